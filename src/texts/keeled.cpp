@@ -1,0 +1,481 @@
+#include "texts/keeled.h"
+
+#include <cstddef>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "texts/CodePage.h"
+#include "texts/DefaultTexts.h"
+
+namespace kolvik {
+
+std::uint8_t LanguageCharset = 0;
+std::string LanguageName;
+std::string LanguageHelpFile;
+std::uint16_t LanguageCodePage = 0;
+std::uint8_t ListedLanguageCharset = 0;
+std::string ListedLanguageName;
+
+// The fixed tables hold their element count from the start (empty texts until
+// the first language load).
+std::vector<std::string> MSG(404);
+std::vector<std::string> RULE_NAME_BUTTON(54);
+std::vector<std::string> RULE_HINT_BUTTON(54);
+std::vector<std::string> SHOW_HELP_RULE(54);
+std::vector<std::string> RULE_TEXT_SOLUTION(62);
+TJuhisTexts JUHIS_RULE;
+std::vector<std::string> ERRORS_SELECTION(4);
+std::vector<std::string> QUEST(2);
+std::vector<std::string> PARSER_ERRORS(10);
+std::vector<std::string> ARITHM_EXCEPTION_ERRORS(4);
+std::vector<std::string> TOPIC_TEKST(7);
+std::vector<std::string> PROBLEM_TYPE(61);
+std::vector<std::string> PROBLEM_TYPE_TEKST(61);
+std::vector<std::string> PROBLEM_PARAM_TEXT(13);
+std::vector<std::string> ID_ERROR_TYPE(20);
+std::vector<std::string> ID_HELP_TYPE(7);
+std::vector<std::string> ID_STATS_TYPE(11);
+TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
+TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
+
+namespace {
+
+constexpr std::uint8_t kDefaultCharset = 186;  // Baltic
+constexpr std::uint16_t kDefaultCodePage = 1257;
+constexpr const char* kBuiltInLanguage = "-";
+constexpr const char* kJuhisKey = "JUHIS_RULE";
+constexpr const char* kGenerTekstKey = "PROBLEM_TYPE_GENER_TEKST";
+constexpr const char* kGenerSeletusKey = "PROBLEM_TYPE_GENER_SELETUS";
+// Nine lines per rule: group 0, group 1 and group 3, each for input modes 0..2.
+constexpr std::size_t kJuhisLinesPerRule = 9;
+constexpr std::size_t kJuhisLines = kJuhisLinesPerRule * 54;
+
+std::vector<TextTableRef> BuildFixedTables() {
+    std::vector<TextTableRef> tables = {
+        {"MSG", &MSG, 404},
+        {"RULE_NAME_BUTTON", &RULE_NAME_BUTTON, 54},
+        {"RULE_HINT_BUTTON", &RULE_HINT_BUTTON, 54},
+        {"SHOW_HELP_RULE", &SHOW_HELP_RULE, 54},
+        {"RULE_TEXT_SOLUTION", &RULE_TEXT_SOLUTION, 62},
+        {"ERRORS_SELECTION", &ERRORS_SELECTION, 4},
+        {"QUEST", &QUEST, 2},
+        {"PARSER_ERRORS", &PARSER_ERRORS, 10},
+        {"ARITHM_EXCEPTION_ERRORS", &ARITHM_EXCEPTION_ERRORS, 4},
+        {"TOPIC_TEKST", &TOPIC_TEKST, 7},
+        {"PROBLEM_TYPE", &PROBLEM_TYPE, 61},
+        {"PROBLEM_TYPE_TEKST", &PROBLEM_TYPE_TEKST, 61},
+        {"PROBLEM_PARAM_TEXT", &PROBLEM_PARAM_TEXT, 13},
+        {"ID_ERROR_TYPE", &ID_ERROR_TYPE, 20},
+        {"ID_HELP_TYPE", &ID_HELP_TYPE, 7},
+        {"ID_STATS_TYPE", &ID_STATS_TYPE, 11},
+    };
+    for (int rule = 1; rule <= 53; ++rule) {
+        if (const TextTableRef* ref = RuleErrorTable(rule)) {
+            tables.push_back(*ref);
+        }
+    }
+    for (int type = 0; type <= 60; ++type) {
+        const TextTableRef* ref = ProblemMessageTable(type);
+        if (ref != nullptr && ref->key != nullptr && ref->key[0] != '\0') {
+            tables.push_back(*ref);
+        }
+    }
+    return tables;
+}
+
+const std::string& TextAt(const std::vector<std::string>& table, int index) {
+    static const std::string empty;
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
+        return empty;
+    }
+    return table[static_cast<std::size_t>(index)];
+}
+
+// ---- language file -------------------------------------------------------
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(buffer).str();
+}
+
+// Splits the file into lines. CR, CR LF and LF each end a line; byte 26
+// ends the file; a leading UTF-8 byte order mark is dropped.
+std::vector<std::string_view> SplitLines(std::string_view data) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (data.substr(0, kBom.size()) == kBom) {
+        data.remove_prefix(kBom.size());
+    }
+    if (const std::size_t eof = data.find('\x1A'); eof != std::string_view::npos) {
+        data = data.substr(0, eof);
+    }
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < data.size()) {
+        if (data[i] == '\r' || data[i] == '\n') {
+            lines.push_back(data.substr(start, i - start));
+            if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') {
+                ++i;
+            }
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < data.size()) {
+        lines.push_back(data.substr(start));
+    }
+    return lines;
+}
+
+// Line `index` of the file; past the end of the file an empty line.
+std::string_view LineAt(const std::vector<std::string_view>& lines, std::size_t index) {
+    return index < lines.size() ? lines[index] : std::string_view();
+}
+
+// Drops a "##" comment and the characters 0..32 on both ends.
+std::string_view CleanLine(std::string_view line) {
+    if (const std::size_t comment = line.find("##"); comment != std::string_view::npos) {
+        line = line.substr(0, comment);
+    }
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!line.empty() && isBlank(line.front())) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && isBlank(line.back())) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// Every backslash followed by "n" becomes CR LF.
+std::string ExpandLineBreaks(std::string_view line) {
+    std::string result;
+    result.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+            result += "\r\n";
+            ++i;
+        } else {
+            result += line[i];
+        }
+    }
+    return result;
+}
+
+// A decimal integer from 0 to `max` (an optional sign allowed), or nothing.
+std::optional<unsigned> ParseNumber(std::string_view text, unsigned max) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > max) {
+            return std::nullopt;
+        }
+    }
+    if (negative && value != 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 128) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the entry lines of the current section go.
+class SectionTarget {
+public:
+    enum class Kind { None, Fixed, Juhis, Generator };
+
+    static SectionTarget ForKey(const std::string& key) {
+        SectionTarget target;
+        if (key == kJuhisKey) {
+            target.kind_ = Kind::Juhis;
+        } else if (key == kGenerTekstKey) {
+            target.kind_ = Kind::Generator;
+            target.lists_ = &PROBLEM_TYPE_GENER_TEKST;
+        } else if (key == kGenerSeletusKey) {
+            target.kind_ = Kind::Generator;
+            target.lists_ = &PROBLEM_TYPE_GENER_SELETUS;
+        } else if (const TextTableRef* ref = FindTextTable(key)) {
+            target.kind_ = Kind::Fixed;
+            target.fixed_ = ref;
+        }
+        return target;
+    }
+
+    bool NamesTable() const { return kind_ != Kind::None; }
+
+    // Whether entry `n` closes the section.
+    bool ClosesAt(std::size_t n) const {
+        switch (kind_) {
+        case Kind::Fixed:
+            return n >= fixed_->size;
+        case Kind::Juhis:
+            return n >= kJuhisLines;
+        default:
+            return false;
+        }
+    }
+
+    void Store(std::size_t n, std::string text) const {
+        switch (kind_) {
+        case Kind::Fixed:
+            if (n < fixed_->table->size()) {
+                (*fixed_->table)[n] = std::move(text);
+            }
+            break;
+        case Kind::Juhis: {
+            const std::size_t rule = n / kJuhisLinesPerRule;
+            const std::size_t slot = n % kJuhisLinesPerRule;
+            const std::size_t group = slot / 3 == 2 ? 3 : slot / 3;
+            if (rule < JUHIS_RULE.size()) {
+                JUHIS_RULE[rule][group][slot % 3] = std::move(text);
+            }
+            break;
+        }
+        case Kind::Generator:
+            // Dealt over the lists of types 1..60 by their lengths.
+            for (std::size_t type = 1; type < lists_->size(); ++type) {
+                std::vector<std::string>& list = (*lists_)[type];
+                if (n < list.size()) {
+                    list[n] = std::move(text);
+                    return;
+                }
+                n -= list.size();
+            }
+            break;
+        case Kind::None:
+            break;
+        }
+    }
+
+private:
+    Kind kind_ = Kind::None;
+    const TextTableRef* fixed_ = nullptr;
+    TGeneratorTexts* lists_ = nullptr;
+};
+
+// A section line: "[" key "]"; the key in upper case (letters a to z only).
+std::optional<std::string> SectionKey(std::string_view line) {
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']') {
+        return std::nullopt;
+    }
+    std::string key(line.substr(1, line.size() - 2));
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return key;
+}
+
+// Reads the language file into the tables, which hold the defaults. False
+// when the load fails; the tables may then be partly replaced.
+bool ReadLanguageFile(const std::string& path) {
+    const std::optional<std::string> data = ReadFileBytes(path);
+    if (!data) {
+        return false;
+    }
+    const std::vector<std::string_view> lines = SplitLines(*data);
+
+    const std::optional<unsigned> charset = ParseNumber(CleanLine(LineAt(lines, 0)), 255);
+    if (!charset) {
+        return false;
+    }
+    const std::optional<unsigned> codePage = ParseNumber(CleanLine(LineAt(lines, 3)), 65535);
+    if (!codePage) {
+        return false;
+    }
+    const std::optional<CodePageDecoder> decoder =
+        CodePageDecoder::Create(static_cast<std::uint16_t>(*codePage));
+    if (!decoder) {
+        return false;
+    }
+    std::optional<std::string> name = decoder->Decode(CleanLine(LineAt(lines, 1)));
+    std::optional<std::string> helpFile = decoder->Decode(CleanLine(LineAt(lines, 2)));
+    if (!name || !helpFile) {
+        return false;
+    }
+    LanguageCharset = static_cast<std::uint8_t>(*charset);
+    LanguageName = std::move(*name);
+    LanguageHelpFile = std::move(*helpFile);
+    LanguageCodePage = static_cast<std::uint16_t>(*codePage);
+
+    bool inSection = false;
+    SectionTarget target;
+    std::size_t entry = 0;
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        const std::string line = ExpandLineBreaks(CleanLine(lines[i]));
+        if (std::optional<std::string> key = SectionKey(line)) {
+            inSection = !key->empty();
+            target = SectionTarget::ForKey(*key);
+            entry = 0;
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (target.ClosesAt(entry)) {
+            inSection = false;
+            target = SectionTarget();
+            entry = 0;
+            continue;
+        }
+        if (target.NamesTable()) {
+            std::optional<std::string> text = decoder->Decode(line);
+            if (!text) {
+                return false;
+            }
+            target.Store(entry, std::move(*text));
+        }
+        ++entry;
+    }
+    return true;
+}
+
+// The character set and the language name of a language file; false when
+// line 1 is not a character set or the name cannot be decoded.
+bool ReadHeaderLines(const std::string& path, unsigned& charset, std::string& name) {
+    const std::optional<std::string> data = ReadFileBytes(path);
+    if (!data) {
+        return false;
+    }
+    const std::vector<std::string_view> lines = SplitLines(*data);
+    const std::optional<unsigned> number = ParseNumber(CleanLine(LineAt(lines, 0)), 255);
+    if (!number) {
+        return false;
+    }
+    charset = *number;
+    const std::string_view rawName = CleanLine(LineAt(lines, 1));
+    if (IsAscii(rawName)) {
+        name = std::string(rawName);
+        return true;
+    }
+    // Decoded with the file's code page when line 4 names one.
+    const auto codePage = static_cast<std::uint16_t>(
+        ParseNumber(CleanLine(LineAt(lines, 3)), 65535).value_or(kDefaultCodePage));
+    const std::optional<CodePageDecoder> decoder = CodePageDecoder::Create(codePage);
+    if (!decoder) {
+        return false;
+    }
+    std::optional<std::string> decoded = decoder->Decode(rawName);
+    if (!decoded) {
+        return false;
+    }
+    name = std::move(*decoded);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<TextTableRef>& FixedTextTables() {
+    static const std::vector<TextTableRef> tables = BuildFixedTables();
+    return tables;
+}
+
+const TextTableRef* FindTextTable(std::string_view key) {
+    for (const TextTableRef& ref : FixedTextTables()) {
+        if (key == ref.key) {
+            return &ref;
+        }
+    }
+    return nullptr;
+}
+
+void SetDefaultTexts() {
+    LanguageCharset = kDefaultCharset;
+    LanguageName = "Vaikimisi";
+    LanguageHelpFile.clear();
+    LanguageCodePage = kDefaultCodePage;
+    SetDefaultGeneralTexts();
+    SetDefaultRuleTexts();
+    SetDefaultRuleErrorTexts();
+    SetDefaultScreenTexts();
+    SetDefaultJuhisTexts();
+    SetDefaultGeneratorTexts();
+    SetDefaultProblemTexts();
+}
+
+void LoadLanguage(const std::string& path) {
+    SetDefaultTexts();
+    if (path == kBuiltInLanguage) {
+        return;
+    }
+    bool loaded = false;
+    try {
+        loaded = ReadLanguageFile(path);
+    } catch (const std::exception&) {
+        loaded = false;
+    }
+    if (!loaded) {
+        SetDefaultTexts();
+    }
+}
+
+void ReadLanguageHeader(const std::string& path) {
+    unsigned charset = kDefaultCharset;
+    std::string name;
+    bool ok = false;
+    try {
+        ok = ReadHeaderLines(path, charset, name);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (ok) {
+        ListedLanguageCharset = static_cast<std::uint8_t>(charset);
+        ListedLanguageName = std::move(name);
+    } else {
+        ListedLanguageCharset = kDefaultCharset;
+        ListedLanguageName = std::string(kBuiltInLanguage);
+    }
+}
+
+std::string RuleErrorText(int ruleCode, int errorCode) {
+    if (errorCode < 0) {
+        return TextAt(MSG, 403);
+    }
+    const TextTableRef* ref = RuleErrorTable(ruleCode);
+    if (ref == nullptr) {
+        return TextAt(MSG, 51);
+    }
+    return TextAt(*ref->table, errorCode);
+}
+
+std::string ProblemMessageText(int problemType, int code) {
+    const TextTableRef* ref = ProblemMessageTable(problemType);
+    if (ref == nullptr) {
+        return TextAt(MSG, 52);
+    }
+    return TextAt(*ref->table, code);
+}
+
+}  // namespace kolvik

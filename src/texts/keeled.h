@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/GenLevels.h"
+#include "texts/ProblemTexts.h"
+#include "texts/RuleErrorTexts.h"
+#include "texts/TextTable.h"
+
+namespace kolvik {
+
+// Every text either program shows lives in these process-wide tables, UTF-8
+// encoded. Each table is named by the section key that a language file uses
+// for it and is indexed by a stable code. `SetDefaultTexts` installs the
+// built-in Estonian texts; `LoadLanguage` replaces them from a language file.
+
+// Header values of the current language.
+extern std::uint8_t LanguageCharset;     // font character set of the texts
+extern std::string LanguageName;
+extern std::string LanguageHelpFile;
+extern std::uint16_t LanguageCodePage;   // code page the language file was written in
+
+// The language file last examined by `ReadLanguageHeader` (language menu).
+extern std::uint8_t ListedLanguageCharset;
+extern std::string ListedLanguageName;
+
+// General texts, message number 0..403.
+extern std::vector<std::string> MSG;
+
+// Rule texts, indexed by rule code 1..53 (element 0 empty).
+extern std::vector<std::string> RULE_NAME_BUTTON;
+extern std::vector<std::string> RULE_HINT_BUTTON;
+extern std::vector<std::string> SHOW_HELP_RULE;
+// Captions of solution steps, caption number 0..61.
+extern std::vector<std::string> RULE_TEXT_SOLUTION;
+
+// Instructions: [rule code 0..53][instruction group 0..3][input mode 0..2].
+// Group 0 while marking, 1 while entering the result, 3 while entering the
+// second stage; group 2 is always empty.
+using TJuhisTexts = std::array<std::array<std::array<std::string, 3>, 4>, 54>;
+extern TJuhisTexts JUHIS_RULE;
+
+// Screen, parser and record texts.
+extern std::vector<std::string> ERRORS_SELECTION;         // marking error 0..3
+extern std::vector<std::string> QUEST;                    // question 0..1
+extern std::vector<std::string> PARSER_ERRORS;            // parse error code 0..9
+extern std::vector<std::string> ARITHM_EXCEPTION_ERRORS;  // arithmetic error code 0..3
+extern std::vector<std::string> TOPIC_TEKST;              // topic 0..6
+extern std::vector<std::string> PROBLEM_TYPE;             // problem type 0..60
+extern std::vector<std::string> PROBLEM_TYPE_TEKST;       // problem type 0..60
+extern std::vector<std::string> PROBLEM_PARAM_TEXT;       // parameter explanation 0..12
+extern std::vector<std::string> ID_ERROR_TYPE;            // error category 0..19
+extern std::vector<std::string> ID_HELP_TYPE;             // help situation 0..6
+extern std::vector<std::string> ID_STATS_TYPE;            // statistics row 0..10
+
+// Generator level names and explanations: [problem type 0..60][level index];
+// list t holds GenMaxLevel[t] + 1 texts once the defaults are installed.
+using TGeneratorTexts = std::array<std::vector<std::string>, 61>;
+extern TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
+extern TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
+
+// Gives the header values and every element of every table its built-in
+// default (the listed-language values stay). Cannot fail.
+void SetDefaultTexts();
+// The parts of the defaults that `SetDefaultTexts` delegates as its last steps.
+void SetDefaultJuhisTexts();
+void SetDefaultGeneratorTexts();
+
+// The one-dimensional table a language file names by `key` (upper case), or
+// nullptr. `JUHIS_RULE` and the generator lists are not among them.
+const TextTableRef* FindTextTable(std::string_view key);
+// All one-dimensional tables that a language file may set.
+const std::vector<TextTableRef>& FixedTextTables();
+
+// Installs the defaults and then, unless `path` is "-", the texts of the
+// language file at `path`. Any failure leaves exactly the defaults.
+void LoadLanguage(const std::string& path);
+// Sets `ListedLanguageCharset` and `ListedLanguageName` from the first lines
+// of the language file at `path` (186 and "-" when that fails).
+void ReadLanguageHeader(const std::string& path);
+
+// The message of a rule exception: MSG[403] for an error code below 0, the
+// element of the rule's error table (empty past its end) for a rule code
+// 1..53, MSG[51] for any other rule code.
+std::string RuleErrorText(int ruleCode, int errorCode);
+// The message of a problem exception: the element of the type's table (empty
+// past its end or below 0) for a problem type 0..60, MSG[52] otherwise.
+std::string ProblemMessageText(int problemType, int code);
+
+}  // namespace kolvik

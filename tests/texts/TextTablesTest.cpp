@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "TextSnapshot.h"
+#include "texts/CodePage.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+struct CatalogueEntry {
+    const char* key;
+    std::size_t size;
+};
+
+// Every table a language file may name, with its element count.
+const CatalogueEntry kCatalogue[] = {
+    {"MSG", 404}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
+    {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
+    {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
+    {"ID_HELP_TYPE", 7}, {"ID_STATS_TYPE", 11}, {"KOONDA_ERRORS", 23},
+    {"SUMMA_RUUT_ERRORS", 21}, {"KORJAG_ERRORS", 18}, {"SUMMA_KUUP_ERRORS", 21},
+    {"LAENA_ERRORS", 13}, {"VAHETA_POOLED_ERRORS", 18}, {"SEGAARVUKS_ERRORS", 13},
+    {"SUMMA_VAHE_KORRUT_ERRORS", 27}, {"KJMURD_ERRORS", 22}, {"KORRUT_KUUP_SUMMA_ERRORS", 28},
+    {"LLMURD_ERRORS", 29}, {"JAGA_POOLED_ERRORS", 56}, {"TAANDA_ERRORS", 15},
+    {"AVALDA_MUUTUJA_ERRORS", 20}, {"YKSL_ASTEND_ERRORS", 17}, {"ASTE_KORRUTISEKS_ERRORS", 9},
+    {"LAIENDA_ERRORS", 20}, {"ASENDA_MUUTUJA_ERRORS", 24}, {"HARTOKYM_ERRORS", 8},
+    {"AVA_SULUD_ERRORS", 27}, {"KYMTOHAR_ERRORS", 11}, {"ASTE_KORJAG_ERRORS", 16},
+    {"POORDARV_ERRORS", 12}, {"KORJAG_ASTE_ERRORS", 18}, {"MURDTOJAG_ERRORS", 7},
+    {"XPLUSSMIINUSNULL_ERRORS", 9}, {"SEGATOSUM_ERRORS", 7}, {"XJAGATUDYKSMURD_ERRORS", 9},
+    {"VORDLEMURDE_ERRORS", 5}, {"XKORDANULL_ERRORS", 8}, {"KAOTASULUD_ERRORS", 10},
+    {"XJAGATUDYKS_ERRORS", 9}, {"MAARATJ_ERRORS", 8}, {"XKORDAYKS_ERRORS", 10},
+    {"FIXJAGA_ERRORS", 5}, {"NULLJAGATUDXMURD_ERRORS", 8}, {"YMARDA_ERRORS", 7},
+    {"XASTMESYKS_ERRORS", 6}, {"LIIGMURRUKS_ERRORS", 12}, {"XASTMESNULL_ERRORS", 7},
+    {"KAOTA_UP_ERRORS", 3}, {"YKSASTMESX_ERRORS", 6}, {"MIINUS_ETTE_ERRORS", 8},
+    {"NULLASTMESX_ERRORS", 7}, {"LIIKMED_TEISELE_P_ERRORS", 28}, {"ARV_KORDA_MURD_ERRORS", 29},
+    {"KORRUT_YKS_HULK_ERRORS", 28}, {"LIIDA_VORRANDID_ERRORS", 26},
+    {"KAOTAJAGAMISED_ERRORS", 10}, {"ARV_ASTEND_ERRORS", 15}, {"KORRUT_HULK_HULK_ERRORS", 25},
+    {"TOO_SULGUDE_ETTE_ERRORS", 34}, {"LIIDA_POOLTELE_ERRORS", 19}, {"PROBLEM_TEST", 1},
+    {"PROBLEM_VORRATUS_JAGA", 23}, {"PROBLEM_LAIENDA", 9}, {"PROBLEM_VORRATUS_LAHENDA", 30},
+    {"PROBLEM_TAANDA", 5}, {"PROBLEM_VORRATUS_KORRUTA_N", 17}, {"PROBLEM_VAHETA", 15},
+    {"PROBLEM_VORRATUS_KONTROLLI_L", 29}, {"PROBLEM_VII_KOONDA", 20},
+    {"PROBLEM_VORRATUS_KONTROLLI_K", 25}, {"PROBLEM_KOONDA", 19},
+    {"PROBLEM_HULKLIIKME_VAARTUS", 39}, {"PROBLEM_AVA_SULUD_KOONDA", 19},
+    {"PROBLEM_KYMTOHAR", 3}, {"PROBLEM_VII", 15}, {"PROBLEM_HARTOKYM", 3},
+    {"PROBLEM_KORRUTA", 17}, {"PROBLEM_HULKLIIGE_LL", 19}, {"PROBLEM_AVALDA", 31},
+    {"PROBLEM_JAGA", 18}, {"PROBLEM_SUSTEEM_ASENDUS", 37}, {"PROBLEM_LAHENDA_VORRAND", 30},
+    {"PROBLEM_SUSTEEM_LIITMIS", 35}, {"PROBLEM_KONTROLLI_LAHEND", 29},
+    {"PROBLEM_KORRUTA_HARILIK", 8}, {"PROBLEM_HULKYKSLKORRUT", 25},
+    {"PROBLEM_LEIA_POORDARV", 6}, {"PROBLEM_HULKYKSLJAG", 25}, {"PROBLEM_JAGA_HARILIK", 8},
+    {"PROBLEM_HULKHULKKORRUT", 25}, {"PROBLEM_MAARA_TJ", 2}, {"PROBLEM_HULKHULKREEGLID", 29},
+    {"PROBLEM_TAIS_AVALDIS", 5}, {"PROBLEM_YHENIMELISED_MURRUD", 7}, {"PROBLEM_KYM_AVALDIS", 5},
+    {"PROBLEM_LIIGMURRUKS", 3}, {"PROBLEM_ASTE_VAARTUS", 33}, {"PROBLEM_SEGAARVUKS", 3},
+    {"PROBLEM_MUUTUJA_VAARTUS", 24}, {"PROBLEM_YHENIMELISTEKS", 2}, {"PROBLEM_ASTE_KORRUT", 23},
+    {"PROBLEM_VORDLE", 2}, {"PROBLEM_ASTE_JAG", 22}, {"PROBLEM_YKSLYKSLKORRUT", 21},
+    {"PROBLEM_KORRUT_ASTE", 27}, {"PROBLEM_YKSLYKSLJAG", 21}, {"PROBLEM_JAG_ASTE", 26},
+    {"PROBLEM_YKSLASTEND", 22}, {"PROBLEM_ASTE_ASTE", 25}, {"PROBLEM_YHENIMELISED_SEGA", 10},
+    {"PROBLEM_VORRAND_NORM_KUJULE", 28}, {"PROBLEM_ERINIMELISED", 10},
+    {"PROBLEM_VORRAND_PARAMEETER", 33}, {"PROBLEM_VORRATUS_LIIDA", 23}, {"PROBLEM_ARVUTA", 12},
+    {"PROBLEM_VORRATUS_LAHUTA", 23}, {"PROBLEM_TOO_SULGUDE_ETTE", 6},
+    {"PROBLEM_VORRATUS_VAHETA", 15}, {"PROBLEM_VORRAND_KOONDA", 19},
+    {"PROBLEM_VORRATUS_KORRUTA", 24},
+};
+
+class TextTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDefaultTexts(); }
+};
+
+TEST_F(TextTablesTest, EveryTableHasItsCatalogueSize) {
+    EXPECT_EQ(std::size(kCatalogue), 129u);
+    EXPECT_EQ(FixedTextTables().size(), std::size(kCatalogue));
+    for (const CatalogueEntry& entry : kCatalogue) {
+        SCOPED_TRACE(entry.key);
+        const TextTableRef* ref = FindTextTable(entry.key);
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->size, entry.size);
+        EXPECT_EQ(ref->table->size(), entry.size);
+    }
+    EXPECT_EQ(KymnendlahendMessages.size(), 5u);
+    EXPECT_EQ(FindTextTable("KYMNENDLAHENDMESSAGES"), nullptr);
+    EXPECT_EQ(FindTextTable("KymnendlahendMessages"), nullptr);
+    EXPECT_EQ(FindTextTable("JUHIS_RULE"), nullptr);
+    EXPECT_EQ(FindTextTable(""), nullptr);
+    EXPECT_EQ(JUHIS_RULE.size() * JUHIS_RULE[0].size() * JUHIS_RULE[0][0].size(), 648u);
+}
+
+TEST_F(TextTablesTest, GeneratorListsFollowTheLevelTable) {
+    std::size_t total = 0;
+    for (std::size_t t = 0; t < 61; ++t) {
+        const auto levels = static_cast<std::size_t>(GenMaxLevel[t] + 1);
+        EXPECT_EQ(PROBLEM_TYPE_GENER_TEKST[t].size(), levels) << "type " << t;
+        EXPECT_EQ(PROBLEM_TYPE_GENER_SELETUS[t].size(), levels) << "type " << t;
+        if (t > 0) {
+            EXPECT_GE(levels, 2u) << "type " << t;
+        }
+        for (std::size_t k = 0; k < levels; ++k) {
+            EXPECT_FALSE(PROBLEM_TYPE_GENER_TEKST[t][k].empty()) << t << "/" << k;
+            EXPECT_FALSE(PROBLEM_TYPE_GENER_SELETUS[t][k].empty()) << t << "/" << k;
+        }
+        total += levels;
+    }
+    EXPECT_EQ(total, 352u);
+    EXPECT_TRUE(PROBLEM_TYPE_GENER_TEKST[0].empty());
+    EXPECT_EQ(PROBLEM_TYPE_GENER_TEKST[1].size(), 4u);
+    EXPECT_EQ(PROBLEM_TYPE_GENER_TEKST[26].size(), 29u);
+}
+
+struct SpotText {
+    const std::vector<std::string>* table;
+    std::size_t index;
+    const char* text;
+};
+
+TEST_F(TextTablesTest, SpotTextsEqualTheirDefaults) {
+    const SpotText spots[] = {
+        {&MSG, 0, ""},
+        {&MSG, 1, "Programmi sisene"},
+        {&MSG, 7, "Lõpeta"},
+        {&MSG, 51, "Tundmatu viga!"},
+        {&MSG, 52, "Tundmatu viga!"},
+        {&MSG, 174, "Vali sisestamize režiim"},
+        {&MSG, 267, ""},
+        {&MSG, 299, "Vastuse andmine: Antud arvvõrratus on"},
+        {&MSG, 388, "1.0"},
+        {&MSG, 402, "Null astmes null või negatiivses astmes (määramatus, jagamine nulliga)"},
+        {&MSG, 403, "Valitud reegel ei ole rakendatav antud avaldisele"},
+        {&RULE_NAME_BUTTON, 0, ""},
+        {&RULE_NAME_BUTTON, 28, "(a±b)² -->"},
+        {&RULE_NAME_BUTTON, 32, "(a±b)(a²±ab+b²) -->"},
+        {&RULE_NAME_BUTTON, 53, "Toon sulgude ette"},
+        {&RULE_HINT_BUTTON, 0, ""},
+        {&RULE_HINT_BUTTON, 16,
+         "Kaotan liigsed sulud mingi avaldise ümbert, \r\n tulemusena võivad muutuda ainult märgid"},
+        {&RULE_HINT_BUTTON, 29, "(a±b)^3 -->"},
+        {&RULE_HINT_BUTTON, 37, "Avan sulud jaotuvusseaduse abil: a(b+c)=..."},
+        {&SHOW_HELP_RULE, 0, ""},
+        {&SHOW_HELP_RULE, 7, "Rakenda reeglit: \"Taandan\""},
+        {&SHOW_HELP_RULE, 28, "Rakenda reeglit: \"Korrutan lahti kahe üksliikme summa/vahe ruudu\""},
+        {&SHOW_HELP_RULE, 38, "Rakenda reeglit: \"Korrutan/jagan sama alusega astmeid\""},
+        {&SHOW_HELP_RULE, 39, "Rakenda reeglit: \"Astendan korrutise/jagatise/astme\""},
+        {&RULE_TEXT_SOLUTION, 0, ""},
+        {&RULE_TEXT_SOLUTION, 28, "Korrutan lahti kahe üksliikme summa/vahe ruutu"},
+        {&RULE_TEXT_SOLUTION, 45, "Liidan / lahutan arve, ühine nimetaja on"},
+        {&RULE_TEXT_SOLUTION, 61, "Toon sulgude ette"},
+        {&ERRORS_SELECTION, 3, "Tehete järjekorra viga"},
+        {&QUEST, 1, "Kas tõesti tahad katkestada operatsiooni rakendamise?"},
+        {&PARSER_ERRORS, 3, "Ootasin ühte järgmistest sümbolitest: * : + -"},
+        {&ARITHM_EXCEPTION_ERRORS, 0, "Sisestatud arv on liiga suur"},
+        {&TOPIC_TEKST, 6, "Hulkliikmed"},
+        {&PROBLEM_TYPE, 5, "Sarnaste liikmete koondamine"},
+        {&PROBLEM_TYPE, 60, "Sarnaste liikmete koondamine"},
+        {&PROBLEM_TYPE_TEKST, 5, "Koonda sarnased liikmed"},
+        {&PROBLEM_TYPE_TEKST, 60, "Koonda sarnased liikmed"},
+        {&PROBLEM_TYPE_TEKST, 39,
+         "Leia hariliku murru või segaarvu kümnendlähend ümardatud täpsuseni ... kohta peale koma"},
+        {&PROBLEM_PARAM_TEXT, 12, "Sisesta muutuja, mille suhtes lahendada võrrand"},
+        {&ID_ERROR_TYPE, 19, "Teated programmi erinõuete kohta"},
+        {&ID_HELP_TYPE, 6, "Abi automaatse lahenduse genereerimisel"},
+        {&ID_STATS_TYPE, 10, "Kulutatud aeg"},
+        {&PROBLEM_TYPE_GENER_TEKST[1], 0, "Laiendaja 2..7"},
+        {&PROBLEM_TYPE_GENER_SELETUS[1], 0, "Laiendaja 2..7. Nimetaja 2..9"},
+        {&PROBLEM_TYPE_GENER_TEKST[10], 6, "Kordaja kümnendmurd v, paremal lihtmurd"},
+        {&PROBLEM_TYPE_GENER_SELETUS[10], 6, "Kordaja kümnendmurd, paremal lihtmurd"},
+        {&PROBLEM_TYPE_GENER_TEKST[60], 3, "2 muutujat. Korrutisega, lineaarsed ja vabaliikmed, kokku 7-9"},
+        {&PROBLEM_TYPE_GENER_SELETUS[60], 3, "2 muutujat. Korrutisega, lineaarsed ja vabaliikmed, kokku 7-9"},
+    };
+    for (const SpotText& spot : spots) {
+        ASSERT_LT(spot.index, spot.table->size()) << spot.text;
+        EXPECT_EQ((*spot.table)[spot.index], spot.text);
+    }
+}
+
+TEST_F(TextTablesTest, HeaderValuesAndEmptyFirstElements) {
+    EXPECT_EQ(LanguageCharset, 186);
+    EXPECT_EQ(LanguageName, "Vaikimisi");
+    EXPECT_EQ(LanguageHelpFile, "");
+    EXPECT_EQ(LanguageCodePage, 1257);
+    // Only the hint of rule 16 holds a line break among the rule texts.
+    for (const auto* table : {&RULE_NAME_BUTTON, &RULE_HINT_BUTTON, &SHOW_HELP_RULE, &RULE_TEXT_SOLUTION}) {
+        EXPECT_EQ((*table)[0], "");
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const bool breaks = (*table)[i].find('\n') != std::string::npos;
+            EXPECT_EQ(breaks, table == &RULE_HINT_BUTTON && i == 16) << i;
+        }
+    }
+}
+
+TEST_F(TextTablesTest, EveryDefaultIsValidUtf8) {
+    for (const std::string& text : test::TextSnapshot()) {
+        EXPECT_TRUE(IsValidUtf8(text)) << text;
+    }
+}
+
+TEST_F(TextTablesTest, InstructionDefaults) {
+    EXPECT_EQ(JUHIS_RULE[1][1][1],
+              "Sisesta kollastesse kastidesse koondamise tulemus (märk tulemuse üksliikme ees, "
+              "üksliikme kordaja, muutujad ja nende astmed)");
+    EXPECT_EQ(JUHIS_RULE[6][3][2], "Sisesta liitmise/lahutamise tulemus");
+    EXPECT_EQ(JUHIS_RULE[53][1][0], "Sisesta tegurdamise tulemus");
+    EXPECT_EQ(JUHIS_RULE[53][1][2],
+              "Sisesta ühine tegur ja tegurdamise tulemus vastavatesse kollastesse kastidesse");
+    for (std::size_t r = 0; r < 54; ++r) {
+        for (std::size_t m = 0; m < 3; ++m) {
+            const bool hasStage2 = r == 6 || r == 9 || r == 33;
+            EXPECT_EQ(JUHIS_RULE[r][0][m].empty(), r == 0) << r;
+            EXPECT_EQ(JUHIS_RULE[r][1][m].empty(), r == 0 || r == 21) << r;
+            EXPECT_TRUE(JUHIS_RULE[r][2][m].empty()) << r;
+            EXPECT_EQ(JUHIS_RULE[r][3][m].empty(), !hasStage2) << r;
+        }
+    }
+}
+
+TEST_F(TextTablesTest, SetDefaultTextsIsIdempotentAndKeepsTheListedLanguage) {
+    ListedLanguageCharset = 204;
+    ListedLanguageName = "Русский";
+    const std::vector<std::string> once = test::TextSnapshot();
+    SetDefaultTexts();
+    EXPECT_EQ(test::TextSnapshot(), once);
+    EXPECT_EQ(ListedLanguageCharset, 204);
+    EXPECT_EQ(ListedLanguageName, "Русский");
+}
+
+TEST_F(TextTablesTest, RuleAndProblemMessageLookups) {
+    EXPECT_EQ(RuleErrorText(1, -1000), MSG[403]);
+    EXPECT_EQ(RuleErrorText(0, -1), MSG[403]);
+    EXPECT_EQ(RuleErrorText(1, 0), KOONDA_ERRORS[0]);
+    EXPECT_EQ(RuleErrorText(53, 33), TOO_SULGUDE_ETTE_ERRORS[33]);
+    EXPECT_EQ(RuleErrorText(1, 23), "");
+    for (int rule : {0, 54, -3}) {
+        EXPECT_EQ(RuleErrorText(rule, 0), "Tundmatu viga!");
+    }
+    MSG[51] = "x51";
+    EXPECT_EQ(RuleErrorText(54, 0), "x51");
+    EXPECT_EQ(ProblemMessageText(39, 4), KymnendlahendMessages[4]);
+    EXPECT_EQ(ProblemMessageText(60, 18), PROBLEM_VORRAND_KOONDA[18]);
+    EXPECT_EQ(ProblemMessageText(0, 1), "");
+    EXPECT_EQ(ProblemMessageText(0, -1), "");
+    MSG[52] = "x52";
+    EXPECT_EQ(ProblemMessageText(61, 0), "x52");
+    EXPECT_EQ(ProblemMessageText(-1, 0), "x52");
+}
+
+}  // namespace
+}  // namespace kolvik
