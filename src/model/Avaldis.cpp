@@ -1,0 +1,1079 @@
+#include "model/Avaldis.h"
+
+#include <string>
+#include <utility>
+
+#include "model/AvaldisInternal.h"
+
+namespace kolvik {
+
+namespace avaldis_internal {
+
+namespace {
+thread_local int treeDepth = 0;
+}  // namespace
+
+DepthGuard::DepthGuard()
+{
+    if (treeDepth >= MaxTreeDepth) {
+        throw EInternalError("expression tree too deep");
+    }
+    ++treeDepth;
+}
+
+DepthGuard::~DepthGuard()
+{
+    --treeDepth;
+}
+
+}  // namespace avaldis_internal
+
+using avaldis_internal::DepthGuard;
+
+namespace {
+
+// A node without a value was evaluated.
+[[noreturn]] void RaiseNotNumeric()
+{
+    RaiseArithm(EArithmException::Overflow, 66);
+}
+
+// -x of a 64-bit integer, raising overflow instead of negating -2^63.
+int64_t CheckedNegate(int64_t x)
+{
+    return TSmartArv::CheckedSub(0, x);
+}
+
+template <class T>
+std::unique_ptr<T> CloneBase(const T& self)
+{
+    auto copy = std::make_unique<T>();
+    self.CopyTo(*copy);
+    return copy;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TAvaldis
+
+void TAvaldis::CopyTo(TAvaldis& target) const
+{
+    target.StartPos = StartPos;
+    target.EndPos = EndPos;
+    target.Selected = Selected;
+    target.ConstraintCode = ConstraintCode;
+}
+
+bool TAvaldis::HasPendingOperation() const
+{
+    return false;
+}
+
+TSelections TAvaldis::GetSelections() const
+{
+    if (Selected) {
+        return {TSelection{StartPos, EndPos}};
+    }
+    return {};
+}
+
+TAvaldisRefs TAvaldis::GetSelected() const
+{
+    if (Selected) {
+        return {const_cast<TAvaldis*>(this)};
+    }
+    return {};
+}
+
+TSmartArv TAvaldis::Evaluate() const
+{
+    RaiseNotNumeric();
+}
+
+TConstraintCodes TAvaldis::GetConstraintCodes() const
+{
+    if (ConstraintCode != NoConstraintCode) {
+        return {static_cast<uint8_t>(ConstraintCode)};
+    }
+    return {};
+}
+
+TAvaldisRefs TAvaldis::GetConstrained() const
+{
+    if (ConstraintCode != NoConstraintCode) {
+        return {const_cast<TAvaldis*>(this)};
+    }
+    return {};
+}
+
+std::string TAvaldis::GetText() const
+{
+    std::string text;
+    WriteText(text, TextMode::Plain);
+    return text;
+}
+
+std::string TAvaldis::TextWithEmptyBoxes() const
+{
+    std::string text;
+    WriteText(text, TextMode::EmptyBoxes);
+    return text;
+}
+
+std::string TAvaldis::TextWithFilledBoxes() const
+{
+    std::string text;
+    WriteText(text, TextMode::FilledBoxes);
+    return text;
+}
+
+void TAvaldis::WriteText(std::string& out, TextMode mode) const
+{
+    if (mode == TextMode::Plain || ConstraintCode == NoConstraintCode) {
+        WriteShape(out, mode);
+    } else if (mode == TextMode::EmptyBoxes) {
+        out += "??";
+    } else {
+        out += '?';
+        WriteShape(out, TextMode::Plain);
+        out += '?';
+    }
+}
+
+void TAvaldis::WriteNode(const TAvaldis* node, std::string& out, TextMode mode)
+{
+    if (node) {
+        DepthGuard guard;
+        node->WriteText(out, mode);
+    }
+}
+
+TAvaldisContainer& TAvaldis::Container()
+{
+    if (auto* container = AsContainer()) {
+        return *container;
+    }
+    throw EInvalidCast("expression node without children");
+}
+
+const TAvaldisContainer& TAvaldis::Container() const
+{
+    if (auto* container = AsContainer()) {
+        return *container;
+    }
+    throw EInvalidCast("expression node without children");
+}
+
+// Typed accessors of the leaves.
+
+TSmartArv& TAvaldis::GetValue()
+{
+    auto& number = As<TArv>();
+    if (!number.Value) {
+        throw EInternalError("number placeholder without a value");
+    }
+    return *number.Value;
+}
+
+const TSmartArv& TAvaldis::GetValue() const
+{
+    const auto& number = As<TArv>();
+    if (!number.Value) {
+        throw EInternalError("number placeholder without a value");
+    }
+    return *number.Value;
+}
+
+void TAvaldis::SetValue(const TSmartArv& value)
+{
+    As<TArv>().Value = value;
+}
+
+void TAvaldis::UpdateNumberText()
+{
+    As<TArv>().UpdateText();
+}
+
+const std::string& TAvaldis::GetNumberText() const
+{
+    return As<TArv>().Text;
+}
+
+void TAvaldis::SetNumberText(std::string text)
+{
+    As<TArv>().Text = std::move(text);
+}
+
+const std::string& TAvaldis::GetVariableName() const
+{
+    return As<TMuutuja>().Name;
+}
+
+void TAvaldis::SetVariableName(std::string name)
+{
+    As<TMuutuja>().Name = std::move(name);
+}
+
+const std::string& TAvaldis::GetSign() const
+{
+    return As<TMark>().Sign;
+}
+
+void TAvaldis::SetSign(std::string sign)
+{
+    As<TMark>().Sign = std::move(sign);
+}
+
+// Container operations.
+
+TAvaldis* TAvaldis::AddChild(std::unique_ptr<TAvaldis> node)
+{
+    auto& children = Container().children_;
+    if (!node) {
+        throw EInternalError("no node to add");
+    }
+    node->parent_ = this;
+    children.push_back(std::move(node));
+    return children.back().get();
+}
+
+TAvaldis* TAvaldis::InsertChild(int index, std::unique_ptr<TAvaldis> node)
+{
+    auto& children = Container().children_;
+    if (!node) {
+        throw EInternalError("no node to insert");
+    }
+    if (index < 0 || index > static_cast<int>(children.size())) {
+        throw ERangeError("child index out of range");
+    }
+    node->parent_ = this;
+    return children.insert(children.begin() + index, std::move(node))->get();
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetChild(int index, std::unique_ptr<TAvaldis> node)
+{
+    auto& children = Container().children_;
+    const int count = static_cast<int>(children.size());
+    if (index < 0 || index - count >= MaxChildGrowth) {
+        throw ERangeError("child index out of range");
+    }
+    if (index >= count) {
+        children.resize(static_cast<size_t>(index) + 1);
+    }
+    std::unique_ptr<TAvaldis> old = std::move(children[index]);
+    if (old) {
+        old->parent_ = nullptr;
+    }
+    if (node) {
+        node->parent_ = this;
+    }
+    children[index] = std::move(node);
+    return old;
+}
+
+void TAvaldis::RemoveChild(const TAvaldis* node)
+{
+    const int index = IndexOfChild(node);
+    if (index >= 0) {
+        DeleteChild(index);
+    }
+}
+
+void TAvaldis::DeleteChild(int index)
+{
+    auto& children = Container().children_;
+    if (index >= 0 && index < static_cast<int>(children.size())) {
+        std::unique_ptr<TAvaldis> doomed = std::move(children[index]);
+        children.erase(children.begin() + index);
+    }
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::ExtractChild(int index)
+{
+    auto& children = Container().children_;
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        return nullptr;
+    }
+    std::unique_ptr<TAvaldis> node = std::move(children[index]);
+    children.erase(children.begin() + index);
+    if (node) {
+        node->parent_ = nullptr;
+    }
+    return node;
+}
+
+int TAvaldis::ChildCount() const
+{
+    return static_cast<int>(Container().children_.size());
+}
+
+int TAvaldis::IndexOfChild(const TAvaldis* node) const
+{
+    const auto& children = Container().children_;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i].get() == node) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+TAvaldis* TAvaldis::GetChild(int index) const
+{
+    const auto& children = Container().children_;
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        throw ERangeError("child index out of range");
+    }
+    return children[index].get();
+}
+
+TAvaldisRefs TAvaldis::GetChildren() const
+{
+    TAvaldisRefs result;
+    for (const auto& child : Container().children_) {
+        result.push_back(child.get());
+    }
+    return result;
+}
+
+// Fixed children of the container classes.
+
+TAvaldis* TAvaldis::GetBase() const
+{
+    return As<TAste>().GetChild(0);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetBase(std::unique_ptr<TAvaldis> node)
+{
+    return As<TAste>().SetChild(0, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetExponent() const
+{
+    return As<TAste>().GetChild(1);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetExponent(std::unique_ptr<TAvaldis> node)
+{
+    return As<TAste>().SetChild(1, std::move(node));
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetExpandedExpression(std::unique_ptr<TAvaldis> node)
+{
+    return As<TLaiendamine>().SetChild(0, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetExpansionFactor() const
+{
+    return As<TLaiendamine>().GetChild(1);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetExpansionFactor(std::unique_ptr<TAvaldis> node)
+{
+    return As<TLaiendamine>().SetChild(1, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetNumerator() const
+{
+    return As<TMurd>().GetChild(0);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetNumerator(std::unique_ptr<TAvaldis> node)
+{
+    return As<TMurd>().SetChild(0, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetDenominator() const
+{
+    return As<TMurd>().GetChild(1);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetDenominator(std::unique_ptr<TAvaldis> node)
+{
+    return As<TMurd>().SetChild(1, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetWholePart() const
+{
+    return As<TSegaarv>().GetChild(0);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetWholePart(std::unique_ptr<TAvaldis> node)
+{
+    return As<TSegaarv>().SetChild(0, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetFractionPart() const
+{
+    return As<TSegaarv>().GetChild(1);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetFractionPart(std::unique_ptr<TAvaldis> node)
+{
+    return As<TSegaarv>().SetChild(1, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetInner() const
+{
+    return As<TSulgavaldis>().GetChild(0);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetInner(std::unique_ptr<TAvaldis> node)
+{
+    return As<TSulgavaldis>().SetChild(0, std::move(node));
+}
+
+const std::string& TAvaldis::GetBracket() const
+{
+    return As<TSulgavaldis>().Bracket;
+}
+
+void TAvaldis::SetBracket(std::string bracket)
+{
+    As<TSulgavaldis>().Bracket = std::move(bracket);
+}
+
+TAvaldis* TAvaldis::GetReducedValue() const
+{
+    return As<TTaand>().GetChild(1);
+}
+
+void TAvaldis::SetInNumerator(bool inNumerator)
+{
+    As<TTaand>().InNumerator = inNumerator;
+}
+
+TAvaldis* TAvaldis::GetLeftSide() const
+{
+    return As<TVorrand>().GetChild(0);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetLeftSide(std::unique_ptr<TAvaldis> node)
+{
+    return As<TVorrand>().SetChild(0, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetRelation() const
+{
+    return As<TVorrand>().GetChild(1);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetRelation(std::unique_ptr<TAvaldis> node)
+{
+    return As<TVorrand>().SetChild(1, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetRightSide() const
+{
+    return As<TVorrand>().GetChild(2);
+}
+
+std::unique_ptr<TAvaldis> TAvaldis::SetRightSide(std::unique_ptr<TAvaldis> node)
+{
+    return As<TVorrand>().SetChild(2, std::move(node));
+}
+
+TAvaldis* TAvaldis::GetActionOperand() const
+{
+    return As<TVorrandAction>().GetChild(1);
+}
+
+void TAvaldis::SetActionSign(std::string sign)
+{
+    As<TVorrandAction>().ActionSign = std::move(sign);
+}
+
+// ---------------------------------------------------------------- leaves
+
+std::unique_ptr<TArv> TArv::CreateFromValue(TSmartArv value)
+{
+    auto number = std::make_unique<TArv>();
+    number->Text = value.ToDecimalString();
+    number->Value = value;
+    return number;
+}
+
+std::unique_ptr<TArv> TArv::CreateFromText(std::string text)
+{
+    auto number = std::make_unique<TArv>();
+    number->Value = TSmartArv::CreateFromText(text);
+    number->Text = std::move(text);
+    return number;
+}
+
+std::unique_ptr<TArv> TArv::CreateFromInt64(int64_t n)
+{
+    auto number = std::make_unique<TArv>();
+    number->Value = TSmartArv::CreateFromInt64(n);
+    number->Text = std::to_string(n);
+    return number;
+}
+
+void TArv::UpdateText()
+{
+    if (!Value) {
+        throw EInternalError("number placeholder without a value");
+    }
+    Text = Value->ToDecimalString();
+}
+
+TSmartArv TArv::Evaluate() const
+{
+    if (!Value) {
+        RaiseNotNumeric();
+    }
+    return *Value;
+}
+
+std::unique_ptr<TAvaldis> TArv::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->Value = Value;
+    copy->Text = Text;
+    return copy;
+}
+
+void TArv::WriteShape(std::string& out, TextMode) const
+{
+    out += Text;
+}
+
+std::unique_ptr<TMuutuja> TMuutuja::CreateFromName(std::string letter)
+{
+    auto variable = std::make_unique<TMuutuja>();
+    variable->Name = std::move(letter);
+    return variable;
+}
+
+TSmartArv TMuutuja::Evaluate() const
+{
+    return TSmartArv::CreateFromInt64(1);
+}
+
+std::unique_ptr<TAvaldis> TMuutuja::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->Name = Name;
+    return copy;
+}
+
+void TMuutuja::WriteShape(std::string& out, TextMode) const
+{
+    out += Name;
+}
+
+std::unique_ptr<TMark> TMark::CreateFromSign(std::string sign)
+{
+    auto mark = std::make_unique<TMark>();
+    mark->Sign = std::move(sign);
+    return mark;
+}
+
+bool TMark::IsRelation() const
+{
+    return Sign == "=" || Sign == "<" || Sign == ">" || Sign == "<=" || Sign == ">=";
+}
+
+std::unique_ptr<TAvaldis> TMark::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->Sign = Sign;
+    return copy;
+}
+
+void TMark::WriteShape(std::string& out, TextMode) const
+{
+    out += Sign;
+}
+
+// ---------------------------------------------------------------- containers
+
+TAvaldisContainer::~TAvaldisContainer()
+{
+    // A deep tree is taken apart level by level instead of by nested destructors.
+    TAvaldised pending = std::move(children_);
+    while (!pending.empty()) {
+        std::unique_ptr<TAvaldis> node = std::move(pending.back());
+        pending.pop_back();
+        if (node) {
+            if (TAvaldisContainer* container = node->AsContainer()) {
+                for (auto& child : container->children_) {
+                    pending.push_back(std::move(child));
+                }
+                container->children_.clear();
+            }
+        }
+    }
+}
+
+void TAvaldisContainer::CopyTo(TAvaldis& target) const
+{
+    TAvaldis::CopyTo(target);
+    DepthGuard guard;
+    auto& targetChildren = target.Container().children_;
+    for (const auto& child : children_) {
+        if (child) {
+            target.AddChild(child->Clone());
+        } else {
+            targetChildren.push_back(nullptr);
+        }
+    }
+}
+
+bool TAvaldisContainer::HasPendingOperation() const
+{
+    DepthGuard guard;
+    for (const auto& child : children_) {
+        if (child && child->HasPendingOperation()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TSelections TAvaldisContainer::GetSelections() const
+{
+    if (Selected) {
+        return TAvaldis::GetSelections();
+    }
+    DepthGuard guard;
+    TSelections result;
+    for (const auto& child : children_) {
+        if (child) {
+            TSelections part = child->GetSelections();
+            result.insert(result.end(), part.begin(), part.end());
+        }
+    }
+    return result;
+}
+
+TAvaldisRefs TAvaldisContainer::GetSelected() const
+{
+    if (Selected) {
+        return TAvaldis::GetSelected();
+    }
+    DepthGuard guard;
+    TAvaldisRefs result;
+    for (const auto& child : children_) {
+        if (child) {
+            TAvaldisRefs part = child->GetSelected();
+            result.insert(result.end(), part.begin(), part.end());
+        }
+    }
+    return result;
+}
+
+bool TAvaldisContainer::IsNumeric() const
+{
+    DepthGuard guard;
+    for (const auto& child : children_) {
+        if (child && !child->IsNumeric()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TConstraintCodes TAvaldisContainer::GetConstraintCodes() const
+{
+    TConstraintCodes result = TAvaldis::GetConstraintCodes();
+    if (ConstraintCode == BracketBoxConstraintCode && Is<TSulgavaldis>()) {
+        result.push_back(static_cast<uint8_t>(ConstraintCode));  // the closing bracket's box
+    }
+    DepthGuard guard;
+    for (const auto& child : children_) {
+        if (child) {
+            TConstraintCodes part = child->GetConstraintCodes();
+            result.insert(result.end(), part.begin(), part.end());
+        }
+    }
+    return result;
+}
+
+TAvaldisRefs TAvaldisContainer::GetConstrained() const
+{
+    TAvaldisRefs result = TAvaldis::GetConstrained();
+    if (ConstraintCode == BracketBoxConstraintCode && Is<TSulgavaldis>()) {
+        result.push_back(const_cast<TAvaldisContainer*>(this));
+    }
+    DepthGuard guard;
+    for (const auto& child : children_) {
+        if (child) {
+            TAvaldisRefs part = child->GetConstrained();
+            result.insert(result.end(), part.begin(), part.end());
+        }
+    }
+    return result;
+}
+
+TAvaldis* TAvaldisContainer::ChildOrNull(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(children_.size())) {
+        return nullptr;
+    }
+    return children_[index].get();
+}
+
+TSmartArv TAvaldisContainer::ChildValue(int index) const
+{
+    const TAvaldis* child = ChildOrNull(index);
+    if (!child) {
+        RaiseNotNumeric();
+    }
+    DepthGuard guard;
+    return child->Evaluate();
+}
+
+void TAvaldisContainer::PromoteMarks()
+{
+    if (children_.empty()) {
+        return;
+    }
+    for (const auto& child : children_) {
+        if (!child || !child->Selected) {
+            return;
+        }
+    }
+    for (const auto& child : children_) {
+        child->Selected = false;
+    }
+    Selected = true;
+}
+
+namespace {
+
+// The children's texts with separator between the non-empty ones.
+template <class WriteFn>
+void WriteJoined(const TAvaldised& children, std::string& out, char separator, WriteFn write)
+{
+    bool any = false;
+    for (const auto& child : children) {
+        const size_t mark = out.size();
+        if (any) {
+            out += separator;
+        }
+        const size_t before = out.size();
+        write(child.get(), out);
+        if (out.size() == before) {
+            out.resize(mark);
+        } else {
+            any = true;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TAvaldis> TAritms::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TAritms::WriteShape(std::string& out, TextMode mode) const
+{
+    WriteJoined(Children(), out, ' ',
+                [mode](const TAvaldis* child, std::string& text) { WriteNode(child, text, mode); });
+}
+
+std::unique_ptr<TAste> TAste::CreateFromParts(std::unique_ptr<TAvaldis> base,
+                                              std::unique_ptr<TAvaldis> exponent)
+{
+    auto power = std::make_unique<TAste>();
+    power->AddChild(std::move(base));
+    power->AddChild(std::move(exponent));
+    return power;
+}
+
+TSmartArv TAste::Evaluate() const
+{
+    // The exponent keeps its sign: 2^{-3} is 1/8.
+    TSmartArv value = ChildValue(0);
+    value.Power(ChildValue(1));
+    return value;
+}
+
+std::unique_ptr<TAvaldis> TAste::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TAste::WriteShape(std::string& out, TextMode mode) const
+{
+    WriteNode(ChildOrNull(0), out, mode);
+    out += "^{";
+    WriteNode(ChildOrNull(1), out, mode);
+    out += '}';
+}
+
+TSmartArv TKorJag::Evaluate() const
+{
+    const auto& children = Children();
+    TSmartArv result = TSmartArv::CreateFromInt64(1);
+    size_t first = 0;
+    bool negative = false;
+    if (!children.empty() && children[0] && children[0]->Is<TMark>()) {
+        negative = children[0]->GetSign() == "-";
+        first = 1;
+    }
+    bool multiply = true;
+    for (size_t i = first; i < children.size(); ++i) {
+        const TAvaldis* child = children[i].get();
+        if (child && child->Is<TMark>()) {
+            multiply = child->GetSign() == "*";
+        } else if (multiply) {
+            result.Mul(ChildValue(static_cast<int>(i)));
+        } else {
+            result.Divide(ChildValue(static_cast<int>(i)));
+        }
+    }
+    if (negative) {
+        result.Negate();
+    }
+    return result;
+}
+
+std::unique_ptr<TAvaldis> TKorJag::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TKorJag::WriteShape(std::string& out, TextMode mode) const
+{
+    for (const auto& child : Children()) {
+        WriteNode(child.get(), out, mode);
+    }
+}
+
+std::unique_ptr<TAvaldis> TLaiendamine::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TLaiendamine::WriteShape(std::string& out, TextMode mode) const
+{
+    out += '{';
+    WriteNode(ChildOrNull(0), out, mode);
+    out += '@';
+    WriteNode(ChildOrNull(1), out, mode);
+    out += '}';
+}
+
+std::unique_ptr<TMurd> TMurd::CreateFromValue(const TSmartArv& value)
+{
+    int64_t numerator = value.Numerator;
+    int64_t denominator = value.Denominator;
+    if (denominator < 0) {
+        numerator = CheckedNegate(numerator);
+        denominator = CheckedNegate(denominator);
+    }
+    auto fraction = std::make_unique<TMurd>();
+    fraction->AddChild(TArv::CreateFromInt64(numerator));
+    fraction->AddChild(TArv::CreateFromInt64(denominator));
+    return fraction;
+}
+
+TSmartArv TMurd::Evaluate() const
+{
+    TSmartArv value = ChildValue(0);
+    value.Divide(ChildValue(1));
+    return value;
+}
+
+std::unique_ptr<TAvaldis> TMurd::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TMurd::WriteShape(std::string& out, TextMode mode) const
+{
+    out += '{';
+    WriteNode(ChildOrNull(0), out, mode);
+    out += '/';
+    WriteNode(ChildOrNull(1), out, mode);
+    out += '}';
+}
+
+std::unique_ptr<TSegaarv> TSegaarv::CreateFromValue(const TSmartArv& value)
+{
+    TSmartArv remainder = value;
+    const TSmartArv whole = remainder.ExtractIntegerPart();
+    auto mixed = std::make_unique<TSegaarv>();
+    mixed->AddChild(TArv::CreateFromInt64(whole.Numerator));
+    mixed->AddChild(TMurd::CreateFromValue(remainder));
+    return mixed;
+}
+
+TSmartArv TSegaarv::Evaluate() const
+{
+    TSmartArv value = ChildValue(0);
+    value.Add(ChildValue(1));
+    return value;
+}
+
+std::unique_ptr<TAvaldis> TSegaarv::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TSegaarv::WriteShape(std::string& out, TextMode mode) const
+{
+    WriteNode(ChildOrNull(0), out, mode);
+    WriteNode(ChildOrNull(1), out, mode);
+}
+
+TSmartArv TSulgavaldis::Evaluate() const
+{
+    return ChildValue(0);
+}
+
+std::unique_ptr<TAvaldis> TSulgavaldis::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->Bracket = Bracket;
+    return copy;
+}
+
+void TSulgavaldis::WriteText(std::string& out, TextMode mode) const
+{
+    if (mode == TextMode::Plain || ConstraintCode != BracketBoxConstraintCode) {
+        TAvaldis::WriteText(out, mode);
+        return;
+    }
+    // Each bracket is a box of its own; the inner expression stays part of the template.
+    if (mode == TextMode::EmptyBoxes) {
+        out += "??";
+        WriteNode(ChildOrNull(0), out, mode);
+        out += "??";
+    } else if (Bracket == "(") {
+        out += "?(?";
+        WriteNode(ChildOrNull(0), out, mode);
+        out += "?)?";
+    } else if (Bracket == "[") {
+        out += "?[?";
+        WriteNode(ChildOrNull(0), out, mode);
+        out += "?]?";
+    } else {
+        out += "??";
+        WriteNode(ChildOrNull(0), out, mode);
+        out += "??";
+    }
+}
+
+void TSulgavaldis::WriteShape(std::string& out, TextMode mode) const
+{
+    const bool round = Bracket == "(";
+    const bool square = Bracket == "[";
+    if (round || square) {
+        out += round ? '(' : '[';
+    }
+    WriteNode(ChildOrNull(0), out, mode);
+    if (round || square) {
+        out += round ? ')' : ']';
+    }
+}
+
+TSmartArv TSumVah::Evaluate() const
+{
+    TSmartArv sum;
+    for (int i = 0; i < ChildCount(); ++i) {
+        sum.Add(ChildValue(i));
+    }
+    return sum;
+}
+
+std::unique_ptr<TAvaldis> TSumVah::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TSumVah::WriteShape(std::string& out, TextMode mode) const
+{
+    for (const auto& child : Children()) {
+        WriteNode(child.get(), out, mode);
+    }
+}
+
+std::unique_ptr<TAvaldis> TSysteem::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TSysteem::WriteShape(std::string& out, TextMode mode) const
+{
+    WriteJoined(Children(), out, '&',
+                [mode](const TAvaldis* child, std::string& text) { WriteNode(child, text, mode); });
+}
+
+std::unique_ptr<TAvaldis> TTaand::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->InNumerator = InNumerator;
+    return copy;
+}
+
+void TTaand::WriteShape(std::string& out, TextMode mode) const
+{
+    out += '{';
+    WriteNode(ChildOrNull(0), out, mode);
+    out += InNumerator ? '#' : '_';
+    WriteNode(ChildOrNull(1), out, mode);
+    out += '}';
+}
+
+std::unique_ptr<TAvaldis> TVorrand::Clone() const
+{
+    return CloneBase(*this);
+}
+
+void TVorrand::WriteShape(std::string& out, TextMode mode) const
+{
+    for (const auto& child : Children()) {
+        WriteNode(child.get(), out, mode);
+    }
+}
+
+std::unique_ptr<TAvaldis> TVorrandAction::Clone() const
+{
+    auto copy = CloneBase(*this);
+    copy->ActionSign = ActionSign;
+    return copy;
+}
+
+void TVorrandAction::WriteShape(std::string& out, TextMode mode) const
+{
+    WriteNode(ChildOrNull(0), out, mode);
+    out += '|';
+    out += ActionSign;
+    WriteNode(ChildOrNull(1), out, mode);
+}
+
+// ---------------------------------------------------------------- free functions
+
+bool IsAncestor(const TAvaldis* p, const TAvaldis* x)
+{
+    for (const TAvaldis* node = x ? x->Parent() : nullptr;; node = node->Parent()) {
+        if (node == p) {
+            return true;
+        }
+        if (!node) {
+            return false;
+        }
+    }
+}
+
+TAvaldis* CommonAncestor(const TAvaldis* a, const TAvaldis* b)
+{
+    while (a && b) {
+        if (IsAncestor(a->Parent(), b)) {
+            return a->Parent();
+        }
+        if (IsAncestor(b->Parent(), a)) {
+            return b->Parent();
+        }
+        a = a->Parent();
+        b = b->Parent();
+    }
+    return nullptr;
+}
+
+}  // namespace kolvik

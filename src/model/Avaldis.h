@@ -1,0 +1,486 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/CommonTypes.h"
+#include "model/Exception.h"
+
+namespace kolvik {
+
+// The expression tree. Every expression, relation, system of relations and
+// pending both-sides action is a tree of TAvaldis nodes: numbers, variables and
+// signs are leaves, everything else is a container that owns its children.
+//
+// Conventions of the C++ form:
+// - A container owns its children (TAvaldised); a child's Parent() is a plain
+//   back pointer that every adding, replacing and removing operation keeps
+//   right. A node outside any tree has no parent.
+// - Functions that hand out a new node or tree return std::unique_ptr; the
+//   caller owns it. Lists of nodes returned by queries (TAvaldisRefs) do not
+//   own their nodes.
+// - Constness is shallow: a const node still hands out its children as plain
+//   pointers, as a tree of objects does.
+// - A typed accessor used on a node of another class raises EInvalidCast; a
+//   child index out of range raises ERangeError. Trees deeper than
+//   MaxTreeDepth make the recursive operations raise EInternalError instead of
+//   exhausting the stack (the parser never builds such a tree); freeing a tree
+//   never recurses.
+
+class TAvaldis;
+class TAvaldisContainer;
+
+using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
+using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
+
+// Constraint code of an ordinary node; any other value makes the node an input box.
+inline constexpr int32_t NoConstraintCode = 4;
+// Constraint code that makes the two brackets of a bracket group boxes of their own.
+inline constexpr int32_t BracketBoxConstraintCode = 23;
+
+// The deepest tree (counted in node levels) the recursive operations accept.
+inline constexpr int MaxTreeDepth = 2000;
+// The most empty places one SetChild call may add.
+inline constexpr int MaxChildGrowth = 1024;
+
+// The marked stretch is no sub-expression of the tree.
+class ESelectException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The marked stretch is a correct expression by itself but breaks the order of
+// operations of the tree (2+3 marked in 12+3).
+class EOrderException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TAvaldis {
+public:
+    int32_t StartPos = 0;  // first character in the text without "?" marks, 0-based
+    int32_t EndPos = 0;    // just after the last character
+    bool Selected = false;
+    int32_t ConstraintCode = NoConstraintCode;
+
+    TAvaldis() = default;
+    TAvaldis(const TAvaldis&) = delete;
+    TAvaldis& operator=(const TAvaldis&) = delete;
+    virtual ~TAvaldis() = default;
+
+    // The container that holds this node; nullptr for a root.
+    TAvaldis* Parent() const { return parent_; }
+
+    // Class tests and checked conversion (EInvalidCast on another class).
+    template <class T>
+    bool Is() const
+    {
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
+    template <class T>
+    T& As()
+    {
+        if (auto* node = dynamic_cast<T*>(this)) {
+            return *node;
+        }
+        throw EInvalidCast("expression node of another class");
+    }
+    template <class T>
+    const T& As() const
+    {
+        if (auto* node = dynamic_cast<const T*>(this)) {
+            return *node;
+        }
+        throw EInvalidCast("expression node of another class");
+    }
+
+    // --- Virtual operations ---
+
+    // Copies StartPos, EndPos, Selected and ConstraintCode into target (not the
+    // parent); a container also appends a clone of each child to target.
+    virtual void CopyTo(TAvaldis& target) const;
+    // An expansion, reduction or both-sides action is written but not carried out.
+    virtual bool HasPendingOperation() const;
+    // The class-specific part of marking; raises ESelectException. Callers use
+    // SelectChild, which adds the diagnosis of a failed marking.
+    virtual void Select(TSelection selection) = 0;
+    // Spans / nodes of the marked nodes in text order; a marked node stops the descent.
+    virtual TSelections GetSelections() const;
+    virtual TAvaldisRefs GetSelected() const;
+    // No variable and no relation inside.
+    virtual bool IsNumeric() const = 0;
+    // The exact value; a variable counts as 1. Raises EArithmException.
+    virtual TSmartArv Evaluate() const;
+    // A deep copy with the same spans, marks and constraint codes; no parent.
+    virtual std::unique_ptr<TAvaldis> Clone() const = 0;
+    // One code per input box in text order (a code-23 bracket group twice),
+    // and the box nodes in the same order.
+    virtual TConstraintCodes GetConstraintCodes() const;
+    virtual TAvaldisRefs GetConstrained() const;
+
+    // The linear notation; with every box as "??"; with every box's text between "?" marks.
+    std::string GetText() const;
+    std::string TextWithEmptyBoxes() const;
+    std::string TextWithFilledBoxes() const;
+
+    // --- Typed accessors ---
+
+    // TArv. GetValue raises EInternalError for a number placeholder without value.
+    TSmartArv& GetValue();
+    const TSmartArv& GetValue() const;
+    void SetValue(const TSmartArv& value);  // the text is not updated
+    void UpdateNumberText();                // text := the exact decimal text of the value
+    const std::string& GetNumberText() const;
+    void SetNumberText(std::string text);
+    // TMuutuja
+    const std::string& GetVariableName() const;
+    void SetVariableName(std::string name);
+    // TMark
+    const std::string& GetSign() const;
+    void SetSign(std::string sign);
+
+    // TAvaldisContainer. Adding a nullptr raises EInternalError; SetChild
+    // accepts one and leaves the place empty. An empty place (made by SetChild)
+    // is read back as nullptr.
+    TAvaldis* AddChild(std::unique_ptr<TAvaldis> node);
+    TAvaldis* InsertChild(int index, std::unique_ptr<TAvaldis> node);  // 0 <= index <= count
+    // Stores node at index, growing the list with empty places when it is
+    // shorter (by at most MaxChildGrowth places, else ERangeError); returns the
+    // node that was there, if any (the caller decides its fate).
+    std::unique_ptr<TAvaldis> SetChild(int index, std::unique_ptr<TAvaldis> node);
+    void RemoveChild(const TAvaldis* node);  // frees the first child identical to node
+    void DeleteChild(int index);             // nothing for an index out of range
+    // Removes child index and hands it over with no parent; nullptr for an index out of range.
+    std::unique_ptr<TAvaldis> ExtractChild(int index);
+    int ChildCount() const;
+    int IndexOfChild(const TAvaldis* node) const;  // -1 when absent
+    TAvaldis* GetChild(int index) const;           // ERangeError out of range
+    TAvaldisRefs GetChildren() const;
+
+    // Fixed children of the container classes (child i through GetChild / SetChild).
+    TAvaldis* GetBase() const;  // TAste 0
+    std::unique_ptr<TAvaldis> SetBase(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetExponent() const;  // TAste 1
+    std::unique_ptr<TAvaldis> SetExponent(std::unique_ptr<TAvaldis> node);
+    std::unique_ptr<TAvaldis> SetExpandedExpression(std::unique_ptr<TAvaldis> node);  // TLaiendamine 0
+    TAvaldis* GetExpansionFactor() const;                                              // TLaiendamine 1
+    std::unique_ptr<TAvaldis> SetExpansionFactor(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetNumerator() const;  // TMurd 0
+    std::unique_ptr<TAvaldis> SetNumerator(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetDenominator() const;  // TMurd 1
+    std::unique_ptr<TAvaldis> SetDenominator(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetWholePart() const;  // TSegaarv 0
+    std::unique_ptr<TAvaldis> SetWholePart(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetFractionPart() const;  // TSegaarv 1
+    std::unique_ptr<TAvaldis> SetFractionPart(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetInner() const;  // TSulgavaldis 0
+    std::unique_ptr<TAvaldis> SetInner(std::unique_ptr<TAvaldis> node);
+    const std::string& GetBracket() const;  // TSulgavaldis
+    void SetBracket(std::string bracket);
+    TAvaldis* GetReducedValue() const;  // TTaand 1
+    void SetInNumerator(bool inNumerator);
+    TAvaldis* GetLeftSide() const;  // TVorrand 0
+    std::unique_ptr<TAvaldis> SetLeftSide(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetRelation() const;  // TVorrand 1
+    std::unique_ptr<TAvaldis> SetRelation(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetRightSide() const;  // TVorrand 2
+    std::unique_ptr<TAvaldis> SetRightSide(std::unique_ptr<TAvaldis> node);
+    TAvaldis* GetActionOperand() const;  // TVorrandAction 1
+    void SetActionSign(std::string sign);
+
+    // nullptr for a leaf.
+    virtual TAvaldisContainer* AsContainer() { return nullptr; }
+    virtual const TAvaldisContainer* AsContainer() const { return nullptr; }
+
+protected:
+    enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
+
+    // Writes the node in the given mode: a box (ConstraintCode other than 4)
+    // as "??" or "?" text "?", anything else by its shape.
+    virtual void WriteText(std::string& out, TextMode mode) const;
+    // Writes the node's own shape, its children in the same mode.
+    virtual void WriteShape(std::string& out, TextMode mode) const = 0;
+    // Writes a node that may be missing (an empty place prints nothing).
+    static void WriteNode(const TAvaldis* node, std::string& out, TextMode mode);
+
+private:
+    friend class TAvaldisContainer;
+    TAvaldisContainer& Container();
+    const TAvaldisContainer& Container() const;
+
+    TAvaldis* parent_ = nullptr;
+};
+
+// --- Leaves ---
+
+// A number: its exact value and its text as written (with the process-wide
+// decimal separator). A placeholder made by the plain constructor has no
+// value and an empty text; it prints as the empty text and evaluating it
+// raises EArithmException.
+class TArv : public TAvaldis {
+public:
+    std::optional<TSmartArv> Value;
+    std::string Text;
+
+    // Text := the exact decimal text of value (raises for an infinite decimal).
+    static std::unique_ptr<TArv> CreateFromValue(TSmartArv value);
+    // Value := TSmartArv::CreateFromText(text); the text is kept as given.
+    static std::unique_ptr<TArv> CreateFromText(std::string text);
+    static std::unique_ptr<TArv> CreateFromInt64(int64_t n);
+    void UpdateText();
+
+    void Select(TSelection selection) override;
+    bool IsNumeric() const override { return true; }
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A variable: one letter "a".."z". Evaluates to 1.
+class TMuutuja : public TAvaldis {
+public:
+    std::string Name;
+
+    static std::unique_ptr<TMuutuja> CreateFromName(std::string letter);
+
+    void Select(TSelection selection) override;
+    bool IsNumeric() const override { return false; }
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A sign, operator or relation: "+", "-", "*", ":", "=", "<", ">", "<=", ">=",
+// or empty (prints nothing).
+class TMark : public TAvaldis {
+public:
+    std::string Sign;
+
+    static std::unique_ptr<TMark> CreateFromSign(std::string sign);
+    bool IsRelation() const;
+
+    void Select(TSelection selection) override;
+    bool IsNumeric() const override { return !IsRelation(); }
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// --- Containers ---
+
+class TAvaldisContainer : public TAvaldis {
+public:
+    ~TAvaldisContainer() override;  // frees the subtree without recursion
+
+    const TAvaldised& Children() const { return children_; }
+
+    void CopyTo(TAvaldis& target) const override;
+    bool HasPendingOperation() const override;
+    TSelections GetSelections() const override;
+    TAvaldisRefs GetSelected() const override;
+    bool IsNumeric() const override;
+    TConstraintCodes GetConstraintCodes() const override;
+    TAvaldisRefs GetConstrained() const override;
+
+    TAvaldisContainer* AsContainer() override { return this; }
+    const TAvaldisContainer* AsContainer() const override { return this; }
+
+protected:
+    // Child i, or nullptr when there is none (used where a missing child is tolerated).
+    TAvaldis* ChildOrNull(int index) const;
+    // The value of child i; a missing child has no value.
+    TSmartArv ChildValue(int index) const;
+    // The marks of all children move to the container once every child is marked.
+    void PromoteMarks();
+    // Marking shared by several classes: the children that overlap the stretch
+    // (sums, products); one of two children (fractions, mixed numbers,
+    // relations); a child or a run of children between separators (sequences,
+    // systems).
+    void SelectOverlapping(TSelection selection);
+    void SelectInOneOfTwo(int first, int second, TSelection selection);
+    void SelectSeparated(TSelection selection);
+
+private:
+    friend class TAvaldis;
+    TAvaldised children_;
+};
+
+// Independent expressions written side by side, separated by " ".
+class TAritms : public TAvaldisContainer {
+public:
+    void Select(TSelection selection) override;
+    bool IsNumeric() const override { return false; }
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A power: child 0 the base, child 1 the exponent.
+class TAste : public TAvaldisContainer {
+public:
+    static std::unique_ptr<TAste> CreateFromParts(std::unique_ptr<TAvaldis> base,
+                                                  std::unique_ptr<TAvaldis> exponent);
+
+    void Select(TSelection selection) override;
+    // The base raised to the (signed) exponent; the exponent must be an integer.
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A product or quotient, also a single signed term: an optional leading sign
+// TMark ("+" or "-"), then factors with a TMark "*" or ":" where one was written.
+class TKorJag : public TAvaldisContainer {
+public:
+    void Select(TSelection selection) override;
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A written expansion of a fraction, not yet carried out: "{" a "@" b "}".
+class TLaiendamine : public TAvaldisContainer {
+public:
+    bool HasPendingOperation() const override { return true; }
+    void Select(TSelection selection) override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A common fraction: child 0 the numerator, child 1 the denominator.
+class TMurd : public TAvaldisContainer {
+public:
+    // Numerator and denominator numbers of value (a negative value gives a negative numerator).
+    static std::unique_ptr<TMurd> CreateFromValue(const TSmartArv& value);
+
+    void Select(TSelection selection) override;
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A mixed number: child 0 the whole part (TArv), child 1 the fraction (TMurd).
+class TSegaarv : public TAvaldisContainer {
+public:
+    // The whole part is the integer part of value, the fraction the remainder
+    // (an integer value gives the fraction 0/1). Callers pass a value >= 0.
+    static std::unique_ptr<TSegaarv> CreateFromValue(const TSmartArv& value);
+
+    void Select(TSelection selection) override;
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A bracketed expression: child 0 the inner expression. Bracket "(" or "[";
+// any other text prints no brackets.
+class TSulgavaldis : public TAvaldisContainer {
+public:
+    std::string Bracket;
+
+    void Select(TSelection selection) override;
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteText(std::string& out, TextMode mode) const override;
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A sum or difference: the terms; a term's sign is the leading TMark of its TKorJag.
+class TSumVah : public TAvaldisContainer {
+public:
+    void Select(TSelection selection) override;
+    TSmartArv Evaluate() const override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A system of relations, joined by "&".
+class TSysteem : public TAvaldisContainer {
+public:
+    void Select(TSelection selection) override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A written reduction of a fraction, not yet carried out: child 0 the factor
+// crossed out, child 1 what remains; "#" (InNumerator) or "_" between them.
+class TTaand : public TAvaldisContainer {
+public:
+    bool InNumerator = false;
+
+    bool HasPendingOperation() const override { return true; }
+    void Select(TSelection selection) override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// An equation or inequality: child 0 the left side, 1 the relation TMark, 2 the right side.
+class TVorrand : public TAvaldisContainer {
+public:
+    void Select(TSelection selection) override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// A relation with an action on both sides still to be applied:
+// child 0 the relation (TVorrand), child 1 the operand; "|" ActionSign operand.
+class TVorrandAction : public TAvaldisContainer {
+public:
+    std::string ActionSign;  // "+", "-", "*" or ":"
+
+    bool HasPendingOperation() const override { return true; }
+    void Select(TSelection selection) override;
+    std::unique_ptr<TAvaldis> Clone() const override;
+
+protected:
+    void WriteShape(std::string& out, TextMode mode) const override;
+};
+
+// --- Free functions ---
+
+// p is a proper ancestor of x (IsAncestor(nullptr, x) is true for every x).
+bool IsAncestor(const TAvaldis* p, const TAvaldis* x);
+// The nearest proper ancestor of both nodes; nullptr when either is a root
+// (or missing, or the two lie in different trees).
+TAvaldis* CommonAncestor(const TAvaldis* a, const TAvaldis* b);
+
+// Marks what selection covers inside node, with diagnosis: raises
+// ESelectException when the stretch is no sub-expression, EOrderException when
+// it is a correct expression that breaks the order of operations. Marks
+// accumulate over calls; a failed call may leave the marks made before it failed.
+void SelectChild(TAvaldis& node, TSelection selection);
+
+// Every character is a digit or the decimal separator (true for "").
+bool IsDigitText(const std::string& text);
+
+}  // namespace kolvik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kolvik {
+
+// Bounds of every integer the exact arithmetic holds. The range is symmetric:
+// -2^63 itself counts as overflow, so a value can always be negated.
+inline constexpr int64_t ArvUpperBound = 9223372036854775807;   // 2^63 - 1
+inline constexpr int64_t ArvLowerBound = -9223372036854775807;  // -(2^63 - 1)
+
+// The letters a variable may have, in alphabetical order.
+inline constexpr std::string_view VariableLetters = "abcdefghijklmnopqrstuvwxyz";
+
+// The decimal separator of the regional settings: one process-wide setting,
+// "," (Estonian) by default. Numbers are read and written with it; the GUI
+// sets it once at start, tests may change it.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+}  // namespace kolvik

@@ -1,0 +1,537 @@
+#include "model/AvaldisParser.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "model/AvaldisConsts.h"
+
+namespace kolvik {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsVariableLetter(char c)
+{
+    return VariableLetters.find(c) != std::string_view::npos;
+}
+
+// Characters that continue a product after a factor.
+bool ContinuesProduct(char c)
+{
+    return c == '*' || c == ':' || c == '(' || c == '[' || c == '{' || IsDigit(c) || IsVariableLetter(c);
+}
+
+// The stack of the bracket check: the opening brackets not closed yet. Popping
+// an empty stack gives no bracket.
+class TStrAhel {
+public:
+    void Push(char bracket) { items_.push_back(bracket); }
+    char Pop()
+    {
+        if (items_.empty()) {
+            return '\0';
+        }
+        const char top = items_.back();
+        items_.pop_back();
+        return top;
+    }
+    bool Empty() const { return items_.empty(); }
+
+private:
+    std::vector<char> items_;
+};
+
+// A factor after which only a bracket group, a variable or a power of one may
+// be written without "*": a number, a mixed number, a fraction, a variable or
+// a power of a number or variable.
+bool IsNumberLike(const TAvaldis& node)
+{
+    if (node.Is<TArv>() || node.Is<TSegaarv>() || node.Is<TMurd>() || node.Is<TMuutuja>()) {
+        return true;
+    }
+    if (node.Is<TAste>()) {
+        const TAvaldis* base = node.GetBase();
+        return base && (base->Is<TArv>() || base->Is<TMuutuja>());
+    }
+    return false;
+}
+
+bool MayFollowNumber(const TAvaldis& node)
+{
+    if (node.Is<TSulgavaldis>() || node.Is<TMuutuja>()) {
+        return true;
+    }
+    if (node.Is<TAste>()) {
+        const TAvaldis* base = node.GetBase();
+        return base && (base->Is<TSulgavaldis>() || base->Is<TMuutuja>());
+    }
+    return false;
+}
+
+std::unique_ptr<TMark> MarkAt(char sign, size_t pos)
+{
+    auto mark = TMark::CreateFromSign(std::string(1, sign));
+    mark->StartPos = static_cast<int32_t>(pos);
+    mark->EndPos = static_cast<int32_t>(pos + 1);
+    return mark;
+}
+
+}  // namespace
+
+std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text)
+{
+    TAvaldisParser parser;
+    return parser.Parse(text);
+}
+
+void TAvaldisParser::DeleteAll(std::string_view part, std::string& text)
+{
+    if (part.empty()) {
+        return;
+    }
+    // One pass: an occurrence is deleted as soon as its last character
+    // arrives, which also catches the occurrences that earlier deletions form.
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        result += c;
+        if (result.size() >= part.size() &&
+            std::string_view(result).substr(result.size() - part.size()) == part) {
+            result.resize(result.size() - part.size());
+        }
+    }
+    text = std::move(result);
+}
+
+void TAvaldisParser::RemoveEmptyTemplates(std::string& text)
+{
+    DeleteAll("^{}", text);
+    DeleteAll("{}", text);
+    DeleteAll("{/}", text);
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
+{
+    if (text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+        Fail(0, 0);  // positions and spans are 32-bit
+    }
+    text_ = std::string(text);
+    pos_ = 0;
+    depth_ = 0;
+    PrepareText();
+    return ParseTop();
+}
+
+void TAvaldisParser::Fail(int32_t code, int32_t position) const
+{
+    throw EParseException(code, position);
+}
+
+void TAvaldisParser::FailAtEnd() const
+{
+    Fail(1, Length());
+}
+
+void TAvaldisParser::EnterGroup()
+{
+    if (depth_ >= MaxNestingDepth) {
+        Fail(0, Position());
+    }
+    ++depth_;
+}
+
+void TAvaldisParser::PrepareText()
+{
+    if (text_.empty()) {
+        Fail(8, 0);
+    }
+    TStrAhel open;
+    for (size_t i = 0; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == '(' || c == '[' || c == '{') {
+            open.Push(c);
+        } else if (c == ')' || c == ']' || c == '}') {
+            const char expected = c == ')' ? '(' : (c == ']' ? '[' : '{');
+            if (open.Pop() != expected) {
+                Fail(9, static_cast<int32_t>(i) + 1);
+            }
+        }
+    }
+    if (!open.Empty()) {
+        Fail(9, Length());
+    }
+    DeleteAll("?", text_);
+    DeleteAll("^{}", text_);
+    DeleteAll("{}", text_);
+    if (text_.empty()) {
+        Fail(8, 0);
+    }
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseTop()
+{
+    std::unique_ptr<TAvaldis> tree;
+    if (text_.find('&') != std::string::npos) {
+        tree = ParseSystem();
+    } else if (text_.find_first_of("=<>") != std::string::npos) {
+        tree = ParseRelation();
+    } else if (text_.find(' ') != std::string::npos) {
+        tree = ParseSequence();
+    } else {
+        tree = ParseSum();
+    }
+    if (!AtEnd()) {
+        Fail(0, Position());
+    }
+    return tree;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseSystem()
+{
+    auto system = std::make_unique<TSysteem>();
+    system->StartPos = static_cast<int32_t>(pos_);
+    system->AddChild(ParseRelation());
+    while (!AtEnd() && Current() == '&') {
+        ++pos_;
+        system->AddChild(ParseRelation());
+    }
+    system->EndPos = static_cast<int32_t>(pos_);
+    return system;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseSequence()
+{
+    auto sequence = std::make_unique<TAritms>();
+    sequence->StartPos = static_cast<int32_t>(pos_);
+    sequence->AddChild(ParseSum());
+    while (!AtEnd() && Current() == ' ') {
+        ++pos_;
+        sequence->AddChild(ParseSum());
+    }
+    sequence->EndPos = static_cast<int32_t>(pos_);
+    return sequence;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseRelation()
+{
+    auto left = ParseSum();
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    const char c = Current();
+    if (c != '<' && c != '=' && c != '>') {
+        Fail(0, Position());
+    }
+    std::string sign(1, c);
+    ++pos_;
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    if (Current() == '=' && (c == '<' || c == '>')) {
+        sign += '=';
+        ++pos_;
+    }
+    auto right = ParseSum();
+
+    auto relation = std::make_unique<TVorrand>();
+    relation->StartPos = left->StartPos;
+    relation->EndPos = right->EndPos;
+    relation->AddChild(std::move(left));
+    relation->AddChild(TMark::CreateFromSign(std::move(sign)));  // its span stays 0..0
+    relation->AddChild(std::move(right));
+    if (!AtEnd() && Current() == '|') {
+        return ParseAction(std::move(relation));
+    }
+    return relation;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> relation)
+{
+    ++pos_;  // "|"
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    const char sign = Current();
+    if (sign != '+' && sign != '-' && sign != '*' && sign != ':') {
+        Fail(3, Position());
+    }
+    const int32_t signPosition = Position();
+    auto action = std::make_unique<TVorrandAction>();
+    action->ActionSign = std::string(1, sign);
+    action->StartPos = relation->StartPos;
+    action->AddChild(std::move(relation));
+    ++pos_;
+
+    auto operand = ParseSum();
+    // A signed operand or one with "*" or ":" must be written in brackets.
+    if (operand->Is<TSumVah>() || operand->Is<TKorJag>()) {
+        for (const auto& child : operand->AsContainer()->Children()) {
+            if (child->Is<TMark>()) {
+                Fail(7, signPosition);
+            }
+        }
+    }
+    action->EndPos = operand->EndPos;
+    action->AddChild(std::move(operand));
+    return action;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseSum()
+{
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    auto first = ParseProduct();
+    std::unique_ptr<TSumVah> sum;
+    while (!AtEnd() && (Current() == '+' || Current() == '-')) {
+        if (!sum) {
+            sum = std::make_unique<TSumVah>();
+            sum->StartPos = first->StartPos;
+            sum->AddChild(std::move(first));
+        }
+        sum->AddChild(ParseProduct());
+    }
+    if (!sum) {
+        return first;
+    }
+    sum->EndPos = static_cast<int32_t>(pos_);
+    return sum;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
+{
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    std::unique_ptr<TKorJag> product;
+    std::unique_ptr<TAvaldis> single;
+    if (Current() == '+' || Current() == '-') {
+        product = std::make_unique<TKorJag>();
+        product->StartPos = static_cast<int32_t>(pos_);
+        product->AddChild(MarkAt(Current(), pos_));
+        ++pos_;
+        product->AddChild(ParseFactor());
+    } else {
+        single = ParseFactor();
+    }
+
+    while (!AtEnd() && ContinuesProduct(Current())) {
+        if (!product) {
+            product = std::make_unique<TKorJag>();
+            product->StartPos = single->StartPos;
+            product->AddChild(std::move(single));
+        }
+        const bool withOperator = Current() == '*' || Current() == ':';
+        if (withOperator) {
+            product->AddChild(MarkAt(Current(), pos_));
+            ++pos_;
+        }
+        const int32_t factorPosition = Position();
+        auto factor = ParseFactor();
+        if (!withOperator) {
+            const TAvaldis* previous = product->GetChild(product->ChildCount() - 1);
+            if (IsNumberLike(*previous) && !MayFollowNumber(*factor)) {
+                Fail(4, factorPosition);
+            }
+        }
+        product->AddChild(std::move(factor));
+    }
+
+    if (!product) {
+        return single;
+    }
+    product->EndPos = static_cast<int32_t>(pos_);
+    return product;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseFactor()
+{
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    const char c = Current();
+    if (IsVariableLetter(c)) {
+        return ParseVariable();
+    }
+    if (IsDigit(c)) {
+        return ParseNumber();
+    }
+    if (c == '{') {
+        return ParseBraceGroup();
+    }
+    if (c == '(' || c == '[') {
+        return ParseBracketGroup();
+    }
+    Fail(0, Position());
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseVariable()
+{
+    auto variable = TMuutuja::CreateFromName(std::string(1, Current()));
+    variable->StartPos = static_cast<int32_t>(pos_);
+    variable->EndPos = static_cast<int32_t>(pos_ + 1);
+    ++pos_;
+    if (!AtEnd() && Current() == '^') {
+        return ParsePower(std::move(variable));
+    }
+    return variable;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
+{
+    const size_t start = pos_;
+    const char first = Current();
+    ++pos_;
+    if (first != '0') {
+        while (!AtEnd() && IsDigit(Current())) {
+            ++pos_;
+        }
+    }
+    if (!AtEnd() && (Current() == '.' || Current() == ',')) {
+        ++pos_;
+        if (AtEnd()) {
+            Fail(2, Length());
+        }
+        if (!IsDigit(Current())) {
+            Fail(2, Position());
+        }
+        while (!AtEnd() && IsDigit(Current())) {
+            ++pos_;
+        }
+    }
+    std::string digits = text_.substr(start, pos_ - start);
+    std::replace_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; },
+                    DecimalSeparator());
+    auto number = TArv::CreateFromText(std::move(digits));
+    number->StartPos = static_cast<int32_t>(start);
+    number->EndPos = static_cast<int32_t>(pos_);
+    if (!AtEnd() && Current() == '^') {
+        return ParsePower(std::move(number));
+    }
+    if (!AtEnd() && Current() == '{' && number->Value->IsInteger()) {
+        return ParseMixedNumber(std::move(number));
+    }
+    return number;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseMixedNumber(std::unique_ptr<TAvaldis> whole)
+{
+    const int32_t bracePosition = Position();
+    auto fraction = ParseBraceGroup();
+    if (!fraction->Is<TMurd>() || !fraction->IsNumeric()) {
+        Fail(4, bracePosition);
+    }
+    auto mixed = std::make_unique<TSegaarv>();
+    mixed->StartPos = whole->StartPos;
+    mixed->EndPos = fraction->EndPos;
+    mixed->AddChild(std::move(whole));
+    mixed->AddChild(std::move(fraction));
+    return mixed;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseBraceGroup()
+{
+    EnterGroup();
+    const size_t start = pos_;
+    ++pos_;  // "{"
+    auto first = ParseSum();
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    std::unique_ptr<TAvaldis> group;
+    switch (Current()) {
+    case '@':
+        group = std::make_unique<TLaiendamine>();
+        break;
+    case '/':
+        group = std::make_unique<TMurd>();
+        break;
+    case '#':
+    case '_': {
+        auto reduction = std::make_unique<TTaand>();
+        reduction->InNumerator = Current() == '#';
+        group = std::move(reduction);
+        break;
+    }
+    default:
+        Fail(0, Position());
+    }
+    ++pos_;
+    auto second = ParseSum();
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    if (Current() != '}') {
+        Fail(0, Position());
+    }
+    ++pos_;
+    group->StartPos = static_cast<int32_t>(start);
+    group->EndPos = static_cast<int32_t>(pos_);
+    group->AddChild(std::move(first));
+    group->AddChild(std::move(second));
+    LeaveGroup();
+    return group;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseBracketGroup()
+{
+    EnterGroup();
+    const size_t start = pos_;
+    const char open = Current();
+    const char close = open == '(' ? ')' : ']';
+    ++pos_;
+    auto inner = ParseSum();
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    if (Current() != close) {
+        Fail(0, Position());
+    }
+    ++pos_;
+    auto group = std::make_unique<TSulgavaldis>();
+    group->Bracket = std::string(1, open);
+    group->StartPos = static_cast<int32_t>(start);
+    group->EndPos = static_cast<int32_t>(pos_);
+    group->AddChild(std::move(inner));
+    LeaveGroup();
+    if (!AtEnd() && Current() == '^') {
+        return ParsePower(std::move(group));
+    }
+    return group;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParsePower(std::unique_ptr<TAvaldis> base)
+{
+    ++pos_;  // "^"
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    if (Current() != '{') {
+        Fail(5, Position());
+    }
+    EnterGroup();
+    ++pos_;
+    auto power = std::make_unique<TAste>();
+    power->StartPos = base->StartPos;
+    power->AddChild(std::move(base));
+    auto exponent = ParseSum();
+    if (AtEnd()) {
+        FailAtEnd();
+    }
+    if (Current() != '}') {
+        Fail(0, Position());
+    }
+    ++pos_;
+    power->EndPos = static_cast<int32_t>(pos_);
+    power->AddChild(std::move(exponent));
+    LeaveGroup();
+    return power;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,157 @@
+#include "problems/Problem.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "rules/Rule.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+
+namespace {
+
+// MSG[index] of the current language; the built-in text before the first load.
+std::string GeneralMessage(std::size_t index, const char* builtIn)
+{
+    if (index < MSG.size() && !MSG[index].empty())
+        return MSG[index];
+    return builtIn;
+}
+
+void CheckDepth(int depth)
+{
+    if (depth > MaxTreeDepth)
+        throw EInternalError("expression too deep");
+}
+
+void CheckArithmeticNode(const TAvaldis& node, int depth)
+{
+    CheckDepth(depth);
+    if (node.Is<TMark>())
+        return;
+    const TAvaldisContainer* container = node.AsContainer();
+    if (node.Is<TAste>() && container->Children().size() == 2) {
+        const TAvaldis* base = container->Children()[0].get();
+        const TAvaldis* exponent = container->Children()[1].get();
+        if (base != nullptr && exponent != nullptr && base->IsNumeric() && exponent->IsNumeric()
+            && base->Evaluate().Numerator == 0 && exponent->Evaluate().CompareInt64(1) < 0) {
+            throw EArithmException(EArithmException::Overflow,
+                                   GeneralMessage(402, "Null astmes null või negatiivses astmes (määramatus, jagamine nulliga)"));
+        }
+    }
+    if (node.Is<TKorJag>()) {
+        bool afterDivision = false;
+        for (const auto& child : container->Children()) {
+            if (child == nullptr)
+                continue;
+            if (child->Is<TMark>()) {
+                afterDivision = child->GetSign() == ":";
+            } else if (afterDivision && child->IsNumeric() && child->Evaluate().Numerator == 0) {
+                throw EArithmException(EArithmException::DivisionByZero, GeneralMessage(70, "Nulliga jagamine"));
+            }
+        }
+    }
+    if (container != nullptr) {
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                CheckArithmeticNode(*child, depth + 1);
+        }
+    }
+    if (node.IsNumeric())
+        (void)node.Evaluate();
+}
+
+void ReplaceUndefinedPowersNode(TAvaldis& node, int depth)
+{
+    CheckDepth(depth);
+    TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return;
+    if (node.Is<TAste>() && node.IsNumeric() && container->Children().size() == 2
+        && TRule::IsNumber(container->Children()[0].get())) {
+        bool undefined = false;
+        try {
+            (void)node.Evaluate();
+        } catch (const EArithmException&) {
+            undefined = true;
+        }
+        if (undefined) {
+            node.SetBase(TArv::CreateFromInt64(1));
+            return;
+        }
+    }
+    for (const auto& child : container->Children()) {
+        if (child != nullptr)
+            ReplaceUndefinedPowersNode(*child, depth + 1);
+    }
+}
+
+}  // namespace
+
+TProblem::TProblem(std::unique_ptr<TAvaldis> avaldis, TTStrings parameters)
+    : Avaldis(std::move(avaldis)), Parameters(std::move(parameters))
+{
+}
+
+TProblem::~TProblem() = default;
+
+bool TProblem::IsA(TProblemClass /*problemClass*/) const
+{
+    return false;
+}
+
+void TProblem::CheckArithmetic(const TAvaldis& expression)
+{
+    CheckArithmeticNode(expression, 0);
+}
+
+void TProblem::ReplaceUndefinedPowers(TAvaldis& expression)
+{
+    ReplaceUndefinedPowersNode(expression, 0);
+}
+
+std::string TProblem::RemoveEmptyBoxes(const std::string& text, const TConstraintCodes* codes,
+                                       TConstraintCodes* newCodes)
+{
+    std::string result = text;
+    TConstraintCodes kept = codes != nullptr ? *codes : TConstraintCodes();
+    TAvaldisParser::RemoveEmptyTemplates(result);
+    if (result.find("??") != std::string::npos) {
+        std::size_t boxes = 0;
+        bool inBox = false;
+        std::size_t i = 0;
+        while (i < result.size()) {
+            if (result[i] != '?') {
+                ++i;
+                continue;
+            }
+            inBox = !inBox;
+            if (inBox) {
+                ++i;
+                continue;
+            }
+            ++boxes;
+            if (i > 0 && result[i - 1] == '?') {
+                // An empty box: both marks go, and so does its code.
+                result.erase(i - 1, 2);
+                if (codes != nullptr && boxes - 1 < kept.size())
+                    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(boxes - 1));
+                --boxes;
+                i -= 1;
+                continue;
+            }
+            ++i;
+        }
+        if (codes != nullptr && kept.size() > boxes)
+            kept.resize(boxes);
+        TAvaldisParser::RemoveEmptyTemplates(result);
+    }
+    if (newCodes != nullptr)
+        *newCodes = codes != nullptr ? kept : TConstraintCodes();
+    return result;
+}
+
+}  // namespace kolvik

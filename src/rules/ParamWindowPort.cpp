@@ -1,0 +1,58 @@
+#include "rules/ParamWindowPort.h"
+
+#include <utility>
+
+#include "model/Exception.h"
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+namespace {
+
+TParamWindowCreator& InstalledCreator()
+{
+    static TParamWindowCreator creator;
+    return creator;
+}
+
+}  // namespace
+
+void TParamWindowPort::LoadFromRuleObject(const TRuleObject* object)
+{
+    if (ObjectText)
+        SetEditorText(ObjectText(object, GetEditorText()));
+}
+
+TParamWindowHelp ParamWindowHelp(TParamWindowPort& window)
+{
+    TParamWindowHelp help;
+    if (window.Rule == nullptr)
+        return help;
+    std::unique_ptr<TRuleObject> object;
+    if (!window.Rule->DefaultParam(object))
+        return help;
+    help.Done = true;
+    help.TextBefore = window.GetEditorText();
+    help.CodesBefore = window.GetConstraintCodes();
+    window.LoadFromRuleObject(object.get());
+    help.TextAfter = window.GetEditorText();
+    return help;
+}
+
+TParamWindowCreator SetParamWindowCreator(TParamWindowCreator creator)
+{
+    return std::exchange(InstalledCreator(), std::move(creator));
+}
+
+std::unique_ptr<TParamWindowPort> CreateParamWindow()
+{
+    auto& creator = InstalledCreator();
+    if (!creator)
+        throw EInternalError("no parameter window is available");
+    auto window = creator();
+    if (!window)
+        throw EInternalError("no parameter window is available");
+    return window;
+}
+
+}  // namespace kolvik

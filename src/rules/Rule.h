@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+#include "rules/ParamWindowPort.h"
+#include "rules/RuleExceptions.h"
+#include "rules/RuleObject.h"
+
+namespace kolvik {
+
+class TProblem;
+
+// Input modes of a step.
+inline constexpr int32_t InputModeVaba = 0;         // the learner types the whole result
+inline constexpr int32_t InputModeStruktuurne = 1;  // the result's structure is given as boxes
+inline constexpr int32_t InputModeOsaline = 2;      // partial
+
+// States of a solution step.
+inline constexpr int32_t StepStateMarking = 0;      // the rule is chosen, the learner marks parts
+inline constexpr int32_t StepStateFirstInput = 1;   // the learner types the first (or only) result
+inline constexpr int32_t StepStateFinished = 2;
+inline constexpr int32_t StepStateSecondInput = 3;  // the second-stage result of a two-stage rule
+
+// A marking refused by a rule that applies nowhere in the expression has its
+// code lowered by this much, so every code 0..999 becomes negative and selects
+// the general message that the rule does not apply.
+inline constexpr int32_t RuleNotApplicableOffset = 1000;
+
+// A transformation rule (rule codes 1 to 53). A rule object lives for one
+// action (check a marking, run the apply dialogue, check a typed result, find
+// where it applies, apply it automatically) and keeps no state between
+// actions: what a later action needs lives in the solution step and is handed
+// back to a fresh rule object.
+//
+// Adapted to C++: an "out" argument becomes the result when it is the only
+// result; "var" expression arguments are std::unique_ptr references (a rule may
+// replace the root); a parameter object that may be absent is a pointer.
+class TRule {
+public:
+    explicit TRule(TProblem* problem) : Problem(problem) {}
+    virtual ~TRule();
+    TRule(const TRule&) = delete;
+    TRule& operator=(const TRule&) = delete;
+
+    // The task's problem object, not owned; nullptr when the rule was created
+    // only to look up its instruction state.
+    TProblem* Problem;
+    // The rule's parameter window during the apply dialogue, else nullptr.
+    std::unique_ptr<TParamWindowPort> ParamWindow;
+    // The marked expression the apply dialogue works on, not owned.
+    TAvaldis* Avaldis = nullptr;
+    int32_t InputMode = 0;
+
+    // Returns when the marking suits the rule, else raises ERuleMarkException
+    // or ERuleException with the rule's error code.
+    virtual void CheckMarks(TAvaldis& expression) = 0;
+    // ParamWindow := none, Avaldis := expression, InputMode := mode. A rule with
+    // a parameter creates its window here (only when it needs one) and passes
+    // inputHelpEnabled to the window's editor.
+    virtual void Prepare(TAvaldis& expression, int32_t inputMode, bool inputHelpEnabled);
+    virtual void FreeParamWindow();
+    // No window: true. Else the window re-applies the language; modal: a
+    // visible window is hidden first, then shown modally, and the result is
+    // true exactly when it closed with OK; non-modal: shown, true.
+    virtual bool ShowParamWindow(bool modal);
+    // Closes the window when it exists and is visible.
+    virtual void CloseParamWindow();
+    // MakeDefaultParam(Avaldis, InputMode, object); used by the window's help.
+    virtual bool DefaultParam(std::unique_ptr<TRuleObject>& object);
+    // False (no parameter). A rule with a parameter computes the right one for
+    // the marked expression into object and returns true.
+    virtual bool MakeDefaultParam(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object);
+    // True. A rule with a window validates the window's input and builds the
+    // parameter object from it (raises ERuleException on bad input; false shows
+    // the window again).
+    virtual bool CheckParamInput(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object);
+    // Replaces the marked part(s) by the rule's result template: every node the
+    // learner has to type carries a constraint code other than 4 and already
+    // holds its right content.
+    virtual void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) = 0;
+    // Returns when the typed box contents are right, else raises the rule's
+    // error (Value = the box in error, or -1).
+    virtual void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                                  int32_t inputMode) = 0;
+    // False. True: the returned expression replaces the accepted step's text.
+    virtual bool CompleteResult(std::unique_ptr<TAvaldis>& expression, const TStrings& typed,
+                                const TRuleObject* object, int32_t inputMode);
+    // Nothing. A two-stage rule builds its second-stage template.
+    virtual void ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& firstStage,
+                             const TRuleObject* object, int32_t inputMode);
+    // Nothing (no second-stage check).
+    virtual void CheckStage2Result(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                                   int32_t inputMode, const TStrings& firstStage);
+    virtual int32_t StageCount(int32_t inputMode, const TRuleObject* object);
+    virtual bool NeedsMarks(int32_t inputMode, TAvaldis& expression);
+    // The instruction group (0..3) shown for a step; the base gives the state.
+    virtual int32_t JuhisState(int32_t stepState, const std::string& templateText);
+
+    // ---- Shape tests (never raise, except where said) ----
+    // Sign mode: 0 a sign is required, 1 no sign, 2 optional. Bracket mode:
+    // 0 brackets required, 1 none, 2 optional. The forms without modes use 1, 1.
+    static bool IsTaisarv(const TAvaldis* node);
+    static bool IsTaisarvWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsKymnend(const TAvaldis* node);
+    static bool IsKymnendWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsMurd(const TAvaldis* node);
+    static bool IsMurdWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsLiigmurd(const TAvaldis* node);
+    static bool IsLiigmurdWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsSega(const TAvaldis* node);
+    static bool IsSegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsLiigsega(const TAvaldis* node);
+    static bool IsLiigsegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsErikujulSega(const TAvaldis* node);
+    static bool IsErikujulSegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsMuutuja(const TAvaldis* node);
+    static bool IsMuutujaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    // A variable to an integer power (the exponent may carry a sign).
+    static bool IsAste(const TAvaldis* node);
+
+    // An integer, decimal, fraction or mixed number under the modes, or a
+    // product of an optional sign and one such number (modes 1, 1).
+    static bool IsNumberWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode);
+    static bool IsNumber(const TAvaldis* node);  // modes 2, 1
+    // A number (modes 2, 1), or a power whose base is a number or a bracket
+    // around one and whose exponent is a number.
+    static bool IsNumericPower(const TAvaldis* node);
+
+    // The extra test of IsMonomialWithTest; its context is whatever the
+    // function object captures.
+    using TMonomialTest = std::function<bool(const TAvaldis& node)>;
+    // An optional sign, an optional numeric coefficient and variables or
+    // powers of variables with integer exponents, joined by juxtaposition
+    // (and "*" when allowTimes), never ":". unwrap: a signed bracket is judged
+    // by its content. An empty test means none.
+    static bool IsMonomialWithTest(const TAvaldis* node, bool unwrap, const TMonomialTest& test, bool allowTimes);
+    static bool IsMonomialWithOptions(const TAvaldis* node, bool unwrap, bool allowTimes);
+    static bool IsMonomial(const TAvaldis* node, bool unwrap);
+    // As a monomial, with a power of a number by a number allowed as
+    // coefficient or factor.
+    static bool IsMonomialWithNumericPowers(const TAvaldis* node);
+
+    // Over the operands of the marked parts: a marked sum gives its terms (a
+    // product term its children except signs), a marked product its children
+    // except signs, a marked sign nothing, anything else itself.
+    using TOperandPredicate = std::function<bool(TRule* rule, const TAvaldis& operand)>;
+    static bool AllMarkedOperands(const TAvaldisRefs& parts, const TOperandPredicate& predicate, TRule* rule);
+    static int32_t CountMarkedOperands(const TAvaldisRefs& parts);
+    // The index of the first marked sign not followed by its marked operand;
+    // -1 when there is none.
+    static int32_t FindLoneMarkedSign(const TAvaldisRefs& parts);
+
+protected:
+    // One place where the rule can be applied, as the spans of the parts to
+    // mark (positions in the expression text without box marks); empty =
+    // nowhere. Reached only through FindRuleSelections.
+    virtual TSelections FindSelections(TAvaldis& expression) = 0;
+
+    friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+};
+
+// Where the rule applies in the expression. First refuses an expression with
+// an undefined operation (TProblem::CheckArithmetic raises EArithmException
+// for 0 to a power below 1 or a division by a numeric zero; for the power
+// task types the check runs on a copy whose undefined numeric powers got the
+// base 1); then the rule's own search on the expression passed in.
+TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+
+}  // namespace kolvik

@@ -1,0 +1,5 @@
+#pragma once
+
+// Every rule class, by the header that declares it. A rule built in its own
+// unit is included here and its placeholder line removed.
+#include "rules/RulePlaceholders.h"

@@ -1,0 +1,308 @@
+#include <cstddef>
+
+#include "model/Avaldis.h"
+#include "model/TypeChecker.h"
+#include "problems/Problem.h"
+#include "rules/Rule.h"
+#include "rules/RuleGuard.h"
+
+namespace kolvik {
+
+namespace {
+
+bool IsSignNode(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMark>();
+}
+
+bool HasSign(const TAvaldis* node, const char* sign)
+{
+    return IsSignNode(node) && node->GetSign() == sign;
+}
+
+// The children of a product, or nothing for another node.
+const TAvaldised* ProductChildren(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TKorJag>())
+        return nullptr;
+    return &node->AsContainer()->Children();
+}
+
+// A signed form: a product of exactly two children, a sign and the operand.
+const TAvaldis* SignedOperand(const TAvaldis* node)
+{
+    const TAvaldised* children = ProductChildren(node);
+    if (children == nullptr || children->size() != 2 || !IsSignNode((*children)[0].get()))
+        return nullptr;
+    return (*children)[1].get();
+}
+
+const TAvaldis* BracketInner(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TSulgavaldis>())
+        return nullptr;
+    const TAvaldised& children = node->AsContainer()->Children();
+    return children.empty() ? nullptr : children[0].get();
+}
+
+// An integer, decimal, fraction or mixed number under the modes.
+bool IsPlainNumber(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
+{
+    return TRule::IsTaisarvWithModes(node, signMode, bracketMode) || TRule::IsKymnendWithModes(node, signMode, bracketMode)
+        || TRule::IsMurdWithModes(node, signMode, bracketMode) || TRule::IsSegaWithModes(node, signMode, bracketMode);
+}
+
+bool IsVariableOrPower(const TAvaldis* node)
+{
+    return TRule::IsMuutuja(node) || TRule::IsAste(node);
+}
+
+// Visits the operands of the marked parts in order; stops when visit answers false.
+template <class F>
+bool VisitMarkedOperands(const TAvaldisRefs& parts, F&& visit)
+{
+    auto visitProductChildren = [&](const TAvaldis& product) {
+        for (const auto& child : product.AsContainer()->Children()) {
+            if (child != nullptr && !child->Is<TMark>() && !visit(*child))
+                return false;
+        }
+        return true;
+    };
+    for (const TAvaldis* part : parts) {
+        if (part == nullptr || part->Is<TMark>())
+            continue;
+        if (part->Is<TSumVah>()) {
+            for (const auto& term : part->AsContainer()->Children()) {
+                if (term == nullptr || term->Is<TMark>())
+                    continue;
+                if (term->Is<TKorJag>()) {
+                    if (!visitProductChildren(*term))
+                        return false;
+                } else if (!visit(*term)) {
+                    return false;
+                }
+            }
+        } else if (part->Is<TKorJag>()) {
+            if (!visitProductChildren(*part))
+                return false;
+        } else if (!visit(*part)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- Forwarders to the answer-form checkers ----
+
+bool TRule::IsTaisarv(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsTaisarv(node); }
+bool TRule::IsTaisarvWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsTaisarvWithModes(node, s, b);
+}
+bool TRule::IsKymnend(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsKymnend(node); }
+bool TRule::IsKymnendWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsKymnendWithModes(node, s, b);
+}
+bool TRule::IsMurd(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsMurd(node); }
+bool TRule::IsMurdWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsMurdWithModes(node, s, b);
+}
+bool TRule::IsLiigmurd(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsLiigmurd(node); }
+bool TRule::IsLiigmurdWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsLiigmurdWithModes(node, s, b);
+}
+bool TRule::IsSega(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsSega(node); }
+bool TRule::IsSegaWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsSegaWithModes(node, s, b);
+}
+bool TRule::IsLiigsega(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsLiigsega(node); }
+bool TRule::IsLiigsegaWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsLiigsegaWithModes(node, s, b);
+}
+bool TRule::IsErikujulSega(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsErikujulSega(node); }
+bool TRule::IsErikujulSegaWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsErikujulSegaWithModes(node, s, b);
+}
+bool TRule::IsMuutuja(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsMuutuja(node); }
+bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
+{
+    return node != nullptr && TTypeChecker::IsMuutujaWithModes(node, s, b);
+}
+bool TRule::IsAste(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsAste(node); }
+
+// ---- Shape tests ----
+
+bool TRule::IsNumberWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
+{
+    if (IsPlainNumber(node, signMode, bracketMode))
+        return true;
+    const TAvaldised* children = ProductChildren(node);
+    if (children == nullptr)
+        return false;
+    const std::size_t k = !children->empty() && IsSignNode((*children)[0].get()) ? 1 : 0;
+    return k + 1 == children->size() && IsPlainNumber((*children)[k].get(), 1, 1);
+}
+
+bool TRule::IsNumber(const TAvaldis* node)
+{
+    return IsNumberWithModes(node, 2, 1);
+}
+
+bool TRule::IsNumericPower(const TAvaldis* node)
+{
+    if (IsPlainNumber(node, 2, 1))
+        return true;
+    if (node == nullptr || !node->Is<TAste>())
+        return false;
+    const TAvaldised& children = node->AsContainer()->Children();
+    if (children.size() != 2)
+        return false;
+    const TAvaldis* base = children[0].get();
+    const TAvaldis* exponent = children[1].get();
+    const bool numericBase = IsNumber(base) || (BracketInner(base) != nullptr && IsNumber(BracketInner(base)));
+    return numericBase && IsNumber(exponent);
+}
+
+bool TRule::IsMonomialWithTest(const TAvaldis* node, bool unwrap, const TMonomialTest& test, bool allowTimes)
+{
+    if (node == nullptr)
+        return false;
+    if (unwrap) {
+        const TAvaldis* operand = SignedOperand(node);
+        if (operand != nullptr && operand->Is<TSulgavaldis>())
+            node = operand;
+    }
+    if (node->Is<TSulgavaldis>())
+        return IsMonomialWithTest(BracketInner(node), unwrap, test, allowTimes);
+    if (IsPlainNumber(node, 2, 1) || IsMuutujaWithModes(node, 2, 1) || IsAste(node) || (test && test(*node)))
+        return true;
+    const TAvaldised* children = ProductChildren(node);
+    if (children == nullptr)
+        return false;
+    std::size_t k = !children->empty() && IsSignNode((*children)[0].get()) ? 1 : 0;
+    if (k >= children->size())
+        return false;  // a sign without an operand
+    const TAvaldis* coefficient = (*children)[k].get();
+    if (IsPlainNumber(coefficient, 1, 1) || (coefficient != nullptr && test && test(*coefficient)))
+        ++k;
+    for (std::size_t i = k; i < children->size(); ++i) {
+        const TAvaldis* factor = (*children)[i].get();
+        if (HasSign(factor, ":"))
+            return false;
+        if (HasSign(factor, "*")) {
+            if (!allowTimes)
+                return false;
+        } else if (!IsSignNode(factor) && !IsVariableOrPower(factor)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRule::IsMonomialWithOptions(const TAvaldis* node, bool unwrap, bool allowTimes)
+{
+    return IsMonomialWithTest(node, unwrap, TMonomialTest(), allowTimes);
+}
+
+bool TRule::IsMonomial(const TAvaldis* node, bool unwrap)
+{
+    return IsMonomialWithOptions(node, unwrap, true);
+}
+
+bool TRule::IsMonomialWithNumericPowers(const TAvaldis* node)
+{
+    if (node == nullptr)
+        return false;
+    if (node->Is<TSulgavaldis>())
+        return IsMonomialWithNumericPowers(BracketInner(node));
+    if (IsPlainNumber(node, 2, 1) || IsMuutujaWithModes(node, 2, 1) || IsAste(node) || IsNumericPower(node))
+        return true;
+    const TAvaldised* children = ProductChildren(node);
+    if (children == nullptr)
+        return false;
+    std::size_t k = !children->empty() && IsSignNode((*children)[0].get()) ? 1 : 0;
+    if (k >= children->size())
+        return false;  // a sign without an operand
+    const TAvaldis* coefficient = (*children)[k].get();
+    if (IsPlainNumber(coefficient, 1, 1) || IsNumericPower(coefficient))
+        ++k;
+    for (std::size_t i = k; i < children->size(); ++i) {
+        const TAvaldis* factor = (*children)[i].get();
+        if (HasSign(factor, "*"))
+            continue;
+        if (IsSignNode(factor))
+            return false;  // ":" and any other sign
+        if (!IsVariableOrPower(factor) && !IsNumericPower(factor))
+            return false;
+    }
+    return true;
+}
+
+bool TRule::AllMarkedOperands(const TAvaldisRefs& parts, const TOperandPredicate& predicate, TRule* rule)
+{
+    return VisitMarkedOperands(parts, [&](const TAvaldis& operand) { return predicate(rule, operand); });
+}
+
+int32_t TRule::CountMarkedOperands(const TAvaldisRefs& parts)
+{
+    int32_t count = 0;
+    VisitMarkedOperands(parts, [&](const TAvaldis&) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+int32_t TRule::FindLoneMarkedSign(const TAvaldisRefs& parts)
+{
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const TAvaldis* sign = parts[i];
+        if (!IsSignNode(sign))
+            continue;
+        const auto index = static_cast<int32_t>(i);
+        if (i + 1 == parts.size())
+            return index;
+        const TAvaldis* following = parts[i + 1];
+        const TAvaldis* parent = sign->Parent();
+        const TAvaldis* next = nullptr;
+        if (parent != nullptr) {
+            const int at = parent->IndexOfChild(sign);
+            if (at >= 0 && at + 1 < parent->ChildCount())
+                next = parent->GetChild(at + 1);
+        }
+        if (next != nullptr && next == following)
+            continue;
+        const TAvaldisContainer* container = next != nullptr ? next->AsContainer() : nullptr;
+        if (container != nullptr && !container->Children().empty() && container->Children()[0].get() == following)
+            continue;
+        return index;
+    }
+    return -1;
+}
+
+// ---- Where a rule applies ----
+
+TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
+{
+    const TProblem* problem = rule.Problem;
+    if (problem != nullptr
+        && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
+            || problem->IsA(TProblemClass::AsteAste))) {
+        std::unique_ptr<TAvaldis> copy = expression.Clone();
+        TProblem::ReplaceUndefinedPowers(*copy);
+        TProblem::CheckArithmetic(*copy);
+    } else {
+        TProblem::CheckArithmetic(expression);
+    }
+    return GuardRuleCall([&] { return rule.FindSelections(expression); });
+}
+
+}  // namespace kolvik
