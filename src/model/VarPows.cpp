@@ -83,8 +83,10 @@ void TVarPows::DeleteZeros()
     size_t kept = 0;
     for (size_t i = 0; i < names_.size(); ++i) {
         if (exponents_[i] != 0) {
-            names_[kept] = std::move(names_[i]);
-            exponents_[kept] = exponents_[i];
+            if (kept != i) {
+                names_[kept] = std::move(names_[i]);
+                exponents_[kept] = exponents_[i];
+            }
             ++kept;
         }
     }

@@ -144,6 +144,14 @@ public:
     // As a monomial, with a power of a number by a number allowed as
     // coefficient or factor.
     static bool IsMonomialWithNumericPowers(const TAvaldis* node);
+    // 0^0 or 0 to a negative power: a power (or a sign and a power) whose base
+    // simplifies to zero and whose exponent's value is at most 0. The
+    // evaluation of the exponent may raise EArithmException.
+    static bool IsZeroToNonPositive(const TAvaldis* node, TProblem* problem);
+    // Which term of sum a has no equal (ExpressionsEqual) among the terms of
+    // sum b: its index; -1 when one is a sum and the other is not, or the
+    // sums have different numbers of terms; -10 when no difference is found.
+    static int32_t FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, TProblem* problem);
 
     // Over the operands of the marked parts: a marked sum gives its terms (a
     // product term its children except signs), a marked product its children

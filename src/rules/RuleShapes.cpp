@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstddef>
 
+#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
+#include "model/Equality.h"
 #include "model/TypeChecker.h"
 #include "problems/Problem.h"
 #include "rules/Rule.h"
@@ -244,6 +247,45 @@ bool TRule::IsMonomialWithNumericPowers(const TAvaldis* node)
             return false;
     }
     return true;
+}
+
+bool TRule::IsZeroToNonPositive(const TAvaldis* node, TProblem* problem)
+{
+    if (const TAvaldis* operand = SignedOperand(node); operand != nullptr && operand->Is<TAste>())
+        node = operand;
+    if (node == nullptr || !node->Is<TAste>() || node->ChildCount() != 2)
+        return false;
+    const TAvaldis* base = node->GetChild(0);
+    const TAvaldis* exponent = node->GetChild(1);
+    if (base == nullptr || exponent == nullptr || !SimplifiesToZero(*base, problem))
+        return false;
+    return exponent->Evaluate().CompareInt64(0) <= 0;
+}
+
+int32_t TRule::FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, TProblem* problem)
+{
+    constexpr int32_t noDifference = -10;
+    constexpr int32_t otherTermCount = -1;
+    const bool aIsSum = a != nullptr && a->Is<TSumVah>();
+    const bool bIsSum = b != nullptr && b->Is<TSumVah>();
+    if (!aIsSum && bIsSum && b->ChildCount() >= 2)
+        return otherTermCount;
+    if (aIsSum && a->ChildCount() >= 2 && !bIsSum)
+        return otherTermCount;
+    if (!aIsSum || !bIsSum)
+        return noDifference;
+    if (a->ChildCount() != b->ChildCount())
+        return otherTermCount;
+    const TAvaldised& termsOfB = b->AsContainer()->Children();
+    for (int i = 0; i < a->ChildCount(); ++i) {
+        const TAvaldis* term = a->GetChild(i);
+        const bool matched = term != nullptr && std::any_of(termsOfB.begin(), termsOfB.end(), [&](const auto& other) {
+            return other != nullptr && ExpressionsEqual(*term, *other, problem);
+        });
+        if (!matched)
+            return i;
+    }
+    return noDifference;
 }
 
 bool TRule::AllMarkedOperands(const TAvaldisRefs& parts, const TOperandPredicate& predicate, TRule* rule)

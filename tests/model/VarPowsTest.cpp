@@ -91,6 +91,10 @@ TEST(VarPows, Reordering)
     EXPECT_EQ(EntriesOf(moved), (Entries{{"b", 1}, {"d", 2}, {"a", 0}, {"c", 0}}));
     zeros.DeleteZeros();
     EXPECT_EQ(EntriesOf(zeros), (Entries{{"b", 1}, {"d", 2}}));
+    // An entry that keeps its place keeps its name.
+    TVarPows leading = Make({{"x", 1}, {"y", 0}, {"z", 2}});
+    leading.DeleteZeros();
+    EXPECT_EQ(EntriesOf(leading), (Entries{{"x", 1}, {"z", 2}}));
 }
 
 TEST(VarPows, SameAsIgnoresZeroEntries)

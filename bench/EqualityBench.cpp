@@ -1,0 +1,97 @@
+// The equality test on the kinds of results learners type: right ones and
+// wrong ones, each against the result the rule computed.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "model/Equality.h"
+
+namespace {
+
+using namespace kolvik;
+
+struct TypedResult {
+    std::string right;  // what the rule computed
+    std::string typed;  // what the learner typed
+};
+
+const std::vector<TypedResult>& RightResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"8x", "3x+5x"},
+        {"6ab", "2a*3b"},
+        {"2x^{2}+x+4", "2x^{2}-3x+5-x^{2}+4x-1+x^{2}"},
+        {"-2a^{2}b", "4a^{5}b^{2}:(-2a^{3}b)"},
+        {"x^{2}+2xy+y^{2}", "y^{2}+2xy+x^{2}"},
+        {"5x-3", "-3+5x"},
+    };
+    return results;
+}
+
+const std::vector<TypedResult>& WrongResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"8x", "7x"},
+        {"6ab", "5ab"},
+        {"2x^{2}+x+4", "2x^{2}+x+5"},
+        {"-2a^{2}b", "2a^{2}b"},
+        {"x^{2}+2xy+y^{2}", "x^{2}+y^{2}"},
+        {"5x-3", "5x+3"},
+    };
+    return results;
+}
+
+using ParsedPairs = std::vector<std::pair<std::unique_ptr<TAvaldis>, std::unique_ptr<TAvaldis>>>;
+
+ParsedPairs ParseAll(const std::vector<TypedResult>& results)
+{
+    ParsedPairs parsed;
+    for (const TypedResult& r : results)
+        parsed.emplace_back(ParseAvaldis(r.right), ParseAvaldis(r.typed));
+    return parsed;
+}
+
+void RunEqual(benchmark::State& state, const std::vector<TypedResult>& results)
+{
+    const ParsedPairs parsed = ParseAll(results);
+    for (auto _ : state) {
+        for (const auto& [right, typed] : parsed)
+            benchmark::DoNotOptimize(ExpressionsEqual(*typed, *right, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(parsed.size()));
+}
+
+void BM_ExpressionsEqualRight(benchmark::State& state)
+{
+    RunEqual(state, RightResults());
+}
+BENCHMARK(BM_ExpressionsEqualRight);
+
+void BM_ExpressionsEqualWrong(benchmark::State& state)
+{
+    RunEqual(state, WrongResults());
+}
+BENCHMARK(BM_ExpressionsEqualWrong);
+
+// The worst a learner can type: a long sum and a power that rewrites badly.
+void BM_ExpressionsEqualHostile(benchmark::State& state)
+{
+    std::string longSum = "x";
+    for (int i = 0; i < 100; ++i)
+        longSum += "+x";
+    const ParsedPairs parsed = ParseAll({{"100x", longSum}, {"1", "(x+1)^{-2}"}, {"x", "(x+1)^{8}"}});
+    for (auto _ : state) {
+        for (const auto& [right, typed] : parsed)
+            benchmark::DoNotOptimize(ExpressionsEqual(*typed, *right, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(parsed.size()));
+}
+BENCHMARK(BM_ExpressionsEqualHostile);
+
+}  // namespace

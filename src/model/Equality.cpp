@@ -1,0 +1,507 @@
+#include "model/Equality.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "rules/BothSides.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleObject.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t RulePowerAsProduct = 35;
+constexpr int32_t RuleImproperFraction = 20;
+constexpr int32_t RuleBothSides = 33;
+
+bool IsZeroText(std::string_view text)
+{
+    return text == "0" || text == "-0" || text == "+0";
+}
+
+// The plain text, or nothing when the tree cannot be printed.
+bool TryGetText(const TAvaldis& node, std::string& text)
+{
+    try {
+        text = node.GetText();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A new tree of the text, or nullptr when it does not parse (or holds a
+// number too large).
+std::unique_ptr<TAvaldis> TryParse(std::string_view text)
+{
+    try {
+        return ParseAvaldis(text);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void ClearMarks(TAvaldis& root)
+{
+    std::vector<TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        TAvaldis* node = pending.back();
+        pending.pop_back();
+        node->Selected = false;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children()) {
+                if (child != nullptr)
+                    pending.push_back(child.get());
+            }
+        }
+    }
+}
+
+bool IsSignMark(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMark>() && (node->GetSign() == "+" || node->GetSign() == "-");
+}
+
+// The operand of a product [sign, x], else nullptr.
+TAvaldis* SignedOperand(const TAvaldis& node)
+{
+    if (!node.Is<TKorJag>() || node.ChildCount() != 2 || !IsSignMark(node.GetChild(0)))
+        return nullptr;
+    return node.GetChild(1);
+}
+
+// The content of a bracket, else nullptr.
+TAvaldis* BracketContent(const TAvaldis& node)
+{
+    if (!node.Is<TSulgavaldis>() || node.ChildCount() != 1)
+        return nullptr;
+    return node.GetChild(0);
+}
+
+// The one power the marked parts of rule 35 stand for: a power alone, a
+// product of a sign and a power, or a sign followed by a power; else nullptr.
+const TAvaldis* MarkedPower(const TAvaldisRefs& parts)
+{
+    if (parts.size() == 1 && parts[0] != nullptr) {
+        const TAvaldis& part = *parts[0];
+        if (part.Is<TAste>())
+            return &part;
+        if (part.Is<TKorJag>() && part.ChildCount() == 2 && part.GetChild(0) != nullptr
+            && part.GetChild(0)->Is<TMark>() && part.GetChild(1) != nullptr && part.GetChild(1)->Is<TAste>())
+            return part.GetChild(1);
+        return nullptr;
+    }
+    if (parts.size() == 2 && parts[0] != nullptr && parts[0]->Is<TMark>() && parts[1] != nullptr
+        && parts[1]->Is<TAste>())
+        return parts[1];
+    return nullptr;
+}
+
+// Whether the normal form may write the marked power as a product. Never for
+// a power of a variable (it is already in normal form), and never unless the
+// exponent is a positive integer: peeling a factor off a power with a
+// negative exponent gives a power with a smaller one, and so on without end.
+bool MayWriteAsProduct(const TAvaldisRefs& parts)
+{
+    const TAvaldis* power = MarkedPower(parts);
+    if (power == nullptr || power->ChildCount() != 2)
+        return false;
+    const TAvaldis* base = power->GetChild(0);
+    const TAvaldis* exponent = power->GetChild(1);
+    if (base == nullptr || exponent == nullptr || base->Is<TMuutuja>() || !exponent->IsNumeric())
+        return false;
+    const TSmartArv value = exponent->Evaluate();
+    return value.IsInteger() && value.CompareInt64(0) > 0;
+}
+
+std::unique_ptr<TAvaldis> Bracketed(const TAvaldis& node)
+{
+    auto bracket = std::make_unique<TSulgavaldis>();
+    bracket->Bracket = "(";
+    bracket->AddChild(node.Clone());
+    return bracket;
+}
+
+// first sign (b): a sum of first and the product [sign, (b)].
+std::unique_ptr<TAvaldis> Combined(std::unique_ptr<TAvaldis> first, const char* sign, const TAvaldis& b)
+{
+    auto second = std::make_unique<TKorJag>();
+    second->AddChild(TMark::CreateFromSign(sign));
+    second->AddChild(Bracketed(b));
+    auto sum = std::make_unique<TSumVah>();
+    sum->AddChild(std::move(first));
+    sum->AddChild(std::move(second));
+    return sum;
+}
+
+// (a)(b) sign (c).
+std::unique_ptr<TAvaldis> CombinedProduct(const TAvaldis& a, const TAvaldis& b, const char* sign, const TAvaldis& c)
+{
+    auto product = std::make_unique<TKorJag>();
+    product->AddChild(Bracketed(a));
+    product->AddChild(Bracketed(b));
+    return Combined(std::move(product), sign, c);
+}
+
+template <class Build>
+bool CombinedIsZero(Build build, TProblem* problem)
+{
+    std::unique_ptr<TAvaldis> combined;
+    try {
+        combined = build();
+    } catch (...) {
+        return false;  // a tree too deep to copy
+    }
+    return SimplifiesToZero(*combined, problem);
+}
+
+template <class Node>
+Node& NumeratorOrDenominator(Node& node, int child)
+{
+    Node* current = &node;
+    while (true) {
+        if (current->template Is<TMurd>()) {
+            TAvaldis* part = current->ChildCount() == 2 ? current->GetChild(child) : nullptr;
+            return part != nullptr ? *part : *current;
+        }
+        TAvaldis* inner = BracketContent(*current);
+        if (inner == nullptr)
+            inner = SignedOperand(*current);
+        if (inner == nullptr)
+            return *current;
+        current = inner;
+    }
+}
+
+}  // namespace
+
+// ---- The engine ----
+
+// One simplification: its work bounds and the texts met on the way.
+class TNormalForm::TRun {
+public:
+    enum class TStep { Applied, NotApplied, Stop };
+    enum class TEnd { Zero, NoRuleApplies, Stopped };
+
+    TRun(const TNormalForm& form, const std::string& startText)
+        : form_(form),
+          maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size()))
+    {
+        seen_.insert(startText);
+    }
+
+    // Applies the rule once to tree; on success tree is the result printed
+    // and parsed anew. Stop: a work bound was reached or the result does not
+    // parse; tree is then unchanged.
+    TStep Apply(std::unique_ptr<TAvaldis>& tree, int32_t code)
+    {
+        if (applications_ >= form_.Limits.MaxApplications)
+            return TStep::Stop;
+        std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code);
+        if (!result)
+            return TStep::NotApplied;
+        ++applications_;
+        std::string text;
+        if (!TryGetText(*result, text) || text.size() > maxLength_)
+            return TStep::Stop;
+        if (!seen_.insert(text).second)
+            return TStep::NotApplied;  // no progress: the rule changed nothing, or undid an earlier step
+        std::unique_ptr<TAvaldis> parsed = TryParse(text);
+        if (!parsed)
+            return TStep::Stop;
+        tree = std::move(parsed);
+        changed_ = true;
+        return TStep::Applied;
+    }
+
+    // The normal-form loop on tree (a parsed tree): the first rule of the
+    // order that applies is applied as long as it applies, then the order
+    // starts again; it ends when no rule applies, when the text reads zero
+    // (if stopAtZero) or at a work bound.
+    TEnd Run(std::unique_ptr<TAvaldis>& tree, bool stopAtZero)
+    {
+        while (true) {
+            if (stopAtZero) {
+                std::string text;
+                if (!TryGetText(*tree, text))
+                    return TEnd::Stopped;
+                if (IsZeroText(text))
+                    return TEnd::Zero;
+            }
+            bool applied = false;
+            for (const int32_t code : NormalFormRuleOrder) {
+                TStep step = Apply(tree, code);
+                if (step == TStep::Stop)
+                    return TEnd::Stopped;
+                if (step == TStep::NotApplied)
+                    continue;
+                applied = true;
+                do {
+                    step = Apply(tree, code);
+                } while (step == TStep::Applied);
+                if (step == TStep::Stop)
+                    return TEnd::Stopped;
+                break;
+            }
+            if (!applied)
+                return TEnd::NoRuleApplies;
+        }
+    }
+
+    // Some application replaced the tree.
+    bool Changed() const { return changed_; }
+
+private:
+    const TNormalForm& form_;
+    std::size_t maxLength_;
+    int32_t applications_ = 0;
+    bool changed_ = false;
+    std::unordered_set<std::string> seen_;
+};
+
+TNormalForm::TNormalForm(TProblem* problem, TRuleSource source) : problem_(problem), source_(std::move(source)) {}
+
+std::unique_ptr<TRule> TNormalForm::MakeRule(int32_t code) const
+{
+    try {
+        return source_ ? source_(code, problem_) : CreateRuleByCode(code, problem_);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code) const
+{
+    std::unique_ptr<TRule> rule = MakeRule(code);
+    if (!rule)
+        return nullptr;
+    try {
+        const TSelections places = FindRuleSelections(*rule, tree);
+        if (places.empty())
+            return nullptr;
+        std::unique_ptr<TAvaldis> copy = tree.Clone();
+        ClearMarks(*copy);
+        for (const TSelection& place : places)
+            SelectChild(*copy, place);
+        if (code == RulePowerAsProduct && !MayWriteAsProduct(copy->GetSelected()))
+            return nullptr;
+        rule->Apply(copy, InputModeVaba, nullptr);
+        return copy;
+    } catch (...) {
+        // A rule failure, an arithmetic fault, a marking the tree refuses:
+        // the rule does not apply here.
+        return nullptr;
+    }
+}
+
+bool TNormalForm::ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const
+{
+    if (!tree)
+        return false;
+    std::unique_ptr<TAvaldis> result = ApplyToCopy(*tree, code);
+    if (!result)
+        return false;
+    tree = std::move(result);
+    return true;
+}
+
+bool TNormalForm::SimplifiesToZero(const TAvaldis& expression) const
+{
+    std::string text;
+    if (!TryGetText(expression, text))
+        return false;
+    if (IsZeroText(text))
+        return true;
+    std::unique_ptr<TAvaldis> tree = TryParse(text);
+    if (!tree)
+        return false;
+    TRun run(*this, text);
+    const TRun::TEnd end = run.Run(tree, true);
+    // A run stopped by a bound may still have reached zero just before.
+    return end == TRun::TEnd::Zero || (end == TRun::TEnd::Stopped && TryGetText(*tree, text) && IsZeroText(text));
+}
+
+std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression) const
+{
+    std::string text;
+    std::unique_ptr<TAvaldis> tree;
+    if (TryGetText(expression, text))
+        tree = TryParse(text);
+    if (!tree)
+        return expression.Clone();
+    TRun run(*this, text);
+    run.Run(tree, false);
+    return run.Changed() ? std::move(tree) : expression.Clone();
+}
+
+// ---- The operations ----
+
+bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+{
+    return CombinedIsZero([&] { return Combined(a.Clone(), "-", b); }, problem);
+}
+
+bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+{
+    return CombinedIsZero([&] { return Combined(a.Clone(), "+", b); }, problem);
+}
+
+bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
+{
+    return CombinedIsZero([&] { return CombinedProduct(a, b, "-", c); }, problem);
+}
+
+bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
+{
+    return CombinedIsZero([&] { return CombinedProduct(a, b, "+", c); }, problem);
+}
+
+bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+{
+    if (ExpressionsEqual(a, b, problem))
+        return true;
+    if (!IsSignedFraction(a) || !IsSignedFraction(b))
+        return false;
+    if (FractionSignText(a) != FractionSignText(b))
+        return false;
+    // The parts of a signed fraction are plain fractions' parts, which may
+    // be signed fractions again: nested no deeper than the tree itself.
+    return ExpressionsEqualByParts(FractionDenominatorOf(a), FractionDenominatorOf(b), problem)
+        && ExpressionsEqualByParts(FractionNumeratorOf(a), FractionNumeratorOf(b), problem);
+}
+
+bool IsSignedFraction(const TAvaldis& node)
+{
+    const TAvaldis* current = &node;
+    while (current != nullptr) {
+        if (current->Is<TMurd>())
+            return true;
+        const TAvaldis* inner = BracketContent(*current);
+        current = inner != nullptr ? inner : SignedOperand(*current);
+    }
+    return false;
+}
+
+std::string FractionSignText(const TAvaldis& node)
+{
+    // Every "+" is dropped and every "--" cancels: only the parity of the
+    // minus signs remains.
+    bool negative = false;
+    const TAvaldis* current = &node;
+    while (current != nullptr) {
+        if (const TAvaldis* inner = BracketContent(*current)) {
+            current = inner;
+        } else if (const TAvaldis* operand = SignedOperand(*current)) {
+            if (current->GetChild(0)->GetSign() == "-")
+                negative = !negative;
+            current = operand;
+        } else {
+            current = nullptr;
+        }
+    }
+    return negative ? "-" : "";
+}
+
+const TAvaldis& FractionNumeratorOf(const TAvaldis& node)
+{
+    return NumeratorOrDenominator(node, 0);
+}
+
+TAvaldis& FractionNumeratorOf(TAvaldis& node)
+{
+    return NumeratorOrDenominator(node, 0);
+}
+
+const TAvaldis& FractionDenominatorOf(const TAvaldis& node)
+{
+    return NumeratorOrDenominator(node, 1);
+}
+
+TAvaldis& FractionDenominatorOf(TAvaldis& node)
+{
+    return NumeratorOrDenominator(node, 1);
+}
+
+bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, TProblem* problem)
+{
+    return TNormalForm(problem).ApplyRuleOnce(tree, code);
+}
+
+bool SimplifiesToZero(const TAvaldis& expression, TProblem* problem)
+{
+    return TNormalForm(problem).SimplifiesToZero(expression);
+}
+
+std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, TProblem* problem)
+{
+    return TNormalForm(problem).SimplifyFully(expression);
+}
+
+std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+{
+    return SimplifyFully(*Combined(a.Clone(), "+", b), problem);
+}
+
+std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+{
+    return SimplifyFully(*Combined(a.Clone(), "-", b), problem);
+}
+
+bool IsNumericZero(const TAvaldis& node)
+{
+    try {
+        return node.IsNumeric() && node.Evaluate().CompareInt64(0) == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SolvableByBothSidesRule(const TAvaldis& expression, TProblem* problem)
+{
+    return TNormalForm(problem).SolvableByBothSidesRule(expression);
+}
+
+bool TNormalForm::SolvableByBothSidesRule(const TAvaldis& expression) const
+{
+    std::string text;
+    if (!TryGetText(expression, text))
+        return false;
+    std::unique_ptr<TAvaldis> tree = TryParse(text);
+    if (!tree)
+        return false;
+
+    TRun run(*this, text);
+    using TStep = TRun::TStep;
+    TStep step = run.Apply(tree, RuleImproperFraction);
+    if (step != TStep::Applied)
+        return false;
+    do {
+        step = run.Apply(tree, RuleImproperFraction);
+    } while (step == TStep::Applied);
+    if (step == TStep::Stop)
+        return false;
+
+    std::unique_ptr<TRule> rule = MakeRule(RuleBothSides);
+    if (!rule)
+        return false;
+    try {
+        if (tree->Is<TVorrand>()) {
+            if (FindRuleSelections(*rule, *tree).empty())
+                return false;
+            std::unique_ptr<TRuleObject> object;
+            return rule->MakeDefaultParam(*tree, InputModeVaba, object);
+        }
+        return !FindBothSidesSelections(*rule, *tree).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace kolvik

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/Avaldis.h"
+
+namespace kolvik {
+
+class TProblem;
+class TRule;
+
+// Equality of expressions, decided the way a learner would: the difference
+// (or sum) of the two expressions is simplified by the transformation rules
+// themselves, in a fixed order, until no rule applies; the expressions are
+// equal when this reaches zero. So equality here is equality after the
+// system's own simplification, not numerical identity.
+//
+// Every operation takes the task's problem object (or nullptr) and hands it
+// to the rules it creates. Arguments are not changed; new trees belong to the
+// caller. None of them raises: a rule failure, an arithmetic fault, a text
+// that no longer parses or a simplification that runs past its work bounds
+// all answer "not equal" / "not zero". (The operations that return a tree
+// raise EInternalError only for a tree built by code too deep to copy.)
+
+// The rule codes of the normal form, in the order they are tried.
+inline constexpr int32_t NormalFormRuleOrder[] = {1,  2,  8,  16, 24, 26, 28, 29, 31, 32, 35, 13,
+                                                  40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+
+// a - (b) simplifies to zero.
+bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+// a + (b) simplifies to zero.
+bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+// (a)(b) - (c) simplifies to zero.
+bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem);
+// (a)(b) + (c) simplifies to zero.
+bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem);
+// Equal, or two signed fractions equal sign by sign, denominator by
+// denominator and numerator by numerator.
+bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+
+// A fraction, possibly behind "+"/"-" signs and brackets.
+bool IsSignedFraction(const TAvaldis& node);
+// The reduced sign in front of a signed fraction: "" or "-".
+std::string FractionSignText(const TAvaldis& node);
+// The numerator / denominator of a signed fraction: nodes of the argument,
+// not copies. Any other node is returned itself.
+const TAvaldis& FractionNumeratorOf(const TAvaldis& node);
+TAvaldis& FractionNumeratorOf(TAvaldis& node);
+const TAvaldis& FractionDenominatorOf(const TAvaldis& node);
+TAvaldis& FractionDenominatorOf(TAvaldis& node);
+
+// Applies the rule once, in input mode 0 without a parameter object, at the
+// place its search finds. False when it applies nowhere or fails; the tree is
+// then unchanged. On success the tree is replaced by the rule's result
+// template (not re-parsed). Rule 35 (a power written as a product) is refused
+// on a power of a variable and on any power whose exponent is not a positive
+// integer, where writing it as a product leads away from the normal form.
+bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, TProblem* problem);
+// The normal form of the expression is zero.
+bool SimplifiesToZero(const TAvaldis& expression, TProblem* problem);
+// The normal form: a new tree. An expression no rule applies to gives an
+// equal copy; a simplification stopped by its work bounds or by a text that
+// no longer parses gives the last tree reached.
+std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, TProblem* problem);
+// The normal form of a + (b), of a - (b).
+std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+// The node is numeric and its value is 0 (a node with a variable is not
+// evaluated; an evaluation that fails answers false).
+bool IsNumericZero(const TAvaldis& node);
+// Rule 20 applies and, after it has been applied wherever it can, rule 33 can
+// be applied with a default parameter (for a system: FindBothSidesSelections
+// finds an equation).
+bool SolvableByBothSidesRule(const TAvaldis& expression, TProblem* problem);
+
+// ---- The engine behind the operations above ----
+
+// Makes the rule of a code; CreateRuleByCode unless a test puts other rules in.
+using TRuleSource = std::function<std::unique_ptr<TRule>(int32_t code, TProblem* problem)>;
+
+// How much work one simplification may do before it gives up ("not zero").
+struct TNormalFormLimits {
+    // Successful rule applications in all.
+    int32_t MaxApplications = 400;
+    // The longest text a step may reach: this many characters, or
+    // TextGrowthFactor times the starting text's length when that is more.
+    std::size_t MaxTextLength = 2048;
+    std::size_t TextGrowthFactor = 4;
+};
+
+// The rule-driven normal form with a given rule source and work bounds.
+// Ends on every input: it never recurses, stops at the work bounds, and an
+// application whose result was already met on the way (a rule that changes
+// nothing, or rules that undo each other) counts as not applying.
+class TNormalForm {
+public:
+    explicit TNormalForm(TProblem* problem, TRuleSource source = {});
+
+    TNormalFormLimits Limits;
+
+    bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const;
+    bool SimplifiesToZero(const TAvaldis& expression) const;
+    std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression) const;
+    bool SolvableByBothSidesRule(const TAvaldis& expression) const;
+
+private:
+    class TRun;
+
+    std::unique_ptr<TRule> MakeRule(int32_t code) const;
+    // The rule's result on a copy of tree, or nullptr when it does not apply.
+    std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code) const;
+
+    TProblem* problem_;
+    TRuleSource source_;
+};
+
+}  // namespace kolvik

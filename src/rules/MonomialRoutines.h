@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+#include "model/VarPows.h"
+
+namespace kolvik {
+
+// Routines shared by the rules that combine or multiply out monomials: what
+// the marked factors of one product or quotient contribute to the coefficient
+// and to the variable part of the result.
+//
+// A marked factor list holds, in text order, marked parts of one product or
+// quotient (TKorJag): perhaps the product's leading "+" or "-" first, its
+// operator signs "*" and ":" and its factors. The product walked is the parent
+// of the first element after a leading sign; elements that are not its
+// children are never matched. Walking the product, "*" switches to multiplying
+// (adding exponents) and ":" to dividing (subtracting them); the walk starts
+// multiplying.
+
+// What the rules do differently with the factors of a list.
+struct TMonomialVariant {
+    // MarkedCoefficient: a factor that passes this test contributes nothing.
+    // Empty: every factor that is not a sign is evaluated.
+    std::function<bool(const TAvaldis& factor)> SkipFactor;
+    // MarkedVarPows: true, every bracket adds the variable part of what it
+    // holds (however many bracket levels there are); false, a bracket of
+    // monomials adds nothing and any other bracket adds its inner expression.
+    bool EveryBracketAddsContent = false;
+};
+
+// The common form: a bracket of monomials is passed over by both routines.
+TMonomialVariant BaseMonomialVariant();
+// Multiplying and dividing monomials: every factor counts, every bracket adds
+// what it holds.
+TMonomialVariant KorjagMonomialVariant();
+
+// The node with all enclosing bracket levels taken off; nullptr for a bracket
+// that holds nothing.
+const TAvaldis* StripBrackets(const TAvaldis* node);
+// A bracket around a sum whose every term is a monomial (a signed bracket
+// around a monomial counts; "*" is allowed between factors). An empty sum passes.
+bool IsBracketOfMonomials(const TAvaldis* node);
+
+// The numeric factor the listed parts contribute to their product: -1 after a
+// leading "-", times or divided by the value of each listed factor (a variable
+// counts as 1). Raises EArithmException on overflow or a division by a factor
+// of value 0.
+TSmartArv MarkedCoefficient(const TAvaldisRefs& list, const TMonomialVariant& variant);
+// The variable part the listed parts contribute; a leading sign has no effect.
+// Raises EArithmException when an exponent overflows.
+TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant);
+// Adds (add) or subtracts the variable exponents of one factor into pows: a
+// variable or a power of a variable by its own exponent, a product by the
+// variable part of all its children; anything else adds nothing. A failure
+// while a product's variable part is collected is ignored (what was added
+// before it stays).
+void AddFactorPowers(const TAvaldis& node, TVarPows& pows, bool add, const TMonomialVariant& variant);
+// Adds or subtracts the exponent of a single variable (1) or of a power of a
+// variable (the exponent's integer value). Any other node raises EInvalidCast.
+void AddLeafPowers(const TAvaldis& node, TVarPows& pows, bool add);
+
+// The node that writes a coefficient value >= 0 in a result: a number when
+// the value is a finite decimal, a mixed number when it is an improper
+// fraction, otherwise a fraction.
+std::unique_ptr<TAvaldis> CoefficientNode(const TSmartArv& value);
+// The node that writes an exponent in a result: the number e, or for e < 0 a
+// product of a sign "-" and the number |e|.
+std::unique_ptr<TAvaldis> ExponentNode(int64_t exponent);
+
+}  // namespace kolvik

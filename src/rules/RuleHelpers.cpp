@@ -1,0 +1,66 @@
+#include "rules/RuleHelpers.h"
+
+#include "model/AvaldisParser.h"
+#include "rules/Rule.h"
+#include "rules/RuleExceptions.h"
+
+namespace kolvik {
+
+void RefuseMarkAt(int32_t code, const TAvaldis& part)
+{
+    throw ERuleMarkException::CreateAt(code, part.StartPos, part.EndPos);
+}
+
+void RefuseTyped(int32_t code, int32_t box)
+{
+    throw ERuleException::CreateWithValue(code, box);
+}
+
+const std::string& TypedBox(const TStrings& typed, std::size_t k)
+{
+    static const std::string empty;
+    return k < typed.size() ? typed[k] : empty;
+}
+
+TStrings WithoutEmptyTemplates(const TStrings& typed)
+{
+    TStrings cleaned = typed;
+    for (std::string& text : cleaned)
+        TAvaldisParser::RemoveEmptyTemplates(text);
+    return cleaned;
+}
+
+std::unique_ptr<TAvaldis> ParseTyped(const std::string& text)
+{
+    try {
+        return ParseAvaldis(text);
+    } catch (const EParseException&) {
+        return nullptr;
+    }
+}
+
+bool IsUnsignedNumber(const TAvaldis* node)
+{
+    return TRule::IsTaisarvWithModes(node, 1, 1) || TRule::IsKymnendWithModes(node, 1, 1)
+        || TRule::IsMurdWithModes(node, 1, 1) || TRule::IsSegaWithModes(node, 1, 1);
+}
+
+bool Contains(const TAvaldisRefs& list, const TAvaldis* node)
+{
+    for (const TAvaldis* item : list) {
+        if (item == node)
+            return true;
+    }
+    return false;
+}
+
+const TAvaldis* NextSibling(const TAvaldis& node)
+{
+    const TAvaldis* parent = node.Parent();
+    if (parent == nullptr)
+        return nullptr;
+    const int at = parent->IndexOfChild(&node);
+    return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
+}
+
+}  // namespace kolvik

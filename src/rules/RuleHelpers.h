@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+
+namespace kolvik {
+
+// Small helpers that the rules share when they check a marking or a typed
+// result.
+
+// Refuses the marking with the rule's error code and the span of the part.
+[[noreturn]] void RefuseMarkAt(int32_t code, const TAvaldis& part);
+// Refuses a typed result with the rule's error code and the box in error
+// (-1 none).
+[[noreturn]] void RefuseTyped(int32_t code, int32_t box);
+
+// The text typed into box k; a box the learner was not given is empty.
+const std::string& TypedBox(const TStrings& typed, std::size_t k);
+// The typed box contents without the empty templates of the input buttons
+// ("^{}", "{}", "{/}"), which the parser drops too: a box that holds only
+// such a template is empty (input help fills a vanished term's box so).
+TStrings WithoutEmptyTemplates(const TStrings& typed);
+// The typed text as a tree, or nothing when it does not parse.
+std::unique_ptr<TAvaldis> ParseTyped(const std::string& text);
+
+// An integer, decimal, fraction or mixed number without sign or brackets.
+bool IsUnsignedNumber(const TAvaldis* node);
+bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
+// The node after this one in its parent; nullptr when there is none.
+const TAvaldis* NextSibling(const TAvaldis& node);
+
+}  // namespace kolvik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/Arithmetic.h"
+#include "model/VarPows.h"
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+// Rule 1, "Koondan sarnaseid liikmeid": two or more like monomials of one sum
+// (the same variables with the same exponents) become one monomial whose
+// coefficient is the sum of their coefficients. Errors index KOONDA_ERRORS;
+// the only warning of all the rules is code 19 (a new variable was typed with
+// exponent 0).
+class TRuleKoonda : public TRule {
+public:
+    using TRule::TRule;
+
+    void CheckMarks(TAvaldis& expression) override;
+    // Mode 0: the collected term is one box; mode 1: boxes for its sign,
+    // coefficient and each variable with its exponent; mode 2: boxes for the
+    // sign and the coefficient next to the given variables.
+    void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
+    void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                          int32_t inputMode) override;
+
+    // The two terms have the same variable part (exponents 0 do not count).
+    static bool AreTermsAlike(const TAvaldis& termA, const TAvaldis& termB);
+    // The variable part of a term: a variable, a power of a variable, the
+    // factors of a product and the content of a bracket add their exponents;
+    // numbers and signs add nothing; a variable without a name is passed over.
+    static TVarPows TermVarPowsKoonda(const TAvaldis& term);
+    // The sum of the terms' values (each variable counts as 1).
+    static TSmartArv SumOfValues(const TAvaldisRefs& terms);
+
+protected:
+    // The first sum (in pre-order) that holds two like monomials: its first
+    // monomial that has a like partner, with all its like partners.
+    TSelections FindSelections(TAvaldis& expression) override;
+};
+
+}  // namespace kolvik

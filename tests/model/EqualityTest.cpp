@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "model/Equality.h"
+#include "rules/Rule.h"
+#include "rules/RuleObject.h"
+
+namespace kolvik {
+namespace {
+
+std::unique_ptr<TAvaldis> Parse(const std::string& text)
+{
+    return ParseAvaldis(text);
+}
+
+// A node that prints any text, well formed or not.
+std::unique_ptr<TAvaldis> RawText(const std::string& text)
+{
+    auto node = std::make_unique<TMuutuja>();
+    node->Name = text;
+    return node;
+}
+
+// A test rule that rewrites the whole expression text: it applies wherever
+// rewrite gives a text, and its result prints as that text.
+class TTextRule : public TRule {
+public:
+    using TRewrite = std::function<std::optional<std::string>(const std::string&)>;
+
+    TTextRule(TRewrite rewrite, int* applyCount) : TRule(nullptr), rewrite_(std::move(rewrite)), count_(applyCount) {}
+
+    void CheckMarks(TAvaldis&) override {}
+    void Apply(std::unique_ptr<TAvaldis>& expression, int32_t, const TRuleObject*) override
+    {
+        if (count_ != nullptr)
+            ++*count_;
+        expression = RawText(rewrite_(expression->GetText()).value());
+    }
+    void CheckTypedResult(TAvaldis&, const TStrings&, const TRuleObject*, int32_t) override {}
+
+protected:
+    TSelections FindSelections(TAvaldis& expression) override
+    {
+        if (!rewrite_(expression.GetText()))
+            return {};
+        return {TSelection{expression.StartPos, expression.EndPos}};
+    }
+
+private:
+    TRewrite rewrite_;
+    int* count_;
+};
+
+// Stand-in for the power-as-a-product rule: peels one factor off the first
+// power with an integer exponent other than 0, 1 and -1, a power with a
+// bracketed base first: a^{n} becomes a a^{n-1} (2*2^{n-1} for a number).
+class TPowerAsProductStandIn : public TRule {
+public:
+    explicit TPowerAsProductStandIn(int* applyCount) : TRule(nullptr), count_(applyCount) {}
+
+    void CheckMarks(TAvaldis&) override {}
+    void Apply(std::unique_ptr<TAvaldis>& expression, int32_t, const TRuleObject*) override
+    {
+        if (count_ != nullptr)
+            ++*count_;
+        TAvaldisRefs marked = expression->GetSelected();
+        const TAvaldis& power = *marked.at(0);
+        const std::string base = power.GetBase()->GetText();
+        const int64_t n = power.GetExponent()->Evaluate().Numerator;
+        const std::string text = expression->GetText();
+        const std::string product =
+            base + (power.GetBase()->Is<TArv>() ? "*" : "") + base + "^{" + std::to_string(n - 1) + "}";
+        expression = ParseAvaldis(text.substr(0, power.StartPos) + product + text.substr(power.EndPos));
+    }
+    void CheckTypedResult(TAvaldis&, const TStrings&, const TRuleObject*, int32_t) override {}
+
+protected:
+    TSelections FindSelections(TAvaldis& expression) override
+    {
+        const TAvaldis* found = Find(expression, true);
+        if (found == nullptr)
+            found = Find(expression, false);
+        if (found == nullptr)
+            return {};
+        return {TSelection{found->StartPos, found->EndPos}};
+    }
+
+private:
+    static bool Expandable(const TAvaldis& node)
+    {
+        if (!node.Is<TAste>() || !node.GetExponent()->IsNumeric())
+            return false;
+        const TSmartArv n = node.GetExponent()->Evaluate();
+        return n.IsInteger() && n.Numerator != 0 && n.Numerator != 1 && n.Numerator != -1;
+    }
+    static const TAvaldis* Find(const TAvaldis& node, bool bracketedBaseOnly)
+    {
+        if (Expandable(node) && (!bracketedBaseOnly || node.GetBase()->Is<TSulgavaldis>()))
+            return &node;
+        if (node.AsContainer() == nullptr)
+            return nullptr;
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (const TAvaldis* found = Find(*child, bracketedBaseOnly))
+                return found;
+        }
+        return nullptr;
+    }
+
+    int* count_;
+};
+
+// A normal form whose rules are test rules by code; codes without one apply nowhere.
+struct TestRules {
+    std::map<int32_t, TTextRule::TRewrite> rewrites;
+    bool powerStandIn = false;  // code 35 is the power-as-a-product stand-in
+    int applied = 0;            // Apply calls of all test rules
+    int created = 0;            // rules made
+
+    TNormalForm Form()
+    {
+        return TNormalForm(nullptr, [this](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+            ++created;
+            if (code == 35 && powerStandIn)
+                return std::make_unique<TPowerAsProductStandIn>(&applied);
+            auto it = rewrites.find(code);
+            if (it == rewrites.end())
+                return nullptr;
+            return std::make_unique<TTextRule>(it->second, &applied);
+        });
+    }
+};
+
+TTextRule::TRewrite Always(std::string result)
+{
+    return [result](const std::string&) { return std::optional<std::string>(result); };
+}
+
+TTextRule::TRewrite When(std::string from, std::string to)
+{
+    return [from, to](const std::string& text) {
+        return text == from ? std::optional<std::string>(to) : std::nullopt;
+    };
+}
+
+// ---- Zero texts and the arithmetic check ----
+
+TEST(Equality, ZeroTextsAreZeroWithoutAnyRule)
+{
+    for (const char* text : {"0", "-0", "+0"}) {
+        SCOPED_TRACE(text);
+        TestRules rules;
+        EXPECT_TRUE(rules.Form().SimplifiesToZero(*Parse(text)));
+        EXPECT_EQ(rules.created, 0);
+    }
+    TestRules rules;
+    EXPECT_FALSE(rules.Form().SimplifiesToZero(*Parse("0+0")));
+    EXPECT_GT(rules.created, 0);
+}
+
+TEST(Equality, AnUndefinedOperationIsEqualToNothing)
+{
+    // Every rule turns anything into 0, yet the arithmetic check before each
+    // search refuses the division by zero.
+    TestRules rules;
+    for (int32_t code : NormalFormRuleOrder)
+        rules.rewrites[code] = Always("0");
+    TNormalForm form = rules.Form();
+    EXPECT_TRUE(form.SimplifiesToZero(*Parse("x-(x)")));
+    EXPECT_FALSE(form.SimplifiesToZero(*Parse("x:0-(x:0)")));
+    EXPECT_FALSE(form.SimplifiesToZero(*Parse("0^{-1}")));
+    EXPECT_FALSE(ExpressionsEqual(*Parse("x:0"), *Parse("x:0"), nullptr));
+}
+
+TEST(Equality, RulesRunInOrderAndRestartAfterEachRule)
+{
+    // 21 comes late in the order; once it has applied, rule 1 gets its turn again.
+    TestRules rules;
+    rules.rewrites[1] = When("b", "0");
+    rules.rewrites[21] = When("a", "b");
+    EXPECT_TRUE(rules.Form().SimplifiesToZero(*Parse("a")));
+    auto simplified = rules.Form().SimplifyFully(*Parse("a"));
+    EXPECT_EQ(simplified->GetText(), "0");
+
+    // Zero reached by the last application a bound allows still counts.
+    TestRules once;
+    once.rewrites[1] = When("a", "0");
+    TNormalForm form = once.Form();
+    form.Limits.MaxApplications = 1;
+    EXPECT_TRUE(form.SimplifiesToZero(*Parse("a")));
+}
+
+// ---- The combined expressions (need the real rules) ----
+
+// Depends on the collect-like-terms rule (1).
+TEST(Equality, ExpressionsEqualAndOpposite)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+        bool opposite;
+    };
+    for (const Case& c : std::vector<Case>{{"x", "x", true, false},
+                                           {"x", "-x", false, true},
+                                           {"3x+5x", "8x", true, false},
+                                           {"3x+5x", "7x", false, false},
+                                           {"x:0", "x:0", false, false}}) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
+        EXPECT_EQ(ExpressionsOpposite(*Parse(c.a), *Parse(c.b), nullptr), c.opposite);
+    }
+}
+
+// ---- SimplifyFully and ApplyRuleOnce ----
+
+TEST(Equality, SimplifyFullyWithoutApplicableRuleGivesAnEqualCopy)
+{
+    TestRules rules;
+    auto expression = Parse("2x+3y");
+    expression->GetChild(0)->Selected = true;
+    auto copy = rules.Form().SimplifyFully(*expression);
+    ASSERT_NE(copy.get(), expression.get());
+    EXPECT_EQ(copy->GetText(), "2x+3y");
+    EXPECT_TRUE(copy->GetChild(0)->Selected);  // a copy of the expression itself
+    EXPECT_EQ(expression->GetText(), "2x+3y");
+
+    // With the real rules, on an expression none of them changes.
+    EXPECT_EQ(SimplifyFully(*Parse("x"), nullptr)->GetText(), "x");
+}
+
+TEST(Equality, SimplifiedSumAndDifference)
+{
+    // Without an applicable rule (the division by zero stops every rule) the
+    // combined expression itself comes back.
+    auto a = Parse("x+1");
+    EXPECT_EQ(SimplifiedSum(*a, *Parse("y:0"), nullptr)->GetText(), "x+1+(y:0)");
+    EXPECT_EQ(SimplifiedDifference(*a, *Parse("y:0"), nullptr)->GetText(), "x+1-(y:0)");
+    EXPECT_EQ(a->GetText(), "x+1");
+}
+
+TEST(Equality, ApplyRuleOnceLeavesTheTreeAloneWhenTheRuleFails)
+{
+    TestRules rules;
+    rules.rewrites[1] = When("x+1", "1+x");
+    TNormalForm form = rules.Form();
+    std::unique_ptr<TAvaldis> tree = Parse("x+2");
+    TAvaldis* before = tree.get();
+    EXPECT_FALSE(form.ApplyRuleOnce(tree, 1));
+    EXPECT_EQ(tree.get(), before);
+    EXPECT_FALSE(form.ApplyRuleOnce(tree, 2));  // no rule for this code
+    tree = Parse("x+1");
+    EXPECT_TRUE(form.ApplyRuleOnce(tree, 1));
+    EXPECT_EQ(tree->GetText(), "1+x");
+    std::unique_ptr<TAvaldis> none;
+    EXPECT_FALSE(form.ApplyRuleOnce(none, 1));
+}
+
+TEST(Equality, PowerIsWrittenAsAProductOnlyTowardsTheNormalForm)
+{
+    struct Case {
+        const char* text;
+        bool applies;
+    };
+    for (const Case& c : std::vector<Case>{{"(x+1)^{3}", true},
+                                           {"2^{3}", true},
+                                           {"(x+1)^{2}+x^{5}", true},
+                                           {"(x+1)^{-2}", false},  // would grow for ever
+                                           {"2^{-3}", false},
+                                           {"x^{3}", false},  // a power of a variable stays
+                                           {"-x^{3}", false},
+                                           {"3x^{-4}", false}}) {
+        SCOPED_TRACE(c.text);
+        TestRules rules;
+        rules.powerStandIn = true;
+        std::unique_ptr<TAvaldis> tree = Parse(c.text);
+        EXPECT_EQ(rules.Form().ApplyRuleOnce(tree, 35), c.applies);
+        if (!c.applies) {
+            EXPECT_EQ(tree->GetText(), c.text);
+        }
+    }
+}
+
+// ---- Termination ----
+
+TEST(Equality, HostileRulesEndWithNotEqual)
+{
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* name;
+        std::map<int32_t, TTextRule::TRewrite> rewrites;
+        const char* input;
+        int maxApplied;  // the Apply calls the run may make
+    };
+    const auto grow = [](const std::string& t) { return std::optional<std::string>(t + "+x"); };
+    const auto nest = [](const std::string& t) { return std::optional<std::string>("(" + t + ")"); };
+    const auto same = [](const std::string& t) { return std::optional<std::string>(t); };
+    const std::vector<Case> cases = {
+        {"grows without end", {{1, grow}}, "x", 400},
+        {"nests without end", {{16, nest}}, "x", 400},
+        {"changes nothing", {{1, same}}, "x", 5},
+        {"two rules undo each other", {{1, When("a+b", "b+a")}, {2, When("b+a", "a+b")}}, "a+b", 10},
+        {"unparsable result", {{1, Always("x+")}}, "x", 1},
+        {"unbalanced result", {{1, Always("((x)")}}, "x", 1},
+        {"empty result", {{1, Always("")}}, "x", 1},
+        {"number too large", {{1, Always("99999999999999999999")}}, "x", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRules rules;
+        rules.rewrites = c.rewrites;
+        const auto start = Clock::now();
+        EXPECT_FALSE(rules.Form().SimplifiesToZero(*Parse(c.input)));
+        EXPECT_LE(rules.applied, c.maxApplied);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    }
+}
+
+TEST(Equality, PowerWithNegativeExponentEnds)
+{
+    // Unguarded (under a code other than 35) the stand-in rewrites
+    // (x+1)^{-2} for ever; the work bounds stop it.
+    TestRules rules;
+    TNormalForm form(nullptr, [&](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+        return code == 1 ? std::make_unique<TPowerAsProductStandIn>(&rules.applied) : nullptr;
+    });
+    form.Limits.MaxApplications = 100;  // the default bounds are shown above; this keeps the test quick
+    EXPECT_FALSE(form.SimplifiesToZero(*Parse("(x+1)^{-2}-((x+1)^{-2})")));
+    EXPECT_LE(rules.applied, form.Limits.MaxApplications);
+    form.Limits.MaxApplications = 2;
+    EXPECT_EQ(form.SimplifyFully(*Parse("(x+1)^{-2}"))->GetText(), "(x+1)(x+1)(x+1)^{-4}");  // the last tree reached
+
+    // As rule 35 it is refused at once.
+    TestRules guarded;
+    guarded.powerStandIn = true;
+    EXPECT_FALSE(guarded.Form().SimplifiesToZero(*Parse("(x+1)^{-2}-((x+1)^{-2})")));
+    EXPECT_EQ(guarded.applied, 0);
+}
+
+TEST(Equality, SimplifyFullyKeepsTheLastGoodTree)
+{
+    TestRules rules;
+    rules.rewrites[1] = When("a", "b");
+    rules.rewrites[2] = When("b", "b+");  // does not parse
+    EXPECT_EQ(rules.Form().SimplifyFully(*Parse("a"))->GetText(), "b");
+    EXPECT_FALSE(rules.Form().SimplifiesToZero(*Parse("a")));
+
+    rules.rewrites[1] = [](const std::string& t) { return std::optional<std::string>(t + "+x"); };
+    rules.rewrites.erase(2);
+    TNormalForm form = rules.Form();
+    form.Limits.MaxApplications = 3;
+    EXPECT_EQ(form.SimplifyFully(*Parse("a"))->GetText(), "a+x+x+x");
+}
+
+TEST(Equality, HostileInputsWithTheRealRules)
+{
+    std::string deepSum = "x";
+    for (int i = 0; i < 300; ++i)
+        deepSum += "+x";
+    std::string nested = "x";
+    for (int i = 0; i < 90; ++i)
+        nested = "(" + nested + ")";
+    struct Case {
+        std::string a;
+        std::string b;
+    };
+    const std::vector<Case> cases = {
+        {deepSum, "7x"},
+        {nested, "y"},
+        {"9223372036854775807x+9223372036854775807x", "x"},
+        {"9223372036854775807^{9223372036854775807}", "1"},
+        {"(x+1)^{-2}", "(x+1)^{-2}+1"},
+        {"(x+1)^{30}", "x"},
+        {"(a+b+c+d)^{9}(a-b)^{9}", "a"},
+        {"{1/9223372036854775807}+{1/9223372036854775806}", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " vs " + c.b);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+}
+
+// ---- Signed fractions and numeric zero ----
+
+TEST(Equality, SignedFractionParts)
+{
+    struct Case {
+        const char* text;
+        bool isSignedFraction;
+        const char* sign;
+        const char* numerator;
+        const char* denominator;
+    };
+    for (const Case& c : std::vector<Case>{{"{1/2}", true, "", "1", "2"},
+                                           {"-{x/y}", true, "-", "x", "y"},
+                                           {"-(-{x/y})", true, "", "x", "y"},
+                                           {"(+{x+1/3})", true, "", "x+1", "3"},
+                                           {"-(-(-{a/b}))", true, "-", "a", "b"},
+                                           {"-({3/4})", true, "-", "3", "4"},
+                                           {"x", false, "", "x", "x"},
+                                           {"{1/2}x", false, "", "{1/2}x", "{1/2}x"},
+                                           {"2{1/2}", false, "", "2{1/2}", "2{1/2}"}}) {
+        SCOPED_TRACE(c.text);
+        auto node = Parse(c.text);
+        EXPECT_EQ(IsSignedFraction(*node), c.isSignedFraction);
+        EXPECT_EQ(FractionSignText(*node), c.sign);
+        EXPECT_EQ(FractionNumeratorOf(*node).GetText(), c.numerator);
+        EXPECT_EQ(FractionDenominatorOf(*node).GetText(), c.denominator);
+    }
+    // The parts are nodes of the argument, not copies.
+    auto fraction = Parse("-({a/b})");
+    EXPECT_TRUE(IsAncestor(fraction.get(), &FractionNumeratorOf(*fraction)));
+    const TAvaldis& constFraction = *fraction;
+    EXPECT_EQ(&FractionDenominatorOf(constFraction), &FractionDenominatorOf(*fraction));
+}
+
+// Depends on the collect-like-terms rule (1) for the equal cases.
+TEST(Equality, ExpressionsEqualByParts)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool expected;
+    };
+    for (const Case& c : std::vector<Case>{{"{x/y}", "{x/y}", true},
+                                           {"-{x/y}", "-({x/y})", true},
+                                           {"{x/y}", "-(-{x/y})", true},
+                                           {"-{x/y}", "{x/y}", false},
+                                           {"{x/y}", "{y/x}", false},
+                                           {"{x/y}", "x", false}}) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ExpressionsEqualByParts(*Parse(c.a), *Parse(c.b), nullptr), c.expected);
+    }
+}
+
+TEST(Equality, IsNumericZero)
+{
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    for (const Case& c : std::vector<Case>{{"0", true},
+                                           {"3-3", true},
+                                           {"{0/5}", true},
+                                           {"-(2-2)", true},
+                                           {"2", false},
+                                           {"x-x", false},  // has a variable: not evaluated (it would give 0)
+                                           {"0x", false},
+                                           {"1:0", false},  // evaluation fails
+                                           {"0^{-1}", false}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsNumericZero(*Parse(c.text)), c.expected);
+    }
+}
+
+// ---- Both sides ----
+
+// Stand-in for multiplying or dividing both sides: applies to a relation
+// whose right side is not 0, and then always has a factor.
+class TBothSidesStandIn : public TRule {
+public:
+    TBothSidesStandIn() : TRule(nullptr) {}
+    void CheckMarks(TAvaldis& expression) override
+    {
+        if (!expression.Is<TVorrand>())
+            throw ERuleMarkException(2);
+    }
+    bool MakeDefaultParam(TAvaldis& expression, int32_t, std::unique_ptr<TRuleObject>& object) override
+    {
+        object = std::make_unique<TRuleObject>();
+        return expression.Is<TVorrand>() && expression.GetRightSide()->GetText() != "0";
+    }
+    void Apply(std::unique_ptr<TAvaldis>&, int32_t, const TRuleObject*) override {}
+    void CheckTypedResult(TAvaldis&, const TStrings&, const TRuleObject*, int32_t) override {}
+
+protected:
+    TSelections FindSelections(TAvaldis& expression) override
+    {
+        if (!expression.Is<TVorrand>())
+            return {};
+        return {TSelection{expression.StartPos, expression.EndPos}};
+    }
+};
+
+TEST(Equality, SolvableByBothSidesRule)
+{
+    // Rule 20 stand-in: turns a mixed number into an improper fraction.
+    const auto improper = [](const std::string& text) -> std::optional<std::string> {
+        const auto at = text.find("1{1/2}");
+        if (at == std::string::npos)
+            return std::nullopt;
+        std::string result = text;
+        result.replace(at, 6, "{3/2}");
+        return result;
+    };
+    TNormalForm form(nullptr, [&](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+        if (code == 20)
+            return std::make_unique<TTextRule>(improper, nullptr);
+        if (code == 33)
+            return std::make_unique<TBothSidesStandIn>();
+        return nullptr;
+    });
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    for (const Case& c : std::vector<Case>{{"1{1/2}x=1{1/2}", true},
+                                           {"1{1/2}x=0", false},       // no factor
+                                           {"{3/2}x=3", false},        // rule 20 does not apply
+                                           {"1{1/2}x=0&y=0", false},   // no equation of the system has a factor
+                                           {"1{1/2}x=0&y=1", true},    // the second one has
+                                           {"1{1/2}+x", false}}) {     // no relation
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(form.SolvableByBothSidesRule(*Parse(c.text)), c.expected);
+    }
+    // With the rules as they are built so far.
+    EXPECT_FALSE(SolvableByBothSidesRule(*Parse("1{1/2}x=3"), nullptr));
+}
+
+}  // namespace
+}  // namespace kolvik

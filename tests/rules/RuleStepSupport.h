@@ -1,0 +1,98 @@
+#pragma once
+
+// Helpers of the rule tests: expressions marked as the learner marks them,
+// the failures a rule raises, and boxes filled as the learner fills them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "rules/RuleExceptions.h"
+
+namespace kolvik::test {
+
+// The expression of a text whose marked stretches stand between backticks,
+// "`3x`+`5x`": the backticks are dropped and each stretch is marked in turn
+// (SelectChild), as the formula editor does.
+inline std::unique_ptr<TAvaldis> Marked(std::string_view text)
+{
+    std::string plain;
+    TSelections stretches;
+    int32_t start = -1;
+    for (const char c : text) {
+        if (c != '`') {
+            plain += c;
+            continue;
+        }
+        const auto at = static_cast<int32_t>(plain.size());
+        if (start < 0) {
+            start = at;
+        } else {
+            stretches.push_back({start, at});
+            start = -1;
+        }
+    }
+    auto expression = ParseAvaldis(plain);
+    for (const TSelection& stretch : stretches)
+        SelectChild(*expression, stretch);
+    return expression;
+}
+
+// A rule failure as text: "mark 4 @2-5" (a marking error with its span),
+// "error 7 #1" (an error naming box or part 1), "warning 19 #-1"; "ok" when
+// nothing was raised.
+template <class F>
+std::string Outcome(F&& call)
+{
+    try {
+        call();
+    } catch (const ERuleMarkException& e) {
+        std::string text = "mark " + std::to_string(e.Code);
+        if (e.MarkStart >= 0)
+            text += " @" + std::to_string(e.MarkStart) + "-" + std::to_string(e.MarkEnd);
+        if (e.Value >= 0)
+            text += " #" + std::to_string(e.Value);
+        return text;
+    } catch (const ERuleException& e) {
+        return std::string(IsRuleWarning(e) ? "warning " : "error ") + std::to_string(e.Code) + " #"
+            + std::to_string(e.Value);
+    }
+    return "ok";
+}
+
+// The template with its empty boxes ("??") filled in order with the contents.
+inline std::string FillBoxes(const std::string& templateText, const TStrings& contents)
+{
+    std::string filled;
+    std::size_t box = 0;
+    for (std::size_t i = 0; i < templateText.size(); ++i) {
+        if (templateText.compare(i, 2, "??") == 0) {
+            filled += "?" + (box < contents.size() ? contents[box] : std::string()) + "?";
+            ++box;
+            ++i;
+        } else {
+            filled += templateText[i];
+        }
+    }
+    EXPECT_EQ(box, contents.size()) << "boxes of " << templateText;
+    return filled;
+}
+
+// Selections as text: "0-2 5-8".
+inline std::string SpansText(const TSelections& spans)
+{
+    std::string text;
+    for (const TSelection& span : spans) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(span.Start) + "-" + std::to_string(span.End);
+    }
+    return text;
+}
+
+}  // namespace kolvik::test
