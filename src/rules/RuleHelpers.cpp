@@ -39,6 +39,28 @@ std::unique_ptr<TAvaldis> ParseTyped(const std::string& text)
     }
 }
 
+void ReadTypedVariablePowers(const TStrings& typed, std::size_t first, std::size_t last, int32_t errVariable,
+                             int32_t errExponent, TVarPows& pows)
+{
+    for (std::size_t k = first; k < last; k += 2) {
+        const std::string& variableText = TypedBox(typed, k);
+        const std::string& exponentText = TypedBox(typed, k + 1);
+        if (variableText.empty() && exponentText.empty())
+            continue;
+        std::unique_ptr<TAvaldis> variable = ParseTyped(variableText);
+        if (!TRule::IsMuutuja(variable.get()))
+            RefuseTyped(errVariable, static_cast<int32_t>(k));
+        int64_t exponent = 1;
+        if (!exponentText.empty()) {
+            std::unique_ptr<TAvaldis> number = ParseTyped(exponentText);
+            if (!TRule::IsTaisarvWithModes(number.get(), 2, 1))
+                RefuseTyped(errExponent, static_cast<int32_t>(k + 1));
+            exponent = number->Evaluate().Numerator;
+        }
+        pows.AddExponent(variable->GetVariableName(), exponent);
+    }
+}
+
 bool IsUnsignedNumber(const TAvaldis* node)
 {
     return TRule::IsTaisarvWithModes(node, 1, 1) || TRule::IsKymnendWithModes(node, 1, 1)

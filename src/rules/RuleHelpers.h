@@ -7,6 +7,7 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/VarPows.h"
 
 namespace kolvik {
 
@@ -27,6 +28,13 @@ const std::string& TypedBox(const TStrings& typed, std::size_t k);
 TStrings WithoutEmptyTemplates(const TStrings& typed);
 // The typed text as a tree, or nothing when it does not parse.
 std::unique_ptr<TAvaldis> ParseTyped(const std::string& text);
+
+// Reads the typed pairs (variable box k, exponent box k + 1) for k = first,
+// first + 2, ... below last into pows; a pair left empty is skipped and an
+// empty exponent box means 1. A box that is not a variable or an integer
+// exponent refuses the result with errVariable / errExponent and that box.
+void ReadTypedVariablePowers(const TStrings& typed, std::size_t first, std::size_t last, int32_t errVariable,
+                             int32_t errExponent, TVarPows& pows);
 
 // An integer, decimal, fraction or mixed number without sign or brackets.
 bool IsUnsignedNumber(const TAvaldis* node);

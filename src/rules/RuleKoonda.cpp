@@ -148,23 +148,7 @@ TTypedTerm ReadTypedTerm(const TStrings& typed, int32_t mode, const TVarPows& ri
         return term;
     }
     const std::size_t last = typed.empty() ? 0 : typed.size() - 1;
-    for (std::size_t k = 2; k < last; k += 2) {
-        const std::string& variableText = TypedBox(typed, k);
-        const std::string& exponentText = TypedBox(typed, k + 1);
-        if (variableText.empty() && exponentText.empty())
-            continue;
-        std::unique_ptr<TAvaldis> variable = ParseTyped(variableText);
-        if (!TRule::IsMuutuja(variable.get()))
-            RefuseTyped(ErrBadVariable, static_cast<int32_t>(k));
-        int64_t exponent = 1;
-        if (!exponentText.empty()) {
-            std::unique_ptr<TAvaldis> number = ParseTyped(exponentText);
-            if (!TRule::IsTaisarvWithModes(number.get(), 2, 1))
-                RefuseTyped(ErrBadExponent, static_cast<int32_t>(k + 1));
-            exponent = number->Evaluate().Numerator;
-        }
-        term.Pows.AddExponent(variable->GetVariableName(), exponent);
-    }
+    ReadTypedVariablePowers(typed, 2, last, ErrBadVariable, ErrBadExponent, term.Pows);
     return term;
 }
 

@@ -262,23 +262,7 @@ TTypedMonomial ReadTypedMonomial(const TStrings& typed, int32_t mode, const TAva
     }
     const std::size_t last = typed.empty() ? 0 : typed.size() - 1;
     if (mode == InputModeStruktuurne) {
-        for (std::size_t k = 2; k < last; k += 2) {
-            const std::string& variableText = TypedBox(typed, k);
-            const std::string& exponentText = TypedBox(typed, k + 1);
-            if (variableText.empty() && exponentText.empty())
-                continue;
-            std::unique_ptr<TAvaldis> variable = ParseTyped(variableText);
-            if (!TRule::IsMuutuja(variable.get()))
-                RefuseTyped(ErrBadVariable, static_cast<int32_t>(k));
-            int64_t exponent = 1;
-            if (!exponentText.empty()) {
-                std::unique_ptr<TAvaldis> number = ParseTyped(exponentText);
-                if (!TRule::IsTaisarvWithModes(number.get(), 2, 1))
-                    RefuseTyped(ErrBadExponent, static_cast<int32_t>(k + 1));
-                exponent = number->Evaluate().Numerator;
-            }
-            monomial.Pows.AddExponent(variable->GetVariableName(), exponent);
-        }
+        ReadTypedVariablePowers(typed, 2, last, ErrBadVariable, ErrBadExponent, monomial.Pows);
         return monomial;
     }
     // Mode 2: each exponent box belongs to a given variable.
