@@ -36,17 +36,18 @@ TSelection MakeSelection(int64_t start, int64_t end)
     return TSelection{static_cast<int32_t>(start), static_cast<int32_t>(end)};
 }
 
-// The part of node's text that the stretch covers (empty where it covers nothing).
+// The part of node's text that the stretch covers (empty where it covers
+// nothing). A stretch may begin before the node (a bracket group hands its
+// inner expression the stretch as marked): only what lies under it counts.
 std::string MarkedText(const TAvaldis& node, TSelection selection)
 {
     const std::string text = node.GetText();
-    int64_t from = static_cast<int64_t>(selection.Start) - node.StartPos;
-    const int64_t length = static_cast<int64_t>(selection.End) - selection.Start;
-    from = std::max<int64_t>(from, 0);
-    if (length <= 0 || from >= static_cast<int64_t>(text.size())) {
+    const int64_t from = std::max<int64_t>(static_cast<int64_t>(selection.Start) - node.StartPos, 0);
+    const int64_t to = static_cast<int64_t>(selection.End) - node.StartPos;
+    if (to <= from || from >= static_cast<int64_t>(text.size())) {
         return {};
     }
-    return text.substr(static_cast<size_t>(from), static_cast<size_t>(length));
+    return text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
 }
 
 void MarkBoth(TAvaldis& node, TAvaldis* a, TAvaldis* b)

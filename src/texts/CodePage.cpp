@@ -85,68 +85,86 @@ std::optional<CodePageDecoder> CodePageDecoder::Create(std::uint16_t codePage) {
     return std::nullopt;
 }
 
-std::optional<std::string> CodePageDecoder::Decode(std::string_view bytes) const {
-    if (utf8_) {
-        if (!IsValidUtf8(bytes)) {
-            return std::nullopt;
-        }
-        return std::string(bytes);
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence that starts at bytes[i], or 0
+// when none does (no overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    if (b0 < 0x80) {
+        return 1;
     }
+    std::size_t len = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        if (b0 == 0xE0) {
+            lo = 0xA0;
+        } else if (b0 == 0xED) {
+            hi = 0x9F;
+        }
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        if (b0 == 0xF0) {
+            lo = 0x90;
+        } else if (b0 == 0xF4) {
+            hi = 0x8F;
+        }
+    } else {
+        return 0;
+    }
+    if (bytes.size() - i < len) {
+        return 0;
+    }
+    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+    if (b1 < lo || b1 > hi) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(bytes[i + k]);
+        if (b < 0x80 || b > 0xBF) {
+            return 0;
+        }
+    }
+    return len;
+}
+
+}  // namespace
+
+std::string CodePageDecoder::Decode(std::string_view bytes) const {
     std::string result;
     result.reserve(bytes.size());
+    if (utf8_) {
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            const std::size_t len = Utf8SequenceLength(bytes, i);
+            if (len == 0) {
+                result += kReplacement;
+                ++i;
+            } else {
+                result.append(bytes.substr(i, len));
+                i += len;
+            }
+        }
+        return result;
+    }
     for (char c : bytes) {
         const std::string& utf8 = table_[static_cast<unsigned char>(c)];
-        if (utf8.empty()) {
-            return std::nullopt;
-        }
-        result += utf8;
+        result += utf8.empty() ? kReplacement : std::string_view(utf8);
     }
     return result;
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            if (b0 == 0xE0) {
-                lo = 0xA0;  // no overlong forms
-            } else if (b0 == 0xED) {
-                hi = 0x9F;  // no surrogates
-            }
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            if (b0 == 0xF0) {
-                lo = 0x90;
-            } else if (b0 == 0xF4) {
-                hi = 0x8F;  // nothing above U+10FFFF
-            }
-        } else {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t len = Utf8SequenceLength(bytes, i);
+        if (len == 0) {
             return false;
-        }
-        if (n - i < len) {
-            return false;
-        }
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        if (b1 < lo || b1 > hi) {
-            return false;
-        }
-        for (std::size_t k = 2; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + k]);
-            if (b < 0x80 || b > 0xBF) {
-                return false;
-            }
         }
         i += len;
     }

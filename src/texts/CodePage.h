@@ -17,9 +17,10 @@ public:
     // The decoder of `codePage`, or nothing when the code page is not supported.
     static std::optional<CodePageDecoder> Create(std::uint16_t codePage);
 
-    // `bytes` as UTF-8; nothing when some byte has no meaning in the code page
-    // (or, for UTF-8, when the bytes are not well-formed UTF-8).
-    std::optional<std::string> Decode(std::string_view bytes) const;
+    // `bytes` as UTF-8. A byte that has no meaning in the code page (or, for
+    // UTF-8, a byte that starts no well-formed sequence) becomes U+FFFD, so one
+    // stray byte costs one character, not the whole language.
+    std::string Decode(std::string_view bytes) const;
 
 private:
     CodePageDecoder() = default;

@@ -320,14 +320,9 @@ bool ReadLanguageFile(const std::string& path) {
     if (!decoder) {
         return false;
     }
-    std::optional<std::string> name = decoder->Decode(CleanLine(LineAt(lines, 1)));
-    std::optional<std::string> helpFile = decoder->Decode(CleanLine(LineAt(lines, 2)));
-    if (!name || !helpFile) {
-        return false;
-    }
     LanguageCharset = static_cast<std::uint8_t>(*charset);
-    LanguageName = std::move(*name);
-    LanguageHelpFile = std::move(*helpFile);
+    LanguageName = decoder->Decode(CleanLine(LineAt(lines, 1)));
+    LanguageHelpFile = decoder->Decode(CleanLine(LineAt(lines, 2)));
     LanguageCodePage = static_cast<std::uint16_t>(*codePage);
 
     bool inSection = false;
@@ -351,11 +346,7 @@ bool ReadLanguageFile(const std::string& path) {
             continue;
         }
         if (target.NamesTable()) {
-            std::optional<std::string> text = decoder->Decode(line);
-            if (!text) {
-                return false;
-            }
-            target.Store(entry, std::move(*text));
+            target.Store(entry, decoder->Decode(line));
         }
         ++entry;
     }
@@ -363,7 +354,7 @@ bool ReadLanguageFile(const std::string& path) {
 }
 
 // The character set and the language name of a language file; false when
-// line 1 is not a character set or the name cannot be decoded.
+// line 1 is not a character set.
 bool ReadHeaderLines(const std::string& path, unsigned& charset, std::string& name) {
     const std::optional<std::string> data = ReadFileBytes(path);
     if (!data) {
@@ -387,11 +378,7 @@ bool ReadHeaderLines(const std::string& path, unsigned& charset, std::string& na
     if (!decoder) {
         return false;
     }
-    std::optional<std::string> decoded = decoder->Decode(rawName);
-    if (!decoded) {
-        return false;
-    }
-    name = std::move(*decoded);
+    name = decoder->Decode(rawName);
     return true;
 }
 

@@ -75,6 +75,11 @@ TEST(AvaldisSelect, MarkingTable)
         {"(a+b)", {{0, 5}}, ok, {{0, 5}}},
         {"(a+b)", {{1, 2}, {2, 4}}, ok, {{1, 4}}},
         {"2(a+b)", {{0, 3}}, ok, {{0, 1}, {2, 3}}},
+        // A lone bracket is no expression: the inner node's text does not lie under it.
+        {"(x)", {{0, 1}}, bad, {}},
+        {"(x)", {{2, 3}}, bad, {}},
+        {"2+[x]^{2}", {{2, 3}}, bad, {}},
+        {"(x)", {{0, 2}}, order, {}},  // "(x" reaches x, which is an expression by itself
         // Relations and systems.
         {"x+1=2", {{0, 3}}, ok, {{0, 3}}},
         {"x+1=2", {{4, 5}}, ok, {{4, 5}}},

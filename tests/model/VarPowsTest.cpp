@@ -89,6 +89,10 @@ TEST(VarPows, Reordering)
     TVarPows moved = zeros.Clone();
     moved.MoveZerosToEnd();
     EXPECT_EQ(EntriesOf(moved), (Entries{{"b", 1}, {"d", 2}, {"a", 0}, {"c", 0}}));
+    // A zero entry that is already last keeps the zeros in name order too.
+    TVarPows lastZero = Make({{"a", 0}, {"b", 1}, {"c", 0}});
+    lastZero.MoveZerosToEnd();
+    EXPECT_EQ(EntriesOf(lastZero), (Entries{{"b", 1}, {"a", 0}, {"c", 0}}));
     zeros.DeleteZeros();
     EXPECT_EQ(EntriesOf(zeros), (Entries{{"b", 1}, {"d", 2}}));
     // An entry that keeps its place keeps its name.

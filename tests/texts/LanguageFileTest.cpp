@@ -80,7 +80,6 @@ TEST_F(LanguageFileTest, EveryMalformedHeaderLeavesExactlyTheDefaults) {
         "186\r\nX\r\n\r\n",                 // too short
         "186\r\nX\r\n\r\n4321\r\n",         // code page nobody knows
         "186\r\nX\r\n\r\n932\r\n",          // not a single-byte code page
-        "186\r\n\xF5\x81\r\n\r\n1257\r\n",  // name with a byte undefined in 1257
     };
     for (const std::string& header : cases) {
         SCOPED_TRACE(header);
@@ -207,17 +206,17 @@ TEST_F(LanguageFileTest, DecodesTheFileCodePage) {
     EXPECT_EQ(LanguageCodePage, 65001);
 }
 
-TEST_F(LanguageFileTest, UndecodableEntryFailsTheWholeLoad) {
-    const std::string bodies[] = {
-        "186\r\nX\r\n\r\n1257\r\n[MSG]\r\nfine\r\nbad \x81\r\n",           // undefined in 1257
-        "186\r\nX\r\n\r\n65001\r\n[MSG]\r\nfine\r\nbad \xC3\r\n",          // truncated UTF-8
-        "186\r\nX\r\n\r\n65001\r\n[MSG]\r\nfine\r\nbad \xED\xA0\x80\r\n",  // surrogate
-    };
-    for (const std::string& bytes : bodies) {
-        Load(bytes);
-        EXPECT_EQ(test::TextSnapshot(), test::DefaultSnapshot());
-    }
-    // Bytes outside stored texts do not matter.
+TEST_F(LanguageFileTest, StrayBytesCostOneCharacterNotTheLanguage) {
+    Load("186\r\nX\r\n\r\n1257\r\n[MSG]\r\nfine\r\nbad \x81\r\n");  // undefined in 1257
+    EXPECT_EQ(MSG[0], "fine");
+    EXPECT_EQ(MSG[1], "bad \uFFFD");
+    EXPECT_EQ(LanguageName, "X");
+    Load("186\r\n\xF5\x81\r\n\r\n1257\r\n[MSG]\r\nfine\r\n");  // in the name too
+    EXPECT_EQ(LanguageName, "õ\uFFFD");
+    EXPECT_EQ(MSG[0], "fine");
+    Load("186\r\nX\r\n\r\n65001\r\n[MSG]\r\nfine\r\nbad \xC3\r\n");  // truncated UTF-8
+    EXPECT_EQ(MSG[1], "bad \uFFFD");
+    // Bytes outside stored texts do not matter at all.
     Load("186\r\nX\r\n\r\n1257\r\n\x81\r\n[MSG]\r\nfine ## \x81\r\n[NONE]\r\n\x81\r\n");
     EXPECT_EQ(MSG[0], "fine");
 }
