@@ -64,6 +64,21 @@ void CheckArithmeticNode(const TAvaldis& node, int depth)
         (void)node.Evaluate();
 }
 
+// Zero to a negative integer power. Its evaluation fails only because the
+// evaluation keeps the exponent's sign (0^{-2} divides by 0^{2}); the power
+// itself is one the arithmetic check refuses, so it must keep its base 0.
+bool IsZeroToNegativeInteger(const TAvaldis& base, const TAvaldis* exponent)
+{
+    try {
+        if (exponent == nullptr || base.Evaluate().Numerator != 0)
+            return false;
+        const TSmartArv value = exponent->Evaluate();
+        return value.IsInteger() && value.IsNegative();
+    } catch (const EArithmException&) {
+        return false;
+    }
+}
+
 void ReplaceUndefinedPowersNode(TAvaldis& node, int depth)
 {
     CheckDepth(depth);
@@ -76,12 +91,12 @@ void ReplaceUndefinedPowersNode(TAvaldis& node, int depth)
         try {
             (void)node.Evaluate();
         } catch (const EArithmException&) {
-            undefined = true;
+            undefined = !IsZeroToNegativeInteger(*container->Children()[0], container->Children()[1].get());
         }
-        if (undefined) {
+        // The exponent is walked as well: an undefined power inside it gets
+        // the base 1 too.
+        if (undefined)
             node.SetBase(TArv::CreateFromInt64(1));
-            return;
-        }
     }
     for (const auto& child : container->Children()) {
         if (child != nullptr)

@@ -42,7 +42,8 @@ public:
     // evaluation of a numeric node raises. Does not change the expression.
     static void CheckArithmetic(const TAvaldis& expression);
     // In place: every numeric power whose evaluation raises EArithmException
-    // and whose base is a number gets the base 1.
+    // and whose base is a number gets the base 1 (exponents included); zero to
+    // a negative integer power keeps its base, for CheckArithmetic to refuse.
     static void ReplaceUndefinedPowers(TAvaldis& expression);
     // Drops the empty input boxes "??" from a linear text together with their
     // constraint codes (codes may be null), and the empty templates "^{}",

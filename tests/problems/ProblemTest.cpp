@@ -71,7 +71,12 @@ TEST(ReplaceUndefinedPowers, GivesUndefinedNumericPowersTheBaseOne)
                                            {"x^{30}", "x^{30}"},
                                            {"2^{10}", "2^{10}"},
                                            {"(10^{30})^{2}", "(1^{30})^{2}"},
-                                           {"-10^{30}", "-1^{30}"}}) {
+                                           {"-10^{30}", "-1^{30}"},
+                                           // an undefined power inside the exponent of another gets its base 1 too
+                                           {"2^{10^{30}}", "1^{1^{30}}"},
+                                           {"x+3^{2^{70}}", "x+1^{1^{70}}"},
+                                           // zero to a negative power is the arithmetic check's to refuse
+                                           {"0^{-2}+10^{30}", "0^{-2}+1^{30}"}}) {
         SCOPED_TRACE(c.text);
         auto expression = ParseAvaldis(c.text);
         TProblem::ReplaceUndefinedPowers(*expression);

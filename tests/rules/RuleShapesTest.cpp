@@ -162,8 +162,10 @@ TEST(FindRuleSelections, PowerTasksCheckACopyWithoutUndefinedPowers)
     EXPECT_EQ(expression->GetText(), "10^{30}x");  // the copy was changed, not the expression
     EXPECT_THROW(FindRuleSelections(*otherRule, *expression), EArithmException);
 
-    // A division by zero stays refused for the power tasks too.
+    // A division by zero and zero to a power below 1 stay refused for the power tasks too.
     EXPECT_THROW(FindRuleSelections(*powerRule, *ParseAvaldis("10^{30}:0")), EArithmException);
+    for (const char* text : {"0^{-1}x", "10^{30}+x*0^{-3}", "0^{0}x"})
+        EXPECT_THROW(FindRuleSelections(*powerRule, *ParseAvaldis(text)), EArithmException) << text;
 }
 
 }  // namespace
