@@ -13,7 +13,9 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
+using test::ExpectTemplate;
 using test::Outcome;
+using test::TTemplateCase;
 
 std::string PowsText(const TVarPows& pows)
 {
@@ -86,13 +88,7 @@ TEST(RuleKoonda, ChecksTheMarking)
 
 TEST(RuleKoonda, BuildsTheTemplateOfEachInputMode)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        const char* empty;
-        const char* filled;
-        TConstraintCodes codes;
-    } cases[] = {
+    const TTemplateCase cases[] = {
         {"`3x`+`5x`", 0, "??", "?8x^{}?", {18}},
         {"`3x`+`5x`", 1, "??????^{??}", "???8??x?^{??}", {3, 6, 2, 13}},
         {"`3x`+`5x`", 2, "????x", "???8?x", {3, 6}},
@@ -103,13 +99,9 @@ TEST(RuleKoonda, BuildsTheTemplateOfEachInputMode)
         {"`2x`-`2x`+y", 0, "??+y", "?^{}?+y", {18}},
         {"`2x`-`2x`+y", 2, "????x+y", "???0?x+y", {3, 6}},
     };
-    for (const auto& c : cases) {
+    for (const TTemplateCase& c : cases) {
         TRuleKoonda rule(nullptr);
-        std::unique_ptr<TAvaldis> expression = Marked(c.marked);
-        rule.Apply(expression, c.mode, nullptr);
-        EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
-        EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
-        EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
+        ExpectTemplate(rule, c);
     }
 }
 

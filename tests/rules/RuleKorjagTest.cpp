@@ -14,7 +14,9 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
+using test::ExpectTemplate;
 using test::Outcome;
+using test::TTemplateCase;
 
 std::string PowsText(const TVarPows& pows)
 {
@@ -112,13 +114,7 @@ TEST(RuleKorjag, ChecksTheMarking)
 
 TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        const char* empty;
-        const char* filled;
-        TConstraintCodes codes;
-    } cases[] = {
+    const TTemplateCase cases[] = {
         {"`3x*2y`", 0, "????", "???6x^{}y^{}?", {3, 18}},
         {"`3x*2y`", 1, "??????^{??}??^{??}", "???6??x?^{??}?y?^{??}", {3, 6, 2, 13, 2, 13}},
         {"`3x*2y`", 2, "????x^{??}y^{??}", "???6?x^{??}y^{??}", {3, 6, 13, 13}},
@@ -127,13 +123,9 @@ TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
         {"`x:x`", 0, "????", "???1x^{0}?", {3, 18}},
         {"`2a:3b`", 0, "????", "???{2/3}a^{}b^{-1}?", {3, 18}},
     };
-    for (const auto& c : cases) {
+    for (const TTemplateCase& c : cases) {
         TRuleKorjag rule(nullptr);
-        std::unique_ptr<TAvaldis> expression = Marked(c.marked);
-        rule.Apply(expression, c.mode, nullptr);
-        EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
-        EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
-        EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
+        ExpectTemplate(rule, c);
     }
 }
 

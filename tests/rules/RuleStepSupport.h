@@ -12,6 +12,7 @@
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 
 namespace kolvik::test {
@@ -93,6 +94,27 @@ inline std::string SpansText(const TSelections& spans)
         text += std::to_string(span.Start) + "-" + std::to_string(span.End);
     }
     return text;
+}
+
+// One row of a rule's template table: the marked expression, the input
+// mode, and the template the rule must build (empty boxes, filled boxes and
+// the boxes' codes).
+struct TTemplateCase {
+    const char* marked;
+    int32_t mode;
+    const char* empty;
+    const char* filled;
+    TConstraintCodes codes;
+};
+
+// Applies the rule to the row's marked expression and compares the template.
+inline void ExpectTemplate(TRule& rule, const TTemplateCase& c)
+{
+    std::unique_ptr<TAvaldis> expression = Marked(c.marked);
+    rule.Apply(expression, c.mode, nullptr);
+    EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
+    EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
+    EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
 }
 
 }  // namespace kolvik::test
