@@ -14,6 +14,13 @@ namespace kolvik {
 // Small helpers that the rules share when they check a marking or a typed
 // result.
 
+// Constraint codes of the boxes of a monomial result template.
+inline constexpr int32_t BoxWholeMonomial = 18;  // the whole signed monomial
+inline constexpr int32_t BoxSign = 3;            // its sign
+inline constexpr int32_t BoxCoefficient = 6;     // its coefficient
+inline constexpr int32_t BoxVariable = 2;        // a variable
+inline constexpr int32_t BoxExponent = 13;       // a variable's exponent
+
 // Refuses the marking with the rule's error code and the span of the part.
 [[noreturn]] void RefuseMarkAt(int32_t code, const TAvaldis& part);
 // Refuses a typed result with the rule's error code and the box in error

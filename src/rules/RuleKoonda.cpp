@@ -37,12 +37,6 @@ enum : int32_t {
     ErrWrongVariables = 22,
 };
 
-// Constraint codes of the result's boxes.
-constexpr int32_t BoxWholeTerm = 18;
-constexpr int32_t BoxSign = 3;
-constexpr int32_t BoxCoefficient = 6;
-constexpr int32_t BoxVariable = 2;
-constexpr int32_t BoxExponent = 13;
 
 // The parts Apply collects: the terms of a marked sum, else the marked parts.
 TAvaldisRefs CollectedParts(const TAvaldis& expression)
@@ -254,7 +248,7 @@ void TRuleKoonda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
 
     auto newTerm = std::make_unique<TKorJag>();
     if (vaba)
-        newTerm->ConstraintCode = BoxWholeTerm;
+        newTerm->ConstraintCode = BoxWholeMonomial;
     TAvaldis* term = parent->InsertChild(parent->IndexOfChild(parts.front()), std::move(newTerm));
     for (const TAvaldis* part : parts)
         parent->RemoveChild(part);

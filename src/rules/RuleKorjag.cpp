@@ -33,12 +33,6 @@ enum : int32_t {
     ErrWrongVariables = 17,
 };
 
-// Constraint codes of the result's boxes.
-constexpr int32_t BoxWholeMonomial = 18;
-constexpr int32_t BoxSign = 3;
-constexpr int32_t BoxCoefficient = 6;
-constexpr int32_t BoxVariable = 2;
-constexpr int32_t BoxExponent = 13;
 
 const TMonomialVariant& Variant()
 {
