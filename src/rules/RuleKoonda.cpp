@@ -37,7 +37,6 @@ enum : int32_t {
     ErrWrongVariables = 22,
 };
 
-
 // The parts Apply collects: the terms of a marked sum, else the marked parts.
 TAvaldisRefs CollectedParts(const TAvaldis& expression)
 {
