@@ -10,7 +10,7 @@
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
-#include "model/Equality.h"
+#include "rules/Equality.h"
 
 namespace {
 

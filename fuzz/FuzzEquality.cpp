@@ -11,7 +11,7 @@
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
-#include "model/Equality.h"
+#include "rules/Equality.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; packages already present are skipped.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev fonts-dejavu-core fonts-liberation libsodium-dev libzip-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
-#include "model/Equality.h"
+#include "rules/Equality.h"
 #include "model/TypeChecker.h"
 #include "problems/Problem.h"
 #include "rules/Rule.h"

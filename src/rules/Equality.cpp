@@ -1,4 +1,4 @@
-#include "model/Equality.h"
+#include "rules/Equality.h"
 
 #include <algorithm>
 #include <string_view>
