@@ -1,7 +1,6 @@
 #include "model/AvaldisParser.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -118,8 +117,8 @@ void TAvaldisParser::RemoveEmptyTemplates(std::string& text)
 
 std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
 {
-    if (text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-        Fail(0, 0);  // positions and spans are 32-bit
+    if (text.size() > MaxAvaldisTextLength) {
+        Fail(0, static_cast<int32_t>(MaxAvaldisTextLength) + 1);
     }
     text_ = std::string(text);
     pos_ = 0;

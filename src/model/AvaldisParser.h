@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@ namespace kolvik {
 // decimal separator, 3 no "+", "-", "*" or ":" after "|", 4 two factors side
 // by side that may not be written so (or a bad mixed number), 5 "^" without
 // "{", 6 (never raised), 7 an action operand that must be in brackets,
-// 8 empty text, 9 brackets not balanced.
+// 8 empty text, 9 brackets not balanced. A text longer than
+// MaxAvaldisTextLength raises code 0 at position MaxAvaldisTextLength + 1,
+// the first character too many, before anything else is looked at.
 // Position: 1-based character index in the prepared text (without "?" marks
 // and empty templates); 0 for an empty text; for code 9 in the text as given.
 class EParseException : public Exception {
@@ -25,6 +28,12 @@ public:
     int32_t Code;
     int32_t Position;
 };
+
+// The longest text, in characters as given (input-box marks included), that
+// the parser accepts: far beyond any task or step, short enough that a parse
+// takes milliseconds. Whoever reads an expression from a file or from the
+// learner may refuse a longer text before it goes further.
+inline constexpr std::size_t MaxAvaldisTextLength = 100000;
 
 // Recursive-descent parser of the linear notation. One parse at a time; it
 // keeps nothing between calls. Spans of the nodes it builds count characters

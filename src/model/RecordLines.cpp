@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "model/FileExceptions.h"
 
@@ -47,39 +48,55 @@ int32_t ToInt32(std::string_view item)
     return static_cast<int32_t>(value);
 }
 
-// Takes the item before the first "||" off the front of text (with the
-// "||"); false when text holds no "||".
-bool TakeItem(std::string& text, std::string& item)
-{
-    const size_t p = text.find(Separator);
-    if (p == std::string::npos) {
-        return false;
-    }
-    item = text.substr(0, p);
-    text.erase(0, p + Separator.size());
-    return true;
-}
+// Reads items off the front of a line by a running offset, so that a line
+// of n items is read in time linear in its length; Commit removes what was
+// read from the line in one step.
+class ItemCursor {
+public:
+    explicit ItemCursor(std::string& text) : text_(text) {}
 
-int32_t TakeInt32(std::string& text)
-{
-    std::string item;
-    if (!TakeItem(text, item)) {
-        RaiseBadLine();
-    }
-    return ToInt32(item);
-}
+    bool HasItem() const { return text_.find(Separator, offset_) != std::string::npos; }
 
-TSelection TakeSelection(std::string& text, bool noneAllowed)
-{
-    TSelection s;
-    s.Start = TakeInt32(text);
-    s.End = TakeInt32(text);
-    const bool none = noneAllowed && s.Start == -1 && s.End == -1;
-    if (!none && (s.Start < 0 || s.End < s.Start)) {
-        RaiseBadLine();
+    // The item before the next "||" (the "||" is passed over too); false when
+    // the rest holds no "||".
+    bool Take(std::string_view& item)
+    {
+        const size_t p = text_.find(Separator, offset_);
+        if (p == std::string::npos) {
+            return false;
+        }
+        item = std::string_view(text_).substr(offset_, p - offset_);
+        offset_ = p + Separator.size();
+        return true;
     }
-    return s;
-}
+
+    int32_t TakeInt32()
+    {
+        std::string_view item;
+        if (!Take(item)) {
+            RaiseBadLine();
+        }
+        return ToInt32(item);
+    }
+
+    TSelection TakeSelection(bool noneAllowed)
+    {
+        TSelection s;
+        s.Start = TakeInt32();
+        s.End = TakeInt32();
+        const bool none = noneAllowed && s.Start == -1 && s.End == -1;
+        if (!none && (s.Start < 0 || s.End < s.Start)) {
+            RaiseBadLine();
+        }
+        return s;
+    }
+
+    void Commit() { text_.erase(0, offset_); }
+
+private:
+    std::string& text_;
+    size_t offset_ = 0;
+};
 
 bool NeedsEscape(std::string_view item)
 {
@@ -138,9 +155,11 @@ void WriteSelections(const TSelections& selections, std::string& text)
 void ReadSelections(std::string& text, TSelections& selections)
 {
     selections.clear();
-    while (text.find(Separator) != std::string::npos) {
-        selections.push_back(TakeSelection(text, false));
+    ItemCursor cursor(text);
+    while (cursor.HasItem()) {
+        selections.push_back(cursor.TakeSelection(false));
     }
+    cursor.Commit();
 }
 
 void WriteSelection(const TSelection& selection, std::string& text)
@@ -151,7 +170,9 @@ void WriteSelection(const TSelection& selection, std::string& text)
 
 void ReadSelection(std::string& text, TSelection& selection)
 {
-    selection = TakeSelection(text, true);
+    ItemCursor cursor(text);
+    selection = cursor.TakeSelection(true);
+    cursor.Commit();
 }
 
 void WriteConstraintCodes(const TConstraintCodes& codes, std::string& text)
@@ -166,13 +187,15 @@ void WriteConstraintCodes(const TConstraintCodes& codes, std::string& text)
 void ReadConstraintCodes(std::string& text, TConstraintCodes& codes)
 {
     codes.clear();
-    while (text.find(Separator) != std::string::npos) {
-        const int32_t code = TakeInt32(text);
+    ItemCursor cursor(text);
+    while (cursor.HasItem()) {
+        const int32_t code = cursor.TakeInt32();
         if (code < 0 || code > 230) {
             RaiseBadLine();
         }
         codes.push_back(static_cast<uint8_t>(code));
     }
+    cursor.Commit();
 }
 
 void WriteStrings(const TStrings& strings, std::string& text)
@@ -187,24 +210,27 @@ void WriteStrings(const TStrings& strings, std::string& text)
 void ReadStrings(std::string& text, TStrings& strings)
 {
     strings.clear();
-    std::string item;
-    while (TakeItem(text, item)) {
-        strings.push_back(item.find('\\') == std::string::npos ? item : Unescaped(item));
+    ItemCursor cursor(text);
+    std::string_view item;
+    while (cursor.Take(item)) {
+        strings.push_back(item.find('\\') == std::string_view::npos ? std::string(item) : Unescaped(item));
     }
+    cursor.Commit();
 }
 
 void MergeSelections(const TSelections& selections, TSelections& merged)
 {
-    merged = selections;
-    size_t i = 0;
-    while (i + 1 < merged.size()) {
-        if (merged[i].End == merged[i + 1].Start) {
-            merged[i].End = merged[i + 1].End;
-            merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    // One pass: each selection either extends the last one kept or is kept.
+    TSelections result;
+    result.reserve(selections.size());
+    for (const TSelection& s : selections) {
+        if (!result.empty() && result.back().End == s.Start) {
+            result.back().End = s.End;
         } else {
-            ++i;
+            result.push_back(s);
         }
     }
+    merged = std::move(result);
 }
 
 }  // namespace kolvik

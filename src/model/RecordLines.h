@@ -9,8 +9,9 @@ namespace kolvik {
 // One-line text forms of the lists stored in solution files: every item
 // followed by "||", the line ended by CR LF; an empty list is CR LF alone.
 // The readers take one line without its CR LF, read items from its front and
-// remove what they read (a rest without "||" stays). Any bad item raises
-// EIncorrectLahFail with code 3.
+// remove what they read (a rest without "||" stays); they take time linear
+// in the length of the line. Any bad item raises EIncorrectLahFail with
+// code 3 and leaves the line as it was.
 
 void WriteSelections(const TSelections& selections, std::string& text);  // appends
 // Pairs of positions >= 0 with end >= start, each within 32 bits.

@@ -115,6 +115,21 @@ struct ErrorCase {
     int position;
 };
 
+void ExpectParseErrors(const std::vector<ErrorCase>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        try {
+            ParseAvaldis(c.text);
+            ADD_FAILURE() << "no exception";
+        } catch (const EParseException& e) {
+            EXPECT_EQ(e.Code, c.code);
+            EXPECT_EQ(e.Position, c.position);
+            EXPECT_STREQ(e.what(), "");
+        }
+    }
+}
+
 TEST(AvaldisParser, ErrorCodesAndPositions)
 {
     const std::vector<ErrorCase> cases = {
@@ -173,17 +188,7 @@ TEST(AvaldisParser, ErrorCodesAndPositions)
         {"2x=4|:2*x", 7, 6},
         {"2x=4|+-3", 7, 6},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            ParseAvaldis(c.text);
-            ADD_FAILURE() << "no exception";
-        } catch (const EParseException& e) {
-            EXPECT_EQ(e.Code, c.code);
-            EXPECT_EQ(e.Position, c.position);
-            EXPECT_STREQ(e.what(), "");
-        }
-    }
+    ExpectParseErrors(cases);
 }
 
 TEST(AvaldisParser, AcceptedProducts)
@@ -300,7 +305,7 @@ std::string Repeat(const std::string& part, int n)
 TEST(AvaldisParser, DeepNestingIsAParseError)
 {
     const int limit = TAvaldisParser::MaxNestingDepth;
-    const int huge = 100000;
+    const int huge = 16000;  // the longest text below stays within the length bound
     const std::vector<ErrorCase> cases = {
         {Repeat("(", huge) + "1" + Repeat(")", huge), 0, limit + 1},
         {Repeat("[", huge) + "x" + Repeat("]", huge), 0, limit + 1},
@@ -312,16 +317,29 @@ TEST(AvaldisParser, DeepNestingIsAParseError)
         {Repeat("(", huge), 9, huge},
         {Repeat("?", huge), 8, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 12));
-        try {
-            ParseAvaldis(c.text);
-            ADD_FAILURE() << "no exception";
-        } catch (const EParseException& e) {
-            EXPECT_EQ(e.Code, c.code);
-            EXPECT_EQ(e.Position, c.position);
-        }
-    }
+    ExpectParseErrors(cases);
+}
+
+// A text longer than the bound is refused at the first character too many,
+// whatever it holds; a text of exactly the bound is parsed.
+TEST(AvaldisParser, TextLengthIsBounded)
+{
+    const std::size_t bound = MaxAvaldisTextLength;
+    const std::string longest = "11" + Repeat("+1", static_cast<int>(bound - 2) / 2);
+    ASSERT_EQ(longest.size(), bound);
+    const auto sum = ParseAvaldis(longest);
+    EXPECT_EQ(sum->GetText(), longest);
+    EXPECT_EQ(sum->EndPos, static_cast<int32_t>(bound));
+
+    const int32_t past = static_cast<int32_t>(bound) + 1;
+    const std::vector<ErrorCase> cases = {
+        {longest + "1", 0, past},
+        {longest + "?", 0, past},                   // marks count as given
+        {Repeat("?", static_cast<int>(bound) + 1), 0, past},  // not code 8
+        {"(" + longest, 0, past},                   // not code 9
+        {std::string(10'000'000, '1'), 0, past},
+    };
+    ExpectParseErrors(cases);
 }
 
 // The deepest nesting accepted gives a tree every operation handles.

@@ -73,6 +73,7 @@ TEST(RecordLines, BadSelectionLinesFail)
         std::string line = bad;
         TSelections read;
         EXPECT_TRUE(FailsAsBadRecord([&] { ReadSelections(line, read); })) << bad;
+        EXPECT_EQ(line, bad);  // a failed read removes nothing
     }
     std::string large = "2147483647||2147483647||";
     TSelections read;
@@ -118,8 +119,9 @@ TEST(RecordLines, ConstraintCodes)
     EXPECT_EQ(text, "\r\n");
 
     for (const char* bad : {"231||", "-1||", "4||x||", "256||", "4294967300||"}) {
-        std::string l = bad;
+        std::string l = std::string("0||") + bad;
         EXPECT_TRUE(FailsAsBadRecord([&] { ReadConstraintCodes(l, codes); })) << bad;
+        EXPECT_EQ(l, std::string("0||") + bad);
     }
 }
 
@@ -163,6 +165,40 @@ TEST(RecordLines, StringsKeepTheirFormAndRoundTrip)
     std::string odd = "a\\xb||";
     ReadStrings(odd, read);
     EXPECT_EQ(read, (TStrings{"a\\xb"}));
+}
+
+TEST(RecordLines, LongLinesReadBackWholeAndKeepTheirRest)
+{
+    TSelections selections;
+    TConstraintCodes codes;
+    TStrings strings;
+    for (int32_t i = 0; i < 5000; ++i) {
+        selections.push_back({i, i + i % 7});
+        codes.push_back(static_cast<uint8_t>(i % 231));
+        strings.push_back(i % 3 == 0 ? "" : i % 3 == 1 ? "a|b" : "x\\y" + std::to_string(i));
+    }
+    const auto lineOf = [](auto write, const auto& list) {
+        std::string text;
+        write(list, text);
+        return WithoutLineEnd(text);
+    };
+    std::string line = lineOf(WriteSelections, selections) + "rest";
+    TSelections readSelections;
+    ReadSelections(line, readSelections);
+    EXPECT_EQ(readSelections, selections);
+    EXPECT_EQ(line, "rest");
+
+    line = lineOf(WriteConstraintCodes, codes) + "7|";
+    TConstraintCodes readCodes;
+    ReadConstraintCodes(line, readCodes);
+    EXPECT_EQ(readCodes, codes);
+    EXPECT_EQ(line, "7|");
+
+    line = lineOf(WriteStrings, strings);
+    TStrings readStrings;
+    ReadStrings(line, readStrings);
+    EXPECT_EQ(readStrings, strings);
+    EXPECT_EQ(line, "");
 }
 
 TEST(RecordLines, MergeSelections)
