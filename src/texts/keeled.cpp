@@ -1,14 +1,14 @@
 #include "texts/keeled.h"
 
+#include <array>
 #include <cstddef>
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "texts/CodePage.h"
 #include "texts/DefaultTexts.h"
+#include "texts/LanguageFileLines.h"
 
 namespace kolvik {
 
@@ -95,55 +95,6 @@ const std::string& TextAt(const std::vector<std::string>& table, int index) {
 }
 
 // ---- language file -------------------------------------------------------
-
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(buffer).str();
-}
-
-// Splits the file into lines. CR, CR LF and LF each end a line; byte 26
-// ends the file; a leading UTF-8 byte order mark is dropped.
-std::vector<std::string_view> SplitLines(std::string_view data) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (data.substr(0, kBom.size()) == kBom) {
-        data.remove_prefix(kBom.size());
-    }
-    if (const std::size_t eof = data.find('\x1A'); eof != std::string_view::npos) {
-        data = data.substr(0, eof);
-    }
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < data.size()) {
-        if (data[i] == '\r' || data[i] == '\n') {
-            lines.push_back(data.substr(start, i - start));
-            if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') {
-                ++i;
-            }
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < data.size()) {
-        lines.push_back(data.substr(start));
-    }
-    return lines;
-}
-
-// Line `index` of the file; past the end of the file an empty line.
-std::string_view LineAt(const std::vector<std::string_view>& lines, std::size_t index) {
-    return index < lines.size() ? lines[index] : std::string_view();
-}
 
 // Drops a "##" comment and the characters 0..32 on both ends.
 std::string_view CleanLine(std::string_view line) {
@@ -298,20 +249,30 @@ std::optional<std::string> SectionKey(std::string_view line) {
     return key;
 }
 
-// Reads the language file into the tables, which hold the defaults. False
-// when the load fails; the tables may then be partly replaced.
+// The next `count` lines of an open language file (empty past its end);
+// false when reading fails.
+template <std::size_t count>
+bool ReadHeader(LanguageFileLines& file, std::array<std::string, count>& lines) {
+    for (std::string& line : lines) {
+        file.Next(line);
+    }
+    return !file.Failed();
+}
+
+// Reads the language file into the tables, which hold the defaults, one line
+// at a time. False when the load fails; the tables may then be partly
+// replaced.
 bool ReadLanguageFile(const std::string& path) {
-    const std::optional<std::string> data = ReadFileBytes(path);
-    if (!data) {
+    LanguageFileLines file;
+    std::array<std::string, 4> header;
+    if (!file.Open(path) || !ReadHeader(file, header)) {
         return false;
     }
-    const std::vector<std::string_view> lines = SplitLines(*data);
-
-    const std::optional<unsigned> charset = ParseNumber(CleanLine(LineAt(lines, 0)), 255);
+    const std::optional<unsigned> charset = ParseNumber(CleanLine(header[0]), 255);
     if (!charset) {
         return false;
     }
-    const std::optional<unsigned> codePage = ParseNumber(CleanLine(LineAt(lines, 3)), 65535);
+    const std::optional<unsigned> codePage = ParseNumber(CleanLine(header[3]), 65535);
     if (!codePage) {
         return false;
     }
@@ -321,15 +282,16 @@ bool ReadLanguageFile(const std::string& path) {
         return false;
     }
     LanguageCharset = static_cast<std::uint8_t>(*charset);
-    LanguageName = decoder->Decode(CleanLine(LineAt(lines, 1)));
-    LanguageHelpFile = decoder->Decode(CleanLine(LineAt(lines, 2)));
+    LanguageName = decoder->Decode(CleanLine(header[1]));
+    LanguageHelpFile = decoder->Decode(CleanLine(header[2]));
     LanguageCodePage = static_cast<std::uint16_t>(*codePage);
 
     bool inSection = false;
     SectionTarget target;
     std::size_t entry = 0;
-    for (std::size_t i = 4; i < lines.size(); ++i) {
-        const std::string line = ExpandLineBreaks(CleanLine(lines[i]));
+    std::string raw;
+    while (file.Next(raw)) {
+        const std::string line = ExpandLineBreaks(CleanLine(raw));
         if (std::optional<std::string> key = SectionKey(line)) {
             inSection = !key->empty();
             target = SectionTarget::ForKey(*key);
@@ -350,30 +312,34 @@ bool ReadLanguageFile(const std::string& path) {
         }
         ++entry;
     }
-    return true;
+    return !file.Failed();
 }
 
-// The character set and the language name of a language file; false when
-// line 1 is not a character set.
+// The character set and the language name of a language file, from its
+// header lines alone; false when line 1 is not a character set.
 bool ReadHeaderLines(const std::string& path, unsigned& charset, std::string& name) {
-    const std::optional<std::string> data = ReadFileBytes(path);
-    if (!data) {
+    LanguageFileLines file;
+    std::array<std::string, 2> header;
+    if (!file.Open(path) || !ReadHeader(file, header)) {
         return false;
     }
-    const std::vector<std::string_view> lines = SplitLines(*data);
-    const std::optional<unsigned> number = ParseNumber(CleanLine(LineAt(lines, 0)), 255);
+    const std::optional<unsigned> number = ParseNumber(CleanLine(header[0]), 255);
     if (!number) {
         return false;
     }
     charset = *number;
-    const std::string_view rawName = CleanLine(LineAt(lines, 1));
+    const std::string_view rawName = CleanLine(header[1]);
     if (IsAscii(rawName)) {
         name = std::string(rawName);
         return true;
     }
     // Decoded with the file's code page when line 4 names one.
+    std::array<std::string, 2> helpAndCodePage;
+    if (!ReadHeader(file, helpAndCodePage)) {
+        return false;
+    }
     const auto codePage = static_cast<std::uint16_t>(
-        ParseNumber(CleanLine(LineAt(lines, 3)), 65535).value_or(kDefaultCodePage));
+        ParseNumber(CleanLine(helpAndCodePage[1]), 65535).value_or(kDefaultCodePage));
     const std::optional<CodePageDecoder> decoder = CodePageDecoder::Create(codePage);
     if (!decoder) {
         return false;

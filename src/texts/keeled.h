@@ -77,10 +77,13 @@ const TextTableRef* FindTextTable(std::string_view key);
 const std::vector<TextTableRef>& FixedTextTables();
 
 // Installs the defaults and then, unless `path` is "-", the texts of the
-// language file at `path`. Any failure leaves exactly the defaults.
+// language file at `path`, read one line at a time. Any failure leaves
+// exactly the defaults; a path that is not a regular file, or a file larger
+// than MaxLanguageFileSize (LanguageFileLines.h), fails.
 void LoadLanguage(const std::string& path);
-// Sets `ListedLanguageCharset` and `ListedLanguageName` from the first lines
-// of the language file at `path` (186 and "-" when that fails).
+// Sets `ListedLanguageCharset` and `ListedLanguageName` from the header lines
+// of the language file at `path`, reading nothing after them (186 and "-"
+// when that fails, as for a file that `LoadLanguage` refuses).
 void ReadLanguageHeader(const std::string& path);
 
 // The message of a rule exception: MSG[403] for an error code below 0, the

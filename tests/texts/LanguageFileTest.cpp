@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "TextSnapshot.h"
+#include "texts/LanguageFileLines.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -244,6 +246,60 @@ TEST_F(LanguageFileTest, ReadLanguageHeaderTouchesOnlyTheListedValues) {
         EXPECT_EQ(ListedLanguageName, "-");
     }
     EXPECT_EQ(test::TextSnapshot(), loaded);
+}
+
+// Only regular files up to the size bound are read: a folder, a pipe (which
+// would be read forever) or an oversized file fails as a load and as a
+// header, and leaves the defaults; a file of exactly the bound loads.
+TEST_F(LanguageFileTest, OnlyRegularFilesWithinTheSizeBoundAreRead) {
+    const std::string content = kHeader + "[MSG]\r\nfrom the file\r\n";
+    const std::string atBound = Write(content, "at.mes");
+    fs::resize_file(atBound, MaxLanguageFileSize);  // padded with zero bytes
+    const std::string pastBound = Write(content, "past.mes");
+    fs::resize_file(pastBound, MaxLanguageFileSize + 1);
+    fs::create_directory(dir_ / "folder.mes");
+    const std::string pipe = (dir_ / "pipe.mes").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    for (const std::string& path : {pastBound, (dir_ / "folder.mes").string(), pipe}) {
+        SCOPED_TRACE(path);
+        LoadLanguage(path);
+        EXPECT_EQ(test::TextSnapshot(), test::DefaultSnapshot());
+        ListedLanguageCharset = 1;
+        ReadLanguageHeader(path);
+        EXPECT_EQ(ListedLanguageCharset, 186);
+        EXPECT_EQ(ListedLanguageName, "-");
+    }
+
+    LoadLanguage(atBound);
+    EXPECT_EQ(LanguageName, "Testkeel");
+    EXPECT_EQ(MSG[0], "from the file");
+    ReadLanguageHeader(atBound);
+    EXPECT_EQ(ListedLanguageName, "Testkeel");
+
+    const fs::path link = dir_ / "link.mes";
+    fs::create_symlink(Write(content, "target.txt"), link);
+    LoadLanguage(link.string());
+    EXPECT_EQ(MSG[0], "from the file");
+}
+
+// The file is read in pieces; a line, or a CR LF, that straddles two pieces
+// reads as if it did not.
+TEST_F(LanguageFileTest, LinesStraddlingReadPieces) {
+    const std::string longLine(64 * 1024 - 1, 'a');
+    for (const std::string& eol : {std::string("\r\n"), std::string("\r"), std::string("\n")}) {
+        SCOPED_TRACE(eol.size());
+        LanguageFileLines file;
+        ASSERT_TRUE(file.Open(Write(longLine + eol + longLine + longLine + eol + "last" + eol)));
+        std::string line;
+        std::vector<std::size_t> lengths;
+        while (file.Next(line)) {
+            lengths.push_back(line.size());
+        }
+        EXPECT_EQ(lengths, (std::vector<std::size_t>{longLine.size(), 2 * longLine.size(), 4}));
+        EXPECT_FALSE(file.Failed());
+        EXPECT_EQ(line, "");
+    }
 }
 
 }  // namespace
