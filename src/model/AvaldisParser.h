@@ -29,10 +29,11 @@ public:
     int32_t Position;
 };
 
-// The longest text the parser accepts, counted in bytes of the text as given
-// (input-box marks included; the notation itself is ASCII): far beyond any task or step, short enough that a parse
-// takes milliseconds. Whoever reads an expression from a file or from the
-// learner may refuse a longer text before it goes further.
+// The longest text the parser accepts, counted in bytes of the text as
+// given (input-box marks included; the notation itself is ASCII): far beyond
+// any task or step, short enough that a parse takes milliseconds. Whoever
+// reads an expression from a file or from the learner may refuse a longer
+// text before it goes further.
 inline constexpr std::size_t MaxAvaldisTextLength = 100000;
 
 // Recursive-descent parser of the linear notation. One parse at a time; it
