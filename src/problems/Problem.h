@@ -116,10 +116,11 @@ public:
     // ---- Class level: predicates and pre-checks ----
     // No letter "a".."z" in the expression's text.
     static bool NoLetters(const TAvaldis& expression);
-    // A relation whose numeric sides satisfy its relation sign ("=" never);
-    // EArithmException when a side is not numeric.
+    // A relation whose side values satisfy its relation sign ("=" never).
+    // The sides are evaluated (TAvaldis::Evaluate), whose EArithmException
+    // passes on.
     static bool InequalityHolds(const TAvaldis& expression);
-    // A relation whose sides have equal values; EArithmException as above.
+    // A relation whose sides have equal values; evaluation as above.
     static bool SidesEqual(const TAvaldis& expression);
     // A relation none of whose terms is a fraction (or a signed fraction)
     // with a denominator that is not an integer.
