@@ -1,172 +1,197 @@
 #include "problems/Problem.h"
 
-#include <cstddef>
+#include <algorithm>
+#include <exception>
 #include <utility>
 
-#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
-#include "model/AvaldisParser.h"
+#include "problems/ProblemMessages.h"
+#include "rules/ArithmeticCheck.h"
+#include "rules/EmptyBoxes.h"
 #include "rules/Rule.h"
-#include "texts/keeled.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 
 namespace {
 
-// MSG[index] of the current language; the built-in text before the first load.
-std::string GeneralMessage(std::size_t index, const char* builtIn)
-{
-    if (index < MSG.size() && !MSG[index].empty())
-        return MSG[index];
-    return builtIn;
-}
+constexpr int32_t SubstitutionRule = 36;
+constexpr int32_t SignedFractionMessage = 399;
 
-void CheckDepth(int depth)
+bool Contains(const TIntegers& list, int32_t code)
 {
-    if (depth > MaxTreeDepth)
-        throw EInternalError("expression too deep");
-}
-
-void CheckArithmeticNode(const TAvaldis& node, int depth)
-{
-    CheckDepth(depth);
-    if (node.Is<TMark>())
-        return;
-    const TAvaldisContainer* container = node.AsContainer();
-    if (node.Is<TAste>() && container->Children().size() == 2) {
-        const TAvaldis* base = container->Children()[0].get();
-        const TAvaldis* exponent = container->Children()[1].get();
-        if (base != nullptr && exponent != nullptr && base->IsNumeric() && exponent->IsNumeric()
-            && base->Evaluate().Numerator == 0 && exponent->Evaluate().CompareInt64(1) < 0) {
-            throw EArithmException(EArithmException::Overflow,
-                                   GeneralMessage(402, "Null astmes null või negatiivses astmes (määramatus, jagamine nulliga)"));
-        }
-    }
-    if (node.Is<TKorJag>()) {
-        bool afterDivision = false;
-        for (const auto& child : container->Children()) {
-            if (child == nullptr)
-                continue;
-            if (child->Is<TMark>()) {
-                afterDivision = child->GetSign() == ":";
-            } else if (afterDivision && child->IsNumeric() && child->Evaluate().Numerator == 0) {
-                throw EArithmException(EArithmException::DivisionByZero, GeneralMessage(70, "Nulliga jagamine"));
-            }
-        }
-    }
-    if (container != nullptr) {
-        for (const auto& child : container->Children()) {
-            if (child != nullptr)
-                CheckArithmeticNode(*child, depth + 1);
-        }
-    }
-    if (node.IsNumeric())
-        (void)node.Evaluate();
-}
-
-// Zero to a negative integer power. Its evaluation fails only because the
-// evaluation keeps the exponent's sign (0^{-2} divides by 0^{2}); the power
-// itself is one the arithmetic check refuses, so it must keep its base 0.
-bool IsZeroToNegativeInteger(const TAvaldis& base, const TAvaldis* exponent)
-{
-    try {
-        if (exponent == nullptr || base.Evaluate().Numerator != 0)
-            return false;
-        const TSmartArv value = exponent->Evaluate();
-        return value.IsInteger() && value.IsNegative();
-    } catch (const EArithmException&) {
-        return false;
-    }
-}
-
-void ReplaceUndefinedPowersNode(TAvaldis& node, int depth)
-{
-    CheckDepth(depth);
-    TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr)
-        return;
-    if (node.Is<TAste>() && node.IsNumeric() && container->Children().size() == 2
-        && TRule::IsNumber(container->Children()[0].get())) {
-        bool undefined = false;
-        try {
-            (void)node.Evaluate();
-        } catch (const EArithmException&) {
-            undefined = !IsZeroToNegativeInteger(*container->Children()[0], container->Children()[1].get());
-        }
-        // The exponent is walked as well: an undefined power inside it gets
-        // the base 1 too.
-        if (undefined)
-            node.SetBase(TArv::CreateFromInt64(1));
-    }
-    for (const auto& child : container->Children()) {
-        if (child != nullptr)
-            ReplaceUndefinedPowersNode(*child, depth + 1);
-    }
+    return std::find(list.begin(), list.end(), code) != list.end();
 }
 
 }  // namespace
 
-TProblem::TProblem(std::unique_ptr<TAvaldis> avaldis, TTStrings parameters)
-    : Avaldis(std::move(avaldis)), Parameters(std::move(parameters))
+TProblem::TProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> avaldis, TTStrings parameters)
+    : TProblemContext(descriptor.Type), descriptor_(descriptor)
 {
+    Avaldis = std::move(avaldis);
+    Parameters = std::move(parameters);
 }
 
 TProblem::~TProblem() = default;
 
-bool TProblem::IsA(TProblemClass /*problemClass*/) const
+// ---- Validation ----
+
+bool TProblem::IsPowerType() const
 {
-    return false;
+    return IsA(TProblemClass::AsteKorrut) || IsA(TProblemClass::AsteJag) || IsA(TProblemClass::AsteAste);
+}
+
+void TProblem::Validate()
+{
+    if (!Avaldis)
+        throw EInternalError("a problem without a task expression");
+    ParseParameters();
+    if (HasSignedFraction(*Avaldis))
+        throw EIndeterminacyException(SignedFractionMessage);
+    SubstitutionPass();
+    if (IsPowerType()) {
+        std::unique_ptr<TAvaldis> copy = Avaldis->Clone();
+        kolvik::ReplaceUndefinedPowers(*copy);
+        kolvik::CheckArithmetic(*copy);
+    } else {
+        kolvik::CheckArithmetic(*Avaldis);
+    }
+    ValidateTask();
+    if (SolveAutomatically(*Avaldis) < 0)
+        RaiseUnsolvableTask(ProblemType());
+}
+
+void TProblem::SubstitutionPass() const
+{
+    std::unique_ptr<TAvaldis> copy = Avaldis->Clone();
+    if (UsesSubstitution()) {
+        std::unique_ptr<TRule> rule = CreateRuleByCode(SubstitutionRule, this);
+        int32_t steps = 0;
+        while (copy && !FindRuleSelections(*rule, *copy).empty()) {
+            if (++steps > MaxSolverSteps)
+                RaiseUnsolvableTask(ProblemType());
+            ApplyRuleAutomatically(copy, SubstitutionRule);
+        }
+    }
+    if (!copy)
+        return;
+    if (IsPowerType())
+        kolvik::ReplaceUndefinedPowers(*copy);
+    kolvik::CheckArithmetic(*copy);
+}
+
+// ---- Object operations ----
+
+void TProblem::ParseParameters()
+{
+    if (descriptor_.ParseParameters != nullptr)
+        descriptor_.ParseParameters(*this);
+}
+
+void TProblem::ValidateTask()
+{
+    if (descriptor_.ValidateTask != nullptr)
+        descriptor_.ValidateTask(*this);
+}
+
+void TProblem::CheckFinal(TAvaldis& expression) const
+{
+    if (descriptor_.CheckFinal != nullptr)
+        descriptor_.CheckFinal(*this, expression);
+}
+
+int32_t TProblem::NextRule(TAvaldis& expression) const
+{
+    try {
+        CheckFinal(expression);
+        return -1;
+    } catch (const std::exception&) {
+        // not finished: the strategy names the next step
+    }
+    return descriptor_.Strategy != nullptr ? descriptor_.Strategy(*this, expression) : -1;
+}
+
+std::string TProblem::StepSign(int32_t ruleCode) const
+{
+    return descriptor_.StepSign != nullptr ? descriptor_.StepSign(ruleCode) : std::string("=");
+}
+
+void TProblem::CreateAnswerWindow(const TAvaldis& /*expression*/)
+{
+    AnswerWindow.reset();
+}
+
+void TProblem::FreeAnswerWindow()
+{
+    AnswerWindow.reset();
+}
+
+bool TProblem::ShowAnswerWindow(bool modal)
+{
+    if (!AnswerWindow)
+        return true;
+    if (!modal) {
+        AnswerWindow->ShowNonModal();
+        return true;
+    }
+    return AnswerWindow->ShowModal();
+}
+
+void TProblem::CloseAnswerWindow()
+{
+    if (AnswerWindow && AnswerWindow->IsVisible())
+        AnswerWindow->Close();
+}
+
+bool TProblem::CheckAnswer(const TAvaldis& /*expression*/)
+{
+    return true;
+}
+
+std::string TProblem::AnswerText(const TAvaldis& expression) const
+{
+    return expression.GetText();
+}
+
+// ---- Class level ----
+
+TIntegers TProblem::AllowedRules(int32_t problemType)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(problemType);
+    return row != nullptr && row->AllowedRules != nullptr ? row->AllowedRules() : TIntegers();
+}
+
+TIntegers TProblem::ExtraRules(int32_t problemType)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(problemType);
+    return row != nullptr && row->ExtraRules != nullptr ? row->ExtraRules() : TIntegers();
+}
+
+bool TProblem::UsesSubstitution(int32_t problemType)
+{
+    return Contains(AllowedRules(problemType), SubstitutionRule) || Contains(ExtraRules(problemType), SubstitutionRule);
+}
+
+TParamTemplate TProblem::ParamTemplate(int32_t problemType, const TAvaldis* expression)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(problemType);
+    return row != nullptr && row->ParamTemplate != nullptr ? row->ParamTemplate(expression) : TParamTemplate();
 }
 
 void TProblem::CheckArithmetic(const TAvaldis& expression)
 {
-    CheckArithmeticNode(expression, 0);
+    kolvik::CheckArithmetic(expression);
 }
 
 void TProblem::ReplaceUndefinedPowers(TAvaldis& expression)
 {
-    ReplaceUndefinedPowersNode(expression, 0);
+    kolvik::ReplaceUndefinedPowers(expression);
 }
 
 std::string TProblem::RemoveEmptyBoxes(const std::string& text, const TConstraintCodes* codes,
                                        TConstraintCodes* newCodes)
 {
-    std::string result = text;
-    TConstraintCodes kept = codes != nullptr ? *codes : TConstraintCodes();
-    TAvaldisParser::RemoveEmptyTemplates(result);
-    if (result.find("??") != std::string::npos) {
-        std::size_t boxes = 0;
-        bool inBox = false;
-        std::size_t i = 0;
-        while (i < result.size()) {
-            if (result[i] != '?') {
-                ++i;
-                continue;
-            }
-            inBox = !inBox;
-            if (inBox) {
-                ++i;
-                continue;
-            }
-            ++boxes;
-            if (i > 0 && result[i - 1] == '?') {
-                // An empty box: both marks go, and so does its code.
-                result.erase(i - 1, 2);
-                if (codes != nullptr && boxes - 1 < kept.size())
-                    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(boxes - 1));
-                --boxes;
-                i -= 1;
-                continue;
-            }
-            ++i;
-        }
-        if (codes != nullptr && kept.size() > boxes)
-            kept.resize(boxes);
-        TAvaldisParser::RemoveEmptyTemplates(result);
-    }
-    if (newCodes != nullptr)
-        *newCodes = codes != nullptr ? kept : TConstraintCodes();
-    return result;
+    return kolvik::RemoveEmptyBoxes(text, codes, newCodes);
 }
 
 }  // namespace kolvik

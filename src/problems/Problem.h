@@ -5,60 +5,159 @@
 #include <string>
 
 #include "model/CommonTypes.h"
+#include "problems/AnswerWindowPort.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemException.h"
+#include "rules/ProblemContext.h"
 
 namespace kolvik {
 
 class TAvaldis;
 
-// Problem classes that rules and searches ask about. A problem answers true
-// for its own class and for every class it derives from.
-enum class TProblemClass {
-    AsteKorrut,      // TProblemAsteKorrut, type 51: multiply powers
-    AsteJag,         // TProblemAsteJag, type 52: divide powers
-    AsteAste,        // TProblemAsteAste, type 55: raise a power to a power
-    TooSulgudeEtte,  // TProblemTooSulgudeEtte, type 59: common factor in front of brackets
-};
+// The automatic solver and the constructor's substitution pass stop after
+// this many steps and refuse the task (EUnsolvableTaskException): far above
+// any real solution, it only catches a strategy that makes no progress.
+inline constexpr int32_t MaxSolverSteps = 1000;
 
-// Base of the problem types (problem type 0 to 60): one object per task,
-// owning the task expression.
-class TProblem {
+// One task of a problem type (0 to 60): owns the task expression and its
+// parameters (the context the rules read), offers the type's rule buttons,
+// names the next rule of the automatic strategy, judges the final form and
+// the answer, and solves the task automatically.
+//
+// Objects are made only by CreateProblemByType / CreateProblem, which build
+// the object and then validate the task; a refused task leaves no object, and
+// the expression handed in is freed with it.
+//
+// The type's behaviour comes from its descriptor row; a type that needs more
+// (an answer window) derives its own class and overrides the virtual
+// operations.
+class TProblem : public TProblemContext {
 public:
-    TProblem(std::unique_ptr<TAvaldis> avaldis, TTStrings parameters);
-    virtual ~TProblem();
-    TProblem(const TProblem&) = delete;
-    TProblem& operator=(const TProblem&) = delete;
+    TProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> avaldis, TTStrings parameters);
+    ~TProblem() override;
 
-    // The problem type number 0..60.
-    virtual int32_t ProblemType() const = 0;
-    // Whether the problem is an instance of the class or of a class derived
-    // from it; a class overrides this for itself and calls its base.
-    virtual bool IsA(TProblemClass problemClass) const;
+    const TProblemDescriptor& Descriptor() const { return descriptor_; }
 
-    // Refuses an expression with an undefined operation: walks it (sign marks
-    // passed over) and raises EArithmException for a numeric power with base 0
-    // and an exponent below 1 (MSG[402]), for a numeric factor of value 0 after
-    // ":" in a product (MSG[70], division by zero) and for whatever the
-    // evaluation of a numeric node raises. Does not change the expression.
+    // ---- Object operations ----
+    // Reads Parameters into the context fields; raises EProblemException.
+    virtual void ParseParameters();
+    // Checks that Avaldis is a task of the type; raises EProblemException.
+    virtual void ValidateTask();
+    // Returns when expression is a finished answer, else raises
+    // EProblemException with what is still to do.
+    virtual void CheckFinal(TAvaldis& expression) const;
+    // The rule the automatic strategy applies next, -1 when the expression is
+    // final: -1 when CheckFinal passes; else the type's strategy.
+    virtual int32_t NextRule(TAvaldis& expression) const;
+    // The connector shown in front of a step made by the rule.
+    virtual std::string StepSign(int32_t ruleCode) const;
+
+    // The answer-window protocol. The base has no window: CreateAnswerWindow
+    // leaves AnswerWindow empty, ShowAnswerWindow is true at once and
+    // CheckAnswer accepts.
+    virtual void CreateAnswerWindow(const TAvaldis& expression);
+    virtual void FreeAnswerWindow();
+    virtual bool ShowAnswerWindow(bool modal);
+    virtual void CloseAnswerWindow();
+    virtual bool CheckAnswer(const TAvaldis& expression);
+    // The final answer as text: the expression's linear text.
+    virtual std::string AnswerText(const TAvaldis& expression) const;
+
+    // The class-level operations for this problem's own type.
+    TIntegers AllowedRules() const { return AllowedRules(ProblemType()); }
+    TIntegers ExtraRules() const { return ExtraRules(ProblemType()); }
+    bool UsesSubstitution() const { return UsesSubstitution(ProblemType()); }
+
+    // ---- The automatic solver ----
+    // Solves a copy of expression: applies NextRule's rule, one automatic
+    // step after another, until NextRule gives -1, then CheckFinal. Returns
+    // the number of steps; -1 when a step's result does not parse (1 when
+    // that step's rule is 17). Exceptions of rules, of the strategy and of
+    // CheckFinal pass on; past MaxSolverSteps it raises
+    // EUnsolvableTaskException.
+    int32_t SolveAutomatically(const TAvaldis& expression) const;
+    // One automatic step with the rule, in place; expression becomes null
+    // when the result does not parse. An unknown rule code raises
+    // EInternalError.
+    void ApplyRuleAutomatically(std::unique_ptr<TAvaldis>& expression, int32_t ruleCode) const;
+    // The answer the solver reaches on a copy of the task: AnswerText of the
+    // final expression; after a step of rule 17 that step's text itself;
+    // empty when a step's result does not parse.
+    std::string ComputeAnswerText() const;
+
+    // ---- Class level: answered from the problem type alone ----
+    // A type whose row is not in this build gives empty lists and the empty
+    // template.
+    static TIntegers AllowedRules(int32_t problemType);
+    static TIntegers ExtraRules(int32_t problemType);
+    // Rule 36 (substitute a variable) is among AllowedRules or ExtraRules.
+    static bool UsesSubstitution(int32_t problemType);
+    static TParamTemplate ParamTemplate(int32_t problemType, const TAvaldis* expression);
+
+    // The shared strategies: the first rule of their list that applies to
+    // the expression (a rule made for problem, which may be null), else -1.
+    // Rules 3, 6, 10, 11, 9, 1, 7, 4; rule 9 only when a relation of two
+    // numbers has sides whose product is above 0; rule 7 only when such a
+    // relation has two side fractions with different denominators.
+    static int32_t NextFractionRule(TAvaldis& expression, const TProblemContext* problem);
+    // Rules 3, 6, 10, 11, 9, 7, 4 without conditions.
+    static int32_t NextFractionRulePlain(TAvaldis& expression, const TProblemContext* problem);
+    // Rules 40, 42, 44, 43, 45, 41, 21.
+    static int32_t NextIdentityRule(TAvaldis& expression, const TProblemContext* problem);
+    // NextIdentityRule, then rules 46, 47, 48, 49.
+    static int32_t NextPowerIdentityRule(TAvaldis& expression, const TProblemContext* problem);
+    // Whether the rule of code finds a place in the expression; the rule's
+    // exceptions (the arithmetic check among them) pass on.
+    static bool RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProblemContext* problem);
+    // The common fraction a term carries (itself, behind a sign, the fraction
+    // part of a mixed number, the first factor of a product); nullptr if none.
+    static const TAvaldis* TermFraction(const TAvaldis* term);
+
+    // ---- Class level: predicates and pre-checks ----
+    // No letter "a".."z" in the expression's text.
+    static bool NoLetters(const TAvaldis& expression);
+    // A relation whose side values satisfy its relation sign ("=" never).
+    // The sides are evaluated (TAvaldis::Evaluate), whose EArithmException
+    // passes on.
+    static bool InequalityHolds(const TAvaldis& expression);
+    // A relation whose sides have equal values; evaluation as above.
+    static bool SidesEqual(const TAvaldis& expression);
+    // A relation none of whose terms is a fraction (or a signed fraction)
+    // with a denominator that is not an integer.
+    static bool IntegerDenominators(const TAvaldis& expression);
+    // Some fraction has an integer numerator and denominator, at least one
+    // of them behind a sign ({-3/4}).
+    static bool HasSignedFraction(const TAvaldis& expression);
     static void CheckArithmetic(const TAvaldis& expression);
-    // In place: every numeric power whose evaluation raises EArithmException
-    // and whose base is a number gets the base 1 (exponents included); zero to
-    // a negative integer power keeps its base, for CheckArithmetic to refuse.
     static void ReplaceUndefinedPowers(TAvaldis& expression);
-    // Drops the empty input boxes "??" from a linear text together with their
-    // constraint codes (codes may be null), and the empty templates "^{}",
-    // "{}", "{/}". Returns the new text; newCodes (when given) receives the
-    // codes that remain.
     static std::string RemoveEmptyBoxes(const std::string& text, const TConstraintCodes* codes,
                                         TConstraintCodes* newCodes);
 
-    // The task's first parameter; empty when the task has none.
-    std::string FirstParameter() const { return Parameters.empty() ? std::string() : Parameters.front(); }
+    // ---- Class level: shape tests of final forms ----
+    static bool IsMonomialSum(const TAvaldis& expression);
+    static bool IsMonomialOrSum(const TAvaldis& expression);
+    static bool IsNumberResult(const TAvaldis& expression);
+    static bool AcceptAnyForm(const TAvaldis& expression);
+    static bool IsPowerResult(const TAvaldis& expression);
+    static bool IsSignedPower(const TAvaldis& expression);
+    static bool HasFractionWithCommonLetter(const TAvaldis& expression);
+    static bool IsNumericPowerMonomialOrSum(const TAvaldis& expression);
+    static bool IsNumericPowerMonomialSum(const TAvaldis& expression);
 
-    // The task expression.
-    std::unique_ptr<TAvaldis> Avaldis;
-    // The task parameters: the contents of the boxes of the task's parameter text.
-    TTStrings Parameters;
+    // The answer window between CreateAnswerWindow and FreeAnswerWindow.
+    std::unique_ptr<TAnswerWindowPort> AnswerWindow;
+
+private:
+    friend std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor,
+                                                   std::unique_ptr<TAvaldis> expression, TTStrings parameters);
+    // The constructor's validation, in order: parameters, signed fractions,
+    // the substitution pass on a copy, the arithmetic check, the type's task
+    // check, the automatic solution.
+    void Validate();
+    void SubstitutionPass() const;
+    bool IsPowerType() const;
+
+    const TProblemDescriptor& descriptor_;
 };
 
 }  // namespace kolvik

@@ -151,7 +151,7 @@ std::unique_ptr<TAvaldis> CombinedProduct(const TAvaldis& a, const TAvaldis& b, 
 }
 
 template <class Build>
-bool CombinedIsZero(Build build, TProblem* problem)
+bool CombinedIsZero(Build build, const TProblemContext* problem)
 {
     std::unique_ptr<TAvaldis> combined;
     try {
@@ -266,7 +266,7 @@ private:
     std::unordered_set<std::string> seen_;
 };
 
-TNormalForm::TNormalForm(TProblem* problem, TRuleSource source) : problem_(problem), source_(std::move(source)) {}
+TNormalForm::TNormalForm(const TProblemContext* problem, TRuleSource source) : problem_(problem), source_(std::move(source)) {}
 
 std::unique_ptr<TRule> TNormalForm::MakeRule(int32_t code) const
 {
@@ -343,27 +343,27 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 // ---- The operations ----
 
-bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     return CombinedIsZero([&] { return Combined(a.Clone(), "-", b); }, problem);
 }
 
-bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     return CombinedIsZero([&] { return Combined(a.Clone(), "+", b); }, problem);
 }
 
-bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
+bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem)
 {
     return CombinedIsZero([&] { return CombinedProduct(a, b, "-", c); }, problem);
 }
 
-bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
+bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem)
 {
     return CombinedIsZero([&] { return CombinedProduct(a, b, "+", c); }, problem);
 }
 
-bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     if (ExpressionsEqual(a, b, problem))
         return true;
@@ -429,27 +429,27 @@ TAvaldis& FractionDenominatorOf(TAvaldis& node)
     return NumeratorOrDenominator(node, 1);
 }
 
-bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, TProblem* problem)
+bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, const TProblemContext* problem)
 {
     return TNormalForm(problem).ApplyRuleOnce(tree, code);
 }
 
-bool SimplifiesToZero(const TAvaldis& expression, TProblem* problem)
+bool SimplifiesToZero(const TAvaldis& expression, const TProblemContext* problem)
 {
     return TNormalForm(problem).SimplifiesToZero(expression);
 }
 
-std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, TProblem* problem)
+std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, const TProblemContext* problem)
 {
     return TNormalForm(problem).SimplifyFully(expression);
 }
 
-std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     return SimplifyFully(*Combined(a.Clone(), "+", b), problem);
 }
 
-std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
+std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     return SimplifyFully(*Combined(a.Clone(), "-", b), problem);
 }
@@ -463,7 +463,7 @@ bool IsNumericZero(const TAvaldis& node)
     }
 }
 
-bool SolvableByBothSidesRule(const TAvaldis& expression, TProblem* problem)
+bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* problem)
 {
     return TNormalForm(problem).SolvableByBothSidesRule(expression);
 }

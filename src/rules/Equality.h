@@ -10,7 +10,7 @@
 
 namespace kolvik {
 
-class TProblem;
+class TProblemContext;
 class TRule;
 
 // Equality of expressions, decided the way a learner would: the difference
@@ -31,16 +31,16 @@ inline constexpr int32_t NormalFormRuleOrder[] = {1,  2,  8,  16, 24, 26, 28, 29
                                                   40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
 
 // a - (b) simplifies to zero.
-bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 // a + (b) simplifies to zero.
-bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 // (a)(b) - (c) simplifies to zero.
-bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem);
+bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem);
 // (a)(b) + (c) simplifies to zero.
-bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem);
+bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem);
 // Equal, or two signed fractions equal sign by sign, denominator by
 // denominator and numerator by numerator.
-bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 
 // A fraction, possibly behind "+"/"-" signs and brackets.
 bool IsSignedFraction(const TAvaldis& node);
@@ -59,28 +59,28 @@ TAvaldis& FractionDenominatorOf(TAvaldis& node);
 // template (not re-parsed). Rule 35 (a power written as a product) is refused
 // on a power of a variable and on any power whose exponent is not a positive
 // integer, where writing it as a product leads away from the normal form.
-bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, TProblem* problem);
+bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, const TProblemContext* problem);
 // The normal form of the expression is zero.
-bool SimplifiesToZero(const TAvaldis& expression, TProblem* problem);
+bool SimplifiesToZero(const TAvaldis& expression, const TProblemContext* problem);
 // The normal form: a new tree. An expression no rule applies to gives an
 // equal copy; a simplification stopped by its work bounds or by a text that
 // no longer parses gives the last tree reached.
-std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, TProblem* problem);
+std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, const TProblemContext* problem);
 // The normal form of a + (b), of a - (b).
-std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
-std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, TProblem* problem);
+std::unique_ptr<TAvaldis> SimplifiedSum(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
+std::unique_ptr<TAvaldis> SimplifiedDifference(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 // The node is numeric and its value is 0 (a node with a variable is not
 // evaluated; an evaluation that fails answers false).
 bool IsNumericZero(const TAvaldis& node);
 // Rule 20 applies and, after it has been applied wherever it can, rule 33 can
 // be applied with a default parameter (for a system: FindBothSidesSelections
 // finds an equation).
-bool SolvableByBothSidesRule(const TAvaldis& expression, TProblem* problem);
+bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* problem);
 
 // ---- The engine behind the operations above ----
 
 // Makes the rule of a code; CreateRuleByCode unless a test puts other rules in.
-using TRuleSource = std::function<std::unique_ptr<TRule>(int32_t code, TProblem* problem)>;
+using TRuleSource = std::function<std::unique_ptr<TRule>(int32_t code, const TProblemContext* problem)>;
 
 // How much work one simplification may do before it gives up ("not zero").
 struct TNormalFormLimits {
@@ -98,7 +98,7 @@ struct TNormalFormLimits {
 // nothing, or rules that undo each other) counts as not applying.
 class TNormalForm {
 public:
-    explicit TNormalForm(TProblem* problem, TRuleSource source = {});
+    explicit TNormalForm(const TProblemContext* problem, TRuleSource source = {});
 
     TNormalFormLimits Limits;
 
@@ -114,7 +114,7 @@ private:
     // The rule's result on a copy of tree, or nullptr when it does not apply.
     std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code) const;
 
-    TProblem* problem_;
+    const TProblemContext* problem_;
     TRuleSource source_;
 };
 

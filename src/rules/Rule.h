@@ -8,12 +8,11 @@
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 #include "rules/ParamWindowPort.h"
+#include "rules/ProblemContext.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {
-
-class TProblem;
 
 // Input modes of a step.
 inline constexpr int32_t InputModeVaba = 0;         // the learner types the whole result
@@ -42,14 +41,14 @@ inline constexpr int32_t RuleNotApplicableOffset = 1000;
 // replace the root); a parameter object that may be absent is a pointer.
 class TRule {
 public:
-    explicit TRule(TProblem* problem) : Problem(problem) {}
+    explicit TRule(const TProblemContext* problem) : Problem(problem) {}
     virtual ~TRule();
     TRule(const TRule&) = delete;
     TRule& operator=(const TRule&) = delete;
 
-    // The task's problem object, not owned; nullptr when the rule was created
-    // only to look up its instruction state.
-    TProblem* Problem;
+    // The task's problem, not owned, read only; nullptr when the rule works
+    // without a task.
+    const TProblemContext* Problem;
     // The rule's parameter window during the apply dialogue, else nullptr.
     std::unique_ptr<TParamWindowPort> ParamWindow;
     // The marked expression the apply dialogue works on, not owned.
@@ -147,11 +146,11 @@ public:
     // 0^0 or 0 to a negative power: a power (or a sign and a power) whose base
     // simplifies to zero and whose exponent's value is at most 0. The
     // evaluation of the exponent may raise EArithmException.
-    static bool IsZeroToNonPositive(const TAvaldis* node, TProblem* problem);
+    static bool IsZeroToNonPositive(const TAvaldis* node, const TProblemContext* problem);
     // Which term of sum a has no equal (ExpressionsEqual) among the terms of
     // sum b: its index; -1 when one is a sum and the other is not, or the
     // sums have different numbers of terms; -10 when no difference is found.
-    static int32_t FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, TProblem* problem);
+    static int32_t FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, const TProblemContext* problem);
 
     // Over the operands of the marked parts: a marked sum gives its terms (a
     // product term its children except signs), a marked product its children
@@ -173,7 +172,7 @@ protected:
 };
 
 // Where the rule applies in the expression. First refuses an expression with
-// an undefined operation (TProblem::CheckArithmetic raises EArithmException
+// an undefined operation (CheckArithmetic raises EArithmException
 // for 0 to a power below 1 or a division by a numeric zero; for the power
 // task types the check runs on a copy whose undefined numeric powers got the
 // base 1); then the rule's own search on the expression passed in.

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "problems/Problem.h"
+#include "rules/EmptyBoxes.h"
+#include "rules/ProblemContext.h"
 #include "rules/RuleGuard.h"
 
 namespace kolvik {
 
 namespace {
 
-std::unique_ptr<TAvaldis> ApplyOnce(TRule& rule, const TAvaldis& expression)
+std::string ResultText(TRule& rule, const TAvaldis& expression)
 {
     constexpr int32_t mode = InputModeVaba;
     std::unique_ptr<TAvaldis> marked = expression.Clone();
@@ -46,19 +47,24 @@ std::unique_ptr<TAvaldis> ApplyOnce(TRule& rule, const TAvaldis& expression)
         result = marked->Clone();
     }
 
-    const std::string text = TProblem::RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+    return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+}
+
+}  // namespace
+
+std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
+{
+    return GuardRuleCall([&] { return ResultText(rule, expression); });
+}
+
+std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)
+{
+    const std::string text = ApplyRuleAutomaticallyText(rule, expression);
     try {
         return ParseAvaldis(text);
     } catch (const EParseException&) {
         return nullptr;
     }
-}
-
-}  // namespace
-
-std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)
-{
-    return GuardRuleCall([&] { return ApplyOnce(rule, expression); });
 }
 
 }  // namespace kolvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "rules/Rule.h"
 
@@ -22,5 +23,9 @@ namespace kolvik {
 // EOrderException, and any other fault as EInternalError. The expression
 // passed in is not changed.
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression);
+
+// The same step up to the result's text (empty boxes and templates removed),
+// which is not parsed.
+std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 
 }  // namespace kolvik

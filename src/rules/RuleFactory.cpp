@@ -65,12 +65,12 @@ constexpr std::array<TRuleCodeInfo, MaxRuleCode> RuleCodeTable = {{
 }};
 
 template <class T>
-std::unique_ptr<TRule> Make(TProblem* problem)
+std::unique_ptr<TRule> Make(const TProblemContext* problem)
 {
     return std::make_unique<T>(problem);
 }
 
-using TRuleMaker = std::unique_ptr<TRule> (*)(TProblem*);
+using TRuleMaker = std::unique_ptr<TRule> (*)(const TProblemContext*);
 
 constexpr std::array<TRuleMaker, MaxRuleCode> RuleMakers = {{
     &Make<TRuleKoonda>,  // 1
@@ -137,7 +137,7 @@ const TRuleCodeInfo* RuleCodeInfo(int32_t code)
     return &RuleCodeTable[static_cast<std::size_t>(code - 1)];
 }
 
-std::unique_ptr<TRule> CreateRuleByCode(int32_t code, TProblem* problem)
+std::unique_ptr<TRule> CreateRuleByCode(int32_t code, const TProblemContext* problem)
 {
     if (code < MinRuleCode || code > MaxRuleCode)
         return nullptr;

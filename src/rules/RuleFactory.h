@@ -7,7 +7,7 @@
 
 namespace kolvik {
 
-class TProblem;
+class TProblemContext;
 
 inline constexpr int32_t MinRuleCode = 1;
 inline constexpr int32_t MaxRuleCode = 53;
@@ -26,6 +26,6 @@ const TRuleCodeInfo* RuleCodeInfo(int32_t code);
 
 // A new rule of the class of a code 1..53, created with the problem (which
 // may be null); nullptr for any other code. Never raises.
-std::unique_ptr<TRule> CreateRuleByCode(int32_t code, TProblem* problem);
+std::unique_ptr<TRule> CreateRuleByCode(int32_t code, const TProblemContext* problem);
 
 }  // namespace kolvik

@@ -3,9 +3,9 @@
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
-#include "rules/Equality.h"
 #include "model/TypeChecker.h"
-#include "problems/Problem.h"
+#include "rules/ArithmeticCheck.h"
+#include "rules/Equality.h"
 #include "rules/Rule.h"
 #include "rules/RuleGuard.h"
 
@@ -249,7 +249,7 @@ bool TRule::IsMonomialWithNumericPowers(const TAvaldis* node)
     return true;
 }
 
-bool TRule::IsZeroToNonPositive(const TAvaldis* node, TProblem* problem)
+bool TRule::IsZeroToNonPositive(const TAvaldis* node, const TProblemContext* problem)
 {
     if (const TAvaldis* operand = SignedOperand(node); operand != nullptr && operand->Is<TAste>())
         node = operand;
@@ -262,7 +262,7 @@ bool TRule::IsZeroToNonPositive(const TAvaldis* node, TProblem* problem)
     return exponent->Evaluate().CompareInt64(0) <= 0;
 }
 
-int32_t TRule::FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, TProblem* problem)
+int32_t TRule::FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, const TProblemContext* problem)
 {
     constexpr int32_t noDifference = -10;
     constexpr int32_t otherTermCount = -1;
@@ -334,15 +334,15 @@ int32_t TRule::FindLoneMarkedSign(const TAvaldisRefs& parts)
 
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
 {
-    const TProblem* problem = rule.Problem;
+    const TProblemContext* problem = rule.Problem;
     if (problem != nullptr
         && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
             || problem->IsA(TProblemClass::AsteAste))) {
         std::unique_ptr<TAvaldis> copy = expression.Clone();
-        TProblem::ReplaceUndefinedPowers(*copy);
-        TProblem::CheckArithmetic(*copy);
+        ReplaceUndefinedPowers(*copy);
+        CheckArithmetic(*copy);
     } else {
-        TProblem::CheckArithmetic(expression);
+        CheckArithmetic(expression);
     }
     return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }

@@ -108,33 +108,6 @@ TEST(RemoveEmptyBoxes, DropsEmptyBoxesWithTheirCodes)
     }
 }
 
-// The class tests reach derived problem classes without the rules knowing them.
-class TAsteKorrutLike : public TProblem {
-public:
-    TAsteKorrutLike() : TProblem(ParseAvaldis("a^{2}a"), {"p", "q"}) {}
-    int32_t ProblemType() const override { return 51; }
-    bool IsA(TProblemClass c) const override { return c == TProblemClass::AsteKorrut || TProblem::IsA(c); }
-};
-
-class TDerivedFromAsteKorrut : public TAsteKorrutLike {
-public:
-    bool IsA(TProblemClass c) const override { return c == TProblemClass::TooSulgudeEtte || TAsteKorrutLike::IsA(c); }
-};
-
-TEST(Problem, ClassTestsCoverDerivedClasses)
-{
-    TAsteKorrutLike plain;
-    TDerivedFromAsteKorrut derived;
-    EXPECT_TRUE(plain.IsA(TProblemClass::AsteKorrut));
-    EXPECT_FALSE(plain.IsA(TProblemClass::AsteJag));
-    EXPECT_TRUE(derived.IsA(TProblemClass::AsteKorrut));
-    EXPECT_TRUE(derived.IsA(TProblemClass::TooSulgudeEtte));
-    EXPECT_FALSE(derived.IsA(TProblemClass::AsteAste));
-    EXPECT_EQ(plain.ProblemType(), 51);
-    EXPECT_EQ(plain.FirstParameter(), "p");
-    EXPECT_EQ(plain.Avaldis->GetText(), "a^{2}a");
-}
-
 TEST(Problem, ExceptionCarriesItsCode)
 {
     try {

@@ -128,7 +128,7 @@ struct TestRules {
 
     TNormalForm Form()
     {
-        return TNormalForm(nullptr, [this](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+        return TNormalForm(nullptr, [this](int32_t code, const TProblemContext*) -> std::unique_ptr<TRule> {
             ++created;
             if (code == 35 && powerStandIn)
                 return std::make_unique<TPowerAsProductStandIn>(&applied);
@@ -330,7 +330,7 @@ TEST(Equality, PowerWithNegativeExponentEnds)
     // Unguarded (under a code other than 35) the stand-in rewrites
     // (x+1)^{-2} for ever; the work bounds stop it.
     TestRules rules;
-    TNormalForm form(nullptr, [&](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+    TNormalForm form(nullptr, [&](int32_t code, const TProblemContext*) -> std::unique_ptr<TRule> {
         return code == 1 ? std::make_unique<TPowerAsProductStandIn>(&rules.applied) : nullptr;
     });
     form.Limits.MaxApplications = 100;  // the default bounds are shown above; this keeps the test quick
@@ -504,7 +504,7 @@ TEST(Equality, SolvableByBothSidesRule)
         result.replace(at, 6, "{3/2}");
         return result;
     };
-    TNormalForm form(nullptr, [&](int32_t code, TProblem*) -> std::unique_ptr<TRule> {
+    TNormalForm form(nullptr, [&](int32_t code, const TProblemContext*) -> std::unique_ptr<TRule> {
         if (code == 20)
             return std::make_unique<TTextRule>(improper, nullptr);
         if (code == 33)

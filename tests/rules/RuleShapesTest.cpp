@@ -7,7 +7,7 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
-#include "problems/Problem.h"
+#include "rules/ProblemContext.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
 
@@ -124,23 +124,9 @@ TEST_F(MarkedParts, LoneSigns)
 
 // ---- Where a rule applies ----
 
-class TPowerProblem : public TProblem {
-public:
-    TPowerProblem() : TProblem(nullptr, {}) {}
-    int32_t ProblemType() const override { return 51; }
-    bool IsA(TProblemClass c) const override { return c == TProblemClass::AsteKorrut || TProblem::IsA(c); }
-};
-
-class TOtherProblem : public TProblem {
-public:
-    TOtherProblem() : TProblem(nullptr, {}) {}
-    int32_t ProblemType() const override { return 59; }
-    bool IsA(TProblemClass c) const override { return c == TProblemClass::TooSulgudeEtte || TProblem::IsA(c); }
-};
-
 TEST(FindRuleSelections, EveryRuleRefusesADivisionByZero)
 {
-    TOtherProblem problem;
+    const TProblemContext problem(59);
     for (const std::string text : {"x:0", "2+x:(1-1)", "0^{0}", "3:0^{-1}"}) {
         auto expression = ParseAvaldis(text);
         for (int32_t code = 1; code <= 53; ++code) {
@@ -153,8 +139,8 @@ TEST(FindRuleSelections, EveryRuleRefusesADivisionByZero)
 TEST(FindRuleSelections, PowerTasksCheckACopyWithoutUndefinedPowers)
 {
     auto expression = ParseAvaldis("10^{30}x");
-    TPowerProblem power;
-    TOtherProblem other;
+    const TProblemContext power(static_cast<int32_t>(TProblemClass::AsteKorrut));
+    const TProblemContext other(static_cast<int32_t>(TProblemClass::TooSulgudeEtte));
     auto powerRule = CreateRuleByCode(38, &power);
     auto otherRule = CreateRuleByCode(38, &other);
 

@@ -1,0 +1,37 @@
+#include "generators/GeneratorRegistry.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace kolvik {
+
+namespace {
+
+bool ValidType(int32_t problemType, std::size_t count)
+{
+    return problemType >= 0 && static_cast<std::size_t>(problemType) < count;
+}
+
+}  // namespace
+
+void TGeneratorRegistry::Register(int32_t problemType, TTaskGenerator generator)
+{
+    if (ValidType(problemType, generators_.size()))
+        generators_[static_cast<std::size_t>(problemType)] = std::move(generator);
+}
+
+const TTaskGenerator* TGeneratorRegistry::Find(int32_t problemType) const
+{
+    if (!ValidType(problemType, generators_.size()))
+        return nullptr;
+    const TTaskGenerator& generator = generators_[static_cast<std::size_t>(problemType)];
+    return generator ? &generator : nullptr;
+}
+
+TGeneratorRegistry& Generators()
+{
+    static TGeneratorRegistry registry;
+    return registry;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+
+namespace kolvik {
+
+class TProblem;
+struct TProblemDescriptor;
+
+// The teacher's parameter template of a problem type: the parameter text with
+// "??" input boxes, the index of its explanation in PROBLEM_PARAM_TEXT (-1
+// for none) and one constraint code per box.
+struct TParamTemplate {
+    std::string Text;
+    int32_t CaptionIndex = -1;
+    TConstraintCodes Codes;
+};
+
+// Makes the problem object of a type (not yet validated).
+using TProblemMaker = std::unique_ptr<TProblem> (*)(const TProblemDescriptor& descriptor,
+                                                    std::unique_ptr<TAvaldis> expression, TTStrings parameters);
+
+// Everything that makes a problem type what it is, one static row per type.
+// The class-level entries answer from the type alone; the object-level ones
+// get the problem, whose context fields (parameter values) they may read. An
+// entry left null takes the behaviour named beside it.
+struct TProblemDescriptor {
+    int32_t Type = 0;
+    const char* ClassName = "";
+
+    // ---- Class level ----
+    // The rule buttons, top down; -1 leaves a gap. Required.
+    TIntegers (*AllowedRules)() = nullptr;
+    // Rules the type may use besides its buttons. null: none.
+    TIntegers (*ExtraRules)() = nullptr;
+    // null: an empty text, index -1, no codes.
+    TParamTemplate (*ParamTemplate)(const TAvaldis* expression) = nullptr;
+
+    // ---- Object level ----
+    // Reads the task parameters into the context fields; raises
+    // EProblemException. null: nothing.
+    void (*ParseParameters)(TProblem& problem) = nullptr;
+    // Checks that the task expression is a task of the type; raises
+    // EProblemException. null: nothing.
+    void (*ValidateTask)(const TProblem& problem) = nullptr;
+    // Returns when the expression is a finished answer, else raises
+    // EProblemException. null: always finished.
+    void (*CheckFinal)(const TProblem& problem, TAvaldis& expression) = nullptr;
+    // The type's ordered strategy, run when CheckFinal refuses: the next rule
+    // code, or -1 when none of its steps applies. null: -1.
+    int32_t (*Strategy)(const TProblem& problem, TAvaldis& expression) = nullptr;
+    // The connector in front of a step made with the rule. null: "=".
+    std::string (*StepSign)(int32_t ruleCode) = nullptr;
+
+    // Makes the object when the type needs a class of its own (an answer
+    // window, say). null: a plain TProblem.
+    TProblemMaker Create = nullptr;
+};
+
+// The row of a problem type; a type outside 0..60 gives the test type's row.
+// nullptr for a type whose row is not part of this build.
+const TProblemDescriptor* FindProblemDescriptor(int32_t problemType);
+
+}  // namespace kolvik

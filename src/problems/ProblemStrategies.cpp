@@ -1,0 +1,116 @@
+#include <initializer_list>
+#include <memory>
+
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+#include "problems/Problem.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+
+namespace kolvik {
+
+namespace {
+
+int32_t FirstApplying(std::initializer_list<int32_t> codes, TAvaldis& expression, const TProblemContext* problem)
+{
+    for (const int32_t code : codes) {
+        if (TProblem::RuleApplies(code, expression, problem))
+            return code;
+    }
+    return -1;
+}
+
+// A relation whose two sides are numbers.
+bool IsNumberRelation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && TRule::IsNumber(expression.GetLeftSide())
+           && TRule::IsNumber(expression.GetRightSide());
+}
+
+bool SideProductPositive(const TAvaldis& relation)
+{
+    // The sign of the product, without forming it.
+    return relation.GetLeftSide()->Evaluate().CompareInt64(0) * relation.GetRightSide()->Evaluate().CompareInt64(0) > 0;
+}
+
+bool SideFractionsDiffer(const TAvaldis& relation)
+{
+    const TAvaldis* left = TProblem::TermFraction(relation.GetLeftSide());
+    const TAvaldis* right = TProblem::TermFraction(relation.GetRightSide());
+    if (left == nullptr || right == nullptr)
+        return false;
+    return left->GetDenominator()->Evaluate().Compare(right->GetDenominator()->Evaluate()) != 0;
+}
+
+// The fraction part of a mixed number (or a sign and one) under the modes.
+const TAvaldis* FractionPartOf(const TAvaldis* mixed)
+{
+    return mixed->GetFractionPart();
+}
+
+}  // namespace
+
+bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProblemContext* problem)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
+    return rule && !FindRuleSelections(*rule, expression).empty();
+}
+
+int32_t TProblem::NextFractionRule(TAvaldis& expression, const TProblemContext* problem)
+{
+    const int32_t conversion = FirstApplying({3, 6, 10, 11}, expression, problem);
+    if (conversion != -1)
+        return conversion;
+    const bool numberRelation = IsNumberRelation(expression);
+    if ((!numberRelation || SideProductPositive(expression)) && RuleApplies(9, expression, problem))
+        return 9;
+    if (RuleApplies(1, expression, problem))
+        return 1;
+    if ((!numberRelation || SideFractionsDiffer(expression)) && RuleApplies(7, expression, problem))
+        return 7;
+    return RuleApplies(4, expression, problem) ? 4 : -1;
+}
+
+int32_t TProblem::NextFractionRulePlain(TAvaldis& expression, const TProblemContext* problem)
+{
+    return FirstApplying({3, 6, 10, 11, 9, 7, 4}, expression, problem);
+}
+
+int32_t TProblem::NextIdentityRule(TAvaldis& expression, const TProblemContext* problem)
+{
+    return FirstApplying({40, 42, 44, 43, 45, 41, 21}, expression, problem);
+}
+
+int32_t TProblem::NextPowerIdentityRule(TAvaldis& expression, const TProblemContext* problem)
+{
+    const int32_t code = NextIdentityRule(expression, problem);
+    if (code != -1)
+        return code;
+    return FirstApplying({46, 47, 48, 49}, expression, problem);
+}
+
+const TAvaldis* TProblem::TermFraction(const TAvaldis* term)
+{
+    if (term == nullptr)
+        return nullptr;
+    if (TRule::IsMurdWithModes(term, 1, 1))
+        return term;
+    if (TRule::IsMurdWithModes(term, 0, 1))
+        return term->GetChild(1);
+    if (TRule::IsSegaWithModes(term, 1, 1))
+        return FractionPartOf(term);
+    if (TRule::IsSegaWithModes(term, 0, 1))
+        return FractionPartOf(term->GetChild(1));
+    if (term->Is<TKorJag>() && term->ChildCount() > 0) {
+        const TAvaldis* first = term->GetChild(0);
+        if (first != nullptr && first->Is<TMark>() && term->ChildCount() > 1)
+            first = term->GetChild(1);
+        if (TRule::IsMurd(first))
+            return first;
+        if (TRule::IsSega(first))
+            return FractionPartOf(first);
+    }
+    return nullptr;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/Avaldis.h"
+
+namespace kolvik {
+
+// Refuses an expression with an undefined operation: walks it (sign marks
+// passed over) and raises EArithmException for a numeric power with base 0
+// and an exponent below 1 (MSG[402]), for a numeric factor of value 0 after
+// ":" in a product (MSG[70], division by zero) and for whatever the
+// evaluation of a numeric node raises. Does not change the expression.
+void CheckArithmetic(const TAvaldis& expression);
+
+// In place: every numeric power whose evaluation raises EArithmException and
+// whose base is a number gets the base 1 (exponents included); zero to a
+// negative integer power keeps its base, for CheckArithmetic to refuse.
+void ReplaceUndefinedPowers(TAvaldis& expression);
+
+}  // namespace kolvik

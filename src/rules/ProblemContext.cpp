@@ -1,0 +1,24 @@
+#include "rules/ProblemContext.h"
+
+namespace kolvik {
+
+TProblemContext::~TProblemContext() = default;
+
+const TAvaldis* TProblemContext::LetterValue(char letter) const
+{
+    for (const TLetterValue& entry : LetterValues) {
+        if (entry.Letter == letter)
+            return entry.Value.get();
+    }
+    return nullptr;
+}
+
+std::string TProblemContext::Letters() const
+{
+    std::string letters;
+    for (const TLetterValue& entry : LetterValues)
+        letters.push_back(entry.Letter);
+    return letters;
+}
+
+}  // namespace kolvik

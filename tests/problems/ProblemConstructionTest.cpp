@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "problems/ProblemFactory.h"
+#include "problems/ProblemMessages.h"
+
+namespace kolvik {
+namespace {
+
+// ---- Stub problem types ----
+
+void ParseNeedsOneParameter(TProblem& problem)
+{
+    if (problem.Parameters.empty() || problem.Parameters.front().empty())
+        throw EProblemException(7);
+    problem.NumberText = problem.Parameters.front();
+}
+
+void ValidateNeedsSum(const TProblem& problem)
+{
+    if (!problem.Avaldis->Is<TSumVah>())
+        throw EProblemException(0);
+}
+
+void NeverFinal(const TProblem& /*problem*/, TAvaldis& /*expression*/)
+{
+    throw EProblemException(3);
+}
+
+int strategyCalls = 0;
+
+// Rule 21 finds no superfluous plus in these tasks, so applying it changes nothing.
+int32_t AlwaysRule21(const TProblem& /*problem*/, TAvaldis& /*expression*/)
+{
+    ++strategyCalls;
+    return 21;
+}
+
+int32_t NoStep(const TProblem& /*problem*/, TAvaldis& /*expression*/)
+{
+    return -1;
+}
+
+// Collect like terms until rule 1 applies nowhere.
+void CollectedFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (TProblem::RuleApplies(1, expression, &problem))
+        throw EProblemException(1);
+}
+
+int32_t CollectStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    return TProblem::RuleApplies(1, expression, &problem) ? 1 : -1;
+}
+
+TIntegers CollectRules()
+{
+    return {1};
+}
+
+TProblemDescriptor Stub(int32_t type)
+{
+    TProblemDescriptor descriptor;
+    descriptor.Type = type;
+    descriptor.ClassName = "TStubProblem";
+    return descriptor;
+}
+
+// What building the task gave, as text.
+std::string Outcome(const TProblemDescriptor& descriptor, const std::string& task, TTStrings parameters)
+{
+    try {
+        auto problem = CreateProblem(descriptor, ParseAvaldis(task), std::move(parameters));
+        return "accepted";
+    } catch (const EProblemException& e) {
+        return "problem " + std::to_string(e.Code);
+    } catch (const EIndeterminacyException& e) {
+        return "indeterminacy " + std::to_string(e.Code);
+    } catch (const EArithmException& e) {
+        return "arithmetic";
+    } catch (const EUnsolvableTaskException& e) {
+        return "unsolvable " + std::to_string(e.Code);
+    }
+}
+
+TEST(ProblemConstruction, RefusesInTheOrderOfItsChecks)
+{
+    TProblemDescriptor stub = Stub(5);
+    stub.ParseParameters = &ParseNeedsOneParameter;
+    stub.ValidateTask = &ValidateNeedsSum;
+    struct Case {
+        std::string task;
+        TTStrings parameters;
+        std::string outcome;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{-3/4}+1", {}, "problem 7"},  // the parameter error comes first
+             {"{-3/4}+1", {""}, "problem 7"},
+             {"{-3/4}+1", {"2"}, "indeterminacy 399"},
+             {"1+{3/-4}", {"2"}, "indeterminacy 399"},
+             {"-{3/4}+1", {"2"}, "accepted"},  // a sign in front of the fraction is fine
+             {"5:0+1", {}, "problem 7"},
+             {"{-3/4}+5:0", {"2"}, "indeterminacy 399"},  // the signed fraction before the arithmetic
+             {"5:0+1", {"2"}, "arithmetic"},
+             {"5:0", {"2"}, "arithmetic"},  // the arithmetic before the task check
+             {"0^{0}", {"2"}, "arithmetic"},
+             {"5*2", {"2"}, "problem 0"},  // the task check
+             {"x+1", {"2"}, "accepted"},
+         }) {
+        EXPECT_EQ(Outcome(stub, c.task, c.parameters), c.outcome) << c.task;
+    }
+}
+
+TEST(ProblemConstruction, ParsedParametersReachTheContext)
+{
+    TProblemDescriptor stub = Stub(27);
+    stub.ParseParameters = &ParseNeedsOneParameter;
+    auto problem = CreateProblem(stub, ParseAvaldis("x<3"), {"5", "6"});
+    const TProblemContext& context = *problem;
+    EXPECT_EQ(context.NumberText, "5");
+    EXPECT_EQ(context.FirstParameter(), "5");
+    EXPECT_EQ(context.TaskExpression()->GetText(), "x<3");
+    EXPECT_TRUE(context.IsA(TProblemClass::VorratusLiida));
+}
+
+TEST(ProblemConstruction, PowerTypesCheckTheArithmeticOfACopyWithoutUndefinedPowers)
+{
+    EXPECT_EQ(Outcome(Stub(51), "10^{30}x", {}), "accepted");
+    EXPECT_EQ(Outcome(Stub(55), "10^{30}x", {}), "accepted");
+    EXPECT_EQ(Outcome(Stub(5), "10^{30}x", {}), "arithmetic");
+    EXPECT_EQ(Outcome(Stub(51), "10^{30}x:0", {}), "arithmetic");
+}
+
+TEST(ProblemConstruction, TheSolversFinalCheckRefusesTheTask)
+{
+    TProblemDescriptor stub = Stub(5);
+    stub.CheckFinal = &NeverFinal;
+    stub.Strategy = &NoStep;
+    EXPECT_EQ(Outcome(stub, "x+1", {}), "problem 3");
+}
+
+// A strategy that keeps naming a rule that changes nothing is stopped by the
+// step guard, and the task is refused with the type's own text.
+TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
+{
+    TProblemDescriptor stub = Stub(5);
+    stub.CheckFinal = &NeverFinal;
+    stub.Strategy = &AlwaysRule21;
+    strategyCalls = 0;
+    try {
+        (void)CreateProblem(stub, ParseAvaldis("2x+3"), {});
+        FAIL() << "the task was accepted";
+    } catch (const EUnsolvableTaskException& e) {
+        EXPECT_EQ(e.ProblemType, 5);
+        EXPECT_EQ(e.Code, 16);
+        EXPECT_EQ(e.Message(), GetProblemMessage(5, 16));
+    }
+    EXPECT_EQ(strategyCalls, MaxSolverSteps + 1);
+
+    stub.Type = 1;  // a type without a text of its own
+    EXPECT_EQ(Outcome(stub, "2x+3", {}), "unsolvable -1");
+    try {
+        (void)CreateProblem(stub, ParseAvaldis("2x+3"), {});
+    } catch (const EUnsolvableTaskException& e) {
+        EXPECT_EQ(e.Message(), UnsolvableTaskGeneralText);
+    }
+}
+
+// ---- Ownership ----
+
+int liveProblems = 0;
+
+class TCountedProblem : public TProblem {
+public:
+    TCountedProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression, TTStrings parameters)
+        : TProblem(descriptor, std::move(expression), std::move(parameters))
+    {
+        ++liveProblems;
+    }
+    ~TCountedProblem() override { --liveProblems; }
+};
+
+std::unique_ptr<TProblem> MakeCounted(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
+                                      TTStrings parameters)
+{
+    return std::make_unique<TCountedProblem>(descriptor, std::move(expression), std::move(parameters));
+}
+
+TEST(ProblemConstruction, RefusedProblemIsFreedWithItsTask)
+{
+    TProblemDescriptor stub = Stub(5);
+    stub.ValidateTask = &ValidateNeedsSum;
+    stub.Create = &MakeCounted;
+    EXPECT_THROW((void)CreateProblem(stub, ParseAvaldis("5*2"), {}), EProblemException);
+    EXPECT_EQ(liveProblems, 0);
+    EXPECT_THROW((void)CreateProblem(stub, ParseAvaldis("5:0+1"), {}), EArithmException);
+    EXPECT_EQ(liveProblems, 0);
+    auto accepted = CreateProblem(stub, ParseAvaldis("x+1"), {});
+    EXPECT_EQ(liveProblems, 1);
+    accepted.reset();
+    EXPECT_EQ(liveProblems, 0);
+}
+
+// ---- The solver ----
+
+class CollectingProblem : public ::testing::Test {
+protected:
+    CollectingProblem()
+    {
+        stub_ = Stub(5);
+        stub_.AllowedRules = &CollectRules;
+        stub_.CheckFinal = &CollectedFinal;
+        stub_.Strategy = &CollectStrategy;
+    }
+    TProblemDescriptor stub_;
+};
+
+TEST_F(CollectingProblem, SolvesStepByStep)
+{
+    auto problem = CreateProblem(stub_, ParseAvaldis("2x+3x+4y-y"), {});
+    EXPECT_EQ(problem->SolveAutomatically(*problem->Avaldis), 2);
+    EXPECT_EQ(problem->Avaldis->GetText(), "2x+3x+4y-y");  // the solver works on a copy
+    EXPECT_EQ(problem->ComputeAnswerText(), "5x+3y");
+    EXPECT_EQ(problem->NextRule(*problem->Avaldis), 1);
+    EXPECT_EQ(problem->NextRule(*ParseAvaldis("5x+3y")), -1);
+    EXPECT_EQ(problem->SolveAutomatically(*ParseAvaldis("5x")), 0);
+}
+
+TEST_F(CollectingProblem, AppliesOneRuleInPlace)
+{
+    auto problem = CreateProblem(stub_, ParseAvaldis("2x+3x"), {});
+    std::unique_ptr<TAvaldis> expression = ParseAvaldis("2x+3x");
+    problem->ApplyRuleAutomatically(expression, 1);
+    ASSERT_NE(expression, nullptr);
+    EXPECT_EQ(expression->GetText(), "5x");
+    EXPECT_THROW(problem->ApplyRuleAutomatically(expression, 99), EInternalError);
+    std::unique_ptr<TAvaldis> none;
+    EXPECT_THROW(problem->ApplyRuleAutomatically(none, 1), EInternalError);
+}
+
+TEST_F(CollectingProblem, FinishedExpressionEndsTheStrategyAtOnce)
+{
+    stub_.CheckFinal = nullptr;  // every expression is final
+    stub_.Strategy = &AlwaysRule21;
+    auto problem = CreateProblem(stub_, ParseAvaldis("2x+3x"), {});
+    strategyCalls = 0;
+    EXPECT_EQ(problem->NextRule(*problem->Avaldis), -1);
+    EXPECT_EQ(strategyCalls, 0);
+}
+
+}  // namespace
+}  // namespace kolvik
