@@ -44,7 +44,8 @@ const TQtFontMetrics::TEntry& TQtFontMetrics::EntryOf(const TFontSpec& font) con
     entry.Name = font.Name;
     entry.Size = font.Size;
     entry.Bold = font.Bold;
-    entry.Metrics = std::make_unique<QFontMetricsF>(QtFontOf(font));
+    entry.Font = QtFontOf(font);
+    entry.Metrics = std::make_unique<QFontMetricsF>(entry.Font);
     entry.Ascent = static_cast<int>(std::ceil(entry.Metrics->ascent() - 0.01));
     entry.Height = entry.Ascent + static_cast<int>(std::ceil(entry.Metrics->descent() - 0.01));
     Entries.push_back(std::move(entry));
@@ -61,6 +62,11 @@ int TQtFontMetrics::TextWidth(const TFontSpec& font, std::string_view text) cons
 int TQtFontMetrics::TextHeight(const TFontSpec& font, std::string_view) const
 {
     return EntryOf(font).Height;
+}
+
+const QFont& TQtFontMetrics::Font(const TFontSpec& font) const
+{
+    return EntryOf(font).Font;
 }
 
 int TQtFontMetrics::Ascent(const TFontSpec& font) const

@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 
 #include <memory>
-#include <vector>
+#include <deque>
 
 #include "editor/FontMetrics.h"
 
@@ -30,19 +30,22 @@ public:
     int TextHeight(const TFontSpec& font, std::string_view text) const override;
     // Distance from the top of a line of the font to its baseline.
     int Ascent(const TFontSpec& font) const;
+    // The Qt font of a formula font (QtFontOf), kept with its metrics.
+    const QFont& Font(const TFontSpec& font) const;
 
 private:
     struct TEntry {
         std::string Name;
         int Size = 0;
         bool Bold = false;
+        QFont Font;
         std::unique_ptr<QFontMetricsF> Metrics;
         int Ascent = 0;
         int Height = 0;
     };
     const TEntry& EntryOf(const TFontSpec& font) const;
 
-    mutable std::vector<TEntry> Entries;
+    mutable std::deque<TEntry> Entries;  // references stay valid as it grows
 };
 
 }  // namespace kolvik

@@ -66,7 +66,7 @@ void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoi
         }
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
-        painter.setFont(QtFontOf(item.Font));
+        painter.setFont(Metrics.Font(item.Font));
         painter.setPen(QtColorOf(item.Color));
         painter.drawText(QPoint(item.X + origin.x(), item.Y + origin.y() + Metrics.Ascent(item.Font)),
                          QString::fromUtf8(item.Text.data(), static_cast<qsizetype>(item.Text.size())));
