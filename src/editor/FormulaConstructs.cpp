@@ -147,48 +147,21 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
 
 TFormulaLayout::TPart TFormulaLayout::DrawCancelAbove(std::string_view text, int s, TFlags flags)
 {
-    TFlags rows = flags;
-    rows.RowsOnly = true;
-    const int k = PosAtDepthZero('#', 1, text);
-    const int m = MatchingBracketPos(1, text);
-    const bool closed = BraceGroupClosed(text, m);
-    const std::string_view xText = Sub(text, 2, k - 1);
-    const std::string_view yText = Sub(text, k + 1, m);
-    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
-    TPart x = DrawAvaldis(xText, s + 1, rows);
-    TPart y = DrawAvaldis(yText, s + k, rows);
-    TPart r = rText.empty() ? EmptyTail(rows) : DrawAvaldis(rText, s + m, rows);
-
-    const int wx = x.List.Width;
-    const int hx = x.List.Height;
-    const int ax = x.Axis;
-    x.List.AddLine(FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
-    const int overlap = FontOf(flags).Size / 2;
-    const int wy = y.List.Width;
-    const int hy = y.List.Height;
-    const int ay = y.Axis;
-    const int ar = r.Axis;
-    const int axis = std::max(ar, hy + ax - overlap);
-    const int height = axis + std::max(hx - ax, r.List.Height - ar);
-    const int valueTop = axis - ax + overlap - hy;
-    TPart picture = NewPart(wx + wy + r.List.Width, height, axis);
-    Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
-    Place(picture, std::move(y), wx, valueTop, s + k, yText.size());
-    Place(picture, std::move(r), wx + wy, axis - ar, s + m, rText.size());
-
-    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
-    if (closed) {
-        SetCell(s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
-    }
-    return picture;
+    return DrawCancel(text, s, flags, false);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawCancelBelow(std::string_view text, int s, TFlags flags)
 {
+    return DrawCancel(text, s, flags, true);
+}
+
+// A reduced factor of the numerator ("#", the value raised at its right like
+// an exponent) or of the denominator ("_", the value lowered).
+TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, TFlags flags, bool below)
+{
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int k = PosAtDepthZero('_', 1, text);
+    const int k = PosAtDepthZero(below ? '_' : '#', 1, text);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
@@ -197,7 +170,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancelBelow(std::string_view text, int
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
-    TPart r = rText.empty() ? NewPart(0, 0, ax) : DrawAvaldis(rText, s + m, rows);
+    TPart r = !rText.empty() ? DrawAvaldis(rText, s + m, rows) : below ? NewPart(0, 0, ax) : EmptyTail(rows);
 
     const int wx = x.List.Width;
     const int hx = x.List.Height;
@@ -207,9 +180,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancelBelow(std::string_view text, int
     const int hy = y.List.Height;
     const int ay = y.Axis;
     const int ar = r.Axis;
-    const int axis = std::max(ax, ar);
-    const int height = axis + std::max(r.List.Height - ar, hx - ax + hy - overlap);
-    const int valueTop = axis - ax + hx - overlap;
+    const int hr = r.List.Height;
+    const int axis = below ? std::max(ax, ar) : std::max(ar, hy + ax - overlap);
+    const int height = axis + (below ? std::max(hr - ar, hx - ax + hy - overlap) : std::max(hx - ax, hr - ar));
+    const int valueTop = below ? axis - ax + hx - overlap : axis - ax + overlap - hy;
     TPart picture = NewPart(wx + wy + r.List.Width, height, axis);
     Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
     Place(picture, std::move(y), wx, valueTop, s + k, yText.size());

@@ -80,6 +80,7 @@ private:
     TPart DrawBrackets(std::string_view text, int start, TFlags flags);
     TPart DrawCancelAbove(std::string_view text, int start, TFlags flags);
     TPart DrawCancelBelow(std::string_view text, int start, TFlags flags);
+    TPart DrawCancel(std::string_view text, int start, TFlags flags, bool below);
     TPart DrawExpansion(std::string_view text, int start, TFlags flags);
     TPart DrawInputBox(std::string_view text, int start, TFlags flags);
     // Too deep a nesting: every character side by side, nothing built.
