@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QString>
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -90,6 +92,29 @@ QString FileName(size_t index)
     return QStringLiteral("formula-%1.png").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+// A widget that replays a formula picture in its paint event, 4 pixels in
+// from its corner.
+class TFormulaWidget : public QWidget {
+public:
+    TFormulaWidget(const TQtFormulaPainter& painter, const TDisplayList& list)
+        : Painter(painter), List(list)
+    {
+        setFixedSize(list.Width + 8, list.Height + 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        Painter.Paint(painter, List, QPoint(4, 4));
+    }
+
+private:
+    const TQtFormulaPainter& Painter;
+    const TDisplayList& List;
+};
+
 }  // namespace
 
 class FormulaGalleryQtTest : public QObject {
@@ -144,6 +169,27 @@ private slots:
         }
         QVERIFY(SaveSheet(folder + "/gallery.png", entries, pictures));
         QVERIFY(SaveSheet(folder + "/gallery-cells.png", entries, withCells));
+    }
+
+    // The same picture on a widget as in an image.
+    void paintsOnAWidget()
+    {
+        const TQtFontMetrics metrics;
+        const TQtFormulaPainter painter(metrics);
+        TFormulaStyle style;
+        style.EditMode = 1;
+        style.BoxCodes = {1, 17};
+        TLayout layout;
+        TFormulaLayout formula(style, metrics);
+        const TFormulaPicture picture =
+            formula.Draw("({1/2})^{2}+?3?x=??&x^{2}<=4|:2", layout);
+        const QImage image = painter.Render(picture.List).convertToFormat(QImage::Format_RGB32);
+
+        TFormulaWidget widget(painter, picture.List);
+        const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shot.save(QStringLiteral(KOLVIK_TEST_OUTPUT "/gallery/widget.png")));
+        QCOMPARE(shot.size(), image.size() + QSize(8, 8));
+        QCOMPARE(shot.copy(4, 4, image.width(), image.height()), image);
     }
 
 private:
