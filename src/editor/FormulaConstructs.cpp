@@ -1,0 +1,243 @@
+// The two-dimensional constructs of the formula layout: fractions, powers,
+// brackets, and the reduction and expansion marks of a fraction.
+#include <algorithm>
+
+#include "editor/FormulaLayout.h"
+#include "editor/FormulaLayoutInternal.h"
+#include "model/AvaldisStrings.h"
+
+namespace kolvik {
+
+using namespace formula;
+
+namespace {
+
+// The brace group that opens text is closed at m.
+bool BraceGroupClosed(std::string_view text, int m)
+{
+    return At(text, 1) == '{' && At(text, m) == '}' && FindClosingBracket(1, text) == m;
+}
+
+}  // namespace
+
+TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s, TFlags flags)
+{
+    const int k = PosAtBraceDepthZero('/', 1, text);
+    const int m = MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(text, m);
+    // An unclosed fraction takes the rest of the text as its denominator.
+    const int denominatorEnd = closed ? m - 1 : static_cast<int>(text.size());
+    const std::string_view nText = Sub(text, 2, k - 1);
+    const std::string_view dText = Sub(text, k + 1, denominatorEnd);
+    const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
+    TPart n = DrawAvaldis(nText, s + 1, flags);
+    TPart d = DrawAvaldis(dText, s + k, flags);
+    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
+
+    const int wn = n.List.Width;
+    const int hn = n.List.Height;
+    const int an = n.Axis;
+    const int wd = d.List.Width;
+    const int hd = d.List.Height;
+    const int ad = d.Axis;
+    const int ar = r.Axis;
+    const int widest = std::max(wn, wd);
+    const int axis = std::max(hn + 2, ar);
+    const int height = axis + std::max(hd + 1, r.List.Height - ar);
+    TPart picture = NewPart(widest + 8 + r.List.Width, height, axis);
+    picture.List.AddLine(Style.FontNormal.Color, 1, axis, widest + 7, axis);
+    const int xn = (widest - wn) / 2 + 4;
+    const int xd = (widest - wd) / 2 + 4;
+    Place(picture, std::move(n), xn, axis - 1 - hn, s + 1, nText.size());
+    Place(picture, std::move(d), xd, axis + 1, s + k, dText.size());
+    Place(picture, std::move(r), widest + 8, axis - ar, s + m, rText.size());
+
+    SetCell(s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
+    SetCell(s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
+    if (closed) {
+        SetCell(s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
+    }
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TFlags flags)
+{
+    const int k = PosAtDepthZero('^', 0, text);
+    const int m = MatchingBracketPos(k + 1, text);
+    const bool closed = At(text, k + 1) == '{' && At(text, m) == '}' &&
+                        FindClosingBracket(k + 1, text) == m;
+    const std::string_view bText = Sub(text, 1, k - 1);
+    const std::string_view eText = Sub(text, k + 1, m);
+    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    TFlags small = flags;
+    small.Small = true;
+    TPart b = DrawAvaldis(bText, s, flags);
+    TPart e = DrawAvaldis(eText, s + k, small);
+    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
+
+    const int overlap = FontOf(flags).Size / 2;
+    const int wb = b.List.Width;
+    const int ab = b.Axis;
+    const int we = e.List.Width;
+    const int he = e.List.Height;
+    const int ae = e.Axis;
+    const int ar = r.Axis;
+    const int axis = std::max(ar, he + ab - overlap);
+    const int height = axis + std::max(b.List.Height - ab, r.List.Height - ar);
+    const int exponentTop = axis - ab + overlap - he;
+    TPart picture = NewPart(wb + we + r.List.Width, height, axis);
+    Place(picture, std::move(b), 0, axis - ab, s, bText.size());
+    Place(picture, std::move(e), wb, exponentTop, s + k, eText.size());
+    Place(picture, std::move(r), wb + we, axis - ar, s + m, rText.size());
+
+    SetCell(s + k - 1, Cell(wb, wb, 0, 0, height, axis, axis, 0));
+    if (At(text, k + 1) == '{') {
+        SetCell(s + k, Cell(wb, wb, 0, 0, height, axis, ae, exponentTop));
+    }
+    if (closed) {
+        SetCell(s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
+    }
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s, TFlags flags)
+{
+    TFlags rows = flags;
+    rows.RowsOnly = true;
+    const int m = MatchingBracketPos(1, text);
+    const char close = At(text, m);
+    const bool closed = (text.front() == '(' && close == ')') || (text.front() == '[' && close == ']');
+    const std::string_view iText = Sub(text, 2, closed ? m - 1 : m);
+    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    TPart o = DrawAvaldis(text.substr(0, 1), s, rows);
+    TPart in = DrawAvaldis(iText, s + 1, rows);
+    TPart c = closed ? DrawAvaldis(Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
+    TPart r = rText.empty() ? EmptyTail(rows) : DrawAvaldis(rText, s + m, rows);
+
+    const int wo = o.List.Width;
+    const int ho = o.List.Height;
+    const int ao = o.Axis;
+    const int wi = in.List.Width;
+    const int hi = in.List.Height;
+    const int ai = in.Axis;
+    const int wc = c.List.Width;
+    const int hc = c.List.Height;
+    const int ac = c.Axis;
+    const int ar = r.Axis;
+    const int axis = std::max({ao, ai, ac, ar});
+    const int height = axis + std::max({ho - ao, hi - ai, hc - ac, r.List.Height - ar});
+    TPart picture = NewPart(wo + wi + wc + r.List.Width, height, axis);
+
+    const int to = std::min(axis - ao, axis - ai);
+    const int bo = std::max(axis - ao + ho, axis - ai + hi);
+    const int tc = std::min(axis - ac, axis - ai);
+    const int bc = std::max(axis - ac + hc, axis - ai + hi);
+    picture.List.AddPicture(std::move(o.List), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
+    Place(picture, std::move(in), wo, axis - ai, s + 1, iText.size());
+    picture.List.AddPicture(std::move(c.List), TDrawRect{0, 0, wc, hc},
+                            TDrawRect{wo + wi, tc, wo + wi + wc, bc}, false);
+    Place(picture, std::move(r), wo + wi + wc, axis - ar, s + m, rText.size());
+
+    SetCell(s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
+    if (closed) {
+        SetCell(s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
+    }
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawCancelAbove(std::string_view text, int s, TFlags flags)
+{
+    return DrawCancel(text, s, flags, false);
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawCancelBelow(std::string_view text, int s, TFlags flags)
+{
+    return DrawCancel(text, s, flags, true);
+}
+
+// A reduced factor of the numerator ("#", the value raised at its right like
+// an exponent) or of the denominator ("_", the value lowered).
+TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, TFlags flags, bool below)
+{
+    TFlags rows = flags;
+    rows.RowsOnly = true;
+    const int k = PosAtDepthZero(below ? '_' : '#', 1, text);
+    const int m = MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(text, m);
+    const std::string_view xText = Sub(text, 2, k - 1);
+    const std::string_view yText = Sub(text, k + 1, m);
+    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    TPart x = DrawAvaldis(xText, s + 1, rows);
+    TPart y = DrawAvaldis(yText, s + k, rows);
+    const int ax = x.Axis;
+    TPart r = !rText.empty() ? DrawAvaldis(rText, s + m, rows) : below ? NewPart(0, 0, ax) : EmptyTail(rows);
+
+    const int wx = x.List.Width;
+    const int hx = x.List.Height;
+    x.List.AddLine(FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
+    const int overlap = FontOf(flags).Size / 2;
+    const int wy = y.List.Width;
+    const int hy = y.List.Height;
+    const int ay = y.Axis;
+    const int ar = r.Axis;
+    const int hr = r.List.Height;
+    const int axis = below ? std::max(ax, ar) : std::max(ar, hy + ax - overlap);
+    const int height = axis + (below ? std::max(hr - ar, hx - ax + hy - overlap) : std::max(hx - ax, hr - ar));
+    const int valueTop = below ? axis - ax + hx - overlap : axis - ax + overlap - hy;
+    TPart picture = NewPart(wx + wy + r.List.Width, height, axis);
+    Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
+    Place(picture, std::move(y), wx, valueTop, s + k, yText.size());
+    Place(picture, std::move(r), wx + wy, axis - ar, s + m, rText.size());
+
+    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
+    if (closed) {
+        SetCell(s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
+    }
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s, TFlags flags)
+{
+    TFlags rows = flags;
+    rows.RowsOnly = true;
+    const int k = PosAtDepthZero('@', 1, text);
+    const int m = MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(text, m);
+    const std::string_view xText = Sub(text, 2, k - 1);
+    // An unclosed mark takes the rest of the text as its factor.
+    const std::string_view yText = Sub(text, k + 1, closed ? m - 1 : static_cast<int>(text.size()));
+    const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
+    TPart x = DrawAvaldis(xText, s + 1, rows);
+    TPart y = DrawAvaldis(yText, s + k, rows);
+    const int ax = x.Axis;
+    TPart r = rText.empty() ? NewPart(0, 0, ax) : DrawAvaldis(rText, s + m, rows);
+
+    const int corner = Trunc(0.4, FontOf(flags).Size);
+    const int wx = x.List.Width;
+    const int hx = x.List.Height;
+    const int wy = y.List.Width;
+    const int hy = y.List.Height;
+    const int ay = y.Axis;
+    const int ar = r.Axis;
+    const int axis = std::max(ar, hy + ax - corner + 1);
+    const int height = axis + std::max(hx - ax, r.List.Height - ar);
+    const int factorTop = axis - ax + corner - 1 - hy;
+    TPart picture = NewPart(wx + wy + r.List.Width + 1, height, axis);
+    Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
+    Place(picture, std::move(y), wx + 1, factorTop, s + k, yText.size());
+    Place(picture, std::move(r), wx + wy + 1, axis - ar, s + m, rText.size());
+    const int cornerY = axis - ax + corner;
+    const TColor pen = FontOf(flags).Color;
+    picture.List.AddLine(pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
+    picture.List.AddLine(pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
+
+    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
+    if (closed) {
+        SetCell(s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
+    }
+    return picture;
+}
+
+}  // namespace kolvik

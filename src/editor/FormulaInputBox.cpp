@@ -1,0 +1,107 @@
+// The input boxes of a result template in the formula layout: framed and
+// coloured by their constraint code where the learner types into them, plain
+// elsewhere.
+#include <algorithm>
+
+#include "editor/FormulaLayout.h"
+#include "editor/FormulaLayoutInternal.h"
+#include "model/AvaldisStrings.h"
+
+namespace kolvik {
+
+using namespace formula;
+
+namespace {
+
+bool LowFrame(int code)
+{
+    return code == 3 || code == 5 || code == 9 || code == 10 || code == 11;
+}
+
+}  // namespace
+
+TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s, TFlags flags)
+{
+    const int length = static_cast<int>(text.size());
+    const int k = StepToBoxMark(1, text, +1);
+    const bool closed = k > 1 && At(text, k) == '?';
+    // A box without its closing mark takes the rest of the text.
+    const std::string_view cText = Sub(text, 2, closed ? k - 1 : length);
+    const std::string_view rText = closed ? Sub(text, k + 1, length) : "";
+    TFlags unknown = flags;
+    unknown.Unknown = true;
+    TPart c = DrawAvaldis(cText, s + 1, unknown);
+    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + k, flags);
+
+    const int wc = c.List.Width;
+    const int hc = c.List.Height;
+    const int ac = c.Axis;
+    const int wr = r.List.Width;
+    const int hr = r.List.Height;
+    const int ar = r.Axis;
+
+    if (!Style.FramedBoxes()) {
+        const int axis = std::max(ac, ar);
+        const int height = axis + std::max(hc - ac, hr - ar);
+        TPart picture = NewPart(wc + wr, height, axis);
+        Place(picture, std::move(c), 0, axis - ac, s + 1, cText.size());
+        Place(picture, std::move(r), wc, axis - ar, s + k, rText.size());
+        SetCell(s, Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
+        if (closed) {
+            SetCell(s + k - 1, Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
+        }
+        return picture;
+    }
+
+    // The boxes before this one, counted in the editor's whole text.
+    const size_t before = std::min(static_cast<size_t>(std::max(s, 0)), Whole.size());
+    const auto number = static_cast<size_t>(std::count(Whole.begin(), Whole.begin() + static_cast<ptrdiff_t>(before), '?') / 2);
+    const TConstraintCodes& codes = Style.BoxCodes;
+    const bool coded = number < codes.size();
+    const int colorCode = coded ? codes[number] : 0;
+    const bool low = coded && LowFrame(colorCode);
+    const bool ellipsis = Style.EditMode == 4 && !codes.empty() && number == codes.size() - 1;
+
+    TPart dots = EmptyTail(flags);
+    if (ellipsis) {
+        const TFontSpec& font = Style.FontNormal;
+        const int height = TextHeight(font, "...");
+        const int width = TextWidth(font, "...") + 2;
+        dots = NewPart(width, height, height / 2);
+        dots.List.AddText(font, 1, 0, TDrawRect{0, 0, width, height}, "...");
+    }
+    const int we = dots.List.Width;
+    const int ae = dots.Axis;
+
+    const int margin = std::max(3, Trunc(0.1, hc));
+    const int width = wc + 2 * margin + 4 + we + wr;
+    const int axis = std::max(ar, margin + ac);
+    const int height = axis + std::max(hr - ar, hc - ac + margin);
+    TPart picture = NewPart(width, height, axis);
+
+    const int cut = low ? Trunc(0.29, hc) : 0;
+    picture.List.AddRectangle(Style.FontNormal.Color, Style.BoxColor(colorCode),
+                              TDrawRect{2, axis - ac - margin + cut, wc + 2 * margin + 2,
+                                        axis - ac + hc + margin - cut});
+    // The contents are ANDed onto the box: its fill shows through their
+    // background and their text stays on top.
+    picture.List.AddPicture(std::move(c.List), TDrawRect{0, 0, wc, hc},
+                            TDrawRect{margin + 2, axis - ac, margin + 2 + wc, axis - ac + hc}, true);
+    MoveCells(s + 1, cText.size(), margin + 2, axis - ac);
+    picture.List.Append(std::move(dots.List), width - wr - we, axis - ae);
+    Place(picture, std::move(r), width - wr, axis - ar, s + k, rText.size());
+
+    SetCell(s, Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
+    if (closed) {
+        if (k == 2) {
+            SetCell(s + 1, Cell(margin + 2, wc + 2 * margin + 4, wc + margin + 2, axis - ac, hc, ac, ac,
+                                axis - ac));
+        } else {
+            SetCell(s + k - 1, Cell(wc + margin + 2, wc + 2 * margin + 4, margin + 2, axis - ac, hc, ac, ac,
+                                    axis - ac));
+        }
+    }
+    return picture;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,514 @@
+#include "editor/FormulaLayout.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/FormulaLayoutInternal.h"
+#include "model/AvaldisStrings.h"
+
+namespace kolvik {
+
+using namespace formula;
+
+namespace {
+
+// Beyond this nesting a text is drawn character by character, so that no
+// pasted text can exhaust the stack.
+constexpr int kMaxDepth = 120;
+
+constexpr std::string_view kMiddleDot = "\xC2\xB7";
+constexpr std::string_view kLessEqual = "\xE2\x89\xA4";
+constexpr std::string_view kGreaterEqual = "\xE2\x89\xA5";
+
+bool IsHiddenMark(char c)
+{
+    return std::string_view("{}/@&^#_?").find(c) != std::string_view::npos;
+}
+
+bool IsSign(std::string_view text)
+{
+    static constexpr std::string_view kSigns[] = {"+", "-", "*", kMiddleDot, ":", "|",
+                                                  "<", ">", "=", "<=", ">="};
+    return std::find(std::begin(kSigns), std::end(kSigns), text) != std::end(kSigns);
+}
+
+// The length of the character that begins at text[0]: a whole UTF-8 sequence
+// is one character of a drawing, a stray byte one of its own.
+size_t CharLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (length > text.size()) {
+        return 1;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+
+}  // namespace
+
+TFormulaLayout::TFormulaLayout(const TFormulaStyle& style, const IFontMetrics& metrics)
+    : Style(style), Metrics(metrics)
+{
+    for (int small = 0; small < 2; ++small) {
+        for (int unknown = 0; unknown < 2; ++unknown) {
+            TFontSpec font = small != 0 ? style.FontSub : style.FontNormal;
+            if (unknown != 0) {
+                font.Color = style.UnknownColor;
+            }
+            Fonts[static_cast<size_t>(small * 2 + unknown)] = font;
+        }
+    }
+}
+
+TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
+{
+    layout.assign(text.size() + 1, TLayoutCell{});
+    Whole = text;
+    Cells = &layout;
+    Depth = 0;
+    TFormulaPicture picture = DrawAvaldis(text, 0, TFlags{});
+    picture.List.Background = Style.BackgroundColor;
+    Cells = nullptr;
+    Whole = {};
+    return picture;
+}
+
+TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags flags) const
+{
+    if (text.empty() || text == "{}") {
+        return TShape::EmptyCell;
+    }
+    if (text.find(' ') != std::string_view::npos) {
+        return TShape::Sequence;
+    }
+    if (text.find('&') != std::string_view::npos) {
+        return flags.RowsOnly ? TShape::SystemRows : TShape::System;
+    }
+    if (text.find('|') != std::string_view::npos && text != "|") {
+        return TShape::Action;
+    }
+    if (text.front() == '{') {
+        const int m = MatchingBracketPos(1, text);
+        for (const auto& [mark, shape] : {std::pair{'#', TShape::CancelAbove},
+                                          std::pair{'_', TShape::CancelBelow},
+                                          std::pair{'@', TShape::Expansion}}) {
+            const int k = PosAtDepthZero(mark, 1, text);
+            if (k > 0 && k < m) {
+                return shape;
+            }
+        }
+    }
+    const int power = PosAtDepthZero('^', 0, text);
+    if (power > 0 && IsAtom(Sub(text, 1, power - 1))) {
+        return TShape::Power;
+    }
+    if (text.front() == '{') {
+        const int k = PosAtBraceDepthZero('/', 1, text);
+        if (k > 0 && k < MatchingBracketPos(1, text)) {
+            return TShape::Fraction;
+        }
+    }
+    if (text.size() >= 2 && (text.front() == '(' || text.front() == '[')) {
+        return TShape::Brackets;
+    }
+    if (text.size() >= 2 && text.front() == '?') {
+        return TShape::InputBox;
+    }
+    if (text.size() >= 3 && (text.starts_with("<=") || text.starts_with(">="))) {
+        return TShape::RelationPrefix;
+    }
+    if (IsSign(text)) {
+        return TShape::Sign;
+    }
+    if (text.size() >= 2 && CharLength(text) < text.size()) {
+        return TShape::HeadAndRest;
+    }
+    if (text.size() == 1 && IsHiddenMark(text.front())) {
+        return TShape::HiddenMark;
+    }
+    return TShape::Character;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawAvaldis(std::string_view text, int start, TFlags flags)
+{
+    struct TDepthGuard {
+        int& Depth;
+        explicit TDepthGuard(int& depth) : Depth(depth) { ++Depth; }
+        ~TDepthGuard() { --Depth; }
+        TDepthGuard(const TDepthGuard&) = delete;
+        TDepthGuard& operator=(const TDepthGuard&) = delete;
+    } guard(Depth);
+    const TShape shape = ShapeOf(text, flags);
+    if (Depth > kMaxDepth && text.size() > 1 && shape != TShape::HeadAndRest) {
+        return DrawFlat(text, start, flags);
+    }
+    switch (shape) {
+    case TShape::EmptyCell: return DrawEmptyCell(text, start, flags);
+    case TShape::Sequence: return DrawSequence(text, start, flags);
+    case TShape::System: return DrawSystem(text, start, flags);
+    case TShape::SystemRows: return DrawSystemRows(text, start, flags);
+    case TShape::Action: return DrawAction(text, start, flags);
+    case TShape::CancelAbove: return DrawCancelAbove(text, start, flags);
+    case TShape::CancelBelow: return DrawCancelBelow(text, start, flags);
+    case TShape::Expansion: return DrawExpansion(text, start, flags);
+    case TShape::Power: return DrawPower(text, start, flags);
+    case TShape::Fraction: return DrawFraction(text, start, flags);
+    case TShape::Brackets: return DrawBrackets(text, start, flags);
+    case TShape::InputBox: return DrawInputBox(text, start, flags);
+    case TShape::RelationPrefix: return DrawRelationPrefix(text, start, flags);
+    case TShape::HeadAndRest: return DrawHeadAndRest(text, start, flags);
+    case TShape::Sign: return DrawSign(text, start, flags);
+    case TShape::Character: return DrawCharacter(text, start, flags);
+    case TShape::HiddenMark: return DrawHiddenMark(text, start, flags);
+    }
+    return DrawHiddenMark(text, start, flags);
+}
+
+// ---------------------------------------------------------------- helpers
+
+const TFontSpec& TFormulaLayout::FontOf(TFlags flags) const
+{
+    return Fonts[static_cast<size_t>((flags.Small ? 2 : 0) + (flags.Unknown ? 1 : 0))];
+}
+
+int TFormulaLayout::TextWidth(const TFontSpec& font, std::string_view text) const
+{
+    return Metrics.TextWidth(font, text);
+}
+
+int TFormulaLayout::TextHeight(const TFontSpec& font, std::string_view text) const
+{
+    return Metrics.TextHeight(font, text);
+}
+
+TFormulaLayout::TPart TFormulaLayout::NewPart(int width, int height, int axis) const
+{
+    TPart part;
+    part.List.Width = width;
+    part.List.Height = height;
+    part.List.Background = Style.BackgroundColor;
+    part.Axis = axis;
+    return part;
+}
+
+TFormulaLayout::TPart TFormulaLayout::EmptyTail(TFlags flags) const
+{
+    const int height = TextHeight(FontOf(flags), "0");
+    return NewPart(0, height, height / 2);
+}
+
+void TFormulaLayout::SetCell(int index, const TLayoutCell& cell)
+{
+    if (Cells != nullptr && index >= 0 && static_cast<size_t>(index) < Cells->size()) {
+        (*Cells)[static_cast<size_t>(index)] = cell;
+    }
+}
+
+void TFormulaLayout::MoveCells(int start, size_t count, int dx, int dy)
+{
+    if (Cells == nullptr || start < 0) {
+        return;
+    }
+    const size_t end = std::min(Cells->size(), static_cast<size_t>(start) + count);
+    for (size_t i = static_cast<size_t>(start); i < end; ++i) {
+        TLayoutCell& cell = (*Cells)[i];
+        cell.Left += dx;
+        cell.Right += dx;
+        cell.Top += dy;
+        cell.TopAfter += dy;
+    }
+}
+
+void TFormulaLayout::Place(TPart& target, TPart&& part, int x, int y, int start, size_t count)
+{
+    target.List.Append(std::move(part.List), x, y);
+    MoveCells(start, count, x, y);
+}
+
+// ---------------------------------------------------------------- single characters
+
+TFormulaLayout::TPart TFormulaLayout::DrawEmptyCell(std::string_view text, int start, TFlags flags)
+{
+    const TFontSpec& font = FontOf(flags);
+    const int width = TextWidth(font, "0");
+    const int height = TextHeight(font, "0");
+    const int axis = height / 2;
+    const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
+    SetCell(start, cell);
+    if (text == "{}") {
+        SetCell(start + 1, cell);
+    }
+    return NewPart(width, height, axis);
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawCharacter(std::string_view text, int start, TFlags flags)
+{
+    const TFontSpec& font = FontOf(flags);
+    const std::string shown = text == "." ? std::string(",") : std::string(text);
+    const int width = TextWidth(font, shown) + 1;
+    const int height = TextHeight(font, shown);
+    const int axis = height / 2;
+    TPart part = NewPart(width, height, axis);
+    part.List.AddText(font, 0, 0, TDrawRect{0, 0, width, height}, shown);
+    for (size_t i = 0; i < text.size(); ++i) {
+        SetCell(start + static_cast<int>(i), Cell(0, width, width, 0, height, axis, axis, 0));
+    }
+    return part;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawHiddenMark(std::string_view, int start, TFlags flags)
+{
+    const int height = TextHeight(FontOf(flags), "0");
+    const int axis = height / 2;
+    SetCell(start, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    return NewPart(0, height, axis);
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawSign(std::string_view text, int start, TFlags flags)
+{
+    TFontSpec font = FontOf(flags);
+    std::string shown(text);
+    if (text == "*" || text == kMiddleDot) {
+        shown = kMiddleDot;
+    } else if (text == "<=" || text == ">=") {
+        shown = text == "<=" ? kLessEqual : kGreaterEqual;
+        font.Name = "Symbol";
+    }
+    int width = TextWidth(font, shown) + 8;
+    int height = TextHeight(font, shown);
+    int axis = height / 2;
+    const bool relation = text == "<" || text == ">" || text == "=" || text == "<=" || text == ">=";
+    const bool question = Style.QuestionOverSign && relation;
+    int q = 0;
+    if (question) {
+        q = TextHeight(font, "?");
+        height += q - 6;
+        width = std::max(width, TextWidth(font, "?") + 8);
+        axis += q - 6;
+    }
+    const int raise = (text == "-" || text == "|" || text == ":") ? -Trunc(0.23, axis) : 0;
+    TPart part = NewPart(width, height, axis);
+    if (!question) {
+        part.List.AddText(font, 4, raise, TDrawRect{4, 0, width - 4, height}, shown);
+    } else {
+        part.List.AddText(font, 4, raise + q - 6, TDrawRect{4, q - 6, width - 4, height}, shown);
+        TFontSpec mark = font;
+        mark.Color = Style.QuestMarkOverColor;
+        mark.Bold = true;
+        const int markHeight = TextHeight(mark, "?");
+        part.List.AddText(mark, 4, 0, TDrawRect{4, 0, width - 4, markHeight}, "?");
+    }
+    const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        SetCell(start + static_cast<int>(i), cell);
+    }
+    return part;
+}
+
+// ---------------------------------------------------------------- running text
+
+TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int start, TFlags flags)
+{
+    // A run of heads, each one character, is composed in one row: the same
+    // picture and cells as composing each head with the rest after it.
+    struct THead {
+        TPart Part;
+        int Start;
+        size_t Count;
+    };
+    std::vector<THead> heads;
+    size_t position = 0;
+    std::string_view rest = text;
+    do {
+        const size_t length = CharLength(rest);
+        heads.push_back({DrawAvaldis(rest.substr(0, length), start + static_cast<int>(position), flags),
+                         start + static_cast<int>(position), length});
+        position += length;
+        rest = text.substr(position);
+    } while (ShapeOf(rest, flags) == TShape::HeadAndRest);
+    TPart last = DrawAvaldis(rest, start + static_cast<int>(position), flags);
+
+    int axis = last.Axis;
+    int below = last.List.Height - last.Axis;
+    int width = last.List.Width;
+    for (const THead& head : heads) {
+        axis = std::max(axis, head.Part.Axis);
+        below = std::max(below, head.Part.List.Height - head.Part.Axis);
+        width += head.Part.List.Width;
+    }
+    TPart picture = NewPart(width, axis + below, axis);
+    int x = 0;
+    for (THead& head : heads) {
+        const int w = head.Part.List.Width;
+        const int h = head.Part.List.Height;
+        const int a = head.Part.Axis;
+        picture.List.Append(std::move(head.Part.List), x, axis - a);
+        for (size_t i = 0; i < head.Count; ++i) {
+            SetCell(head.Start + static_cast<int>(i), Cell(x, x + w, w, axis - a, h, a, a, axis - a));
+        }
+        x += w;
+    }
+    const int lastAxis = last.Axis;
+    Place(picture, std::move(last), x, axis - lastAxis, start + static_cast<int>(position), rest.size());
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, int start, TFlags flags)
+{
+    TPart sign = DrawAvaldis(text.substr(0, 2), start, flags);
+    TPart rest = DrawAvaldis(text.substr(2), start + 2, flags);
+    const int axis = std::max(sign.Axis, rest.Axis);
+    const int height = axis + std::max(sign.List.Height - sign.Axis, rest.List.Height - rest.Axis);
+    const int ws = sign.List.Width;
+    const int hs = sign.List.Height;
+    const int as = sign.Axis;
+    TPart picture = NewPart(ws + rest.List.Width, height, axis);
+    picture.List.Append(std::move(sign.List), 0, axis - as);
+    const int ar = rest.Axis;
+    Place(picture, std::move(rest), ws, axis - ar, start + 2, text.size() - 2);
+    const TLayoutCell cell = Cell(0, ws, ws, axis - as, hs, as, as, axis - as);
+    SetCell(start, cell);
+    SetCell(start + 1, cell);
+    return picture;
+}
+
+// ---------------------------------------------------------------- sequences, actions, systems
+
+TFormulaLayout::TPart TFormulaLayout::DrawSequence(std::string_view text, int start, TFlags flags)
+{
+    const size_t p = text.find(' ');
+    const std::string_view leftText = text.substr(0, p);
+    const std::string_view rightText = text.substr(p + 1);
+    TPart left = DrawAvaldis(leftText, start, flags);
+    TPart right = DrawAvaldis(rightText, start + static_cast<int>(p) + 1, flags);
+    const int gap = 4 * TextWidth(FontOf(flags), " ");
+    const int axis = std::max(left.Axis, right.Axis);
+    const int height =
+        axis + std::max(left.List.Height - left.Axis, right.List.Height - right.Axis);
+    const int wl = left.List.Width;
+    TPart picture = NewPart(wl + gap + right.List.Width, height, axis);
+    const int al = left.Axis;
+    const int ar = right.Axis;
+    Place(picture, std::move(left), 0, axis - al, start, leftText.size());
+    Place(picture, std::move(right), wl + gap, axis - ar, start + static_cast<int>(p) + 1,
+          rightText.size());
+    SetCell(start + static_cast<int>(p), Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawAction(std::string_view text, int start, TFlags flags)
+{
+    const size_t p = text.find('|');
+    const int barStart = start + static_cast<int>(p);
+    const std::string_view leftText = text.substr(0, p);
+    const std::string_view rightText = text.substr(p + 1);
+    TPart left = DrawAvaldis(leftText, start, flags);
+    TPart bar = DrawAvaldis("|", barStart, flags);
+    TPart right = DrawAvaldis(rightText, barStart + 1, flags);
+    const int gap = 4 * TextWidth(FontOf(flags), " ");
+    const int axis = std::max({left.Axis, bar.Axis, right.Axis});
+    const int height = axis + std::max({left.List.Height - left.Axis, bar.List.Height - bar.Axis,
+                                        right.List.Height - right.Axis});
+    const int wl = left.List.Width;
+    const int wb = bar.List.Width;
+    const int hb = bar.List.Height;
+    const int ab = bar.Axis;
+    TPart picture = NewPart(wl + gap + wb + right.List.Width, height, axis);
+    const int al = left.Axis;
+    const int ar = right.Axis;
+    Place(picture, std::move(left), 0, axis - al, start, leftText.size());
+    picture.List.Append(std::move(bar.List), wl + gap, axis - ab);
+    Place(picture, std::move(right), wl + gap + wb, axis - ar, barStart + 1, rightText.size());
+    SetCell(barStart, Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawSystemRows(std::string_view text, int start, TFlags flags)
+{
+    const size_t p = text.find('&');
+    const std::string_view upperText = text.substr(0, p);
+    const std::string_view lowerText = text.substr(p + 1);
+    TFlags rows = flags;
+    rows.RowsOnly = true;
+    TPart upper = DrawAvaldis(upperText, start, rows);
+    TPart lower = DrawAvaldis(lowerText, start + static_cast<int>(p) + 1, rows);
+    const int wu = upper.List.Width;
+    const int hu = upper.List.Height;
+    const int au = upper.Axis;
+    const int hl = lower.List.Height;
+    const int al = lower.Axis;
+    TPart picture = NewPart(std::max(wu, lower.List.Width), hu + hl + 10, (hu + hl) / 2);
+    Place(picture, std::move(upper), 0, 0, start, upperText.size());
+    Place(picture, std::move(lower), 0, hu + 10, start + static_cast<int>(p) + 1, lowerText.size());
+    SetCell(start + static_cast<int>(p), Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
+    return picture;
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawSystem(std::string_view text, int start, TFlags flags)
+{
+    TFlags rowsFlags = flags;
+    rowsFlags.RowsOnly = true;
+    TPart rows = DrawAvaldis(text, start, rowsFlags);
+
+    TFontSpec braceFont = Style.FontNormal;
+    braceFont.Size = Trunc(2.5, braceFont.Size);
+    const int bw = TextWidth(braceFont, "{");
+    const int bh = TextHeight(braceFont, "{");
+    TDisplayList brace;
+    brace.Width = bw;
+    brace.Height = bh;
+    brace.Background = Style.BackgroundColor;
+    brace.AddText(braceFont, 0, 0, TDrawRect{0, 0, bw, bh}, "{");
+
+    const int height = rows.List.Height;
+    TPart picture = NewPart(bw + 10 + rows.List.Width, height, height / 2);
+    picture.List.AddPicture(std::move(brace), TDrawRect{0, Trunc(0.2, bh), bw, bh},
+                            TDrawRect{0, 0, bw, height}, false);
+    Place(picture, std::move(rows), bw + 10, 0, start, text.size());
+    return picture;
+}
+
+// ---------------------------------------------------------------- guard against deep nesting
+
+TFormulaLayout::TPart TFormulaLayout::DrawFlat(std::string_view text, int start, TFlags flags)
+{
+    std::vector<TPart> parts;
+    parts.reserve(text.size());
+    int axis = 0;
+    int below = 0;
+    int width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view c = text.substr(i, 1);
+        TPart part = IsHiddenMark(c.front()) ? DrawHiddenMark(c, start + static_cast<int>(i), flags)
+                                             : DrawCharacter(c, start + static_cast<int>(i), flags);
+        axis = std::max(axis, part.Axis);
+        below = std::max(below, part.List.Height - part.Axis);
+        width += part.List.Width;
+        parts.push_back(std::move(part));
+    }
+    TPart picture = NewPart(width, axis + below, axis);
+    int x = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const int w = parts[i].List.Width;
+        const int a = parts[i].Axis;
+        Place(picture, std::move(parts[i]), x, axis - a, start + static_cast<int>(i), 1);
+        x += w;
+    }
+    return picture;
+}
+
+}  // namespace kolvik

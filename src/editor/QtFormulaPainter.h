@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <string_view>
+
+#include "editor/DisplayList.h"
+#include "editor/FormulaLayout.h"
+#include "editor/QtFontMetrics.h"
+
+namespace kolvik {
+
+// QColor of a 0x00BBGGRR colour.
+QColor QtColorOf(TColor color);
+
+// Replays formula pictures with a QPainter.
+class TQtFormulaPainter {
+public:
+    explicit TQtFormulaPainter(const TQtFontMetrics& metrics);
+
+    // Draws the items of list with its top-left corner at origin; the area is
+    // not filled first.
+    void Paint(QPainter& painter, const TDisplayList& list, QPoint origin = {}) const;
+    // A new image of the list's size filled with its background, the list drawn
+    // on it.
+    QImage Render(const TDisplayList& list) const;
+
+private:
+    void PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin) const;
+
+    const TQtFontMetrics& Metrics;
+};
+
+// Lays out and renders a whole formula text in one call: the picture, and the
+// layout table in cells of that picture (see TFormulaLayout::Draw).
+QImage DrawFormulaImage(std::string_view text, const TFormulaStyle& style, TLayout& layout,
+                        const TQtFontMetrics& metrics);
+
+}  // namespace kolvik
