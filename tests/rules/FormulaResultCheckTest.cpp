@@ -73,7 +73,7 @@ const std::vector<TTypedCase>& Cases()
         {"S3", 26, "`(x+y)(a+b)`", 2, -1, -1, {"", "", "", "", "", "", "", "", "+", "", "", "", "+", "", "", ""}, "error 17 #4"},
         {"S3", 37, "`3x(a+2b)`", 2, -1, -1, {"", "3", "", ""}, "error 8 #2"},
         {"S4", 24, "y+`2(a-b)`", 1, 2, 2, {"", "2a", "-", "2b"}, "error 8 #0"},
-                // Rule 26 keeps the term's sign in front of a visible bracket in
+        // Rule 26 keeps the term's sign in front of a visible bracket in
         // modes 1 and 2, so its first sign box may stay empty.
         {"S4", 26, "y+`(x+y)(a+b)`", 1, 4, 4, {"", "ax", "+", "bx", "+", "ay", "+", "by"}, "ok"},
         {"S4", 37, "y+`2(a-b)`", 1, -1, -1, {"", "2a", "-", "2b"}, "error 8 #0"},
