@@ -100,6 +100,32 @@ bool ContinuesSum(const TAvaldis* node)
     return parent != nullptr && parent->Is<TSumVah>() && parent->IndexOfChild(node) > 0;
 }
 
+TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32_t mode, int32_t slots)
+{
+    TFormulaPlacement placement;
+    placement.Whole = whole;
+    placement.Marked = marked;
+    placement.Parent = marked.empty() || marked[0] == nullptr ? nullptr : marked[0]->Parent();
+    placement.FirstPlus = whole && !marked.empty() && ContinuesSum(marked[0]);
+    placement.Mode = mode;
+    placement.Slots = slots;
+    return placement;
+}
+
+void TakeLeadingSign(const TAvaldisRefs& list, TSmartArv& c, TFormulaPlacement& placement)
+{
+    const TAvaldis* first = list.empty() ? nullptr : list[0];
+    if (placement.Whole || first == nullptr || !first->Is<TMark>() || first->Parent() == nullptr
+        || first->Parent()->IndexOfChild(first) != 0)
+        return;
+    if (first->GetSign() == "-") {
+        c.Negate();
+        placement.Minus = true;
+    } else if (first->GetSign() == "+") {
+        placement.Plus = true;
+    }
+}
+
 std::unique_ptr<TAvaldis> BuildFormulaTerm(const TFormulaTerm& term, std::size_t index, bool firstPlus,
                                            int32_t mode, bool exponentBoxes)
 {

@@ -67,6 +67,14 @@ struct TFormulaPlacement {
 bool IsWholeProduct(const TAvaldisRefs& marked);
 bool ContinuesSum(const TAvaldis* node);
 
+// The placement of a result in place of the marked nodes: whole, their
+// parent, firstPlus when a whole product continues a sum, mode and slots.
+TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32_t mode, int32_t slots);
+// Outside the whole-product case, a marked sign that is the first child of
+// its product goes in front of the result's bracket: "-" also turns c back
+// (the coefficient of the marked factors carried it).
+void TakeLeadingSign(const TAvaldisRefs& list, TSmartArv& c, TFormulaPlacement& placement);
+
 // One signed term [sign, body] of result term index i.
 std::unique_ptr<TAvaldis> BuildFormulaTerm(const TFormulaTerm& term, std::size_t index, bool firstPlus,
                                            int32_t mode, bool exponentBoxes);

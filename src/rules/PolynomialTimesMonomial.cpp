@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/FormulaResultCheck.h"
 #include "rules/FormulaTemplate.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
@@ -21,7 +22,8 @@ bool IsFactorMonomial(const TAvaldis* node, const TMonomialVariant& variant)
     return node != nullptr && !node->Is<TMark>() && IsVariantMonomial(node, variant);
 }
 
-// The last "*" or ":" among the children of parent in front of child `at`.
+}  // namespace
+
 bool DividedAt(const TAvaldis& parent, int at)
 {
     for (int i = at - 1; i >= 0; --i) {
@@ -34,7 +36,60 @@ bool DividedAt(const TAvaldis& parent, int at)
     return false;
 }
 
-}  // namespace
+TBracketMarkCodes MonomialBracketMarkCodes(bool ownBrackets)
+{
+    return {
+        .NotOneProduct = 0,
+        .NothingMarked = 1,
+        .OtherParent = 2,
+        .NeitherKind = 3,
+        .SecondBracket = 4,
+        .BracketMissing = 5,
+        .MonomialMissing = 6,
+        .BracketDivisor = 7,
+        .LoneSign = 24,
+        .SumWithoutBrackets = 25,
+        .MonomialInBrackets = ownBrackets ? 27 : -1,
+    };
+}
+
+TFormulaCheckCodes MonomialBracketTypedCodes(bool counts)
+{
+    return {
+        .Unreadable = 12,
+        .BracketsNeeded = 21,
+        .SignMissing = 23,
+        .NotEqual = 22,
+        .BadSign = 9,
+        .EmptySign = 8,
+        .NotMonomial = 11,
+        .SignInTermBox = 26,
+        .NotNumber = 17,
+        .BadExponent = counts ? 18 : -1,
+        .MoreTerms = 13,
+        .FewerTerms = counts ? 14 : -1,
+        .WrongSign = 10,
+        .WrongCoefficient = 15,
+        .WrongVariables = 16,
+        .StrayTerm = 20,
+        .NothingTyped = 19,
+    };
+}
+
+TAvaldisRefs MarkedPartsToCheck(TAvaldis& expression, int32_t nothingMarked, int32_t notOneProduct)
+{
+    TAvaldisRefs m = expression.GetSelected();
+    if (m.empty())
+        throw ERuleMarkException(nothingMarked);
+    if (m.size() > 1 && m[0]->Is<TKorJag>())
+        RefuseMarkAt(notOneProduct, *m[1]);
+    if (m[0]->Is<TKorJag>()) {
+        m = m[0]->GetChildren();
+        if (m.empty())
+            throw ERuleMarkException(nothingMarked);
+    }
+    return m;
+}
 
 TAvaldisRefs MarkedFactorList(const TAvaldisRefs& marked)
 {
@@ -93,16 +148,7 @@ TSelections FindMonomialTimesBracket(const TAvaldis& node, const TMonomialVarian
 void CheckMonomialTimesBracketMarks(TAvaldis& expression, const TMonomialVariant& variant,
                                     const TBracketMarkCodes& codes)
 {
-    TAvaldisRefs m = expression.GetSelected();
-    if (m.empty())
-        throw ERuleMarkException(codes.NothingMarked);
-    if (m.size() > 1 && m[0]->Is<TKorJag>())
-        RefuseMarkAt(codes.NotOneProduct, *m[1]);
-    if (m[0]->Is<TKorJag>()) {
-        m = m[0]->GetChildren();
-        if (m.empty())
-            throw ERuleMarkException(codes.NothingMarked);
-    }
+    const TAvaldisRefs m = MarkedPartsToCheck(expression, codes.NothingMarked, codes.NotOneProduct);
     const TAvaldis* parent = m[0]->Parent();
     const TAvaldis* bracket = nullptr;
     int bracketAt = -1;
@@ -174,17 +220,9 @@ void ApplyMonomialTimesBracket(std::unique_ptr<TAvaldis>& expression, int32_t in
     if (polynomial == nullptr)
         throw EInternalError("no bracket of monomials is marked");
 
-    TFormulaPlacement placement;
-    const TAvaldis* first = list[0];
-    if (!whole && first != nullptr && first->Is<TMark>() && first->Parent() != nullptr
-        && first->Parent()->IndexOfChild(first) == 0) {
-        if (first->GetSign() == "-") {
-            c.Negate();
-            placement.Minus = true;
-        } else if (first->GetSign() == "+") {
-            placement.Plus = true;
-        }
-    }
+    TFormulaPlacement placement = FormulaPlacement(marked, whole, inputMode, slots);
+    placement.ExponentBoxes = exponentBoxes;
+    TakeLeadingSign(list, c, placement);
 
     TFormulaTerms terms;
     for (const TAvaldis* t : polynomial->GetChild(0)->GetChildren()) {
@@ -204,13 +242,6 @@ void ApplyMonomialTimesBracket(std::unique_ptr<TAvaldis>& expression, int32_t in
         terms.push_back(std::move(term));
     }
 
-    placement.Whole = whole;
-    placement.Marked = marked;
-    placement.Parent = marked[0]->Parent();
-    placement.FirstPlus = whole && ContinuesSum(marked[0]);
-    placement.Mode = inputMode;
-    placement.Slots = slots;
-    placement.ExponentBoxes = exponentBoxes;
     PlaceFormulaResult(expression, terms, placement);
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "rules/FormulaResultCheck.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleObject.h"
 
@@ -51,5 +52,19 @@ void ApplyMonomialTimesBracket(std::unique_ptr<TAvaldis>& expression, int32_t in
 // The marked parts as the rules read them: the children of a product marked
 // whole, else the marked nodes.
 TAvaldisRefs MarkedFactorList(const TAvaldisRefs& marked);
+// The marked parts a marking check walks: the children of a product marked
+// alone, else the marked nodes. Nothing marked (or an empty product) raises
+// ERuleMarkException(nothingMarked); more than one node, the first a
+// product, raises notOneProduct with the second one's span.
+TAvaldisRefs MarkedPartsToCheck(TAvaldis& expression, int32_t nothingMarked, int32_t notOneProduct);
+// The last "*" or ":" among the children of parent in front of child `at`
+// is ":".
+bool DividedAt(const TAvaldis& parent, int at);
+
+// The error codes, the same in KORRUT_YKS_HULK_ERRORS and AVA_SULUD_ERRORS; ownBrackets: the check of a
+// monomial marked inside its own brackets; counts: the slot-count and
+// exponent-box checks.
+TBracketMarkCodes MonomialBracketMarkCodes(bool ownBrackets);
+TFormulaCheckCodes MonomialBracketTypedCodes(bool counts);
 
 }  // namespace kolvik

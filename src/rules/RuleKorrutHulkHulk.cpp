@@ -51,18 +51,6 @@ bool IsSign(const TAvaldis* node, const char* sign)
     return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
 }
 
-// The last "*" or ":" among the children of parent in front of child `at` is ":".
-bool DividedAt(const TAvaldis& parent, int at)
-{
-    for (int i = at - 1; i >= 0; --i) {
-        if (IsSign(parent.GetChild(i), "*"))
-            return false;
-        if (IsSign(parent.GetChild(i), ":"))
-            return true;
-    }
-    return false;
-}
-
 TSelections FindTwoBrackets(const TAvaldis& node)
 {
     const TAvaldisContainer* container = node.AsContainer();
@@ -101,16 +89,7 @@ TSelections TRuleKorrutHulkHulk::FindSelections(TAvaldis& expression)
 
 void TRuleKorrutHulkHulk::CheckMarks(TAvaldis& expression)
 {
-    TAvaldisRefs m = expression.GetSelected();
-    if (m.empty())
-        throw ERuleMarkException(ErrNothingMarked);
-    if (m.size() > 1 && m[0]->Is<TKorJag>())
-        RefuseMarkAt(ErrNotOneProduct, *m[1]);
-    if (m[0]->Is<TKorJag>()) {
-        m = m[0]->GetChildren();
-        if (m.empty())
-            throw ERuleMarkException(ErrNothingMarked);
-    }
+    const TAvaldisRefs m = MarkedPartsToCheck(expression, ErrNothingMarked, ErrNotOneProduct);
     const TAvaldis* parent = m[0]->Parent();
     int brackets = 0;
     for (const TAvaldis* x : m) {
@@ -191,16 +170,8 @@ void TRuleKorrutHulkHulk::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
     if (second == nullptr)
         throw EInternalError("two brackets of monomials are not marked");
 
-    TFormulaPlacement placement;
-    const TAvaldis* lead = list[0];
-    if (!whole && lead->Is<TMark>() && lead->Parent() != nullptr && lead->Parent()->IndexOfChild(lead) == 0) {
-        if (lead->GetSign() == "-") {
-            c.Negate();
-            placement.Minus = true;
-        } else if (lead->GetSign() == "+") {
-            placement.Plus = true;
-        }
-    }
+    TFormulaPlacement placement = FormulaPlacement(marked, whole, inputMode, FormulaCounts(object).A);
+    TakeLeadingSign(list, c, placement);
 
     TFormulaTerms terms;
     for (const TAvaldis* t1 : first->GetChild(0)->GetChildren()) {
@@ -220,12 +191,6 @@ void TRuleKorrutHulkHulk::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
         }
     }
 
-    placement.Whole = whole;
-    placement.Marked = marked;
-    placement.Parent = marked[0]->Parent();
-    placement.FirstPlus = whole && ContinuesSum(marked[0]);
-    placement.Mode = inputMode;
-    placement.Slots = FormulaCounts(object).A;
     PlaceFormulaResult(expression, terms, placement);
 }
 

@@ -8,45 +8,6 @@
 
 namespace kolvik {
 
-namespace {
-
-// Codes of KORRUT_YKS_HULK_ERRORS.
-constexpr TBracketMarkCodes MarkCodes = {
-    .NotOneProduct = 0,
-    .NothingMarked = 1,
-    .OtherParent = 2,
-    .NeitherKind = 3,
-    .SecondBracket = 4,
-    .BracketMissing = 5,
-    .MonomialMissing = 6,
-    .BracketDivisor = 7,
-    .LoneSign = 24,
-    .SumWithoutBrackets = 25,
-    .MonomialInBrackets = 27,
-};
-
-constexpr TFormulaCheckCodes TypedCodes = {
-    .Unreadable = 12,
-    .BracketsNeeded = 21,
-    .SignMissing = 23,
-    .NotEqual = 22,
-    .BadSign = 9,
-    .EmptySign = 8,
-    .NotMonomial = 11,
-    .SignInTermBox = 26,
-    .NotNumber = 17,
-    .BadExponent = 18,
-    .MoreTerms = 13,
-    .FewerTerms = 14,
-    .WrongSign = 10,
-    .WrongCoefficient = 15,
-    .WrongVariables = 16,
-    .StrayTerm = 20,
-    .NothingTyped = 19,
-};
-
-}  // namespace
-
 TSelections TRuleKorrutYkslHulk::FindSelections(TAvaldis& expression)
 {
     return FindMonomialTimesBracket(expression, BaseVariant(), false);
@@ -59,7 +20,7 @@ TSelections TRuleKorrutYkslHulk::FindMonomialBracketSelections(TAvaldis& express
 
 void TRuleKorrutYkslHulk::CheckMarks(TAvaldis& expression)
 {
-    CheckMonomialTimesBracketMarks(expression, BaseVariant(), MarkCodes);
+    CheckMonomialTimesBracketMarks(expression, BaseVariant(), MonomialBracketMarkCodes(true));
 }
 
 bool TRuleKorrutYkslHulk::CheckParamInput(TAvaldis& expression, int32_t inputMode,
@@ -86,7 +47,7 @@ void TRuleKorrutYkslHulk::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
 void TRuleKorrutYkslHulk::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                            int32_t inputMode)
 {
-    const TFormulaCheck check{TypedCodes, &BaseVariant(), true, true};
+    const TFormulaCheck check{MonomialBracketTypedCodes(true), &BaseVariant(), true, true};
     CheckFormulaTypedResult(*this, expression, typed, object, inputMode, check);
 }
 
