@@ -6,22 +6,13 @@
 #include "model/AvaldisParser.h"
 #include "model/VarPows.h"
 #include "rules/MonomialRoutines.h"
+#include "rules/RuleStepSupport.h"
 
 namespace kolvik {
 namespace {
 
-std::string PowsText(const TVarPows& pows)
-{
-    std::string text;
-    for (int i = 0; i < pows.Count(); ++i)
-        text += (text.empty() ? "" : " ") + pows.GetName(i) + std::to_string(pows.GetExponent(i));
-    return text;
-}
-
-std::string ValueText(const TSmartArv& value)
-{
-    return std::to_string(value.Numerator) + "/" + std::to_string(value.Denominator);
-}
+using test::PowsText;
+using test::ValueText;
 
 TEST(MonomialRoutines, BracketTestsOfTheCommonAndTheFractionVariant)
 {

@@ -82,13 +82,8 @@ TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
 TEST(RuleAvaSulud, OverflowIsAnArithmeticError)
 {
     TRuleAvaSulud rule(nullptr);
-    auto expression = Marked("`{1/9223372036854775807}({x/9223372036854775806}+1)`");
-    try {
-        rule.Apply(expression, 0, nullptr);
-        ADD_FAILURE() << "applied";
-    } catch (const EArithmException& e) {
-        EXPECT_EQ(e.Code, EArithmException::Overflow);
-    }
+    EXPECT_EQ(test::ApplyArithmCode(rule, "`{1/9223372036854775807}({x/9223372036854775806}+1)`"),
+              EArithmException::Overflow);
 }
 
 }  // namespace

@@ -100,13 +100,7 @@ TEST(RuleKorrutHulkHulk, OverflowIsAnArithmeticError)
 {
     for (const char* marked : {"`(4611686018427387904x+1)(2+x)`", "`(x^{9223372036854775807}+1)(x+1)`"}) {
         TRuleKorrutHulkHulk rule(nullptr);
-        auto expression = Marked(marked);
-        try {
-            rule.Apply(expression, 0, nullptr);
-            ADD_FAILURE() << marked << " applied";
-        } catch (const EArithmException& e) {
-            EXPECT_EQ(e.Code, EArithmException::Overflow) << marked;
-        }
+        EXPECT_EQ(test::ApplyArithmCode(rule, marked), EArithmException::Overflow) << marked;
     }
 }
 

@@ -125,13 +125,7 @@ TEST(RuleKorrutYkslHulk, OverflowIsAnArithmeticError)
     for (const char* marked : {"`9223372036854775807(x+2)`", "`x^{9223372036854775807}(x+1)`",
                                "`(x+1):x^{9223372036854775807}x^{9223372036854775807}`"}) {
         TRuleKorrutYkslHulk rule(nullptr);
-        auto expression = Marked(marked);
-        try {
-            rule.Apply(expression, 0, nullptr);
-            ADD_FAILURE() << marked << " applied";
-        } catch (const EArithmException& e) {
-            EXPECT_EQ(e.Code, EArithmException::Overflow) << marked;
-        }
+        EXPECT_EQ(test::ApplyArithmCode(rule, marked), EArithmException::Overflow) << marked;
     }
 }
 
