@@ -107,6 +107,25 @@ const std::vector<TypedResult>& WrongProductResults()
     return results;
 }
 
+// Products whose difference from the right result leaves no bracketed sum
+// behind: multiplied out and collected by rules 24, 26 and 1 alone.
+const std::vector<TypedResult>& ProductMonomialResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"x^{2}", "(x+1)(x-1)+1"},
+        {"6a", "3(2a+3ab)-9ab"},
+        {"a^{2}", "(a+b)(a-b)+b^{2}"},
+        {"3a", "(6a^{2}+4a):2a-2"},
+    };
+    return results;
+}
+
+void BM_ExpressionsEqualProductsToMonomial(benchmark::State& state)
+{
+    RunEqual(state, ProductMonomialResults());
+}
+BENCHMARK(BM_ExpressionsEqualProductsToMonomial);
+
 void BM_ExpressionsEqualProducts(benchmark::State& state)
 {
     RunEqual(state, ProductResults());

@@ -110,6 +110,26 @@ TEST(FormulaEquality, ProductsOfPolynomialsAreMultipliedOut)
     }
 }
 
+// With the rules of the factory alone: a - (b) for a monomial b needs no
+// bracket of a sum removed.
+TEST(FormulaEquality, FactoryRulesMultiplyOutAndCollect)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"(x+1)(x-1)+1", "x^{2}", true},
+        {"3(2a+3ab)-9ab", "6a", true},
+        {"(a+b)(a-b)+b^{2}", "a^{2}", true},
+        {"(6a^{2}+4a):2a-2", "3a", true},
+        {"(x+1)(x-1)", "x^{2}", false},
+        {"3(2a+3ab)", "6a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpressionsEqual(*ParseAvaldis(c.a), *ParseAvaldis(c.b), nullptr), c.equal) << c.a << " = " << c.b;
+}
+
 TEST(FormulaEquality, RulesOfTheNormalFormMultiplyOut)
 {
     auto tree = ParseAvaldis("(x+1)(x-1)");
