@@ -79,6 +79,65 @@ void BM_ExpressionsEqualWrong(benchmark::State& state)
 }
 BENCHMARK(BM_ExpressionsEqualWrong);
 
+// Products of polynomials multiplied out (rules 24 and 26) against their
+// results, right and wrong.
+const std::vector<TypedResult>& ProductResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"6a+9ab", "3(2a+3ab)"},
+        {"x^{2}-1", "(x+1)(x-1)"},
+        {"ac-ad+bc-bd", "(a+b)(c-d)"},
+        {"3a+2", "(6a^{2}+4a):2a"},
+        {"x^{2}+2x+1", "(x+1)(x+1)"},
+        {"x^{3}+6x^{2}+11x+6", "(x+1)(x+2)(x+3)"},
+    };
+    return results;
+}
+
+const std::vector<TypedResult>& WrongProductResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"6a+3ab", "3(2a+3ab)"},
+        {"x^{2}+1", "(x+1)(x-1)"},
+        {"ac+ad+bc-bd", "(a+b)(c-d)"},
+        {"3a+1", "(6a^{2}+4a):2a"},
+        {"x^{2}+x+1", "(x+1)(x+1)"},
+        {"x^{3}+6x^{2}+11x+5", "(x+1)(x+2)(x+3)"},
+    };
+    return results;
+}
+
+// Products whose difference from the right result leaves no bracketed sum
+// behind: multiplied out and collected by rules 24, 26 and 1 alone.
+const std::vector<TypedResult>& ProductMonomialResults()
+{
+    static const std::vector<TypedResult> results = {
+        {"x^{2}", "(x+1)(x-1)+1"},
+        {"6a", "3(2a+3ab)-9ab"},
+        {"a^{2}", "(a+b)(a-b)+b^{2}"},
+        {"3a", "(6a^{2}+4a):2a-2"},
+    };
+    return results;
+}
+
+void BM_ExpressionsEqualProductsToMonomial(benchmark::State& state)
+{
+    RunEqual(state, ProductMonomialResults());
+}
+BENCHMARK(BM_ExpressionsEqualProductsToMonomial);
+
+void BM_ExpressionsEqualProducts(benchmark::State& state)
+{
+    RunEqual(state, ProductResults());
+}
+BENCHMARK(BM_ExpressionsEqualProducts);
+
+void BM_ExpressionsEqualProductsWrong(benchmark::State& state)
+{
+    RunEqual(state, WrongProductResults());
+}
+BENCHMARK(BM_ExpressionsEqualProductsWrong);
+
 // The worst a learner can type: a long sum and a power that rewrites badly.
 void BM_ExpressionsEqualHostile(benchmark::State& state)
 {

@@ -64,6 +64,43 @@ TMonomialVariant KorjagMonomialVariant()
     return variant;
 }
 
+const TMonomialVariant& BaseVariant()
+{
+    static const TMonomialVariant variant = BaseMonomialVariant();
+    return variant;
+}
+
+const TMonomialVariant& FractionMonomialVariant()
+{
+    static const TMonomialVariant variant = [] {
+        TMonomialVariant v;
+        v.TermMonomial = [](const TAvaldis& term) { return IsMonomialAllowingFractions(&term); };
+        v.SkipFactor = [](const TAvaldis& factor) { return IsBracketOfMonomials(&factor, FractionMonomialVariant()); };
+        v.FractionAddsNumerator = true;
+        return v;
+    }();
+    return variant;
+}
+
+bool IsVariantMonomial(const TAvaldis* node, const TMonomialVariant& variant)
+{
+    if (node == nullptr)
+        return false;
+    return variant.TermMonomial ? variant.TermMonomial(*node) : TRule::IsMonomial(node, true);
+}
+
+bool IsMonomialAllowingFractions(const TAvaldis* node)
+{
+    return TRule::IsMonomialWithTest(
+        node, true, [](const TAvaldis& part) { return IsMonomialFraction(part); }, true);
+}
+
+bool IsMonomialFraction(const TAvaldis& node)
+{
+    return node.Is<TMurd>() && node.ChildCount() == 2 && IsMonomialAllowingFractions(node.GetChild(0))
+        && TRule::IsTaisarv(node.GetChild(1));
+}
+
 const TAvaldis* StripBrackets(const TAvaldis* node)
 {
     while (node != nullptr && node->Is<TSulgavaldis>())
@@ -71,18 +108,44 @@ const TAvaldis* StripBrackets(const TAvaldis* node)
     return node;
 }
 
+namespace {
+
+bool AllTermsMonomials(const TAvaldis& sum, const TMonomialVariant& variant)
+{
+    for (const auto& term : sum.AsContainer()->Children()) {
+        if (!IsVariantMonomial(term.get(), variant))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool IsBracketOfMonomials(const TAvaldis* node)
+{
+    return IsBracketOfMonomials(node, BaseVariant());
+}
+
+bool IsBracketOfMonomials(const TAvaldis* node, const TMonomialVariant& variant)
 {
     if (node == nullptr || !node->Is<TSulgavaldis>() || node->ChildCount() == 0)
         return false;
     const TAvaldis* inner = node->GetChild(0);
-    if (inner == nullptr || !inner->Is<TSumVah>())
-        return false;
-    for (const auto& term : inner->AsContainer()->Children()) {
-        if (!TRule::IsMonomial(term.get(), true))
-            return false;
-    }
-    return true;
+    return inner != nullptr && inner->Is<TSumVah>() && AllTermsMonomials(*inner, variant);
+}
+
+bool IsSumOfMonomialsInBrackets(const TAvaldis* node, const TMonomialVariant& variant)
+{
+    return node != nullptr && node->Is<TSumVah>() && node->Parent() != nullptr
+        && node->Parent()->Is<TSulgavaldis>() && AllTermsMonomials(*node, variant);
+}
+
+int32_t BracketTermCount(const TAvaldis* node)
+{
+    const TAvaldis* inner = StripBrackets(node);
+    if (inner == nullptr)
+        return 0;
+    return inner->Is<TSumVah>() ? inner->ChildCount() : 1;
 }
 
 TSmartArv MarkedCoefficient(const TAvaldisRefs& list, const TMonomialVariant& variant)
@@ -111,13 +174,27 @@ TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant
             const TAvaldis* content = nullptr;
             if (variant.EveryBracketAddsContent)
                 content = StripBrackets(&element);
-            else if (!IsBracketOfMonomials(&element) && element.ChildCount() > 0)
+            else if (!IsBracketOfMonomials(&element, variant) && element.ChildCount() > 0)
                 content = element.GetChild(0);
             if (content != nullptr)
                 AddFactorPowers(*content, result, multiply, variant);
+        } else if (variant.FractionAddsNumerator && element.Is<TMurd>() && element.ChildCount() == 2
+                   && IsVariantMonomial(&element, variant) && element.GetChild(0) != nullptr) {
+            AddFactorPowers(*element.GetChild(0), result, multiply, variant);
         }
     });
     return result;
+}
+
+TVarPows TermVarPows(const TAvaldis& term, const TMonomialVariant& variant)
+{
+    if (term.Is<TKorJag>())
+        return MarkedVarPows(term.GetChildren(), variant);
+    if (term.Parent() != nullptr)
+        return MarkedVarPows({const_cast<TAvaldis*>(&term)}, variant);
+    TKorJag holder;
+    TAvaldis* copy = holder.AddChild(term.Clone());
+    return MarkedVarPows({copy}, variant);
 }
 
 void AddFactorPowers(const TAvaldis& node, TVarPows& pows, bool add, const TMonomialVariant& variant)

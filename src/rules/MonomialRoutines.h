@@ -31,6 +31,13 @@ struct TMonomialVariant {
     // holds (however many bracket levels there are); false, a bracket of
     // monomials adds nothing and any other bracket adds its inner expression.
     bool EveryBracketAddsContent = false;
+    // The terms of a bracket of monomials (and the fractions MarkedVarPows
+    // reads by their numerator) pass this test. Empty: TRule::IsMonomial
+    // with a signed bracket judged by its content.
+    std::function<bool(const TAvaldis& term)> TermMonomial;
+    // MarkedVarPows: a fraction that passes TermMonomial adds the variable
+    // part of its numerator.
+    bool FractionAddsNumerator = false;
 };
 
 // The common form: a bracket of monomials is passed over by both routines.
@@ -38,6 +45,20 @@ TMonomialVariant BaseMonomialVariant();
 // Multiplying and dividing monomials: every factor counts, every bracket adds
 // what it holds.
 TMonomialVariant KorjagMonomialVariant();
+// Opening brackets with a number factor: monomials may be written as
+// fractions with an integer denominator ({3x/4}, {a^{2}/2}); a fraction
+// factor contributes its value to the coefficient and its numerator's
+// variables to the variable part.
+const TMonomialVariant& FractionMonomialVariant();
+const TMonomialVariant& BaseVariant();
+
+// A monomial under the variant's test.
+bool IsVariantMonomial(const TAvaldis* node, const TMonomialVariant& variant);
+// A monomial, or a fraction whose numerator is one (again allowing
+// fractions) and whose denominator is an integer.
+bool IsMonomialAllowingFractions(const TAvaldis* node);
+// A fraction with a monomial (allowing fractions) over an integer.
+bool IsMonomialFraction(const TAvaldis& node);
 
 // The node with all enclosing bracket levels taken off; nullptr for a bracket
 // that holds nothing.
@@ -45,6 +66,13 @@ const TAvaldis* StripBrackets(const TAvaldis* node);
 // A bracket around a sum whose every term is a monomial (a signed bracket
 // around a monomial counts; "*" is allowed between factors). An empty sum passes.
 bool IsBracketOfMonomials(const TAvaldis* node);
+bool IsBracketOfMonomials(const TAvaldis* node, const TMonomialVariant& variant);
+// A sum standing directly in a bracket whose every term is a monomial: the
+// content of a bracket of monomials marked without its brackets.
+bool IsSumOfMonomialsInBrackets(const TAvaldis* node, const TMonomialVariant& variant);
+// The number of terms of the bracket's content (1 for content that is no
+// sum, 0 for none).
+int32_t BracketTermCount(const TAvaldis* node);
 
 // The numeric factor the listed parts contribute to their product: -1 after a
 // leading "-", times or divided by the value of each listed factor (a variable
@@ -59,6 +87,10 @@ TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant
 // variable part of all its children; anything else adds nothing. A failure
 // while a product's variable part is collected is ignored (what was added
 // before it stays).
+// The variable part of one term (any node, with or without a parent): a
+// product by all its children (its own signs honoured), anything else as a
+// one-element list.
+TVarPows TermVarPows(const TAvaldis& term, const TMonomialVariant& variant);
 void AddFactorPowers(const TAvaldis& node, TVarPows& pows, bool add, const TMonomialVariant& variant);
 // Adds or subtracts the exponent of a single variable (1) or of a power of a
 // variable (the exponent's integer value). Any other node raises EInvalidCast.

@@ -14,22 +14,11 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
+using test::PowsText;
 using test::ExpectTemplate;
 using test::Outcome;
 using test::TTemplateCase;
-
-std::string PowsText(const TVarPows& pows)
-{
-    std::string text;
-    for (int i = 0; i < pows.Count(); ++i)
-        text += (text.empty() ? "" : " ") + pows.GetName(i) + std::to_string(pows.GetExponent(i));
-    return text;
-}
-
-std::string ValueText(const TSmartArv& value)
-{
-    return std::to_string(value.Numerator) + "/" + std::to_string(value.Denominator);
-}
+using test::ValueText;
 
 // The first `count` children of the product (the whole text) as a marked factor list.
 TAvaldisRefs FirstChildren(const TAvaldis& product, int count)

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "model/VarPows.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 
@@ -115,6 +117,34 @@ inline void ExpectTemplate(TRule& rule, const TTemplateCase& c)
     EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
     EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
     EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
+}
+
+// A variable part as text: "x1 y-2".
+inline std::string PowsText(const TVarPows& pows)
+{
+    std::string text;
+    for (int i = 0; i < pows.Count(); ++i)
+        text += (text.empty() ? "" : " ") + pows.GetName(i) + std::to_string(pows.GetExponent(i));
+    return text;
+}
+
+// A value as its reduced fraction: "-2/1".
+inline std::string ValueText(const TSmartArv& value)
+{
+    return std::to_string(value.Numerator) + "/" + std::to_string(value.Denominator);
+}
+
+// The code of the EArithmException the rule raises applying itself to the
+// marked expression in mode 0; -1 when it applies.
+inline int32_t ApplyArithmCode(TRule& rule, std::string_view marked)
+{
+    auto expression = Marked(marked);
+    try {
+        rule.Apply(expression, 0, nullptr);
+    } catch (const EArithmException& e) {
+        return e.Code;
+    }
+    return -1;
 }
 
 }  // namespace kolvik::test
