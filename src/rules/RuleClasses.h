@@ -7,3 +7,4 @@
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
+#include "rules/RuleYkslAstend.h"
