@@ -1,5 +1,7 @@
 #include "rules/PowerRoutines.h"
 
+#include "rules/MonomialRoutines.h"
+
 namespace kolvik {
 
 bool IsSignText(const TAvaldis* node, const char* sign)
@@ -59,6 +61,18 @@ void SeparateFromNeighbours(TAvaldis& product, const TAvaldis& child)
 void FlipSign(TAvaldis& sign)
 {
     sign.SetSign(sign.GetSign() == "-" ? "+" : "-");
+}
+
+std::unique_ptr<TAvaldis> SignedNumberNode(const TSmartArv& value)
+{
+    if (!value.IsNegative())
+        return CoefficientNode(value);
+    TSmartArv magnitude = value;
+    magnitude.Abs();
+    auto negative = std::make_unique<TKorJag>();
+    negative->AddChild(TMark::CreateFromSign("-"));
+    negative->AddChild(CoefficientNode(magnitude));
+    return negative;
 }
 
 bool ContainsOnlyNumbers(const TAvaldis* node)

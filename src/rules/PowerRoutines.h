@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 
@@ -30,6 +32,11 @@ void SeparateFromNeighbours(TAvaldis& product, const TAvaldis& child);
 
 // "-" becomes "+", anything else "-".
 void FlipSign(TAvaldis& sign);
+
+// The node that writes a value in a result: for a value >= 0 the coefficient
+// node of MonomialRoutines, for a negative one a sign "-" and that node of
+// the magnitude, as the parser reads a negative number.
+std::unique_ptr<TAvaldis> SignedNumberNode(const TSmartArv& value);
 
 // The node and everything in it are numbers and signs.
 bool ContainsOnlyNumbers(const TAvaldis* node);

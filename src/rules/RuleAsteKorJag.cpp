@@ -118,20 +118,6 @@ TSelections FindSameBase(TRule& rule, TAvaldis& expression, bool divisionOnly)
     return {};
 }
 
-// A number node for an exponent value: negative values as a sign and the
-// magnitude, as the parser reads them.
-std::unique_ptr<TAvaldis> ExponentValueNode(const TSmartArv& value)
-{
-    if (!value.IsNegative())
-        return CoefficientNode(value);
-    TSmartArv magnitude = value;
-    magnitude.Abs();
-    auto negative = std::make_unique<TKorJag>();
-    negative->AddChild(TMark::CreateFromSign("-"));
-    negative->AddChild(CoefficientNode(magnitude));
-    return negative;
-}
-
 bool IsOne(const TAvaldis& node)
 {
     try {
@@ -322,7 +308,7 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     }
 
     const bool keepBase = e.CompareInt64(0) != 0 || IsNumericZero(*base) || SimplifiesToZero(*base, Problem);
-    std::unique_ptr<TAvaldis> exponent = ExponentValueNode(e);
+    std::unique_ptr<TAvaldis> exponent = SignedNumberNode(e);
     if (exponent->Is<TArv>() && (e.CompareInt64(1) == 0 || (e.CompareInt64(0) == 0 && !keepBase)))
         exponent->SetNumberText("");
     std::unique_ptr<TAvaldis> baseNode = keepBase ? base->Clone() : TArv::CreateFromInt64(1);

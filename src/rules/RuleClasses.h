@@ -7,5 +7,6 @@
 #include "rules/RuleAsteKorJag.h"
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
+#include "rules/RuleKorJagAste.h"
 #include "rules/RuleKorjag.h"
 #include "rules/RuleYkslAstend.h"
