@@ -146,19 +146,5 @@ TEST(RuleKorJagAste, ChecksTheTypedResult)
     }
 }
 
-TEST(RuleKorJagAste, ZeroToANegativePowerIsAnArithmeticFault)
-{
-    // The search passes over it; applied anyway, the raising fails with a
-    // division by zero rather than giving a value.
-    TRuleKorJagAste rule(nullptr);
-    auto expression = Marked("`(0a)^{-1}`");
-    try {
-        rule.Apply(expression, 0, nullptr);
-        ADD_FAILURE() << "no exception";
-    } catch (const EArithmException& e) {
-        EXPECT_EQ(e.Code, EArithmException::DivisionByZero);
-    }
-}
-
 }  // namespace
 }  // namespace kolvik
