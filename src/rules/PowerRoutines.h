@@ -12,6 +12,10 @@ namespace kolvik {
 
 // Routines shared by the power rules (8, 38, 39 and 52).
 
+// Box codes of the power rules' templates beside those of RuleHelpers.h.
+inline constexpr int32_t BoxExpression = 17;    // an expression without blanks or relations
+inline constexpr int32_t BoxSignedNumber = 16;  // a number with an optional sign
+
 // The node is a sign (TMark) with this text.
 bool IsSignText(const TAvaldis* node, const char* sign);
 

@@ -68,25 +68,23 @@ void TRuleArvAstend::CheckMarks(TAvaldis& expression)
     const TAvaldisRefs parts = expression.GetSelected();
     if (parts.empty())
         throw ERuleMarkException(ErrNothingMarked);
-    if (parts.size() == 2 && parts[0]->Is<TMark>()) {
-        const TAvaldis* power = parts[1];
-        if (NextSibling(*parts[0]) != power)
+    const TAvaldis* part = parts[0];
+    const bool afterSign = parts.size() == 2 && parts[0]->Is<TMark>();
+    if (afterSign) {
+        if (NextSibling(*parts[0]) != parts[1])
             RefuseMarkAt(ErrLoneSign, *parts[0]);
-        if (IsNumberPower(power, false))
-            return;
-        if (IsNumberPower(power, true))
-            RefuseMarkAt(ErrUndefined, *power);
-        if (power->Is<TAste>())
-            RefuseMarkAt(ErrBaseNotNumber, *power);
-        RefuseMarkAt(ErrNotNumberPower, *power);
-    }
-    if (parts.size() > 1)
+        part = parts[1];
+    } else if (parts.size() > 1) {
         RefuseMarkAt(ErrManyParts, *parts[0]);
-    if (IsNumberPower(parts[0], false))
+    }
+    if (IsNumberPower(part, false))
         return;
-    if (IsNumberPower(parts[0], true))
-        RefuseMarkAt(ErrUndefined, *parts[0]);
-    RefuseMarkAt(ErrNotNumberPower, *parts[0]);
+    if (IsNumberPower(part, true))
+        RefuseMarkAt(ErrUndefined, *part);
+    // After a marked sign a power of something else is named as such.
+    if (afterSign && part->Is<TAste>())
+        RefuseMarkAt(ErrBaseNotNumber, *part);
+    RefuseMarkAt(ErrNotNumberPower, *part);
 }
 
 void TRuleArvAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* /*object*/)

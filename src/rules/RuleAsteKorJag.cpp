@@ -33,11 +33,6 @@ enum : int32_t {
     ErrBaseNeedsBrackets = 15,
 };
 
-// Box codes of the template.
-constexpr int32_t BoxExpression = 17;
-constexpr int32_t BoxOperation = 3;
-constexpr int32_t BoxSignedNumber = 16;
-
 const TAvaldis& BaseOf(const TAvaldis& factor)
 {
     if (factor.Is<TAste>() && factor.ChildCount() == 2 && factor.GetChild(0) != nullptr)
@@ -251,13 +246,7 @@ void TRuleAsteKorJag::CheckMarks(TAvaldis& expression)
     }
     if (counted < 2)
         throw ERuleMarkException(ErrTooFewFactors);
-    const TAvaldis* common = CommonAncestor(parts.front(), parts.back());
-    if (common == nullptr || !common->Is<TKorJag>())
-        throw ERuleMarkException(ErrNotOneProduct);
-    for (const TAvaldis* part : parts) {
-        if (part->Parent() != common)
-            RefuseMarkAt(ErrNotOneProduct, *part);
-    }
+    RequireOneProduct(parts, ErrNotOneProduct);
 }
 
 void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* /*object*/)
@@ -380,7 +369,7 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     if (inputMode == InputModeVaba)
         result->ConstraintCode = BoxExpression;
     else if (inputMode == InputModeStruktuurne)
-        s->ConstraintCode = BoxOperation;
+        s->ConstraintCode = BoxSign;
     if (target != nullptr)
         target->InsertChild(c, std::move(result));
     else

@@ -67,6 +67,19 @@ bool IsUnsignedNumber(const TAvaldis* node)
         || TRule::IsMurdWithModes(node, 1, 1) || TRule::IsSegaWithModes(node, 1, 1);
 }
 
+void RequireOneProduct(const TAvaldisRefs& parts, int32_t code)
+{
+    if (parts.empty())
+        return;
+    const TAvaldis* common = CommonAncestor(parts.front(), parts.back());
+    if (common == nullptr || !common->Is<TKorJag>())
+        throw ERuleMarkException(code);
+    for (const TAvaldis* part : parts) {
+        if (part->Parent() != common)
+            RefuseMarkAt(code, *part);
+    }
+}
+
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node)
 {
     for (const TAvaldis* item : list) {

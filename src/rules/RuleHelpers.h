@@ -45,6 +45,10 @@ void ReadTypedVariablePowers(const TStrings& typed, std::size_t first, std::size
 
 // An integer, decimal, fraction or mixed number without sign or brackets.
 bool IsUnsignedNumber(const TAvaldis* node);
+// Refuses the marking with code unless every part is a child of the product
+// that is the common ancestor of the first and the last part (no span when
+// there is no such product, else the span of the first part outside it).
+void RequireOneProduct(const TAvaldisRefs& parts, int32_t code);
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
 // The node after this one in its parent; nullptr when there is none.
 const TAvaldis* NextSibling(const TAvaldis& node);

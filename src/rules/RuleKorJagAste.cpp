@@ -33,11 +33,6 @@ enum : int32_t {
     ErrSumInProduct = 17,
 };
 
-// Box codes of the template.
-constexpr int32_t BoxExpression = 17;
-constexpr int32_t BoxOperation = 3;
-constexpr int32_t BoxSignedNumber = 16;
-
 bool IsSignedInteger(const TAvaldis* node)
 {
     return TRule::IsTaisarvWithModes(node, 2, 1) || TRule::IsKymnendWithModes(node, 2, 1)
@@ -113,7 +108,7 @@ void DistributePower(TAvaldis& node, int32_t mode, const TSmartArv& e)
                 continue;
             }
             if (mode == InputModeStruktuurne)
-                child->ConstraintCode = BoxOperation;
+                child->ConstraintCode = BoxSign;
             if (child->GetSign() == "-" && even) {
                 child->SetSign("+");
                 if (i == 0 && !IsLaterTermOfSum(node))

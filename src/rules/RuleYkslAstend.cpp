@@ -135,23 +135,19 @@ void TRuleYkslAstend::CheckMarks(TAvaldis& expression)
     const TAvaldisRefs parts = expression.GetSelected();
     if (parts.empty())
         throw ERuleMarkException(ErrNothingMarked);
-    const bool signAndPart = parts.size() == 2 && parts[0]->Is<TMark>();
-    if (signAndPart) {
+    const TAvaldis* part = parts[0];
+    if (parts.size() == 2 && parts[0]->Is<TMark>()) {
         if (NextSibling(*parts[0]) != parts[1])
             RefuseMarkAt(ErrLoneSign, *parts[0]);
-        if (IsMonomialPower(parts[1], false))
-            return;
-        if (IsMonomialPower(parts[1], true))
-            RefuseMarkAt(ErrZeroBase, *parts[1]);
-        RefuseMarkAt(ErrNotMonomialPower, *parts[1]);
-    }
-    if (parts.size() > 1)
+        part = parts[1];
+    } else if (parts.size() > 1) {
         RefuseMarkAt(ErrManyParts, *parts[0]);
-    if (IsMonomialPower(parts[0], false))
+    }
+    if (IsMonomialPower(part, false))
         return;
-    if (IsMonomialPower(parts[0], true))
-        RefuseMarkAt(ErrZeroBase, *parts[0]);
-    RefuseMarkAt(ErrNotMonomialPower, *parts[0]);
+    if (IsMonomialPower(part, true))
+        RefuseMarkAt(ErrZeroBase, *part);
+    RefuseMarkAt(ErrNotMonomialPower, *part);
 }
 
 void TRuleYkslAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* /*object*/)
