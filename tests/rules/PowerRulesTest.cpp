@@ -12,7 +12,6 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
-using test::Outcome;
 
 // What the power rules share: zero to the power 0 or below is undefined.
 TEST(PowerRules, RefuseMarkingZeroToTheZerothPower)
@@ -31,7 +30,7 @@ TEST(PowerRules, RefuseMarkingZeroToTheZerothPower)
     };
     for (const auto& c : cases) {
         std::unique_ptr<TRule> rule = CreateRuleByCode(c.code, nullptr);
-        EXPECT_EQ(Outcome([&] { rule->CheckMarks(*Marked(c.marked)); }), c.outcome) << c.code << " " << c.marked;
+        EXPECT_EQ(test::MarkOutcome(*rule, c.marked), c.outcome) << c.code << " " << c.marked;
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::TTemplateCase;
+using test::TTypedCase;
 
 TEST(RuleArvAstend, FindsTheFirstPowerOfANumber)
 {
@@ -25,18 +25,16 @@ TEST(RuleArvAstend, FindsTheFirstPowerOfANumber)
         {"2^{3}", "0-5"},
         {"5-(-2)^{3}", "1-10"},  // the signed power as a whole
         {"x^{2}+({2/3})^{-2}", "5-18"},
-        {"0^{0}+0^{-1}*2^{2}", ""},  // refused by the arithmetic check
         {"x^{2}+2^{x}", ""},
     };
     for (const auto& c : cases) {
         TRuleArvAstend rule(nullptr);
-        auto expression = ParseAvaldis(c.text);
-        try {
-            EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *expression)), c.spans) << c.text;
-        } catch (const EArithmException&) {
-            EXPECT_STREQ(c.spans, "") << c.text;
-        }
+        EXPECT_EQ(test::SearchSpans(rule, c.text), c.spans) << c.text;
     }
+    // Zero to a power below 1 is refused before the search, and the search
+    // itself would pass it over.
+    TRuleArvAstend rule(nullptr);
+    EXPECT_THROW(test::SearchSpans(rule, "0^{0}+3^{2}"), EArithmException);
     auto zeroPowers = ParseAvaldis("0^{0}+0^{-1}+3^{2}");
     EXPECT_FALSE(TRuleArvAstend::IsNumberPower(zeroPowers->GetChild(0), false));
     EXPECT_TRUE(TRuleArvAstend::IsNumberPower(zeroPowers->GetChild(0), true));
@@ -65,7 +63,7 @@ TEST(RuleArvAstend, ChecksTheMarking)
     };
     TRuleArvAstend rule(nullptr);
     for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
 }
 
 TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)
@@ -92,12 +90,7 @@ TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)
 
 TEST(RuleArvAstend, ChecksTheTypedResult)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        TStrings typed;
-        const char* outcome;
-    } cases[] = {
+    const TTypedCase cases[] = {
         {"`2^{3}`", 0, {"8"}, "ok"},
         {"`2^{3}`", 0, {"9"}, "error 11 #0"},
         {"`2^{3}`", 0, {"-8"}, "error 9 #0"},
@@ -117,10 +110,9 @@ TEST(RuleArvAstend, ChecksTheTypedResult)
         {"1`-0^{3}`", 0, {"0"}, "ok"},
         {"`({4/3})^{2}`", 0, {"{16/9}"}, "ok"},
     };
-    for (const auto& c : cases) {
+    for (const TTypedCase& c : cases) {
         TRuleArvAstend rule(nullptr);
-        auto expression = Marked(c.marked);
-        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); }), c.outcome)
+        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
             << c.marked << " mode " << c.mode << " typed " << c.typed.back();
     }
 }
@@ -139,10 +131,7 @@ TEST(RuleArvAstend, AppliesAutomatically)
     };
     for (const auto& c : cases) {
         TRuleArvAstend rule(nullptr);
-        auto expression = ParseAvaldis(c.text);
-        std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *expression);
-        ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ(result->GetText(), c.result) << c.text;
+        EXPECT_EQ(test::AutomaticResult(rule, c.text), c.result) << c.text;
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::TTemplateCase;
+using test::TTypedCase;
 
 TEST(RuleAsteKorJag, FindsFactorsWithTheSameBase)
 {
@@ -33,8 +33,8 @@ TEST(RuleAsteKorJag, FindsFactorsWithTheSameBase)
     };
     for (const auto& c : cases) {
         TRuleAsteKorJag rule(nullptr);
+        EXPECT_EQ(test::SearchSpans(rule, c.text), c.spans) << c.text;
         auto expression = ParseAvaldis(c.text);
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *expression)), c.spans) << c.text;
         EXPECT_EQ(test::SpansText(TRuleAsteKorJag::FindSameBaseSelections(rule, *expression)), c.divisionSpans)
             << c.text;
     }
@@ -71,7 +71,7 @@ TEST(RuleAsteKorJag, ChecksTheMarking)
     };
     for (const auto& c : cases) {
         TRuleAsteKorJag rule(nullptr);
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
     }
 }
 
@@ -119,19 +119,12 @@ TEST(RuleAsteKorJag, AppliesAutomatically)
         EXPECT_EQ(ParseAvaldis(text)->GetText(), c.result) << c.marked;
     }
     TRuleAsteKorJag rule(nullptr);
-    std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis("3+a^{2}:a^{5}"));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->GetText(), "3+a^{-3}");
+    EXPECT_EQ(test::AutomaticResult(rule, "3+a^{2}:a^{5}"), "3+a^{-3}");
 }
 
 TEST(RuleAsteKorJag, ChecksTheTypedResult)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        TStrings typed;
-        const char* outcome;
-    } cases[] = {
+    const TTypedCase cases[] = {
         {"`a^{2}*a^{3}`", 0, {"a^{5}"}, "ok"},
         {"`a^{2}*a^{3}`", 0, {"a^{6}"}, "error 14 #0"},
         {"`a^{2}*a^{3}`", 0, {"b^{5}"}, "error 13 #0"},
@@ -159,10 +152,9 @@ TEST(RuleAsteKorJag, ChecksTheTypedResult)
         {"`a^{2}*a^{3}`", 2, {"5"}, "ok"},
         {"`a^{2}*a^{3}`", 2, {"6"}, "error 14 #0"},
     };
-    for (const auto& c : cases) {
+    for (const TTypedCase& c : cases) {
         TRuleAsteKorJag rule(nullptr);
-        auto expression = Marked(c.marked);
-        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); }), c.outcome)
+        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
             << c.marked << " mode " << c.mode << " typed " << c.typed.back();
     }
 }

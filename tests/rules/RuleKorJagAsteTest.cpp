@@ -13,8 +13,8 @@ namespace {
 
 using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::TTemplateCase;
+using test::TTypedCase;
 
 TEST(RuleKorJagAste, FindsPowersToRaisePartByPart)
 {
@@ -36,8 +36,8 @@ TEST(RuleKorJagAste, FindsPowersToRaisePartByPart)
     };
     for (const auto& c : cases) {
         TRuleKorJagAste rule(nullptr);
+        EXPECT_EQ(test::SearchSpans(rule, c.text), c.spans) << c.text;
         auto expression = ParseAvaldis(c.text);
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *expression)), c.spans) << c.text;
         EXPECT_EQ(test::SpansText(TRuleKorJagAste::FindQuotientPowerSelections(rule, *expression)), c.quotientSpans)
             << c.text;
         EXPECT_EQ(test::SpansText(TRuleKorJagAste::FindPowerPowerSelections(rule, *expression)), c.powerSpans)
@@ -65,7 +65,7 @@ TEST(RuleKorJagAste, ChecksTheMarking)
     };
     for (const auto& c : cases) {
         TRuleKorJagAste rule(nullptr);
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
     }
 }
 
@@ -108,20 +108,13 @@ TEST(RuleKorJagAste, AppliesAutomatically)
     };
     for (const auto& c : cases) {
         TRuleKorJagAste rule(nullptr);
-        std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis(c.text));
-        ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ(result->GetText(), c.result) << c.text;
+        EXPECT_EQ(test::AutomaticResult(rule, c.text), c.result) << c.text;
     }
 }
 
 TEST(RuleKorJagAste, ChecksTheTypedResult)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        TStrings typed;
-        const char* outcome;
-    } cases[] = {
+    const TTypedCase cases[] = {
         {"`(2a)^{3}`", 0, {"8a^{3}"}, "ok"},
         {"`(2a)^{3}`", 0, {"2a^{3}"}, "error 9 #0"},
         {"`(2a)^{3}`", 0, {""}, "error 8 #0"},
@@ -138,10 +131,9 @@ TEST(RuleKorJagAste, ChecksTheTypedResult)
         {"`(a^{2}b)^{1}`", 2, {"2", "1"}, "ok"},
         {"`(a^{2}b)^{1}`", 2, {"2", "2"}, "error 14 #1"},
     };
-    for (const auto& c : cases) {
+    for (const TTypedCase& c : cases) {
         TRuleKorJagAste rule(nullptr);
-        auto expression = Marked(c.marked);
-        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); }), c.outcome)
+        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
             << c.marked << " mode " << c.mode << " typed " << c.typed.back();
     }
 }

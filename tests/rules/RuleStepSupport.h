@@ -13,6 +13,7 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "rules/Rule.h"
+#include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
 
 namespace kolvik::test {
@@ -115,6 +116,44 @@ inline void ExpectTemplate(TRule& rule, const TTemplateCase& c)
     EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
     EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
     EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
+}
+
+// One row of a rule's typed-result table: the marked expression, the input
+// mode, the box contents and the outcome (as Outcome writes it).
+struct TTypedCase {
+    const char* marked;
+    int32_t mode;
+    TStrings typed;
+    const char* outcome;
+};
+
+// What the rule says to the row's typed boxes.
+inline std::string TypedOutcome(TRule& rule, const TTypedCase& c)
+{
+    std::unique_ptr<TAvaldis> expression = Marked(c.marked);
+    return Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); });
+}
+
+// What the rule says to the marking.
+inline std::string MarkOutcome(TRule& rule, std::string_view marked)
+{
+    std::unique_ptr<TAvaldis> expression = Marked(marked);
+    return Outcome([&] { rule.CheckMarks(*expression); });
+}
+
+// Where the rule applies in the text, as spans.
+inline std::string SearchSpans(TRule& rule, std::string_view text)
+{
+    std::unique_ptr<TAvaldis> expression = ParseAvaldis(text);
+    return SpansText(FindRuleSelections(rule, *expression));
+}
+
+// The text the rule gives when the solver applies it; "none" when the result
+// does not parse.
+inline std::string AutomaticResult(TRule& rule, std::string_view text)
+{
+    std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis(text));
+    return result ? result->GetText() : std::string("none");
 }
 
 }  // namespace kolvik::test

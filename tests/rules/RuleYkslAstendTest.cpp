@@ -13,8 +13,8 @@ namespace {
 
 using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::TTemplateCase;
+using test::TTypedCase;
 
 TEST(RuleYkslAstend, FindsTheFirstPowerOfAMonomial)
 {
@@ -29,8 +29,7 @@ TEST(RuleYkslAstend, FindsTheFirstPowerOfAMonomial)
     };
     for (const auto& c : cases) {
         TRuleYkslAstend rule(nullptr);
-        auto expression = ParseAvaldis(c.text);
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *expression)), c.spans) << c.text;
+        EXPECT_EQ(test::SearchSpans(rule, c.text), c.spans) << c.text;
     }
 }
 
@@ -55,7 +54,7 @@ TEST(RuleYkslAstend, ChecksTheMarking)
     };
     for (const auto& c : cases) {
         TRuleYkslAstend rule(nullptr);
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
     }
 }
 
@@ -98,20 +97,13 @@ TEST(RuleYkslAstend, AppliesAutomatically)
     };
     for (const auto& c : cases) {
         TRuleYkslAstend rule(nullptr);
-        std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis(c.text));
-        ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ(result->GetText(), c.result) << c.text;
+        EXPECT_EQ(test::AutomaticResult(rule, c.text), c.result) << c.text;
     }
 }
 
 TEST(RuleYkslAstend, ChecksTheTypedResult)
 {
-    const struct {
-        const char* marked;
-        int32_t mode;
-        TStrings typed;
-        const char* outcome;
-    } cases[] = {
+    const TTypedCase cases[] = {
         {"`(-2a)^{3}`", 0, {"-8a^{3}"}, "ok"},
         {"`(-2a)^{3}`", 0, {"8a^{3}"}, "error 5 #0"},
         {"`(-2a)^{3}`", 0, {"-8a^{2}"}, "error 10 #-1"},
@@ -140,10 +132,9 @@ TEST(RuleYkslAstend, ChecksTheTypedResult)
         // whole expression: an empty box is reported at that box.
         {"`(2a)^{2}`+x", 0, {""}, "error 5 #0"},
     };
-    for (const auto& c : cases) {
+    for (const TTypedCase& c : cases) {
         TRuleYkslAstend rule(nullptr);
-        auto expression = Marked(c.marked);
-        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); }), c.outcome)
+        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
             << c.marked << " mode " << c.mode << " typed " << c.typed.back();
     }
 }
