@@ -149,12 +149,9 @@ void TRuleArvAstend::CheckTypedResult(TAvaldis& expression, const TStrings& type
                                       int32_t inputMode)
 {
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
-    std::unique_ptr<TAvaldis> clone = expression.Clone();
-    Apply(clone, inputMode, object);
+    const std::unique_ptr<TAvaldis> clone = AppliedCopy(*this, expression, inputMode, object);
     const TAvaldisRefs boxes = clone->GetConstrained();
     const TConstraintCodes codes = clone->GetConstraintCodes();
-    if (boxes.empty() || codes.empty())
-        throw EInternalError("the result has no box");
 
     std::string t;
     std::string es;

@@ -380,11 +380,8 @@ void TRuleAsteKorJag::CheckTypedResult(TAvaldis& expression, const TStrings& typ
                                        int32_t inputMode)
 {
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
-    std::unique_ptr<TAvaldis> clone = expression.Clone();
-    Apply(clone, inputMode, object);
+    const std::unique_ptr<TAvaldis> clone = AppliedCopy(*this, expression, inputMode, object);
     const TAvaldisRefs boxes = clone->GetConstrained();
-    if (boxes.empty())
-        throw EInternalError("the result has no box");
     const TAvaldis* r = boxes[0];
     if (inputMode == InputModeStruktuurne)
         r = r->Parent();

@@ -6,6 +6,16 @@
 
 namespace kolvik {
 
+std::unique_ptr<TAvaldis> AppliedCopy(TRule& rule, const TAvaldis& expression, int32_t inputMode,
+                                      const TRuleObject* object)
+{
+    std::unique_ptr<TAvaldis> copy = expression.Clone();
+    rule.Apply(copy, inputMode, object);
+    if (!copy || copy->GetConstrained().empty())
+        throw EInternalError("the result has no box");
+    return copy;
+}
+
 void RefuseMarkAt(int32_t code, const TAvaldis& part)
 {
     throw ERuleMarkException::CreateAt(code, part.StartPos, part.EndPos);

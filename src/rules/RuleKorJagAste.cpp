@@ -303,11 +303,8 @@ void TRuleKorJagAste::CheckTypedResult(TAvaldis& expression, const TStrings& typ
                                        int32_t inputMode)
 {
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
-    std::unique_ptr<TAvaldis> clone = expression.Clone();
-    Apply(clone, inputMode, object);
+    const std::unique_ptr<TAvaldis> clone = AppliedCopy(*this, expression, inputMode, object);
     const TAvaldisRefs boxes = clone->GetConstrained();
-    if (boxes.empty())
-        throw EInternalError("the result has no box");
 
     if (inputMode == InputModeVaba) {
         const std::string& text = TypedBox(typed, 0);

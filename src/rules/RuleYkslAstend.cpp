@@ -245,12 +245,9 @@ void TRuleYkslAstend::CheckTypedResult(TAvaldis& expression, const TStrings& typ
                                        int32_t inputMode)
 {
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
-    std::unique_ptr<TAvaldis> clone = expression.Clone();
-    Apply(clone, inputMode, object);
+    const std::unique_ptr<TAvaldis> clone = AppliedCopy(*this, expression, inputMode, object);
     const TAvaldisRefs items = clone->GetConstrained();
     const TConstraintCodes codes = clone->GetConstraintCodes();
-    if (items.empty() || codes.empty())
-        throw EInternalError("the result has no box");
     const bool signBox = codes[0] == BoxSign;
     std::size_t k = signBox ? 1 : 0;
     if (k >= items.size())
