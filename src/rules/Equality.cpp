@@ -48,22 +48,6 @@ std::unique_ptr<TAvaldis> TryParse(std::string_view text)
     }
 }
 
-void ClearMarks(TAvaldis& root)
-{
-    std::vector<TAvaldis*> pending{&root};
-    while (!pending.empty()) {
-        TAvaldis* node = pending.back();
-        pending.pop_back();
-        node->Selected = false;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            for (const auto& child : container->Children()) {
-                if (child != nullptr)
-                    pending.push_back(child.get());
-            }
-        }
-    }
-}
-
 bool IsSignMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>() && (node->GetSign() == "+" || node->GetSign() == "-");
@@ -181,6 +165,22 @@ Node& NumeratorOrDenominator(Node& node, int child)
 }
 
 }  // namespace
+
+void ClearMarks(TAvaldis& root)
+{
+    std::vector<TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        TAvaldis* node = pending.back();
+        pending.pop_back();
+        node->Selected = false;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children()) {
+                if (child != nullptr)
+                    pending.push_back(child.get());
+            }
+        }
+    }
+}
 
 // ---- The engine ----
 

@@ -42,6 +42,9 @@ bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, co
 // denominator and numerator by numerator.
 bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 
+// Takes every mark off the tree.
+void ClearMarks(TAvaldis& root);
+
 // A fraction, possibly behind "+"/"-" signs and brackets.
 bool IsSignedFraction(const TAvaldis& node);
 // The reduced sign in front of a signed fraction: "" or "-".

@@ -6,6 +6,16 @@
 
 namespace kolvik {
 
+std::unique_ptr<TAvaldis> AppliedCopy(TRule& rule, const TAvaldis& expression, int32_t inputMode,
+                                      const TRuleObject* object)
+{
+    std::unique_ptr<TAvaldis> copy = expression.Clone();
+    rule.Apply(copy, inputMode, object);
+    if (!copy || copy->GetConstrained().empty())
+        throw EInternalError("the result has no box");
+    return copy;
+}
+
 void RefuseMarkAt(int32_t code, const TAvaldis& part)
 {
     throw ERuleMarkException::CreateAt(code, part.StartPos, part.EndPos);
@@ -65,6 +75,19 @@ bool IsUnsignedNumber(const TAvaldis* node)
 {
     return TRule::IsTaisarvWithModes(node, 1, 1) || TRule::IsKymnendWithModes(node, 1, 1)
         || TRule::IsMurdWithModes(node, 1, 1) || TRule::IsSegaWithModes(node, 1, 1);
+}
+
+void RequireOneProduct(const TAvaldisRefs& parts, int32_t code)
+{
+    if (parts.empty())
+        return;
+    const TAvaldis* common = CommonAncestor(parts.front(), parts.back());
+    if (common == nullptr || !common->Is<TKorJag>())
+        throw ERuleMarkException(code);
+    for (const TAvaldis* part : parts) {
+        if (part->Parent() != common)
+            RefuseMarkAt(code, *part);
+    }
 }
 
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node)

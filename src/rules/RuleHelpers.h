@@ -21,6 +21,15 @@ inline constexpr int32_t BoxCoefficient = 6;     // its coefficient
 inline constexpr int32_t BoxVariable = 2;        // a variable
 inline constexpr int32_t BoxExponent = 13;       // a variable's exponent
 
+class TRule;
+class TRuleObject;
+
+// The right result of the rule for the marked expression: a copy with the
+// rule's template applied (each box holding its right content). Raises
+// EInternalError when the template has no box.
+std::unique_ptr<TAvaldis> AppliedCopy(TRule& rule, const TAvaldis& expression, int32_t inputMode,
+                                      const TRuleObject* object);
+
 // Refuses the marking with the rule's error code and the span of the part.
 [[noreturn]] void RefuseMarkAt(int32_t code, const TAvaldis& part);
 // Refuses a typed result with the rule's error code and the box in error
@@ -45,6 +54,10 @@ void ReadTypedVariablePowers(const TStrings& typed, std::size_t first, std::size
 
 // An integer, decimal, fraction or mixed number without sign or brackets.
 bool IsUnsignedNumber(const TAvaldis* node);
+// Refuses the marking with code unless every part is a child of the product
+// that is the common ancestor of the first and the last part (no span when
+// there is no such product, else the span of the first part outside it).
+void RequireOneProduct(const TAvaldisRefs& parts, int32_t code);
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
 // The node after this one in its parent; nullptr when there is none.
 const TAvaldis* NextSibling(const TAvaldis& node);

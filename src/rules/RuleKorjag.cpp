@@ -352,13 +352,7 @@ void TRuleKorjag::CheckMarks(TAvaldis& expression)
     }
     if (factors.size() < 2)
         throw ERuleMarkException(ErrTooFewFactors);
-    const TAvaldis* common = CommonAncestor(parts.front(), parts.back());
-    if (common == nullptr || !common->Is<TKorJag>())
-        throw ERuleMarkException(ErrNotOneProduct);
-    for (const TAvaldis* part : parts) {
-        if (part->Parent() != common)
-            RefuseMarkAt(ErrNotOneProduct, *part);
-    }
+    RequireOneProduct(parts, ErrNotOneProduct);
     if (!FactorsCombinable(factors))
         throw ERuleMarkException(ErrTooFewFactors);
 }

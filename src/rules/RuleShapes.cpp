@@ -257,7 +257,7 @@ bool TRule::IsZeroToNonPositive(const TAvaldis* node, const TProblemContext* pro
         return false;
     const TAvaldis* base = node->GetChild(0);
     const TAvaldis* exponent = node->GetChild(1);
-    if (base == nullptr || exponent == nullptr || !SimplifiesToZero(*base, problem))
+    if (base == nullptr || exponent == nullptr || !(IsNumericZero(*base) || SimplifiesToZero(*base, problem)))
         return false;
     return exponent->Evaluate().CompareInt64(0) <= 0;
 }

@@ -15,6 +15,7 @@
 #include "model/AvaldisParser.h"
 #include "model/VarPows.h"
 #include "rules/Rule.h"
+#include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
 
 namespace kolvik::test {
@@ -145,6 +146,44 @@ inline int32_t ApplyArithmCode(TRule& rule, std::string_view marked)
         return e.Code;
     }
     return -1;
+}
+
+// One row of a rule's typed-result table: the marked expression, the input
+// mode, the box contents and the outcome (as Outcome writes it).
+struct TTypedCase {
+    const char* marked;
+    int32_t mode;
+    TStrings typed;
+    const char* outcome;
+};
+
+// What the rule says to the row's typed boxes.
+inline std::string TypedOutcome(TRule& rule, const TTypedCase& c)
+{
+    std::unique_ptr<TAvaldis> expression = Marked(c.marked);
+    return Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); });
+}
+
+// What the rule says to the marking.
+inline std::string MarkOutcome(TRule& rule, std::string_view marked)
+{
+    std::unique_ptr<TAvaldis> expression = Marked(marked);
+    return Outcome([&] { rule.CheckMarks(*expression); });
+}
+
+// Where the rule applies in the text, as spans.
+inline std::string SearchSpans(TRule& rule, std::string_view text)
+{
+    std::unique_ptr<TAvaldis> expression = ParseAvaldis(text);
+    return SpansText(FindRuleSelections(rule, *expression));
+}
+
+// The text the rule gives when the solver applies it; "none" when the result
+// does not parse.
+inline std::string AutomaticResult(TRule& rule, std::string_view text)
+{
+    std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis(text));
+    return result ? result->GetText() : std::string("none");
 }
 
 }  // namespace kolvik::test
