@@ -1,0 +1,66 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+
+namespace kolvik {
+
+// The character and editing buttons of the editor's button panel, whose
+// enabled state follows the input box under the caret. (The command buttons
+// for marking, confirming and building a structure are always enabled.)
+enum class TPanelButton {
+    System,
+    Power,
+    Square,
+    Fraction,
+    FractionWithDenominator,
+    SquareOpen,
+    SquareClose,
+    RoundOpen,
+    RoundClose,
+    Comma,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Less,
+    LessEqual,
+    GreaterEqual,
+    Greater,
+    Equal,
+    Digit0,  // Digit0 + d for the digit d
+    Digit9 = Digit0 + 9,
+    LetterA,  // the ten letters a, b, c, s, t, v, w, x, y, z in this order
+    LetterZ = LetterA + 9,
+    Undo,
+    Redo,
+    Paste,
+    BackSpace,
+    Delete,
+    Space,
+    PrevBox,
+    UpArrow,
+    NextBox,
+    LeftArrow,
+    DownArrow,
+    RightArrow,
+};
+
+inline constexpr int PanelButtonCount = static_cast<int>(TPanelButton::RightArrow) + 1;
+
+class TPanelButtonStates {
+public:
+    bool Enabled(TPanelButton b) const { return bits_.test(static_cast<size_t>(b)); }
+    void Set(TPanelButton b, bool on) { bits_.set(static_cast<size_t>(b), on); }
+    friend bool operator==(const TPanelButtonStates&, const TPanelButtonStates&) = default;
+
+private:
+    std::bitset<PanelButtonCount> bits_;
+};
+
+// The buttons a constraint code enables (4: the caret outside every box),
+// before the editor refines the box-stepping, undo, redo, paste and deletion
+// buttons by its text. A code above 24 enables no character button.
+TPanelButtonStates ButtonsForCode(uint8_t code);
+
+}  // namespace kolvik
