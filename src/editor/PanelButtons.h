@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 
 namespace kolvik {
 
@@ -47,6 +48,19 @@ enum class TPanelButton {
 };
 
 inline constexpr int PanelButtonCount = static_cast<int>(TPanelButton::RightArrow) + 1;
+
+// The letters of the panel's letter buttons, in button order.
+inline constexpr std::string_view PanelLetters = "abcstvwxyz";
+
+// The button of a digit 0..9, and of letter k of PanelLetters.
+constexpr TPanelButton DigitButton(int digit)
+{
+    return static_cast<TPanelButton>(static_cast<int>(TPanelButton::Digit0) + digit);
+}
+constexpr TPanelButton LetterButton(int k)
+{
+    return static_cast<TPanelButton>(static_cast<int>(TPanelButton::LetterA) + k);
+}
 
 class TPanelButtonStates {
 public:
