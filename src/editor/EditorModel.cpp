@@ -336,9 +336,6 @@ bool TEditorModel::KeyDown(TEditorKey key, TKeyModifiers m)
     if (key == K::Insert && !m.Shift && !m.Ctrl && !m.Alt) {
         return true;  // the editor always inserts; there is no overwrite mode
     }
-    if (key == K::Enter) {
-        return true;  // acts as a typed character
-    }
     if ((key == K::Insert && m.Shift) || (key == K::V && m.Ctrl)) {
         PasteText();
         return true;
@@ -376,23 +373,20 @@ bool TEditorModel::KeyDown(TEditorKey key, TKeyModifiers m)
         caretKey = TCaretKey::End;
         break;
     default:
-        if (CurrentConstraintCode() == 4) {
-            return true;
+        if (key != K::Delete && key != K::BackSpace) {
+            return false;  // Enter, Esc and text act as typed characters
         }
-        if (key == K::Delete || key == K::BackSpace) {
-            if (!readOnly_) {
-                std::string text = text_;
-                EditSelection sel = sel_;
-                const TDeleteKey deleteKey = key == K::Delete ? TDeleteKey::Delete : TDeleteKey::BackSpace;
-                if (HandleDeleteKey(deleteKey, text, sel)) {
-                    Commit(std::move(text), sel);
-                } else {
-                    Select(sel);
-                }
+        if (!readOnly_ && CurrentConstraintCode() != 4) {
+            std::string text = text_;
+            EditSelection sel = sel_;
+            const TDeleteKey deleteKey = key == K::Delete ? TDeleteKey::Delete : TDeleteKey::BackSpace;
+            if (HandleDeleteKey(deleteKey, text, sel)) {
+                Commit(std::move(text), sel);
+            } else {
+                Select(sel);
             }
-            return true;
         }
-        return false;
+        return true;
     }
     Select(HandleCursorKey(caretKey, m.Shift, m.Ctrl, sel_, text_));
     return true;

@@ -89,7 +89,10 @@ public:
     void TypeCharacter(char32_t key);
     // A command of the panel (or of a typed character), filtered by the box.
     void ExecuteCommand(TEditorCommand command);
-    // A key-down; true when the editor took the key.
+    // A key-down: the caret keys, Delete, BackSpace, Insert and the shortcuts
+    // (Ctrl+V and Shift+Insert paste, Ctrl+C and Ctrl+Insert copy, Ctrl+Z
+    // undo, Ctrl+Y redo). True when the key was taken; otherwise the window
+    // passes the key's characters (Enter and Esc included) to TypeCharacter.
     bool KeyDown(TEditorKey key, TKeyModifiers modifiers = {});
 
     // Kinnita, Katkesta (asks first) and Abi as the edit mode gives them.

@@ -256,6 +256,22 @@ TEST_F(Editor, MouseDragsCoverWholeParts)
     EXPECT_EQ(editor.Selection(), (EditSelection{0, 7, 7}));
 }
 
+TEST_F(Editor, KeyDownTellsTheWindowWhatItTook)
+{
+    Start(1, "?1?+??", {7, 7}, EditSelection::At(3));  // outside every box
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Left));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::BackSpace));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Z, {.Ctrl = true}));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Insert));
+    // Enter, Esc and text go on as characters, also outside every box.
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Enter));
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Other));
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Z));
+    editor.SetSelection(EditSelection::At(3));
+    editor.TypeCharacter(27);
+    EXPECT_EQ(host.Events, std::vector<std::string>{"ask:" + QUEST[0]});
+}
+
 TEST_F(Editor, ChangesAndUndoHistory)
 {
     int changes = 0;
