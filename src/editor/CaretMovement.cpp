@@ -46,21 +46,34 @@ int MarksBefore(std::string_view text, int position)
     return static_cast<int>(std::count(text.begin(), text.begin() + end, '?'));
 }
 
-// The "{" of the group closed by the "}" at index; 0 when none.
-int OpeningBrace(int index, std::string_view text)
+// A walk from index (inclusive) in the direction that stays at the brace level
+// where it starts: the first character c at that level, and the brace that
+// leaves the level (-1 for what is not met).
+struct LevelScan {
+    int Found = -1;
+    int Leave = -1;
+};
+
+LevelScan ScanLevel(char c, int index, std::string_view text, int direction)
 {
+    const char deeper = direction < 0 ? '}' : '{';
+    const char out = direction < 0 ? '{' : '}';
+    const int step = direction < 0 ? -1 : 1;
     int depth = 0;
-    for (int k = index - 1; k >= 1; --k) {
-        if (Ch(text, k) == '}') {
+    for (int k = index; k >= 1 && k <= Len(text); k += step) {
+        const char ch = Ch(text, k);
+        if (ch == deeper) {
             ++depth;
-        } else if (Ch(text, k) == '{') {
+        } else if (ch == out) {
             if (depth == 0) {
-                return k;
+                return {-1, k};
             }
             --depth;
+        } else if (ch == c && depth == 0) {
+            return {k, -1};
         }
     }
-    return 0;
+    return {};
 }
 
 // The target "?" mark (1-based count) of a box step; 0 when there is none.
@@ -245,21 +258,8 @@ int PairedBracketPos(int index, std::string_view text)
 
 int EnclosingBracePos(int index, std::string_view text, int direction)
 {
-    const char open = direction < 0 ? '}' : '{';
-    const char close = direction < 0 ? '{' : '}';
-    const int step = direction < 0 ? -1 : 1;
-    int depth = 0;
-    for (int k = index; k >= 1 && k <= Len(text); k += step) {
-        if (Ch(text, k) == open) {
-            ++depth;
-        } else if (Ch(text, k) == close) {
-            if (depth == 0) {
-                return k;
-            }
-            --depth;
-        }
-    }
-    return Clamp1(direction < 0 ? 1 : Len(text), text);
+    const int brace = ScanLevel('\0', index, text, direction).Leave;
+    return brace != -1 ? brace : Clamp1(direction < 0 ? 1 : Len(text), text);
 }
 
 int NextCharPos(char c, int index, std::string_view text, int direction)
@@ -275,24 +275,7 @@ int NextCharPos(char c, int index, std::string_view text, int direction)
 
 int GroupCharPos(char c, int index, std::string_view text, int direction)
 {
-    const char open = direction < 0 ? '}' : '{';
-    const char close = direction < 0 ? '{' : '}';
-    const int step = direction < 0 ? -1 : 1;
-    int depth = 0;
-    for (int k = index; k >= 1 && k <= Len(text); k += step) {
-        const char ch = Ch(text, k);
-        if (ch == open) {
-            ++depth;
-        } else if (ch == close) {
-            if (depth == 0) {
-                return -1;
-            }
-            --depth;
-        } else if (ch == c && depth == 0) {
-            return k;
-        }
-    }
-    return -1;
+    return ScanLevel(c, index, text, direction).Found;
 }
 
 int PartBoundPos(int index, std::string_view text, int direction)
@@ -313,8 +296,7 @@ int CaretUpPos(int p, std::string_view text)
         return p + 1;
     }
     if (before == '}') {
-        const int open = OpeningBrace(p, text);
-        if (open > 0 && Ch(text, open - 1) == '^') {
+        if (Ch(text, PairedBracketPos(p, text)) == '^') {
             return p - 1;
         }
         if (GroupCharPos('#', p - 1, text, -1) != -1 || GroupCharPos('@', p - 1, text, -1) != -1) {

@@ -57,9 +57,7 @@ void TEditorModel::SetText(std::string text)
     sel_ = EditSelection::At(0);
     undo_.clear();
     redo_.clear();
-    if (listener_ != nullptr) {
-        listener_->TextChanged();
-    }
+    Notify([&](TEditorListener& l) { l.TextChanged(); });
 }
 
 void TEditorModel::SetEditMode(int mode)
@@ -91,9 +89,7 @@ void TEditorModel::SetSelection(EditSelection sel)
 void TEditorModel::Select(EditSelection sel)
 {
     SetSelection(sel);
-    if (listener_ != nullptr) {
-        listener_->SelectionChanged();
-    }
+    Notify([&](TEditorListener& l) { l.SelectionChanged(); });
 }
 
 std::string TEditorModel::SelectedText() const
@@ -217,9 +213,7 @@ void TEditorModel::AfterTextChange()
         }
         ++sel_.Caret;
     }
-    if (listener_ != nullptr) {
-        listener_->TextChanged();
-    }
+    Notify([&](TEditorListener& l) { l.TextChanged(); });
 }
 
 void TEditorModel::ReplaceSelection(const std::string& piece, int caretInPiece)
@@ -430,55 +424,47 @@ void TEditorModel::PressHelp()
 
 void TEditorModel::DoConstructPlus()
 {
-    if (mode_ == 4 && listener_ != nullptr) {
-        listener_->ConstructPlus();
+    if (mode_ == 4) {
+        Notify([&](TEditorListener& l) { l.ConstructPlus(); });
     }
     FocusEditor();
 }
 
 void TEditorModel::DoConstructMinus()
 {
-    if (mode_ == 4 && listener_ != nullptr) {
-        listener_->ConstructMinus();
+    if (mode_ == 4) {
+        Notify([&](TEditorListener& l) { l.ConstructMinus(); });
     }
     FocusEditor();
 }
 
 void TEditorModel::DoConstructHelp(bool log)
 {
-    if (mode_ == 4 && listener_ != nullptr) {
-        listener_->ConstructHelp(log);
+    if (mode_ == 4) {
+        Notify([&](TEditorListener& l) { l.ConstructHelp(log); });
     }
     FocusEditor();
 }
 
 void TEditorModel::DoConstraintEditHelp()
 {
-    if (listener_ != nullptr) {
-        listener_->ConstraintEditHelp();
-    }
+    Notify([&](TEditorListener& l) { l.ConstraintEditHelp(); });
 }
 
 void TEditorModel::DoConstraintEditCancel()
 {
-    if (listener_ != nullptr) {
-        listener_->ConstraintEditCancelled();
-    }
+    Notify([&](TEditorListener& l) { l.ConstraintEditCancelled(); });
 }
 
 void TEditorModel::DoMarkHelp()
 {
     Select(EditSelection::At(sel_.Caret));
-    if (listener_ != nullptr) {
-        listener_->MarkHelp();
-    }
+    Notify([&](TEditorListener& l) { l.MarkHelp(); });
 }
 
 void TEditorModel::DoMarkCancel()
 {
-    if (listener_ != nullptr) {
-        listener_->MarkCancelled();
-    }
+    Notify([&](TEditorListener& l) { l.MarkCancelled(); });
 }
 
 // --- Mouse ---
@@ -549,29 +535,26 @@ void TEditorModel::CopySelection()
 
 void TEditorModel::Undo()
 {
-    if (!CanUndo()) {
-        return;
+    if (CanUndo()) {
+        Restore(undo_, redo_);
     }
-    redo_.push_back({text_, sel_, codes_});
-    Snapshot back = std::move(undo_.back());
-    undo_.pop_back();
-    text_ = std::move(back.Text);
-    codes_ = std::move(back.Codes);
-    SetSelection(back.Sel);
-    AfterTextChange();
 }
 
 void TEditorModel::Redo()
 {
-    if (!CanRedo()) {
-        return;
+    if (CanRedo()) {
+        Restore(redo_, undo_);
     }
-    undo_.push_back({text_, sel_, codes_});
-    Snapshot next = std::move(redo_.back());
-    redo_.pop_back();
-    text_ = std::move(next.Text);
-    codes_ = std::move(next.Codes);
-    SetSelection(next.Sel);
+}
+
+void TEditorModel::Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
+{
+    to.push_back({text_, sel_, codes_});
+    Snapshot state = std::move(from.back());
+    from.pop_back();
+    text_ = std::move(state.Text);
+    codes_ = std::move(state.Codes);
+    SetSelection(state.Sel);
     AfterTextChange();
 }
 
@@ -623,9 +606,7 @@ void TEditorModel::FocusEditor()
     if (focused_) {
         return;
     }
-    if (listener_ != nullptr) {
-        listener_->FocusRequested();
-    }
+    Notify([&](TEditorListener& l) { l.FocusRequested(); });
     if (InputMode() && !showError_) {
         const auto before = std::string_view(text_).substr(0, static_cast<size_t>(sel_.Caret));
         if (std::count(before.begin(), before.end(), '?') % 2 == 0) {
@@ -689,9 +670,7 @@ void TEditorModel::ShowErrorPlace(const TAvaldis* expression, int index, int mar
 
 void TEditorModel::Message(TMarkError error)
 {
-    if (listener_ != nullptr) {
-        listener_->ErrorMessage(TableText(ERRORS_SELECTION, static_cast<size_t>(error)), ErrorWaitSeconds);
-    }
+    Notify([&](TEditorListener& l) { l.ErrorMessage(TableText(ERRORS_SELECTION, static_cast<size_t>(error)), ErrorWaitSeconds); });
 }
 
 void TEditorModel::RefuseMark(TMarkError error, TSelection range, std::string logBlock)
@@ -785,9 +764,7 @@ void TEditorModel::ConfirmMarks()
         FocusEditor();
         return;
     }
-    if (listener_ != nullptr) {
-        listener_->MarksConfirmed(std::move(check.Expression));
-    }
+    Notify([&](TEditorListener& l) { l.MarksConfirmed(std::move(check.Expression)); });
 }
 
 }  // namespace kolvik

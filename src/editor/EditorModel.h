@@ -154,6 +154,13 @@ private:
         TConstraintCodes Codes;
     };
 
+    template <class Call>
+    void Notify(Call call)
+    {
+        if (listener_ != nullptr) {
+            call(*listener_);
+        }
+    }
     bool InputMode() const;
     bool PanelAttached() const;
     void Select(EditSelection sel);
@@ -162,6 +169,8 @@ private:
     // New box codes, when given, change with the text.
     bool Commit(std::string text, EditSelection sel, const TConstraintCodes* codes = nullptr);
     void AfterTextChange();
+    // Goes back (or forth) one step of the history.
+    void Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void ReplaceSelection(const std::string& piece, int caretInPiece);
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);

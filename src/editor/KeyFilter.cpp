@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <initializer_list>
+#include <utility>
 
 #include "model/AvaldisStrings.h"
 #include "model/ConstraintCodes.h"
@@ -11,26 +12,18 @@ namespace kolvik {
 
 std::optional<TEditorCommand> KeyCommand(char32_t key)
 {
-    switch (key) {
-    case U'&':
-        return TEditorCommand::NewEquation;
-    case U'^':
-        return TEditorCommand::Power;
-    case U'\\':
-        return TEditorCommand::Fraction;
-    case U'[':
-        return TEditorCommand::SquareOpen;
-    case U']':
-        return TEditorCommand::SquareClose;
-    case U'(':
-        return TEditorCommand::RoundOpen;
-    case U')':
-        return TEditorCommand::RoundClose;
-    case U'/':
-        return TEditorCommand::Divide;
-    default:
-        return std::nullopt;
+    static constexpr std::pair<char32_t, TEditorCommand> Keys[] = {
+        {U'&', TEditorCommand::NewEquation}, {U'^', TEditorCommand::Power},
+        {U'\\', TEditorCommand::Fraction},   {U'[', TEditorCommand::SquareOpen},
+        {U']', TEditorCommand::SquareClose}, {U'(', TEditorCommand::RoundOpen},
+        {U')', TEditorCommand::RoundClose},  {U'/', TEditorCommand::Divide},
+    };
+    for (const auto& [typed, command] : Keys) {
+        if (typed == key) {
+            return command;
+        }
     }
+    return std::nullopt;
 }
 
 namespace {

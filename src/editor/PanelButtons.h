@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "EditorCommand.h"
+
 namespace kolvik {
 
 // The character and editing buttons of the editor's button panel, whose
 // enabled state follows the input box under the caret. (The command buttons
 // for marking, confirming and building a structure are always enabled.)
+// The first eighteen are the buttons of the commands, in the order of
+// TEditorCommand.
 enum class TPanelButton {
     System,
     Power,
@@ -19,7 +23,6 @@ enum class TPanelButton {
     SquareClose,
     RoundOpen,
     RoundClose,
-    Comma,
     Plus,
     Minus,
     Times,
@@ -29,6 +32,7 @@ enum class TPanelButton {
     GreaterEqual,
     Greater,
     Equal,
+    Comma,
     Digit0,  // Digit0 + d for the digit d
     Digit9 = Digit0 + 9,
     LetterA,  // the ten letters a, b, c, s, t, v, w, x, y, z in this order
@@ -51,6 +55,15 @@ inline constexpr int PanelButtonCount = static_cast<int>(TPanelButton::RightArro
 
 // The letters of the panel's letter buttons, in button order.
 inline constexpr std::string_view PanelLetters = "abcstvwxyz";
+
+static_assert(static_cast<int>(TPanelButton::Equal) == static_cast<int>(TEditorCommand::Equal));
+static_assert(static_cast<int>(TPanelButton::RoundClose) == static_cast<int>(TEditorCommand::RoundClose));
+
+// The button of a command.
+constexpr TPanelButton CommandButton(TEditorCommand command)
+{
+    return static_cast<TPanelButton>(static_cast<int>(command));
+}
 
 // The button of a digit 0..9, and of letter k of PanelLetters.
 constexpr TPanelButton DigitButton(int digit)

@@ -1,5 +1,7 @@
 #include "PointToCharIndex.h"
 
+#include "CaretMovement.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -36,40 +38,24 @@ private:
     // Never between "<" or ">" and a following "=".
     int PastRelation(int r) const { return (At(r - 1) == '<' || At(r - 1) == '>') && At(r) == '=' ? r + 1 : r; }
 
-    // The "}" closing the "{" at i (-1 when none); whether the group holds a
-    // "/" of its own.
-    int ClosingBrace(int i, bool* hasSlash = nullptr) const
+    // The "}" closing the "{" at i; -1 when none.
+    int ClosingBrace(int i) const
     {
-        int depth = 0;
-        for (int k = i + 1; k < n_; ++k) {
-            if (At(k) == '{') {
-                ++depth;
-            } else if (At(k) == '}') {
-                if (depth == 0) {
-                    return k;
-                }
-                --depth;
-            } else if (At(k) == '/' && depth == 0 && hasSlash != nullptr) {
-                *hasSlash = true;
-            }
-        }
-        return -1;
+        const int close = PairedBracketPos(i + 1, t_) - 1;
+        return close > i && At(close) == '}' ? close : -1;
     }
-
-    int OpeningBrace(int close) const
+    // The "/" of the group opened at i, at the group's own level; -1 when none.
+    int FractionBar(int i) const
     {
-        int depth = 0;
-        for (int k = close - 1; k >= 0; --k) {
-            if (At(k) == '}') {
-                ++depth;
-            } else if (At(k) == '{') {
-                if (depth == 0) {
-                    return k;
-                }
-                --depth;
-            }
-        }
-        return -1;
+        const int bar = GroupCharPos('/', i + 2, t_, +1);
+        return bar == -1 ? -1 : bar - 1;
+    }
+    // The "{" opening the group that the "}" at close ends, or the "^" in
+    // front of it; -1 when none.
+    int GroupStart(int close) const
+    {
+        const int open = PairedBracketPos(close + 1, t_) - 1;
+        return open < close && (At(open) == '{' || At(open) == '^') ? open : -1;
     }
 
     int DirectHit() const
@@ -134,24 +120,18 @@ private:
                 --j;
                 continue;
             }
-            bool fraction = false;
-            const int close = At(i) == '{' ? ClosingBrace(i, &fraction) : -1;
+            const int close = At(i) == '{' ? ClosingBrace(i) : -1;
             if (close >= 0 && x_ >= Cell(close + 1).Left) {
                 i = close + 1;
                 continue;
             }
-            if (At(j - 1) == '}') {
-                int open = OpeningBrace(j - 1);
-                if (open >= 1 && At(open - 1) == '^') {
-                    --open;
-                }
-                if (open >= 0 && x_ < Cell(open).Left) {
-                    j = open;
-                    continue;
-                }
+            if (const int open = At(j - 1) == '}' ? GroupStart(j - 1) : -1; open >= 0 && x_ < Cell(open).Left) {
+                j = open;
+                continue;
             }
-            if (close >= 0 && !fraction) {
-                ++i;
+            const int slash = close >= 0 ? FractionBar(i) : -1;
+            if (close >= 0 && slash < 0) {
+                ++i;  // into an exponent or a reduction group
                 continue;
             }
             if (close >= 0) {
@@ -161,24 +141,14 @@ private:
                 if (x_ > Cell(close + 1).Left - 4) {
                     return close + 1;
                 }
-                int slash = i + 1;
-                for (int depth = 0; slash < close; ++slash) {
-                    if (At(slash) == '{') {
-                        ++depth;
-                    } else if (At(slash) == '}') {
-                        --depth;
-                    } else if (At(slash) == '/' && depth == 0) {
-                        break;
-                    }
-                }
                 if (y_ > Cell(i).Top + Cell(i).Axis) {
-                    i = slash + 1;
+                    i = slash + 1;  // the denominator
                     j = close;
                     if (i >= j) {
                         return i;
                     }
                 } else {
-                    i = i + 1;
+                    i = i + 1;  // the numerator
                     j = slash - 1;
                     if (j < i) {
                         return i;
