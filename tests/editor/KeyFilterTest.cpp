@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,8 +12,7 @@
 namespace kolvik {
 namespace {
 
-// The panel codes 237..255 of the older editor, which the filter table below
-// is written in, and the commands that have taken their place.
+// In the filter table below the numbers 237..255 stand for the commands.
 const std::map<int, TEditorCommand> CommandOfCode = {
     {255, TEditorCommand::NewEquation},  {254, TEditorCommand::Power},
     {253, TEditorCommand::Fraction},     {252, TEditorCommand::FractionWithDenominator},
@@ -26,14 +26,12 @@ const std::map<int, TEditorCommand> CommandOfCode = {
 };
 
 // "40,41,43-46" -> {40, 41, 43, 44, 45, 46}; "all but 32,255" -> 0..255 without them.
-std::set<int> Codes(const std::string& spec)
+std::set<int> Codes(const std::string& ranges)
 {
     std::set<int> listed;
-    const bool allBut = spec.rfind("all", 0) == 0;
-    std::stringstream in(allBut ? spec.substr(spec.find_first_of("0123456789") == std::string::npos
-                                                  ? spec.size()
-                                                  : spec.find_first_of("0123456789"))
-                                : spec);
+    const bool allBut = ranges.rfind("all", 0) == 0;
+    const size_t firstDigit = std::min(ranges.find_first_of("0123456789"), ranges.size());
+    std::stringstream in(allBut ? ranges.substr(firstDigit) : ranges);
     std::string item;
     while (std::getline(in, item, ',')) {
         if (item.empty()) {
