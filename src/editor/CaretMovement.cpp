@@ -466,7 +466,7 @@ bool HandleDeleteKey(TDeleteKey key, std::string& text, EditSelection& sel)
         return false;
     }
     const char c = Ch(text, k);
-    const bool relationHalf = (OneOf(c, "<>") && Ch(text, k + 1) == '=') || (c == '=' && OneOf(Ch(text, k - 1), "<>"));
+    const bool relationHalf = InsideRelationSign(text, k) || InsideRelationSign(text, k - 1);
     if (c == '?') {
         return false;  // box marks go only with their whole box
     }

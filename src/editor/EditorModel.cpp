@@ -47,6 +47,11 @@ std::string TableText(const std::vector<std::string>& table, size_t index)
     return index < table.size() ? table[index] : std::string();
 }
 
+std::string MarkErrorText(TMarkError error)
+{
+    return TableText(ERRORS_SELECTION, static_cast<size_t>(error));
+}
+
 }  // namespace
 
 TEditorModel::TEditorModel(std::string text) : text_(std::move(text)) {}
@@ -76,14 +81,9 @@ void TEditorModel::SetEditMode(int mode)
 void TEditorModel::SetSelection(EditSelection sel)
 {
     const int n = Len(text_);
-    sel.SelStart = std::clamp(sel.SelStart, 0, n);
-    sel.SelEnd = std::clamp(sel.SelEnd, 0, n);
-    const bool caretAtStart = sel.Caret == sel.SelStart;
-    if (sel.SelEnd < sel.SelStart) {
-        std::swap(sel.SelStart, sel.SelEnd);
-    }
-    sel.Caret = caretAtStart ? sel.SelStart : sel.SelEnd;
-    sel_ = sel;
+    const auto [start, end] = std::minmax(std::clamp(sel.SelStart, 0, n), std::clamp(sel.SelEnd, 0, n));
+    const int caret = std::clamp(sel.Caret, 0, n);
+    sel_ = {start, end, caret == start ? start : end};
 }
 
 void TEditorModel::Select(EditSelection sel)
@@ -238,8 +238,10 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     if (key == U' ') {
+        // No blank over a selection or inside a brace group.
         const auto before = std::string_view(text_).substr(0, static_cast<size_t>(sel_.Caret));
-        if (!sel_.Empty() || std::count(before.begin(), before.end(), '{') != std::count(before.begin(), before.end(), '}')) {
+        const auto opened = std::count(before.begin(), before.end(), '{');
+        if (!sel_.Empty() || opened != std::count(before.begin(), before.end(), '}')) {
             return;
         }
     }
@@ -670,7 +672,8 @@ void TEditorModel::ShowErrorPlace(const TAvaldis* expression, int index, int mar
 
 void TEditorModel::Message(TMarkError error)
 {
-    Notify([&](TEditorListener& l) { l.ErrorMessage(TableText(ERRORS_SELECTION, static_cast<size_t>(error)), ErrorWaitSeconds); });
+    const std::string text = MarkErrorText(error);
+    Notify([&](TEditorListener& l) { l.ErrorMessage(text, ErrorWaitSeconds); });
 }
 
 void TEditorModel::RefuseMark(TMarkError error, TSelection range, std::string logBlock)
@@ -678,7 +681,7 @@ void TEditorModel::RefuseMark(TMarkError error, TSelection range, std::string lo
     if (listener_ != nullptr) {
         TMarkRefusal refusal;
         refusal.Error = error;
-        refusal.Message = TableText(ERRORS_SELECTION, static_cast<size_t>(error));
+        refusal.Message = MarkErrorText(error);
         refusal.Text = text_;
         refusal.Marks = marks_.Marks();
         refusal.Range = range;
