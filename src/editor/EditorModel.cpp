@@ -579,7 +579,6 @@ void TEditorModel::RemoveEmptyBoxes()
         std::string kept;
         codes.clear();
         size_t from = 0;
-        size_t boxes = 0;
         for (size_t k = 0; k + 1 < marks.size(); k += 2) {
             const auto open = static_cast<size_t>(marks[k]);
             const bool empty = marks[k + 1] == marks[k] + 1;
@@ -589,12 +588,10 @@ void TEditorModel::RemoveEmptyBoxes()
                 if (k / 2 < codes_.size()) {
                     codes.push_back(codes_[k / 2]);
                 }
-                ++boxes;
             }
             from = static_cast<size_t>(marks[k + 1]) + 1;
         }
         kept += text.substr(from);
-        codes.resize(std::min(codes.size(), boxes));
         text = std::move(kept);
         TAvaldisParser::RemoveEmptyTemplates(text);
     }
