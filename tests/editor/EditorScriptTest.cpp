@@ -139,6 +139,8 @@ const std::vector<ScriptCase> Cases = {
     {"Enter in mode 6 does nothing", 6, "?1?", {7}, At(2), "`Enter`", "?1?", At(2)},
     {"view refuses typing", 2, "1+2", {}, At(3), "5`+`", "1+2", At(3)},
     {"marking refuses typing", 3, "1+2", {}, At(3), "5", "1+2", At(3)},
+    {"marking without confirmation", 5, "1+2", {}, At(3), "5`Enter``S-L``S-L`", "1+2", {1, 3, 1}},
+    {"mode 7 after a view stays read-only", 7, "1+2", {}, At(3), "5`BS``L`", "1+2", At(2)},
 
     // Boxes and the caret.
     {"Left at the start of the first box", 1, "?12?+?3?", {7, 7}, At(1), "`L`", "?12?+?3?", At(1)},
