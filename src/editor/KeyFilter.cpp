@@ -1,0 +1,138 @@
+#include "KeyFilter.h"
+
+#include <array>
+#include <bitset>
+#include <initializer_list>
+#include <utility>
+
+#include "model/AvaldisStrings.h"
+#include "model/ConstraintCodes.h"
+
+namespace kolvik {
+
+std::optional<TEditorCommand> KeyCommand(char32_t key)
+{
+    static constexpr std::pair<char32_t, TEditorCommand> Keys[] = {
+        {U'&', TEditorCommand::NewEquation}, {U'^', TEditorCommand::Power},
+        {U'\\', TEditorCommand::Fraction},   {U'[', TEditorCommand::SquareOpen},
+        {U']', TEditorCommand::SquareClose}, {U'(', TEditorCommand::RoundOpen},
+        {U')', TEditorCommand::RoundClose},  {U'/', TEditorCommand::Divide},
+    };
+    for (const auto& [typed, command] : Keys) {
+        if (typed == key) {
+            return command;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+using C = TEditorCommand;
+
+struct KeySet {
+    std::bitset<128> chars;
+    std::bitset<EditorCommandCount> commands;
+};
+
+constexpr std::string_view Digits = "0123456789";
+
+KeySet Only(std::initializer_list<std::string_view> chars, std::initializer_list<C> commands = {})
+{
+    KeySet set;
+    for (std::string_view part : chars) {
+        for (char c : part) {
+            set.chars.set(static_cast<unsigned char>(c));
+        }
+    }
+    for (C command : commands) {
+        set.commands.set(static_cast<size_t>(command));
+    }
+    return set;
+}
+
+KeySet AllBut(std::string_view chars, std::initializer_list<C> commands)
+{
+    const KeySet excluded = Only({chars}, commands);
+    KeySet set;
+    set.chars = ~excluded.chars;
+    set.commands = ~excluded.commands;
+    return set;
+}
+
+constexpr std::initializer_list<C> Relations = {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal};
+
+struct FilterTable {
+    std::array<KeySet, 25> sets{};  // empty for code 4
+
+    FilterTable()
+    {
+        sets[0] = AllBut("", {});
+        sets[1] = Only({"()+,-.[\\]", Digits}, {C::Minus, C::Plus, C::RoundClose, C::RoundOpen, C::SquareClose,
+                                                C::SquareOpen, C::FractionWithDenominator, C::Fraction});
+        sets[2] = Only({"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"});
+        sets[3] = Only({"*+-:"}, {C::Divide, C::Times, C::Minus, C::Plus});
+        sets[5] = Only({"<=>"}, Relations);
+        sets[6] = Only({",.\\", Digits}, {C::FractionWithDenominator, C::Fraction});
+        sets[7] = Only({Digits});
+        sets[8] = Only({",.", Digits});
+        sets[9] = Only({"<=>"}, {C::Equal, C::Greater, C::Less});
+        sets[10] = Only({"+-"}, {C::Minus, C::Plus});
+        sets[11] = Only({"*:"}, {C::Divide, C::Times});
+        sets[12] = AllBut(" ", {C::NewEquation});
+        sets[13] = Only({"+-", Digits}, {C::Minus, C::Plus});
+        sets[14] = Only({"+,-.", Digits}, {C::Minus, C::Plus});
+        sets[15] = Only({"+-\\", Digits}, {C::Minus, C::Plus, C::FractionWithDenominator, C::Fraction});
+        sets[16] = Only({"+,-.\\", Digits}, {C::Minus, C::Plus, C::FractionWithDenominator, C::Fraction});
+        sets[17] = AllBut(" <=>", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::NewEquation});
+        sets[18] = AllBut(" ()<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::RoundClose,
+                                       C::RoundOpen, C::SquareClose, C::SquareOpen, C::NewEquation});
+        sets[19] = Only({"*", Digits}, {C::Times});
+        sets[20] = Only({"*\\", Digits}, {C::Times, C::FractionWithDenominator, C::Fraction});
+        sets[21] = AllBut(" ()*+:<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::Divide,
+                                          C::Times, C::Plus, C::RoundClose, C::RoundOpen, C::SquareClose,
+                                          C::SquareOpen, C::NewEquation});
+        sets[22] = AllBut(" ()*+-:<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal,
+                                           C::Divide, C::Times, C::Plus, C::Minus, C::RoundClose, C::RoundOpen,
+                                           C::SquareClose, C::SquareOpen, C::NewEquation});
+        sets[23] = Only({"()[]"}, {C::RoundClose, C::RoundOpen, C::SquareClose, C::SquareOpen});
+        sets[24] = Only({"-", Digits}, {C::Minus});
+    }
+};
+
+const FilterTable& Filters()
+{
+    static const FilterTable table;
+    return table;
+}
+
+}  // namespace
+
+bool KeyFilterPasses(uint8_t code, char32_t key)
+{
+    if (key >= 128) {
+        return false;  // no notation character lies outside ASCII
+    }
+    if (code >= Filters().sets.size()) {
+        return true;
+    }
+    return Filters().sets[code].chars.test(static_cast<size_t>(key));
+}
+
+bool KeyFilterPasses(uint8_t code, TEditorCommand command)
+{
+    if (code >= Filters().sets.size()) {
+        return true;
+    }
+    return Filters().sets[code].commands.test(static_cast<size_t>(command));
+}
+
+bool PasteAccepted(uint8_t code, std::string_view text)
+{
+    if (code > 24 || code == 4 || !AllNotationChars(text) || !ConstraintAcceptsText(code, text)) {
+        return false;
+    }
+    return BracesWellFormed(text) && PowersWellFormed(text) && FractionsWellFormed(text);
+}
+
+}  // namespace kolvik

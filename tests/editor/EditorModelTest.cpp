@@ -1,0 +1,301 @@
+#include "editor/EditorModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EditorTestSupport.h"
+#include "model/AvaldisParser.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+class Editor : public testing::Test {
+protected:
+    void Start(int mode, const std::string& text, const TConstraintCodes& codes, EditSelection sel)
+    {
+        editor.SetListener(&host);
+        Prepare(editor, mode, text, codes, sel);
+    }
+
+    TEditorModel editor;
+    FakeHost host;
+};
+
+TEST_F(Editor, StartsAsAReadOnlyView)
+{
+    TEditorModel fresh("1+2");
+    EXPECT_EQ(fresh.EditMode(), EditModes::View);
+    EXPECT_TRUE(fresh.ReadOnly());
+    fresh.TypeCharacter(U'3');
+    EXPECT_EQ(fresh.Text(), "1+2");
+}
+
+TEST_F(Editor, ModeSevenKeepsWritability)
+{
+    Start(1, "??", {7}, EditSelection::At(1));
+    editor.SetEditMode(7);
+    EXPECT_FALSE(editor.ReadOnly());
+    editor.SetEditMode(2);
+    editor.SetEditMode(7);
+    EXPECT_TRUE(editor.ReadOnly());
+}
+
+TEST_F(Editor, PasteFollowsTheBoxUnderTheCaret)
+{
+    Start(1, "??+??", {15, 7}, EditSelection::At(1));
+    host.Clipboard = "{1/2}";
+    EXPECT_TRUE(editor.CanPaste());
+    Play(editor, "`Paste`");
+    EXPECT_EQ(editor.Text(), "?{1/2}?+??");
+    EXPECT_EQ(editor.Selection(), EditSelection::At(6));
+
+    host.Clipboard = "1/2";  // a "/" outside a fraction
+    EXPECT_FALSE(editor.CanPaste());
+    editor.SetSelection(EditSelection::At(9));
+    host.Clipboard = "1a";  // a letter in a box of digits
+    EXPECT_FALSE(editor.CanPaste());
+    host.Clipboard = std::nullopt;  // an unreadable clipboard
+    EXPECT_FALSE(editor.CanPaste());
+    editor.SetSelection(EditSelection::At(7));  // outside every box
+    host.Clipboard = "1";
+    EXPECT_FALSE(editor.CanPaste());
+    Play(editor, "`S-Ins`");
+    EXPECT_EQ(editor.Text(), "?{1/2}?+??");
+    editor.SetEditMode(EditModes::Marking);
+    EXPECT_FALSE(editor.CanPaste());
+}
+
+TEST_F(Editor, PasteKeepsTheSpacingRule)
+{
+    Start(0, "x=1&y=2", {}, EditSelection::At(1));
+    host.Clipboard = "a b";
+    EXPECT_TRUE(editor.CanPaste());
+    editor.PasteText();
+    EXPECT_EQ(editor.Text(), "x=1&y=2");
+}
+
+TEST_F(Editor, CopyGivesTheSelection)
+{
+    Start(2, "12+34", {}, {3, 5, 5});
+    Play(editor, "`Copy`");
+    EXPECT_EQ(host.Copied, "34");
+}
+
+TEST_F(Editor, EmptyBoxesGoWithTheirCodesAsOneUndoStep)
+{
+    Start(1, "?5?+??", {7, 13}, EditSelection::At(2));
+    editor.RemoveEmptyBoxes();
+    EXPECT_EQ(editor.Text(), "?5?+");
+    EXPECT_EQ(editor.ConstraintCodes(), (TConstraintCodes{7}));
+    editor.Undo();
+    EXPECT_EQ(editor.Text(), "?5?+??");
+    EXPECT_EQ(editor.ConstraintCodes(), (TConstraintCodes{7, 13}));
+
+    Start(1, "?x^{}?+??+{/}?3?", {21, 7, 8}, EditSelection::At(2));
+    editor.RemoveEmptyBoxes();
+    EXPECT_EQ(editor.Text(), "?x?++?3?");
+    EXPECT_EQ(editor.ConstraintCodes(), (TConstraintCodes{21, 8}));
+}
+
+TEST_F(Editor, ConfirmAsksTheOwnerFirst)
+{
+    Start(1, "?5?+??", {7, 13}, EditSelection::At(2));
+    Play(editor, "`Enter`");
+    EXPECT_EQ(host.Events, std::vector<std::string>{"confirm"});
+    EXPECT_EQ(editor.Text(), "?5?+??");  // refused: the boxes stay
+    host.AcceptInput = true;
+    editor.PressConfirm();
+    EXPECT_EQ(editor.Text(), "?5?+");
+}
+
+TEST_F(Editor, CancelAsksAndHelpFollowsTheMode)
+{
+    Start(1, "??", {7}, EditSelection::At(1));
+    Play(editor, "`Esc`");
+    EXPECT_EQ(host.Events, std::vector<std::string>{"ask:" + QUEST[0]});
+    host.AnswerYes = true;
+    Play(editor, "`Esc`");
+    EXPECT_EQ(host.Events.back(), "input cancel");
+    host.Events.clear();
+    editor.PressHelp();
+    EXPECT_EQ(host.Events, std::vector<std::string>{"input help"});
+
+    host.Events.clear();
+    editor.SetEditMode(EditModes::ConstructInput);
+    editor.PressHelp();
+    EXPECT_EQ(host.Events, (std::vector<std::string>{"construct help", "input help"}));
+    host.Events.clear();
+    editor.DoConstructHelp(true);
+    editor.DoConstructPlus();
+    editor.DoConstructMinus();
+    EXPECT_EQ(host.Events, (std::vector<std::string>{"construct help log", "construct plus", "construct minus"}));
+
+    host.Events.clear();
+    editor.SetEditMode(EditModes::BoxInput);
+    editor.DoConstructPlus();  // only in mode 4
+    editor.SetEditMode(EditModes::FreeTyping);
+    Play(editor, "`Esc``Enter`");
+    EXPECT_TRUE(host.Events.empty());
+}
+
+TEST_F(Editor, ErrorPlaces)
+{
+    Start(1, "?1?+?22?", {7, 7}, EditSelection::At(1));
+    editor.SelectBox(1, true, false);
+    EXPECT_EQ(editor.Selection(), (EditSelection{5, 7, 5}));
+    EXPECT_TRUE(editor.ShowError());
+    editor.SelectBox(5, false, false);  // no such box: nothing changes
+    EXPECT_EQ(editor.Selection(), (EditSelection{5, 7, 5}));
+    EXPECT_TRUE(editor.ShowError());
+
+    // The error place stays where it is when the editor takes the focus.
+    editor.FocusEditor();
+    EXPECT_EQ(editor.Selection(), (EditSelection{5, 7, 5}));
+
+    Start(1, "?1?+?2?", {7, 7}, EditSelection::At(1));
+    editor.ShowErrorPlace(nullptr, -1, 1, 2, true);  // "+" of 1+2
+    EXPECT_EQ(editor.Selection(), (EditSelection{3, 4, 3}));
+    editor.SetSelection(EditSelection::At(1));
+    editor.ShowErrorPlace(nullptr, -1, -1, 2, true);
+    EXPECT_EQ(editor.Selection(), EditSelection::At(1));
+    editor.ShowErrorPlace(nullptr, 1, -1, -1, false);
+    EXPECT_EQ(editor.Selection(), (EditSelection{5, 6, 5}));
+
+    const auto expression = ParseAvaldis("1+2");
+    SelectChild(*expression, {2, 3});
+    editor.ShowErrorPlace(expression.get(), 0, -1, -1, true);  // the term "+2"
+    EXPECT_EQ(editor.Selection(), (EditSelection{3, 6, 3}));
+    editor.SetSelection(EditSelection::At(1));
+    editor.SelectListedNode(*expression, 3, true);  // beyond the list: nothing
+    EXPECT_EQ(editor.Selection(), EditSelection::At(1));
+}
+
+TEST_F(Editor, PanelButtonsFollowTheBox)
+{
+    using B = TPanelButton;
+    Start(1, "?1?+??", {7, 2}, EditSelection::At(1));
+    TPanelButtonStates s = editor.PanelButtonStates();
+    EXPECT_TRUE(s.Enabled(B::Digit0));
+    EXPECT_TRUE(s.Enabled(B::Digit9));
+    EXPECT_FALSE(s.Enabled(B::LetterA));
+    EXPECT_FALSE(s.Enabled(B::Comma));
+    EXPECT_FALSE(s.Enabled(B::Space));
+    EXPECT_FALSE(s.Enabled(B::PrevBox));
+    EXPECT_TRUE(s.Enabled(B::NextBox));
+    EXPECT_TRUE(s.Enabled(B::Delete));      // "1" follows the caret
+    EXPECT_FALSE(s.Enabled(B::BackSpace));  // a box mark precedes it
+    EXPECT_FALSE(s.Enabled(B::Undo));
+
+    Play(editor, "5");
+    editor.SetSelection(EditSelection::At(4));  // outside every box
+    s = editor.PanelButtonStates();
+    EXPECT_EQ(editor.CurrentConstraintCode(), 4);
+    EXPECT_FALSE(s.Enabled(DigitButton(5)));
+    EXPECT_FALSE(s.Enabled(B::Delete));
+    EXPECT_FALSE(s.Enabled(B::BackSpace));
+    EXPECT_FALSE(s.Enabled(B::Paste));
+    EXPECT_TRUE(s.Enabled(B::Undo));  // undo stays usable
+    EXPECT_TRUE(s.Enabled(B::LeftArrow));
+    EXPECT_TRUE(s.Enabled(B::PrevBox));
+    EXPECT_TRUE(s.Enabled(B::NextBox));
+
+    editor.SetSelection(EditSelection::At(6));  // the letter box
+    s = editor.PanelButtonStates();
+    EXPECT_TRUE(s.Enabled(B::LetterZ));
+    EXPECT_FALSE(s.Enabled(DigitButton(1)));
+    EXPECT_FALSE(s.Enabled(B::Plus));
+
+    Start(0, "x", {}, EditSelection::At(1));
+    s = editor.PanelButtonStates();
+    EXPECT_TRUE(s.Enabled(B::System));
+    EXPECT_TRUE(s.Enabled(B::Space));
+    EXPECT_TRUE(s.Enabled(B::LessEqual));
+    EXPECT_FALSE(s.Enabled(B::NextBox));
+
+    // The groups of codes that start from everything enabled.
+    EXPECT_FALSE(ButtonsForCode(12).Enabled(B::System));
+    EXPECT_TRUE(ButtonsForCode(12).Enabled(B::Equal));
+    EXPECT_FALSE(ButtonsForCode(17).Enabled(B::Less));
+    EXPECT_TRUE(ButtonsForCode(17).Enabled(B::RoundOpen));
+    EXPECT_FALSE(ButtonsForCode(18).Enabled(B::SquareClose));
+    EXPECT_TRUE(ButtonsForCode(21).Enabled(B::Minus));
+    EXPECT_TRUE(ButtonsForCode(21).Enabled(B::Square));
+    EXPECT_FALSE(ButtonsForCode(21).Enabled(B::Plus));
+    EXPECT_FALSE(ButtonsForCode(22).Enabled(B::Minus));
+    EXPECT_TRUE(ButtonsForCode(22).Enabled(LetterButton(7)));
+    EXPECT_TRUE(ButtonsForCode(9).Enabled(B::Greater));
+    EXPECT_FALSE(ButtonsForCode(9).Enabled(B::GreaterEqual));
+    EXPECT_FALSE(ButtonsForCode(30).Enabled(B::Digit0));
+}
+
+TEST_F(Editor, MouseDragsCoverWholeParts)
+{
+    const std::string text = "x=1&y=2";
+    TLayout layout;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        TLayoutCell c;
+        c.Left = static_cast<int>(i) * 10;
+        c.Width = i < text.size() ? 10 : 0;
+        c.Right = c.Left + c.Width;
+        c.Height = 20;
+        layout.push_back(c);
+    }
+    Start(3, text, {}, EditSelection::At(0));
+    editor.MousePress(layout, 22, 5);  // not focused: the press only focuses
+    EXPECT_FALSE(editor.Dragging());
+    editor.Click();
+    editor.SetFocused(true);
+    editor.MousePress(layout, 22, 5);
+    EXPECT_EQ(editor.Selection(), EditSelection::At(2));
+    editor.MouseMove(layout, 58, 5);
+    EXPECT_EQ(editor.Selection(), (EditSelection{0, 7, 7}));  // across "&": both equations
+    editor.MouseRelease();
+    editor.MouseMove(layout, 5, 5);
+    EXPECT_EQ(editor.Selection(), (EditSelection{0, 7, 7}));
+}
+
+TEST_F(Editor, KeyDownTellsTheWindowWhatItTook)
+{
+    Start(1, "?1?+??", {7, 7}, EditSelection::At(3));  // outside every box
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Left));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::BackSpace));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Z, {.Ctrl = true}));
+    EXPECT_TRUE(editor.KeyDown(TEditorKey::Insert));
+    // Enter, Esc and text go on as characters, also outside every box.
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Enter));
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Other));
+    EXPECT_FALSE(editor.KeyDown(TEditorKey::Z));
+    editor.SetSelection(EditSelection::At(3));
+    editor.TypeCharacter(27);
+    EXPECT_EQ(host.Events, std::vector<std::string>{"ask:" + QUEST[0]});
+}
+
+TEST_F(Editor, ChangesAndUndoHistory)
+{
+    int changes = 0;
+    struct Counter : FakeHost {
+        int* count;
+        void TextChanged() override { ++*count; }
+    } counter;
+    counter.count = &changes;
+    editor.SetListener(&counter);
+    Prepare(editor, 0, "", {}, EditSelection::At(0));
+    changes = 0;
+    Play(editor, "1+`L``R`õ");  // caret keys and refused keys change nothing
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(editor.CanUndo());
+    editor.SetText("2");  // a new text from the owner starts a new history
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(editor.CanRedo());
+    editor.SetEditMode(EditModes::View);
+    Play(editor, "");
+    editor.SetEditMode(EditModes::FreeTyping);
+    Play(editor, "3");
+    editor.SetEditMode(EditModes::View);
+    EXPECT_FALSE(editor.CanUndo());  // not in a read-only mode
+}
+
+}  // namespace
+}  // namespace kolvik
