@@ -22,9 +22,11 @@
 // highest earlier term after which the set can still be completed, and so on.
 // The cost is O(n^2 * v) for n terms with v letters each.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Avaldis.h"
@@ -33,6 +35,26 @@
 namespace kolvik {
 
 namespace {
+
+// The greatest common divisor of |a| and |b| (numerators lie within the
+// symmetric 64-bit range, so the result does too); binary, as the search
+// takes one per pair of terms.
+int64_t MagnitudeGcd(int64_t a, int64_t b)
+{
+    uint64_t u = a < 0 ? 0 - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
+    uint64_t v = b < 0 ? 0 - static_cast<uint64_t>(b) : static_cast<uint64_t>(b);
+    if (u == 0 || v == 0)
+        return static_cast<int64_t>(u | v);
+    const int shift = std::countr_zero(u | v);
+    u >>= std::countr_zero(u);
+    do {
+        v >>= std::countr_zero(v);
+        if (u > v)
+            std::swap(u, v);
+        v -= u;
+    } while (v != 0);
+    return static_cast<int64_t>(u << shift);
+}
 
 // What the search knows of one monomial term; the value and the variable
 // part are taken when the first mask that needs them is reached, so an
@@ -74,14 +96,35 @@ struct TPartialSet {
     std::vector<char> AnyNegative;  // per letter of h: some term has it with a negative exponent
 };
 
+// The monomial terms before the current last term, with what the search
+// asks of every beginning of their list.
+struct TEarlierTerms {
+    std::vector<TTermFacts> Terms;
+    // [p]: among the first p terms there is one that ...
+    std::vector<char> NonZeroBefore{0};  // has a value that is not 0
+    std::vector<char> BigBefore{0};      // has a numerator of absolute value 2 or more
+
+    // Extends the flags over every term (all values are taken by then).
+    void UpdateFlags()
+    {
+        for (std::size_t p = NonZeroBefore.size() - 1; p < Terms.size(); ++p) {
+            NonZeroBefore.push_back(NonZeroBefore[p] || Terms[p].Numerator != 0);
+            BigBefore.push_back(BigBefore[p] || MagnitudeGcd(Terms[p].Numerator, 0) >= 2);
+        }
+    }
+};
+
 // The search among the earlier monomial terms for sets ending with one last term.
 class TLastTermSearch {
 public:
-    TLastTermSearch(const TTermFacts& last, const std::vector<TTermFacts>& earlier)
-        : earlier_(earlier), v_(static_cast<std::size_t>(last.Pows.Count())), denominatorNotOne_(last.Denominator != 1)
+    TLastTermSearch(const TTermFacts& last, const TEarlierTerms& earlierTerms)
+        : earlier_(earlierTerms.Terms),
+          nonZeroBefore_(earlierTerms.NonZeroBefore),
+          bigBefore_(earlierTerms.BigBefore),
+          v_(static_cast<std::size_t>(last.Pows.Count())), denominatorNotOne_(last.Denominator != 1)
     {
-        const std::size_t m = earlier.size();
-        first_.Gcd = TSmartArv::Gcd(last.Numerator, 0);
+        const std::size_t m = earlier_.size();
+        first_.Gcd = MagnitudeGcd(last.Numerator, 0);
         first_.NonZero = last.Numerator != 0;
         for (std::size_t x = 0; x < v_; ++x) {
             const int64_t e = last.Pows.GetExponent(static_cast<int>(x));
@@ -92,15 +135,11 @@ public:
 
         exponents_.assign(m * v_, 0);
         has_.assign(m * v_, 0);
-        nonZeroBefore_.assign(m + 1, 0);
-        bigBefore_.assign(m + 1, 0);
         for (auto* flags : {&negativeBefore_, &nonZeroWithBefore_, &positiveNonZeroBefore_})
             flags->assign((m + 1) * v_, 0);
-        for (std::size_t p = 0; p < m; ++p) {
-            const TTermFacts& term = earlier[p];
+        for (std::size_t p = 0; p < m && v_ > 0; ++p) {
+            const TTermFacts& term = earlier_[p];
             const bool nonZero = term.Numerator != 0;
-            nonZeroBefore_[p + 1] = nonZeroBefore_[p] || nonZero;
-            bigBefore_[p + 1] = bigBefore_[p] || TSmartArv::Gcd(term.Numerator, 0) >= 2;
             for (std::size_t x = 0; x < v_; ++x) {
                 const int at = term.Pows.IndexOf(last.Pows.GetName(static_cast<int>(x)));
                 const bool has = at >= 0;
@@ -121,36 +160,34 @@ public:
     std::vector<std::size_t> FirstSet() const
     {
         std::vector<std::size_t> chosen;
+        // No choice of earlier terms at all can help: done at once.
+        if (!CanComplete(first_, nullptr, earlier_.size()))
+            return chosen;
         TPartialSet set = first_;
         std::size_t upper = earlier_.size();
         for (;;) {
             if (!chosen.empty() && Factorable(set))
                 return chosen;
-            bool found = false;
-            for (std::size_t p = 0; p < upper && !found; ++p) {
-                TPartialSet larger = With(set, p);
-                if (CanComplete(larger, p)) {
-                    set = std::move(larger);
-                    chosen.push_back(p);
-                    upper = p;
-                    found = true;
-                }
-            }
-            if (!found) {
+            std::size_t p = 0;
+            while (p < upper && !CanComplete(set, &p, p))
+                ++p;
+            if (p == upper) {
                 if (!chosen.empty())
                     throw EInternalError("the common-factor search lost its set");
-                return {};
+                return chosen;
             }
+            set = With(set, p);
+            chosen.push_back(p);
+            upper = p;
         }
     }
 
 private:
     TPartialSet With(const TPartialSet& set, std::size_t p) const
     {
-        const TTermFacts& term = earlier_[p];
         TPartialSet larger = set;
-        larger.Gcd = TSmartArv::Gcd(set.Gcd, term.Numerator);
-        larger.NonZero = set.NonZero || term.Numerator != 0;
+        larger.Gcd = MagnitudeGcd(set.Gcd, earlier_[p].Numerator);
+        larger.NonZero = set.NonZero || earlier_[p].Numerator != 0;
         for (std::size_t x = 0; x < v_; ++x) {
             const bool has = has_[p * v_ + x] != 0;
             const int64_t e = exponents_[p * v_ + x];
@@ -174,41 +211,57 @@ private:
         return false;
     }
 
-    // Some choice among the terms before position p completes the set to a
-    // factorable one (choosing none included).
-    bool CanComplete(const TPartialSet& set, std::size_t p) const
+    // The set, with the earlier term at *added when given, can be completed
+    // to a factorable one by some choice among the terms before position
+    // `before` (choosing none included).
+    bool CanComplete(const TPartialSet& set, const std::size_t* added, std::size_t before) const
     {
+        int64_t gcd = set.Gcd;
+        bool nonZero = set.NonZero;
+        if (added != nullptr) {
+            gcd = MagnitudeGcd(gcd, earlier_[*added].Numerator);
+            nonZero = nonZero || earlier_[*added].Numerator != 0;
+        }
         // (B) only gains from more terms: try all of them.
-        if (denominatorNotOne_ && (set.NonZero || nonZeroBefore_[p]))
+        if (denominatorNotOne_ && (nonZero || nonZeroBefore_[before]))
             return true;
         // (A): the set's own divisor, or one earlier term's when all so far are 0.
-        if (set.Gcd >= 2 || (set.Gcd == 0 && bigBefore_[p]))
+        if (gcd >= 2 || (gcd == 0 && bigBefore_[before]))
             return true;
         for (std::size_t x = 0; x < v_; ++x) {
-            if (!set.AllHave[x])
+            bool allHave = set.AllHave[x];
+            bool allPositive = set.AllPositive[x];
+            bool anyNegative = set.AnyNegative[x];
+            if (added != nullptr) {
+                const bool has = has_[*added * v_ + x] != 0;
+                const int64_t e = exponents_[*added * v_ + x];
+                allHave = allHave && has;
+                allPositive = allPositive && has && e > 0;
+                anyNegative = anyNegative || (has && e < 0);
+            }
+            if (!allHave)
                 continue;
-            const std::size_t at = p * v_ + x;
+            const std::size_t at = before * v_ + x;
             // (C): every term keeps the letter positive; one more such term
             // may bring a value that is not 0.
-            if (set.AllPositive[x] && (set.NonZero || positiveNonZeroBefore_[at]))
+            if (allPositive && (nonZero || positiveNonZeroBefore_[at]))
                 return true;
             // (D): all earlier terms that have the letter.
-            if ((set.AnyNegative[x] || negativeBefore_[at]) && (set.NonZero || nonZeroWithBefore_[at]))
+            if ((anyNegative || negativeBefore_[at]) && (nonZero || nonZeroWithBefore_[at]))
                 return true;
         }
         return false;
     }
 
     const std::vector<TTermFacts>& earlier_;
+    const std::vector<char>& nonZeroBefore_;
+    const std::vector<char>& bigBefore_;
     std::size_t v_;  // letters of the last term
     bool denominatorNotOne_;
     TPartialSet first_;
     // [position][letter]: the earlier term has the letter, with this exponent.
     std::vector<char> has_;
     std::vector<int64_t> exponents_;
-    // [p]: among the earlier terms before position p there is one that ...
-    std::vector<char> nonZeroBefore_;  // has a value that is not 0
-    std::vector<char> bigBefore_;      // has a numerator of absolute value 2 or more
     // [p][letter]: among the earlier terms before p there is one with the letter that ...
     std::vector<char> negativeBefore_;         // has it with a negative exponent
     std::vector<char> nonZeroWithBefore_;      // has a value that is not 0
@@ -219,7 +272,7 @@ private:
 
 std::vector<int> TRuleTooSulgudeEtte::FirstFactorableTermSubset(const TAvaldis& sum)
 {
-    std::vector<TTermFacts> earlier;  // the monomial terms before the current last term
+    TEarlierTerms earlier;
     for (int h = 0; h < sum.ChildCount(); ++h) {
         const TAvaldis* term = sum.GetChild(h);
         if (!IsMonomial(term, true))
@@ -227,22 +280,23 @@ std::vector<int> TRuleTooSulgudeEtte::FirstFactorableTermSubset(const TAvaldis& 
         TTermFacts last;
         last.Term = term;
         last.Index = h;
-        if (!earlier.empty()) {
+        if (!earlier.Terms.empty()) {
             // The first mask with this last term pairs it with the first monomial.
             last.TakeValue();
-            earlier.front().TakeValue();
+            earlier.Terms.front().TakeValue();
             last.TakePows();
-            earlier.front().TakePows();
+            earlier.Terms.front().TakePows();
+            earlier.UpdateFlags();
             const std::vector<std::size_t> chosen = TLastTermSearch(last, earlier).FirstSet();
             if (!chosen.empty()) {
                 std::vector<int> indices;
                 for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
-                    indices.push_back(earlier[*it].Index);
+                    indices.push_back(earlier.Terms[*it].Index);
                 indices.push_back(h);
                 return indices;
             }
         }
-        earlier.push_back(std::move(last));
+        earlier.Terms.push_back(std::move(last));
     }
     return {};
 }

@@ -72,6 +72,17 @@ TFactorParts CommonFactorParts(const TAvaldisRefs& terms)
     return parts;
 }
 
+// The factor is worth taking out: neither 1 nor -1 (without a variable), nor
+// 0, which would leave every quotient a division by zero.
+bool IsProperFactor(const TFactorParts& factor)
+{
+    TSmartArv size = factor.Coefficient;
+    size.Abs();
+    if (size.CompareInt64(0) == 0)
+        return false;
+    return size.CompareInt64(1) != 0 || factor.Pows.NonZeroCount() > 0;
+}
+
 // Appends |value| and the variables with a non-zero exponent to the product;
 // the number 1 is written empty in front of a variable.
 void AddMonomialChildren(TAvaldis& product, TSmartArv value, const TVarPows& pows)
@@ -143,13 +154,7 @@ bool TRuleTooSulgudeEtte::HasCommonFactor(const TAvaldisRefs& parts)
         if (part->Parent() != sum || !IsMonomialWithOptions(part, true, true))
             return false;
     }
-    const TFactorParts factor = CommonFactorParts(parts);
-    TSmartArv size = factor.Coefficient;
-    size.Abs();
-    // A zero factor would leave every quotient a division by zero.
-    if (size.CompareInt64(0) == 0)
-        return false;
-    return size.CompareInt64(1) != 0 || factor.Pows.NonZeroCount() > 0;
+    return IsProperFactor(CommonFactorParts(parts));
 }
 
 bool TRuleTooSulgudeEtte::TermSubsetHasCommonFactor(const TAvaldis& sum, const std::vector<bool>& chosen)
@@ -163,7 +168,8 @@ bool TRuleTooSulgudeEtte::TermSubsetHasCommonFactor(const TAvaldis& sum, const s
             return false;
         terms.push_back(term);
     }
-    return HasCommonFactor(terms);
+    // The terms are monomials of one sum: what HasCommonFactor asks besides.
+    return sum.Is<TSumVah>() && terms.size() >= 2 && IsProperFactor(CommonFactorParts(terms));
 }
 
 bool TRuleTooSulgudeEtte::IsFactorableSum(const TAvaldis* node)
