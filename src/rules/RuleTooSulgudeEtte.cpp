@@ -127,17 +127,19 @@ std::unique_ptr<TAvaldis> ParseBox(const std::string& text, int32_t box)
     RefuseTyped(ErrTypedUnreadable, box);
 }
 
-TSelections FindFactorableSum(const TAvaldis& node, int depth)
+// The first node in pre-order at which place(node) finds something.
+template <class F>
+TSelections FirstInPreOrder(const TAvaldis& node, F& place, int depth)
 {
     if (depth > MaxTreeDepth)
         throw EInternalError("expression too deep");
-    if (TRuleTooSulgudeEtte::IsFactorableSum(&node))
-        return {{node.StartPos, node.EndPos}};
+    TSelections found = place(node);
+    if (!found.empty())
+        return found;
     if (const TAvaldisContainer* container = node.AsContainer()) {
         for (const auto& child : container->Children()) {
-            if (child == nullptr)
-                continue;
-            TSelections found = FindFactorableSum(*child, depth + 1);
+            if (child != nullptr)
+                found = FirstInPreOrder(*child, place, depth + 1);
             if (!found.empty())
                 return found;
         }
@@ -145,30 +147,26 @@ TSelections FindFactorableSum(const TAvaldis& node, int depth)
     return {};
 }
 
-TSelections FindFactorableTerms(const TAvaldis& node, int depth)
+// A factorable sum, alone or wrapped: its span.
+TSelections FactorableSumAt(const TAvaldis& node)
 {
-    if (depth > MaxTreeDepth)
-        throw EInternalError("expression too deep");
-    if (node.Is<TSumVah>() && node.ChildCount() >= 2) {
-        const std::vector<int> terms = TRuleTooSulgudeEtte::FirstFactorableTermSubset(node);
-        TSelections found;
-        for (auto it = terms.rbegin(); it != terms.rend(); ++it) {
-            const TAvaldis* term = node.GetChild(*it);
-            found.push_back({term->StartPos, term->EndPos});
-        }
-        if (!found.empty())
-            return found;
-    }
-    if (const TAvaldisContainer* container = node.AsContainer()) {
-        for (const auto& child : container->Children()) {
-            if (child == nullptr)
-                continue;
-            TSelections found = FindFactorableTerms(*child, depth + 1);
-            if (!found.empty())
-                return found;
-        }
-    }
+    if (TRuleTooSulgudeEtte::IsFactorableSum(&node))
+        return {{node.StartPos, node.EndPos}};
     return {};
+}
+
+// The first factorable set of terms of a sum: their spans, last term first.
+TSelections FactorableTermsAt(const TAvaldis& node)
+{
+    TSelections found;
+    if (!node.Is<TSumVah>() || node.ChildCount() < 2)
+        return found;
+    const std::vector<int> terms = TRuleTooSulgudeEtte::FirstFactorableTermSubset(node);
+    for (auto it = terms.rbegin(); it != terms.rend(); ++it) {
+        const TAvaldis* term = node.GetChild(*it);
+        found.push_back({term->StartPos, term->EndPos});
+    }
+    return found;
 }
 
 // Takes the marked part out of the expression: the container it stood in
@@ -273,9 +271,9 @@ TSmartArv AbsoluteValue(TSmartArv value)
 
 TSelections TRuleTooSulgudeEtte::FindSelections(TAvaldis& expression)
 {
-    TSelections found = FindFactorableSum(expression, 0);
+    TSelections found = FirstInPreOrder(expression, FactorableSumAt, 0);
     if (found.empty() && (Problem == nullptr || !Problem->IsA(TProblemClass::TooSulgudeEtte)))
-        found = FindFactorableTerms(expression, 0);
+        found = FirstInPreOrder(expression, FactorableTermsAt, 0);
     return found;
 }
 
