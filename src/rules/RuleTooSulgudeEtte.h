@@ -87,8 +87,8 @@ public:
                                                   bool boxes);
     // The first set of two or more monomial terms of the sum with a common
     // factor, in the order of the subset masks 3, 4, 5, ... (bit i for term
-    // i): term indices in ascending order, empty when there is none. The
-    // search needs time polynomial in the number of terms.
+    // i): term indices in ascending order, empty when there is none. That
+    // set is always a pair, so the search tests at most n(n-1)/2 pairs.
     static std::vector<int> FirstFactorableTermSubset(const TAvaldis& sum);
 
 protected:

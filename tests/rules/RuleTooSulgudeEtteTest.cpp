@@ -211,14 +211,17 @@ std::vector<int> FirstSubsetByMasks(const TAvaldis& sum)
 TEST(RuleTooSulgudeEtte, TermSearchFindsTheFirstMaskWithoutTryingThemAll)
 {
     // Terms that make every clause of the common factor matter: zeros,
-    // coefficients 1, fractions, shared and missing letters, negative
-    // exponents and terms that are not monomials.
+    // coefficients 1, fractions, shared and missing letters, zero and
+    // negative exponents and terms that are not monomials. Some sums need
+    // three terms: in 0y^{-1}+x+0y no pair has a factor, all three have y^{-1}.
     const std::vector<std::string> pool = {
-        "1", "2", "3", "4", "6", "0", "-1", "-2", "{1/2}", "1,5", "x", "2x", "3x", "-x", "y", "2y", "xy", "4xy",
-        "x^{2}", "x^{-1}", "2x^{-1}", "y^{-2}", "0x", "0y", "{1/3}y", "x^{2}y", "(a+b)", "2:x", "-(3x)",
+        "1", "2", "3", "6", "0", "-1", "-2", "{1/2}", "1,5", "x", "2x", "-x", "y", "xy", "4xy", "x^{2}",
+        "x^{-1}", "2x^{-1}", "y^{-2}", "0x", "0y", "{1/3}y", "(a+b)", "2:x", "-(3x)", "xx^{-1}", "x^{0}",
+        "0x^{-1}", "0y^{-1}", "x^{0}y", "z", "0z^{-1}", "xz^{-1}", "0xy^{-1}",
     };
     std::mt19937 random(53);
-    for (int round = 0; round < 3000; ++round) {
+    int longer = 0;
+    for (int round = 0; round < 4000; ++round) {
         const int n = 2 + static_cast<int>(random() % 8);
         std::string text;
         for (int i = 0; i < n; ++i) {
@@ -230,8 +233,13 @@ TEST(RuleTooSulgudeEtte, TermSearchFindsTheFirstMaskWithoutTryingThemAll)
         auto sum = ParseAvaldis(text);
         if (!sum->Is<TSumVah>())
             continue;
-        ASSERT_EQ(TRuleTooSulgudeEtte::FirstFactorableTermSubset(*sum), FirstSubsetByMasks(*sum)) << text;
+        const std::vector<int> found = TRuleTooSulgudeEtte::FirstFactorableTermSubset(*sum);
+        ASSERT_EQ(found, FirstSubsetByMasks(*sum)) << text;
+        longer += found.size() > 2 ? 1 : 0;
     }
+    EXPECT_GT(longer, 10);  // the sets of three were met
+    auto triple = ParseAvaldis("1+0y^{-1}+x+0y+6+1,5");
+    EXPECT_EQ(TRuleTooSulgudeEtte::FirstFactorableTermSubset(*triple), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(RuleTooSulgudeEtte, TermSearchOfLongSumsEnds)
