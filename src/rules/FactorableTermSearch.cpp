@@ -170,6 +170,10 @@ public:
         // No choice of earlier terms at all can help: done at once.
         if (!CanComplete(first_, nullptr, terms_.size()))
             return chosen;
+        // A last term without letters and with an integer value needs an
+        // earlier numerator that shares a divisor with its own.
+        if (v_ == 0 && !denominatorNotOne_ && first_.Gcd >= 2 && !SomeNumeratorSharesDivisor(first_.Gcd))
+            return chosen;
         TPartialSet set = first_;
         std::size_t upper = terms_.size();
         for (;;) {
@@ -190,6 +194,22 @@ public:
     }
 
 private:
+    // Some earlier numerator has a common divisor above 1 with g >= 2: the
+    // product of all of them does, which one remainder modulo g decides
+    // instead of a divisor per term.
+    bool SomeNumeratorSharesDivisor(int64_t g) const
+    {
+        const auto modulus = static_cast<uint64_t>(g);
+        uint64_t product = 1;
+        for (const TTermFacts& term : terms_) {
+            const auto n = static_cast<uint64_t>(MagnitudeGcd(term.Numerator, 0)) % modulus;
+            product = static_cast<uint64_t>(static_cast<unsigned __int128>(product) * n % modulus);
+            if (product == 0)
+                break;
+        }
+        return MagnitudeGcd(g, static_cast<int64_t>(product)) >= 2;
+    }
+
     // The letter's state after adding the term at p before all terms so far.
     void AddTerm(std::size_t p, std::size_t x, TFirstOdd& firstOdd, char& allPositive) const
     {

@@ -253,6 +253,21 @@ TEST(RuleTooSulgudeEtte, TermSearchOfLongSumsEnds)
     TRuleTooSulgudeEtte rule(nullptr);
     EXPECT_TRUE(FindRuleSelections(rule, *noFactor).empty());
 
+    // Numerators without letters: only a shared divisor counts.
+    std::string primes = "2";
+    int count = 1;
+    for (int n = 3; count < 100; n += 2) {
+        bool prime = true;
+        for (int d = 3; d * d <= n; d += 2)
+            prime = prime && n % d != 0;
+        if (prime) {
+            primes += "+" + std::to_string(n);
+            ++count;
+        }
+    }
+    EXPECT_TRUE(TRuleTooSulgudeEtte::FirstFactorableTermSubset(*ParseAvaldis(primes)).empty());
+    EXPECT_EQ(TRuleTooSulgudeEtte::FirstFactorableTermSubset(*ParseAvaldis(primes + "+35")), (std::vector<int>{2, 100}));
+
     auto lateFactor = ParseAvaldis(ones + "+2x+y+4x");
     EXPECT_EQ(TRuleTooSulgudeEtte::FirstFactorableTermSubset(*lateFactor), (std::vector<int>{200, 202}));
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *lateFactor)), "404-407 399-402");
