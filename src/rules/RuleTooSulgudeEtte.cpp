@@ -115,16 +115,14 @@ std::unique_ptr<TAvaldis> ChosenFactor(const TRuleObject* object)
     }
 }
 
-// The typed text as a tree; a text that does not parse (or holds a number
-// too large) refuses the result with code 17 for the box.
+// The typed text as a tree; a text that does not parse refuses the result
+// with code 17 for the box (a number too large stays an arithmetic failure).
 std::unique_ptr<TAvaldis> ParseBox(const std::string& text, int32_t box)
 {
-    try {
-        return ParseAvaldis(text);
-    } catch (const EParseException&) {
-    } catch (const EArithmException&) {
-    }
-    RefuseTyped(ErrTypedUnreadable, box);
+    std::unique_ptr<TAvaldis> tree = ParseTyped(text);
+    if (!tree)
+        RefuseTyped(ErrTypedUnreadable, box);
+    return tree;
 }
 
 // The first node in pre-order at which place(node) finds something.
@@ -388,7 +386,16 @@ bool TRuleTooSulgudeEtte::CheckParamInput(TAvaldis& expression, int32_t inputMod
     }
     if (!IsMonomialWithOptions(typed.get(), false, true))
         throw ERuleException(ErrFactorNotMonomial);
-    const TSmartArv x = AbsoluteValue(typed->Evaluate());
+    // A factor whose value or exponents cannot be taken (a zero denominator,
+    // an exponent beyond the range) is as faulty as one that does not parse.
+    TSmartArv x;
+    TVarPows wanted;
+    try {
+        x = AbsoluteValue(typed->Evaluate());
+        wanted = MonomialVarPows(*typed);
+    } catch (const EArithmException&) {
+        throw ERuleException(ErrFactorUnreadable);
+    }
     if (x.CompareInt64(0) == 0)
         throw ERuleException(ErrFactorZero);
     if (c.IsInteger() && x.IsInteger() && c.CompareInt64(1) != 0 && x.CompareInt64(1) != 0
@@ -396,7 +403,6 @@ bool TRuleTooSulgudeEtte::CheckParamInput(TAvaldis& expression, int32_t inputMod
         throw ERuleException(ErrFactorCoefficient);
 
     const TVarPows available = MonomialVarPows(*greatest);
-    const TVarPows wanted = MonomialVarPows(*typed);
     for (int i = 0; i < wanted.Count(); ++i) {
         const int at = available.IndexOf(wanted.GetName(i));
         const int64_t e = wanted.GetExponent(i);

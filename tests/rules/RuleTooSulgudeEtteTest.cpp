@@ -488,6 +488,7 @@ TEST_F(RuleTooSulgudeEtteWindow, ChecksTheTypedFactor)
         {"2", "error 13 #-1"}, {"6a", "error 13 #-1"}, {"b", "error 14 #-1"}, {"a^{2}", "error 14 #-1"},
         {"0", "error 12 #-1"}, {"0a", "error 12 #-1"}, {"3+a", "error 11 #-1"}, {"3:a", "error 11 #-1"},
         {"", "error 9 #-1"},   {"3a)", "error 10 #-1"}, {"99999999999999999999", "error 10 #-1"},
+        {"{1/0}a", "error 10 #-1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckFactor("`6a`+`9ab`", c.typed), c.outcome) << c.typed;
