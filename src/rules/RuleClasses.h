@@ -13,3 +13,4 @@
 #include "rules/RuleKorrutHulkHulk.h"
 #include "rules/RuleKorrutYkslHulk.h"
 #include "rules/RuleYkslAstend.h"
+#include "rules/RuleTooSulgudeEtte.h"

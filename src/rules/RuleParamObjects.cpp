@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "rules/RuleTooSulgudeEtteObject.h"
+
 namespace kolvik {
 
 namespace {
@@ -54,6 +56,7 @@ std::unique_ptr<TRuleObject> CreateStepRuleObject(int32_t ruleCode, const std::s
     case 33: return std::make_unique<TRuleJagaPooledObject>(text);
     case 35: return TRuleObject::CreateFromText<TRuleAsteKorrutiseksObject>(text);
     case 36: return std::make_unique<TRuleAsendaMuutujaObject>(text);
+    case 53: return TRuleObject::CreateFromText<TRuleTooSulgudeEtteObject>(text);
     default: return std::make_unique<TRuleObject>();
     }
 }

@@ -76,8 +76,8 @@ public:
 
 // The parameter object of a solution step read back from a solution file:
 // an empty line gives a plain TRuleObject; rules 6, 9, 24, 26, 28, 29, 31,
-// 32, 33, 35 and 36 give their own class read from the line; any other rule
-// gives a plain TRuleObject (the line is not read). A malformed line raises
+// 32, 33, 35, 36 and 53 give their own class read from the line; any other
+// rule gives a plain TRuleObject (the line is not read). A malformed line raises
 // EIncorrectLahFail (code 3). Text stays empty; the caller sets it.
 std::unique_ptr<TRuleObject> CreateStepRuleObject(int32_t ruleCode, const std::string& text);
 

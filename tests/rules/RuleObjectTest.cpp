@@ -10,6 +10,7 @@
 
 #include "model/FileExceptions.h"
 #include "rules/RuleParamObjects.h"
+#include "rules/RuleTooSulgudeEtteObject.h"
 
 namespace kolvik {
 namespace {
@@ -104,8 +105,9 @@ TEST(RuleObject, StepObjectsAreRecreatedByRuleCode)
         {33, "*(-1)", typeid(TRuleJagaPooledObject), "*(-1)", "*(-1)"},
         {35, "1|3", typeid(TRuleAsteKorrutiseksObject), "1|3", ""},
         {36, "2y-1", typeid(TRuleAsendaMuutujaObject), "2y-1", "2y-1"},
+        // Rule 53 keeps the learner's factor.
+        {53, "-3a", typeid(TRuleTooSulgudeEtteObject), "-3a", ""},
         // Any other rule: a plain object, the line is not read.
-        {53, "3a", typeid(TRuleObject), "", ""},
         {1, "1|3", typeid(TRuleObject), "", ""},
         {0, "x", typeid(TRuleObject), "", ""},
         // An empty line: a plain object whatever the rule.
