@@ -60,13 +60,13 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, QStyle::StandardPi
     return button;
 }
 
-QToolButton* NewHideButton(QWidget* parent, const char* name) {
+QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setFixedWidth(kStripWidth);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    button->setAutoRaise(true);
     button->setToolTipDuration(kHintMilliseconds);
+    button->setArrowType(arrow);  // where the panel border moves
     return button;
 }
 
@@ -151,7 +151,7 @@ void TFormTemplate::BuildPanels() {
 
     PanelLeftBut = NewPanel(PanelLeft, "PanelLeftBut");
     PanelLeftBut->setFixedWidth(kStripWidth);
-    ButtonHideYl = NewHideButton(PanelLeftBut, "ButtonHideYl");
+    ButtonHideYl = NewHideButton(PanelLeftBut, "ButtonHideYl", Qt::LeftArrow);
     auto* leftStrip = new QVBoxLayout(PanelLeftBut);
     leftStrip->setContentsMargins(0, 0, 0, 0);
     leftStrip->addWidget(ButtonHideYl);
@@ -167,7 +167,7 @@ void TFormTemplate::BuildPanels() {
     PanelRight->setMinimumWidth(kPanelMinimum);
     PanelRightBut = NewPanel(PanelRight, "PanelRightBut");
     PanelRightBut->setFixedWidth(kStripWidth);
-    ButtonHideLah = NewHideButton(PanelRightBut, "ButtonHideLah");
+    ButtonHideLah = NewHideButton(PanelRightBut, "ButtonHideLah", Qt::RightArrow);
     auto* rightStrip = new QVBoxLayout(PanelRightBut);
     rightStrip->setContentsMargins(0, 0, 0, 0);
     rightStrip->addWidget(ButtonHideLah);
@@ -236,7 +236,8 @@ void TFormTemplate::SetStatusPanels(const std::vector<int>& widths) {
     }
     StatusPanels.clear();
     statusBar()->setObjectName("StatusBar1");
-    statusBar()->setSizeGripEnabled(true);
+    // The window frame resizes the window; a grip would sit over the panels.
+    statusBar()->setSizeGripEnabled(false);
     for (std::size_t i = 0; i < widths.size(); ++i) {
         auto* panel = new QLabel(statusBar());
         panel->setObjectName(QString("StatusPanel%1").arg(i));
@@ -297,7 +298,10 @@ void TFormTemplate::FormShow() {
 void TFormTemplate::FormClose() {
     SaveFormPlacement(*this, iniFile_.get());
     const std::string name = objectName().toStdString();
-    iniFile_->WriteInteger(SectionPanels, PanelKey(name, TPanelValue::LeftWidth), PanelLeft->width());
+    // While one panel is hidden the other fills the window: the task list's
+    // width is then the one remembered for bringing the panel back.
+    const int leftWidth = BothPanelsVisible() || SavedLeftWidth <= 0 ? PanelLeft->width() : SavedLeftWidth;
+    iniFile_->WriteInteger(SectionPanels, PanelKey(name, TPanelValue::LeftWidth), leftWidth);
     iniFile_->WriteBool(SectionPanels, PanelKey(name, TPanelValue::LeftVisible), !PanelLeft->isHidden());
     iniFile_->WriteBool(SectionPanels, PanelKey(name, TPanelValue::RightVisible), !PanelRight->isHidden());
 }
@@ -384,9 +388,6 @@ void TFormTemplate::RakendaKeelButtons() {
     const bool both = BothPanelsVisible();
     ButtonHideYl->setToolTip(ToQString(both ? MSG[111] : MSG[112]));
     ButtonHideLah->setToolTip(ToQString(both ? MSG[113] : MSG[114]));
-    // The arrows point where the panel border moves.
-    ButtonHideYl->setArrowType(both ? Qt::LeftArrow : Qt::RightArrow);
-    ButtonHideLah->setArrowType(both ? Qt::RightArrow : Qt::LeftArrow);
 }
 
 // ---- panels -------------------------------------------------------------
