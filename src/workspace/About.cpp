@@ -40,7 +40,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     if (icon.isNull()) {
         icon = style()->standardIcon(QStyle::SP_ComputerIcon);
     }
-    ProgramIcon->setPixmap(icon.pixmap(48, 48));
+    QPixmap picture = icon.pixmap(48, 48);
+    if (picture.width() < 32) {
+        // A style that has the picture only small: shown at a readable size.
+        picture = picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    ProgramIcon->setPixmap(picture);
     ProgramIcon->setFixedSize(56, 56);
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProductName = NewLabel(this, "ProductName");
