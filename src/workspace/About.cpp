@@ -3,16 +3,13 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "texts/keeled.h"
-#include "workspace/FormRestorer.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -32,7 +29,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, bool wrap = false) {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : TPlacedDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("AboutBox");
     setModal(true);
     ProgramIcon = NewLabel(this, "ProgramIcon");
@@ -98,6 +95,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(buttons);
     resize(420, 330);
+    // Centred on the screen unless a placement is stored.
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     RakendaKeel();
 }
 
@@ -117,23 +118,6 @@ void TAboutBox::RakendaKeel() {
     LabelVeeb->setText(ToQString(MSG[394]));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        // Centred on the screen unless a placement was stored.
-        if (const QScreen* screen = this->screen()) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
-        RestoreFormPlacement(*this, ActiveSettingsFile());
-        RakendaKeel();
-    }
-}
-
-void TAboutBox::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) {
-        SaveFormPlacement(*this, ActiveSettingsFile());
-    }
-}
+void TAboutBox::FormShow() { RakendaKeel(); }
 
 }  // namespace kolvik

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 
 #include "workspace/LanguageAware.h"
+#include "workspace/PlacedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +12,7 @@ namespace kolvik {
 
 // The program information box ("Programmist"): product name, version, the
 // text on the program's making, contact, authors' roles and web page.
-class TAboutBox : public QDialog, public TLanguageAware {
+class TAboutBox : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
 
 public:
@@ -31,8 +30,7 @@ public:
     QPushButton* OKButton = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
 };
 
 }  // namespace kolvik

@@ -2,22 +2,19 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "texts/keeled.h"
-#include "workspace/FormRestorer.h"
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
 
 TFormParoolMain::TFormParoolMain(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : TPlacedDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("FormParoolMain");
     setModal(true);
     LabelFailiParool = new QLabel(this);
@@ -101,23 +98,12 @@ void TFormParoolMain::BitBtnFailiParoolNousClick() {
     accept();
 }
 
-void TFormParoolMain::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        RestoreFormPlacement(*this, ActiveSettingsFile());
-        RakendaKeel();
-        EditFailiParool->clear();
-        EditLahendaja->clear();
-        Answer.reset();
-        EditFailiParool->setFocus();
-    }
-}
-
-void TFormParoolMain::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) {
-        SaveFormPlacement(*this, ActiveSettingsFile());
-    }
+void TFormParoolMain::FormShow() {
+    RakendaKeel();
+    EditFailiParool->clear();
+    EditLahendaja->clear();
+    Answer.reset();
+    EditFailiParool->setFocus();
 }
 
 }  // namespace kolvik

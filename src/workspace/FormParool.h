@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "workspace/LanguageAware.h"
+#include "workspace/PlacedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +27,7 @@ struct TPasswordAnswer {
 // solver's name. "Nõus" checks the password through the verifier; a wrong one
 // is refused with a message and the window stays open (attempts are not
 // limited). The solver's name is taken only together with the right password.
-class TFormParoolMain : public QDialog, public TLanguageAware {
+class TFormParoolMain : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
 
 public:
@@ -57,8 +56,7 @@ public:
     QPushButton* BitBtnFailiParoolTuhista = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
 };
 
 }  // namespace kolvik

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "workspace/FormRestorer.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -46,7 +45,7 @@ const char* ColourOf(TFormTeade1::TLook look) {
 }  // namespace
 
 TFormTeade1::TFormTeade1(TLook look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TPlacedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setModal(true);
     resize(450, 175);
     setMinimumSize(450, 175);
@@ -125,14 +124,6 @@ void TFormTeade1::RakendaKeel() {
     setWindowTitle(ToQString(CaptionText));
 }
 
-void TFormTeade1::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        RestoreFormPlacement(*this, ActiveSettingsFile());
-        FormShow();
-    }
-}
-
 void TFormTeade1::Restart() { FormShow(); }
 
 void TFormTeade1::FormShow() {
@@ -176,13 +167,7 @@ void TFormTeade1::EnableAll() {
     }
 }
 
-void TFormTeade1::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) {
-        TimerOK->stop();
-        SaveFormPlacement(*this, ActiveSettingsFile());
-    }
-}
+void TFormTeade1::FormClose() { TimerOK->stop(); }
 
 void TFormTeade1::closeEvent(QCloseEvent* event) {
     event->ignore();

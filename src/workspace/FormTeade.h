@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "workspace/PlacedDialog.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ namespace kolvik {
 // seconds every button is disabled and OK counts n, n - 1, ..., 0 once a
 // second; the buttons become usable one second after the count reaches 0.
 // While the buttons are disabled the box cannot be closed at all.
-class TFormTeade1 : public QDialog, public TLanguageAware {
+class TFormTeade1 : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
 
 public:
@@ -58,8 +58,8 @@ public:
 protected:
     // Sets the four fields from the current language before the box shows.
     virtual void PrepareFields() = 0;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
+    void FormClose() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -71,7 +71,6 @@ protected:
     QPushButton* EscapeButton = nullptr;
 
 private:
-    void FormShow();
     void ShowOkCount();
 };
 

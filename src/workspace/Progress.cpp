@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
-#include <QHideEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "texts/keeled.h"
-#include "workspace/FormRestorer.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
 
 TFormProgress::TFormProgress(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : TPlacedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FormProgress");
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -64,20 +61,9 @@ void TFormProgress::Timer1Timer() {
     }
 }
 
-void TFormProgress::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        RestoreFormPlacement(*this, ActiveSettingsFile());
-    }
-}
-
-void TFormProgress::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) {
-        SaveFormPlacement(*this, ActiveSettingsFile());
-        RakendaKeel();
-        Timer1->stop();
-    }
+void TFormProgress::FormClose() {
+    RakendaKeel();
+    Timer1->stop();
 }
 
 }  // namespace kolvik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "workspace/PlacedDialog.h"
 
 #include "workspace/LanguageAware.h"
 
@@ -12,7 +12,7 @@ namespace kolvik {
 
 // The progress window shown while the tasks of a file are opened; it closes
 // itself when the bar is full.
-class TFormProgress : public QDialog, public TLanguageAware {
+class TFormProgress : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
 
 public:
@@ -33,8 +33,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormClose() override;
 
 private:
     bool Full() const;
