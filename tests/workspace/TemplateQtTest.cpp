@@ -159,12 +159,15 @@ private slots:
         const TAppPaths paths = folder.Paths();
         TSettingsFile(paths.SettingsFile).WriteString("Keel", "Last", "gone.mes");
         fs::permissions(paths.SettingsFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = test::ReadFile(paths.SettingsFile);
         TFormTemplate window(paths);
         window.setObjectName("FormMain");
         window.show();
         QCOMPARE(window.MnFail1->title(), QString("File"));
         QCOMPARE(window.IniFile().ReadString("Keel", "Last", ""), std::string("gone.mes"));
         window.close();  // writing the placement fails quietly
+        QVERIFY(!window.isVisible());
+        QCOMPARE(test::ReadFile(paths.SettingsFile), before);
     }
 
     // Placement and panel state survive a restart.
