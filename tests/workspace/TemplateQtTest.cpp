@@ -211,6 +211,24 @@ private slots:
         window.close();
     }
 
+    // A stored position off every screen (another monitor, a hand-edited
+    // file) is not taken; the size is.
+    void placementOffEveryScreenKeepsTheWindowReachable() {
+        test::ProgramFolder folder("offscreen");
+        const TAppPaths paths = folder.Paths();
+        TSettingsFile ini(paths.SettingsFile);
+        ini.WriteInteger("Forms", "_FormMain_LEFT", 100000);
+        ini.WriteInteger("Forms", "_FormMain_TOP", -100000);
+        ini.WriteInteger("Forms", "_FormMain_WIDTH", 720);
+        TFormTemplate window(paths);
+        window.setObjectName("FormMain");
+        window.move(10, 20);
+        window.show();
+        QCOMPARE(window.pos(), QPoint(10, 20));
+        QCOMPARE(window.width(), 720);
+        window.close();
+    }
+
     // Hiding the task list, widening the window and showing the list again
     // gives it its remembered width, limited so that the work area keeps its
     // minimum.
