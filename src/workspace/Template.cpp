@@ -1,0 +1,432 @@
+#include "workspace/Template.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "files/ErrorsLog.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsKeys.h"
+#include "texts/keeled.h"
+#include "workspace/About.h"
+#include "workspace/FormRestorer.h"
+#include "workspace/LanguageMenuPlan.h"
+#include "workspace/QtText.h"
+#include "workspace/RandomSeed.h"
+
+namespace kolvik {
+
+int TFormTemplate::SavedLeftWidth = 0;
+
+namespace {
+
+constexpr int kMinimumWidth = 652;
+constexpr int kMinimumHeight = 492;
+constexpr int kLeftWidth = 201;
+constexpr int kPanelMinimum = 150;  // each panel, and the splitter's limit
+constexpr int kStripWidth = 9;
+constexpr int kToolHeight = 25;
+constexpr int kSplitterWidth = 3;
+constexpr int kHintMilliseconds = 5000;
+
+QFrame* NewPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+QToolButton* NewToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setFixedSize(kToolHeight, kToolHeight);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFixedWidth(kStripWidth);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setToolTipDuration(kHintMilliseconds);
+    button->setArrowType(arrow);  // where the panel border moves
+    return button;
+}
+
+QAction* NewAction(QMenu* menu, const char* name, bool visible = true) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    action->setVisible(visible);
+    return action;
+}
+
+}  // namespace
+
+TFormTemplate::TFormTemplate(QWidget* parent)
+    : TFormTemplate(DetectAppPaths(QCoreApplication::applicationDirPath().toStdString()), parent) {}
+
+TFormTemplate::TFormTemplate(const TAppPaths& paths, QWidget* parent)
+    : QMainWindow(parent), paths_(paths), iniFile_(std::make_unique<TSettingsFile>(paths.SettingsFile)) {
+    // Creating the window: the settings file, the log, the random source.
+    // Dates and times are written in one fixed form (files/DateTimeText.h).
+    SetActiveSettingsFile(iniFile_.get());
+    SetErrorsLogPath(paths.ErrorsLog);
+    SeedRandomOnce();
+
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(800, 560);
+    BuildPanels();
+    BuildMenus();
+    SetStatusPanels({150, 150, 150, 50});
+    AboutBox = new TAboutBox(this);
+    RakendaKeel();
+}
+
+TFormTemplate::~TFormTemplate() {
+    if (ActiveSettingsFile() == iniFile_.get()) {
+        SetActiveSettingsFile(nullptr);
+    }
+}
+
+void TFormTemplate::BuildPanels() {
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setHandleWidth(kSplitterWidth);
+    setCentralWidget(Splitter1);
+
+    // The task list: tool strip and list, with the hide button's strip at its right edge.
+    PanelLeft = NewPanel(Splitter1, "PanelLeft");
+    PanelLeft->setMinimumWidth(kPanelMinimum);
+    PanelLeftIlmaBut = NewPanel(PanelLeft, "PanelLeftIlmaBut");
+    PanelUlemBut = NewPanel(PanelLeftIlmaBut, "PanelUlemBut");
+    PanelUlemBut->setFixedHeight(kToolHeight);
+    SpeedButtonUus = NewToolButton(PanelUlemBut, "SpeedButtonUus", QStyle::SP_FileIcon);
+    SpeedButtonAva = NewToolButton(PanelUlemBut, "SpeedButtonAva", QStyle::SP_DialogOpenButton);
+    SpeedButtonSave = NewToolButton(PanelUlemBut, "SpeedButtonSave", QStyle::SP_DialogSaveButton);
+    auto* tools = new QHBoxLayout(PanelUlemBut);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    tools->addWidget(SpeedButtonUus);
+    tools->addWidget(SpeedButtonAva);
+    tools->addWidget(SpeedButtonSave);
+    tools->addStretch(1);
+
+    PanelLeftIlmaUlemBut = NewPanel(PanelLeftIlmaBut, "PanelLeftIlmaUlemBut");
+    PanelLeftIlmaUlemBut->setAutoFillBackground(true);
+    QPalette white = PanelLeftIlmaUlemBut->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PanelLeftIlmaUlemBut->setPalette(white);
+    ScrollBoxYlesanded = new QScrollArea(PanelLeftIlmaUlemBut);
+    ScrollBoxYlesanded->setObjectName("ScrollBoxYlesanded");
+    ScrollBoxYlesanded->setFrameShape(QFrame::NoFrame);
+    ScrollBoxYlesanded->setWidgetResizable(true);
+    ScrollBoxYlesanded->setPalette(white);
+    auto* listLayout = new QVBoxLayout(PanelLeftIlmaUlemBut);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(ScrollBoxYlesanded);
+
+    auto* leftInner = new QVBoxLayout(PanelLeftIlmaBut);
+    leftInner->setContentsMargins(0, 0, 0, 0);
+    leftInner->setSpacing(0);
+    leftInner->addWidget(PanelUlemBut);
+    leftInner->addWidget(PanelLeftIlmaUlemBut, 1);
+
+    PanelLeftBut = NewPanel(PanelLeft, "PanelLeftBut");
+    PanelLeftBut->setFixedWidth(kStripWidth);
+    ButtonHideYl = NewHideButton(PanelLeftBut, "ButtonHideYl", Qt::LeftArrow);
+    auto* leftStrip = new QVBoxLayout(PanelLeftBut);
+    leftStrip->setContentsMargins(0, 0, 0, 0);
+    leftStrip->addWidget(ButtonHideYl);
+
+    auto* left = new QHBoxLayout(PanelLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    left->addWidget(PanelLeftIlmaBut, 1);
+    left->addWidget(PanelLeftBut);
+
+    // The work area, with the hide button's strip at its left edge.
+    PanelRight = NewPanel(Splitter1, "PanelRight");
+    PanelRight->setMinimumWidth(kPanelMinimum);
+    PanelRightBut = NewPanel(PanelRight, "PanelRightBut");
+    PanelRightBut->setFixedWidth(kStripWidth);
+    ButtonHideLah = NewHideButton(PanelRightBut, "ButtonHideLah", Qt::RightArrow);
+    auto* rightStrip = new QVBoxLayout(PanelRightBut);
+    rightStrip->setContentsMargins(0, 0, 0, 0);
+    rightStrip->addWidget(ButtonHideLah);
+    PanelRightIlmaBut = NewPanel(PanelRight, "PanelRightIlmaBut");
+    auto* right = new QHBoxLayout(PanelRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(PanelRightBut);
+    right->addWidget(PanelRightIlmaBut, 1);
+
+    Splitter1->addWidget(PanelLeft);
+    Splitter1->addWidget(PanelRight);
+    // A wider window widens the work area; the task list keeps its width.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({kLeftWidth, width() - kLeftWidth - kSplitterWidth});
+
+    connect(ButtonHideYl, &QToolButton::clicked, this, &TFormTemplate::ButtonHideYlClick);
+    connect(ButtonHideLah, &QToolButton::clicked, this, &TFormTemplate::ButtonHideLahClick);
+}
+
+void TFormTemplate::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    MnFail1 = bar->addMenu(QString());
+    MnFail1->setObjectName("MnFail1");
+    MnUus1 = NewAction(MnFail1, "MnUus1");
+    MnAva1 = NewAction(MnFail1, "MnAva1");
+    MnSalvesta1 = NewAction(MnFail1, "MnSalvesta1", false);
+    MnSalvestakui1 = NewAction(MnFail1, "MnSalvestakui1", false);
+    N2 = MnFail1->addSeparator();
+    N2->setObjectName("N2");
+    MnLopeta1 = NewAction(MnFail1, "MnLopeta1");
+
+    MnUlesanded1 = bar->addMenu(QString());
+    MnUlesanded1->setObjectName("MnUlesanded1");
+    MnGenereeri1 = NewAction(MnUlesanded1, "MnGenereeri1", false);
+    MnEelmine1 = NewAction(MnUlesanded1, "MnEelmine1");
+    MnJargmine1 = NewAction(MnUlesanded1, "MnJargmine1");
+
+    MnKeel1 = bar->addMenu(QString());
+    MnKeel1->setObjectName("MnKeel1");
+
+    MnSeaded1 = bar->addMenu(QString());
+    MnSeaded1->setObjectName("MnSeaded1");
+    MnAvaldisesuurus1 = NewAction(MnSeaded1, "MnAvaldisesuurus1", false);
+    // A menu with no visible item is not worth showing.
+    MnSeaded1->menuAction()->setVisible(false);
+
+    MnAbi1 = bar->addMenu(QString());
+    MnAbi1->setObjectName("MnAbi1");
+    MnAbi2 = NewAction(MnAbi1, "MnAbi2", false);
+    MnProgrammist1 = NewAction(MnAbi1, "MnProgrammist1");
+
+    connect(MnLopeta1, &QAction::triggered, this, &QWidget::close);
+    connect(MnProgrammist1, &QAction::triggered, this, &TFormTemplate::ShowAboutBox);
+    connect(SpeedButtonUus, &QToolButton::clicked, MnUus1, &QAction::trigger);
+    connect(SpeedButtonAva, &QToolButton::clicked, MnAva1, &QAction::trigger);
+    connect(SpeedButtonSave, &QToolButton::clicked, MnSalvesta1, &QAction::trigger);
+}
+
+void TFormTemplate::SetStatusPanels(const std::vector<int>& widths) {
+    for (QLabel* panel : StatusPanels) {
+        statusBar()->removeWidget(panel);
+        delete panel;
+    }
+    StatusPanels.clear();
+    statusBar()->setObjectName("StatusBar1");
+    // The window frame resizes the window; a grip would sit over the panels.
+    statusBar()->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        auto* panel = new QLabel(statusBar());
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        panel->setFixedWidth(widths[i]);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(panel);
+        StatusPanels.push_back(panel);
+    }
+}
+
+void TFormTemplate::ShowAboutBox() {
+    if (AboutBox->isVisible()) {
+        AboutBox->hide();
+    }
+    AboutBox->exec();
+}
+
+// ---- showing and closing ------------------------------------------------
+
+void TFormTemplate::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TFormTemplate::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TFormTemplate::FormShow() {
+    RestoreFormPlacement(*this, iniFile_.get());
+    if (QLayout* mainLayout = layout()) {
+        mainLayout->activate();
+    }
+    const std::string name = objectName().toStdString();
+    // The stored width is taken even when a panel stays hidden, so that it
+    // comes back with its width.
+    SetLeftPanelWidth(iniFile_->ReadInteger(SectionPanels, PanelKey(name, TPanelValue::LeftWidth), PanelLeft->width()));
+    if (!iniFile_->ReadBool(SectionPanels, PanelKey(name, TPanelValue::LeftVisible), !PanelLeft->isHidden())) {
+        ButtonHideYlClick();
+    }
+    if (!iniFile_->ReadBool(SectionPanels, PanelKey(name, TPanelValue::RightVisible), !PanelRight->isHidden())) {
+        ButtonHideLahClick();
+    }
+    const std::string last = iniFile_->ReadString(SectionKeel, KeyLast, BuiltInLanguage);
+    LoadLanguage(LanguageFilePath(paths_.LanguageDirs, last));
+    ActivateKeeled();
+    RakendaKeel();
+}
+
+void TFormTemplate::FormClose() {
+    SaveFormPlacement(*this, iniFile_.get());
+    const std::string name = objectName().toStdString();
+    // While one panel is hidden the other fills the window: the task list's
+    // width is then the one remembered for bringing the panel back.
+    const int leftWidth = BothPanelsVisible() || SavedLeftWidth <= 0 ? PanelLeft->width() : SavedLeftWidth;
+    iniFile_->WriteInteger(SectionPanels, PanelKey(name, TPanelValue::LeftWidth), leftWidth);
+    iniFile_->WriteBool(SectionPanels, PanelKey(name, TPanelValue::LeftVisible), !PanelLeft->isHidden());
+    iniFile_->WriteBool(SectionPanels, PanelKey(name, TPanelValue::RightVisible), !PanelRight->isHidden());
+}
+
+// ---- the language -------------------------------------------------------
+
+void TFormTemplate::ActivateKeeled() {
+    RebuildLanguageMenu(iniFile_->ReadString(SectionKeel, KeyLast, BuiltInLanguage));
+}
+
+void TFormTemplate::RebuildLanguageMenu(const std::string& last) {
+    const TLanguageMenuPlan plan = PlanLanguageMenu(FindLanguageFiles(paths_.LanguageDirs), last);
+    // The item being clicked may be among the old ones: they go once the
+    // click is over.
+    for (QAction* action : MnKeel1->actions()) {
+        MnKeel1->removeAction(action);
+        action->deleteLater();
+    }
+    if (languageGroup_ != nullptr) {
+        languageGroup_->deleteLater();
+    }
+    languageGroup_ = new QActionGroup(this);
+    languageGroup_->setExclusive(true);
+    LanguageFileNames.clear();
+    LanguageItemCharsets.clear();
+    const bool builtInOnly = plan.Items.size() == 1 && plan.Items.front().FileName == BuiltInLanguage;
+    for (std::size_t i = 0; i < plan.Items.size(); ++i) {
+        const TLanguageMenuItem& item = plan.Items[i];
+        QAction* action = MnKeel1->addAction(ToQString(item.Caption));
+        action->setObjectName(QString("Keel%1").arg(i));
+        action->setCheckable(true);
+        action->setChecked(static_cast<int>(i) == plan.Checked);
+        languageGroup_->addAction(action);
+        LanguageFileNames.push_back(item.FileName);
+        LanguageItemCharsets.push_back(item.Charset);
+        if (!builtInOnly) {
+            const int index = static_cast<int>(i);
+            connect(action, &QAction::triggered, this, [this, index] { SubKeeledClick(index); });
+        }
+    }
+    if (plan.SelectChecked) {
+        SubKeeledClick(plan.Checked);
+    }
+}
+
+void TFormTemplate::SubKeeledClick(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= LanguageFileNames.size()) {
+        return;
+    }
+    const std::string fileName = LanguageFileNames[static_cast<std::size_t>(index)];
+    iniFile_->WriteString(SectionKeel, KeyLast, fileName);  // a failure is ignored
+    LoadLanguage(LanguageFilePath(paths_.LanguageDirs, fileName));
+    // The menu is rebuilt with the choice just made, not with what the
+    // settings file says: a settings file that cannot be written must not
+    // make the rebuild choose again and again.
+    RebuildLanguageMenu(fileName);
+    ApplyLanguageToAllWindows();
+}
+
+void TFormTemplate::RakendaKeel() {
+    MnFail1->setTitle(ToQString(MSG[3]));
+    MnUus1->setText(ToQString(MSG[33]));
+    MnAva1->setText(ToQString(MSG[4]));
+    MnSalvesta1->setText(ToQString(MSG[5]));
+    MnSalvestakui1->setText(ToQString(MSG[6]));
+    MnLopeta1->setText(ToQString(MSG[7]));
+    MnUlesanded1->setTitle(ToQString(MSG[8]));
+    MnGenereeri1->setText(ToQString(MSG[9]));
+    MnEelmine1->setText(ToQString(MSG[10]));
+    MnJargmine1->setText(ToQString(MSG[11]));
+    MnKeel1->setTitle(ToQString(MSG[12]));
+    MnSeaded1->setTitle(ToQString(MSG[13]));
+    MnAvaldisesuurus1->setText(ToQString(MSG[14]));
+    MnAbi1->setTitle(ToQString(MSG[15]));
+    MnAbi2->setText(ToQString(MSG[16]));
+    MnProgrammist1->setText(ToQString(MSG[17]));
+    // The standard message boxes take their captions from the current texts
+    // each time they are made (QtMessageService).
+    emit OnRakendaKeel(this);
+    RakendaKeelButtons();
+}
+
+void TFormTemplate::RakendaKeelButtons() {
+    const bool both = BothPanelsVisible();
+    ButtonHideYl->setToolTip(ToQString(both ? MSG[111] : MSG[112]));
+    ButtonHideLah->setToolTip(ToQString(both ? MSG[113] : MSG[114]));
+}
+
+// ---- panels -------------------------------------------------------------
+
+bool TFormTemplate::BothPanelsVisible() const { return !PanelLeft->isHidden() && !PanelRight->isHidden(); }
+
+int TFormTemplate::LimitedLeftWidth(int width) const {
+    const int limit = Splitter1->width() - kPanelMinimum - Splitter1->handleWidth();
+    return std::max(kPanelMinimum, std::min(width, limit));
+}
+
+void TFormTemplate::SetLeftPanelWidth(int width) {
+    if (PanelRight->isHidden() || PanelLeft->isHidden()) {
+        return;
+    }
+    const int left = LimitedLeftWidth(width);
+    Splitter1->setSizes({left, std::max(0, Splitter1->width() - left - Splitter1->handleWidth())});
+}
+
+void TFormTemplate::ButtonHideYlClick() {
+    if (BothPanelsVisible()) {
+        SavedLeftWidth = PanelLeft->width();
+        PanelLeft->hide();
+    } else {
+        PanelRight->show();
+        SetLeftPanelWidth(SavedLeftWidth);
+    }
+    RakendaKeelButtons();
+}
+
+void TFormTemplate::ButtonHideLahClick() {
+    if (BothPanelsVisible()) {
+        SavedLeftWidth = PanelLeft->width();
+        PanelRight->hide();
+    } else {
+        PanelLeft->show();
+        SetLeftPanelWidth(SavedLeftWidth);
+    }
+    RakendaKeelButtons();
+}
+
+}  // namespace kolvik
