@@ -6,3 +6,4 @@
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
+#include "rules/RuleLLMurd.h"
