@@ -6,4 +6,5 @@
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
+#include "rules/RuleLaienda.h"
 #include "rules/RuleLLMurd.h"
