@@ -8,3 +8,4 @@
 #include "rules/RuleKorjag.h"
 #include "rules/RuleLaienda.h"
 #include "rules/RuleLLMurd.h"
+#include "rules/RuleTaanda.h"
