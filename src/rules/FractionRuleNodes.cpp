@@ -52,6 +52,15 @@ bool IsSignedForm(const TAvaldis* node)
         && node->GetChild(0)->Is<TMark>();
 }
 
+TAvaldis* MarkedOperand(const TAvaldisRefs& parts)
+{
+    if (parts.empty() || parts.size() > 2)
+        return nullptr;
+    if (parts[0]->Is<TKorJag>())
+        return parts[0]->ChildCount() >= 2 ? parts[0]->GetChild(1) : nullptr;
+    return parts.size() == 1 ? parts[0] : parts[1];
+}
+
 TAvaldis* FirstNodeOf(TAvaldis& root, bool (*test)(const TAvaldis&))
 {
     std::vector<TAvaldis*> pending = {&root};

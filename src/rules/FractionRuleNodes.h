@@ -51,6 +51,10 @@ TAvaldis* AncestorOf(const TAvaldis* node)
     }
     return nullptr;
 }
+// The operand of the mixed-number rules among the marked parts: the operand
+// of a marked signed product, else the only part, else the second of two (a
+// sign marked with its operand); nullptr for anything else.
+TAvaldis* MarkedOperand(const TAvaldisRefs& parts);
 // The first node of class T in pre-order; nullptr when there is none.
 TAvaldis* FirstNodeOf(TAvaldis& node, bool (*test)(const TAvaldis&));
 
