@@ -3,8 +3,10 @@
 // A parameter window without a display for the tests of the
 // common-denominator rules: the test types into it before the rule reads it.
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "rules/ParamWindowPort.h"
 #include "rules/Rule.h"
@@ -19,7 +21,18 @@ public:
     void SetAbiEnabledInput(bool enabled) override { HelpEnabled = enabled; }
     std::string GetEditorText() const override { return Editor; }
     TConstraintCodes GetConstraintCodes() const override { return Codes; }
-    bool ShowModal() override { return true; }
+    // Each modal showing types the next text of the script and confirms;
+    // without a script it confirms what stands; an exhausted script cancels.
+    bool ShowModal() override
+    {
+        if (Script == nullptr)
+            return true;
+        if (Script->empty())
+            return false;
+        Editor = Script->front();
+        Script->pop_front();
+        return true;
+    }
     void ShowNonModal() override {}
     bool IsVisible() const override { return false; }
     void Hide() override {}
@@ -30,14 +43,20 @@ public:
     std::string Editor;
     TConstraintCodes Codes;
     bool HelpEnabled = false;
+    std::deque<std::string>* Script = nullptr;
 };
 
 // Installs the window creator for the life of the object.
 class TTypedWindowScope {
 public:
-    TTypedWindowScope()
+    // With a script, every window created types from it.
+    explicit TTypedWindowScope(std::deque<std::string>* script = nullptr)
     {
-        previous_ = SetParamWindowCreator([] { return std::make_unique<TTypedWindow>(); });
+        previous_ = SetParamWindowCreator([script] {
+            auto window = std::make_unique<TTypedWindow>();
+            window->Script = script;
+            return window;
+        });
     }
     ~TTypedWindowScope() { SetParamWindowCreator(std::move(previous_)); }
     TTypedWindowScope(const TTypedWindowScope&) = delete;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/AvaldisParser.h"
+#include "rules/ApplyDialogue.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleLLMurd.h"
 #include "rules/RuleParamObjects.h"
@@ -127,6 +130,43 @@ TEST(RuleLLMurd, AsksTheCommonDenominatorAndChecksIt)
     EXPECT_TRUE(ParamWindowHelp(*window).Done);
     EXPECT_EQ(window->Editor, "?6?");
     rule.FreeParamWindow();
+}
+
+// The apply dialogue runs without a display: the window's input is refused
+// until it is a multiple of the least common denominator.
+TEST(RuleLLMurd, RunsTheApplyDialogueHeadless)
+{
+    struct THost : TApplyDialogueHost {
+        bool MarkError(const ERuleException& e, const TAvaldis&) override
+        {
+            errors.push_back("mark " + std::to_string(e.Code));
+            return false;
+        }
+        void ParamInputError(const ERuleException& e, const std::string& text, const TConstraintCodes&) override
+        {
+            errors.push_back("param " + std::to_string(e.Code) + " " + text);
+        }
+        std::vector<std::string> errors;
+    } host;
+    std::deque<std::string> typed = {"?4?", "??", "?12?"};
+    test::TTypedWindowScope windows(&typed);
+    TRuleLLMurd rule(nullptr);
+    std::unique_ptr<TRuleObject> object;
+    const auto marked = Marked("`{1/2}``+{1/3}`");
+    TApplyDialogueResult result = RunApplyDialogue(rule, *marked, InputModeStruktuurne, true, object, "", host);
+    ASSERT_EQ(result.Outcome, TApplyOutcome::Applied);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{"param 9 ?4?", "param 6 ??"}));
+    EXPECT_EQ(result.Expression->TextWithEmptyBoxes(), "{{1/2}@??}+{{1/3}@??}");
+    EXPECT_EQ(object->ToText(), "12");
+    EXPECT_EQ(rule.ParamWindow, nullptr);
+
+    // Cancelling leaves the step in marking.
+    typed = {};
+    std::unique_ptr<TRuleObject> none;
+    EXPECT_EQ(RunApplyDialogue(rule, *marked, InputModeOsaline, true, none, "", host).Outcome,
+              TApplyOutcome::Cancelled);
+    // Mode 0 asks nothing.
+    EXPECT_EQ(RunApplyDialogue(rule, *marked, InputModeVaba, true, none, "", host).Outcome, TApplyOutcome::Applied);
 }
 
 TEST(RuleLLMurd, WorksInTwoStagesWithACommonDenominator)
