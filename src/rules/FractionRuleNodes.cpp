@@ -80,4 +80,12 @@ TAvaldis* FirstNodeOf(TAvaldis& root, bool (*test)(const TAvaldis&))
     return nullptr;
 }
 
+TSelections SpanOfFirstNode(TAvaldis& node, bool (*test)(const TAvaldis&))
+{
+    const TAvaldis* found = FirstNodeOf(node, test);
+    if (found == nullptr)
+        return {};
+    return {{found->StartPos, found->EndPos}};
+}
+
 }  // namespace kolvik

@@ -55,7 +55,24 @@ TAvaldis* AncestorOf(const TAvaldis* node)
 // of a marked signed product, else the only part, else the second of two (a
 // sign marked with its operand); nullptr for anything else.
 TAvaldis* MarkedOperand(const TAvaldisRefs& parts);
-// The first node of class T in pre-order; nullptr when there is none.
+// The first node in pre-order that passes the test; nullptr when there is none.
 TAvaldis* FirstNodeOf(TAvaldis& node, bool (*test)(const TAvaldis&));
+// The span of that node as the one place of a rule; nothing when there is none.
+TSelections SpanOfFirstNode(TAvaldis& node, bool (*test)(const TAvaldis&));
+// The first non-empty result of search over the children of node, in order.
+template <class F>
+TSelections SearchChildren(const TAvaldis& node, F&& search)
+{
+    if (const TAvaldisContainer* container = node.AsContainer()) {
+        for (const auto& child : container->Children()) {
+            if (child == nullptr)
+                continue;
+            TSelections found = search(*child);
+            if (!found.empty())
+                return found;
+        }
+    }
+    return {};
+}
 
 }  // namespace kolvik

@@ -192,16 +192,7 @@ TSelections FindInNode(const TAvaldis& node)
                 return found;
         }
     }
-    if (const TAvaldisContainer* container = node.AsContainer()) {
-        for (const auto& child : container->Children()) {
-            if (child == nullptr)
-                continue;
-            TSelections found = FindInNode(*child);
-            if (!found.empty())
-                return found;
-        }
-    }
-    return {};
+    return SearchChildren(node, &FindInNode);
 }
 
 // The sum row as built, with its parts.

@@ -66,10 +66,7 @@ int64_t BorrowCount(int64_t whole, const TSmartArv& numerator, int64_t denominat
 
 TSelections TRuleLaena::FindSelections(TAvaldis& expression)
 {
-    const TAvaldis* found = FirstNodeOf(expression, &IsNegativeSpecialMixed);
-    if (found == nullptr)
-        return {};
-    return {{found->StartPos, found->EndPos}};
+    return SpanOfFirstNode(expression, &IsNegativeSpecialMixed);
 }
 
 void TRuleLaena::CheckMarks(TAvaldis& expression)

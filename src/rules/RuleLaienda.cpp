@@ -352,7 +352,11 @@ void TRuleLaienda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inputM
     auto factor = NumberNode(goal, CodeDigits);
     if (goal == 0)
         factor->Text.clear();
-    ReplaceNode(expression, fraction, expansion(*fraction, std::move(factor)));
+    // The fraction part of a mixed number is written expanded with its whole
+    // part, as the notation has it ("{1{1/5}@2}").
+    TAvaldis* expanded = fraction->Parent() != nullptr && fraction->Parent()->Is<TSegaarv>() ? fraction->Parent()
+                                                                                             : fraction;
+    ReplaceNode(expression, expanded, expansion(*expanded, std::move(factor)));
 }
 
 void TRuleLaienda::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,

@@ -44,10 +44,7 @@ TAvaldis* Operand(const TAvaldis& expression)
 
 TSelections TRuleLiigmurruks::FindSelections(TAvaldis& expression)
 {
-    const TAvaldis* mixed = FirstNodeOf(expression, &IsMixed);
-    if (mixed == nullptr)
-        return {};
-    return {{mixed->StartPos, mixed->EndPos}};
+    return SpanOfFirstNode(expression, &IsMixed);
 }
 
 void TRuleLiigmurruks::CheckMarks(TAvaldis& expression)

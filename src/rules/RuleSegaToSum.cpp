@@ -33,10 +33,7 @@ bool IsSignOf(const TAvaldis* node, const char* sign)
 
 TSelections TRuleSegaToSum::FindSelections(TAvaldis& expression)
 {
-    const TAvaldis* found = FirstNodeOf(expression, &IsMixedWithZeroNumerator);
-    if (found == nullptr)
-        return {};
-    return {{found->StartPos, found->EndPos}};
+    return SpanOfFirstNode(expression, &IsMixedWithZeroNumerator);
 }
 
 void TRuleSegaToSum::CheckMarks(TAvaldis& expression)

@@ -67,10 +67,7 @@ TParts PartsOf(const TAvaldis& operand)
 
 TSelections TRuleSegaarvuks::FindSelections(TAvaldis& expression)
 {
-    const TAvaldis* found = FirstNodeOf(expression, &IsImproper);
-    if (found == nullptr)
-        return {};
-    return {{found->StartPos, found->EndPos}};
+    return SpanOfFirstNode(expression, &IsImproper);
 }
 
 void TRuleSegaarvuks::CheckMarks(TAvaldis& expression)

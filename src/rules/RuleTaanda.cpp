@@ -214,16 +214,7 @@ TSelections FindInNode(const TAvaldis& node)
         if (!found.empty())
             return found;
     }
-    if (const TAvaldisContainer* container = node.AsContainer()) {
-        for (const auto& child : container->Children()) {
-            if (child == nullptr)
-                continue;
-            TSelections found = FindInNode(*child);
-            if (!found.empty())
-                return found;
-        }
-    }
-    return {};
+    return SearchChildren(node, &FindInNode);
 }
 
 bool IsWhole(const TSmartArv& x)

@@ -143,6 +143,23 @@ TEST(RuleLaienda, ExpandsToTheTaskDenominator)
               "error 4 #0");
 }
 
+// Type 21 expands the fraction part of a mixed number; the stage-1 row
+// writes the mixed number expanded, which the notation can read back.
+TEST(RuleLaienda, ExpandsTheFractionPartOfAMixedNumber)
+{
+    const TContexts tasks;
+    TRuleLaienda rule(&tasks.compare);
+    const auto marked = Marked("{3/10} 1`{1/5}`");
+    std::unique_ptr<TAvaldis> stage1 = marked->Clone();
+    rule.Apply(stage1, InputModeVaba, nullptr);
+    EXPECT_EQ(stage1->TextWithFilledBoxes(), "{3/10} {1{1/5}@?2?}");
+    EXPECT_NO_THROW(ParseAvaldis(stage1->TextWithFilledBoxes()));
+    std::unique_ptr<TAvaldis> stage2 = marked->Clone();
+    rule.ApplyStage2(stage2, {"2"}, nullptr, InputModeVaba);
+    EXPECT_EQ(stage2->TextWithFilledBoxes(), "{3/10} 1{?2?/?10?}");
+    EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("{3/10} 1{1/5}")), "{3/10} 1{2/10}");
+}
+
 TEST(RuleLaienda, BringsARowToACommonDenominator)
 {
     test::TTypedWindowScope windows;
