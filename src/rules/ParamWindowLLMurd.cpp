@@ -1,5 +1,6 @@
 #include "rules/ParamWindowLLMurd.h"
 
+#include "model/Arithmetic.h"
 #include "model/AvaldisStrings.h"
 #include "rules/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
@@ -42,7 +43,14 @@ int64_t TypedCommonDenominator(const TRule& rule, int64_t leastCommon, const TCo
     const std::string text = rule.ParamWindow ? DeleteBoxMarks(rule.ParamWindow->GetEditorText()) : std::string();
     if (text.empty())
         throw ERuleException(errors.Empty);
-    std::unique_ptr<TAvaldis> parsed = ParseTyped(text);
+    // A number too large for the exact arithmetic cannot be read either; the
+    // window is shown again like for any other unreadable input.
+    std::unique_ptr<TAvaldis> parsed;
+    try {
+        parsed = ParseTyped(text);
+    } catch (const EArithmException&) {
+        parsed = nullptr;
+    }
     if (parsed == nullptr)
         throw ERuleException(errors.Unreadable);
     if (!TRule::IsTaisarv(parsed.get()) || parsed->Evaluate().CompareInt64(0) == 0)

@@ -107,7 +107,8 @@ TEST(RuleLLMurd, AsksTheCommonDenominatorAndChecksIt)
         const char* typed;
         const char* outcome;
     } cases[] = {
-        {"??", "error 6 #-1"}, {"?1+?", "error 7 #-1"}, {"?0?", "error 8 #-1"},
+        {"??", "error 6 #-1"}, {"?1+?", "error 7 #-1"}, {"?99999999999999999999?", "error 7 #-1"},
+        {"?0?", "error 8 #-1"}, {"?-6?", "error 8 #-1"}, {"?(6)?", "error 8 #-1"},
         {"?4?", "error 9 #-1"}, {"?6?", "ok"},          {"?12?", "ok"},
     };
     for (const auto& c : cases) {
