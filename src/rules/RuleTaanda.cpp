@@ -463,7 +463,7 @@ void TRuleTaanda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
 
     int64_t restAbove = 1;
     int64_t restBelow = 1;
-    std::size_t lastAbove = 0;
+    std::size_t lastAbove = whole.Nodes.size();  // none
     for (std::size_t i = 0; i < whole.Nodes.size(); ++i) {
         if (whole.InNumerator[i]) {
             restAbove = TSmartArv::CheckedMul(restAbove, reduced[i]);
