@@ -46,7 +46,7 @@ TEST(RuleFactory, EveryCodeGivesItsClass)
         EXPECT_EQ(std::type_index(typeid(*rule)), ExpectedClasses()[static_cast<size_t>(code - 1)]);
         EXPECT_EQ(rule->Problem, nullptr);
         // A rule created without a problem still answers its instruction state.
-        EXPECT_EQ(rule->JuhisState(StepStateFirstInput, "??"), StepStateFirstInput);
+        EXPECT_EQ(rule->JuhisState(StepStateMarking, "??"), StepStateMarking);
     }
 }
 
