@@ -10,7 +10,7 @@
 #include "rules/RuleAuto.h"
 #include "rules/RuleLLMurd.h"
 #include "rules/RuleParamObjects.h"
-#include "rules/CommonDenominatorWindowSupport.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleStepSupport.h"
 #include "texts/keeled.h"
 

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
-#include "rules/CommonDenominatorWindowSupport.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleLaienda.h"
 #include "rules/RuleParamObjects.h"

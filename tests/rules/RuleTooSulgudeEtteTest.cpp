@@ -15,6 +15,7 @@
 #include "rules/ApplyDialogue.h"
 #include "rules/Equality.h"
 #include "rules/ParamWindowPort.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleParamObjects.h"
@@ -36,27 +37,7 @@ public:
     TFactorProblem() : TProblemContext(59) {}
 };
 
-// The parameter window with the text the learner typed into its box.
-class TTypedWindow : public TParamWindowPort {
-public:
-    void SetLabelText(const std::string& text) override { Label = text; }
-    void SetEditorText(const std::string& text) override { Editor = text; }
-    void SetConstraintCodes(const TConstraintCodes& codes) override { Codes = codes; }
-    void SetAbiEnabledInput(bool enabled) override { HelpEnabled = enabled; }
-    std::string GetEditorText() const override { return Editor; }
-    TConstraintCodes GetConstraintCodes() const override { return Codes; }
-    bool ShowModal() override { return true; }
-    void ShowNonModal() override {}
-    bool IsVisible() const override { return false; }
-    void Hide() override {}
-    void Close() override {}
-    void RakendaKeel() override {}
-
-    std::string Label;
-    std::string Editor;
-    TConstraintCodes Codes;
-    bool HelpEnabled = false;
-};
+using test::TTypedWindow;
 
 class RuleTooSulgudeEtteWindow : public ::testing::Test {
 protected:

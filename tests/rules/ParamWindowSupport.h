@@ -1,7 +1,7 @@
 #pragma once
 
-// A parameter window without a display for the tests of the
-// common-denominator rules: the test types into it before the rule reads it.
+// A parameter window without a display for the rule tests: the test types
+// into it before the rule reads it.
 
 #include <deque>
 #include <memory>
