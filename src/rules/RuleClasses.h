@@ -6,3 +6,5 @@
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
+#include "rules/RuleJagaPooled.h"
+#include "rules/RuleVahetaPooled.h"
