@@ -7,4 +7,6 @@
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
 #include "rules/RuleJagaPooled.h"
+#include "rules/RuleLiidaPooltele.h"
+#include "rules/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleVahetaPooled.h"
