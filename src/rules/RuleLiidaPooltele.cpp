@@ -356,10 +356,12 @@ void TRuleLiidaPooltele::CheckTypedResult(TAvaldis& expression, const TStrings& 
             RefuseTyped(ErrSignBoxEmpty, signAt);
         if (b.empty() && !s.empty())
             RefuseTyped(ErrBodyEmpty, bodyAt);
-        if (s != "+" && s != "-")
+        if (!s.empty() && s != "+" && s != "-")
             RefuseTyped(ErrBadInput, signAt);
-        if (fixed && s != boxes[at]->GetSign())
+        if (fixed && !s.empty() && s != boxes[at]->GetSign())
             RefuseTyped(ErrSignAgainstTask, signAt);
+        if (b.empty())
+            continue;
         const std::unique_ptr<TAvaldis> body = parsed(b, bodyAt);
         if (fixed && !ExpressionsEqual(*body, *boxes[at + 1], Problem))
             RefuseTyped(ErrNumberAgainstTask, bodyAt);
