@@ -3,6 +3,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/Rule.h"
+#include "rules/RuleExceptions.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {
@@ -95,6 +96,89 @@ TAvaldis* ActedRelation(TAvaldis& expression)
     if (relation == nullptr || !relation->Is<TVorrand>() || relation->ChildCount() < 3)
         return nullptr;
     return relation;
+}
+
+TAvaldis& ActedRelationOrRefuse(TAvaldis& expression, int32_t errorCode)
+{
+    TAvaldis* relation = ActedRelation(expression);
+    if (relation == nullptr)
+        throw ERuleException(errorCode);
+    return *relation;
+}
+
+TAvaldis& SideAsSum(TAvaldis& relation, int index)
+{
+    if (!relation.GetChild(index)->Is<TSumVah>()) {
+        auto sum = std::make_unique<TSumVah>();
+        sum->AddChild(relation.SetChild(index, nullptr));
+        relation.SetChild(index, std::move(sum));
+    }
+    return *relation.GetChild(index);
+}
+
+TAvaldis& CheckRelationMarked(TAvaldis& expression, const TRelationMarkCodes& codes)
+{
+    if (!expression.Is<TVorrand>() && !expression.Is<TSysteem>())
+        throw ERuleMarkException(codes.NoRelation);
+    const TAvaldisRefs marked = expression.GetSelected();
+    if (expression.Is<TSysteem>()) {
+        if (marked.empty())
+            throw ERuleMarkException(codes.NothingMarked);
+        if (codes.NotRelationFirst && !marked[0]->Is<TVorrand>())
+            RefuseMarkAt(codes.NotRelation, *marked[0]);
+        if (marked.size() > 1)
+            RefuseMarkAt(codes.SeveralMarked, *marked[1]);
+        if (!marked[0]->Is<TVorrand>())
+            RefuseMarkAt(codes.NotRelation, *marked[0]);
+        return *marked[0];
+    }
+    if (!marked.empty() && !marked[0]->Is<TVorrand>())
+        RefuseMarkAt(codes.NotRelation, *marked[0]);
+    if (expression.ChildCount() < 3)
+        throw ERuleMarkException(codes.NoRelation);
+    return expression;
+}
+
+TTermMatch TakeExpectedTerm(TExpectedTerms& terms, const TAvaldis& typed)
+{
+    const TSmartArv value = TermValue(typed);
+    const TVarPows pows = MonomialVarPows(typed);
+    for (auto it = terms.begin(); it != terms.end(); ++it) {
+        if (it->Value.Compare(value) == 0 && it->Pows.SameAs(pows)) {
+            terms.erase(it);
+            return TTermMatch::Taken;
+        }
+    }
+    TSmartArv magnitude = value;
+    magnitude.Abs();
+    for (const TExpectedTerm& term : terms) {
+        TSmartArv expected = term.Value;
+        expected.Abs();
+        if (expected.Compare(magnitude) == 0 && term.Pows.SameAs(pows))
+            return TTermMatch::SignDiffers;
+    }
+    return TTermMatch::None;
+}
+
+void DropZeroTerms(TExpectedTerms& terms)
+{
+    std::erase_if(terms, [](const TExpectedTerm& term) { return term.Value.CompareInt64(0) == 0; });
+}
+
+bool IsProblem(const TProblemContext* problem, TProblemClass problemClass)
+{
+    return problem != nullptr && problem->IsA(problemClass);
+}
+
+bool IsNonZeroNumber(const TAvaldis* node)
+{
+    if (!TRule::IsNumber(node))
+        return false;
+    try {
+        return node->Evaluate().CompareInt64(0) != 0;
+    } catch (const EArithmException&) {
+        return false;
+    }
 }
 
 TAvaldis* EquationOf(TAvaldis* node)
@@ -205,78 +289,21 @@ TVarPows MonomialVarPows(const TAvaldis& term)
 
 TVarPows FactorListVarPows(const TAvaldisRefs& factors)
 {
-    TVarPows pows;
-    std::size_t skip = 0;
-    if (!factors.empty() && factors[0] != nullptr && factors[0]->Is<TMark>()
-        && (factors[0]->GetSign() == "+" || factors[0]->GetSign() == "-"))
-        skip = 1;
-    if (skip >= factors.size() || factors[skip] == nullptr || factors[skip]->Parent() == nullptr)
-        return pows;
-    const TAvaldis* product = factors[skip]->Parent();
-    bool add = true;
-    std::size_t k = skip;
-    for (const TAvaldis* child : product->GetChildren()) {
-        if (k >= factors.size())
-            break;
-        if (child == nullptr)
-            continue;
-        if (child->Is<TMark>()) {
-            if (child->GetSign() == "*")
-                add = true;
-            else if (child->GetSign() == ":")
-                add = false;
-        }
-        if (child != factors[k])
-            continue;
-        if (child->Is<TMuutuja>() || TRule::IsAste(child) || child->Is<TKorJag>()) {
-            AddFactorVarPows(*child, pows, add);
-        } else if (child->Is<TSulgavaldis>() && child->ChildCount() > 0
-                   && TRule::IsMonomial(child->GetChild(0), false)) {
-            AddFactorVarPows(*child->GetChild(0), pows, add);
-        }
-        ++k;
-    }
-    return pows;
+    return MarkedVarPows(factors, KorjagMonomialVariant());
 }
 
 void AddFactorVarPows(const TAvaldis& node, TVarPows& pows, bool add)
 {
-    if (node.Is<TMuutuja>() || TRule::IsAste(&node)) {
-        AddLeafVarPows(node, pows, add);
-        return;
-    }
-    if (!node.Is<TKorJag>())
-        return;
-    try {
-        const TVarPows inner = FactorListVarPows(node.GetChildren());
-        for (int i = 0; i < inner.Count(); ++i) {
-            if (add)
-                pows.AddExponent(inner.GetName(i), inner.GetExponent(i));
-            else
-                pows.SubtractExponent(inner.GetName(i), inner.GetExponent(i));
-        }
-    } catch (const Exception&) {
-        // what was added before the failure stays
-    }
+    AddFactorPowers(node, pows, add, KorjagMonomialVariant());
 }
 
 void AddLeafVarPows(const TAvaldis& node, TVarPows& pows, bool add)
 {
-    std::string name;
-    int64_t exponent = 1;
-    if (node.Is<TMuutuja>()) {
-        name = node.GetVariableName();
-    } else if (node.Is<TAste>() && node.GetBase() != nullptr && node.GetBase()->Is<TMuutuja>()
-               && node.GetExponent() != nullptr) {
-        name = node.GetBase()->GetVariableName();
-        exponent = node.GetExponent()->Evaluate().Numerator;
-    }
-    if (name.empty())
-        return;
-    if (add)
-        pows.AddExponent(name, exponent);
-    else
-        pows.SubtractExponent(name, exponent);
+    const bool variable = node.Is<TMuutuja>();
+    const bool power = node.Is<TAste>() && node.GetBase() != nullptr && node.GetBase()->Is<TMuutuja>()
+        && node.GetExponent() != nullptr;
+    if (variable || power)
+        AddLeafPowers(node, pows, add);
 }
 
 void AppendVariablePart(TAvaldis& product, const TVarPows& pows)

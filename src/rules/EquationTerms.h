@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/VarPows.h"
+#include "rules/ProblemContext.h"
 
 namespace kolvik {
 
@@ -29,12 +31,47 @@ TSmartArv TermValue(const TAvaldis& term);
 // The relation a rule acts on: in a system the first marked node, else the
 // expression itself; nullptr when that is no relation (TVorrand).
 TAvaldis* ActedRelation(TAvaldis& expression);
+// The same; a missing relation refuses the rule with the rule's error code.
+TAvaldis& ActedRelationOrRefuse(TAvaldis& expression, int32_t errorCode);
+// The side (0 left, 2 right) of a relation as a sum: a side that is no sum
+// is put into a new sum as its only term.
+TAvaldis& SideAsSum(TAvaldis& relation, int index);
 // The nearest relation at or above the node; nullptr when there is none.
 TAvaldis* EquationOf(TAvaldis* node);
 // The reverse of a relation sign: "<" and ">", "<=" and ">=" exchange; any
 // other sign stays.
 std::string ReversedRelation(const std::string& sign);
 bool IsRelationSign(const std::string& text);
+// The problem is of the class (false without a problem).
+bool IsProblem(const TProblemContext* problem, TProblemClass problemClass);
+// A number whose value is not 0.
+bool IsNonZeroNumber(const TAvaldis* node);
+
+// The marking of a rule that acts on one relation: a relation with nothing
+// or the whole relation marked, or a system with exactly one equation marked.
+// The rule's codes for each refusal; in a system the "several marked" check
+// comes before the "not a relation" check unless notRelationFirst.
+struct TRelationMarkCodes {
+    int32_t NoRelation;
+    int32_t NothingMarked;
+    int32_t SeveralMarked;
+    int32_t NotRelation;
+    bool NotRelationFirst = false;
+};
+// The relation the marking names.
+TAvaldis& CheckRelationMarked(TAvaldis& expression, const TRelationMarkCodes& codes);
+
+// The terms a typed side must still hold, each with its value and variable
+// part; a typed term takes the first with the same value and variable part.
+struct TExpectedTerm {
+    TSmartArv Value;
+    TVarPows Pows;
+};
+using TExpectedTerms = std::vector<TExpectedTerm>;
+enum class TTermMatch { Taken, SignDiffers, None };
+TTermMatch TakeExpectedTerm(TExpectedTerms& terms, const TAvaldis& typed);
+// Drops the expected terms of value 0 (they need not be typed).
+void DropZeroTerms(TExpectedTerms& terms);
 
 // ---- Fraction terms ----
 
@@ -68,12 +105,14 @@ bool ContainsLetter(const TAvaldis& expression, const std::string& name);
 // added, after ":" subtracted), any other term as the only factor.
 TVarPows MonomialVarPows(const TAvaldis& term);
 // The variable part of listed children of one product (optionally beginning
-// with its sign), walked in the product's order.
+// with its sign), walked in the product's order; a bracket adds what it
+// holds.
 TVarPows FactorListVarPows(const TAvaldisRefs& factors);
 // Adds or subtracts what one factor contributes: a variable or a power of a
 // variable its exponent, a product its variable part; anything else nothing.
 void AddFactorVarPows(const TAvaldis& node, TVarPows& pows, bool add);
-// A variable adds 1, a power of a variable the numerator of its exponent.
+// A variable adds 1, a power of a variable the numerator of its exponent;
+// anything else nothing.
 void AddLeafVarPows(const TAvaldis& node, TVarPows& pows, bool add);
 
 // The variable part written out: each variable alone for exponent 1, else a

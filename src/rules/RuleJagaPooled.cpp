@@ -189,25 +189,9 @@ TSelections TRuleJagaPooled::FindSelections(TAvaldis& expression)
 
 void TRuleJagaPooled::CheckMarks(TAvaldis& expression)
 {
-    if (!expression.Is<TVorrand>() && !expression.Is<TSysteem>())
-        throw ERuleMarkException(ErrNoRelation);
-    const TAvaldisRefs marked = expression.GetSelected();
-    TAvaldis* relation = &expression;
-    if (expression.Is<TSysteem>()) {
-        if (marked.empty())
-            throw ERuleMarkException(ErrNothingMarked);
-        if (marked.size() > 1)
-            RefuseMarkAt(ErrSeveralMarked, *marked[1]);
-        if (!marked[0]->Is<TVorrand>())
-            RefuseMarkAt(ErrNotRelation, *marked[0]);
-        relation = marked[0];
-    } else if (!marked.empty() && !marked[0]->Is<TVorrand>()) {
-        RefuseMarkAt(ErrNotRelation, *marked[0]);
-    }
-    if (relation->ChildCount() < 3)
-        throw ERuleMarkException(ErrNoRelation);
-
-    const TAvaldisRefs terms = RelationTerms(*relation);
+    const TAvaldis& relation =
+        CheckRelationMarked(expression, {ErrNoRelation, ErrNothingMarked, ErrSeveralMarked, ErrNotRelation});
+    const TAvaldisRefs terms = RelationTerms(relation);
     for (const TAvaldis* term : terms)
         CheckTerm(*term);
 
@@ -256,10 +240,7 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
     const TBothSidesOperation operation = ReadBothSidesOperation(object);
-    TAvaldis* relation = ActedRelation(*expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
-
+    TAvaldis* relation = &ActedRelationOrRefuse(*expression, ErrNoRelation);
     const TAvaldisRefs terms = RelationTerms(*relation);
     if (CountFractionTerms(terms) > 0 && operation.Sign == '*' && operation.Value.CompareInt64(-1) != 0) {
         for (TAvaldis* term : terms) {
@@ -296,10 +277,7 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
 void TRuleJagaPooled::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                        int32_t inputMode)
 {
-    TAvaldis* relation = ActedRelation(expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
-    std::unique_ptr<TAvaldis> expected = relation->Clone();
+    std::unique_ptr<TAvaldis> expected = ActedRelationOrRefuse(expression, ErrNoRelation).Clone();
     Apply(expected, inputMode, object);
     const TAvaldisRefs boxes = expected->GetConstrained();
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -44,29 +44,24 @@ enum : int32_t {
     ErrOnlyMinusOne = 55,
 };
 
-bool Is(const TProblemContext* problem, TProblemClass problemClass)
-{
-    return problem != nullptr && problem->IsA(problemClass);
-}
-
 bool IsExchangeTask(const TProblemContext* problem)
 {
-    return Is(problem, TProblemClass::Vaheta) || Is(problem, TProblemClass::VorratusVaheta);
+    return IsProblem(problem, TProblemClass::Vaheta) || IsProblem(problem, TProblemClass::VorratusVaheta);
 }
 
 bool IsExpressTask(const TProblemContext* problem)
 {
-    return Is(problem, TProblemClass::Avalda) || Is(problem, TProblemClass::VorrandParameeter);
+    return IsProblem(problem, TProblemClass::Avalda) || IsProblem(problem, TProblemClass::VorrandParameeter);
 }
 
 bool IsSystemTask(const TProblemContext* problem)
 {
-    return Is(problem, TProblemClass::SusteemAsendus) || Is(problem, TProblemClass::SusteemLiitmis);
+    return IsProblem(problem, TProblemClass::SusteemAsendus) || IsProblem(problem, TProblemClass::SusteemLiitmis);
 }
 
 bool IsCommonDenominatorTask(const TProblemContext* problem)
 {
-    return Is(problem, TProblemClass::Korruta) || Is(problem, TProblemClass::VorratusKorrutaNimetajaga);
+    return IsProblem(problem, TProblemClass::Korruta) || IsProblem(problem, TProblemClass::VorratusKorrutaNimetajaga);
 }
 
 // The task's number (types 30, 31) or letter (types 40, 57).
@@ -267,7 +262,7 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
     const std::string task = TaskParameter(problem);
     for (const auto& [problemClass, operation] :
          {std::pair{TProblemClass::VorratusKorruta, "*"}, std::pair{TProblemClass::VorratusJaga, ":"}}) {
-        if (!Is(problem, problemClass))
+        if (!IsProblem(problem, problemClass))
             continue;
         const std::unique_ptr<TAvaldis> number = ParseOrNull(task);
         if (!number)
@@ -302,7 +297,7 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
     if (IsCommonDenominatorTask(problem))
         return std::nullopt;
 
-    if ((Is(problem, TProblemClass::SusteemAsendus) || express) && left->Is<TKorJag>()) {
+    if ((IsProblem(problem, TProblemClass::SusteemAsendus) || express) && left->Is<TKorJag>()) {
         const TAvaldis* c = TwoPartCoefficient(left);
         if (c != nullptr && IsDecimal(c)) {
             const TSmartArv r = c->Evaluate().Reciprocal();
@@ -332,13 +327,13 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
     if (left->Is<TKorJag>() && left->ChildCount() == 2 && left->GetChild(0)->Is<TMark>()
         && left->GetChild(0)->GetSign() == "-" && TRule::IsMuutuja(left->GetChild(1)))
         return std::string(":(-1)");
-    if (Is(problem, TProblemClass::SusteemLiitmis) && expression.Is<TSysteem>()) {
+    if (IsProblem(problem, TProblemClass::SusteemLiitmis) && expression.Is<TSysteem>()) {
         if (std::optional<std::string> m = AdditionMethodMultiplier(expression, relation))
             return m;
     }
-    if (Is(problem, TProblemClass::Jaga) || Is(problem, TProblemClass::VorrandNormKujule))
+    if (IsProblem(problem, TProblemClass::Jaga) || IsProblem(problem, TProblemClass::VorrandNormKujule))
         return CommonFactorValue(terms);
-    if (Is(problem, TProblemClass::SusteemAsendus) && left->Is<TKorJag>()) {
+    if (IsProblem(problem, TProblemClass::SusteemAsendus) && left->Is<TKorJag>()) {
         const TAvaldis* c = TwoPartCoefficient(left);
         if (c != nullptr && TRule::IsNumber(c))
             return CommonFactorValue(terms);
@@ -450,10 +445,10 @@ bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*
             throw ERuleException(ErrNumberAgainstTask);
         return number->Evaluate();
     };
-    if (Is(Problem, TProblemClass::VorratusKorruta) || Is(Problem, TProblemClass::VorratusJaga)) {
+    if (IsProblem(Problem, TProblemClass::VorratusKorruta) || IsProblem(Problem, TProblemClass::VorratusJaga)) {
         if (v.Compare(taskValue()) != 0)
             throw ERuleException(ErrNumberAgainstTask);
-        if (s != (Is(Problem, TProblemClass::VorratusKorruta) ? '*' : ':'))
+        if (s != (IsProblem(Problem, TProblemClass::VorratusKorruta) ? '*' : ':'))
             throw ERuleException(ErrSignAgainstTask, 0);
     }
     const bool minusOne = v.CompareInt64(-1) == 0;
@@ -471,13 +466,13 @@ bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*
         if (!Divisible(v.Numerator, TermsCommonDenominator(terms)) && !minusOne)
             throw ERuleException(ErrNotCommonDenominator);
     }
-    if (!Is(Problem, TProblemClass::VorratusKorruta) && s == '*' && left->Is<TKorJag>() && IsNumber(right)) {
+    if (!IsProblem(Problem, TProblemClass::VorratusKorruta) && s == '*' && left->Is<TKorJag>() && IsNumber(right)) {
         const TSmartArv coefficient = left->Evaluate();
         if (coefficient.CompareInt64(1) != 0 && coefficient.CompareInt64(-1) != 0
             && v.Numerator == coefficient.Numerator)
             throw ERuleException(ErrTimesCoefficient);
     }
-    if (!Is(Problem, TProblemClass::VorratusJaga) && !IsExpressTask(Problem) && s == ':') {
+    if (!IsProblem(Problem, TProblemClass::VorratusJaga) && !IsExpressTask(Problem) && s == ':') {
         if (left->Is<TKorJag>() && (IsNumber(right) || IsNumberFraction(right))) {
             const int64_t d = TermsCommonDenominator(terms);
             const int32_t errByDenominator = ErrDivideByDenominator;

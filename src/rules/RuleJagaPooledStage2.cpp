@@ -45,14 +45,6 @@ constexpr int32_t BoxTerm = 22;
 constexpr int32_t BoxTermCoefficient = 6;
 constexpr int32_t BoxSide = 17;
 
-TAvaldis& RelationOrRefuse(TAvaldis& expression)
-{
-    TAvaldis* relation = ActedRelation(expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
-    return *relation;
-}
-
 bool IsSignMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>() && (node->GetSign() == "+" || node->GetSign() == "-");
@@ -130,17 +122,6 @@ bool SplitFraction(TAvaldis* term, bool left, std::vector<TEntry>& entries)
     return true;
 }
 
-TAvaldis& SideAsSum(TAvaldis& relation, int index)
-{
-    TAvaldis* side = relation.GetChild(index);
-    if (side->Is<TSumVah>())
-        return *side;
-    auto sum = std::make_unique<TSumVah>();
-    sum->AddChild(relation.SetChild(index, nullptr));
-    relation.SetChild(index, std::move(sum));
-    return *relation.GetChild(index);
-}
-
 bool IsZeroValued(const TAvaldis& node)
 {
     try {
@@ -173,12 +154,6 @@ std::string VariableText(const TAvaldis& signedTerm)
     return text;
 }
 
-struct TExpectedTerm {
-    const TAvaldis* Term;
-    TSmartArv Value;
-    TVarPows Pows;
-};
-
 }  // namespace
 
 void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& /*firstStage*/,
@@ -187,7 +162,7 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
     const TBothSidesOperation operation = ReadBothSidesOperation(object);
-    TAvaldis& relation = RelationOrRefuse(*expression);
+    TAvaldis& relation = ActedRelationOrRefuse(*expression, ErrNoRelation);
     TAvaldis* sign = relation.GetRelation();
     if (operation.Value.IsNegative())
         sign->SetSign(ReversedRelation(sign->GetSign()));
@@ -240,7 +215,7 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
 void TRuleJagaPooled::CheckStage2Result(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                         int32_t inputMode, const TStrings& firstStage)
 {
-    const TAvaldis& relation = RelationOrRefuse(expression);
+    const TAvaldis& relation = ActedRelationOrRefuse(expression, ErrNoRelation);
     const std::string original = relation.GetRelation()->GetSign();
     std::unique_ptr<TAvaldis> expected = relation.Clone();
     ApplyStage2(expected, firstStage, object, inputMode);
@@ -294,14 +269,14 @@ void TRuleJagaPooled::CheckStage2Result(TAvaldis& expression, const TStrings& ty
         return;
     }
 
-    std::vector<TExpectedTerm> expectedLeft;
-    std::vector<TExpectedTerm> expectedRight;
+    TExpectedTerms expectedLeft;
+    TExpectedTerms expectedRight;
     for (const TAvaldis* box : boxes) {
         if (!box->Is<TMark>() || box->ConstraintCode == BoxRelation)
             continue;
         const TAvaldis* term = box->Parent();
         auto& list = IsAncestor(expected->GetLeftSide(), box) ? expectedLeft : expectedRight;
-        list.push_back({term, TermValue(*term), MonomialVarPows(*term)});
+        list.push_back({TermValue(*term), MonomialVarPows(*term)});
     }
     const std::size_t nLeft = expectedLeft.size();
     const std::size_t nRight = expectedRight.size();
@@ -342,31 +317,16 @@ void TRuleJagaPooled::CheckStage2Result(TAvaldis& expression, const TStrings& ty
             RefuseTyped(ErrTermNoParse, at + 1);
         if (!IsMonomial(term.get(), false))
             RefuseTyped(ErrNotMonomial, at + 1);
-        TSmartArv value;
+        TTermMatch match = TTermMatch::None;
         try {
-            value = TermValue(*term);
+            match = TakeExpectedTerm(list, *term);
         } catch (const EArithmException&) {
             RefuseTyped(ErrTermNoParse, at + 1);
         }
-        const TVarPows pows = MonomialVarPows(*term);
-        bool matched = false;
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->Value.Compare(value) == 0 && it->Pows.SameAs(pows)) {
-                list.erase(it);
-                matched = true;
-                break;
-            }
-        }
-        if (matched)
+        if (match == TTermMatch::Taken)
             continue;
-        TSmartArv magnitude = value;
-        magnitude.Abs();
-        for (const TExpectedTerm& e : list) {
-            TSmartArv expectedMagnitude = e.Value;
-            expectedMagnitude.Abs();
-            if (expectedMagnitude.Compare(magnitude) == 0 && e.Pows.SameAs(pows))
-                RefuseTyped(ErrWrongTermSign, at);
-        }
+        if (match == TTermMatch::SignDiffers)
+            RefuseTyped(ErrWrongTermSign, at);
         const TAvaldis* numberBox = p + 1 < boxes.size() ? boxes[p + 1] : nullptr;
         RefuseTyped(IsNumber(numberBox) ? ErrWrongNumber : ErrWrongTerm, at + 1);
     }
@@ -374,11 +334,8 @@ void TRuleJagaPooled::CheckStage2Result(TAvaldis& expression, const TStrings& ty
         RefuseTyped(ErrLeftEmpty, 0);
     if (nRight > 0 && expectedRight.size() == nRight)
         RefuseTyped(ErrRightEmpty, static_cast<int32_t>(2 * nLeft));
-    const auto dropZeros = [](std::vector<TExpectedTerm>& list) {
-        std::erase_if(list, [](const TExpectedTerm& e) { return e.Value.CompareInt64(0) == 0; });
-    };
-    dropZeros(expectedLeft);
-    dropZeros(expectedRight);
+    DropZeroTerms(expectedLeft);
+    DropZeroTerms(expectedRight);
     if (!expectedLeft.empty())
         RefuseTyped(ErrLeftMissing, -1);
     if (!expectedRight.empty())

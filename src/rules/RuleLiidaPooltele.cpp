@@ -40,14 +40,9 @@ constexpr int32_t BoxTermSign = 10;
 constexpr int32_t BoxBody = 17;
 constexpr int32_t BoxRelation = 5;
 
-bool Is(const TProblemContext* problem, TProblemClass problemClass)
-{
-    return problem != nullptr && problem->IsA(problemClass);
-}
-
 bool IsNumberTask(const TProblemContext* problem)
 {
-    return Is(problem, TProblemClass::VorratusLiida) || Is(problem, TProblemClass::VorratusLahuta);
+    return IsProblem(problem, TProblemClass::VorratusLiida) || IsProblem(problem, TProblemClass::VorratusLahuta);
 }
 
 // The relation still stands as the task gave it.
@@ -58,17 +53,6 @@ bool IsTaskRelation(const TAvaldis& relation, const TProblemContext* problem)
         return false;
     return ExpressionsEqual(*relation.GetLeftSide(), *task->GetLeftSide(), problem)
         && ExpressionsEqual(*relation.GetRightSide(), *task->GetRightSide(), problem);
-}
-
-bool IsNonZeroNumber(const TAvaldis* node)
-{
-    if (!TRule::IsNumber(node))
-        return false;
-    try {
-        return node->Evaluate().CompareInt64(0) != 0;
-    } catch (const EArithmException&) {
-        return false;
-    }
 }
 
 bool IsLetterTerm(const TAvaldis* node)
@@ -85,7 +69,7 @@ struct TAdded {
 TAdded TaskAddition(const TProblemContext* problem)
 {
     TAdded added;
-    added.Sign = Is(problem, TProblemClass::VorratusLiida) ? "+" : "-";
+    added.Sign = IsProblem(problem, TProblemClass::VorratusLiida) ? "+" : "-";
     std::unique_ptr<TAvaldis> number = ParseOrNull(problem->NumberText);
     if (!number)
         throw ERuleException(ErrNoRelation);
@@ -201,22 +185,9 @@ TSelections TRuleLiidaPooltele::FindSelections(TAvaldis& expression)
 
 void TRuleLiidaPooltele::CheckMarks(TAvaldis& expression)
 {
-    if (!expression.Is<TVorrand>() && !expression.Is<TSysteem>())
-        throw ERuleMarkException(ErrNoRelation);
-    const TAvaldisRefs marked = expression.GetSelected();
-    if (expression.Is<TSysteem>()) {
-        if (marked.empty())
-            throw ERuleMarkException(ErrNothingMarked);
-        if (marked.size() > 1)
-            RefuseMarkAt(ErrSeveralMarked, *marked[1]);
-        if (!marked[0]->Is<TVorrand>())
-            RefuseMarkAt(ErrNotRelation, *marked[0]);
-        return;
-    }
-    if (!marked.empty() && !marked[0]->Is<TVorrand>())
-        RefuseMarkAt(ErrNotRelation, *marked[0]);
-    if (IsNumberTask(Problem) && !IsTaskRelation(expression, Problem))
-        throw ERuleMarkException(Is(Problem, TProblemClass::VorratusLiida) ? ErrAddedAlready : ErrSubtractedAlready);
+    CheckRelationMarked(expression, {ErrNoRelation, ErrNothingMarked, ErrSeveralMarked, ErrNotRelation});
+    if (expression.Is<TVorrand>() && IsNumberTask(Problem) && !IsTaskRelation(expression, Problem))
+        throw ERuleMarkException(IsProblem(Problem, TProblemClass::VorratusLiida) ? ErrAddedAlready : ErrSubtractedAlready);
 }
 
 void TRuleLiidaPooltele::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
@@ -224,21 +195,12 @@ void TRuleLiidaPooltele::Apply(std::unique_ptr<TAvaldis>& expression, int32_t in
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    TAvaldis* relation = ActedRelation(*expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
+    TAvaldis* relation = &ActedRelationOrRefuse(*expression, ErrNoRelation);
     TAdded added = IsNumberTask(Problem) ? TaskAddition(Problem) : ProposedAddition(*relation);
 
     TAvaldis* groups[2];
-    for (int s = 0; s < 2; ++s) {
-        const int index = s == 0 ? 0 : 2;
-        if (!relation->GetChild(index)->Is<TSumVah>()) {
-            auto sum = std::make_unique<TSumVah>();
-            sum->AddChild(relation->SetChild(index, nullptr));
-            relation->SetChild(index, std::move(sum));
-        }
-        groups[s] = relation->GetChild(index)->AddChild(std::make_unique<TSumVah>());
-    }
+    for (int s = 0; s < 2; ++s)
+        groups[s] = SideAsSum(*relation, s == 0 ? 0 : 2).AddChild(std::make_unique<TSumVah>());
     auto term = std::make_unique<TKorJag>();
     TAvaldis* sign = term->AddChild(TMark::CreateFromSign(added.Sign));
     TAvaldis* body = term->AddChild(std::move(added.Body));
@@ -259,9 +221,7 @@ void TRuleLiidaPooltele::Apply(std::unique_ptr<TAvaldis>& expression, int32_t in
 void TRuleLiidaPooltele::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                           int32_t inputMode)
 {
-    TAvaldis* relation = ActedRelation(expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
+    TAvaldis* relation = &ActedRelationOrRefuse(expression, ErrNoRelation);
     std::unique_ptr<TAvaldis> expected = relation->Clone();
     Apply(expected, inputMode, object);
     const bool fixed = IsNumberTask(Problem);

@@ -27,25 +27,9 @@ constexpr int32_t BoxGroup = 18;
 constexpr int32_t BoxZero = 7;
 constexpr int32_t BoxRelation = 5;
 
-bool Is(const TProblemContext* problem, TProblemClass problemClass)
-{
-    return problem != nullptr && problem->IsA(problemClass);
-}
-
 bool IsMonomialTerm(const TAvaldis* node)
 {
     return TRule::IsMonomial(node, false);
-}
-
-bool IsNonZeroNumber(const TAvaldis* node)
-{
-    if (!TRule::IsNumber(node))
-        return false;
-    try {
-        return node->Evaluate().CompareInt64(0) != 0;
-    } catch (const EArithmException&) {
-        return false;
-    }
 }
 
 // Every variable of the term is the letter (which is not empty).
@@ -317,7 +301,7 @@ TSelections TRuleLiikmedTeiselePoolele::FindSelections(TAvaldis& expression)
                     return found;
             }
         }
-        if (Is(Problem, TProblemClass::SusteemAsendus)) {
+        if (IsProblem(Problem, TProblemClass::SusteemAsendus)) {
             for (TAvaldis* equation : equations) {
                 TSelections found = equation != nullptr ? FindSingleVariableMoves(*equation) : TSelections{};
                 if (!found.empty())
@@ -338,11 +322,11 @@ TSelections TRuleLiikmedTeiselePoolele::FindSelections(TAvaldis& expression)
     }
     if (!expression.Is<TVorrand>() || expression.ChildCount() < 3)
         return {};
-    if (Is(Problem, TProblemClass::Vaheta) || Is(Problem, TProblemClass::VorratusVaheta))
+    if (IsProblem(Problem, TProblemClass::Vaheta) || IsProblem(Problem, TProblemClass::VorratusVaheta))
         return ExchangeMoves(expression, Problem->TaskExpression(), Problem);
-    if (Is(Problem, TProblemClass::Avalda) || Is(Problem, TProblemClass::VorrandParameeter))
+    if (IsProblem(Problem, TProblemClass::Avalda) || IsProblem(Problem, TProblemClass::VorrandParameeter))
         return MovesFor(expression, Problem->ParameterLetter);
-    if (Is(Problem, TProblemClass::SusteemAsendus))
+    if (IsProblem(Problem, TProblemClass::SusteemAsendus))
         return SubstitutionMoves(expression);
     return OrdinaryMoves(expression);
 }
@@ -408,13 +392,7 @@ void TRuleLiikmedTeiselePoolele::Apply(std::unique_ptr<TAvaldis>& expression, in
     TAvaldis* sides[2];
     TAvaldis* groups[2];
     for (int s = 0; s < 2; ++s) {
-        const int index = s == 0 ? 0 : 2;
-        if (!relation->GetChild(index)->Is<TSumVah>()) {
-            auto sum = std::make_unique<TSumVah>();
-            sum->AddChild(relation->SetChild(index, nullptr));
-            relation->SetChild(index, std::move(sum));
-        }
-        sides[s] = relation->GetChild(index);
+        sides[s] = &SideAsSum(*relation, s == 0 ? 0 : 2);
         groups[s] = sides[s]->AddChild(std::make_unique<TSumVah>());
     }
 

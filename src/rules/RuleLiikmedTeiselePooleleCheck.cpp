@@ -58,12 +58,6 @@ bool StartsWithSign(const std::string& text)
     return !text.empty() && (text[0] == '+' || text[0] == '-');
 }
 
-struct TArrival {
-    std::unique_ptr<TAvaldis> Term;
-    TSmartArv Value;
-    TVarPows Pows;
-};
-
 }  // namespace
 
 void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TStrings& typed,
@@ -125,7 +119,7 @@ void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TS
     }
 
     // The arriving terms per side, with whether the first prints its sign.
-    std::vector<TArrival> arrivals[2];
+    TExpectedTerms arrivals[2];
     bool firstSigned[2] = {false, false};
     for (const TAvaldis* box : boxes) {
         if (!box->Is<TMark>() || box->ConstraintCode == BoxRelation)
@@ -134,7 +128,7 @@ void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TS
         const int side = sideOf(term);
         if (arrivals[side].empty())
             firstSigned[side] = StartsWithSign(term->GetText());
-        arrivals[side].push_back({term->Clone(), TermValue(*term), MonomialVarPows(*term)});
+        arrivals[side].push_back({TermValue(*term), MonomialVarPows(*term)});
     }
     const std::size_t counts[2] = {arrivals[0].size(), arrivals[1].size()};
     bool entered[2] = {false, false};
@@ -187,32 +181,16 @@ void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TS
             RefuseTyped(ErrNoParse, at + 1);
         if (!IsMonomial(input.get(), false))
             RefuseTyped(ErrNotMonomial, at + 1);
-        TSmartArv value;
+        TTermMatch match = TTermMatch::None;
         try {
-            value = TermValue(*input);
+            match = TakeExpectedTerm(arrivals[side], *input);
         } catch (const EArithmException&) {
             RefuseTyped(ErrNoParse, at + 1);
         }
-        const TVarPows pows = MonomialVarPows(*input);
-        auto& list = arrivals[side];
-        bool matched = false;
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->Value.Compare(value) == 0 && it->Pows.SameAs(pows)) {
-                list.erase(it);
-                matched = true;
-                break;
-            }
-        }
-        if (matched)
+        if (match == TTermMatch::Taken)
             continue;
-        TSmartArv magnitude = value;
-        magnitude.Abs();
-        for (const TArrival& arrival : list) {
-            TSmartArv expectedMagnitude = arrival.Value;
-            expectedMagnitude.Abs();
-            if (expectedMagnitude.Compare(magnitude) == 0 && arrival.Pows.SameAs(pows))
-                RefuseTyped(ErrSignKept, at);
-        }
+        if (match == TTermMatch::SignDiffers)
+            RefuseTyped(ErrSignKept, at);
         RefuseTyped(ErrWrongTerm, at + 1);
     }
     if (counts[0] > 0 && arrivals[0].size() == counts[0] && sides[0]->ChildCount() == 1)
@@ -220,7 +198,7 @@ void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TS
     if (counts[1] > 0 && arrivals[1].size() == counts[1] && sides[1]->ChildCount() == 1)
         RefuseTyped(ErrRightEmpty, static_cast<int32_t>(2 * counts[0] + 1));
     for (auto& list : arrivals)
-        std::erase_if(list, [](const TArrival& a) { return a.Value.CompareInt64(0) == 0; });
+        DropZeroTerms(list);
     if (!arrivals[0].empty())
         RefuseTyped(ErrLeftMissing, -1);
     if (!arrivals[1].empty())

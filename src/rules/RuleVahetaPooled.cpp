@@ -34,14 +34,6 @@ constexpr int32_t BoxRelationWhole = 12;
 constexpr int32_t BoxSide = 17;
 constexpr int32_t BoxRelation = 5;
 
-TAvaldis& RelationOrRefuse(TAvaldis& expression)
-{
-    TAvaldis* relation = ActedRelation(expression);
-    if (relation == nullptr)
-        throw ERuleException(ErrNoRelation);
-    return *relation;
-}
-
 // The expected side x against the typed side y, term by term.
 void CheckTerms(const TAvaldis& expected, const TAvaldis& typed, const TProblemContext* problem, int32_t box)
 {
@@ -72,20 +64,7 @@ TSelections TRuleVahetaPooled::FindSelections(TAvaldis& expression)
 
 void TRuleVahetaPooled::CheckMarks(TAvaldis& expression)
 {
-    if (!expression.Is<TVorrand>() && !expression.Is<TSysteem>())
-        throw ERuleMarkException(ErrNoRelation);
-    const TAvaldisRefs marked = expression.GetSelected();
-    if (expression.Is<TSysteem>()) {
-        if (marked.empty())
-            throw ERuleMarkException(ErrNothingMarked);
-        if (!marked[0]->Is<TVorrand>())
-            RefuseMarkAt(ErrNotRelation, *marked[0]);
-        if (marked.size() > 1)
-            RefuseMarkAt(ErrSeveralMarked, *marked[1]);
-        return;
-    }
-    if (!marked.empty() && !marked[0]->Is<TVorrand>())
-        RefuseMarkAt(ErrNotRelation, *marked[0]);
+    CheckRelationMarked(expression, {ErrNoRelation, ErrNothingMarked, ErrSeveralMarked, ErrNotRelation, true});
 }
 
 void TRuleVahetaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
@@ -93,7 +72,7 @@ void TRuleVahetaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inp
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    TAvaldis& relation = RelationOrRefuse(*expression);
+    TAvaldis& relation = ActedRelationOrRefuse(*expression, ErrNoRelation);
     std::unique_ptr<TAvaldis> left = relation.SetLeftSide(nullptr);
     std::unique_ptr<TAvaldis> right = relation.SetRightSide(nullptr);
     TAvaldis* newLeft = right.get();
@@ -117,7 +96,7 @@ void TRuleVahetaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inp
 void TRuleVahetaPooled::CheckTypedResult(TAvaldis& expression, const TStrings& typed,
                                          const TRuleObject* object, int32_t inputMode)
 {
-    const TAvaldis& relation = RelationOrRefuse(expression);
+    const TAvaldis& relation = ActedRelationOrRefuse(expression, ErrNoRelation);
     std::unique_ptr<TAvaldis> expected = relation.Clone();
     Apply(expected, inputMode, object);
     const std::string original = relation.GetRelation()->GetSign();

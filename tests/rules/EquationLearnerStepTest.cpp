@@ -14,6 +14,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "rules/ApplyDialogue.h"
+#include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -255,6 +256,34 @@ TEST(EquationLearnerStep, TheRulesOwnResultPassesItsChecks)
                       "ok")
                 << c.rule << " " << c.text << " mode " << mode;
         }
+    }
+}
+
+// The automatic solver's step: the rule marks its own place, takes its own
+// parameter and fills every box with the right content.
+TEST(EquationLearnerStep, AutomaticSteps)
+{
+    TProblemContext express(static_cast<int32_t>(TProblemClass::Avalda));
+    express.ParameterLetter = "x";
+    const struct {
+        int32_t rule;
+        const TProblemContext* problem;
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {30, nullptr, "3<x", "x>3"},
+        {30, nullptr, "x+y=3&2=y", "x+y=3&y=2"},
+        {23, nullptr, "2x+3=5-x", "2x+x=5-3"},
+        {27, nullptr, "2x+3=x+7", "2x+3-3-x=x+7-3-x"},
+        {33, nullptr, "2x=6", "x=3"},
+        {33, nullptr, "-x<3", "x>-3"},
+        {33, nullptr, "{x/2}+{1/3}=1", "3x+2=6"},
+        {33, nullptr, "x+y=1&{x/3}=y", "x+y=1&x=3y"},
+        {33, &express, "0,3x=6", "3x=60"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TRule> rule = CreateRuleByCode(c.rule, c.problem);
+        EXPECT_EQ(ApplyRuleAutomaticallyText(*rule, *ParseAvaldis(c.text)), c.result) << c.rule << " " << c.text;
     }
 }
 
