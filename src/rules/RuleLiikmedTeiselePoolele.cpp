@@ -74,6 +74,15 @@ TSelections MovesFor(const TAvaldis& relation, const std::string& x)
     return found;
 }
 
+// The simplified difference of the sides, read back from its text so that a
+// sum in a sum reads as one sum.
+std::unique_ptr<TAvaldis> DifferenceOfSides(const TAvaldis& relation, const TProblemContext* problem)
+{
+    std::unique_ptr<TAvaldis> d = SimplifiedDifference(*relation.GetLeftSide(), *relation.GetRightSide(), problem);
+    std::unique_ptr<TAvaldis> reread = d ? ParseOrNull(d->GetText()) : nullptr;
+    return reread ? std::move(reread) : std::move(d);
+}
+
 std::string FirstLetter(const TAvaldis* node)
 {
     const TAvaldis* variable = FindFirstVariable(node);
@@ -258,8 +267,7 @@ TSelections TRuleLiikmedTeiselePoolele::FindSingleVariableMoves(TAvaldis& equati
 {
     if (!equation.Is<TVorrand>() || equation.ChildCount() < 3)
         return {};
-    const std::unique_ptr<TAvaldis> d =
-        SimplifiedDifference(*equation.GetLeftSide(), *equation.GetRightSide(), Problem);
+    const std::unique_ptr<TAvaldis> d = DifferenceOfSides(equation, Problem);
     std::string name;
     if (!d || !HasOnlyVariable(*d, name) || FindFirstVariable(d.get()) == nullptr)
         return {};
@@ -271,8 +279,7 @@ TSelections TRuleLiikmedTeiselePoolele::FindUnitCoefficientMoves(TAvaldis& equat
 {
     if (!equation.Is<TVorrand>() || equation.ChildCount() < 3)
         return {};
-    const std::unique_ptr<TAvaldis> d =
-        SimplifiedDifference(*equation.GetLeftSide(), *equation.GetRightSide(), Problem);
+    const std::unique_ptr<TAvaldis> d = DifferenceOfSides(equation, Problem);
     std::string x;
     if (d && d->AsContainer() != nullptr) {
         for (const TAvaldis* child : d->GetChildren()) {

@@ -53,12 +53,25 @@ TEST(RuleLiikmedTeiselePoolele, ChoiceOfTermsInASubstitutionSystem)
         {"x+2=3y+x", "1-3 4-6 6-8"},         // x on both sides: the right side's letters come over
         {"3=x&x+y=5", "0-1 2-3"},            // an equation in one letter first
         {"2y+3=y+4&x+y=5", "2-4 5-6"},
+        {"x+y=5&2x-y=1", "0-1"},            // two letters everywhere: y has coefficient 1, x goes
     };
     for (const auto& c : cases)
         EXPECT_EQ(Places(&substitution, c.text), c.places) << c.text;
     // Equation by equation the ordinary choice when no task class says more.
     EXPECT_EQ(Places(nullptr, "x+y=5&2x-y=1"), "");
     EXPECT_EQ(Places(nullptr, "x+y=5&2x=3-y"), "10-12");
+}
+
+TEST(RuleLiikmedTeiselePoolele, MovesForTheLetterOfTheDifferenceOfSides)
+{
+    TRuleLiikmedTeiselePoolele rule(nullptr);
+    auto single = ParseAvaldis("2x+3=x");
+    EXPECT_EQ(test::SpansText(rule.FindSingleVariableMoves(*single)), "5-6 2-4");
+    auto two = ParseAvaldis("2x+y=3");
+    EXPECT_EQ(test::SpansText(rule.FindSingleVariableMoves(*two)), "");
+    EXPECT_EQ(test::SpansText(rule.FindUnitCoefficientMoves(*two)), "0-2");  // y has coefficient 1
+    auto numbers = ParseAvaldis("2=3");
+    EXPECT_EQ(test::SpansText(rule.FindUnitCoefficientMoves(*numbers)), "");
 }
 
 TEST(RuleLiikmedTeiselePoolele, Marks)
