@@ -524,8 +524,8 @@ TEST(Equality, SolvableByBothSidesRule)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(form.SolvableByBothSidesRule(*Parse(c.text)), c.expected);
     }
-    // With the rules as they are built so far.
-    EXPECT_FALSE(SolvableByBothSidesRule(*Parse("1{1/2}x=3"), nullptr));
+    // With the real rules 20 and 33.
+    EXPECT_TRUE(SolvableByBothSidesRule(*Parse("1{1/2}x=3"), nullptr));
 }
 
 }  // namespace

@@ -1,0 +1,460 @@
+#include "rules/RuleLiikmedTeiselePoolele.h"
+
+#include <vector>
+
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleHelpers.h"
+
+namespace kolvik {
+
+namespace {
+
+// Codes of LIIKMED_TEISELE_P_ERRORS raised by the marking check.
+enum : int32_t {
+    ErrNotMonomial = 0,
+    ErrOtherRelation = 1,
+    ErrNotSideTerm = 2,
+    ErrLoneSign = 15,
+    ErrNoRelation = 18,
+    ErrNothingMarked = 19,
+};
+
+constexpr int32_t BoxTermSign = 10;
+constexpr int32_t BoxBody = 22;
+constexpr int32_t BoxGroup = 18;
+constexpr int32_t BoxZero = 7;
+constexpr int32_t BoxRelation = 5;
+
+bool IsMonomialTerm(const TAvaldis* node)
+{
+    return TRule::IsMonomial(node, false);
+}
+
+// Every variable of the term is the letter (which is not empty).
+bool HasOnlyLetter(const TAvaldis& term, const std::string& letter)
+{
+    std::string name = letter;
+    return !letter.empty() && TRuleLiikmedTeiselePoolele::HasOnlyVariable(term, name);
+}
+
+void Append(TSelections& found, const TAvaldis& node)
+{
+    found.push_back({node.StartPos, node.EndPos});
+}
+
+// The numbers of the left side and the letter-x terms of the right side, and
+// left terms without x.
+TSelections MovesFor(const TAvaldis& relation, const std::string& x)
+{
+    TSelections found;
+    const TAvaldis* left = relation.GetLeftSide();
+    const TAvaldis* right = relation.GetRightSide();
+    const bool leftSum = left->Is<TSumVah>();
+    const bool rightSum = right->Is<TSumVah>();
+    if (!leftSum && IsNonZeroNumber(left))
+        Append(found, *left);
+    if (!rightSum && !TRule::IsNumber(right) && IsMonomialTerm(right) && ContainsLetter(*right, x))
+        Append(found, *right);
+    if (!leftSum && !TRule::IsNumber(left) && IsMonomialTerm(left) && !ContainsLetter(*left, x))
+        Append(found, *left);
+    if (leftSum) {
+        for (const TAvaldis* term : SideTerms(left)) {
+            if (TRule::IsNumber(term) || (IsMonomialTerm(term) && !ContainsLetter(*term, x)))
+                Append(found, *term);
+        }
+    }
+    if (rightSum) {
+        for (const TAvaldis* term : SideTerms(right)) {
+            if (!TRule::IsNumber(term) && IsMonomialTerm(term) && ContainsLetter(*term, x))
+                Append(found, *term);
+        }
+    }
+    return found;
+}
+
+// The simplified difference of the sides, read back from its text so that a
+// sum in a sum reads as one sum.
+std::unique_ptr<TAvaldis> DifferenceOfSides(const TAvaldis& relation, const TProblemContext* problem)
+{
+    std::unique_ptr<TAvaldis> d = SimplifiedDifference(*relation.GetLeftSide(), *relation.GetRightSide(), problem);
+    std::unique_ptr<TAvaldis> reread = d ? ParseOrNull(d->GetText()) : nullptr;
+    return reread ? std::move(reread) : std::move(d);
+}
+
+std::string FirstLetter(const TAvaldis* node)
+{
+    const TAvaldis* variable = FindFirstVariable(node);
+    return variable != nullptr ? variable->GetVariableName() : std::string();
+}
+
+// The terms of both sides that still stand where they stood in the task.
+TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const TProblemContext* problem)
+{
+    TSelections found;
+    if (task == nullptr || !task->Is<TVorrand>() || task->ChildCount() < 3)
+        return found;
+    struct TTaskTerm {
+        const TAvaldis* Term;
+        bool Left;
+        bool Used = false;
+    };
+    std::vector<TTaskTerm> taskTerms;
+    for (const TAvaldis* term : SideTerms(task->GetLeftSide()))
+        taskTerms.push_back({term, true});
+    for (const TAvaldis* term : SideTerms(task->GetRightSide()))
+        taskTerms.push_back({term, false});
+    for (const bool left : {true, false}) {
+        for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide())) {
+            for (TTaskTerm& taskTerm : taskTerms) {
+                if (taskTerm.Used || taskTerm.Left != left)
+                    continue;
+                if (ExpressionsEqual(*taskTerm.Term, *term, problem)
+                    || ExpressionsOpposite(*taskTerm.Term, *term, problem)) {
+                    taskTerm.Used = true;
+                    Append(found, *term);
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// One equation of a system solved by substitution.
+TSelections SubstitutionMoves(const TAvaldis& relation)
+{
+    TSelections found;
+    const TAvaldis* left = relation.GetLeftSide();
+    const TAvaldis* right = relation.GetRightSide();
+    const bool leftSum = left->Is<TSumVah>();
+    const bool rightSum = right->Is<TSumVah>();
+    if (!leftSum && IsNonZeroNumber(left))
+        Append(found, *left);
+    if (leftSum) {
+        for (const TAvaldis* term : SideTerms(left)) {
+            if (TRule::IsNumber(term))
+                Append(found, *term);
+        }
+    }
+    std::string first;
+    std::string second;
+    FindTwoVariables(left, first, second);
+    std::string only = first;
+    bool moveRight = TRuleLiikmedTeiselePoolele::HasOnlyVariable(relation, only);
+    if (!moveRight) {
+        const std::string leftLetter = FirstLetter(left);
+        moveRight = ContainsLetter(*right, leftLetter) || ContainsLetter(*right, second);
+    }
+    if (!moveRight) {
+        const std::string x1 = FirstLetter(&relation);
+        std::string f;
+        std::string x2;
+        FindTwoVariables(&relation, f, x2);
+        const auto movable = [](const TAvaldis* t, const std::string& letter) {
+            return !TRule::IsNumber(t) && IsMonomialTerm(t) && HasOnlyLetter(*t, letter);
+        };
+        if (!leftSum && movable(left, x2))
+            Append(found, *left);
+        if (!rightSum && movable(right, x1))
+            Append(found, *right);
+        if (leftSum) {
+            for (const TAvaldis* term : SideTerms(left)) {
+                if (movable(term, x2))
+                    Append(found, *term);
+            }
+        }
+        if (rightSum) {
+            for (const TAvaldis* term : SideTerms(right)) {
+                if (movable(term, x1))
+                    Append(found, *term);
+            }
+        }
+        return found;
+    }
+    if (!rightSum && !TRule::IsNumber(right) && IsMonomialTerm(right))
+        Append(found, *right);
+    if (rightSum) {
+        for (const TAvaldis* term : SideTerms(right)) {
+            if (!TRule::IsNumber(term) && IsMonomialTerm(term))
+                Append(found, *term);
+        }
+    }
+    return found;
+}
+
+TSelections OrdinaryMoves(const TAvaldis& relation)
+{
+    TSelections found;
+    const TAvaldis* left = relation.GetLeftSide();
+    const TAvaldis* right = relation.GetRightSide();
+    if (!left->Is<TSumVah>() && IsNonZeroNumber(left))
+        Append(found, *left);
+    if (!right->Is<TSumVah>() && !TRule::IsNumber(right) && IsMonomialTerm(right))
+        Append(found, *right);
+    if (left->Is<TSumVah>()) {
+        for (const TAvaldis* term : SideTerms(left)) {
+            if (TRule::IsNumber(term))
+                Append(found, *term);
+        }
+    }
+    if (right->Is<TSumVah>()) {
+        for (const TAvaldis* term : SideTerms(right)) {
+            if (!TRule::IsNumber(term) && IsMonomialTerm(term))
+                Append(found, *term);
+        }
+    }
+    return found;
+}
+
+bool IsSideOrSideTerm(const TAvaldis& part)
+{
+    const TAvaldis* parent = part.Parent();
+    if (parent != nullptr && parent->Is<TVorrand>())
+        return parent->IndexOfChild(&part) == 0 || parent->IndexOfChild(&part) == 2;
+    if (parent == nullptr || !parent->Is<TSumVah>())
+        return false;
+    const TAvaldis* relation = parent->Parent();
+    return relation != nullptr && relation->Is<TVorrand>()
+        && (relation->IndexOfChild(parent) == 0 || relation->IndexOfChild(parent) == 2);
+}
+
+}  // namespace
+
+TAvaldisRefs TRuleLiikmedTeiselePoolele::MovedParts(TAvaldis& expression)
+{
+    TAvaldisRefs marked = expression.GetSelected();
+    if (marked.size() == 1 && marked[0]->Is<TVorrand>() && marked[0]->ChildCount() >= 3)
+        marked = {marked[0]->GetLeftSide(), marked[0]->GetRightSide()};
+    TAvaldisRefs parts;
+    for (TAvaldis* part : marked) {
+        if (part->Is<TSumVah>()) {
+            for (TAvaldis* term : SideTerms(part))
+                parts.push_back(term);
+        } else {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+bool TRuleLiikmedTeiselePoolele::HasOnlyVariable(const TAvaldis& expression, std::string& name)
+{
+    std::vector<const TAvaldis*> stack = {&expression};
+    while (!stack.empty()) {
+        const TAvaldis* node = stack.back();
+        stack.pop_back();
+        if (node == nullptr)
+            continue;
+        if (node->Is<TMuutuja>()) {
+            if (name.empty())
+                name = node->GetVariableName();
+            else if (name != node->GetVariableName())
+                return false;
+            continue;
+        }
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            const auto& children = container->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    return true;
+}
+
+TSelections TRuleLiikmedTeiselePoolele::FindSingleVariableMoves(TAvaldis& equation)
+{
+    if (!equation.Is<TVorrand>() || equation.ChildCount() < 3)
+        return {};
+    const std::unique_ptr<TAvaldis> d = DifferenceOfSides(equation, Problem);
+    std::string name;
+    if (!d || !HasOnlyVariable(*d, name) || FindFirstVariable(d.get()) == nullptr)
+        return {};
+    const std::string x = FirstLetter(d.get());
+    return x.empty() ? TSelections{} : MovesFor(equation, x);
+}
+
+TSelections TRuleLiikmedTeiselePoolele::FindUnitCoefficientMoves(TAvaldis& equation)
+{
+    if (!equation.Is<TVorrand>() || equation.ChildCount() < 3)
+        return {};
+    const std::unique_ptr<TAvaldis> d = DifferenceOfSides(equation, Problem);
+    std::string x;
+    if (d && d->AsContainer() != nullptr) {
+        for (const TAvaldis* child : d->GetChildren()) {
+            if (child == nullptr || !IsMonomialTerm(child) || IsNumber(child))
+                continue;
+            try {
+                const TSmartArv value = child->Evaluate();
+                if (value.CompareInt64(1) == 0 || value.CompareInt64(-1) == 0)
+                    x = FirstLetter(child);
+            } catch (const EArithmException&) {
+            }
+        }
+    }
+    return x.empty() ? TSelections{} : MovesFor(equation, x);
+}
+
+TSelections TRuleLiikmedTeiselePoolele::FindSelections(TAvaldis& expression)
+{
+    if (expression.Is<TSysteem>()) {
+        std::string running;
+        const TAvaldisRefs equations = expression.GetChildren();
+        for (TAvaldis* equation : equations) {
+            if (equation != nullptr && HasOnlyVariable(*equation, running)) {
+                TSelections found = FindSelections(*equation);
+                if (!found.empty())
+                    return found;
+            }
+        }
+        if (IsProblem(Problem, TProblemClass::SusteemAsendus)) {
+            for (TAvaldis* equation : equations) {
+                TSelections found = equation != nullptr ? FindSingleVariableMoves(*equation) : TSelections{};
+                if (!found.empty())
+                    return found;
+            }
+            for (TAvaldis* equation : equations) {
+                TSelections found = equation != nullptr ? FindUnitCoefficientMoves(*equation) : TSelections{};
+                if (!found.empty())
+                    return found;
+            }
+        }
+        for (TAvaldis* equation : equations) {
+            TSelections found = equation != nullptr ? FindSelections(*equation) : TSelections{};
+            if (!found.empty())
+                return found;
+        }
+        return {};
+    }
+    if (!expression.Is<TVorrand>() || expression.ChildCount() < 3)
+        return {};
+    if (IsProblem(Problem, TProblemClass::Vaheta) || IsProblem(Problem, TProblemClass::VorratusVaheta))
+        return ExchangeMoves(expression, Problem->TaskExpression(), Problem);
+    if (IsProblem(Problem, TProblemClass::Avalda) || IsProblem(Problem, TProblemClass::VorrandParameeter))
+        return MovesFor(expression, Problem->ParameterLetter);
+    if (IsProblem(Problem, TProblemClass::SusteemAsendus))
+        return SubstitutionMoves(expression);
+    return OrdinaryMoves(expression);
+}
+
+TSelections FindSystemMoveSelections(TRuleLiikmedTeiselePoolele& rule, TAvaldis& expression)
+{
+    if (!expression.Is<TSysteem>())
+        return {};
+    const std::unique_ptr<TRule> substitute = CreateRuleByCode(36, rule.Problem);
+    if (!substitute || FindRuleSelections(*substitute, expression).empty())
+        return {};
+    for (TAvaldis* equation : expression.GetChildren()) {
+        if (equation == nullptr || !equation->Is<TVorrand>() || equation->ChildCount() < 3)
+            continue;
+        const TAvaldis* left = equation->GetLeftSide();
+        const TAvaldis& right = *equation->GetRightSide();
+        std::string first;
+        std::string second;
+        FindTwoVariables(left, first, second);
+        if (ContainsLetter(right, FirstLetter(left)) || ContainsLetter(right, second)) {
+            TSelections found = FindRuleSelections(rule, *equation);
+            if (!found.empty())
+                return found;
+        }
+    }
+    return {};
+}
+
+void TRuleLiikmedTeiselePoolele::CheckMarks(TAvaldis& expression)
+{
+    if (!expression.Is<TVorrand>() && !expression.Is<TSysteem>())
+        throw ERuleMarkException(ErrNoRelation);
+    const TAvaldisRefs parts = MovedParts(expression);
+    if (parts.empty())
+        throw ERuleMarkException(ErrNothingMarked);
+    const TAvaldis* relation = EquationOf(parts[0]);
+    for (const TAvaldis* part : parts) {
+        if (part->Is<TMark>()) {
+            const TAvaldis* operand = NextSibling(*part);
+            if (operand == nullptr || !Contains(parts, operand))
+                RefuseMarkAt(ErrLoneSign, *part);
+            continue;
+        }
+        if (!IsMonomialTerm(part))
+            RefuseMarkAt(ErrNotMonomial, *part);
+        if (EquationOf(const_cast<TAvaldis*>(part)) != relation)
+            RefuseMarkAt(ErrOtherRelation, *part);
+        if (!IsSideOrSideTerm(*part))
+            RefuseMarkAt(ErrNotSideTerm, *part);
+    }
+}
+
+void TRuleLiikmedTeiselePoolele::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
+                                       const TRuleObject* /*object*/)
+{
+    if (!expression)
+        throw EInternalError("no expression to apply the rule to");
+    const TAvaldisRefs parts = MovedParts(*expression);
+    TAvaldis* relation = parts.empty() ? nullptr : EquationOf(parts[0]);
+    if (relation == nullptr || relation->ChildCount() < 3)
+        throw ERuleException(ErrNoRelation);
+
+    TAvaldis* sides[2];
+    TAvaldis* groups[2];
+    for (int s = 0; s < 2; ++s) {
+        sides[s] = &SideAsSum(*relation, s == 0 ? 0 : 2);
+        groups[s] = sides[s]->AddChild(std::make_unique<TSumVah>());
+    }
+
+    for (TAvaldis* part : parts) {
+        if (part->Is<TMark>() || part->Parent() == nullptr)
+            continue;
+        const bool fromLeft = IsAncestor(sides[0], part);
+        std::unique_ptr<TAvaldis> copy = part->Clone();
+        auto term = std::make_unique<TKorJag>();
+        if (copy->Is<TKorJag>() && copy->ChildCount() > 0 && copy->GetChild(0)->Is<TMark>()) {
+            term->AddChild(copy->ExtractChild(0));
+            term->AddChild(std::move(copy));
+        } else if (copy->Is<TKorJag>()) {
+            term->AddChild(TMark::CreateFromSign(""));
+            term->AddChild(std::move(copy));
+        } else {
+            auto body = std::make_unique<TKorJag>();
+            body->AddChild(std::move(copy));
+            term->AddChild(TMark::CreateFromSign(""));
+            term->AddChild(std::move(body));
+        }
+        TAvaldis* sign = term->GetChild(0);
+        sign->SetSign(sign->GetSign() == "-" ? "+" : "-");
+        if (inputMode != InputModeVaba)
+            sign->ConstraintCode = BoxTermSign;
+        if (inputMode == InputModeStruktuurne)
+            term->GetChild(1)->ConstraintCode = BoxBody;
+        groups[fromLeft ? 1 : 0]->AddChild(std::move(term));
+        part->Parent()->RemoveChild(part);
+    }
+
+    for (int s = 0; s < 2; ++s) {
+        TAvaldis* side = sides[s];
+        TAvaldis* group = groups[s];
+        if (side->ChildCount() == 1 && group->ChildCount() > 0) {
+            TAvaldis* first = group->GetChild(0)->GetChild(0);
+            if (first->GetSign() == "+")
+                first->SetSign("");
+        }
+        if (side->ChildCount() > 1) {
+            TAvaldis* first = side->GetChild(0);
+            if (first->Is<TKorJag>() && first->ChildCount() > 0 && first->GetChild(0)->Is<TMark>()
+                && first->GetChild(0)->GetSign() == "+")
+                first->GetChild(0)->SetSign("");
+        }
+        if (side->ChildCount() == 1 && group->ChildCount() == 0) {
+            group->AddChild(TArv::CreateFromInt64(0));
+            if (inputMode != InputModeVaba)
+                group->ConstraintCode = BoxZero;
+        }
+        if (inputMode == InputModeVaba)
+            group->ConstraintCode = BoxGroup;
+    }
+    if (relation->GetRelation()->GetSign() != "=")
+        relation->GetRelation()->ConstraintCode = BoxRelation;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "rules/BothSides.h"
+#include "rules/Equality.h"
+#include "rules/RuleJagaPooled.h"
+#include "rules/RuleParamObjects.h"
+#include "rules/RuleStepSupport.h"
+
+namespace kolvik {
+namespace {
+
+using test::Marked;
+using test::Outcome;
+
+// A task context of the class, with its number or letter.
+std::unique_ptr<TProblemContext> Task(TProblemClass problemClass, const char* parameter = "")
+{
+    auto task = std::make_unique<TProblemContext>(static_cast<int32_t>(problemClass));
+    task->NumberText = parameter;
+    task->ParameterLetter = parameter;
+    return task;
+}
+
+std::string DefaultOf(const TProblemContext* problem, const char* marked)
+{
+    TRuleJagaPooled rule(problem);
+    auto expression = Marked(marked);
+    std::unique_ptr<TRuleObject> object;
+    if (!rule.MakeDefaultParam(*expression, InputModeVaba, object))
+        return "none";
+    return object->ToText();
+}
+
+TEST(RuleJagaPooled, DefaultMultiplierPerProblemClass)
+{
+    const struct {
+        TProblemClass problemClass;
+        const char* parameter;
+        const char* marked;
+        const char* expected;
+    } cases[] = {
+        {TProblemClass::Test, "", "2x=6", ":2"},
+        {TProblemClass::Test, "", "-5x=10", ":(-5)"},
+        {TProblemClass::Test, "", "-x=3", ":(-1)"},
+        {TProblemClass::Test, "", "x=3", "none"},
+        {TProblemClass::Test, "", "{x/2}+1=3", "*2"},
+        {TProblemClass::Test, "", "2x={3/4}", ":2"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "*6"},
+        {TProblemClass::Avalda, "x", "0,3x=6", "*10"},
+        {TProblemClass::Avalda, "x", "0,5x=2", "*2"},
+        {TProblemClass::Avalda, "x", "2,5x=5", "*2"},
+        {TProblemClass::Vaheta, "", "x-3=2", "*(-1)"},
+        {TProblemClass::VorratusVaheta, "", "{x/2}<1", ":(-1)"},
+        {TProblemClass::VorratusKorruta, "-3", "2<5", "*(-3)"},
+        {TProblemClass::VorratusKorruta, "4", "2<5", "*4"},
+        {TProblemClass::VorratusJaga, "2", "4<6", ":2"},
+        {TProblemClass::Jaga, "", "2x+4=6", ":2"},
+        {TProblemClass::Jaga, "", "x+4=6", "none"},
+        {TProblemClass::Korruta, "", "{x/2}=3", "*2"},
+        {TProblemClass::Korruta, "", "x=3", "none"},
+        {TProblemClass::SusteemLiitmis, "", "`x+2y=3`&-x+5y=1", "*1"},
+        {TProblemClass::SusteemLiitmis, "", "`2x+y=3`&3x-2y=1", "*2"},
+    };
+    for (const auto& c : cases) {
+        auto task = Task(c.problemClass, c.parameter);
+        EXPECT_EQ(DefaultOf(task.get(), c.marked), c.expected) << c.marked;
+    }
+    EXPECT_EQ(DefaultOf(nullptr, "2x=6"), ":2");
+}
+
+TEST(RuleJagaPooled, Marks)
+{
+    const struct {
+        const char* marked;
+        const char* expected;
+    } cases[] = {
+        {"2x=6", "ok"},
+        {"`2x=6`", "ok"},
+        {"`2x`=6", "mark 1 @0-2"},
+        {"2x+6", "mark 2"},
+        {"x+y=1&x-y=3", "mark 3"},
+        {"`x=1`&`y=2`&z=3", "mark 0 @4-7"},
+        {"`x`+y=1&x-y=3", "mark 1 @0-1"},
+        {"x+y=1&`x-y=3`", "ok"},
+        {"2(x+1)=4", "mark 35 @1-6"},
+        {"{(x+1)/2}=3", "mark 35 @1-6"},
+        {"{2(x+1)/3}=1", "mark 23 @0-10"},
+        {"-{2(x+1)/3}=1", "mark 35 @3-8"},
+        {"{x+(1)/2}=3", "mark 35 @3-6"},
+        {"x^{2}:x=1", "mark 23 @0-7"},
+        {"-x+1{1/2}=3", "mark 54 @3-9"},
+        {"x+1{1/2}=3", "mark 54 @2-8"},
+    };
+    for (const auto& c : cases) {
+        TRuleJagaPooled rule(nullptr);
+        auto expression = Marked(c.marked);
+        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*expression); }), c.expected) << c.marked;
+    }
+    // An exchange task multiplies by -1, so mixed numbers may stay.
+    TProblemContext exchange(static_cast<int32_t>(TProblemClass::Vaheta));
+    TRuleJagaPooled rule(&exchange);
+    auto expression = Marked("-x+1{1/2}=3");
+    EXPECT_EQ(Outcome([&] { rule.CheckMarks(*expression); }), "ok");
+}
+
+TEST(RuleJagaPooled, FirstRow)
+{
+    const struct {
+        const char* marked;
+        const char* parameter;
+        const char* empty;
+        const char* filled;
+    } cases[] = {
+        {"x+{1/2}=3", "*2", "{x@??}+{{1/2}@??}={3@??}|*2", "{x@?2?}+{{1/2}@?1?}={3@?2?}|*2"},
+        {"{x/3}-2x=1{1/2}", "*6", "{{x/3}@??}-{2x@??}={1{1/2}@??}|*6", "{{x/3}@?2?}-{2x@?6?}={1{1/2}@?3?}|*6"},
+        {"2x=6", ":2", "2x=6|:2", "2x=6|:2"},
+        {"{x/2}=1", "*(-1)", "{x/2}=1|*(-1)", "{x/2}=1|*(-1)"},
+        {"{x/2}=1", ":3", "{x/2}=1|:3", "{x/2}=1|:3"},
+        {"x=1&`{x/2}<y`", "*2", "x=1&{{x/2}@??}<{y@??}|*2", "x=1&{{x/2}@?1?}<{y@?2?}|*2"},
+    };
+    for (const auto& c : cases) {
+        TRuleJagaPooled rule(nullptr);
+        auto expression = Marked(c.marked);
+        const TRuleJagaPooledObject parameter(c.parameter);
+        rule.Apply(expression, InputModeVaba, &parameter);
+        EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked;
+        EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked;
+        // The template reads back as the same relation with its action.
+        EXPECT_EQ(ParseAvaldis(expression->GetText())->GetText(), expression->GetText());
+    }
+
+    const TRuleJagaPooledObject times2("*2");
+    const auto check = [&](const char* marked, const TStrings& typed) {
+        TRuleJagaPooled rule(nullptr);
+        auto expression = Marked(marked);
+        return Outcome([&] { rule.CheckTypedResult(*expression, typed, &times2, InputModeVaba); });
+    };
+    EXPECT_EQ(check("x+{1/2}=3", {"2", "1", "2"}), "ok");
+    EXPECT_EQ(check("x+{1/2}=3", {"2", "4", "2"}), "error 33 #1");
+    EXPECT_EQ(check("x+{1/2}=3", {"2", "", "2"}), "error 32 #1");
+    EXPECT_EQ(check("x+{1/2}=3", {"2", "1", "2+"}), "error 34 #2");
+    EXPECT_EQ(check("x+{1/2}=3", {"{4/2}", "1", "2"}), "ok");
+    EXPECT_EQ(check("2x=6", {}), "ok");
+}
+
+// A saved step whose parameter line is missing or damaged is refused with
+// code 4 wherever the parameter is read, so the step goes back to the
+// parameter request.
+TEST(RuleJagaPooled, MissingOrUnreadableParameterIsCode4)
+{
+    const TRuleObject plain;
+    const TRuleJagaPooledObject empty("");
+    const TRuleJagaPooledObject damaged(":(5");
+    const TRuleJagaPooledObject noSign("5");
+    const TRuleJagaPooledObject zero(":0");
+    const std::unique_ptr<TRuleObject> reloaded = CreateStepRuleObject(33, ":(5");
+    const std::vector<const TRuleObject*> objects = {nullptr, &plain, &empty, &damaged, &noSign, &zero,
+                                                     reloaded.get()};
+    for (const TRuleObject* object : objects) {
+        for (int32_t mode = InputModeVaba; mode <= InputModeOsaline; ++mode) {
+            TRuleJagaPooled rule(nullptr);
+            auto expression = Marked("x+{1/2}<3");
+            EXPECT_EQ(Outcome([&] { rule.Apply(expression, mode, object); }), "error 4 #-1");
+            EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, {"2", "1", "2"}, object, mode); }),
+                      "error 4 #-1");
+            EXPECT_EQ(Outcome([&] { rule.ApplyStage2(expression, {}, object, mode); }), "error 4 #-1");
+            EXPECT_EQ(Outcome([&] { rule.CheckStage2Result(*expression, {"x", "<", "5"}, object, mode, {}); }),
+                      "error 4 #-1");
+            EXPECT_EQ(expression->GetText(), "x+{1/2}<3");
+        }
+    }
+}
+
+TEST(RuleJagaPooled, SecondRowTemplates)
+{
+    const struct {
+        const char* marked;
+        const char* parameter;
+        int32_t mode;
+        const char* empty;
+        const char* filled;
+        TConstraintCodes codes;
+    } cases[] = {
+        {"2x+3=7", "*2", 0, "??=??", "?4x+6?=?14?", {17, 17}},
+        {"2x+3=7", "*2", 1, "????????=????", "???4x??+??6?=???14?", {10, 22, 10, 22, 10, 22}},
+        {"2x+3=7", "*2", 2, "????x????=????", "???4?x?+??6?=???14?", {10, 6, 10, 6, 10, 6}},
+        {"-x<3", ":(-1)", 0, "??????", "?x??>??-3?", {17, 5, 17}},
+        {"-x<3", ":(-1)", 2, "????x??????", "????x?>??-??3?", {10, 6, 5, 10, 6}},
+        {"{x/2}+{1/3}=1", "*6", 0, "??=??", "?3x+2?=?6?", {17, 17}},
+        {"{x+1/2}=3", "*2", 1, "????????=????", "???x??+??1?=???6?", {10, 22, 10, 22, 10, 22}},
+        {"-{x-3/2}=3", "*2", 1, "????????=????", "?-??x??+??3?=???6?", {10, 22, 10, 22, 10, 22}},
+        {"2x=6", ":2", 2, "????x=????", "????x=???3?", {10, 6, 10, 6}},
+        {"x^{2}=4", "*2", 0, "??=??", "?2x^{2}?=?8?", {17, 17}},
+        {"3x=4", ":2", 0, "??=??", "?1,5x?=?2?", {17, 17}},
+        {"3x=1", ":3", 2, "????x=????", "????x=???{1/3}?", {10, 6, 10, 6}},
+        {"x=1&`3x<y`", ":(-3)", 1, "x=1&??????????", "x=1&?-??x??>??-??{1/3}y?", {10, 22, 5, 10, 22}},
+    };
+    for (const auto& c : cases) {
+        TRuleJagaPooled rule(nullptr);
+        auto expression = Marked(c.marked);
+        const TRuleJagaPooledObject parameter(c.parameter);
+        rule.ApplyStage2(expression, {}, &parameter, c.mode);
+        EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked << " mode " << c.mode;
+        EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
+        EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
+    }
+}
+
+TEST(RuleJagaPooled, SecondRowCheck)
+{
+    const struct {
+        const char* marked;
+        const char* parameter;
+        int32_t mode;
+        TStrings typed;
+        const char* expected;
+    } cases[] = {
+        // Mode 0.
+        {"2x=6", "*2", 0, {"4x", "12"}, "ok"},
+        {"2x=6", "*2", 0, {"", ""}, "error 13 #0"},
+        {"2x=6", "*2", 0, {"4x", ""}, "error 14 #1"},
+        {"2x=6", "*2", 0, {"4x", "12+"}, "error 16 #1"},
+        {"2x=6", "*2", 0, {"-4x", "12"}, "error 18 #0"},
+        {"2x=6", "*2", 0, {"5x", "12"}, "error 19 #0"},
+        {"2x=6", "*(-1)", 0, {"2x", "6"}, "error 17 #0"},
+        {"-x<3", ":(-1)", 0, {"x", ">", "-3"}, "ok"},
+        {"-x<3", ":(-1)", 0, {"x", "<", "-3"}, "error 11 #1"},
+        {"-x<3", ":(-1)", 0, {"x", "", "-3"}, "error 15 #1"},
+        {"-x<3", ":(-1)", 0, {"x", ">=", "-3"}, "error 10 #1"},
+        {"-x<3", ":(-1)", 0, {"x", "=>", "-3"}, "error 48 #1"},
+        {"-x<3", ":(-1)", 0, {"-x", ">", "3"}, "error 17 #0"},
+        {"-x<3", ":(-1)", 0, {"x", ">", "3"}, "error 19 #2"},
+        {"x<3", "*2", 0, {"2x", ">", "6"}, "error 12 #1"},
+        {"3x=4", ":2", 0, {"{3/2}x", "2"}, "ok"},
+        // Mode 1: a sign box and a term box per term.
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "2", "", "6"}, "ok"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "2", "+", "3x", "", "6"}, "ok"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "-", "2", "", "6"}, "error 27 #2"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "5", "", "6"}, "error 53 #3"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "5x", "+", "2", "", "6"}, "error 28 #1"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "", "2", "", "6"}, "error 21 #2"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"*", "3x", "+", "2", "", "6"}, "error 20 #0"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "", "", "6"}, "error 22 #3"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "2:", "", "6"}, "error 22 #3"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "(2+x)", "", "6"}, "error 26 #3"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "", "", "", "", "6"}, "error 24 #0"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "2", "", ""}, "error 25 #4"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "", "", "", "6"}, "error 29 #-1"},
+        {"x+3=x+1", "*2", 1, {"", "2x", "+", "6", "", "2x", "", ""}, "error 30 #-1"},
+        {"x-1<3", "*(-1)", 1, {"-", "x", "+", "1", ">", "", "-3"}, "ok"},
+        {"x-1<3", "*(-1)", 1, {"-", "x", "+", "1", "<", "", "-3"}, "error 11 #4"},
+        // Mode 2: the variables stay, sign and number are typed.
+        {"2x=6", ":2", 2, {"", "", "", "3"}, "ok"},
+        {"2x=6", ":2", 2, {"+", "1", "", "3"}, "ok"},
+        {"2x=6", ":2", 2, {"-", "", "", "3"}, "error 27 #0"},
+        {"2x+3=7", "*2", 2, {"", "4", "", "6", "", "14"}, "error 21 #2"},
+        {"2x+3=7", "*2", 2, {"", "4", "+", "7", "", "14"}, "error 53 #3"},
+        {"-x<3", ":(-1)", 2, {"", "", ">", "-", "3"}, "ok"},
+    };
+    for (const auto& c : cases) {
+        TRuleJagaPooled rule(nullptr);
+        auto expression = Marked(c.marked);
+        const TRuleJagaPooledObject parameter(c.parameter);
+        EXPECT_EQ(Outcome([&] { rule.CheckStage2Result(*expression, c.typed, &parameter, c.mode, {}); }),
+                  c.expected)
+            << c.marked << " " << c.parameter << " mode " << c.mode;
+    }
+}
+
+TEST(RuleJagaPooled, WhereTheRuleApplies)
+{
+    const struct {
+        TProblemClass problemClass;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {TProblemClass::Test, "2x=6", "0-4"},
+        {TProblemClass::Test, "x=3", ""},
+        {TProblemClass::Test, "2(x+1)=4", ""},       // the marking is refused: brackets first
+        {TProblemClass::Test, "x=3&2y=4", "4-8"},    // the first equation with a factor of its own
+        {TProblemClass::Test, "x+y=3&x-y=1", ""},
+        {TProblemClass::SusteemLiitmis, "x+2y=3&-x+5y=1", "0-6"},  // pairs (-1, 1), (5, 2): the first
+        {TProblemClass::SusteemLiitmis, "2x+3y=5&x+2y=3", "8-14"},  // x has 1 in the second
+        {TProblemClass::SusteemLiitmis, "x+y=3&-x+y=1", "0-5"},
+    };
+    for (const auto& c : cases) {
+        auto task = Task(c.problemClass);
+        TRuleJagaPooled rule(task.get());
+        auto expression = ParseAvaldis(c.text);
+        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *expression)), c.expected) << c.text;
+    }
+    // The search of both sides on the real rule: a system's first equation
+    // with a default factor.
+    TRuleJagaPooled rule(nullptr);
+    auto system = ParseAvaldis("x=1&{x/2}=3");
+    EXPECT_EQ(test::SpansText(FindBothSidesSelections(rule, *system)), "4-11");
+}
+
+// The window of the parameter request, typed by the test.
+class TTypedWindow : public TParamWindowPort {
+public:
+    void SetLabelText(const std::string& text) override { Label = text; }
+    void SetEditorText(const std::string& text) override { Editor = text; }
+    void SetConstraintCodes(const TConstraintCodes& codes) override { Codes = codes; }
+    void SetAbiEnabledInput(bool enabled) override { HelpEnabled = enabled; }
+    std::string GetEditorText() const override { return Editor; }
+    TConstraintCodes GetConstraintCodes() const override { return Codes; }
+    bool ShowModal() override { return true; }
+    void ShowNonModal() override {}
+    bool IsVisible() const override { return false; }
+    void Hide() override {}
+    void Close() override {}
+    void RakendaKeel() override {}
+
+    std::string Label;
+    std::string Editor;
+    TConstraintCodes Codes;
+    bool HelpEnabled = false;
+};
+
+class RuleJagaPooledWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = SetParamWindowCreator([] { return std::make_unique<TTypedWindow>(); });
+    }
+    void TearDown() override { SetParamWindowCreator(previous_); }
+
+    // The parameter check of a typed window text on the marked expression.
+    static std::string ParamOutcome(const TProblemContext* problem, const char* marked, const std::string& typed)
+    {
+        TRuleJagaPooled rule(problem);
+        auto expression = Marked(marked);
+        rule.Prepare(*expression, InputModeVaba, true);
+        rule.ParamWindow->SetEditorText(typed);
+        std::unique_ptr<TRuleObject> object;
+        const std::string outcome = Outcome([&] { rule.CheckParamInput(*expression, InputModeVaba, object); });
+        if (outcome == "ok")
+            return "ok " + object->ToText();
+        return outcome;
+    }
+
+private:
+    TParamWindowCreator previous_;
+};
+
+TEST_F(RuleJagaPooledWindow, PrepareOpensTheTwoBoxWindow)
+{
+    TRuleJagaPooled rule(nullptr);
+    auto expression = ParseAvaldis("2x=6");
+    rule.Prepare(*expression, InputModeOsaline, true);
+    auto& window = static_cast<TTypedWindow&>(*rule.ParamWindow);
+    EXPECT_EQ(window.Label, "Sisesta tehtemärk ja arv:");
+    EXPECT_EQ(window.Editor, "????");
+    EXPECT_EQ(window.Codes, (TConstraintCodes{11, 1}));
+    EXPECT_TRUE(window.HelpEnabled);
+
+    // Help in the window shows the expected parameter in the two boxes.
+    rule.Avaldis = expression.get();
+    window.Rule = &rule;
+    EXPECT_TRUE(ParamWindowHelp(window).Done);
+    EXPECT_EQ(window.Editor, "?:??2?");
+    TRuleJagaPooledObject minusOne("*(-1)");
+    window.LoadFromRuleObject(&minusOne);
+    EXPECT_EQ(window.Editor, "?*??(-1)?");
+    window.LoadFromRuleObject(nullptr);
+    EXPECT_EQ(window.Editor, "????");
+}
+
+TEST_F(RuleJagaPooledWindow, ParameterCodes)
+{
+    const struct {
+        TProblemClass problemClass;
+        const char* parameter;
+        const char* marked;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {TProblemClass::Test, "", "2x=6", "????", "error 4 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*???", "error 4 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?2??:?", "error 6 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?:2??", "error 39 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??-2?", "error 7 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??(-2?", "error 5 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??a?", "error 47 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??0?", "error 9 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?:??0?", "error 8 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??2?", "error 52 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?:??4?", "error 40 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?:??2?", "ok :2"},
+        {TProblemClass::Test, "", "2x=6", "?:??(-2)?", "ok :(-2)"},
+        {TProblemClass::Test, "", "2x=6", "?:??{1/2}?", "error 43 #-1"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "?*??12?", "ok *12"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "?*??5?", "error 31 #-1"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "?*??(-6)?", "error 38 #-1"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "?*??{1/2}?", "error 42 #-1"},
+        {TProblemClass::Test, "", "{x/3}+{x/6}=1", "?:??6?", "error 51 #-1"},
+        {TProblemClass::Test, "", "{2/3}x=4", "?:??{2/3}?", "ok :{2/3}"},
+        {TProblemClass::Test, "", "{2/3}x=4", "?:??2?", "ok :2"},
+        {TProblemClass::Test, "", "{2/3}x=4", "?:??5?", "error 46 #-1"},
+        {TProblemClass::Test, "", "{2/3}x=4", "?:??3?", "error 51 #-1"},
+        {TProblemClass::Test, "", "1{1/2}x=3", "?:??1{1/2}?", "ok :1{1/2}"},
+        {TProblemClass::Test, "", "1{1/2}x=3", "?:??5?", "error 45 #-1"},
+        {TProblemClass::Test, "", "2x+4=6y", "?:??4?", "error 41 #-1"},
+        {TProblemClass::Test, "", "2x+4=6y", "?:??{1/2}?", "error 44 #-1"},
+        {TProblemClass::Vaheta, "", "-x+1{1/2}=3", "?:??2?", "error 55 #-1"},
+        {TProblemClass::Vaheta, "", "x-3=2", "?:??2?", "error 37 #-1"},
+        {TProblemClass::Vaheta, "", "{x/2}=1", "?*??(-1)?", "error 36 #0"},
+        {TProblemClass::Vaheta, "", "{x/2}=1", "?:??(-1)?", "ok :(-1)"},
+        {TProblemClass::VorratusKorruta, "3", "2<5", "?*??4?", "error 50 #-1"},
+        {TProblemClass::VorratusKorruta, "3", "2<5", "?:??3?", "error 49 #0"},
+        {TProblemClass::VorratusKorruta, "3", "2<5", "?*??3?", "ok *3"},
+        {TProblemClass::VorratusJaga, "-2", "4<6", "?*??(-2)?", "error 49 #0"},
+        {TProblemClass::VorratusJaga, "-2", "4<6", "?:??(-2)?", "ok :(-2)"},
+    };
+    for (const auto& c : cases) {
+        auto task = Task(c.problemClass, c.parameter);
+        EXPECT_EQ(ParamOutcome(task.get(), c.marked, c.typed), c.expected) << c.marked << " " << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
