@@ -53,8 +53,8 @@ std::string OperatorAfter(const TAvaldis& product, int at)
     return "*";
 }
 
-// Removes the marked children of the product; a factor left directly behind
-// a removed one (not the product's last child) gets the operation in effect.
+}  // namespace
+
 void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
 {
     std::string op = "*";
@@ -78,8 +78,6 @@ void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
         ++i;
     }
 }
-
-}  // namespace
 
 TFormulaCounts FormulaCounts(const TRuleObject* object)
 {

@@ -80,6 +80,9 @@ std::unique_ptr<TAvaldis> BuildFormulaTerm(const TFormulaTerm& term, std::size_t
                                            int32_t mode, bool exponentBoxes);
 // The bracketed result (with its leading sign, if any).
 std::unique_ptr<TAvaldis> BuildFormulaResult(const TFormulaTerms& terms, const TFormulaPlacement& placement);
+// Removes the marked children of the product; a factor left directly behind
+// a removed one (not the product's last child) gets the operation in effect.
+void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked);
 // Builds the result and puts it in the place of the marked parts.
 void PlaceFormulaResult(std::unique_ptr<TAvaldis>& expression, const TFormulaTerms& terms,
                         const TFormulaPlacement& placement);

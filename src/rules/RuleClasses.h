@@ -3,9 +3,14 @@
 // Every rule class, by the header that declares it. A rule built in its own
 // unit is included here and its placeholder line removed.
 #include "rules/RulePlaceholders.h"
+#include "rules/RuleAsteKorrutiseks.h"
 #include "rules/RuleAvaSulud.h"
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorjag.h"
 #include "rules/RuleKorrutHulkHulk.h"
+#include "rules/RuleKorrutKuupSumma.h"
 #include "rules/RuleKorrutYkslHulk.h"
+#include "rules/RuleSummaKuup.h"
+#include "rules/RuleSummaRuut.h"
+#include "rules/RuleSummaVaheKorrut.h"
