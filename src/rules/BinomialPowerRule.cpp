@@ -142,6 +142,13 @@ void TBinomialPowerRule::Apply(std::unique_ptr<TAvaldis>& expression, int32_t in
     }
     if (list.empty())
         throw EInternalError("an empty product is marked");
+    if (list.size() > 1 && !whole && list[0]->Is<TMark>()
+        && (list[0]->GetSign() == "*" || list[0]->GetSign() == ":")) {
+        // The operator marked with the power stays in front of the result:
+        // a:(x+1)^{2} becomes a:(x^{2}+2x+1).
+        list.erase(list.begin());
+        marked = list;
+    }
     if (inputMode != InputModeVaba && whole && list[0]->Is<TMark>()) {
         // The product's sign stays in front of the new bracket.
         whole = false;

@@ -42,7 +42,9 @@ std::string OperatorBefore(const TAvaldis& product, int at)
     return "*";
 }
 
-// The first sign behind child `at` when it is "*" or ":", else "*".
+// The first sign behind child `at` when it is "*" or ":"; with no sign
+// behind it, the operation in force at it (a factor left behind a divisor
+// is divided too).
 std::string OperatorAfter(const TAvaldis& product, int at)
 {
     for (int i = at + 1; i < product.ChildCount(); ++i) {
@@ -50,7 +52,7 @@ std::string OperatorAfter(const TAvaldis& product, int at)
         if (child != nullptr && child->Is<TMark>())
             return IsOperator(child) ? child->GetSign() : "*";
     }
-    return "*";
+    return OperatorBefore(product, at);
 }
 
 }  // namespace

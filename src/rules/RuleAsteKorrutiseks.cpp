@@ -7,6 +7,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
 #include "rules/FormulaTemplate.h"
+#include "rules/PolynomialTimesMonomial.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"
 
@@ -73,22 +74,37 @@ void SetFactorBoxes(TAvaldis& factor, int32_t baseCode)
 }
 
 // Whether the first factor is written with "*": where the base, a number,
-// would otherwise run into a number in front of it.
+// would otherwise run into a number in front of it, and where the marked
+// "*" removed with the power was what ended a divisor (a:b*x^{3} reads
+// a:b*xx^{2}). A power that is itself in a divisor (a:bx^{3}) gets no sign,
+// so its factors stay in the divisor.
 bool FirstFactorNeedsTimes(const TAvaldis& power, const TAvaldis* parent, const TAvaldisRefs& list)
 {
     if (parent == nullptr || !parent->Is<TKorJag>())
         return false;
     const int at = parent->IndexOfChild(&power);
-    if (at <= 0 || !IsNumberNode(power.GetBase()))
+    if (at <= 0)
         return false;
     const TAvaldis* before = parent->GetChild(at - 1);
-    if (IsNumberNode(before))
-        return true;
-    // A marked "*" between two numbers goes with the power and is written
-    // again in front of the first factor. (A factor standing after ":" needs
-    // no sign: the walk stays in divide mode up to the next "*", so writing
-    // one would take the factors out of the divisor.)
-    return at >= 2 && IsSign(before, "*") && Contains(list, before) && IsNumberNode(parent->GetChild(at - 2));
+    if (IsNumberNode(power.GetBase())) {
+        if (IsNumberNode(before))
+            return true;
+        // A marked "*" between two numbers goes with the power.
+        if (at >= 2 && IsSign(before, "*") && Contains(list, before) && IsNumberNode(parent->GetChild(at - 2)))
+            return true;
+    }
+    if (DividedAt(*parent, at))
+        return false;
+    for (int i = at - 1; i >= 0; --i) {
+        const TAvaldis* child = parent->GetChild(i);
+        if (Contains(list, child))
+            continue;
+        if (IsSign(child, ":"))
+            return true;
+        if (IsSign(child, "*"))
+            return false;
+    }
+    return false;
 }
 
 // The exponent a box stands for: an empty text is 1.
@@ -123,6 +139,16 @@ bool TimesIsHarmless(const TAvaldis& result, bool firstSlot)
             break;
     }
     return !firstSlot || (at > 0 && !parent->GetChild(at - 1)->Is<TMark>());
+}
+
+// The two read the same (printed and read back alike), or are equal under
+// the task's equality test.
+bool SameOrEqual(const TAvaldis& right, const TAvaldis& typed, const TProblemContext* problem)
+{
+    const std::unique_ptr<TAvaldis> read = ParseTyped(right.GetText());
+    if (read && read->GetText() == typed.GetText())
+        return true;
+    return ExpressionsEqual(right, typed, problem);
 }
 
 // A typed exponent box against the right one (an empty box is 1).
@@ -314,8 +340,10 @@ void TRuleAsteKorrutiseks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
             parent->RemoveChild(node);
         return;
     }
-    // The operation in force behind the result: the first sign after it.
-    std::string after = "*";
+    // The operation in force behind the result: the first sign after it;
+    // with none, the one in force at the result (a factor left behind a
+    // divisor is divided too: a:bx^{3}c reads a:bxx^{2}:c).
+    std::string after = DividedAt(*parent, at) ? ":" : "*";
     for (int i = at + 1; i < parent->ChildCount(); ++i) {
         const TAvaldis* child = parent->GetChild(i);
         if (child != nullptr && child->Is<TMark>()) {
@@ -371,7 +399,7 @@ void TRuleAsteKorrutiseks::CheckTypedResult(TAvaldis& expression, const TStrings
                 t = ParseOrRefuse("-" + text, 0);
             r = ParseOrRefuse(sign + r->GetText(), 0);
         }
-        if (!ExpressionsEqual(*r, *t, Problem))
+        if (!SameOrEqual(*r, *t, Problem))
             RefuseTyped(ErrNotEqual, 0);
         return;
     }
@@ -430,7 +458,7 @@ void TRuleAsteKorrutiseks::CheckTypedResult(TAvaldis& expression, const TStrings
         if (base->Is<TSumVah>())
             RefuseTyped(ErrSumAsFactor, box + 1);
         const TAvaldis& rightBase = *boxes[k + 1];
-        if (base->GetText() != rightBase.GetText() && !ExpressionsEqual(rightBase, *base, Problem))
+        if (!SameOrEqual(rightBase, *base, Problem))
             RefuseTyped(ErrNotEqual, box + 1);
 
         CheckExponentBox(exponentText, *boxes[k + 2], box + 2);

@@ -85,6 +85,11 @@ TEST(RuleSummaRuut, MultipliesOutInModeZero)
         {29, "`(a-1)^{3}`", "a^{3}-3a^{2}+3a-1"},
         // The brackets stay inside a product, with "*" before them.
         {28, "2`(x-3)^{2}`", "2*(x^{2}-6x+9)"},
+        {28, "2*`(x-3)^{2}`", "2*(x^{2}-6x+9)"},
+        // A power in a divisor stays in the divisor, and so does a factor
+        // behind it.
+        {28, "a:`(x+1)^{2}`", "a:(x^{2}+2x+1)"},
+        {29, "a:b`(x+1)^{3}`c", "a:b:(x^{3}+3x^{2}+3x+1):c"},
         // A signed term: the sign goes into the terms; the first term of a
         // later term of a sum carries its sign.
         {28, "y-`(x+3)^{2}`", "y-x^{2}-6x-9"},
