@@ -149,16 +149,7 @@ void TBinomialPowerRule::Apply(std::unique_ptr<TAvaldis>& expression, int32_t in
         list.erase(list.begin());
         marked = list;
     }
-    if (inputMode != InputModeVaba && whole && list[0]->Is<TMark>()) {
-        // The product's sign stays in front of the new bracket.
-        whole = false;
-        const std::string& sign = list[0]->GetSign();
-        if (sign == "+" || sign == "-")
-            list.erase(list.begin());
-        if (list.empty())
-            throw EInternalError("a sign alone is marked");
-        marked = list;
-    }
+    KeepLeadingSignOutside(inputMode, whole, list, marked);
 
     TMonomialVariant variant = BaseMonomialVariant();
     const int32_t n = n_;

@@ -97,16 +97,7 @@ TBracketPairResult PrepareBracketPair(TAvaldis& expression, int32_t inputMode, c
     TAvaldisRefs list = MarkedFactorList(marked);
     if (list.empty())
         throw EInternalError("an empty product is marked");
-    if (inputMode != InputModeVaba && whole && list[0]->Is<TMark>()) {
-        // The product's sign stays in front of the new bracket.
-        whole = false;
-        const std::string& sign = list[0]->GetSign();
-        if (sign == "+" || sign == "-")
-            list.erase(list.begin());
-        if (list.empty())
-            throw EInternalError("a sign alone is marked");
-        marked = list;
-    }
+    KeepLeadingSignOutside(inputMode, whole, list, marked);
 
     TBracketPairResult result;
     result.Coefficient = MarkedCoefficient(list, BaseVariant());

@@ -112,6 +112,19 @@ TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32
     return placement;
 }
 
+void KeepLeadingSignOutside(int32_t mode, bool& whole, TAvaldisRefs& list, TAvaldisRefs& marked)
+{
+    if (mode == InputModeVaba || !whole || list.empty() || !list[0]->Is<TMark>())
+        return;
+    whole = false;
+    const std::string& sign = list[0]->GetSign();
+    if (sign == "+" || sign == "-")
+        list.erase(list.begin());
+    if (list.empty())
+        throw EInternalError("a sign alone is marked");
+    marked = list;
+}
+
 void TakeLeadingSign(const TAvaldisRefs& list, TSmartArv& c, TFormulaPlacement& placement)
 {
     const TAvaldis* first = list.empty() ? nullptr : list[0];

@@ -70,6 +70,10 @@ bool ContinuesSum(const TAvaldis* node);
 // The placement of a result in place of the marked nodes: whole, their
 // parent, firstPlus when a whole product continues a sum, mode and slots.
 TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32_t mode, int32_t slots);
+// Modes 1 and 2: a whole product that begins with a sign is not whole; a
+// leading "+" or "-" leaves the list (it stays in the product, in front of
+// the new bracket) and the list becomes the marked parts.
+void KeepLeadingSignOutside(int32_t mode, bool& whole, TAvaldisRefs& list, TAvaldisRefs& marked);
 // Outside the whole-product case, a marked sign that is the first child of
 // its product goes in front of the result's bracket: "-" also turns c back
 // (the coefficient of the marked factors carried it).

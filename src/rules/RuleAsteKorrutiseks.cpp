@@ -6,6 +6,7 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
+#include "rules/FormulaResultCheck.h"
 #include "rules/FormulaTemplate.h"
 #include "rules/PolynomialTimesMonomial.h"
 #include "rules/RuleHelpers.h"
@@ -362,15 +363,7 @@ void TRuleAsteKorrutiseks::CheckTypedResult(TAvaldis& expression, const TStrings
 {
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
     const TFormulaCounts counts = FormulaCounts(object);
-    std::unique_ptr<TAvaldis> right = expression.Clone();
-    if (object != nullptr && inputMode == InputModeStruktuurne) {
-        std::unique_ptr<TRuleObject> raised = object->Clone();
-        if (auto* ext = dynamic_cast<TRuleExtObject*>(raised.get()))
-            ext->A = std::max(ext->A, ext->B);
-        Apply(right, inputMode, raised.get());
-    } else {
-        Apply(right, inputMode, object);
-    }
+    const std::unique_ptr<TAvaldis> right = RightFormulaTemplate(*this, expression, object, inputMode);
     const TAvaldisRefs boxes = right->GetConstrained();
     if (boxes.empty())
         throw EInternalError("the result template has no boxes");
