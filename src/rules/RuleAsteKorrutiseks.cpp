@@ -375,8 +375,13 @@ void TRuleAsteKorrutiseks::CheckTypedResult(TAvaldis& expression, const TStrings
         const bool rightTimes = !rightText.empty() && rightText[0] == '*';
         if (rightTimes && (text.empty() || text[0] != '*'))
             RefuseTyped(ErrTimesFirst, 0);
-        if (!text.empty() && text[0] == '*')
+        if (!text.empty() && text[0] == '*') {
+            // A "*" the right result does not begin with must not change
+            // how the step reads.
+            if (!rightTimes && !TimesIsHarmless(box, true))
+                RefuseTyped(ErrNotEqual, 0);
             text.erase(0, 1);
+        }
         std::unique_ptr<TAvaldis> t = ParseOrRefuse(text, 0);
         const TAvaldis* parent = box.Parent();
         const bool inProduct = parent != nullptr && parent->Is<TKorJag>();

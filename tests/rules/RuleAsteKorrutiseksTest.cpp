@@ -171,6 +171,9 @@ TEST(RuleAsteKorrutiseks, ChecksTheWholeTypedProduct)
     } cases[] = {
         {"`x^{5}`", "xx^{4}", "ok"},
         {"`x^{5}`", "x*x^{4}", "ok"},
+        {"`x^{5}`", "*xx^{4}", "error 7 #0"},
+        {"5`x^{3}`y", "*xx^{2}", "ok"},
+        {"a:b`x^{3}`", "*xx^{2}", "error 7 #0"},
         {"`x^{5}`", "xx^{3}", "error 7 #0"},
         {"`x^{5}`", "xx^{4}+", "error 5 #0"},
         {"`x^{5}`", "", "error 5 #0"},
