@@ -1,5 +1,6 @@
 #include "rules/FormulaTemplate.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -42,20 +43,15 @@ std::string OperatorBefore(const TAvaldis& product, int at)
     return "*";
 }
 
-// The first sign behind child `at` when it is "*" or ":"; with no sign
-// behind it, the operation in force at it (a factor left behind a divisor
-// is divided too).
-std::string OperatorAfter(const TAvaldis& product, int at)
-{
-    for (int i = at + 1; i < product.ChildCount(); ++i) {
-        const TAvaldis* child = product.GetChild(i);
-        if (child != nullptr && child->Is<TMark>())
-            return IsOperator(child) ? child->GetSign() : "*";
-    }
-    return OperatorBefore(product, at);
-}
-
 }  // namespace
+
+std::string OperatorBehindMarked(const TAvaldis& product, const TAvaldisRefs& marked)
+{
+    int last = -1;
+    for (const TAvaldis* node : marked)
+        last = std::max(last, product.IndexOfChild(node));
+    return last < 0 ? "*" : OperatorBefore(product, last + 1);
+}
 
 void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
 {
@@ -238,7 +234,7 @@ void PlaceFormulaResult(std::unique_ptr<TAvaldis>& expression, const TFormulaTer
         return;
     }
     const std::string before = OperatorBefore(*parent, at);
-    const std::string after = OperatorAfter(*parent, at);
+    const std::string after = OperatorBehindMarked(*parent, placement.Marked);
     RemoveMarkedFactors(*parent, placement.Marked);
     int where = parent->IndexOfChild(placed);
     if (where > 0 && IsFactor(parent->GetChild(where - 1))) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -84,6 +85,10 @@ std::unique_ptr<TAvaldis> BuildFormulaTerm(const TFormulaTerm& term, std::size_t
                                            int32_t mode, bool exponentBoxes);
 // The bracketed result (with its leading sign, if any).
 std::unique_ptr<TAvaldis> BuildFormulaResult(const TFormulaTerms& terms, const TFormulaPlacement& placement);
+// The operation in force at the first child behind the last marked one (the
+// last "*" or ":" in front of it, marked or not; "*" when there is none):
+// the sign a factor left behind the removed parts keeps.
+std::string OperatorBehindMarked(const TAvaldis& product, const TAvaldisRefs& marked);
 // Removes the marked children of the product; a factor left directly behind
 // a removed one (not the product's last child) gets the operation in effect.
 void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked);

@@ -341,17 +341,9 @@ void TRuleAsteKorrutiseks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
             parent->RemoveChild(node);
         return;
     }
-    // The operation in force behind the result: the first sign after it;
-    // with none, the one in force at the result (a factor left behind a
-    // divisor is divided too: a:bx^{3}c reads a:bxx^{2}:c).
-    std::string after = DividedAt(*parent, at) ? ":" : "*";
-    for (int i = at + 1; i < parent->ChildCount(); ++i) {
-        const TAvaldis* child = parent->GetChild(i);
-        if (child != nullptr && child->Is<TMark>()) {
-            after = child->GetSign() == ":" ? ":" : "*";
-            break;
-        }
-    }
+    // A factor left behind the result keeps its operation: a:bx^{3}c reads
+    // a:bxx^{2}:c.
+    const std::string after = OperatorBehindMarked(*parent, list);
     RemoveMarkedFactors(*parent, list);
     const int where = parent->IndexOfChild(placed);
     if (where + 1 < parent->ChildCount() && !parent->GetChild(where + 1)->Is<TMark>())

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -90,15 +89,14 @@ TEST(ProductFormulaEquality, PowerAsProductInTheNormalForm)
 }
 
 // (a+b)^{n} grows as 2^{n} terms before they are collected: the work
-// bounds of the normal form end it, answering "not equal".
+// bounds of the normal form end it, answering "not equal" (its time is
+// measured in EqualityBench).
 TEST(ProductFormulaEquality, GrowthOfPowersOfSumsStaysInsideTheWorkBounds)
 {
     for (const char* power : {"(a+b)^{12}", "(a+b+c)^{9}", "(x+1)^{64}", "(a+b)^{1000000}",
                               "(a+b)^{9223372036854775807}", "(a-b)^{3}(a+b)^{40}"}) {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(ExpressionsEqual(*ParseAvaldis(power), *ParseAvaldis("a"), nullptr)) << power;
         EXPECT_FALSE(Equal(power, "a")) << power;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << power;
     }
 }
 
