@@ -153,4 +153,23 @@ void BM_ExpressionsEqualHostile(benchmark::State& state)
 }
 BENCHMARK(BM_ExpressionsEqualHostile);
 
+// Powers of sums expanded by the product formulas (rules 28, 29, 35 and 26):
+// provable ones, and large ones that grow as 2^{n} terms until the work
+// bounds of the normal form end them.
+void BM_ExpressionsEqualPowersOfSums(benchmark::State& state)
+{
+    RunEqual(state, {{"x^{3}", "(x-2)^{3}+6x^{2}-12x+8"}, {"a^{2}", "(a+b)^{2}-2ab-b^{2}"}, {"x^{2}", "(x+3)(x-3)+9"}});
+}
+BENCHMARK(BM_ExpressionsEqualPowersOfSums);
+
+void BM_ExpressionsEqualLargePowersOfSums(benchmark::State& state)
+{
+    RunEqual(state, {{"a", "(a+b)^{12}"},
+                     {"a", "(a+b+c)^{9}"},
+                     {"a", "(x+1)^{64}"},
+                     {"a", "(a+b)^{1000000}"},
+                     {"a", "(a+b)^{9223372036854775807}"}});
+}
+BENCHMARK(BM_ExpressionsEqualLargePowersOfSums)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -52,21 +52,6 @@ bool StartsWithSign(const std::string& text)
     return !text.empty() && (text[0] == '+' || text[0] == '-');
 }
 
-// The template rebuilt on a copy, with at least B term slots in mode 1.
-std::unique_ptr<TAvaldis> RightTemplate(TRule& rule, TAvaldis& expression, const TRuleObject* object,
-                                        int32_t mode, const TFormulaCheck& check)
-{
-    std::unique_ptr<TAvaldis> clone = expression.Clone();
-    std::unique_ptr<TRuleObject> raised;
-    if (check.CountsTerms && object != nullptr) {
-        raised = object->Clone();
-        if (auto* ext = dynamic_cast<TRuleExtObject*>(raised.get()))
-            ext->A = std::max(ext->A, ext->B);
-    }
-    rule.Apply(clone, mode, raised ? raised.get() : object);
-    return clone;
-}
-
 // Mode 0: the one box holds the whole result.
 void CheckWholeResult(TRule& rule, const TAvaldis& box, const std::string& text, const TFormulaCheckCodes& codes)
 {
@@ -283,6 +268,20 @@ bool LeftOverIsZero(const std::vector<TValuedTerm>& left, const TProblemContext*
 
 }  // namespace
 
+std::unique_ptr<TAvaldis> RightFormulaTemplate(TRule& rule, const TAvaldis& expression, const TRuleObject* object,
+                                               int32_t mode)
+{
+    std::unique_ptr<TAvaldis> clone = expression.Clone();
+    std::unique_ptr<TRuleObject> raised;
+    if (object != nullptr) {
+        raised = object->Clone();
+        if (auto* ext = dynamic_cast<TRuleExtObject*>(raised.get()))
+            ext->A = std::max(ext->A, ext->B);
+    }
+    rule.Apply(clone, mode, raised ? raised.get() : object);
+    return clone;
+}
+
 void CheckFormulaTypedResult(TRule& rule, TAvaldis& expression, const TStrings& typedBoxes,
                              const TRuleObject* object, int32_t inputMode, const TFormulaCheck& check)
 {
@@ -290,7 +289,13 @@ void CheckFormulaTypedResult(TRule& rule, TAvaldis& expression, const TStrings& 
         throw EInternalError("a formula check without its monomial variant");
     const TFormulaCheckCodes& codes = check.Codes;
     const TStrings typed = WithoutEmptyTemplates(typedBoxes);
-    const std::unique_ptr<TAvaldis> right = RightTemplate(rule, expression, object, inputMode, check);
+    std::unique_ptr<TAvaldis> right;
+    if (check.CountsTerms) {
+        right = RightFormulaTemplate(rule, expression, object, inputMode);
+    } else {
+        right = expression.Clone();
+        rule.Apply(right, inputMode, object);
+    }
     const TAvaldisRefs boxes = right->GetConstrained();
     if (boxes.empty())
         throw EInternalError("the result template has no boxes");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
@@ -50,6 +51,12 @@ struct TFormulaCheck {
     // Mode 2 has exponent boxes; false: the exponents are the template's.
     bool ExponentBoxes = true;
 };
+
+// The rule's own template rebuilt on a copy of the marked expression, with
+// at least B term slots in mode 1 (A raised to max(A, B) for the rebuild):
+// box k holds the right content of the learner's box k.
+std::unique_ptr<TAvaldis> RightFormulaTemplate(TRule& rule, const TAvaldis& expression, const TRuleObject* object,
+                                               int32_t mode);
 
 // Returns when the typed boxes hold the right result, else raises
 // ERuleException (code of check, box index or -1) at the first failed

@@ -1,5 +1,6 @@
 #include "rules/FormulaTemplate.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -42,19 +43,16 @@ std::string OperatorBefore(const TAvaldis& product, int at)
     return "*";
 }
 
-// The first sign behind child `at` when it is "*" or ":", else "*".
-std::string OperatorAfter(const TAvaldis& product, int at)
+}  // namespace
+
+std::string OperatorBehindMarked(const TAvaldis& product, const TAvaldisRefs& marked)
 {
-    for (int i = at + 1; i < product.ChildCount(); ++i) {
-        const TAvaldis* child = product.GetChild(i);
-        if (child != nullptr && child->Is<TMark>())
-            return IsOperator(child) ? child->GetSign() : "*";
-    }
-    return "*";
+    int last = -1;
+    for (const TAvaldis* node : marked)
+        last = std::max(last, product.IndexOfChild(node));
+    return last < 0 ? "*" : OperatorBefore(product, last + 1);
 }
 
-// Removes the marked children of the product; a factor left directly behind
-// a removed one (not the product's last child) gets the operation in effect.
 void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
 {
     std::string op = "*";
@@ -78,8 +76,6 @@ void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
         ++i;
     }
 }
-
-}  // namespace
 
 TFormulaCounts FormulaCounts(const TRuleObject* object)
 {
@@ -110,6 +106,19 @@ TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32
     placement.Mode = mode;
     placement.Slots = slots;
     return placement;
+}
+
+void KeepLeadingSignOutside(int32_t mode, bool& whole, TAvaldisRefs& list, TAvaldisRefs& marked)
+{
+    if (mode == InputModeVaba || !whole || list.empty() || !list[0]->Is<TMark>())
+        return;
+    whole = false;
+    const std::string& sign = list[0]->GetSign();
+    if (sign == "+" || sign == "-")
+        list.erase(list.begin());
+    if (list.empty())
+        throw EInternalError("a sign alone is marked");
+    marked = list;
 }
 
 void TakeLeadingSign(const TAvaldisRefs& list, TSmartArv& c, TFormulaPlacement& placement)
@@ -225,7 +234,7 @@ void PlaceFormulaResult(std::unique_ptr<TAvaldis>& expression, const TFormulaTer
         return;
     }
     const std::string before = OperatorBefore(*parent, at);
-    const std::string after = OperatorAfter(*parent, at);
+    const std::string after = OperatorBehindMarked(*parent, placement.Marked);
     RemoveMarkedFactors(*parent, placement.Marked);
     int where = parent->IndexOfChild(placed);
     if (where > 0 && IsFactor(parent->GetChild(where - 1))) {

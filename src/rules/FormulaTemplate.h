@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -70,6 +71,10 @@ bool ContinuesSum(const TAvaldis* node);
 // The placement of a result in place of the marked nodes: whole, their
 // parent, firstPlus when a whole product continues a sum, mode and slots.
 TFormulaPlacement FormulaPlacement(const TAvaldisRefs& marked, bool whole, int32_t mode, int32_t slots);
+// Modes 1 and 2: a whole product that begins with a sign is not whole; a
+// leading "+" or "-" leaves the list (it stays in the product, in front of
+// the new bracket) and the list becomes the marked parts.
+void KeepLeadingSignOutside(int32_t mode, bool& whole, TAvaldisRefs& list, TAvaldisRefs& marked);
 // Outside the whole-product case, a marked sign that is the first child of
 // its product goes in front of the result's bracket: "-" also turns c back
 // (the coefficient of the marked factors carried it).
@@ -80,6 +85,13 @@ std::unique_ptr<TAvaldis> BuildFormulaTerm(const TFormulaTerm& term, std::size_t
                                            int32_t mode, bool exponentBoxes);
 // The bracketed result (with its leading sign, if any).
 std::unique_ptr<TAvaldis> BuildFormulaResult(const TFormulaTerms& terms, const TFormulaPlacement& placement);
+// The operation in force at the first child behind the last marked one (the
+// last "*" or ":" in front of it, marked or not; "*" when there is none):
+// the sign a factor left behind the removed parts keeps.
+std::string OperatorBehindMarked(const TAvaldis& product, const TAvaldisRefs& marked);
+// Removes the marked children of the product; a factor left directly behind
+// a removed one (not the product's last child) gets the operation in effect.
+void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked);
 // Builds the result and puts it in the place of the marked parts.
 void PlaceFormulaResult(std::unique_ptr<TAvaldis>& expression, const TFormulaTerms& terms,
                         const TFormulaPlacement& placement);

@@ -244,6 +244,14 @@ void AddLeafPowers(const TAvaldis& node, TVarPows& pows, bool add)
         pows.SubtractExponent(name, exponent);
 }
 
+void AddScaledPowers(const TVarPows& from, int64_t factor, TVarPows& into)
+{
+    if (factor == 0)
+        return;
+    for (int i = 0; i < from.Count(); ++i)
+        into.AddExponent(from.GetName(i), TSmartArv::CheckedMul(from.GetExponent(i), factor));
+}
+
 std::unique_ptr<TAvaldis> CoefficientNode(const TSmartArv& value)
 {
     if (value.IsFiniteDecimal())

@@ -95,6 +95,10 @@ void AddFactorPowers(const TAvaldis& node, TVarPows& pows, bool add, const TMono
 // Adds or subtracts the exponent of a single variable (1) or of a power of a
 // variable (the exponent's integer value). Any other node raises EInvalidCast.
 void AddLeafPowers(const TAvaldis& node, TVarPows& pows, bool add);
+// Adds every entry of from, its exponent multiplied by factor, into into
+// (nothing for a factor of 0). A product beyond the 64-bit range raises
+// EArithmException (code 0).
+void AddScaledPowers(const TVarPows& from, int64_t factor, TVarPows& into);
 
 // The node that writes a coefficient value >= 0 in a result: a number when
 // the value is a finite decimal, a mixed number when it is an improper

@@ -144,15 +144,7 @@ void TRuleKorrutHulkHulk::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
     TAvaldisRefs list = MarkedFactorList(marked);
     if (list.empty())
         throw EInternalError("an empty product is marked");
-    if (inputMode != InputModeVaba && whole && list[0]->Is<TMark>()) {
-        // The product's sign stays in front of the new bracket.
-        whole = false;
-        if (IsSign(list[0], "+") || IsSign(list[0], "-"))
-            list.erase(list.begin());
-        if (list.empty())
-            throw EInternalError("a sign alone is marked");
-        marked = list;
-    }
+    KeepLeadingSignOutside(inputMode, whole, list, marked);
 
     TSmartArv c = MarkedCoefficient(list, BaseVariant());
     const TAvaldis* first = nullptr;

@@ -13,10 +13,13 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/VarPows.h"
 #include "rules/Rule.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleObject.h"
 
 namespace kolvik::test {
 
@@ -184,6 +187,43 @@ inline std::string AutomaticResult(TRule& rule, std::string_view text)
 {
     std::unique_ptr<TAvaldis> result = ApplyRuleAutomatically(rule, *ParseAvaldis(text));
     return result ? result->GetText() : std::string("none");
+}
+
+// One step of a rule with a slot-count parameter, as the apply dialogue
+// runs it: the parameter of the marked expression in the mode (in mode 1
+// with `slots` term slots shown; below 1 the structure help's count, A = B)
+// and the template built with it.
+struct TFormulaStep {
+    std::unique_ptr<TAvaldis> Marked;
+    std::unique_ptr<TRuleObject> Parameter;
+    std::unique_ptr<TAvaldis> Template;
+};
+
+inline TFormulaStep FormulaStep(int32_t ruleCode, std::string_view marked, int32_t mode, int32_t slots = 0)
+{
+    TFormulaStep step;
+    step.Marked = Marked(marked);
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, nullptr);
+    EXPECT_TRUE(rule->CheckParamInput(*step.Marked, mode, step.Parameter));
+    if (auto* counts = dynamic_cast<TRuleExtObject*>(step.Parameter.get()); counts != nullptr && mode == 1)
+        counts->A = slots >= 1 ? slots : counts->B;
+    step.Template = step.Marked->Clone();
+    rule->Apply(step.Template, mode, step.Parameter.get());
+    return step;
+}
+
+// The typed-result check of the step with the boxes typed.
+inline std::string TypedOutcome(int32_t ruleCode, const TFormulaStep& step, int32_t mode, const TStrings& typed)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, nullptr);
+    return Outcome([&] { rule->CheckTypedResult(*step.Marked, typed, step.Parameter.get(), mode); });
+}
+
+// The check of the template's own right contents, typed as input help
+// fills them.
+inline std::string RightContentsOutcome(int32_t ruleCode, const TFormulaStep& step, int32_t mode)
+{
+    return TypedOutcome(ruleCode, step, mode, BoxContents(step.Template->TextWithFilledBoxes()));
 }
 
 }  // namespace kolvik::test
