@@ -21,9 +21,18 @@ constexpr int32_t RulePowerAsProduct = 35;
 constexpr int32_t RuleImproperFraction = 20;
 constexpr int32_t RuleBothSides = 33;
 
+// The text is the number 0 behind signs and brackets only: "0", "-0", "+0",
+// but also "-(0)" or "(-(+0))", where a normal form may end.
 bool IsZeroText(std::string_view text)
 {
-    return text == "0" || text == "-0" || text == "+0";
+    bool zero = false;
+    for (const char c : text) {
+        if (c == '0' && !zero)
+            zero = true;
+        else if (c != '+' && c != '-' && c != '(' && c != ')' && c != '[' && c != ']')
+            return false;
+    }
+    return zero;
 }
 
 // The plain text, or nothing when the tree cannot be printed.

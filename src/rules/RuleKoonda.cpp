@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
@@ -62,36 +64,70 @@ void AddFactorKoonda(const TAvaldis& node, TVarPows& pows)
     }
 }
 
-TSelections FindLikeTerms(const TAvaldis& node)
+// A text that two variable parts share exactly when they are alike: the
+// entries with a non-zero exponent, sorted by name.
+std::string LikenessKey(const TAvaldis& term)
 {
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr)
-        return {};
-    const TAvaldised& children = container->Children();
-    if (node.Is<TSumVah>() && children.size() >= 2) {
-        for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-            const TAvaldis* first = children[i].get();
-            if (!TRule::IsMonomial(first, true))
-                continue;
-            TSelections found;
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                const TAvaldis* other = children[j].get();
-                if (!TRule::IsMonomial(other, true) || !TRuleKoonda::AreTermsAlike(*first, *other))
-                    continue;
-                if (found.empty())
-                    found.push_back({first->StartPos, first->EndPos});
-                found.push_back({other->StartPos, other->EndPos});
-            }
+    TVarPows pows = TRuleKoonda::TermVarPowsKoonda(term);
+    pows.DeleteZeros();
+    pows.SortByName();
+    std::string key;
+    for (int i = 0; i < pows.Count(); ++i) {
+        key += pows.GetName(i);
+        key += '^';
+        key += std::to_string(pows.GetExponent(i));
+        key += ' ';
+    }
+    return key;
+}
+
+// The first monomial of the sum that has a like partner, with all its
+// partners; each term's variable part is read once, so a long sum of unlike
+// terms costs no more than its length.
+TSelections LikeTermsOfSum(const TAvaldised& terms)
+{
+    std::vector<std::string> keys(terms.size());
+    std::vector<bool> monomial(terms.size(), false);
+    std::unordered_map<std::string, int> counts;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (!TRule::IsMonomial(terms[i].get(), true))
+            continue;
+        monomial[i] = true;
+        keys[i] = LikenessKey(*terms[i]);
+        ++counts[keys[i]];
+    }
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) {
+        if (!monomial[i] || counts[keys[i]] < 2)
+            continue;
+        TSelections found;
+        for (std::size_t j = i; j < terms.size(); ++j) {
+            if (monomial[j] && keys[j] == keys[i])
+                found.push_back({terms[j]->StartPos, terms[j]->EndPos});
+        }
+        return found;
+    }
+    return {};
+}
+
+TSelections FindLikeTerms(const TAvaldis& root)
+{
+    std::vector<const TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        const TAvaldisContainer* container = node->AsContainer();
+        if (container == nullptr)
+            continue;
+        const TAvaldised& children = container->Children();
+        if (node->Is<TSumVah>() && children.size() >= 2) {
+            TSelections found = LikeTermsOfSum(children);
             if (!found.empty())
                 return found;
         }
-    }
-    for (const auto& child : children) {
-        if (child == nullptr)
-            continue;
-        TSelections found = FindLikeTerms(*child);
-        if (!found.empty())
-            return found;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (*it != nullptr)
+                pending.push_back(it->get());
+        }
     }
     return {};
 }
