@@ -11,6 +11,7 @@
 #include "rules/BothSides.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
+#include "rules/RuleKoonda.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {
@@ -191,6 +192,45 @@ Node& NumeratorOrDenominator(Node& node, int child)
 
 }  // namespace
 
+// Deletes the terms of the sum that print as nothing (a collected group that
+// summed to 0 and vanishes), as reading the printed text anew would.
+void DropVanishedTerms(TAvaldis& sum)
+{
+    for (int i = sum.ChildCount() - 1; i >= 0 && sum.ChildCount() > 1; --i) {
+        std::string text = sum.GetChild(i)->GetText();
+        TAvaldisParser::RemoveEmptyTemplates(text);
+        if (text.empty())
+            sum.DeleteChild(i);
+    }
+}
+
+// Collects the group of like terms marked in the tree (a sum's first term
+// that has like partners, with them) and then every further group of the
+// same sum, each as the rule collects a marked group.
+std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, std::unique_ptr<TAvaldis> tree)
+{
+    const TAvaldisRefs marked = tree->GetSelected();
+    TAvaldis* sum = marked.size() == 1 && marked[0]->Is<TSumVah>() ? marked[0]
+                    : !marked.empty()                              ? marked[0]->Parent()
+                                                                   : nullptr;
+    std::vector<TAvaldisRefs> groups;
+    if (sum != nullptr && sum->Is<TSumVah>())
+        groups = TRuleKoonda::LikeTermGroups(*sum);
+    rule.Apply(tree, InputModeVaba, nullptr);
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        DropVanishedTerms(*sum);
+        const bool inSum = std::all_of(groups[g].begin(), groups[g].end(),
+                                       [&](const TAvaldis* term) { return term->Parent() == sum; });
+        if (!inSum)
+            continue;
+        ClearMarks(*tree);
+        for (TAvaldis* term : groups[g])
+            term->Selected = true;
+        rule.Apply(tree, InputModeVaba, nullptr);
+    }
+    return tree;
+}
+
 // ---- The engine ----
 
 // One simplification: its work bounds and the texts met on the way.
@@ -201,8 +241,12 @@ public:
 
     TRun(const TNormalForm& form, const std::string& startText)
         : form_(form),
-          maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size()))
+          maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size())),
+          textLength_(startText.size())
     {
+        const std::size_t scale = 1 + startText.size() / std::max<std::size_t>(form.Limits.ScaleLength, 1);
+        maxApplications_ = static_cast<int64_t>(form.Limits.MaxApplications) * static_cast<int64_t>(scale);
+        maxWork_ = form.Limits.MaxWork * scale;
         seen_.insert(startText);
     }
 
@@ -211,8 +255,9 @@ public:
     // parse; tree is then unchanged.
     TStep Apply(std::unique_ptr<TAvaldis>& tree, int32_t code)
     {
-        if (applications_ >= form_.Limits.MaxApplications)
+        if (applications_ >= maxApplications_ || work_ >= maxWork_)
             return TStep::Stop;
+        work_ += textLength_ + 1;  // the search
         std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code);
         if (!result)
             return TStep::NotApplied;
@@ -220,12 +265,14 @@ public:
         std::string text;
         if (!TryGetText(*result, text) || text.size() > maxLength_)
             return TStep::Stop;
+        work_ += 3 * text.size();
         if (!seen_.insert(text).second)
             return TStep::NotApplied;  // no progress: the rule changed nothing, or undid an earlier step
         std::unique_ptr<TAvaldis> parsed = TryParse(text);
         if (!parsed)
             return TStep::Stop;
         tree = std::move(parsed);
+        textLength_ = text.size();
         changed_ = true;
         return TStep::Applied;
     }
@@ -270,7 +317,11 @@ public:
 private:
     const TNormalForm& form_;
     std::size_t maxLength_;
-    int32_t applications_ = 0;
+    std::size_t textLength_;  // of the current tree
+    int64_t maxApplications_ = 0;
+    std::size_t maxWork_ = 0;
+    int64_t applications_ = 0;
+    std::size_t work_ = 0;
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };
@@ -301,6 +352,8 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code)
             SelectChild(*copy, place);
         if (code == RulePowerAsProduct && !MayWriteAsProduct(copy->GetSelected()))
             return nullptr;
+        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr)
+            return CollectEveryGroup(*rule, std::move(copy));
         rule->Apply(copy, InputModeVaba, nullptr);
         return copy;
     } catch (...) {

@@ -83,15 +83,25 @@ bool SolvableByBothSidesRule(const TAvaldis& expression, TProblem* problem);
 using TRuleSource = std::function<std::unique_ptr<TRule>(int32_t code, TProblem* problem)>;
 
 // How much work one simplification may do before it gives up ("not zero").
+// The bounds grow with the input, so that an equal pair a learner could type
+// (a few hundred terms) never meets them, while a rule that keeps rewriting
+// stops in time proportional to the input.
 struct TNormalFormLimits {
-    // Successful rule applications in all.
+    // Successful rule applications in all, for an input of up to
+    // ScaleLength characters; each further ScaleLength characters add as
+    // many again.
     int32_t MaxApplications = 400;
+    // Work in all, counted in characters: every search for a rule's place
+    // costs the length of the tree's text, every application (copy, print,
+    // parse) three times the length of its result. Scaled like
+    // MaxApplications.
+    std::size_t MaxWork = 16000000;
+    std::size_t ScaleLength = 512;
     // The longest text a step may reach: this many characters, or
     // TextGrowthFactor times the starting text's length when that is more.
     std::size_t MaxTextLength = 2048;
     std::size_t TextGrowthFactor = 4;
 };
-
 // The rule-driven normal form with a given rule source and work bounds.
 // Ends on every input: it never recurses, stops at the work bounds, and an
 // application whose result was already met on the way (a rule that changes
@@ -112,6 +122,9 @@ private:
 
     std::unique_ptr<TRule> MakeRule(int32_t code) const;
     // The rule's result on a copy of tree, or nullptr when it does not apply.
+    // Collecting like terms (rule 1) collects every group of like terms of
+    // the sum it finds in one go: the same steps one by one, without
+    // printing and reading the whole expression between them.
     std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code) const;
 
     TProblem* problem_;

@@ -82,31 +82,16 @@ std::string LikenessKey(const TAvaldis& term)
 }
 
 // The first monomial of the sum that has a like partner, with all its
-// partners; each term's variable part is read once, so a long sum of unlike
-// terms costs no more than its length.
-TSelections LikeTermsOfSum(const TAvaldised& terms)
+// partners.
+TSelections LikeTermsOfSum(const TAvaldis& sum)
 {
-    std::vector<std::string> keys(terms.size());
-    std::vector<bool> monomial(terms.size(), false);
-    std::unordered_map<std::string, int> counts;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        if (!TRule::IsMonomial(terms[i].get(), true))
-            continue;
-        monomial[i] = true;
-        keys[i] = LikenessKey(*terms[i]);
-        ++counts[keys[i]];
+    const std::vector<TAvaldisRefs> groups = TRuleKoonda::LikeTermGroups(sum);
+    TSelections found;
+    if (!groups.empty()) {
+        for (const TAvaldis* term : groups.front())
+            found.push_back({term->StartPos, term->EndPos});
     }
-    for (std::size_t i = 0; i + 1 < terms.size(); ++i) {
-        if (!monomial[i] || counts[keys[i]] < 2)
-            continue;
-        TSelections found;
-        for (std::size_t j = i; j < terms.size(); ++j) {
-            if (monomial[j] && keys[j] == keys[i])
-                found.push_back({terms[j]->StartPos, terms[j]->EndPos});
-        }
-        return found;
-    }
-    return {};
+    return found;
 }
 
 TSelections FindLikeTerms(const TAvaldis& root)
@@ -120,7 +105,7 @@ TSelections FindLikeTerms(const TAvaldis& root)
             continue;
         const TAvaldised& children = container->Children();
         if (node->Is<TSumVah>() && children.size() >= 2) {
-            TSelections found = LikeTermsOfSum(children);
+            TSelections found = LikeTermsOfSum(*node);
             if (!found.empty())
                 return found;
         }
@@ -200,6 +185,29 @@ TVarPows TRuleKoonda::TermVarPowsKoonda(const TAvaldis& term)
         AddFactorKoonda(term, pows);  // numbers and signs add nothing
     }
     return pows;
+}
+
+std::vector<TAvaldisRefs> TRuleKoonda::LikeTermGroups(const TAvaldis& sum)
+{
+    // Each term's variable part is read once, so a long sum of unlike terms
+    // costs no more than its length.
+    const TAvaldisRefs terms = sum.GetChildren();
+    std::unordered_map<std::string, std::size_t> groupOfKey;
+    std::vector<TAvaldisRefs> groups;
+    for (TAvaldis* term : terms) {
+        if (!IsMonomial(term, true))
+            continue;
+        const auto [it, added] = groupOfKey.try_emplace(LikenessKey(*term), groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[it->second].push_back(term);
+    }
+    std::vector<TAvaldisRefs> like;
+    for (TAvaldisRefs& group : groups) {
+        if (group.size() >= 2)
+            like.push_back(std::move(group));
+    }
+    return like;
 }
 
 TSmartArv TRuleKoonda::SumOfValues(const TAvaldisRefs& terms)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/VarPows.h"
@@ -32,6 +33,10 @@ public:
     // factors of a product and the content of a bracket add their exponents;
     // numbers and signs add nothing; a variable without a name is passed over.
     static TVarPows TermVarPowsKoonda(const TAvaldis& term);
+    // Every group of like monomials among the terms of the sum (at least two
+    // terms each), ordered by their first terms; the first group is the one
+    // the rule's search finds in this sum.
+    static std::vector<TAvaldisRefs> LikeTermGroups(const TAvaldis& sum);
     // The sum of the terms' values (each variable counts as 1).
     static TSmartArv SumOfValues(const TAvaldisRefs& terms);
 
