@@ -1,6 +1,7 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -192,39 +193,39 @@ Node& NumeratorOrDenominator(Node& node, int child)
 
 }  // namespace
 
-// Deletes the terms of the sum that print as nothing (a collected group that
-// summed to 0 and vanishes), as reading the printed text anew would.
-void DropVanishedTerms(TAvaldis& sum)
+// Deletes the sum's term at the index when it prints as nothing (a
+// collected group that summed to 0 vanishes), as reading the printed text
+// anew would.
+void DropVanishedTerm(TAvaldis& sum, int at)
 {
-    for (int i = sum.ChildCount() - 1; i >= 0 && sum.ChildCount() > 1; --i) {
-        std::string text = sum.GetChild(i)->GetText();
-        TAvaldisParser::RemoveEmptyTemplates(text);
-        if (text.empty())
-            sum.DeleteChild(i);
-    }
+    if (at < 0 || at >= sum.ChildCount() || sum.ChildCount() < 2)
+        return;
+    std::string text = sum.GetChild(at)->GetText();
+    TAvaldisParser::RemoveEmptyTemplates(text);
+    if (text.empty())
+        sum.DeleteChild(at);
 }
 
-// Collects the group of like terms marked in the tree (a sum's first term
-// that has like partners, with them) and then every further group of the
-// same sum, each as the rule collects a marked group.
+// Collects every group of like terms of the first sum that has any, each
+// as the rule collects a marked group; nullptr when there is none.
 std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, std::unique_ptr<TAvaldis> tree)
 {
-    const TAvaldisRefs marked = tree->GetSelected();
-    TAvaldis* sum = marked.size() == 1 && marked[0]->Is<TSumVah>() ? marked[0]
-                    : !marked.empty()                              ? marked[0]->Parent()
-                                                                   : nullptr;
-    std::vector<TAvaldisRefs> groups;
-    if (sum != nullptr && sum->Is<TSumVah>())
-        groups = TRuleKoonda::LikeTermGroups(*sum);
-    rule.Apply(tree, InputModeVaba, nullptr);
-    for (std::size_t g = 1; g < groups.size(); ++g) {
-        DropVanishedTerms(*sum);
-        const bool inSum = std::all_of(groups[g].begin(), groups[g].end(),
-                                       [&](const TAvaldis* term) { return term->Parent() == sum; });
+    ClearMarks(*tree);
+    const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*tree);
+    if (groups.empty())
+        return nullptr;
+    TAvaldis* sum = groups.front().front()->Parent();
+    int at = -1;  // where the last group's collected term stands
+    for (const TAvaldisRefs& group : groups) {
+        DropVanishedTerm(*sum, at);
+        const bool inSum =
+            std::all_of(group.begin(), group.end(), [&](const TAvaldis* term) { return term->Parent() == sum; });
         if (!inSum)
             continue;
-        ClearMarks(*tree);
-        for (TAvaldis* term : groups[g])
+        // The collected term takes the place of the group's first term; the
+        // marks of a collected group went with its terms.
+        at = sum->IndexOfChild(group.front());
+        for (TAvaldis* term : group)
             term->Selected = true;
         rule.Apply(tree, InputModeVaba, nullptr);
     }
@@ -258,7 +259,9 @@ public:
         if (applications_ >= maxApplications_ || work_ >= maxWork_)
             return TStep::Stop;
         work_ += textLength_ + 1;  // the search
-        std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code);
+        if (!ArithmeticDefined(*tree))
+            return TStep::NotApplied;
+        std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code, true);
         if (!result)
             return TStep::NotApplied;
         ++applications_;
@@ -272,6 +275,7 @@ public:
         if (!parsed)
             return TStep::Stop;
         tree = std::move(parsed);
+        defined_.reset();
         textLength_ = text.size();
         changed_ = true;
         return TStep::Applied;
@@ -315,6 +319,21 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    // The arithmetic check every rule's search begins with, made once per
+    // tree: a tree with an undefined operation lets no rule apply.
+    bool ArithmeticDefined(const TAvaldis& tree)
+    {
+        if (!defined_) {
+            try {
+                CheckRuleArithmetic(form_.problem_, tree);
+                defined_ = true;
+            } catch (...) {
+                defined_ = false;
+            }
+        }
+        return *defined_;
+    }
+
     const TNormalForm& form_;
     std::size_t maxLength_;
     std::size_t textLength_;  // of the current tree
@@ -322,6 +341,7 @@ private:
     std::size_t maxWork_ = 0;
     int64_t applications_ = 0;
     std::size_t work_ = 0;
+    std::optional<bool> defined_;  // of the current tree, once checked
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };
@@ -337,13 +357,19 @@ std::unique_ptr<TRule> TNormalForm::MakeRule(int32_t code) const
     }
 }
 
-std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code) const
+std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code, bool arithmeticChecked) const
 {
     std::unique_ptr<TRule> rule = MakeRule(code);
     if (!rule)
         return nullptr;
     try {
-        const TSelections places = FindRuleSelections(*rule, tree);
+        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
+            if (!arithmeticChecked)
+                CheckRuleArithmetic(problem_, tree);
+            return CollectEveryGroup(*rule, tree.Clone());
+        }
+        const TSelections places =
+            arithmeticChecked ? FindCheckedRuleSelections(*rule, tree) : FindRuleSelections(*rule, tree);
         if (places.empty())
             return nullptr;
         std::unique_ptr<TAvaldis> copy = tree.Clone();
@@ -352,8 +378,6 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code)
             SelectChild(*copy, place);
         if (code == RulePowerAsProduct && !MayWriteAsProduct(copy->GetSelected()))
             return nullptr;
-        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr)
-            return CollectEveryGroup(*rule, std::move(copy));
         rule->Apply(copy, InputModeVaba, nullptr);
         return copy;
     } catch (...) {

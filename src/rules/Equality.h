@@ -125,7 +125,9 @@ private:
     // Collecting like terms (rule 1) collects every group of like terms of
     // the sum it finds in one go: the same steps one by one, without
     // printing and reading the whole expression between them.
-    std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code) const;
+    // arithmeticChecked: the tree passed the arithmetic check of
+    // FindRuleSelections already.
+    std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code, bool arithmeticChecked = false) const;
 
     TProblem* problem_;
     TRuleSource source_;

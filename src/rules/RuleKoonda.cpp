@@ -81,22 +81,11 @@ std::string LikenessKey(const TAvaldis& term)
     return key;
 }
 
-// The first monomial of the sum that has a like partner, with all its
-// partners.
-TSelections LikeTermsOfSum(const TAvaldis& sum)
-{
-    const std::vector<TAvaldisRefs> groups = TRuleKoonda::LikeTermGroups(sum);
-    TSelections found;
-    if (!groups.empty()) {
-        for (const TAvaldis* term : groups.front())
-            found.push_back({term->StartPos, term->EndPos});
-    }
-    return found;
-}
+}  // namespace
 
-TSelections FindLikeTerms(const TAvaldis& root)
+std::vector<TAvaldisRefs> TRuleKoonda::FindLikeTermGroups(const TAvaldis& expression)
 {
-    std::vector<const TAvaldis*> pending{&root};
+    std::vector<const TAvaldis*> pending{&expression};
     while (!pending.empty()) {
         const TAvaldis* node = pending.back();
         pending.pop_back();
@@ -105,9 +94,9 @@ TSelections FindLikeTerms(const TAvaldis& root)
             continue;
         const TAvaldised& children = container->Children();
         if (node->Is<TSumVah>() && children.size() >= 2) {
-            TSelections found = LikeTermsOfSum(*node);
-            if (!found.empty())
-                return found;
+            std::vector<TAvaldisRefs> groups = LikeTermGroups(*node);
+            if (!groups.empty())
+                return groups;
         }
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (*it != nullptr)
@@ -116,6 +105,8 @@ TSelections FindLikeTerms(const TAvaldis& root)
     }
     return {};
 }
+
+namespace {
 
 // What the learner typed: sign, coefficient (none when not typed) and variable part.
 struct TTypedTerm {
@@ -223,7 +214,13 @@ TSmartArv TRuleKoonda::SumOfValues(const TAvaldisRefs& terms)
 
 TSelections TRuleKoonda::FindSelections(TAvaldis& expression)
 {
-    return FindLikeTerms(expression);
+    const std::vector<TAvaldisRefs> groups = FindLikeTermGroups(expression);
+    TSelections found;
+    if (!groups.empty()) {
+        for (const TAvaldis* term : groups.front())
+            found.push_back({term->StartPos, term->EndPos});
+    }
+    return found;
 }
 
 void TRuleKoonda::CheckMarks(TAvaldis& expression)

@@ -33,6 +33,9 @@ public:
     // factors of a product and the content of a bracket add their exponents;
     // numbers and signs add nothing; a variable without a name is passed over.
     static TVarPows TermVarPowsKoonda(const TAvaldis& term);
+    // The groups of like terms (LikeTermGroups) of the first sum, searching
+    // depth first, that has any; none when no sum has.
+    static std::vector<TAvaldisRefs> FindLikeTermGroups(const TAvaldis& expression);
     // Every group of like monomials among the terms of the sum (at least two
     // terms each), ordered by their first terms; the first group is the one
     // the rule's search finds in this sum.

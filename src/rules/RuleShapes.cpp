@@ -139,7 +139,12 @@ bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
     return node != nullptr && TTypeChecker::IsMuutujaWithModes(node, s, b);
 }
-bool TRule::IsAste(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsAste(node); }
+bool TRule::IsAste(const TAvaldis* node)
+{
+    // Only a power node itself can be one (no sign, no brackets); the class
+    // test first spares building the checker for every other node.
+    return node != nullptr && node->Is<TAste>() && TTypeChecker::IsAste(node);
+}
 
 // ---- Shape tests ----
 
@@ -334,7 +339,17 @@ int32_t TRule::FindLoneMarkedSign(const TAvaldisRefs& parts)
 
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
 {
-    const TProblem* problem = rule.Problem;
+    CheckRuleArithmetic(rule.Problem, expression);
+    return FindCheckedRuleSelections(rule, expression);
+}
+
+TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
+{
+    return GuardRuleCall([&] { return rule.FindSelections(expression); });
+}
+
+void CheckRuleArithmetic(const TProblem* problem, const TAvaldis& expression)
+{
     if (problem != nullptr
         && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
             || problem->IsA(TProblemClass::AsteAste))) {
@@ -344,7 +359,6 @@ TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
     } else {
         TProblem::CheckArithmetic(expression);
     }
-    return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 
 }  // namespace kolvik
