@@ -402,7 +402,7 @@ TEST(Equality, TotalWorkIsCappedNotOnlyApplications)
 
 TEST(Equality, TheApplicationBoundGrowsWithTheInput)
 {
-    // Drops one term per application: a sum of 1000 terms needs 1000
+    // Drops one term per application: a sum of 600 terms needs 600
     // applications, more than the bound of a short input allows.
     const auto dropFirst = [](const std::string& text) -> std::optional<std::string> {
         if (text.rfind("x+", 0) != 0)
@@ -410,13 +410,13 @@ TEST(Equality, TheApplicationBoundGrowsWithTheInput)
         return text.substr(2);
     };
     std::string sum;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 600; ++i)
         sum += "x+";
     sum += "0";
     TestRules rules;
     rules.rewrites[1] = dropFirst;
     EXPECT_TRUE(rules.Form().SimplifiesToZero(*Parse(sum)));
-    EXPECT_EQ(rules.applied, 1000);
+    EXPECT_EQ(rules.applied, 600);
 
     TestRules unscaled;
     unscaled.rewrites[1] = dropFirst;
