@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -206,15 +207,46 @@ void DropVanishedTerm(TAvaldis& sum, int at)
         sum.DeleteChild(at);
 }
 
-// Collects every group of like terms of the first sum that has any, each
-// as the rule collects a marked group; nullptr when there is none.
-std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, std::unique_ptr<TAvaldis> tree)
+// The child indices that lead from the root to the node.
+std::vector<int> PathTo(const TAvaldis& node)
 {
-    ClearMarks(*tree);
-    const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*tree);
-    if (groups.empty())
+    std::vector<int> path;
+    for (const TAvaldis* at = &node; at->Parent() != nullptr; at = at->Parent())
+        path.push_back(at->Parent()->IndexOfChild(at));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+TAvaldis* NodeAt(TAvaldis& root, const std::vector<int>& path)
+{
+    TAvaldis* node = &root;
+    for (const int index : path)
+        node = node->GetChild(index);
+    return node;
+}
+
+// Collects, on a copy of the tree, every group of like terms of the first
+// sum that has any, each as the rule collects a marked group; nullptr when
+// there is none (and then no copy is made).
+std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, const TAvaldis& tree)
+{
+    const std::vector<TAvaldisRefs> found = TRuleKoonda::FindLikeTermGroups(tree);
+    if (found.empty())
         return nullptr;
-    TAvaldis* sum = groups.front().front()->Parent();
+    const TAvaldis& foundSum = *found.front().front()->Parent();
+    std::unordered_map<const TAvaldis*, int> indexOfTerm;
+    for (int i = 0; i < foundSum.ChildCount(); ++i)
+        indexOfTerm.emplace(foundSum.GetChild(i), i);
+
+    std::unique_ptr<TAvaldis> copy = tree.Clone();
+    ClearMarks(*copy);
+    TAvaldis* sum = NodeAt(*copy, PathTo(foundSum));
+    std::vector<TAvaldisRefs> groups;
+    for (const TAvaldisRefs& group : found) {
+        TAvaldisRefs& terms = groups.emplace_back();
+        for (const TAvaldis* term : group)
+            terms.push_back(sum->GetChild(indexOfTerm.at(term)));
+    }
     int at = -1;  // where the last group's collected term stands
     for (const TAvaldisRefs& group : groups) {
         DropVanishedTerm(*sum, at);
@@ -227,9 +259,9 @@ std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, std::unique_ptr<TAvaldi
         at = sum->IndexOfChild(group.front());
         for (TAvaldis* term : group)
             term->Selected = true;
-        rule.Apply(tree, InputModeVaba, nullptr);
+        rule.Apply(copy, InputModeVaba, nullptr);
     }
-    return tree;
+    return copy;
 }
 
 // ---- The engine ----
@@ -366,7 +398,7 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code,
         if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
             if (!arithmeticChecked)
                 CheckRuleArithmetic(problem_, tree);
-            return CollectEveryGroup(*rule, tree.Clone());
+            return CollectEveryGroup(*rule, tree);
         }
         const TSelections places =
             arithmeticChecked ? FindCheckedRuleSelections(*rule, tree) : FindRuleSelections(*rule, tree);

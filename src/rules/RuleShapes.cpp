@@ -51,6 +51,14 @@ const TAvaldis* BracketInner(const TAvaldis* node)
 // An integer, decimal, fraction or mixed number under the modes.
 bool IsPlainNumber(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
+    // Of the leaves only a number node can be a number, and no node with
+    // more than two children is one; these tests (cheap beside building the
+    // checkers) settle most nodes.
+    if (node == nullptr)
+        return false;
+    const TAvaldisContainer* container = node->AsContainer();
+    if (container == nullptr ? !node->Is<TArv>() : container->Children().size() > 2)
+        return false;
     return TRule::IsTaisarvWithModes(node, signMode, bracketMode) || TRule::IsKymnendWithModes(node, signMode, bracketMode)
         || TRule::IsMurdWithModes(node, signMode, bracketMode) || TRule::IsSegaWithModes(node, signMode, bracketMode);
 }
@@ -134,7 +142,10 @@ bool TRule::IsErikujulSegaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
     return node != nullptr && TTypeChecker::IsErikujulSegaWithModes(node, s, b);
 }
-bool TRule::IsMuutuja(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsMuutuja(node); }
+bool TRule::IsMuutuja(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMuutuja>() && TTypeChecker::IsMuutuja(node);
+}
 bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
     return node != nullptr && TTypeChecker::IsMuutujaWithModes(node, s, b);
