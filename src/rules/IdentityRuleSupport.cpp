@@ -222,6 +222,16 @@ bool HoldsFactor(const TAvaldis& box)
 
 }  // namespace
 
+TAvaldisRefs MarkedFactorsOfProduct(const TAvaldis* expression)
+{
+    if (expression == nullptr)
+        throw EInternalError("no expression to apply the rule to");
+    const TAvaldisRefs parts = UnfoldMarked(*expression, false);
+    if (parts.empty() || parts.front()->Parent() == nullptr || !parts.front()->Parent()->Is<TKorJag>())
+        throw EInternalError("no marked factors of a product");
+    return parts;
+}
+
 bool HasFactorBefore(const TAvaldis& product, int index)
 {
     for (int i = 0; i < index && i < product.ChildCount(); ++i) {
@@ -297,6 +307,8 @@ void InsertFactorBox(TAvaldis& product, int index, std::unique_ptr<TAvaldis> box
     product.InsertChild(index, std::move(box));
 }
 
+namespace {
+
 std::unique_ptr<TAvaldis> ReadTypedProduct(const std::string& text, const TFactorBoxCodes& codes)
 {
     const bool leadingOperator =
@@ -318,8 +330,8 @@ std::unique_ptr<TAvaldis> ReadTypedProduct(const std::string& text, const TFacto
     return product;
 }
 
-void CheckTypedFactorBox(const TAvaldis& expected, const std::string& text, const TAvaldis& typed,
-                         const TFactorBoxCodes& codes, TProblem* problem)
+void CheckFactorBoxForm(const TAvaldis& expected, const std::string& text, const TAvaldis& typed,
+                        const TFactorBoxCodes& codes, TProblem* problem)
 {
     const TAvaldis* holder = expected.Parent();
     if (holder == nullptr || !holder->Is<TKorJag>())
@@ -348,6 +360,26 @@ void CheckTypedFactorBox(const TAvaldis& expected, const std::string& text, cons
     }
     if (!ExpressionsEqual(*before, *after, problem))
         RefuseTyped(codes.WrongValue, 0);
+}
+
+}  // namespace
+
+TTypedFactorBox CheckTypedFactorBox(TRule& rule, const TAvaldis& expression, const TStrings& typed,
+                                    const TRuleObject* object, int32_t inputMode, const TFactorBoxCodes& codes)
+{
+    const std::string& text = TypedBox(typed, 0);
+    TTypedFactorBox box;
+    if (!text.empty())
+        box.Typed = ReadTypedProduct(text, codes);
+    if (text.empty())
+        RefuseTyped(codes.Nothing, 0);
+    box.Result = expression.Clone();
+    rule.Apply(box.Result, inputMode, object);
+    box.Expected = FirstBox(*box.Result);
+    if (box.Expected == nullptr)
+        throw EInternalError("the result has no box");
+    CheckFactorBoxForm(*box.Expected, text, *box.Typed, codes, rule.Problem);
+    return box;
 }
 
 }  // namespace kolvik

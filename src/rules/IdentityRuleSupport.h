@@ -11,6 +11,8 @@
 namespace kolvik {
 
 class TProblem;
+class TRule;
+class TRuleObject;
 
 // What the identity rules (x+0, x*0, x*1, x:1, {0/x}, {x/1} and the powers
 // with 0 and 1) and the bracket rule share: reading the marked list, the
@@ -67,6 +69,9 @@ int IndexInParent(const TAvaldis& node);
 
 // ---- Rebuilding the marked factors of a product (rules 43 and 44) ----
 
+// The marked parts, unfolded, whose first stands in a product; raises
+// EInternalError when there are none (Apply trusts the marking).
+TAvaldisRefs MarkedFactorsOfProduct(const TAvaldis* expression);
 // Some factor (a child that is no mark) stands before index in the product.
 bool HasFactorBefore(const TAvaldis& product, int index);
 // The marked parts of the product, in order, as a new product without the
@@ -95,13 +100,19 @@ struct TFactorBoxCodes {
     int32_t OperatorMissing;   // no "*" or ":" after other factors
     int32_t OtherFactors;      // a sum, or other factors than in the box
 };
-// Reads the typed text of a product box; a leading "*" or ":" (before no
-// sign) becomes the product's first mark. A text that is not a product is
-// made a product of one factor.
-std::unique_ptr<TAvaldis> ReadTypedProduct(const std::string& text, const TFactorBoxCodes& codes);
-// The form checks shared by rules 43 and 44 (operators, signs and value of
-// the box's product), in their order; each refusal names box 0.
-void CheckTypedFactorBox(const TAvaldis& expected, const std::string& text, const TAvaldis& typed,
-                         const TFactorBoxCodes& codes, TProblem* problem);
+// A typed product box beside the box the rule builds.
+struct TTypedFactorBox {
+    std::unique_ptr<TAvaldis> Result;     // the rule's result on a copy
+    const TAvaldis* Expected = nullptr;   // its box
+    std::unique_ptr<TAvaldis> Typed;      // the typed text as a product
+};
+// Reads the typed text of box 0 (a leading "*" or ":" before no sign
+// becomes the product's first mark; a text that is not a product is made a
+// product of one factor), applies the rule to a copy of the expression and
+// makes the checks rules 43 and 44 share: something typed, the operators and
+// signs the box's place asks for, and the value of the box's product. Each
+// refusal names box 0.
+TTypedFactorBox CheckTypedFactorBox(TRule& rule, const TAvaldis& expression, const TStrings& typed,
+                                    const TRuleObject* object, int32_t inputMode, const TFactorBoxCodes& codes);
 
 }  // namespace kolvik

@@ -79,11 +79,7 @@ void TRuleXJagatudYks::CheckMarks(TAvaldis& expression)
 void TRuleXJagatudYks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inputMode*/,
                              const TRuleObject* /*object*/)
 {
-    if (!expression)
-        throw EInternalError("no expression to apply the rule to");
-    const TAvaldisRefs parts = UnfoldMarked(*expression, false);
-    if (parts.empty() || parts.front()->Parent() == nullptr || !parts.front()->Parent()->Is<TKorJag>())
-        throw EInternalError("no marked factors of a product");
+    const TAvaldisRefs parts = MarkedFactorsOfProduct(expression.get());
     TAvaldis& product = *parts.front()->Parent();
     const int a = product.IndexOfChild(parts.front());
     std::unique_ptr<TAvaldis> box = KeptFactors(product, parts, true, HasFactorBefore(product, a));
@@ -98,18 +94,9 @@ void TRuleXJagatudYks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*in
 void TRuleXJagatudYks::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes,
                                         const TRuleObject* object, int32_t inputMode)
 {
-    const std::string& text = TypedBox(typedBoxes, 0);
-    std::unique_ptr<TAvaldis> typed;
-    if (!text.empty())
-        typed = ReadTypedProduct(text, BoxCodes);
-    if (text.empty())
-        RefuseTyped(ErrNothingTyped, 0);
-    std::unique_ptr<TAvaldis> copy = expression.Clone();
-    Apply(copy, inputMode, object);
-    const TAvaldis* expected = FirstBox(*copy);
-    if (expected == nullptr)
-        throw EInternalError("the result has no box");
-    CheckTypedFactorBox(*expected, text, *typed, BoxCodes, Problem);
+    const TTypedFactorBox box = CheckTypedFactorBox(*this, expression, typedBoxes, object, inputMode, BoxCodes);
+    const TAvaldis* expected = box.Expected;
+    const TAvaldis* typed = box.Typed.get();
 
     if (expected->GetText() != ":1") {
         for (const TAvaldis* factor : typed->GetChildren()) {

@@ -172,11 +172,7 @@ void TRuleXKordaYks::CheckMarks(TAvaldis& expression)
 void TRuleXKordaYks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inputMode*/,
                            const TRuleObject* /*object*/)
 {
-    if (!expression)
-        throw EInternalError("no expression to apply the rule to");
-    const TAvaldisRefs parts = UnfoldMarked(*expression, false);
-    if (parts.empty() || parts.front()->Parent() == nullptr || !parts.front()->Parent()->Is<TKorJag>())
-        throw EInternalError("no marked factors of a product");
+    const TAvaldisRefs parts = MarkedFactorsOfProduct(expression.get());
     TAvaldis& product = *parts.front()->Parent();
     const int a = product.IndexOfChild(parts.front());
 
@@ -228,18 +224,9 @@ void TRuleXKordaYks::CheckTypedResult(TAvaldis& expression, const TStrings& type
     if (parts.empty() || parts.front()->Parent() == nullptr)
         throw EInternalError("no marked factors of a product");
     const bool coefficient = IsMarkedOneCoefficient(parts, *parts.front()->Parent());
-    const std::string& text = TypedBox(typedBoxes, 0);
-    std::unique_ptr<TAvaldis> typed;
-    if (!text.empty())
-        typed = ReadTypedProduct(text, BoxCodes);
-    if (text.empty())
-        RefuseTyped(ErrNothingTyped, 0);
-    std::unique_ptr<TAvaldis> copy = expression.Clone();
-    Apply(copy, inputMode, object);
-    const TAvaldis* expected = FirstBox(*copy);
-    if (expected == nullptr)
-        throw EInternalError("the result has no box");
-    CheckTypedFactorBox(*expected, text, *typed, BoxCodes, Problem);
+    const TTypedFactorBox box = CheckTypedFactorBox(*this, expression, typedBoxes, object, inputMode, BoxCodes);
+    const TAvaldis* expected = box.Expected;
+    const TAvaldis* typed = box.Typed.get();
 
     // A one the box itself keeps (the dividend of 1:x) may stay at its place.
     int keptAt = -1;
