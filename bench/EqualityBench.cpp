@@ -121,8 +121,16 @@ void BM_ExpressionsEqualDistinctTerms(benchmark::State& state, bool equal)
         benchmark::DoNotOptimize(ExpressionsEqual(*parsed[0].second, *parsed[0].first, nullptr));
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, equal, true)->Arg(8)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, unequal, false)->Arg(8)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, equal, true)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, unequal, false)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Unit(benchmark::kMicrosecond);
 
 // The worst a learner can type: a long sum and a power that rewrites badly.
 void BM_ExpressionsEqualHostile(benchmark::State& state)

@@ -249,9 +249,11 @@ void TRuleKaotaSulud::CheckMarks(TAvaldis& expression)
         if (count > 2)
             RefuseMarkAt(ErrTooMuchMarked, *product.GetChild(2));
         if (count == 1 && !IsBracket(product.GetChild(0)))
-            RefuseMarkAt(insideBracket ? ErrInsideMarked : ErrNotBracket, insideBracket ? product : *product.GetChild(0));
+            RefuseMarkAt(insideBracket ? ErrInsideMarked : ErrNotBracket,
+                         insideBracket ? product : *product.GetChild(0));
         if (count == 2 && !IsSignedBracket(&product))
-            RefuseMarkAt(insideBracket ? ErrInsideMarked : ErrNotBracket, insideBracket ? product : *product.GetChild(1));
+            RefuseMarkAt(insideBracket ? ErrInsideMarked : ErrNotBracket,
+                         insideBracket ? product : *product.GetChild(1));
         parts = product.GetChildren();
     }
     const TAvaldis& bracket = *parts.back();

@@ -4,7 +4,8 @@
 
 namespace kolvik {
 
-// Rule 46, "Astendan astmesse üks": x^1 = x; the box holds the base, a bracketed base with its brackets. Errors index XASTMESYKS_ERRORS.
+// Rule 46, "Astendan astmesse üks": x^1 = x; the box holds the base, a bracketed
+// base with its brackets. Errors index XASTMESYKS_ERRORS.
 class TRuleXAstmesYks : public TRulePowerIdentity {
 public:
     explicit TRuleXAstmesYks(TProblem* problem) : TRulePowerIdentity(problem, true, 1, TResult::Base) {}

@@ -475,7 +475,8 @@ TEST(Equality, HostileInputsWithTheRealRules)
             + std::to_string(i / 26 + 2) + "}";
     std::string many;
     for (int i = 0; i < 512; ++i) {
-        const std::string term = std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{" + std::to_string(i / 26 + 2) + "}";
+        const std::string term = std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{"
+            + std::to_string(i / 26 + 2) + "}";
         many += (i > 0 ? "+" : "") + term;
         reordered = term + (i > 0 ? "+" : "") + reordered;
     }
