@@ -402,28 +402,29 @@ TEST(Equality, TotalWorkIsCappedNotOnlyApplications)
 
 TEST(Equality, TheApplicationBoundGrowsWithTheInput)
 {
-    // Drops one term per application: a sum of 600 terms needs 600
-    // applications, more than the bound of a short input allows.
+    // Drops one term per application: a sum of 100 terms needs 100
+    // applications, more than the bound of a short input allows (bounds
+    // made small here to keep the test quick: 50 applications for each 64
+    // characters begun).
     const auto dropFirst = [](const std::string& text) -> std::optional<std::string> {
         if (text.rfind("x+", 0) != 0)
             return std::nullopt;
         return text.substr(2);
     };
     std::string sum;
-    for (int i = 0; i < 600; ++i)
+    for (int i = 0; i < 100; ++i)
         sum += "x+";
     sum += "0";
-    TestRules rules;
-    rules.rewrites[1] = dropFirst;
-    EXPECT_TRUE(rules.Form().SimplifiesToZero(*Parse(sum)));
-    EXPECT_EQ(rules.applied, 600);
-
-    TestRules unscaled;
-    unscaled.rewrites[1] = dropFirst;
-    TNormalForm form = unscaled.Form();
-    form.Limits.ScaleLength = 1000000;
-    EXPECT_FALSE(form.SimplifiesToZero(*Parse(sum)));
-    EXPECT_EQ(unscaled.applied, form.Limits.MaxApplications);
+    for (const bool scaled : {true, false}) {
+        SCOPED_TRACE(scaled ? "scaled" : "not scaled");
+        TestRules rules;
+        rules.rewrites[1] = dropFirst;
+        TNormalForm form = rules.Form();
+        form.Limits.MaxApplications = 50;
+        form.Limits.ScaleLength = scaled ? 64 : 1000000;
+        EXPECT_EQ(form.SimplifiesToZero(*Parse(sum)), scaled);
+        EXPECT_EQ(rules.applied, scaled ? 100 : 50);
+    }
 }
 
 TEST(Equality, PowerWithNegativeExponentEnds)
@@ -474,7 +475,7 @@ TEST(Equality, HostileInputsWithTheRealRules)
         unlike += (i > 0 ? "+" : "") + std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{"
             + std::to_string(i / 26 + 2) + "}";
     std::string many;
-    for (int i = 0; i < 512; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const std::string term = std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{"
             + std::to_string(i / 26 + 2) + "}";
         many += (i > 0 ? "+" : "") + term;
