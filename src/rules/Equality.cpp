@@ -226,9 +226,9 @@ TAvaldis* NodeAt(TAvaldis& root, const std::vector<int>& path)
 }
 
 // Collects, on a copy of the tree, every group of like terms of the first
-// sum that has any, each as the rule collects a marked group; nullptr when
+// sum that has any, each as rule 1 collects a marked group; nullptr when
 // there is none (and then no copy is made).
-std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, const TAvaldis& tree)
+std::unique_ptr<TAvaldis> CollectEveryGroup(const TAvaldis& tree)
 {
     const std::vector<TAvaldisRefs> found = TRuleKoonda::FindLikeTermGroups(tree);
     if (found.empty())
@@ -254,12 +254,9 @@ std::unique_ptr<TAvaldis> CollectEveryGroup(TRule& rule, const TAvaldis& tree)
             std::all_of(group.begin(), group.end(), [&](const TAvaldis* term) { return term->Parent() == sum; });
         if (!inSum)
             continue;
-        // The collected term takes the place of the group's first term; the
-        // marks of a collected group went with its terms.
+        // The collected term takes the place of the group's first term.
         at = sum->IndexOfChild(group.front());
-        for (TAvaldis* term : group)
-            term->Selected = true;
-        rule.Apply(copy, InputModeVaba, nullptr);
+        TRuleKoonda::CollectTerms(group, InputModeVaba);
     }
     return copy;
 }
@@ -398,7 +395,7 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code,
         if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
             if (!arithmeticChecked)
                 CheckRuleArithmetic(problem_, tree);
-            return CollectEveryGroup(*rule, tree);
+            return CollectEveryGroup(tree);
         }
         const TSelections places =
             arithmeticChecked ? FindCheckedRuleSelections(*rule, tree) : FindRuleSelections(*rule, tree);

@@ -268,7 +268,11 @@ void TRuleKoonda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    const TAvaldisRefs parts = CollectedParts(*expression);
+    CollectTerms(CollectedParts(*expression), inputMode);
+}
+
+void TRuleKoonda::CollectTerms(const TAvaldisRefs& parts, int32_t inputMode)
+{
     if (parts.empty())
         throw EInternalError("nothing is marked to collect");
     TAvaldis* parent = CommonAncestor(parts.front(), parts.back());

@@ -26,6 +26,9 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+    // What Apply does with the parts it collects (terms of one sum): they
+    // become one term, built for the input mode, at the place of the first.
+    static void CollectTerms(const TAvaldisRefs& parts, int32_t inputMode);
 
     // The two terms have the same variable part (exponents 0 do not count).
     static bool AreTermsAlike(const TAvaldis& termA, const TAvaldis& termB);
