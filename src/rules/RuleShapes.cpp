@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -152,9 +153,21 @@ bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 }
 bool TRule::IsAste(const TAvaldis* node)
 {
-    // Only a power node itself can be one (no sign, no brackets); the class
-    // test first spares building the checker for every other node.
-    return node != nullptr && node->Is<TAste>() && TTypeChecker::IsAste(node);
+    // The test of TTypeChecker::IsAste (a power node, its base a variable
+    // node, its exponent an integer with an optional sign), made here without
+    // building checkers: it runs for every factor of every term the normal
+    // form looks at.
+    if (node == nullptr || !node->Is<TAste>() || node->ChildCount() != 2)
+        return false;
+    const TAvaldis* base = node->GetChild(0);
+    const TAvaldis* exponent = node->GetChild(1);
+    if (base == nullptr || !base->Is<TMuutuja>() || exponent == nullptr)
+        return false;
+    if (exponent->Is<TArv>()) {
+        const std::optional<TSmartArv>& value = exponent->As<TArv>().Value;
+        return value.has_value() && value->IsInteger();
+    }
+    return IsTaisarvWithModes(exponent, 2, 1);
 }
 
 // ---- Shape tests ----
