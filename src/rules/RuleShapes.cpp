@@ -111,7 +111,15 @@ bool VisitMarkedOperands(const TAvaldisRefs& parts, F&& visit)
 bool TRule::IsTaisarv(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsTaisarv(node); }
 bool TRule::IsTaisarvWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
-    return node != nullptr && TTypeChecker::IsTaisarvWithModes(node, s, b);
+    if (node == nullptr)
+        return false;
+    // A number node where neither a sign nor brackets are required: the
+    // checker's own test, without building it.
+    if (s != 0 && b != 0 && node->AsContainer() == nullptr && node->Is<TArv>()) {
+        const std::optional<TSmartArv>& value = node->As<TArv>().Value;
+        return value.has_value() && value->IsInteger();
+    }
+    return TTypeChecker::IsTaisarvWithModes(node, s, b);
 }
 bool TRule::IsKymnend(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsKymnend(node); }
 bool TRule::IsKymnendWithModes(const TAvaldis* node, int32_t s, int32_t b)
@@ -149,7 +157,14 @@ bool TRule::IsMuutuja(const TAvaldis* node)
 }
 bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
-    return node != nullptr && TTypeChecker::IsMuutujaWithModes(node, s, b);
+    if (node == nullptr)
+        return false;
+    // No leaf but a variable node, and no node of more than two children
+    // (a sign and a variable at most), is one in any mode.
+    const TAvaldisContainer* container = node->AsContainer();
+    if (container == nullptr ? !node->Is<TMuutuja>() : container->Children().size() > 2)
+        return false;
+    return TTypeChecker::IsMuutujaWithModes(node, s, b);
 }
 bool TRule::IsAste(const TAvaldis* node)
 {

@@ -37,13 +37,19 @@ TEST(RuleShapes, QuickShapeTestsAgreeWithTheCheckers)
     // without building checkers; they must answer as the checkers do.
     for (const char* text : {"x^{2}", "x^{-2}", "x^{+2}", "x^{2,5}", "x^{y}", "2^{3}", "(x)^{2}", "-x^{2}", "x",
                              "-x", "(x)", "2", "-2", "(2)", "2,5", "{1/2}", "-{1/2}", "1{1/2}", "2x", "-2x", "x+1",
-                             "x^{(2)}", "{x/2}"}) {
+                             "x^{(2)}", "{x/2}", "((2))", "-(-2)", "+x", "(-x)", "x*y"}) {
         SCOPED_TRACE(text);
         auto node = ParseAvaldis(text);
         EXPECT_EQ(TRule::IsAste(node.get()), TTypeChecker::IsAste(node.get()));
         EXPECT_EQ(TRule::IsMuutuja(node.get()), TTypeChecker::IsMuutuja(node.get()));
         for (const int32_t sign : {0, 1, 2}) {
             for (const int32_t bracket : {0, 1, 2}) {
+                EXPECT_EQ(TRule::IsTaisarvWithModes(node.get(), sign, bracket),
+                          TTypeChecker::IsTaisarvWithModes(node.get(), sign, bracket))
+                    << sign << bracket;
+                EXPECT_EQ(TRule::IsMuutujaWithModes(node.get(), sign, bracket),
+                          TTypeChecker::IsMuutujaWithModes(node.get(), sign, bracket))
+                    << sign << bracket;
                 const bool number = TTypeChecker::IsTaisarvWithModes(node.get(), sign, bracket)
                     || TTypeChecker::IsKymnendWithModes(node.get(), sign, bracket)
                     || TTypeChecker::IsMurdWithModes(node.get(), sign, bracket)
