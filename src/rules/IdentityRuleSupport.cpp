@@ -348,6 +348,8 @@ void CheckFactorBoxForm(const TAvaldis& expected, const std::string& text, const
         if (typedOperator)
             RefuseTyped(codes.Unreadable, 0);
     }
+    if (typed.GetText() == expected.GetText())
+        return;  // the box's own text is right by itself
     std::unique_ptr<TAvaldis> replaced = holder->Clone();
     replaced->SetChild(at, typed.Clone());
     std::unique_ptr<TAvaldis> before;

@@ -149,6 +149,10 @@ void TRuleXJagatudYksMurd::CheckTypedResult(TAvaldis& expression, const TStrings
     if (holder != nullptr && holder->Is<TKorJag>() && IndexInParent(*expected) >= 2 && text[0] != '*'
         && text[0] != ':')
         RefuseTyped(ErrOperatorMissing, 0);
+    // The box's own text is right by itself; the equality test is asked
+    // about any other text.
+    if (expectedText == typed->GetText())
+        return;
     if (holder != nullptr && holder->Is<TKorJag>()) {
         std::unique_ptr<TAvaldis> replaced = holder->Clone();
         replaced->SetChild(IndexInParent(*expected), typed->Clone());
@@ -157,8 +161,7 @@ void TRuleXJagatudYksMurd::CheckTypedResult(TAvaldis& expression, const TStrings
     } else if (!ExpressionsEqual(*expected, *typed, Problem)) {
         RefuseTyped(ErrWrongValue, 0);
     }
-    if (expectedText != typed->GetText())
-        RefuseTyped(ErrOtherForm, 0);
+    RefuseTyped(ErrOtherForm, 0);
 }
 
 }  // namespace kolvik

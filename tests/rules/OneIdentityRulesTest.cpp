@@ -84,6 +84,7 @@ TEST(RuleXJagatudYksMurd, ChecksTheTypedResult)
         {"a`*{-x/1}`", 0, "*(x)", "error 7 #0"},
         {"a`*{2x/1}`", 0, "*(2x)", "error 6 #0"},
         {"(a)`{-y/1}`", 0, "*(-y)", "ok"},
+        {"a`*{x+1/1}`", 0, "*(x+1)", "ok"},  // the box's own text needs no equality proof
     });
 }
 
@@ -133,6 +134,7 @@ TEST(RuleXJagatudYks, ChecksTheTypedResult)
         {"a`-x:1`", 0, "x", "error 4 #0"},
         {"a`-x:1`", 0, "-x", "ok"},
         {"`x:1`", 0, ":x", "error 2 #0"},
+        {"`(a+b):1`", 0, "(a+b)", "ok"},
     });
 }
 
