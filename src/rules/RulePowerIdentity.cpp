@@ -109,10 +109,11 @@ void TRulePowerIdentity::CheckTypedResult(TAvaldis& expression, const TStrings& 
         throw EInternalError("no marked power");
     std::unique_ptr<TAvaldis> right = result_ == TResult::Base ? power->GetBase()->Clone()
                                       : TArv::CreateFromInt64(result_ == TResult::One ? 1 : 0);
+    if (typed->GetText() == right->GetText())
+        return;  // exactly the expected text: no equality proof needed
     if (!ExpressionsEqual(*typed, *right, Problem))
         RefuseTyped(ErrWrongValue, 0);
-    if (typed->GetText() != right->GetText())
-        RefuseTyped(ErrOtherForm, 0);
+    RefuseTyped(ErrOtherForm, 0);
 }
 
 }  // namespace kolvik

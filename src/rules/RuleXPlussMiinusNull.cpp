@@ -137,7 +137,13 @@ void TRuleXPlussMiinusNull::CheckTypedResult(TAvaldis& expression, const TString
     auto marked = std::make_unique<TSumVah>();
     for (const TAvaldis* part : parts)
         marked->AddChild(part->Clone());
-    if (!ExpressionsEqual(*marked, *typed, Problem))
+    // The box's own text needs no equality proof (the equality test cannot
+    // yet prove every expression equal to itself).
+    std::unique_ptr<TAvaldis> result = expression.Clone();
+    Apply(result, inputMode, nullptr);
+    const TAvaldis* box = FirstBox(*result);
+    const bool ownText = box != nullptr && box->GetText() == typed->GetText();
+    if (!ownText && !ExpressionsEqual(*marked, *typed, Problem))
         RefuseTyped(ErrWrongValue, 0);
     if (typed->Is<TSumVah>()) {
         for (const auto& term : typed->AsContainer()->Children()) {

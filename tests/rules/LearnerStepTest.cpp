@@ -154,7 +154,7 @@ TEST(LearnerStep, TheRightContentsOfEveryTemplatePassTheCheck)
         {44, "a:1x"},    {45, "3{0/5}"},      {45, "x-{0/5}"},       {45, "-3{0/5}"},      {45, "2*{0/5}"},
         {45, "{0/5}"},   {46, "x^{1}"},       {46, "(a+b)^{1}"},     {46, "-x^{1}"},       {47, "2x^{0}"},
         {47, "x^{0}y"},  {47, "a:2x^{0}"},    {48, "1^{x}"},         {48, "2*1^{x}"},      {49, "0^{3}"},
-        {49, "0^{3}y"},
+        {49, "0^{3}y"},  {40, "(a+b)c+0"},    {46, "((a+b)c)^{1}"},
     };
     for (const auto& c : cases) {
         for (int32_t mode = InputModeVaba; mode <= InputModeOsaline; ++mode) {
