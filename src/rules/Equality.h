@@ -56,7 +56,9 @@ TAvaldis& FractionDenominatorOf(TAvaldis& node);
 // Applies the rule once, in input mode 0 without a parameter object, at the
 // place its search finds. False when it applies nowhere or fails; the tree is
 // then unchanged. On success the tree is replaced by the rule's result
-// template (not re-parsed). Rule 35 (a power written as a product) is refused
+// template (not re-parsed). Collecting like terms (rule 1) collects every
+// group of like terms of the sum its search finds, not only the first.
+// Rule 35 (a power written as a product) is refused
 // on a power of a variable and on any power whose exponent is not a positive
 // integer, where writing it as a product leads away from the normal form.
 bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, TProblem* problem);
