@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -153,25 +152,30 @@ std::unique_ptr<TAvaldis> Combined(std::unique_ptr<TAvaldis> first, const char* 
     return sum;
 }
 
-// (a)(b) sign (c).
-std::unique_ptr<TAvaldis> CombinedProduct(const TAvaldis& a, const TAvaldis& b, const char* sign, const TAvaldis& c)
+
+// The text of the combined expression first sign (second), or of
+// (first)(second) sign (third): what the tree Combined / CombinedProduct
+// builds prints, made without copying the expressions.
+std::string CombinedText(const std::string& first, const char* sign, const TAvaldis& second)
 {
-    auto product = std::make_unique<TKorJag>();
-    product->AddChild(Bracketed(a));
-    product->AddChild(Bracketed(b));
-    return Combined(std::move(product), sign, c);
+    return first + sign + "(" + second.GetText() + ")";
+}
+
+std::string CombinedProductText(const TAvaldis& a, const TAvaldis& b, const char* sign, const TAvaldis& c)
+{
+    return CombinedText("(" + a.GetText() + ")(" + b.GetText() + ")", sign, c);
 }
 
 template <class Build>
-bool CombinedIsZero(Build build, TProblem* problem)
+bool CombinedIsZero(Build buildText, TProblem* problem)
 {
-    std::unique_ptr<TAvaldis> combined;
+    std::string text;
     try {
-        combined = build();
+        text = buildText();
     } catch (...) {
-        return false;  // a tree too deep to copy
+        return false;  // a tree too deep to print
     }
-    return SimplifiesToZero(*combined, problem);
+    return TNormalForm(problem).SimplifiesTextToZero(text);
 }
 
 template <class Node>
@@ -207,46 +211,11 @@ void DropVanishedTerm(TAvaldis& sum, int at)
         sum.DeleteChild(at);
 }
 
-// The child indices that lead from the root to the node.
-std::vector<int> PathTo(const TAvaldis& node)
+// Collects the groups of like terms of one sum (TRuleKoonda::
+// FindLikeTermGroups, at least one), each as rule 1 collects a marked group.
+void CollectEveryGroup(const std::vector<TAvaldisRefs>& groups)
 {
-    std::vector<int> path;
-    for (const TAvaldis* at = &node; at->Parent() != nullptr; at = at->Parent())
-        path.push_back(at->Parent()->IndexOfChild(at));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-TAvaldis* NodeAt(TAvaldis& root, const std::vector<int>& path)
-{
-    TAvaldis* node = &root;
-    for (const int index : path)
-        node = node->GetChild(index);
-    return node;
-}
-
-// Collects, on a copy of the tree, every group of like terms of the first
-// sum that has any, each as rule 1 collects a marked group; nullptr when
-// there is none (and then no copy is made).
-std::unique_ptr<TAvaldis> CollectEveryGroup(const TAvaldis& tree)
-{
-    const std::vector<TAvaldisRefs> found = TRuleKoonda::FindLikeTermGroups(tree);
-    if (found.empty())
-        return nullptr;
-    const TAvaldis& foundSum = *found.front().front()->Parent();
-    std::unordered_map<const TAvaldis*, int> indexOfTerm;
-    for (int i = 0; i < foundSum.ChildCount(); ++i)
-        indexOfTerm.emplace(foundSum.GetChild(i), i);
-
-    std::unique_ptr<TAvaldis> copy = tree.Clone();
-    ClearMarks(*copy);
-    TAvaldis* sum = NodeAt(*copy, PathTo(foundSum));
-    std::vector<TAvaldisRefs> groups;
-    for (const TAvaldisRefs& group : found) {
-        TAvaldisRefs& terms = groups.emplace_back();
-        for (const TAvaldis* term : group)
-            terms.push_back(sum->GetChild(indexOfTerm.at(term)));
-    }
+    TAvaldis* sum = groups.front().front()->Parent();
     int at = -1;  // where the last group's collected term stands
     for (const TAvaldisRefs& group : groups) {
         DropVanishedTerm(*sum, at);
@@ -258,7 +227,6 @@ std::unique_ptr<TAvaldis> CollectEveryGroup(const TAvaldis& tree)
         at = sum->IndexOfChild(group.front());
         TRuleKoonda::CollectTerms(group, InputModeVaba);
     }
-    return copy;
 }
 
 // ---- The engine ----
@@ -272,7 +240,7 @@ public:
     TRun(const TNormalForm& form, const std::string& startText)
         : form_(form),
           maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size())),
-          textLength_(startText.size())
+          text_(startText)
     {
         const std::size_t scale = 1 + startText.size() / std::max<std::size_t>(form.Limits.ScaleLength, 1);
         maxApplications_ = static_cast<int64_t>(form.Limits.MaxApplications) * static_cast<int64_t>(scale);
@@ -287,25 +255,37 @@ public:
     {
         if (applications_ >= maxApplications_ || work_ >= maxWork_)
             return TStep::Stop;
-        work_ += textLength_ + 1;  // the search
+        work_ += text_.size() + 1;  // the search
         if (!ArithmeticDefined(*tree))
             return TStep::NotApplied;
-        std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code, true);
-        if (!result)
+        // The rule works on the tree itself (it is read anew from its text
+        // after every step anyway); a step that does not count puts the
+        // tree back as it was.
+        bool touched = false;
+        if (!form_.ApplyInPlace(tree, code, touched)) {
+            if (touched)
+                Restore(tree);
             return TStep::NotApplied;
+        }
         ++applications_;
         std::string text;
-        if (!TryGetText(*result, text) || text.size() > maxLength_)
+        if (!TryGetText(*tree, text) || text.size() > maxLength_) {
+            Restore(tree);
             return TStep::Stop;
+        }
         work_ += 3 * text.size();
-        if (!seen_.insert(text).second)
+        if (!seen_.insert(text).second) {
+            Restore(tree);
             return TStep::NotApplied;  // no progress: the rule changed nothing, or undid an earlier step
+        }
         std::unique_ptr<TAvaldis> parsed = TryParse(text);
-        if (!parsed)
+        if (!parsed) {
+            Restore(tree);
             return TStep::Stop;
+        }
         tree = std::move(parsed);
         defined_.reset();
-        textLength_ = text.size();
+        text_ = std::move(text);
         changed_ = true;
         return TStep::Applied;
     }
@@ -348,6 +328,13 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    // The tree read anew from the text it had before the step.
+    void Restore(std::unique_ptr<TAvaldis>& tree) const
+    {
+        if (std::unique_ptr<TAvaldis> again = TryParse(text_))
+            tree = std::move(again);
+    }
+
     // The arithmetic check every rule's search begins with, made once per
     // tree: a tree with an undefined operation lets no rule apply.
     bool ArithmeticDefined(const TAvaldis& tree)
@@ -365,7 +352,7 @@ private:
 
     const TNormalForm& form_;
     std::size_t maxLength_;
-    std::size_t textLength_;  // of the current tree
+    std::string text_;  // of the current tree
     int64_t maxApplications_ = 0;
     std::size_t maxWork_ = 0;
     int64_t applications_ = 0;
@@ -395,7 +382,13 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code,
         if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
             if (!arithmeticChecked)
                 CheckRuleArithmetic(problem_, tree);
-            return CollectEveryGroup(tree);
+            std::unique_ptr<TAvaldis> copy = tree.Clone();
+            ClearMarks(*copy);
+            const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*copy);
+            if (groups.empty())
+                return nullptr;
+            CollectEveryGroup(groups);
+            return copy;
         }
         const TSelections places =
             arithmeticChecked ? FindCheckedRuleSelections(*rule, tree) : FindRuleSelections(*rule, tree);
@@ -416,6 +409,43 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code,
     }
 }
 
+bool TNormalForm::ApplyInPlace(std::unique_ptr<TAvaldis>& tree, int32_t code, bool& touched) const
+{
+    touched = false;
+    std::unique_ptr<TRule> rule = MakeRule(code);
+    if (!rule)
+        return false;
+    try {
+        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
+            const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*tree);
+            if (groups.empty())
+                return false;
+            touched = true;
+            CollectEveryGroup(groups);
+            return true;
+        }
+        if (code == RulePowerAsProduct) {
+            // Refused on some marked powers, which a copy keeps out of the tree.
+            std::unique_ptr<TAvaldis> result = ApplyToCopy(*tree, code, true);
+            if (!result)
+                return false;
+            tree = std::move(result);
+            touched = true;
+            return true;
+        }
+        const TSelections places = FindCheckedRuleSelections(*rule, *tree);
+        if (places.empty())
+            return false;
+        touched = true;
+        for (const TSelection& place : places)
+            SelectChild(*tree, place);
+        rule->Apply(tree, InputModeVaba, nullptr);
+        return tree != nullptr;
+    } catch (...) {
+        return false;  // the rule does not apply here
+    }
+}
+
 bool TNormalForm::ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const
 {
     if (!tree)
@@ -430,8 +460,11 @@ bool TNormalForm::ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) c
 bool TNormalForm::SimplifiesToZero(const TAvaldis& expression) const
 {
     std::string text;
-    if (!TryGetText(expression, text))
-        return false;
+    return TryGetText(expression, text) && SimplifiesTextToZero(text);
+}
+
+bool TNormalForm::SimplifiesTextToZero(std::string text) const
+{
     if (IsZeroText(text))
         return true;
     std::unique_ptr<TAvaldis> tree = TryParse(text);
@@ -460,22 +493,22 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
 {
-    return CombinedIsZero([&] { return Combined(a.Clone(), "-", b); }, problem);
+    return CombinedIsZero([&] { return CombinedText(a.GetText(), "-", b); }, problem);
 }
 
 bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, TProblem* problem)
 {
-    return CombinedIsZero([&] { return Combined(a.Clone(), "+", b); }, problem);
+    return CombinedIsZero([&] { return CombinedText(a.GetText(), "+", b); }, problem);
 }
 
 bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
 {
-    return CombinedIsZero([&] { return CombinedProduct(a, b, "-", c); }, problem);
+    return CombinedIsZero([&] { return CombinedProductText(a, b, "-", c); }, problem);
 }
 
 bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, TProblem* problem)
 {
-    return CombinedIsZero([&] { return CombinedProduct(a, b, "+", c); }, problem);
+    return CombinedIsZero([&] { return CombinedProductText(a, b, "+", c); }, problem);
 }
 
 bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, TProblem* problem)

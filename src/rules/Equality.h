@@ -116,6 +116,8 @@ public:
 
     bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const;
     bool SimplifiesToZero(const TAvaldis& expression) const;
+    // The same for the expression of a text; a text that does not parse is not zero.
+    bool SimplifiesTextToZero(std::string text) const;
     std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression) const;
     bool SolvableByBothSidesRule(const TAvaldis& expression) const;
 
@@ -130,6 +132,10 @@ private:
     // arithmeticChecked: the tree passed the arithmetic check of
     // FindRuleSelections already.
     std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code, bool arithmeticChecked = false) const;
+    // The same on the tree itself, which passed the arithmetic check: true
+    // when the rule applied. touched: the tree may have been changed (marked
+    // or partly rewritten) even where the result is false.
+    bool ApplyInPlace(std::unique_ptr<TAvaldis>& tree, int32_t code, bool& touched) const;
 
     TProblem* problem_;
     TRuleSource source_;

@@ -234,6 +234,27 @@ TEST(Equality, ExpressionsEqualAndOpposite)
     }
 }
 
+// Depends on rules 1, 2 and 16.
+TEST(Equality, ProductEqualsAndOpposite)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* c;
+        bool equal;
+        bool opposite;
+    };
+    for (const Case& c : std::vector<Case>{{"2x", "3y", "6xy", true, false},
+                                           {"2x", "-3y", "6xy", false, true},
+                                           {"x", "x", "x^{2}", true, false},
+                                           {"2x", "3y", "5xy", false, false},
+                                           {"x:0", "1", "x:0", false, false}}) {
+        SCOPED_TRACE(std::string("(") + c.a + ")(" + c.b + ") vs " + c.c);
+        EXPECT_EQ(ProductEquals(*Parse(c.a), *Parse(c.b), *Parse(c.c), nullptr), c.equal);
+        EXPECT_EQ(ProductOpposite(*Parse(c.a), *Parse(c.b), *Parse(c.c), nullptr), c.opposite);
+    }
+}
+
 // Depends on rules 1, 2, 16, 21 and 40 to 49.
 TEST(Equality, ExpressionsEqualWithTheIdentityRules)
 {
