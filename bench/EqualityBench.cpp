@@ -1,8 +1,12 @@
 // The equality test on the kinds of results learners type: right ones and
-// wrong ones, each against the result the rule computed.
+// wrong ones, each against the result the rule computed, and long sums of
+// distinct terms. Every pair's verdict is checked before it is timed, so a
+// "right" pair answered "not equal" (a failure, often a cheap one) is never
+// timed as a success.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +34,8 @@ const std::vector<TypedResult>& RightResults()
         {"-2a^{2}b", "4a^{5}b^{2}:(-2a^{3}b)"},
         {"x^{2}+2xy+y^{2}", "y^{2}+2xy+x^{2}"},
         {"5x-3", "-3+5x"},
+        {"x-a+b", "x-(a-b)"},
+        {"x", "x^{1}*1+0"},
     };
     return results;
 }
@@ -43,23 +49,33 @@ const std::vector<TypedResult>& WrongResults()
         {"-2a^{2}b", "2a^{2}b"},
         {"x^{2}+2xy+y^{2}", "x^{2}+y^{2}"},
         {"5x-3", "5x+3"},
+        {"x-a-b", "x-(a-b)"},
+        {"x", "x^{0}"},
     };
     return results;
 }
 
 using ParsedPairs = std::vector<std::pair<std::unique_ptr<TAvaldis>, std::unique_ptr<TAvaldis>>>;
 
-ParsedPairs ParseAll(const std::vector<TypedResult>& results)
+// The pairs parsed; the benchmark fails (and times nothing) when a pair's
+// verdict is not the expected one.
+bool ParseAndCheck(benchmark::State& state, const std::vector<TypedResult>& results, bool equal, ParsedPairs& parsed)
 {
-    ParsedPairs parsed;
-    for (const TypedResult& r : results)
+    for (const TypedResult& r : results) {
         parsed.emplace_back(ParseAvaldis(r.right), ParseAvaldis(r.typed));
-    return parsed;
+        if (ExpressionsEqual(*parsed.back().second, *parsed.back().first, nullptr) != equal) {
+            state.SkipWithError(("wrong verdict: " + r.typed + " vs " + r.right).c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
-void RunEqual(benchmark::State& state, const std::vector<TypedResult>& results)
+void RunEqual(benchmark::State& state, const std::vector<TypedResult>& results, bool equal)
 {
-    const ParsedPairs parsed = ParseAll(results);
+    ParsedPairs parsed;
+    if (!ParseAndCheck(state, results, equal, parsed))
+        return;
     for (auto _ : state) {
         for (const auto& [right, typed] : parsed)
             benchmark::DoNotOptimize(ExpressionsEqual(*typed, *right, nullptr));
@@ -69,13 +85,13 @@ void RunEqual(benchmark::State& state, const std::vector<TypedResult>& results)
 
 void BM_ExpressionsEqualRight(benchmark::State& state)
 {
-    RunEqual(state, RightResults());
+    RunEqual(state, RightResults(), true);
 }
 BENCHMARK(BM_ExpressionsEqualRight);
 
 void BM_ExpressionsEqualWrong(benchmark::State& state)
 {
-    RunEqual(state, WrongResults());
+    RunEqual(state, WrongResults(), false);
 }
 BENCHMARK(BM_ExpressionsEqualWrong);
 
@@ -122,21 +138,57 @@ const std::vector<TypedResult>& ProductMonomialResults()
 
 void BM_ExpressionsEqualProductsToMonomial(benchmark::State& state)
 {
-    RunEqual(state, ProductMonomialResults());
+    RunEqual(state, ProductMonomialResults(), true);
 }
 BENCHMARK(BM_ExpressionsEqualProductsToMonomial);
 
 void BM_ExpressionsEqualProducts(benchmark::State& state)
 {
-    RunEqual(state, ProductResults());
+    RunEqual(state, ProductResults(), true);
 }
 BENCHMARK(BM_ExpressionsEqualProducts);
 
 void BM_ExpressionsEqualProductsWrong(benchmark::State& state)
 {
-    RunEqual(state, WrongProductResults());
+    RunEqual(state, WrongProductResults(), false);
 }
 BENCHMARK(BM_ExpressionsEqualProductsWrong);
+// Term i of a sum of distinct terms: 2a^{2}, 3b^{2}, ..., then the same
+// letters to the power 3, and so on.
+std::string DistinctTerm(int64_t i)
+{
+    return std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{" + std::to_string(i / 26 + 2) + "}";
+}
+
+// A sum of n distinct terms against the same terms in reverse order (equal),
+// or with the last coefficient changed (not equal).
+void BM_ExpressionsEqualDistinctTerms(benchmark::State& state, bool equal)
+{
+    const int64_t n = state.range(0);
+    std::string sum;
+    std::string reversed;
+    for (int64_t i = 0; i < n; ++i) {
+        sum += (i > 0 ? "+" : "") + DistinctTerm(i);
+        const std::string term = !equal && i == n - 1 ? "1" + DistinctTerm(i) : DistinctTerm(i);
+        reversed = term + (i > 0 ? "+" : "") + reversed;
+    }
+    ParsedPairs parsed;
+    if (!ParseAndCheck(state, {{sum, reversed}}, equal, parsed))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExpressionsEqual(*parsed[0].second, *parsed[0].first, nullptr));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, equal, true)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpressionsEqualDistinctTerms, unequal, false)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Unit(benchmark::kMicrosecond);
 
 // The worst a learner can type: a long sum and a power that rewrites badly.
 void BM_ExpressionsEqualHostile(benchmark::State& state)
@@ -144,7 +196,10 @@ void BM_ExpressionsEqualHostile(benchmark::State& state)
     std::string longSum = "x";
     for (int i = 0; i < 100; ++i)
         longSum += "+x";
-    const ParsedPairs parsed = ParseAll({{"100x", longSum}, {"1", "(x+1)^{-2}"}, {"x", "(x+1)^{8}"}});
+    ParsedPairs parsed;
+    if (!ParseAndCheck(state, {{"101x", longSum}}, true, parsed)
+        || !ParseAndCheck(state, {{"1", "(x+1)^{-2}"}, {"x", "(x+1)^{8}"}}, false, parsed))
+        return;
     for (auto _ : state) {
         for (const auto& [right, typed] : parsed)
             benchmark::DoNotOptimize(ExpressionsEqual(*typed, *right, nullptr));
@@ -158,7 +213,7 @@ BENCHMARK(BM_ExpressionsEqualHostile);
 // bounds of the normal form end them.
 void BM_ExpressionsEqualPowersOfSums(benchmark::State& state)
 {
-    RunEqual(state, {{"x^{3}", "(x-2)^{3}+6x^{2}-12x+8"}, {"a^{2}", "(a+b)^{2}-2ab-b^{2}"}, {"x^{2}", "(x+3)(x-3)+9"}});
+    RunEqual(state, {{"x^{3}", "(x-2)^{3}+6x^{2}-12x+8"}, {"a^{2}", "(a+b)^{2}-2ab-b^{2}"}, {"x^{2}", "(x+3)(x-3)+9"}}, true);
 }
 BENCHMARK(BM_ExpressionsEqualPowersOfSums);
 
@@ -168,7 +223,8 @@ void BM_ExpressionsEqualLargePowersOfSums(benchmark::State& state)
                      {"a", "(a+b+c)^{9}"},
                      {"a", "(x+1)^{64}"},
                      {"a", "(a+b)^{1000000}"},
-                     {"a", "(a+b)^{9223372036854775807}"}});
+                     {"a", "(a+b)^{9223372036854775807}"}},
+             false);
 }
 BENCHMARK(BM_ExpressionsEqualLargePowersOfSums)->Unit(benchmark::kMillisecond);
 

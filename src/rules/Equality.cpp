@@ -1,6 +1,7 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "rules/BothSides.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
+#include "rules/RuleKoonda.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {
@@ -21,9 +23,18 @@ constexpr int32_t RulePowerAsProduct = 35;
 constexpr int32_t RuleImproperFraction = 20;
 constexpr int32_t RuleBothSides = 33;
 
+// The text is the number 0 behind signs and brackets only: "0", "-0", "+0",
+// but also "-(0)" or "(-(+0))", where a normal form may end.
 bool IsZeroText(std::string_view text)
 {
-    return text == "0" || text == "-0" || text == "+0";
+    bool zero = false;
+    for (const char c : text) {
+        if (c == '0' && !zero)
+            zero = true;
+        else if (c != '+' && c != '-' && c != '(' && c != ')' && c != '[' && c != ']')
+            return false;
+    }
+    return zero;
 }
 
 // The plain text, or nothing when the tree cannot be printed.
@@ -125,25 +136,30 @@ std::unique_ptr<TAvaldis> Combined(std::unique_ptr<TAvaldis> first, const char* 
     return sum;
 }
 
-// (a)(b) sign (c).
-std::unique_ptr<TAvaldis> CombinedProduct(const TAvaldis& a, const TAvaldis& b, const char* sign, const TAvaldis& c)
+
+// The text of the combined expression first sign (second), or of
+// (first)(second) sign (third): what the tree Combined / CombinedProduct
+// builds prints, made without copying the expressions.
+std::string CombinedText(const std::string& first, const char* sign, const TAvaldis& second)
 {
-    auto product = std::make_unique<TKorJag>();
-    product->AddChild(Bracketed(a));
-    product->AddChild(Bracketed(b));
-    return Combined(std::move(product), sign, c);
+    return first + sign + "(" + second.GetText() + ")";
+}
+
+std::string CombinedProductText(const TAvaldis& a, const TAvaldis& b, const char* sign, const TAvaldis& c)
+{
+    return CombinedText("(" + a.GetText() + ")(" + b.GetText() + ")", sign, c);
 }
 
 template <class Build>
-bool CombinedIsZero(Build build, const TProblemContext* problem)
+bool CombinedIsZero(Build buildText, const TProblemContext* problem)
 {
-    std::unique_ptr<TAvaldis> combined;
+    std::string text;
     try {
-        combined = build();
+        text = buildText();
     } catch (...) {
-        return false;  // a tree too deep to copy
+        return false;  // a tree too deep to print
     }
-    return SimplifiesToZero(*combined, problem);
+    return TNormalForm(problem).SimplifiesTextToZero(text);
 }
 
 template <class Node>
@@ -182,6 +198,37 @@ void ClearMarks(TAvaldis& root)
     }
 }
 
+// Deletes the sum's term at the index when it prints as nothing (a
+// collected group that summed to 0 vanishes), as reading the printed text
+// anew would.
+void DropVanishedTerm(TAvaldis& sum, int at)
+{
+    if (at < 0 || at >= sum.ChildCount() || sum.ChildCount() < 2)
+        return;
+    std::string text = sum.GetChild(at)->GetText();
+    TAvaldisParser::RemoveEmptyTemplates(text);
+    if (text.empty())
+        sum.DeleteChild(at);
+}
+
+// Collects the groups of like terms of one sum (TRuleKoonda::
+// FindLikeTermGroups, at least one), each as rule 1 collects a marked group.
+void CollectEveryGroup(const std::vector<TAvaldisRefs>& groups)
+{
+    TAvaldis* sum = groups.front().front()->Parent();
+    int at = -1;  // where the last group's collected term stands
+    for (const TAvaldisRefs& group : groups) {
+        DropVanishedTerm(*sum, at);
+        const bool inSum =
+            std::all_of(group.begin(), group.end(), [&](const TAvaldis* term) { return term->Parent() == sum; });
+        if (!inSum)
+            continue;
+        // The collected term takes the place of the group's first term.
+        at = sum->IndexOfChild(group.front());
+        TRuleKoonda::CollectTerms(group, InputModeVaba);
+    }
+}
+
 // ---- The engine ----
 
 // One simplification: its work bounds and the texts met on the way.
@@ -192,8 +239,12 @@ public:
 
     TRun(const TNormalForm& form, const std::string& startText)
         : form_(form),
-          maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size()))
+          maxLength_(std::max(form.Limits.MaxTextLength, form.Limits.TextGrowthFactor * startText.size())),
+          text_(startText)
     {
+        const std::size_t scale = 1 + startText.size() / std::max<std::size_t>(form.Limits.ScaleLength, 1);
+        maxApplications_ = static_cast<int64_t>(form.Limits.MaxApplications) * static_cast<int64_t>(scale);
+        maxWork_ = form.Limits.MaxWork * scale;
         seen_.insert(startText);
     }
 
@@ -202,21 +253,39 @@ public:
     // parse; tree is then unchanged.
     TStep Apply(std::unique_ptr<TAvaldis>& tree, int32_t code)
     {
-        if (applications_ >= form_.Limits.MaxApplications)
+        if (applications_ >= maxApplications_ || work_ >= maxWork_)
             return TStep::Stop;
-        std::unique_ptr<TAvaldis> result = form_.ApplyToCopy(*tree, code);
-        if (!result)
+        work_ += text_.size() + 1;  // the search
+        if (!ArithmeticDefined(*tree))
             return TStep::NotApplied;
+        // The rule works on the tree itself (it is read anew from its text
+        // after every step anyway); a step that does not count puts the
+        // tree back as it was.
+        bool touched = false;
+        if (!form_.ApplyInPlace(tree, code, touched)) {
+            if (touched)
+                Restore(tree);
+            return TStep::NotApplied;
+        }
         ++applications_;
         std::string text;
-        if (!TryGetText(*result, text) || text.size() > maxLength_)
+        if (!TryGetText(*tree, text) || text.size() > maxLength_) {
+            Restore(tree);
             return TStep::Stop;
-        if (!seen_.insert(text).second)
+        }
+        work_ += 3 * text.size();
+        if (!seen_.insert(text).second) {
+            Restore(tree);
             return TStep::NotApplied;  // no progress: the rule changed nothing, or undid an earlier step
+        }
         std::unique_ptr<TAvaldis> parsed = TryParse(text);
-        if (!parsed)
+        if (!parsed) {
+            Restore(tree);
             return TStep::Stop;
+        }
         tree = std::move(parsed);
+        defined_.reset();
+        text_ = std::move(text);
         changed_ = true;
         return TStep::Applied;
     }
@@ -259,9 +328,36 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    // The tree read anew from the text it had before the step.
+    void Restore(std::unique_ptr<TAvaldis>& tree) const
+    {
+        if (std::unique_ptr<TAvaldis> again = TryParse(text_))
+            tree = std::move(again);
+    }
+
+    // The arithmetic check every rule's search begins with, made once per
+    // tree: a tree with an undefined operation lets no rule apply.
+    bool ArithmeticDefined(const TAvaldis& tree)
+    {
+        if (!defined_) {
+            try {
+                CheckRuleArithmetic(form_.problem_, tree);
+                defined_ = true;
+            } catch (...) {
+                defined_ = false;
+            }
+        }
+        return *defined_;
+    }
+
     const TNormalForm& form_;
     std::size_t maxLength_;
-    int32_t applications_ = 0;
+    std::string text_;  // of the current tree
+    int64_t maxApplications_ = 0;
+    std::size_t maxWork_ = 0;
+    int64_t applications_ = 0;
+    std::size_t work_ = 0;
+    std::optional<bool> defined_;  // of the current tree, once checked
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };
@@ -277,13 +373,25 @@ std::unique_ptr<TRule> TNormalForm::MakeRule(int32_t code) const
     }
 }
 
-std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code) const
+std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code, bool arithmeticChecked) const
 {
     std::unique_ptr<TRule> rule = MakeRule(code);
     if (!rule)
         return nullptr;
     try {
-        const TSelections places = FindRuleSelections(*rule, tree);
+        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
+            if (!arithmeticChecked)
+                CheckRuleArithmetic(problem_, tree);
+            std::unique_ptr<TAvaldis> copy = tree.Clone();
+            ClearMarks(*copy);
+            const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*copy);
+            if (groups.empty())
+                return nullptr;
+            CollectEveryGroup(groups);
+            return copy;
+        }
+        const TSelections places =
+            arithmeticChecked ? FindCheckedRuleSelections(*rule, tree) : FindRuleSelections(*rule, tree);
         if (places.empty())
             return nullptr;
         std::unique_ptr<TAvaldis> copy = tree.Clone();
@@ -301,6 +409,43 @@ std::unique_ptr<TAvaldis> TNormalForm::ApplyToCopy(TAvaldis& tree, int32_t code)
     }
 }
 
+bool TNormalForm::ApplyInPlace(std::unique_ptr<TAvaldis>& tree, int32_t code, bool& touched) const
+{
+    touched = false;
+    std::unique_ptr<TRule> rule = MakeRule(code);
+    if (!rule)
+        return false;
+    try {
+        if (dynamic_cast<const TRuleKoonda*>(rule.get()) != nullptr) {
+            const std::vector<TAvaldisRefs> groups = TRuleKoonda::FindLikeTermGroups(*tree);
+            if (groups.empty())
+                return false;
+            touched = true;
+            CollectEveryGroup(groups);
+            return true;
+        }
+        if (code == RulePowerAsProduct) {
+            // Refused on some marked powers, which a copy keeps out of the tree.
+            std::unique_ptr<TAvaldis> result = ApplyToCopy(*tree, code, true);
+            if (!result)
+                return false;
+            tree = std::move(result);
+            touched = true;
+            return true;
+        }
+        const TSelections places = FindCheckedRuleSelections(*rule, *tree);
+        if (places.empty())
+            return false;
+        touched = true;
+        for (const TSelection& place : places)
+            SelectChild(*tree, place);
+        rule->Apply(tree, InputModeVaba, nullptr);
+        return tree != nullptr;
+    } catch (...) {
+        return false;  // the rule does not apply here
+    }
+}
+
 bool TNormalForm::ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const
 {
     if (!tree)
@@ -315,8 +460,11 @@ bool TNormalForm::ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) c
 bool TNormalForm::SimplifiesToZero(const TAvaldis& expression) const
 {
     std::string text;
-    if (!TryGetText(expression, text))
-        return false;
+    return TryGetText(expression, text) && SimplifiesTextToZero(text);
+}
+
+bool TNormalForm::SimplifiesTextToZero(std::string text) const
+{
     if (IsZeroText(text))
         return true;
     std::unique_ptr<TAvaldis> tree = TryParse(text);
@@ -345,22 +493,22 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
-    return CombinedIsZero([&] { return Combined(a.Clone(), "-", b); }, problem);
+    return CombinedIsZero([&] { return CombinedText(a.GetText(), "-", b); }, problem);
 }
 
 bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
-    return CombinedIsZero([&] { return Combined(a.Clone(), "+", b); }, problem);
+    return CombinedIsZero([&] { return CombinedText(a.GetText(), "+", b); }, problem);
 }
 
 bool ProductEquals(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem)
 {
-    return CombinedIsZero([&] { return CombinedProduct(a, b, "-", c); }, problem);
+    return CombinedIsZero([&] { return CombinedProductText(a, b, "-", c); }, problem);
 }
 
 bool ProductOpposite(const TAvaldis& a, const TAvaldis& b, const TAvaldis& c, const TProblemContext* problem)
 {
-    return CombinedIsZero([&] { return CombinedProduct(a, b, "+", c); }, problem);
+    return CombinedIsZero([&] { return CombinedProductText(a, b, "+", c); }, problem);
 }
 
 bool ExpressionsEqualByParts(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)

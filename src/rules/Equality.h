@@ -59,7 +59,9 @@ TAvaldis& FractionDenominatorOf(TAvaldis& node);
 // Applies the rule once, in input mode 0 without a parameter object, at the
 // place its search finds. False when it applies nowhere or fails; the tree is
 // then unchanged. On success the tree is replaced by the rule's result
-// template (not re-parsed). Rule 35 (a power written as a product) is refused
+// template (not re-parsed). Collecting like terms (rule 1) collects every
+// group of like terms of the sum its search finds, not only the first.
+// Rule 35 (a power written as a product) is refused
 // on a power of a variable and on any power whose exponent is not a positive
 // integer, where writing it as a product leads away from the normal form.
 bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, const TProblemContext* problem);
@@ -86,15 +88,25 @@ bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* 
 using TRuleSource = std::function<std::unique_ptr<TRule>(int32_t code, const TProblemContext* problem)>;
 
 // How much work one simplification may do before it gives up ("not zero").
+// The bounds grow with the input, so that an equal pair a learner could type
+// (a few hundred terms) never meets them, while a rule that keeps rewriting
+// stops in time proportional to the input.
 struct TNormalFormLimits {
-    // Successful rule applications in all.
+    // Successful rule applications in all, for an input of up to
+    // ScaleLength characters; each further ScaleLength characters add as
+    // many again.
     int32_t MaxApplications = 400;
+    // Work in all, counted in characters: every search for a rule's place
+    // costs the length of the tree's text, every application (copy, print,
+    // parse) three times the length of its result. Scaled like
+    // MaxApplications.
+    std::size_t MaxWork = 16000000;
+    std::size_t ScaleLength = 512;
     // The longest text a step may reach: this many characters, or
     // TextGrowthFactor times the starting text's length when that is more.
     std::size_t MaxTextLength = 2048;
     std::size_t TextGrowthFactor = 4;
 };
-
 // The rule-driven normal form with a given rule source and work bounds.
 // Ends on every input: it never recurses, stops at the work bounds, and an
 // application whose result was already met on the way (a rule that changes
@@ -107,6 +119,8 @@ public:
 
     bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code) const;
     bool SimplifiesToZero(const TAvaldis& expression) const;
+    // The same for the expression of a text; a text that does not parse is not zero.
+    bool SimplifiesTextToZero(std::string text) const;
     std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression) const;
     bool SolvableByBothSidesRule(const TAvaldis& expression) const;
 
@@ -115,7 +129,16 @@ private:
 
     std::unique_ptr<TRule> MakeRule(int32_t code) const;
     // The rule's result on a copy of tree, or nullptr when it does not apply.
-    std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code) const;
+    // Collecting like terms (rule 1) collects every group of like terms of
+    // the sum it finds in one go: the same steps one by one, without
+    // printing and reading the whole expression between them.
+    // arithmeticChecked: the tree passed the arithmetic check of
+    // FindRuleSelections already.
+    std::unique_ptr<TAvaldis> ApplyToCopy(TAvaldis& tree, int32_t code, bool arithmeticChecked = false) const;
+    // The same on the tree itself, which passed the arithmetic check: true
+    // when the rule applied. touched: the tree may have been changed (marked
+    // or partly rewritten) even where the result is false.
+    bool ApplyInPlace(std::unique_ptr<TAvaldis>& tree, int32_t code, bool& touched) const;
 
     const TProblemContext* problem_;
     TRuleSource source_;

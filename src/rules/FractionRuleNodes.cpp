@@ -7,16 +7,6 @@
 
 namespace kolvik {
 
-void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement)
-{
-    TAvaldis* parent = node->Parent();
-    if (parent == nullptr) {
-        root = std::move(replacement);
-        return;
-    }
-    parent->SetChild(parent->IndexOfChild(node), std::move(replacement));
-}
-
 std::unique_ptr<TArv> NumberNode(int64_t n, int32_t code)
 {
     auto number = TArv::CreateFromInt64(n);

@@ -6,14 +6,12 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "rules/RuleHelpers.h"
 
 namespace kolvik {
 
 // Node helpers that the number and fraction rules share.
 
-// Puts replacement where node stands: at node's index in its parent (node is
-// freed), or as the whole expression when node is the root.
-void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement);
 // Takes node out of the tree and hands it to wrap, whose result stands in its
 // place; wrap receives the node without a parent.
 template <class F>

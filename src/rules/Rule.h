@@ -165,10 +165,12 @@ public:
 protected:
     // One place where the rule can be applied, as the spans of the parts to
     // mark (positions in the expression text without box marks); empty =
-    // nowhere. Reached only through FindRuleSelections.
+    // nowhere. Reached only through FindRuleSelections (and
+    // FindCheckedRuleSelections).
     virtual TSelections FindSelections(TAvaldis& expression) = 0;
 
     friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+    friend TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression);
 };
 
 // Where the rule applies in the expression. First refuses an expression with
@@ -177,5 +179,12 @@ protected:
 // task types the check runs on a copy whose undefined numeric powers got the
 // base 1); then the rule's own search on the expression passed in.
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+// The arithmetic check FindRuleSelections makes first (raises
+// EArithmException) with the rule's problem.
+void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression);
+// FindRuleSelections without its arithmetic check, for a caller that made
+// the check on this expression already (the normal form tries many rules on
+// one tree).
+TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression);
 
 }  // namespace kolvik

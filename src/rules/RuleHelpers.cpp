@@ -108,4 +108,14 @@ const TAvaldis* NextSibling(const TAvaldis& node)
     return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
 }
 
+void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement)
+{
+    TAvaldis* parent = node->Parent();
+    if (parent == nullptr) {
+        root = std::move(replacement);
+        return;
+    }
+    parent->SetChild(parent->IndexOfChild(node), std::move(replacement));  // the old node is freed here
+}
+
 }  // namespace kolvik

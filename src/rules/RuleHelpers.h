@@ -61,5 +61,8 @@ void RequireOneProduct(const TAvaldisRefs& parts, int32_t code);
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
 // The node after this one in its parent; nullptr when there is none.
 const TAvaldis* NextSibling(const TAvaldis& node);
+// Puts replacement where node stands: at node's index in its parent (node is
+// freed), or as the whole expression when node is the root.
+void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement);
 
 }  // namespace kolvik

@@ -18,17 +18,25 @@ bool IsPlus(const TAvaldis* node)
     return node != nullptr && node->Is<TMark>() && node->GetSign() == "+";
 }
 
-void FindSuperfluousPlus(const TAvaldis& node, TSelections& found)
+// laterTerm: the node is a term of a sum other than its first, so the "+"
+// it begins with is needed. (Known from the walk, not looked up, so a long
+// sum costs no more than its length.)
+void FindSuperfluousPlus(const TAvaldis& node, bool laterTerm, TSelections& found)
 {
-    if (IsPlus(&node) && !TRuleKaotaUP::IsNeededPlus(node)) {
-        found.push_back({node.StartPos, node.EndPos});
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
         return;
-    }
-    if (const TAvaldisContainer* container = node.AsContainer()) {
-        for (const auto& child : container->Children()) {
-            if (child != nullptr)
-                FindSuperfluousPlus(*child, found);
+    const TAvaldised& children = container->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const TAvaldis* child = children[i].get();
+        if (child == nullptr)
+            continue;
+        if (IsPlus(child)) {
+            if (!laterTerm)
+                found.push_back({child->StartPos, child->EndPos});
+            continue;
         }
+        FindSuperfluousPlus(*child, node.Is<TSumVah>() && i > 0 && child->Is<TKorJag>(), found);
     }
 }
 
@@ -44,7 +52,9 @@ bool TRuleKaotaUP::IsNeededPlus(const TAvaldis& sign)
 TSelections TRuleKaotaUP::FindSelections(TAvaldis& expression)
 {
     TSelections found;
-    FindSuperfluousPlus(expression, found);
+    if (IsPlus(&expression))
+        found.push_back({expression.StartPos, expression.EndPos});
+    FindSuperfluousPlus(expression, false, found);
     return found;
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
@@ -62,39 +64,49 @@ void AddFactorKoonda(const TAvaldis& node, TVarPows& pows)
     }
 }
 
-TSelections FindLikeTerms(const TAvaldis& node)
+// A text that two variable parts share exactly when they are alike: the
+// entries with a non-zero exponent, sorted by name.
+std::string LikenessKey(const TAvaldis& term)
 {
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr)
-        return {};
-    const TAvaldised& children = container->Children();
-    if (node.Is<TSumVah>() && children.size() >= 2) {
-        for (std::size_t i = 0; i + 1 < children.size(); ++i) {
-            const TAvaldis* first = children[i].get();
-            if (!TRule::IsMonomial(first, true))
-                continue;
-            TSelections found;
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                const TAvaldis* other = children[j].get();
-                if (!TRule::IsMonomial(other, true) || !TRuleKoonda::AreTermsAlike(*first, *other))
-                    continue;
-                if (found.empty())
-                    found.push_back({first->StartPos, first->EndPos});
-                found.push_back({other->StartPos, other->EndPos});
-            }
-            if (!found.empty())
-                return found;
-        }
+    TVarPows pows = TRuleKoonda::TermVarPowsKoonda(term);
+    pows.DeleteZeros();
+    pows.SortByName();
+    std::string key;
+    for (int i = 0; i < pows.Count(); ++i) {
+        key += pows.GetName(i);
+        key += '^';
+        key += std::to_string(pows.GetExponent(i));
+        key += ' ';
     }
-    for (const auto& child : children) {
-        if (child == nullptr)
+    return key;
+}
+
+}  // namespace
+
+std::vector<TAvaldisRefs> TRuleKoonda::FindLikeTermGroups(const TAvaldis& expression)
+{
+    std::vector<const TAvaldis*> pending{&expression};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        const TAvaldisContainer* container = node->AsContainer();
+        if (container == nullptr)
             continue;
-        TSelections found = FindLikeTerms(*child);
-        if (!found.empty())
-            return found;
+        const TAvaldised& children = container->Children();
+        if (node->Is<TSumVah>() && children.size() >= 2) {
+            std::vector<TAvaldisRefs> groups = LikeTermGroups(*node);
+            if (!groups.empty())
+                return groups;
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (*it != nullptr)
+                pending.push_back(it->get());
+        }
     }
     return {};
 }
+
+namespace {
 
 // What the learner typed: sign, coefficient (none when not typed) and variable part.
 struct TTypedTerm {
@@ -166,6 +178,29 @@ TVarPows TRuleKoonda::TermVarPowsKoonda(const TAvaldis& term)
     return pows;
 }
 
+std::vector<TAvaldisRefs> TRuleKoonda::LikeTermGroups(const TAvaldis& sum)
+{
+    // Each term's variable part is read once, so a long sum of unlike terms
+    // costs no more than its length.
+    const TAvaldisRefs terms = sum.GetChildren();
+    std::unordered_map<std::string, std::size_t> groupOfKey;
+    std::vector<TAvaldisRefs> groups;
+    for (TAvaldis* term : terms) {
+        if (!IsMonomial(term, true))
+            continue;
+        const auto [it, added] = groupOfKey.try_emplace(LikenessKey(*term), groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[it->second].push_back(term);
+    }
+    std::vector<TAvaldisRefs> like;
+    for (TAvaldisRefs& group : groups) {
+        if (group.size() >= 2)
+            like.push_back(std::move(group));
+    }
+    return like;
+}
+
 TSmartArv TRuleKoonda::SumOfValues(const TAvaldisRefs& terms)
 {
     TSmartArv sum;
@@ -179,7 +214,13 @@ TSmartArv TRuleKoonda::SumOfValues(const TAvaldisRefs& terms)
 
 TSelections TRuleKoonda::FindSelections(TAvaldis& expression)
 {
-    return FindLikeTerms(expression);
+    const std::vector<TAvaldisRefs> groups = FindLikeTermGroups(expression);
+    TSelections found;
+    if (!groups.empty()) {
+        for (const TAvaldis* term : groups.front())
+            found.push_back({term->StartPos, term->EndPos});
+    }
+    return found;
 }
 
 void TRuleKoonda::CheckMarks(TAvaldis& expression)
@@ -227,7 +268,11 @@ void TRuleKoonda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    const TAvaldisRefs parts = CollectedParts(*expression);
+    CollectTerms(CollectedParts(*expression), inputMode);
+}
+
+void TRuleKoonda::CollectTerms(const TAvaldisRefs& parts, int32_t inputMode)
+{
     if (parts.empty())
         throw EInternalError("nothing is marked to collect");
     TAvaldis* parent = CommonAncestor(parts.front(), parts.back());

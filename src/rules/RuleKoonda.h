@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/VarPows.h"
@@ -25,6 +26,9 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+    // What Apply does with the parts it collects (terms of one sum): they
+    // become one term, built for the input mode, at the place of the first.
+    static void CollectTerms(const TAvaldisRefs& parts, int32_t inputMode);
 
     // The two terms have the same variable part (exponents 0 do not count).
     static bool AreTermsAlike(const TAvaldis& termA, const TAvaldis& termB);
@@ -32,6 +36,13 @@ public:
     // factors of a product and the content of a bracket add their exponents;
     // numbers and signs add nothing; a variable without a name is passed over.
     static TVarPows TermVarPowsKoonda(const TAvaldis& term);
+    // The groups of like terms (LikeTermGroups) of the first sum, searching
+    // depth first, that has any; none when no sum has.
+    static std::vector<TAvaldisRefs> FindLikeTermGroups(const TAvaldis& expression);
+    // Every group of like monomials among the terms of the sum (at least two
+    // terms each), ordered by their first terms; the first group is the one
+    // the rule's search finds in this sum.
+    static std::vector<TAvaldisRefs> LikeTermGroups(const TAvaldis& sum);
     // The sum of the terms' values (each variable counts as 1).
     static TSmartArv SumOfValues(const TAvaldisRefs& terms);
 

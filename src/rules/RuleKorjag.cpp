@@ -301,9 +301,11 @@ TVarPows TRuleKorjag::MarkedFactorsVarPows(const TAvaldisRefs& parts)
 
 void TRuleKorjag::AddFactorVarPowsKorjag(const TAvaldis& node, TVarPows& pows, bool multiply)
 {
-    // A bracket counts by what it holds, however deep it is wrapped.
-    if (const TAvaldis* inner = StripBrackets(&node))
-        AddFactorPowers(*inner, pows, multiply, Variant());
+    // A variable, a power of a variable or a product; a bracket adds nothing
+    // here, so a result typed in brackets, (6xy), has the wrong variable
+    // part. (Brackets among the marked factors, 2((x)), are opened where the
+    // marked factors are read.)
+    AddFactorPowers(node, pows, multiply, Variant());
 }
 
 void TRuleKorjag::AddVariableVarPowsKorjag(const TAvaldis& node, TVarPows& pows, bool multiply)

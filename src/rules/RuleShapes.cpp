@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -51,6 +52,14 @@ const TAvaldis* BracketInner(const TAvaldis* node)
 // An integer, decimal, fraction or mixed number under the modes.
 bool IsPlainNumber(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
+    // Of the leaves only a number node can be a number, and no node with
+    // more than two children is one; these tests (cheap beside building the
+    // checkers) settle most nodes.
+    if (node == nullptr)
+        return false;
+    const TAvaldisContainer* container = node->AsContainer();
+    if (container == nullptr ? !node->Is<TArv>() : container->Children().size() > 2)
+        return false;
     return TRule::IsTaisarvWithModes(node, signMode, bracketMode) || TRule::IsKymnendWithModes(node, signMode, bracketMode)
         || TRule::IsMurdWithModes(node, signMode, bracketMode) || TRule::IsSegaWithModes(node, signMode, bracketMode);
 }
@@ -102,7 +111,15 @@ bool VisitMarkedOperands(const TAvaldisRefs& parts, F&& visit)
 bool TRule::IsTaisarv(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsTaisarv(node); }
 bool TRule::IsTaisarvWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
-    return node != nullptr && TTypeChecker::IsTaisarvWithModes(node, s, b);
+    if (node == nullptr)
+        return false;
+    // A number node where neither a sign nor brackets are required: the
+    // checker's own test, without building it.
+    if (s != 0 && b != 0 && node->AsContainer() == nullptr && node->Is<TArv>()) {
+        const std::optional<TSmartArv>& value = node->As<TArv>().Value;
+        return value.has_value() && value->IsInteger();
+    }
+    return TTypeChecker::IsTaisarvWithModes(node, s, b);
 }
 bool TRule::IsKymnend(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsKymnend(node); }
 bool TRule::IsKymnendWithModes(const TAvaldis* node, int32_t s, int32_t b)
@@ -134,12 +151,39 @@ bool TRule::IsErikujulSegaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
     return node != nullptr && TTypeChecker::IsErikujulSegaWithModes(node, s, b);
 }
-bool TRule::IsMuutuja(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsMuutuja(node); }
+bool TRule::IsMuutuja(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMuutuja>() && TTypeChecker::IsMuutuja(node);
+}
 bool TRule::IsMuutujaWithModes(const TAvaldis* node, int32_t s, int32_t b)
 {
-    return node != nullptr && TTypeChecker::IsMuutujaWithModes(node, s, b);
+    if (node == nullptr)
+        return false;
+    // No leaf but a variable node, and no node of more than two children
+    // (a sign and a variable at most), is one in any mode.
+    const TAvaldisContainer* container = node->AsContainer();
+    if (container == nullptr ? !node->Is<TMuutuja>() : container->Children().size() > 2)
+        return false;
+    return TTypeChecker::IsMuutujaWithModes(node, s, b);
 }
-bool TRule::IsAste(const TAvaldis* node) { return node != nullptr && TTypeChecker::IsAste(node); }
+bool TRule::IsAste(const TAvaldis* node)
+{
+    // The test of TTypeChecker::IsAste (a power node, its base a variable
+    // node, its exponent an integer with an optional sign), made here without
+    // building checkers: it runs for every factor of every term the normal
+    // form looks at.
+    if (node == nullptr || !node->Is<TAste>() || node->ChildCount() != 2)
+        return false;
+    const TAvaldis* base = node->GetChild(0);
+    const TAvaldis* exponent = node->GetChild(1);
+    if (base == nullptr || !base->Is<TMuutuja>() || exponent == nullptr)
+        return false;
+    if (exponent->Is<TArv>()) {
+        const std::optional<TSmartArv>& value = exponent->As<TArv>().Value;
+        return value.has_value() && value->IsInteger();
+    }
+    return IsTaisarvWithModes(exponent, 2, 1);
+}
 
 // ---- Shape tests ----
 
@@ -334,7 +378,17 @@ int32_t TRule::FindLoneMarkedSign(const TAvaldisRefs& parts)
 
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
 {
-    const TProblemContext* problem = rule.Problem;
+    CheckRuleArithmetic(rule.Problem, expression);
+    return FindCheckedRuleSelections(rule, expression);
+}
+
+TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
+{
+    return GuardRuleCall([&] { return rule.FindSelections(expression); });
+}
+
+void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
+{
     if (problem != nullptr
         && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
             || problem->IsA(TProblemClass::AsteAste))) {
@@ -344,7 +398,6 @@ TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
     } else {
         CheckArithmetic(expression);
     }
-    return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 
 }  // namespace kolvik

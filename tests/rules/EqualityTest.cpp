@@ -167,6 +167,19 @@ TEST(Equality, ZeroTextsAreZeroWithoutAnyRule)
     EXPECT_GT(rules.created, 0);
 }
 
+TEST(Equality, ZeroBehindSignsAndBracketsIsZero)
+{
+    // A normal form may end at -(0); without any rule that is zero already.
+    for (const char* text : {"-(0)", "(0)", "+(-(0))", "[-0]"}) {
+        TestRules rules;
+        EXPECT_TRUE(rules.Form().SimplifiesToZero(*Parse(text))) << text;
+    }
+    for (const char* text : {"-(0x)", "(0)(0)", "-(0,5)", "(1)"}) {
+        TestRules rules;
+        EXPECT_FALSE(rules.Form().SimplifiesToZero(*Parse(text))) << text;
+    }
+}
+
 TEST(Equality, AnUndefinedOperationIsEqualToNothing)
 {
     // Every rule turns anything into 0, yet the arithmetic check before each
@@ -218,6 +231,72 @@ TEST(Equality, ExpressionsEqualAndOpposite)
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
         EXPECT_EQ(ExpressionsOpposite(*Parse(c.a), *Parse(c.b), nullptr), c.opposite);
+    }
+}
+
+// Depends on rules 1, 2 and 16.
+TEST(Equality, ProductEqualsAndOpposite)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* c;
+        bool equal;
+        bool opposite;
+    };
+    for (const Case& c : std::vector<Case>{{"2x", "3y", "6xy", true, false},
+                                           {"2x", "-3y", "6xy", false, true},
+                                           {"x", "x", "x^{2}", true, false},
+                                           {"2x", "3y", "5xy", false, false},
+                                           {"x:0", "1", "x:0", false, false}}) {
+        SCOPED_TRACE(std::string("(") + c.a + ")(" + c.b + ") vs " + c.c);
+        EXPECT_EQ(ProductEquals(*Parse(c.a), *Parse(c.b), *Parse(c.c), nullptr), c.equal);
+        EXPECT_EQ(ProductOpposite(*Parse(c.a), *Parse(c.b), *Parse(c.c), nullptr), c.opposite);
+    }
+}
+
+// Depends on rules 1, 2, 16, 21 and 40 to 49.
+TEST(Equality, ExpressionsEqualWithTheIdentityRules)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    for (const Case& c : std::vector<Case>{{"x-x", "0", true},
+                                           {"0", "x-x", true},
+                                           {"3x+5x-8x", "0", true},
+                                           {"0", "3x+5x-8x", true},
+                                           {"5x-3", "-3+5x", true},
+                                           {"x-(a-b)", "x-a+b", true},
+                                           {"x-(a-b)", "x-a-b", false},
+                                           {"x^{1}", "x", true},
+                                           {"2x^{0}", "2", true},
+                                           {"{x/1}+0", "x*1", true},
+                                           {"0*y+3{0/5}", "3", true},
+                                           {"x:1", "x", true},
+                                           {"x:0", "0", false}}) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
+    }
+}
+
+// Depends on the collect-like-terms rule (1).
+TEST(Equality, EveryGroupOfLikeTermsIsCollectedInOneStep)
+{
+    struct Case {
+        const char* text;
+        const char* normalForm;
+    };
+    for (const Case& c : std::vector<Case>{{"x+y+x+y", "2x+2y"},
+                                           {"x+y-x-y+3", "3"},
+                                           {"x-x+y-y", "0"},
+                                           {"a+2+b+3", "a+5+b"},
+                                           {"(x+x)(y+y)", "4xy"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SimplifyFully(*Parse(c.text), nullptr)->GetText(), c.normalForm);
+        std::unique_ptr<TAvaldis> once = Parse(c.text);
+        ASSERT_TRUE(ApplyRuleOnce(once, 1, nullptr));
     }
 }
 
@@ -325,6 +404,50 @@ TEST(Equality, HostileRulesEndWithNotEqual)
     }
 }
 
+TEST(Equality, TotalWorkIsCappedNotOnlyApplications)
+{
+    // Counts up for ever: no text repeats and the text hardly grows, so
+    // only the work bound stops it.
+    const auto countUp = [](const std::string& text) {
+        return std::optional<std::string>(std::to_string(std::stoll(text) + 1));
+    };
+    TestRules rules;
+    rules.rewrites[1] = countUp;
+    TNormalForm form = rules.Form();
+    form.Limits.MaxApplications = 1000000000;
+    form.Limits.MaxWork = 20000;
+    EXPECT_FALSE(form.SimplifiesToZero(*Parse("1")));
+    EXPECT_GT(rules.applied, 100);
+    EXPECT_LT(rules.applied, 20000);
+}
+
+TEST(Equality, TheApplicationBoundGrowsWithTheInput)
+{
+    // Drops one term per application: a sum of 100 terms needs 100
+    // applications, more than the bound of a short input allows (bounds
+    // made small here to keep the test quick: 50 applications for each 64
+    // characters begun).
+    const auto dropFirst = [](const std::string& text) -> std::optional<std::string> {
+        if (text.rfind("x+", 0) != 0)
+            return std::nullopt;
+        return text.substr(2);
+    };
+    std::string sum;
+    for (int i = 0; i < 100; ++i)
+        sum += "x+";
+    sum += "0";
+    for (const bool scaled : {true, false}) {
+        SCOPED_TRACE(scaled ? "scaled" : "not scaled");
+        TestRules rules;
+        rules.rewrites[1] = dropFirst;
+        TNormalForm form = rules.Form();
+        form.Limits.MaxApplications = 50;
+        form.Limits.ScaleLength = scaled ? 64 : 1000000;
+        EXPECT_EQ(form.SimplifiesToZero(*Parse(sum)), scaled);
+        EXPECT_EQ(rules.applied, scaled ? 100 : 50);
+    }
+}
+
 TEST(Equality, PowerWithNegativeExponentEnds)
 {
     // Unguarded (under a code other than 35) the stand-in rewrites
@@ -366,6 +489,20 @@ TEST(Equality, HostileInputsWithTheRealRules)
     std::string deepSum = "x";
     for (int i = 0; i < 300; ++i)
         deepSum += "+x";
+    // Unlike terms no rule applies to, and an equal pair of many terms.
+    std::string unlike;
+    std::string reordered;
+    for (int i = 0; i < 4096; ++i)
+        unlike += (i > 0 ? "+" : "") + std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{"
+            + std::to_string(i / 26 + 2) + "}";
+    std::string many;
+    for (int i = 0; i < 300; ++i) {
+        const std::string term = std::to_string(i % 9 + 2) + static_cast<char>('a' + i % 26) + "^{"
+            + std::to_string(i / 26 + 2) + "}";
+        many += (i > 0 ? "+" : "") + term;
+        reordered = term + (i > 0 ? "+" : "") + reordered;
+    }
+    EXPECT_TRUE(ExpressionsEqual(*Parse(many), *Parse(reordered), nullptr));
     std::string nested = "x";
     for (int i = 0; i < 90; ++i)
         nested = "(" + nested + ")";
@@ -375,6 +512,7 @@ TEST(Equality, HostileInputsWithTheRealRules)
     };
     const std::vector<Case> cases = {
         {deepSum, "7x"},
+        {unlike, "0"},
         {nested, "y"},
         {"9223372036854775807x+9223372036854775807x", "x"},
         {"9223372036854775807^{9223372036854775807}", "1"},

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
@@ -93,6 +94,40 @@ TEST(FormulaEquality, LargeProductsEndWithinTheWorkBounds)
         EXPECT_FALSE(Equal(c.a, c.b)) << c.a;
         EXPECT_FALSE(ExpressionsEqual(*ParseAvaldis(c.a), *ParseAvaldis(c.b), nullptr)) << c.a;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.a;
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
+
+namespace kolvik {
+namespace {
+
+// The factory's own normal form, with every rule of its order built: products
+// and powers of sums are multiplied out, brackets removed and like terms
+// collected.
+TEST(FactoryNormalForm, ProvesProductsAndPowersOfSums)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"3(2a+3ab)", "6a+9ab", true},
+             {"(x+1)(x-1)", "x^{2}-1", true},
+             {"(a+b)^{2}", "a^{2}+2ab+b^{2}", true},
+             {"(x-2)^{3}", "x^{3}-6x^{2}+12x-8", true},
+             {"3(2a+3ab)", "3a(2+3b)", true},
+             {"5x-3", "-3+5x", true},
+             {"x-(a-b)", "x-a+b", true},
+             {"x-x", "0", true},
+             {"3x+5x-8x", "0", true},
+             {"(a+b)^{2}", "a^{2}+b^{2}", false},
+             {"x-(a-b)", "x-a-b", false},
+         }) {
+        SCOPED_TRACE(std::string(c.a) + " = " + c.b);
+        EXPECT_EQ(ExpressionsEqual(*ParseAvaldis(c.a), *ParseAvaldis(c.b), nullptr), c.equal);
     }
 }
 

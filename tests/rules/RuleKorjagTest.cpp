@@ -127,7 +127,7 @@ TEST(RuleKorjag, ChecksTheTypedResult)
         const char* outcome;
     } cases[] = {
         {"`3x*2y`", 0, {"", "6xy"}, "ok"},
-        {"`3x*2y`", 0, {"", "(6xy)"}, "ok"},
+        {"`3x*2y`", 0, {"", "(6xy)"}, "error 17 #-1"},  // the brackets are not part of a monomial result
         {"`3x*2y`", 0, {"*", "6xy"}, "error 4 #0"},
         {"`3x*2y`", 0, {"", ""}, "error 8 #1"},
         {"`3x*2y`", 0, {"", "5xy"}, "error 10 #1"},

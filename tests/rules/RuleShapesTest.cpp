@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "rules/ProblemContext.h"
+#include "model/TypeChecker.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
 
@@ -27,6 +28,37 @@ void ExpectShapes(const std::vector<ShapeCase>& cases, Test test)
         SCOPED_TRACE(c.text);
         auto node = ParseAvaldis(c.text);
         EXPECT_EQ(test(node.get()), c.expected);
+    }
+}
+
+TEST(RuleShapes, QuickShapeTestsAgreeWithTheCheckers)
+{
+    // The rules' own power, variable and number tests settle most nodes
+    // without building checkers; they must answer as the checkers do.
+    for (const char* text : {"x^{2}", "x^{-2}", "x^{+2}", "x^{2,5}", "x^{y}", "2^{3}", "(x)^{2}", "-x^{2}", "x",
+                             "-x", "(x)", "2", "-2", "(2)", "2,5", "{1/2}", "-{1/2}", "1{1/2}", "2x", "-2x", "x+1",
+                             "x^{(2)}", "{x/2}", "((2))", "-(-2)", "+x", "(-x)", "x*y"}) {
+        SCOPED_TRACE(text);
+        auto node = ParseAvaldis(text);
+        EXPECT_EQ(TRule::IsAste(node.get()), TTypeChecker::IsAste(node.get()));
+        EXPECT_EQ(TRule::IsMuutuja(node.get()), TTypeChecker::IsMuutuja(node.get()));
+        for (const int32_t sign : {0, 1, 2}) {
+            for (const int32_t bracket : {0, 1, 2}) {
+                EXPECT_EQ(TRule::IsTaisarvWithModes(node.get(), sign, bracket),
+                          TTypeChecker::IsTaisarvWithModes(node.get(), sign, bracket))
+                    << sign << bracket;
+                EXPECT_EQ(TRule::IsMuutujaWithModes(node.get(), sign, bracket),
+                          TTypeChecker::IsMuutujaWithModes(node.get(), sign, bracket))
+                    << sign << bracket;
+                const bool number = TTypeChecker::IsTaisarvWithModes(node.get(), sign, bracket)
+                    || TTypeChecker::IsKymnendWithModes(node.get(), sign, bracket)
+                    || TTypeChecker::IsMurdWithModes(node.get(), sign, bracket)
+                    || TTypeChecker::IsSegaWithModes(node.get(), sign, bracket);
+                if (number) {
+                    EXPECT_TRUE(TRule::IsNumberWithModes(node.get(), sign, bracket)) << sign << bracket;
+                }
+            }
+        }
     }
 }
 

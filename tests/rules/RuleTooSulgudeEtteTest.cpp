@@ -380,8 +380,7 @@ TEST(RuleTooSulgudeEtte, ChecksTheTypedResultBeforeComparing)
 
 TEST(RuleTooSulgudeEtte, ChecksTheTypedResultAgainstTheFactorization)
 {
-    if (!EqualityOpensBrackets())
-        GTEST_SKIP() << "the normal form does not open brackets yet (rules 16, 24 and 26)";
+    ASSERT_TRUE(EqualityOpensBrackets());
     ExpectTypedOutcomes({
         {"`6a+9ab`", 0, {"3a(2+3b)"}, "ok"},
         {"`6a+9ab`", 0, {"3(2a+3ab)"}, "ok"},
@@ -519,8 +518,7 @@ TEST(RuleTooSulgudeEtte, ReopenedStepKeepsTheLearnersFactor)
     ExpectTypedOutcomes({{"`6a+9ab`", 2, {"", "2a", "+", "3ab"}, "ok"},
                          {"`6a+9ab`", 2, {"", "2", "+", "3b"}, "error 28 #1"}},
                         reread.get());
-    if (!EqualityOpensBrackets())
-        GTEST_SKIP() << "the normal form does not open brackets yet (rules 16, 24 and 26)";
+    ASSERT_TRUE(EqualityOpensBrackets());
     ExpectTypedOutcomes({{"`6a+9ab`", 1, {"2a+3ab"}, "ok"},
                          {"`6a+9ab`", 1, {"2+3b"}, "error 22 #0"}},  // right only for the greatest factor
                         reread.get());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "rules/RulePowerIdentity.h"
+
+namespace kolvik {
+
+// Rule 49, "Astendan nulli": 0^x = 0. Errors index NULLASTMESX_ERRORS.
+class TRuleNullAstmesX : public TRulePowerIdentity {
+public:
+    explicit TRuleNullAstmesX(const TProblemContext* problem) : TRulePowerIdentity(problem, false, 0, TResult::Zero) {}
+};
+
+}  // namespace kolvik

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/RulePowerIdentity.h"
+
+namespace kolvik {
+
+// Rule 47, "Astendan astmesse null": x^0 = 1, with separating marks where the 1
+// stands beside another factor. Errors index XASTMESNULL_ERRORS.
+class TRuleXAstmesNull : public TRulePowerIdentity {
+public:
+    explicit TRuleXAstmesNull(const TProblemContext* problem) : TRulePowerIdentity(problem, true, 0, TResult::One) {}
+};
+
+}  // namespace kolvik

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/RulePowerIdentity.h"
+
+namespace kolvik {
+
+// Rule 46, "Astendan astmesse üks": x^1 = x; the box holds the base, a bracketed
+// base with its brackets. Errors index XASTMESYKS_ERRORS.
+class TRuleXAstmesYks : public TRulePowerIdentity {
+public:
+    explicit TRuleXAstmesYks(const TProblemContext* problem) : TRulePowerIdentity(problem, true, 1, TResult::Base) {}
+};
+
+}  // namespace kolvik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+// Rule 44, "Korrutan ühega": the marked factors of a product without their multiplications by 1,
+// x*1 = x and 1x = x. Errors index XKORDAYKS_ERRORS.
+class TRuleXKordaYks : public TRule {
+public:
+    using TRule::TRule;
+
+    void CheckMarks(TAvaldis& expression) override;
+    void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
+    void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                          int32_t inputMode) override;
+
+protected:
+    TSelections FindSelections(TAvaldis& expression) override;
+};
+
+}  // namespace kolvik

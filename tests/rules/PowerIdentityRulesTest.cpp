@@ -1,0 +1,115 @@
+// Rules 46 (x^1), 47 (x^0), 48 (1^x) and 49 (0^x).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "rules/IdentityRuleTestSupport.h"
+#include "rules/RuleNullAstmesX.h"
+#include "rules/RuleStepSupport.h"
+#include "rules/RuleXAstmesNull.h"
+#include "rules/RuleXAstmesYks.h"
+#include "rules/RuleYksAstmesX.h"
+
+namespace kolvik {
+namespace {
+
+using test::ExpectTemplate;
+using test::TTemplateCase;
+using namespace test::identity;
+
+TEST(PowerIdentityRules, FindTheirPowers)
+{
+    ExpectPlaces<TRuleXAstmesYks>({{"2x^{1}", "1-6"}, {"x^{-1}", ""}, {"x^{(1)}", ""}, {"1^{1}", "0-5"}});
+    ExpectPlaces<TRuleXAstmesNull>({{"2x^{0}", "1-6"}, {"(x-x)^{0}+x^{0}", "10-15"}});
+    ExpectPlaces<TRuleYksAstmesX>({{"1^{x}", "0-5"}, {"1,0^{x}", "0-7"}, {"x^{1}", ""}});
+    ExpectPlaces<TRuleNullAstmesX>({{"0^{3}", "0-5"}, {"x^{0}", ""}});
+}
+
+TEST(PowerIdentityRules, UndefinedPowersAreNoPlace)
+{
+    // The arithmetic check before every search refuses 0^0 and 0 to a
+    // negative power; the rules' own searches pass them over too.
+    TRuleXAstmesNull rule(nullptr);
+    EXPECT_THROW(FindRuleSelections(rule, *ParseAvaldis("0^{0}")), EArithmException);
+    TRuleNullAstmesX zero(nullptr);
+    EXPECT_THROW(FindRuleSelections(zero, *ParseAvaldis("0^{-2}")), EArithmException);
+}
+
+TEST(PowerIdentityRules, CheckTheMarking)
+{
+    ExpectMarkOutcomes<TRuleXAstmesYks>({
+        {"`x^{1}`", "ok"},
+        {"`-x^{1}`", "ok"},
+        {"`x^{2}`", "error 0 #-1"},
+        {"`x`^{1}", "error 0 #-1"},
+        {"x", "error 0 #-1"},
+    });
+    ExpectMarkOutcomes<TRuleXAstmesNull>({
+        {"2`x^{0}`", "ok"},
+        {"`0^{0}`", "mark 6 @0-5"},
+        {"1+`(x-x)^{0}`", "mark 6 @2-11"},
+    });
+    ExpectMarkOutcomes<TRuleNullAstmesX>({
+        {"`0^{3}`", "ok"},
+        {"`0^{0}`", "mark 6 @0-5"},
+        {"`0^{-2}`", "mark 6 @0-6"},
+        {"`1^{2}`", "error 0 #-1"},
+    });
+    ExpectMarkOutcomes<TRuleYksAstmesX>({{"`1^{x}`", "ok"}, {"`x^{1}`", "error 0 #-1"}});
+}
+
+TEST(PowerIdentityRules, Templates)
+{
+    const TTemplateCase ones[] = {
+        {"`x^{1}`", 0, "??", "?x?", {17}},
+        {"`(a+b)^{1}`", 1, "??", "?(a+b)?", {17}},
+        {"`-x^{1}`", 0, "-??", "-?x?", {17}},
+    };
+    for (const TTemplateCase& c : ones) {
+        TRuleXAstmesYks rule(nullptr);
+        ExpectTemplate(rule, c);
+    }
+    // A 1 beside another factor gets separating marks.
+    const TTemplateCase zeros[] = {
+        {"2`x^{0}`", 0, "2*??", "2*?1?", {17}},
+        {"`x^{0}`y", 0, "??*y", "?1?*y", {17}},
+        {"a:2`x^{0}`", 2, "a:2:??", "a:2:?1?", {17}},
+        {"a:`x^{0}`y", 0, "a:??:y", "a:?1?:y", {17}},
+        {"`x^{0}`", 0, "??", "?1?", {17}},
+    };
+    for (const TTemplateCase& c : zeros) {
+        TRuleXAstmesNull rule(nullptr);
+        ExpectTemplate(rule, c);
+    }
+    TRuleYksAstmesX one(nullptr);
+    ExpectTemplate(one, {"2*`1^{x}`", 0, "2*??", "2*?1?", {17}});
+    TRuleNullAstmesX zero(nullptr);
+    ExpectTemplate(zero, {"`0^{3}`", 0, "??", "?0?", {17}});
+}
+
+TEST(PowerIdentityRules, CheckTheTypedResult)
+{
+    ExpectTypedOutcomes<TRuleXAstmesYks>({
+        {"`x^{1}`", 0, "x", "ok"},
+        {"`x^{1}`", 0, "(x)", "error 5 #0"},
+        {"`x^{1}`", 0, "y", "error 4 #0"},
+        {"`x^{1}`", 0, "", "error 3 #0"},
+        {"`x^{1}`", 0, "x+", "error 2 #0"},
+        {"`(a+b)^{1}`", 0, "(a+b)", "ok"},
+    });
+    ExpectTypedOutcomes<TRuleXAstmesNull>({{"2`x^{0}`", 0, "1", "ok"}, {"2`x^{0}`", 0, "*1", "error 2 #0"}});
+    ExpectTypedOutcomes<TRuleYksAstmesX>({{"`1^{x}`", 0, "1", "ok"}, {"`1^{x}`", 0, "1,0", "error 5 #0"}});
+    ExpectTypedOutcomes<TRuleNullAstmesX>({{"`0^{3}`", 0, "0", "ok"}, {"`0^{3}`", 0, "1", "error 4 #0"}});
+}
+
+TEST(PowerIdentityRules, ApplyThemselvesAutomatically)
+{
+    ExpectAutomatic<TRuleXAstmesYks>({{"-x^{1}", "-x"}, {"(a+b)^{1}", "(a+b)"}});
+    ExpectAutomatic<TRuleXAstmesNull>({{"x^{0}y", "1*y"}, {"2x^{0}", "2*1"}});
+    ExpectAutomatic<TRuleYksAstmesX>({{"1^{x}+1", "1+1"}});
+    ExpectAutomatic<TRuleNullAstmesX>({{"0^{3}y", "0y"}});
+}
+
+}  // namespace
+}  // namespace kolvik

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/AvaldisParser.h"
+#include "rules/RuleAuto.h"
+#include "rules/RuleKaotaSulud.h"
+#include "rules/RuleStepSupport.h"
+
+namespace kolvik {
+namespace {
+
+using test::ExpectTemplate;
+using test::Marked;
+using test::Outcome;
+using test::TTemplateCase;
+
+TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
+{
+    const struct {
+        const char* text;
+        const char* spans;
+    } cases[] = {
+        {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
+        {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
+        {"(x+1)=3", "0-5"},       {"x^{(2)}", ""},      {"(x)(y+1)", "0-3"},
+    };
+    TRuleKaotaSulud rule(nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+}
+
+TEST(RuleKaotaSulud, ChecksTheMarking)
+{
+    const struct {
+        const char* marked;
+        const char* outcome;
+    } cases[] = {
+        {"x-`(a+b)`", "ok"},
+        {"`(a+b)`+c", "ok"},
+        {"2*`(3x)`", "ok"},
+        {"`-(-2x)`", "ok"},
+        {"x", "mark 0"},
+        {"2*`(a+b)`", "mark 3 @2-7"},
+        {"`(x+1)`^{2}", "mark 5 @0-5"},
+        {"`((x+1))`^{2}", "mark 5 @0-7"},
+        {"(`(x+1)`)^{2}", "ok"},
+        {"(`a+b`)", "mark 9 @1-4"},
+        {"`x`+y", "mark 2 @0-1"},
+        {"`(a)`+`(b)`+`(c)`+d", "mark 1 @7-11"},
+        {"`(a)`+`(b)`+c", "mark 1 @3-7"},
+        {"`2(3x)`", "mark 2 @1-5"},
+    };
+    for (const auto& c : cases) {
+        TRuleKaotaSulud rule(nullptr);
+        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    }
+}
+
+TEST(RuleKaotaSulud, BuildsSignBoxes)
+{
+    const TTemplateCase cases[] = {
+        {"x-`(a+b)`", 0, "x??a??b", "x?-?a?-?b", {10, 10}},
+        {"`-(a-b)`", 0, "??a??b", "?-?a?+?b", {10, 10}},
+        {"x+`(a-b)`", 0, "x??a??b", "x?+?a?-?b", {10, 10}},
+        {"`(a+b)`+c", 0, "??a??b+c", "??a?+?b+c", {10, 10}},
+        {"2*`(3x)`", 0, "??2*3x", "??2*3x", {10}},
+        {"a:`(2*x)`", 2, "??a:2:x", "??a:2:x", {10}},
+        {"a:`(2x)`", 1, "??a:2x", "??a:2x", {10}},
+        {"2`(3x)`", 0, "??2*3x", "??2*3x", {10}},
+        {"`-(-2x)`", 0, "??2x", "??2x", {10}},
+        {"x-`(-2x)`", 0, "x??2x", "x?+?2x", {10}},
+        {"`(x)`", 0, "??x", "??x", {10}},
+        {"{`(a+b)`/2}", 0, "{??a??b/2}", "{??a?+?b/2}", {10, 10}},
+    };
+    for (const TTemplateCase& c : cases) {
+        TRuleKaotaSulud rule(nullptr);
+        ExpectTemplate(rule, c);
+    }
+}
+
+TEST(RuleKaotaSulud, ChecksTheTypedSigns)
+{
+    const struct {
+        const char* marked;
+        TStrings typed;
+        const char* outcome;
+    } cases[] = {
+        {"x-`(a+b)`", {"-", "-"}, "ok"},
+        {"x-`(a+b)`", {"-", "+"}, "error 4 #1"},
+        {"x-`(a+b)`", {"", "-"}, "error 8 #0"},
+        {"x-`(a+b)`", {"*", "-"}, "error 6 #0"},
+        {"`(a+b)`+c", {"+", "+"}, "ok"},
+        {"`(a+b)`+c", {"", "+"}, "ok"},
+        {"`(a+b)`+c", {"-", "+"}, "error 4 #0"},
+        {"x-`(0x+b)`", {"+", "-"}, "ok"},  // the sign of a zero term does not matter
+        {"`-(-2x)`", {""}, "ok"},
+        {"`-(-2x)`", {"-"}, "error 4 #0"},
+    };
+    for (const auto& c : cases) {
+        TRuleKaotaSulud rule(nullptr);
+        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*Marked(c.marked), c.typed, nullptr, InputModeVaba); }),
+                  c.outcome)
+            << c.marked;
+    }
+}
+
+TEST(RuleKaotaSulud, AppliesItselfAutomatically)
+{
+    const struct {
+        const char* text;
+        const char* next;
+    } cases[] = {
+        {"x-(a+b)", "x-a-b"}, {"-(a-b)", "-a+b"}, {"x-(-2x)", "x+2x"},  {"2(3x)", "2*3x"},
+        {"-(0)", "-0"},       {"((x+1))^{2}", "(x+1)^{2}"}, {"(x+1)=3", "x+1=3"},
+    };
+    for (const auto& c : cases) {
+        TRuleKaotaSulud rule(nullptr);
+        std::unique_ptr<TAvaldis> next = ApplyRuleAutomatically(rule, *ParseAvaldis(c.text));
+        ASSERT_NE(next, nullptr) << c.text;
+        EXPECT_EQ(next->GetText(), c.next) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
