@@ -53,7 +53,7 @@ std::vector<TButtonPlace> CharacterButtonPlaces()
         {B::Equal, 190, 22, 21, "=", "="},
         {B::Undo, 234, 1, 21, "\u21B6", "Ctrl + Z"},
         {B::Redo, 255, 1, 21, "\u21B7", "Ctrl + Y"},
-        {B::Paste, 276, 1, 21, "\u2398", "Ctrl + V"},
+        {B::Paste, 276, 1, 21, "\u21E9", "Ctrl + V"},
         {B::BackSpace, 234, 22, 21, "\u232B", "BackSpace"},
         {B::Delete, 255, 22, 21, "\u2326", "Delete"},
         {B::Space, 276, 22, 21, "\u2423", "Space"},
