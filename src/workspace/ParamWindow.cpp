@@ -73,6 +73,7 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
 
     boxAvaldis_ = new TMyScrollBox(this);
     boxAvaldis_->setObjectName(QStringLiteral("ScrollBoxAvaldis"));
+    boxAvaldis_->setFrameShape(QFrame::NoFrame);
     MakeWhite(*boxAvaldis_->viewport());
     MakeWhite(*boxAvaldis_->ContentWidget());
     layout->addWidget(boxAvaldis_, 1);
@@ -80,7 +81,7 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
     frame_ = new TFrameAvaldis(boxAvaldis_->ContentWidget());
     frame_->setObjectName(QStringLiteral("FrameAvaldis"));
     frame_->move(EditorMargin, EditorMargin);
-    frame_->OnResize = [this](TFrameAvaldis*) { boxAvaldis_->FitContent(EditorMargin); };
+    frame_->OnResize = [this](TFrameAvaldis*) { boxAvaldis_->FitContent(); };
     frame_->AfterConstraintEditConfirmAction = [this] {
         accept();
         return false;  // the rule checks the input; the editor keeps its boxes
@@ -88,7 +89,7 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
     frame_->AfterConstraintEditCancelAction = [this] { reject(); };
     frame_->AfterConstraintEditHelpAction = [this] { InputHelp(); };
     frame_->SetEditMode(1);
-    boxAvaldis_->FitContent(EditorMargin);
+    boxAvaldis_->FitContent();
 }
 
 TFormParamWindow::~TFormParamWindow() = default;

@@ -230,9 +230,22 @@ private slots:
     void typesWithKeysAndButtonsInFreeMode()
     {
         TEditorWindow w("", 0);
+        int changes = 0;
+        std::vector<std::string> focus;
+        w.Frame->OnChange = [&](TFrameAvaldis*) { ++changes; };
         QVERIFY(w.Active());
+        w.Frame->OnFocused = [&](TFrameAvaldis*) { focus.push_back("in"); };
+        w.Frame->OnFocusLost = [&](TFrameAvaldis*) { focus.push_back("out"); };
         w.Frame->FocusEditor();
         QVERIFY(w.Frame->EditorFocused());
+        QCOMPARE(w.Frame->Picture().pixelColor(0, 0), QColor(0, 0, 0xFF));  // blue while focused
+        QVERIFY(w.Frame->CursorShown());
+        // Letters outside the notation, Estonian ones among them, are dropped.
+        for (const QChar c : QStringLiteral("õä?#")) {
+            QTest::sendKeyEvent(QTest::Click, w.Frame, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(Q(w.Frame->Text()), Q(""));
+        QCOMPARE(changes, 0);
         QTest::keyClicks(w.Frame, "2x+3");
         QCOMPARE(Q(w.Frame->Text()), Q("2x+3"));
         w.Press(DigitButton(5));
@@ -256,7 +269,15 @@ private slots:
         QVERIFY(w.Panel().Enabled(B::Space));
         QVERIFY(!w.Panel().Enabled(B::PrevBox));
         QVERIFY(!w.Panel().Enabled(B::NextBox));
+        QVERIFY(changes > 0);
         w.Shot("mode-0");
+        // The caret blinks while the frame has the focus.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Frame->CursorShown(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Frame->CursorShown(), 2000);
+        w.Frame->clearFocus();
+        QCOMPARE(focus, (std::vector<std::string>{"in", "out"}));
+        QVERIFY(!w.Frame->CursorShown());
+        QCOMPARE(w.Frame->Picture().pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
     }
 
     void boxesRestrictTypingAndButtonsInInputMode()
