@@ -51,7 +51,12 @@ public:
         if (!gSteps.empty()) {
             TWindowStep step = std::move(gSteps.front());
             gSteps.pop_front();
-            QTimer::singleShot(0, this, [this, step] { step(*this); });
+            QTimer::singleShot(0, this, [this, step] {
+                step(*this);
+                if (isVisible()) {
+                    reject();  // a step that failed half-way leaves no window waiting
+                }
+            });
         } else {
             QTimer::singleShot(0, this, [this] { reject(); });  // an unscripted showing ends the test's loop
         }
@@ -162,11 +167,9 @@ private slots:
             w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-53.png"));
             Press(w, C::Kinnita);
         });
-        std::unique_ptr<TRule> rule = CreateRuleByCode(53, nullptr);
         std::unique_ptr<TRuleObject> object;
         const auto marked = Marked("6a+9ab", {0, 6});
-        TApplyDialogueResult result =
-            RunApplyDialogue(*rule, *marked, InputModeStruktuurne, true, object, "", host_);
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, true, object);
 
         QCOMPARE(label, MSG[396]);
         QCOMPARE(gShownModally, 3);
@@ -197,10 +200,9 @@ private slots:
             service_->DialogAnswers = {TModalResult::Yes};
             QTest::keyClick(w.FrameAvaldis(), Qt::Key_Escape);  // Esc is Katkesta
         });
-        std::unique_ptr<TRule> rule = CreateRuleByCode(53, nullptr);
         std::unique_ptr<TRuleObject> object;
         const auto marked = Marked("6a+9ab", {0, 6});
-        TApplyDialogueResult result = RunApplyDialogue(*rule, *marked, InputModeOsaline, true, object, "", host_);
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeOsaline, true, object);
         QCOMPARE(result.Outcome, TApplyOutcome::Cancelled);
         QVERIFY(result.Expression == nullptr);
         QCOMPARE(gShownModally, 1);
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(service_->Shown.size(), size_t{2});
         QCOMPARE(service_->Shown[0].Text, QUEST[0]);
         QCOMPARE(service_->Shown[0].DialogType, TMsgDlgType::Confirmation);
-        QVERIFY(rule->ParamWindow == nullptr);
+        QVERIFY(rule_->ParamWindow == nullptr);
     }
 
     void helpFillsTheRightFactorAndIsRecorded()
@@ -221,11 +223,9 @@ private slots:
             QCOMPARE(w.GetEditorText(), std::string("?-3a?"));
             Press(w, C::Kinnita);
         });
-        std::unique_ptr<TRule> rule = CreateRuleByCode(53, nullptr);
         std::unique_ptr<TRuleObject> object;
         const auto marked = Marked("-6a-9ab", {0, 7});
-        TApplyDialogueResult result =
-            RunApplyDialogue(*rule, *marked, InputModeStruktuurne, true, object, "", host_);
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, true, object);
         QCOMPARE(result.Outcome, TApplyOutcome::Applied);
         QCOMPARE(object->ToText(), std::string("-3a"));
         QCOMPARE(helps_.size(), size_t{1});
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(helps_[0].TextBefore, std::string("?2?"));
         QCOMPARE(helps_[0].CodesBefore, (TConstraintCodes{21}));
         QCOMPARE(helps_[0].TextAfter, std::string("?-3a?"));
-        QCOMPARE(helpRules_[0], rule.get());
+        QCOMPARE(helpRules_[0], rule_.get());
     }
 
     void helpButtonFollowsTheHelpSwitch()
@@ -244,11 +244,9 @@ private slots:
             QCOMPARE(w.GetEditorText(), std::string("??"));
             w.reject();
         });
-        std::unique_ptr<TRule> rule = CreateRuleByCode(53, nullptr);
         std::unique_ptr<TRuleObject> object;
         const auto marked = Marked("6a+9ab", {0, 6});
-        const TApplyDialogueResult result =
-            RunApplyDialogue(*rule, *marked, InputModeStruktuurne, false, object, "", host_);
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, false, object);
         QCOMPARE(result.Outcome, TApplyOutcome::Cancelled);
         QVERIFY(helps_.empty());
     }
@@ -279,6 +277,15 @@ private slots:
     }
 
 private:
+    // The apply dialogue of rule 53 on the marked expression.
+    TApplyDialogueResult RunRule53(const TAvaldis& marked, int32_t mode, bool help,
+                                   std::unique_ptr<TRuleObject>& object)
+    {
+        rule_ = CreateRuleByCode(53, nullptr);
+        return RunApplyDialogue(*rule_, marked, mode, help, object, "", host_);
+    }
+
+    std::unique_ptr<TRule> rule_;
     std::unique_ptr<test::ProgramFolder> folder_;
     std::unique_ptr<TSettingsFile> settings_;
     TAnsweringMessageService* service_ = nullptr;
