@@ -550,6 +550,29 @@ private slots:
         QCOMPARE(frame->Nupud()->x(), 0);
     }
 
+    void scrollBoxFollowsTheCaret()
+    {
+        TMyScrollBox box;
+        box.resize(200, 200);
+        auto* frame = new TFrameAvaldis("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17", box.ContentWidget());
+        frame->SetEditMode(0);
+        frame->OnResize = [&](TFrameAvaldis*) { box.FitContent(); };
+        box.FitContent();
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        frame->FocusEditor();
+        QScrollBar* bar = box.horizontalScrollBar();
+        QVERIFY(bar->isVisible());
+        QTest::keyClick(frame, Qt::Key_End);
+        // The caret stands 10 pixels inside the right edge, and the panel at the left edge.
+        const int caretX = frame->Layout().back().Left - bar->value();
+        QCOMPARE(caretX, box.viewport()->width() - 10);
+        QCOMPARE(frame->Nupud()->x(), bar->value());
+        QTest::keyClick(frame, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+    }
+
 private:
     TDialogScript script_;
 };
