@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "texts/keeled.h"
+#include "workspace/EditorDialogBridge.h"
 #include "workspace/MessageForms.h"
 #include "workspace/QtText.h"
 
@@ -71,6 +72,7 @@ TQtMessageService* InstallQtMessageService() {
     auto service = std::make_unique<TQtMessageService>();
     TQtMessageService* raw = service.get();
     SetMessageService(std::move(service));
+    ConnectEditorDialogs();
     return raw;
 }
 

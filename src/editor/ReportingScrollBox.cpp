@@ -1,0 +1,71 @@
+#include "editor/ReportingScrollBox.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "editor/FormulaEditorWidget.h"
+
+namespace kolvik {
+
+TMyScrollBox::TMyScrollBox(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(false);
+    auto* content = new QWidget;
+    content->resize(1, 1);
+    setWidget(content);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (OnHScroll) {
+            OnHScroll(this);
+        }
+        AlignFrames();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (OnVScroll) {
+            OnVScroll(this);
+        }
+        AlignFrames();
+    });
+}
+
+void TMyScrollBox::FitContent(int margin)
+{
+    QWidget* content = widget();
+    int width = 1;
+    int height = 1;
+    for (const QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden()) {
+            width = std::max(width, child->geometry().right() + 1 + margin);
+            height = std::max(height, child->geometry().bottom() + 1 + margin);
+        }
+    }
+    if (content->size() != QSize(width, height)) {
+        content->resize(width, height);
+    }
+}
+
+void TMyScrollBox::AlignFrames()
+{
+    for (TFrameAvaldis* frame : widget()->findChildren<TFrameAvaldis*>()) {
+        frame->AlignNupud();
+    }
+}
+
+TMyScrollBox* TMyScrollBox::Enclosing(const QWidget* widget)
+{
+    for (QWidget* w = widget != nullptr ? widget->parentWidget() : nullptr; w != nullptr; w = w->parentWidget()) {
+        if (auto* box = qobject_cast<TMyScrollBox*>(w)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void TMyScrollBox::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    AlignFrames();
+}
+
+}  // namespace kolvik

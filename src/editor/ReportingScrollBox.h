@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include <functional>
+
+namespace kolvik {
+
+// The scroll box that formula editors are placed in. It reports its
+// horizontal and vertical scrolling, and after every scroll and resize it
+// keeps the button panel of each editor inside it at the visible left edge,
+// so the buttons stay in view while a wide formula is scrolled sideways.
+// The editors go into the box's content widget (ContentWidget()).
+class TMyScrollBox : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TMyScrollBox(QWidget* parent = nullptr);
+
+    // The widget the editors are placed on; it grows with what it holds.
+    QWidget* ContentWidget() const { return widget(); }
+    // Sizes the content widget to hold its children with the given margin
+    // to their right and below them.
+    void FitContent(int margin = 0);
+    // Every editor inside the box aligns its button panel.
+    void AlignFrames();
+
+    // The box that a widget lies in, walking up from its parent; null when none.
+    static TMyScrollBox* Enclosing(const QWidget* widget);
+
+    // Events fired after the box scrolled; unassigned events are skipped.
+    std::function<void(TMyScrollBox*)> OnHScroll;
+    std::function<void(TMyScrollBox*)> OnVScroll;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace kolvik

@@ -1,0 +1,185 @@
+#include "workspace/ParamWindow.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "workspace/QtText.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int ClientWidth = 362;
+constexpr int ClientHeight = 240;
+constexpr int LabelPanelHeight = 41;
+constexpr int EditorMargin = 10;
+
+TParamWindowHelpRecorder& Recorder()
+{
+    static TParamWindowHelpRecorder recorder;
+    return recorder;
+}
+
+void MakeWhite(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
+{
+    setObjectName(QStringLiteral("FormParamWindow"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Kolvik"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+    resize(ClientWidth, ClientHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    panelLabel_ = new QFrame(this);
+    panelLabel_->setObjectName(QStringLiteral("PanelLabel"));
+    panelLabel_->setFixedHeight(LabelPanelHeight);
+    auto* panelLayout = new QVBoxLayout(panelLabel_);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    boxLabel_ = new TMyScrollBox(panelLabel_);
+    boxLabel_->setObjectName(QStringLiteral("ScrollBoxLabel"));
+    boxLabel_->setFrameShape(QFrame::NoFrame);
+    boxLabel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelLayout->addWidget(boxLabel_);
+    label_ = new QLabel(boxLabel_->ContentWidget());
+    label_->setObjectName(QStringLiteral("LabelTekst"));
+    QFont labelFont = label_->font();
+    labelFont.setBold(true);
+    labelFont.setPointSize(10);
+    label_->setFont(labelFont);
+    label_->setWordWrap(true);
+    label_->move(2, 2);
+    layout->addWidget(panelLabel_);
+
+    boxAvaldis_ = new TMyScrollBox(this);
+    boxAvaldis_->setObjectName(QStringLiteral("ScrollBoxAvaldis"));
+    boxAvaldis_->setFrameShape(QFrame::NoFrame);
+    MakeWhite(*boxAvaldis_->viewport());
+    MakeWhite(*boxAvaldis_->ContentWidget());
+    layout->addWidget(boxAvaldis_, 1);
+
+    frame_ = new TFrameAvaldis(boxAvaldis_->ContentWidget());
+    frame_->setObjectName(QStringLiteral("FrameAvaldis"));
+    frame_->move(EditorMargin, EditorMargin);
+    frame_->OnResize = [this](TFrameAvaldis*) { boxAvaldis_->FitContent(); };
+    frame_->AfterConstraintEditConfirmAction = [this] {
+        accept();
+        return false;  // the rule checks the input; the editor keeps its boxes
+    };
+    frame_->AfterConstraintEditCancelAction = [this] { reject(); };
+    frame_->AfterConstraintEditHelpAction = [this] { InputHelp(); };
+    frame_->SetEditMode(1);
+    boxAvaldis_->FitContent();
+}
+
+TFormParamWindow::~TFormParamWindow() = default;
+
+void TFormParamWindow::SetLabelText(const std::string& text)
+{
+    label_->setText(ToQString(text));
+    const int width = std::max(boxLabel_->viewport()->width(), ClientWidth) - 4;
+    label_->setFixedWidth(width);
+    label_->adjustSize();
+    boxLabel_->FitContent(2);
+}
+
+void TFormParamWindow::SetEditorText(const std::string& text)
+{
+    frame_->SetText(text);
+}
+
+void TFormParamWindow::SetConstraintCodes(const TConstraintCodes& codes)
+{
+    frame_->SetConstraintCodes(codes);
+}
+
+void TFormParamWindow::SetAbiEnabledInput(bool enabled)
+{
+    frame_->SetAbiEnabledInput(enabled);
+}
+
+std::string TFormParamWindow::GetEditorText() const
+{
+    return frame_->Text();
+}
+
+TConstraintCodes TFormParamWindow::GetConstraintCodes() const
+{
+    return frame_->GetConstraintCodes();
+}
+
+bool TFormParamWindow::ShowModal()
+{
+    return exec() == QDialog::Accepted;
+}
+
+void TFormParamWindow::ShowNonModal()
+{
+    show();
+}
+
+bool TFormParamWindow::IsVisible() const
+{
+    return isVisible();
+}
+
+void TFormParamWindow::Hide()
+{
+    hide();
+}
+
+void TFormParamWindow::Close()
+{
+    close();
+}
+
+void TFormParamWindow::RakendaKeel()
+{
+    frame_->ApplyLanguageHints();
+}
+
+void TFormParamWindow::InputHelp()
+{
+    const TParamWindowHelp help = ParamWindowHelp(*this);
+    if (help.Done && Recorder()) {
+        Recorder()(*this, help);
+    }
+}
+
+void TFormParamWindow::FormShow()
+{
+    frame_->FocusEditor();
+    frame_->RedrawFormula(false);
+}
+
+TParamWindowHelpRecorder SetParamWindowHelpRecorder(TParamWindowHelpRecorder recorder)
+{
+    return std::exchange(Recorder(), std::move(recorder));
+}
+
+void InstallParamWindowCreator()
+{
+    SetParamWindowCreator([] { return std::make_unique<TFormParamWindow>(); });
+}
+
+}  // namespace kolvik

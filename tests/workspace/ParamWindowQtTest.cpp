@@ -1,0 +1,298 @@
+// The parameter window of the rules on the offscreen platform: its modal loop
+// driven through the apply dialogue of rule 53 (a wrong factor shows the
+// message and the window again, cancel leaves the step in marking, help
+// fills the right factor and is recorded), its placement, and a screenshot.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/QtTestMain.h"
+#include "WorkspaceTestSupport.h"
+#include "editor/ButtonPanel.h"
+#include "editor/FormulaEditorWidget.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsKeys.h"
+#include "model/AvaldisParser.h"
+#include "rules/ApplyDialogue.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleMessages.h"
+#include "texts/keeled.h"
+#include "workspace/EditorDialogBridge.h"
+#include "workspace/FormRestorer.h"
+#include "workspace/MessageService.h"
+#include "workspace/ParamWindow.h"
+
+using namespace kolvik;
+
+namespace {
+
+using C = TFrameNupud::TCommand;
+
+// What the learner does in the window each time it is shown modally.
+using TWindowStep = std::function<void(TFormParamWindow&)>;
+std::deque<TWindowStep> gSteps;
+int gShownModally = 0;
+
+// The program's window, with the learner's steps run once it is on screen.
+class TScriptedWindow : public TFormParamWindow {
+public:
+    bool ShowModal() override
+    {
+        ++gShownModally;
+        if (!gSteps.empty()) {
+            TWindowStep step = std::move(gSteps.front());
+            gSteps.pop_front();
+            QTimer::singleShot(0, this, [this, step] {
+                step(*this);
+                if (isVisible()) {
+                    reject();  // a step that failed half-way leaves no window waiting
+                }
+            });
+        } else {
+            QTimer::singleShot(0, this, [this] { reject(); });  // an unscripted showing ends the test's loop
+        }
+        return TFormParamWindow::ShowModal();
+    }
+};
+
+void Press(TFormParamWindow& w, C command)
+{
+    QTest::mouseClick(w.FrameAvaldis()->Nupud()->Button(command), Qt::LeftButton);
+}
+
+void Type(TFormParamWindow& w, const char* keys)
+{
+    QTest::keyClicks(w.FrameAvaldis(), keys);
+}
+
+// The workspace's side of the dialogue: the rule's message in the message form.
+struct THost : TApplyDialogueHost {
+    bool MarkError(const ERuleException& e, const TAvaldis&) override
+    {
+        MarkCodes.push_back(e.Code);
+        return false;
+    }
+    void ParamInputError(const ERuleException& e, const std::string& editorText, const TConstraintCodes&) override
+    {
+        WindowShownMeanwhile.push_back(Window != nullptr && Window->IsVisible());
+        Inputs.push_back(editorText);
+        ShowErrorMessage(RuleErrorMessage(53, e.Code), 3);
+    }
+    std::vector<int32_t> MarkCodes;
+    std::vector<std::string> Inputs;
+    std::vector<bool> WindowShownMeanwhile;
+    TParamWindowPort* Window = nullptr;
+};
+
+std::unique_ptr<TAvaldis> Marked(const char* text, TSelection part)
+{
+    auto expression = ParseAvaldis(text);
+    SelectChild(*expression, part);
+    return expression;
+}
+
+}  // namespace
+
+class ParamWindowQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        folder_ = std::make_unique<test::ProgramFolder>("param");
+        settings_ = std::make_unique<TSettingsFile>(folder_->Bin() / "kolvik.ini");
+        SetActiveSettingsFile(settings_.get());
+        auto service = std::make_unique<TAnsweringMessageService>();
+        service_ = service.get();
+        SetMessageService(std::move(service));
+        ConnectEditorDialogs();
+        SetParamWindowCreator([this] {
+            auto window = std::make_unique<TScriptedWindow>();
+            host_.Window = window.get();
+            return window;
+        });
+        SetParamWindowHelpRecorder([this](const TParamWindowPort& window, const TParamWindowHelp& help) {
+            helps_.push_back(help);
+            helpRules_.push_back(window.Rule);
+        });
+    }
+    void cleanupTestCase()
+    {
+        SetParamWindowCreator({});
+        SetParamWindowHelpRecorder({});
+        SetMessageService(nullptr);
+        SetActiveSettingsFile(nullptr);
+    }
+    void init()
+    {
+        gSteps.clear();
+        gShownModally = 0;
+        host_ = THost{};
+        helps_.clear();
+        helpRules_.clear();
+        service_->Shown.clear();
+        service_->DialogAnswers.clear();
+    }
+
+    void wrongFactorShowsTheMessageAndTheWindowAgain()
+    {
+        std::string label;
+        gSteps.push_back([&](TFormParamWindow& w) {
+            label = w.LabelTekst()->text().toStdString();
+            // The window opens in input mode with the caret in the box.
+            QCOMPARE(w.FrameAvaldis()->EditMode(), 1);
+            QCOMPARE(w.FrameAvaldis()->Nupud()->ConstraintedButtons(), uint8_t{21});
+            Type(w, "2");
+            Press(w, C::Kinnita);
+        });
+        gSteps.push_back([&](TFormParamWindow& w) {
+            QCOMPARE(w.GetEditorText(), std::string("?2?"));  // the wrong input stays for correcting
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
+            Type(w, "b");
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Return);  // Enter is Kinnita
+        });
+        gSteps.push_back([&](TFormParamWindow& w) {
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
+            Type(w, "3a");
+            QDir().mkpath(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window"));
+            w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-53.png"));
+            Press(w, C::Kinnita);
+        });
+        std::unique_ptr<TRuleObject> object;
+        const auto marked = Marked("6a+9ab", {0, 6});
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, true, object);
+
+        QCOMPARE(label, MSG[396]);
+        QCOMPARE(gShownModally, 3);
+        QCOMPARE(host_.Inputs, (std::vector<std::string>{"?2?", "?b?"}));
+        // The window stays on screen while its message is shown.
+        QCOMPARE(host_.WindowShownMeanwhile, (std::vector<bool>{true, true}));
+        QCOMPARE(service_->Shown.size(), size_t{2});
+        QCOMPARE(service_->Shown[0].Text, RuleErrorMessage(53, 13));
+        QCOMPARE(service_->Shown[1].Text, RuleErrorMessage(53, 14));
+        QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+        QCOMPARE(QString::fromStdString(result.Expression->TextWithFilledBoxes()), QStringLiteral("3a(?2+3b?)"));
+        QVERIFY(object != nullptr);
+        QCOMPARE(object->ToText(), std::string("3a"));
+        QVERIFY(helps_.empty());
+        // The window stored its placement when it closed.
+        QVERIFY(settings_->ReadInteger(SectionForms, PlacementKey("", "FormParamWindow", TPlacementValue::Width), -1)
+                > 0);
+    }
+
+    void cancelLeavesTheStepUnchanged()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            Type(w, "3");
+            service_->DialogAnswers = {TModalResult::No};
+            Press(w, C::Katkesta);  // answered No: the window stays
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.GetEditorText(), std::string("?3?"));
+            service_->DialogAnswers = {TModalResult::Yes};
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Escape);  // Esc is Katkesta
+        });
+        std::unique_ptr<TRuleObject> object;
+        const auto marked = Marked("6a+9ab", {0, 6});
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeOsaline, true, object);
+        QCOMPARE(result.Outcome, TApplyOutcome::Cancelled);
+        QVERIFY(result.Expression == nullptr);
+        QCOMPARE(gShownModally, 1);
+        QVERIFY(host_.Inputs.empty());
+        QCOMPARE(marked->GetText(), std::string("6a+9ab"));
+        // Both questions were the cancel question of input.
+        QCOMPARE(service_->Shown.size(), size_t{2});
+        QCOMPARE(service_->Shown[0].Text, QUEST[0]);
+        QCOMPARE(service_->Shown[0].DialogType, TMsgDlgType::Confirmation);
+        QVERIFY(rule_->ParamWindow == nullptr);
+    }
+
+    void helpFillsTheRightFactorAndIsRecorded()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            Type(w, "2");
+            Press(w, C::Abi);
+            QCOMPARE(w.GetEditorText(), std::string("?-3a?"));
+            Press(w, C::Kinnita);
+        });
+        std::unique_ptr<TRuleObject> object;
+        const auto marked = Marked("-6a-9ab", {0, 7});
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, true, object);
+        QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+        QCOMPARE(object->ToText(), std::string("-3a"));
+        QCOMPARE(helps_.size(), size_t{1});
+        QVERIFY(helps_[0].Done);
+        QCOMPARE(helps_[0].TextBefore, std::string("?2?"));
+        QCOMPARE(helps_[0].CodesBefore, (TConstraintCodes{21}));
+        QCOMPARE(helps_[0].TextAfter, std::string("?-3a?"));
+        QCOMPARE(helpRules_[0], rule_.get());
+    }
+
+    void helpButtonFollowsTheHelpSwitch()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            QVERIFY(!w.FrameAvaldis()->Nupud()->Button(C::Abi)->isEnabled());
+            Press(w, C::Abi);  // disabled: nothing happens
+            QCOMPARE(w.GetEditorText(), std::string("??"));
+            w.reject();
+        });
+        std::unique_ptr<TRuleObject> object;
+        const auto marked = Marked("6a+9ab", {0, 6});
+        const TApplyDialogueResult result = RunRule53(*marked, InputModeStruktuurne, false, object);
+        QCOMPARE(result.Outcome, TApplyOutcome::Cancelled);
+        QVERIFY(helps_.empty());
+    }
+
+    void windowWithoutARuleHelpsWithNothing()
+    {
+        TFormParamWindow window;
+        window.SetEditorText("??");
+        window.InputHelp();
+        QCOMPARE(window.GetEditorText(), std::string("??"));
+        QVERIFY(helps_.empty());
+    }
+
+    void reopensWhereItWasClosed()
+    {
+        {
+            TFormParamWindow window;
+            window.show();
+            window.move(140, 90);
+            window.resize(400, 260);
+            window.close();
+        }
+        TFormParamWindow again;
+        again.show();
+        QCOMPARE(again.pos(), QPoint(140, 90));
+        QCOMPARE(again.size(), QSize(400, 260));
+        again.close();
+    }
+
+private:
+    // The apply dialogue of rule 53 on the marked expression.
+    TApplyDialogueResult RunRule53(const TAvaldis& marked, int32_t mode, bool help,
+                                   std::unique_ptr<TRuleObject>& object)
+    {
+        rule_ = CreateRuleByCode(53, nullptr);
+        return RunApplyDialogue(*rule_, marked, mode, help, object, "", host_);
+    }
+
+    std::unique_ptr<TRule> rule_;
+    std::unique_ptr<test::ProgramFolder> folder_;
+    std::unique_ptr<TSettingsFile> settings_;
+    TAnsweringMessageService* service_ = nullptr;
+    THost host_;
+    std::vector<TParamWindowHelp> helps_;
+    std::vector<const TRule*> helpRules_;
+};
+
+KOLVIK_QTEST_MAIN(ParamWindowQtTest)
+#include "ParamWindowQtTest.moc"
