@@ -256,3 +256,33 @@ TEST_F(CollectingProblem, FinishedExpressionEndsTheStrategyAtOnce)
 
 }  // namespace
 }  // namespace kolvik
+
+namespace kolvik {
+namespace {
+
+// A type whose strategy is the shared identity strategy alone: finished when
+// it names no further rule.
+void IdentitiesDone(const TProblem& problem, TAvaldis& expression)
+{
+    if (TProblem::NextPowerIdentityRule(expression, &problem) != -1)
+        throw EProblemException(1);
+}
+
+int32_t IdentityStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    return TProblem::NextPowerIdentityRule(expression, &problem);
+}
+
+TEST(IdentityStrategyProblem, SolvesTheIdentitiesToTheEnd)
+{
+    TProblemDescriptor stub = Stub(5);
+    stub.AllowedRules = &CollectRules;
+    stub.CheckFinal = &IdentitiesDone;
+    stub.Strategy = &IdentityStrategy;
+    auto problem = CreateProblem(stub, ParseAvaldis("x*1+0"), {});
+    EXPECT_EQ(problem->SolveAutomatically(*problem->Avaldis), 2);
+    EXPECT_EQ(problem->ComputeAnswerText(), "x");
+}
+
+}  // namespace
+}  // namespace kolvik
