@@ -12,4 +12,5 @@
 #include "rules/RuleKorjag.h"
 #include "rules/RuleKorrutHulkHulk.h"
 #include "rules/RuleKorrutYkslHulk.h"
+#include "rules/RuleMurdToJag.h"
 #include "rules/RuleYkslAstend.h"
