@@ -11,6 +11,7 @@
 #include "rules/RuleKorJagAste.h"
 #include "rules/RuleKorjag.h"
 #include "rules/RuleKorrutHulkHulk.h"
+#include "rules/RuleKJMurd.h"
 #include "rules/RuleKorrutYkslHulk.h"
 #include "rules/RuleMurdToJag.h"
 #include "rules/RuleYkslAstend.h"
