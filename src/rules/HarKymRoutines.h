@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+
+namespace kolvik {
+
+// What rules 10 and 11 (a fraction to a decimal and back) share: the one
+// number a marking names, and the search for a number whose form differs
+// from that of an alike term beside it.
+
+// A plain form test: a fraction or mixed number, a decimal, ...
+using TNumberForm = bool (*)(const TAvaldis* node);
+
+bool IsFractionOrMixed(const TAvaldis* node);
+bool IsPlainDecimal(const TAvaldis* node);
+
+// The marked number: the second part when a sign and its number are marked,
+// the one marked part otherwise; nullptr for any other marking.
+TAvaldis* MarkedNumberOperand(const TAvaldisRefs& parts);
+// The number a result replaces: the operand of a signed number [sign,
+// number], else the node itself.
+TAvaldis* UnsignedNumber(TAvaldis* node);
+
+// The term's number in the form: the term itself (or its operand when it is
+// signed) or, for a product, its first factor after a leading sign; nullptr
+// when that is not of the form.
+const TAvaldis* NumberPartOfTerm(const TAvaldis& term, TNumberForm form);
+
+// The first number of form `from` that an alike term written with a number
+// of form `to` asks to convert, depth first: in a sum, a monomial term with a
+// `from` part beside an alike monomial term with a `to` part; in an equation
+// of two alike monomials, the `from` part of one side when the other has a
+// `to` part; with inProducts also a `from` factor of a product that has a
+// `to` child. With finiteOnly a `from` part counts only when its value is a
+// finite decimal, and in a sum only when every alike term's `from` part is.
+TSelections FindNumberToConvert(const TAvaldis& node, TNumberForm from, TNumberForm to, bool finiteOnly,
+                                bool inProducts);
+
+}  // namespace kolvik
