@@ -17,4 +17,6 @@
 #include "rules/RuleKorrutYkslHulk.h"
 #include "rules/RuleKymToHar.h"
 #include "rules/RuleMurdToJag.h"
+#include "rules/RulePoordarv.h"
+#include "rules/RuleVordleMurde.h"
 #include "rules/RuleYkslAstend.h"
