@@ -16,6 +16,7 @@
 #include "rules/RuleKJMurd.h"
 #include "rules/RuleKorrutYkslHulk.h"
 #include "rules/RuleKymToHar.h"
+#include "rules/RuleMaaraTJ.h"
 #include "rules/RuleMurdToJag.h"
 #include "rules/RulePoordarv.h"
 #include "rules/RuleVordleMurde.h"
