@@ -7,6 +7,7 @@
 #include "rules/RuleArvKordaMurd.h"
 #include "rules/RuleAsteKorJag.h"
 #include "rules/RuleAvaSulud.h"
+#include "rules/RuleFixJaga.h"
 #include "rules/RuleHarToKym.h"
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
@@ -21,3 +22,4 @@
 #include "rules/RulePoordarv.h"
 #include "rules/RuleVordleMurde.h"
 #include "rules/RuleYkslAstend.h"
+#include "rules/RuleYmarda.h"
