@@ -18,6 +18,7 @@
 #include "rules/RuleKorrutYkslHulk.h"
 #include "rules/RuleKymToHar.h"
 #include "rules/RuleMaaraTJ.h"
+#include "rules/RuleMiinusEtte.h"
 #include "rules/RuleMurdToJag.h"
 #include "rules/RulePoordarv.h"
 #include "rules/RuleVordleMurde.h"
