@@ -9,6 +9,7 @@
 #include "rules/RuleAvaSulud.h"
 #include "rules/RuleFixJaga.h"
 #include "rules/RuleHarToKym.h"
+#include "rules/RuleKaotaJagamised.h"
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
 #include "rules/RuleKorJagAste.h"
