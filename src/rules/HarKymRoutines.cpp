@@ -1,6 +1,10 @@
 #include "rules/HarKymRoutines.h"
 
+#include <optional>
+
 #include "rules/Rule.h"
+#include "rules/RuleExceptions.h"
+#include "rules/RuleHelpers.h"
 #include "rules/RuleKoonda.h"
 
 namespace kolvik {
@@ -161,6 +165,51 @@ TSelections FindNumberToConvert(const TAvaldis& node, TNumberForm from, TNumberF
             return spans;
     }
     return {};
+}
+
+TSmartArv TypedMixedNumberValue(const TStrings& typed, const TTypedMixedNumberCodes& codes)
+{
+    std::optional<TSmartArv> values[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string& text = TypedBox(typed, static_cast<std::size_t>(i));
+        if (text.empty())
+            continue;
+        const std::unique_ptr<TAvaldis> node = ParseTyped(text);
+        if (!node)
+            RefuseTyped(codes.Unreadable, i);
+        if (!TRule::IsTaisarv(node.get()))
+            RefuseTyped(codes.NotNatural, i);
+        values[i] = node->Evaluate();
+    }
+    const auto& [whole, numerator, denominator] = values;
+    auto box = [&](int32_t k) { return codes.NameBoxes ? k : -1; };
+    if (!whole && !numerator && !denominator)
+        RefuseTyped(codes.NothingTyped, 0);
+    if (!numerator && denominator)
+        RefuseTyped(codes.NumeratorMissing, box(1));
+    if (numerator && !denominator)
+        RefuseTyped(codes.DenominatorMissing, box(2));
+    if (denominator && denominator->CompareInt64(0) == 0)
+        RefuseTyped(codes.ZeroDenominator, box(2));
+    if (whole && whole->CompareInt64(0) == 0 && numerator && denominator)
+        RefuseTyped(codes.ZeroWholePart, box(0));
+    TSmartArv value;
+    if (numerator && denominator) {
+        value = *numerator;
+        value.Divide(*denominator);
+    }
+    if (whole)
+        value.Add(*whole);
+    return value;
+}
+
+std::unique_ptr<TAvaldis> DigitsBox(std::unique_ptr<TAvaldis> number, bool emptyText)
+{
+    constexpr int32_t boxDigits = 7;
+    number->ConstraintCode = boxDigits;
+    if (emptyText)
+        number->SetNumberText("");
+    return number;
 }
 
 }  // namespace kolvik

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 
@@ -38,5 +40,27 @@ const TAvaldis* NumberPartOfTerm(const TAvaldis& term, TNumberForm form);
 // finite decimal, and in a sum only when every alike term's `from` part is.
 TSelections FindNumberToConvert(const TAvaldis& node, TNumberForm from, TNumberForm to, bool finiteOnly,
                                 bool inProducts);
+
+// The error codes a rule gives a typed mixed number of three boxes (whole
+// part, numerator, denominator).
+struct TTypedMixedNumberCodes {
+    int32_t Unreadable;          // a box does not parse (that box)
+    int32_t NotNatural;          // a box is no integer without sign (that box)
+    int32_t NothingTyped;        // all three empty (box 0)
+    int32_t NumeratorMissing;    // a denominator without numerator
+    int32_t DenominatorMissing;  // a numerator without denominator
+    int32_t ZeroDenominator;
+    int32_t ZeroWholePart;       // a whole part 0 typed with a fraction
+    // The last four name their box (1, 2, 2, 0); else they name none.
+    bool NameBoxes;
+};
+
+// The value of the three boxes (numerator/denominator when both are typed,
+// plus the whole part when typed), or the rule's error.
+TSmartArv TypedMixedNumberValue(const TStrings& typed, const TTypedMixedNumberCodes& codes);
+
+// A number box of a mixed-number template (digits only), its text emptied
+// when asked.
+std::unique_ptr<TAvaldis> DigitsBox(std::unique_ptr<TAvaldis> number, bool emptyText);
 
 }  // namespace kolvik

@@ -1,7 +1,5 @@
 #include "rules/RuleKymToHar.h"
 
-#include <optional>
-
 #include "rules/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -23,18 +21,6 @@ enum : int32_t {
     ErrWrongValue = 9,
     ErrWholePartKept = 10,
 };
-
-// Box code of the whole part, numerator and denominator.
-constexpr int32_t BoxDigits = 7;
-
-std::unique_ptr<TArv> DigitsBox(const TSmartArv& value, bool emptyText)
-{
-    std::unique_ptr<TArv> number = TArv::CreateFromValue(value);
-    number->ConstraintCode = BoxDigits;
-    if (emptyText)
-        number->SetNumberText("");
-    return number;
-}
 
 }  // namespace
 
@@ -82,10 +68,10 @@ void TRuleKymToHar::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*input
     }
     const bool noFraction = numerator.CompareInt64(0) == 0;
     auto fraction = std::make_unique<TMurd>();
-    fraction->AddChild(DigitsBox(numerator, noFraction));
-    fraction->AddChild(DigitsBox(denominator, noFraction));
+    fraction->AddChild(DigitsBox(TArv::CreateFromValue(numerator), noFraction));
+    fraction->AddChild(DigitsBox(TArv::CreateFromValue(denominator), noFraction));
     auto mixed = std::make_unique<TSegaarv>();
-    mixed->AddChild(DigitsBox(whole, whole.CompareInt64(0) == 0 && v.CompareInt64(0) != 0));
+    mixed->AddChild(DigitsBox(TArv::CreateFromValue(whole), whole.CompareInt64(0) == 0 && v.CompareInt64(0) != 0));
     mixed->AddChild(std::move(fraction));
     TAvaldis* parent = number->Parent();
     if (parent == nullptr) {
@@ -98,48 +84,21 @@ void TRuleKymToHar::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*input
 void TRuleKymToHar::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* /*object*/,
                                      int32_t /*inputMode*/)
 {
-    std::optional<TSmartArv> values[3];
-    for (int32_t i = 0; i < 3; ++i) {
-        const std::string& text = TypedBox(typed, static_cast<std::size_t>(i));
-        if (text.empty())
-            continue;
-        const std::unique_ptr<TAvaldis> node = ParseTyped(text);
-        if (!node)
-            RefuseTyped(ErrUnreadable, i);
-        if (!IsTaisarv(node.get()))
-            RefuseTyped(ErrNotNatural, i);
-        values[i] = node->Evaluate();
-    }
-    const auto& [whole, numerator, denominator] = values;
-    if (!whole && !numerator && !denominator)
-        RefuseTyped(ErrNothingTyped, 0);
-    if (!numerator && denominator)
-        RefuseTyped(ErrNumeratorMissing, 1);
-    if (numerator && !denominator)
-        RefuseTyped(ErrDenominatorMissing, 2);
-    if (denominator && denominator->CompareInt64(0) == 0)
-        RefuseTyped(ErrZeroDenominator, 2);
-    if (whole && whole->CompareInt64(0) == 0 && numerator && denominator)
-        RefuseTyped(ErrZeroWholePart, 0);
-
+    const TSmartArv value = TypedMixedNumberValue(
+        typed, {ErrUnreadable, ErrNotNatural, ErrNothingTyped, ErrNumeratorMissing, ErrDenominatorMissing,
+                ErrZeroDenominator, ErrZeroWholePart, true});
     const TAvaldis* number = UnsignedNumber(MarkedNumberOperand(expression.GetSelected()));
     if (number == nullptr)
         throw EInternalError("no decimal is marked");
     TSmartArv v = number->Evaluate();
     v.Abs();
-    TSmartArv value;
-    if (numerator && denominator) {
-        value = *numerator;
-        value.Divide(*denominator);
-    }
-    if (whole)
-        value.Add(*whole);
     if (value.Compare(v) != 0)
         RefuseTyped(ErrWrongValue, -1);
     if (Problem != nullptr && Problem->IsA(TProblemClass::KymToHar)) {
         TSmartArv rest = v;
         const TSmartArv w = rest.ExtractIntegerPart();
-        const bool wholeRight = w.CompareInt64(0) == 0 ? !whole : whole && whole->Compare(w) == 0;
+        const std::unique_ptr<TAvaldis> whole = ParseTyped(TypedBox(typed, 0));
+        const bool wholeRight = w.CompareInt64(0) == 0 ? !whole : whole && whole->Evaluate().Compare(w) == 0;
         if (!wholeRight)
             RefuseTyped(ErrWholePartKept, 0);
     }

@@ -1,7 +1,5 @@
 #include "rules/RulePoordarv.h"
 
-#include <optional>
-
 #include "rules/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -24,21 +22,10 @@ enum : int32_t {
     ErrNotWhole = 11,
 };
 
-// Box code of the whole part, numerator and denominator.
-constexpr int32_t BoxDigits = 7;
-
 bool IsNumberOfAnyForm(const TAvaldis* node)
 {
     return TRule::IsTaisarvWithModes(node, 2, 1) || TRule::IsKymnendWithModes(node, 2, 1)
         || TRule::IsMurdWithModes(node, 2, 1) || TRule::IsSegaWithModes(node, 2, 1);
-}
-
-std::unique_ptr<TAvaldis> Box(std::unique_ptr<TAvaldis> number, bool emptyText)
-{
-    number->ConstraintCode = BoxDigits;
-    if (emptyText)
-        number->SetNumberText("");
-    return number;
 }
 
 std::unique_ptr<TAvaldis> Number(const TSmartArv& value)
@@ -74,10 +61,10 @@ std::unique_ptr<TAvaldis> ReciprocalTemplate(const TAvaldis& number)
     const bool noWhole = whole->Evaluate().CompareInt64(0) == 0;
     const bool noFraction = numerator->Evaluate().CompareInt64(0) == 0;
     auto fraction = std::make_unique<TMurd>();
-    fraction->AddChild(Box(std::move(numerator), noFraction));
-    fraction->AddChild(Box(std::move(denominator), noFraction));
+    fraction->AddChild(DigitsBox(std::move(numerator), noFraction));
+    fraction->AddChild(DigitsBox(std::move(denominator), noFraction));
     auto mixed = std::make_unique<TSegaarv>();
-    mixed->AddChild(Box(std::move(whole), noWhole));
+    mixed->AddChild(DigitsBox(std::move(whole), noWhole));
     mixed->AddChild(std::move(fraction));
     return mixed;
 }
@@ -119,37 +106,9 @@ void TRulePoordarv::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*input
 void TRulePoordarv::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* /*object*/,
                                      int32_t /*inputMode*/)
 {
-    std::optional<TSmartArv> values[3];
-    for (int32_t i = 0; i < 3; ++i) {
-        const std::string& text = TypedBox(typed, static_cast<std::size_t>(i));
-        if (text.empty())
-            continue;
-        const std::unique_ptr<TAvaldis> node = ParseTyped(text);
-        if (!node)
-            RefuseTyped(ErrUnreadable, i);
-        if (!IsTaisarv(node.get()))
-            RefuseTyped(ErrNotNatural, i);
-        values[i] = node->Evaluate();
-    }
-    const auto& [whole, numerator, denominator] = values;
-    if (!whole && !numerator && !denominator)
-        RefuseTyped(ErrNothingTyped, 0);
-    if (!numerator && denominator)
-        throw ERuleException(ErrNumeratorMissing);
-    if (numerator && !denominator)
-        throw ERuleException(ErrDenominatorMissing);
-    if (denominator && denominator->CompareInt64(0) == 0)
-        throw ERuleException(ErrZeroDenominator);
-    if (whole && whole->CompareInt64(0) == 0 && numerator && denominator)
-        throw ERuleException(ErrZeroWholePart);
-
-    TSmartArv value;
-    if (numerator && denominator) {
-        value = *numerator;
-        value.Divide(*denominator);
-    }
-    if (whole)
-        value.Add(*whole);
+    const TSmartArv value = TypedMixedNumberValue(
+        typed, {ErrUnreadable, ErrNotNatural, ErrNothingTyped, ErrNumeratorMissing, ErrDenominatorMissing,
+                ErrZeroDenominator, ErrZeroWholePart, false});
     TSmartArv number = UnsignedNumber(&expression)->Evaluate();
     number.Abs();
     TSmartArv reciprocal = TSmartArv::CreateFromInt64(1);
