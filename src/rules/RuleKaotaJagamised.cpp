@@ -103,7 +103,8 @@ void PutMinusInFront(std::unique_ptr<TAvaldis>& expression, TAvaldis& fraction)
             holder->AddChild(std::move(expression));
             expression = std::move(signedFraction);
         } else {
-            std::unique_ptr<TAvaldis> detached = parent->SetChild(parent->IndexOfChild(&fraction), std::move(signedFraction));
+            const int at = parent->IndexOfChild(&fraction);
+            std::unique_ptr<TAvaldis> detached = parent->SetChild(at, std::move(signedFraction));
             holder->AddChild(std::move(detached));
         }
     } else if (IsSignText(parent->GetChild(0), "+") || IsSignText(parent->GetChild(0), "-")) {

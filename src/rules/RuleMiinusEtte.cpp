@@ -129,7 +129,8 @@ void TRuleMiinusEtte::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
             expression = std::move(signedFraction);
         } else {
             TAvaldis* holder = signedFraction.get();
-            std::unique_ptr<TAvaldis> detached = parent->SetChild(parent->IndexOfChild(fraction), std::move(signedFraction));
+            const int at = parent->IndexOfChild(fraction);
+            std::unique_ptr<TAvaldis> detached = parent->SetChild(at, std::move(signedFraction));
             holder->AddChild(std::move(detached));
         }
     } else if (IsSignText(parent->GetChild(0), "+") || IsSignText(parent->GetChild(0), "-")) {

@@ -136,6 +136,28 @@ TEST(RuleYmarda, TellsAWrongValueFromAWrongPlace)
     EXPECT_EQ(test::TypedOutcome(whole, {"`2,5`", 0, {"3"}, ""}), "ok");
 }
 
+TEST(RuleFixJagaYmarda, TheSolverDividesThenRounds)
+{
+    const struct {
+        const char* task;
+        int64_t places;
+        const char* divided;
+        const char* rounded;
+    } cases[] = {
+        {"{1/3}", 2, "0,333", "0,33"},
+        {"{2/3}", 2, "0,666", "0,67"},
+        {"{1/2}", 2, "0,500", "0,50"},
+        {"1{7/8}", 1, "1,87", "1,9"},
+    };
+    for (const auto& c : cases) {
+        TPrecisionTask task(c.places);
+        TRuleFixJaga divide(&task);
+        TRuleYmarda round(&task);
+        EXPECT_EQ(test::AutomaticResult(divide, c.task), c.divided) << c.task;
+        EXPECT_EQ(test::AutomaticResult(round, c.divided), c.rounded) << c.task;
+    }
+}
+
 // The test task offers both rules but has no precision: they find no place
 // and the marking is refused as "the rule does not apply".
 class TRecordingHost : public TApplyDialogueHost {
