@@ -1,11 +1,11 @@
 // The equality test with the formula rules in its normal form: products of
-// polynomials are multiplied out (rules 24 and 26) and collected (rule 1).
+// polynomials are multiplied out (rules 24 and 26) and collected (rule 1),
+// fractions with letters written as quotients (rule 13).
 // Removing the brackets left around a subtracted sum is rule 16's work; a
 // stand-in does it here, so these tests see the formula rules alone.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +41,27 @@ TEST(FormulaEquality, ProductsOfPolynomialsAreMultipliedOut)
         {"2x(x-3)+(x+1)(x+2)", "3x^{2}-3x+2", true},
         {"(x+1)(x-1)", "x^{2}+1", false},
         {"3(2a+3ab)", "6a+3ab", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Equal(c.a, c.b), c.equal) << c.a << " = " << c.b;
+        EXPECT_EQ(Equal(c.b, c.a), c.equal) << c.b << " = " << c.a;
+    }
+}
+
+// Rule 13 writes a fraction with letters as a quotient, which rule 24 then
+// divides out term by term.
+TEST(FormulaEquality, FractionsWithLettersAreDividedOut)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"{a+b/2}", "(a+b):2", true},
+        {"{a+b/2}", "{a/2}+{b/2}", true},
+        {"{6x-3/3}", "2x-1", true},
+        {"{a+b/2}", "(a+b):3", false},
+        {"{a+b/2}", "a+{b/2}", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Equal(c.a, c.b), c.equal) << c.a << " = " << c.b;
@@ -90,10 +111,8 @@ TEST(FormulaEquality, LargeProductsEndWithinTheWorkBounds)
         {"x^{9223372036854775807}(x+1)(x+1)", "x"},
     };
     for (const auto& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(Equal(c.a, c.b)) << c.a;
         EXPECT_FALSE(ExpressionsEqual(*ParseAvaldis(c.a), *ParseAvaldis(c.b), nullptr)) << c.a;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.a;
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+// Rule 10, "Harilik murd kümnendmurruks": a fraction or mixed number with a
+// finite decimal value is written as that decimal, typed into one box.
+// Errors index HARTOKYM_ERRORS.
+class TRuleHarToKym : public TRule {
+public:
+    using TRule::TRule;
+
+    void CheckMarks(TAvaldis& expression) override;
+    void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
+    void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                          int32_t inputMode) override;
+
+protected:
+    // The task's fraction in a conversion task; else a fraction beside an
+    // alike term written with a decimal.
+    TSelections FindSelections(TAvaldis& expression) override;
+};
+
+}  // namespace kolvik
