@@ -141,6 +141,7 @@ TEST(FactoryNormalForm, ProvesProductsAndPowersOfSums)
              {"5x-3", "-3+5x", true},
              {"x-(a-b)", "x-a+b", true},
              {"x-x", "0", true},
+             {"{a+b/2}", "(a+b):2", true},
              {"3x+5x-8x", "0", true},
              {"(a+b)^{2}", "a^{2}+b^{2}", false},
              {"x-(a-b)", "x-a-b", false},
