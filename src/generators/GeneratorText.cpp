@@ -1,0 +1,100 @@
+#include "generators/GeneratorText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+
+namespace kolvik::gen {
+
+int32_t NonZero(int32_t n, int32_t shift)
+{
+    for (;;) {
+        const int32_t value = R(n) - shift;
+        if (value != 0)
+            return value;
+    }
+}
+
+std::string IntText(int64_t n)
+{
+    return std::to_string(n);
+}
+
+std::string FractionText(int64_t numerator, int64_t denominator)
+{
+    return "{" + IntText(numerator) + "/" + IntText(denominator) + "}";
+}
+
+std::string MixedText(int64_t whole, int64_t numerator, int64_t denominator)
+{
+    std::string text = whole != 0 ? IntText(whole) : std::string();
+    if (numerator != 0)
+        text += FractionText(numerator, denominator);
+    return text.empty() ? "0" : text;
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos)
+        text = text.substr(text[0] == '-' ? 1 : 0);  // no "-0,0"
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+std::string LetterTerm(int64_t coefficient, std::string_view letters)
+{
+    if (coefficient == 1)
+        return std::string(letters);
+    if (coefficient == -1)
+        return "-" + std::string(letters);
+    return IntText(coefficient) + std::string(letters);
+}
+
+void AppendSigned(std::string& text, const std::string& term, bool positive, std::string_view openers)
+{
+    if (positive && !text.empty() && openers.find(text.back()) == std::string_view::npos)
+        text += '+';
+    text += term;
+}
+
+int64_t Gcd(int64_t a, int64_t b)
+{
+    return std::gcd(a, b);
+}
+
+int64_t Lcm(int64_t a, int64_t b)
+{
+    return std::lcm(a, b);
+}
+
+double PowerSize(int64_t base, int64_t e)
+{
+    return std::pow(static_cast<double>(std::llabs(base)), static_cast<double>(e));
+}
+
+std::string ReplaceFirstEquals(const std::string& text, const std::string& sign)
+{
+    const std::size_t at = text.find('=');
+    if (at == std::string::npos)
+        return sign + text;
+    return text.substr(0, at) + sign + text.substr(at + 1);
+}
+
+std::string FractionOfBound(int64_t bound)
+{
+    int32_t den = 2;
+    do {
+        den = R(static_cast<int32_t>(bound) - 1) + 2;
+    } while (bound % den != 0);
+    const int32_t num = R(den - 1) + 1;
+    return FractionText(num, den);
+}
+
+}  // namespace kolvik::gen
