@@ -435,12 +435,14 @@ std::string GenVorratusVaheta(int32_t level)
 
 std::string GenVorratusLahenda(int32_t level)
 {
-    return ReplaceFirstEquals(GenLahendaVorrand(level), RandomVordlusmark());
+    const std::string equation = GenLahendaVorrand(level);
+    return ReplaceFirstEquals(equation, RandomVordlusmark());
 }
 
 std::string GenVorratusKontrolliLahend(int32_t level)
 {
-    return ReplaceFirstEquals(GenKontrolliLahend(level), RandomVordlusmark());
+    const std::string equation = GenKontrolliLahend(level);
+    return ReplaceFirstEquals(equation, RandomVordlusmark());
 }
 
 std::string GenVorratusKorrutaNimetajaga(int32_t level)
