@@ -110,12 +110,28 @@ bool Evaluate(const TChain& chain, std::vector<TValue> operands, TApply apply)
     return true;
 }
 
-int64_t EvalTaisAvaldis(const TChain& chain, const std::vector<int64_t>& operands, TFindings& findings)
+// A quotient is exact when it is whole (integers) or has at most five
+// decimals (decimals, up to the rounding of the operands).
+bool ExactQuotient(int64_t a, int64_t b)
+{
+    return a % b == 0;
+}
+
+bool ExactQuotient(double a, double b)
+{
+    const double scaled = a / b * 100000;
+    return std::fabs(scaled - std::nearbyint(scaled)) <= 1e-6;
+}
+
+// The evaluation of the integer and the decimal tasks: a "-" that goes below
+// 0 is noted; a product above 200000, a division by 0 or an inexact quotient
+// stops it (the result is then 0).
+template <class TNumber>
+TNumber EvalNumbers(const TChain& chain, const std::vector<TNumber>& operands, TFindings& findings)
 {
     findings = {};
-    int64_t result = 0;
-    std::vector<int64_t> values = operands;
-    const bool done = Evaluate(chain, values, [&findings, &result](int64_t& a, char op, int64_t b) {
+    TNumber result = 0;
+    const bool done = Evaluate(chain, operands, [&findings, &result](TNumber& a, char op, TNumber b) {
         switch (op) {
         case '+':
             a += b;
@@ -137,7 +153,7 @@ int64_t EvalTaisAvaldis(const TChain& chain, const std::vector<int64_t>& operand
                 findings.DivisionByZero = true;
                 return false;
             }
-            if (a % b != 0) {
+            if (!ExactQuotient(a, b)) {
                 findings.Exact = false;
                 return false;
             }
@@ -150,47 +166,14 @@ int64_t EvalTaisAvaldis(const TChain& chain, const std::vector<int64_t>& operand
     return done ? result : 0;
 }
 
+int64_t EvalTaisAvaldis(const TChain& chain, const std::vector<int64_t>& operands, TFindings& findings)
+{
+    return EvalNumbers(chain, operands, findings);
+}
+
 double EvalKymAvaldis(const TChain& chain, const std::vector<double>& operands, TFindings& findings)
 {
-    findings = {};
-    double result = 0;
-    const bool done = Evaluate(chain, operands, [&findings, &result](double& a, char op, double b) {
-        switch (op) {
-        case '+':
-            a += b;
-            break;
-        case '-':
-            a -= b;
-            if (a < 0)
-                findings.NonNegative = false;
-            break;
-        case '*':
-            if (std::fabs(a * b) > 200000) {
-                findings.TooLarge = true;
-                return false;
-            }
-            a *= b;
-            break;
-        default: {
-            if (b == 0) {
-                findings.DivisionByZero = true;
-                return false;
-            }
-            const double q = a / b;
-            // At most five decimals (up to the rounding of the operands).
-            const double scaled = q * 100000;
-            if (std::fabs(scaled - std::nearbyint(scaled)) > 1e-6) {
-                findings.Exact = false;
-                return false;
-            }
-            a = q;
-            break;
-        }
-        }
-        result = a;
-        return true;
-    });
-    return done ? result : 0;
+    return EvalNumbers(chain, operands, findings);
 }
 
 struct TFraction {

@@ -167,34 +167,6 @@ std::string BinomialNumerator()
     return text;
 }
 
-// "{" N(i) x "/" D(i) "}" pairs of types 8 and 11: two terms of different
-// denominators, term c a number, term k (when 1 or 2) not a fraction.
-std::string FractionPair(int32_t c, int32_t k, int32_t& d1, int32_t& d2)
-{
-    std::string text;
-    for (int32_t i = 1; i <= 2; ++i) {
-        if (R(2) == 1)
-            text += "-";
-        else if (i == 2)
-            text += "+";
-        int32_t d = 0;
-        do {
-            d = R(9) + 2;
-        } while (i == 2 && d == d1);
-        (i == 1 ? d1 : d2) = d;
-        const int32_t n = R(d - 1) + 1;
-        if (i != k)
-            text += "{";
-        if (n > 1 || i == c)
-            text += IntText(n);
-        if (i != c)
-            text += Letter();
-        if (i != k)
-            text += "/" + IntText(d) + "}";
-    }
-    return text;
-}
-
 void RemovePlusMinus(std::string& text)
 {
     for (std::size_t at = text.find("+-"); at != std::string::npos; at = text.find("+-"))
@@ -224,10 +196,7 @@ std::string FractionBracketEquation(int32_t level)
         } else {
             text += R(2) == 1 ? "=" : R(2) == 1 ? "+" : "-";
         }
-        int32_t d = 0;
-        do {
-            d = R(9) + 2;
-        } while (i == 2 && d == d1);
+        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
         (i == 1 ? d1 : d2) = d;
         const int32_t n = R(d - 1) + 1;
         if (overDenominator) {
@@ -328,13 +297,11 @@ std::string LinearEquation(int32_t level, int64_t x0)
         }
         break;
     case 7: {
-        const int32_t h = R(3);
-        int32_t d1 = 0;
-        int32_t d2 = 0;
-        text = FractionPair(h, 0, d1, d2) + "=";
+        const TFractionPair pair = LetterFractionPair(unitLetter, R(3), 0);
+        text = pair.Text + "=";
         if (R(2) == 1)
             text += "-";
-        text += FractionOfBound(Lcm(d1, d2));
+        text += FractionOfBound(Lcm(pair.D[0], pair.D[1]));
         break;
     }
     case 8:
@@ -568,10 +535,12 @@ std::string GenKorruta(int32_t level)
     int32_t d1 = 0;
     int32_t d2 = 0;
     if (level <= 3) {
+        // Term c (when 1 or 2) is a number; term k is not a fraction.
         const int32_t c = R(3);
         const int32_t k = level == 3 ? 0 : 2 - (c % 2);
-        text = FractionPair(c, k, d1, d2) + "=";
-        text += level == 1 ? IntText(R(7) - 3) : FractionOfBound(Lcm(d1, d2));
+        const TFractionPair pair = LetterFractionPair(unitLetter, c, k);
+        text = pair.Text + "=";
+        text += level == 1 ? IntText(R(7) - 3) : FractionOfBound(Lcm(pair.D[0], pair.D[1]));
         return text;
     }
     for (int32_t i = 1; i <= level - 3; ++i) {
@@ -579,10 +548,7 @@ std::string GenKorruta(int32_t level)
             text += "-";
         else if (i == 2)
             text += "+";
-        int32_t d = 0;
-        do {
-            d = R(9) + 2;
-        } while (i == 2 && d == d1);
+        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
         (i == 1 ? d1 : d2) = d;
         text += "{" + BinomialNumerator() + "/" + IntText(d) + "}";
     }
@@ -623,48 +589,32 @@ std::string GenJaga(int32_t level)
         } while (num % den == 0);
         return num;
     };
+    // A number of a form: 0 an integer 2-10, 1 a decimal 0,1-4,9, 2 a
+    // fraction, 3 a mixed number. The coefficient's fraction may be improper
+    // and its mixed number is proper; the right side's the other way round.
+    const auto number = [&decimal, &notWhole](int32_t form, bool coefficient) {
+        switch (form) {
+        case 0:
+            return IntText(R(9) + 2);
+        case 1:
+            return decimal();
+        case 2: {
+            const int32_t den = R(9) + 2;
+            return FractionText(coefficient ? notWhole(den) : R(den - 1) + 1, den);
+        }
+        default: {
+            const int32_t whole = R(5) + 1;
+            const int32_t den = R(9) + 2;
+            return IntText(whole) + FractionText(coefficient ? R(den - 1) + 1 : notWhole(den), den);
+        }
+        }
+    };
     std::string text = R(2) == 1 ? "-" : "";
-    switch (coefficientForm) {
-    case 0:
-        text += IntText(R(9) + 2);
-        break;
-    case 1:
-        text += decimal();
-        break;
-    case 2: {
-        const int32_t den = R(9) + 2;
-        text += FractionText(notWhole(den), den);
-        break;
-    }
-    default: {
-        const int32_t whole = R(5) + 1;
-        const int32_t den = R(9) + 2;
-        text += IntText(whole) + FractionText(R(den - 1) + 1, den);
-        break;
-    }
-    }
+    text += number(coefficientForm, true);
     text += Letter() + "=";
     if (R(2) == 1)
         text += "-";
-    switch (rightForm) {
-    case 0:
-        text += IntText(R(9) + 2);
-        break;
-    case 1:
-        text += decimal();
-        break;
-    case 2: {
-        const int32_t den = R(9) + 2;
-        text += FractionText(R(den - 1) + 1, den);
-        break;
-    }
-    default: {
-        const int32_t whole = R(5) + 1;
-        const int32_t den = R(9) + 2;
-        text += IntText(whole) + FractionText(notWhole(den), den);
-        break;
-    }
-    }
+    text += number(rightForm, false);
     return text;
 }
 

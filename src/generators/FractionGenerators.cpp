@@ -835,9 +835,42 @@ TFactor NonWholeFraction()
     return f;
 }
 
-}  // namespace
+// Level 3 of types 43 and 45: two fractions that are not whole, scaled by
+// factors K1 and K2, at least one of them above 1. For a product (crossed)
+// N1 and D2 take K1, N2 and D1 take K2, so the product cancels crosswise;
+// for a quotient both numerators take K1 and both denominators K2.
+std::vector<TFactor> ScaledFractions(bool crossed)
+{
+    for (;;) {
+        std::vector<TFactor> f = {NonWholeFraction(), NonWholeFraction()};
+        const int32_t k1 = R(2) == 1 ? R(6) + 2 : 1;
+        const int32_t k2 = (R(2) == 1 || k1 == 1) ? R(6) + 2 : 1;
+        f[0].N *= k1;
+        f[1].N *= crossed ? k2 : k1;
+        f[0].D *= k2;
+        f[1].D *= crossed ? k1 : k2;
+        const bool different = f[0].D != f[0].N && f[1].D != f[1].N;
+        if (crossed ? different && f[0].N != f[1].D && f[0].D != f[1].N
+                    : different && f[0].N != f[1].N && f[0].D != f[1].D)
+            return f;
+    }
+}
 
-std::string GenKorrutaHarilik(int32_t level)
+// Level 4 of types 43 and 45: two fractions between 1 and 2, denominators
+// 2-10.
+std::vector<TFactor> ImproperPair()
+{
+    std::vector<TFactor> f(2);
+    for (TFactor& x : f) {
+        x.D = R(9) + 2;
+        x.N = R(static_cast<int32_t>(x.D) - 1) + x.D + 1;
+    }
+    return f;
+}
+
+// Types 43 (product) and 45 (quotient): two factors at levels 1-4, three
+// at level 5 of the product.
+std::string FractionProductOrQuotient(int32_t level, bool product)
 {
     std::vector<TFactor> f;
     switch (level) {
@@ -848,42 +881,50 @@ std::string GenKorrutaHarilik(int32_t level)
         f = TwoMixedNumbers();
         break;
     case 3:
-        do {
-            f = {NonWholeFraction(), NonWholeFraction()};
-            const int32_t k1 = R(2) == 1 ? R(6) + 2 : 1;
-            const int32_t k2 = (R(2) == 1 || k1 == 1) ? R(6) + 2 : 1;
+        f = ScaledFractions(product);
+        break;
+    case 4:
+        f = ImproperPair();
+        if (product) {
+            // The larger factor is scaled so that it does not become whole;
+            // the factors then cancel crosswise.
+            int32_t k1 = 1;
+            int32_t k2 = 1;
+            if (CrossDifference(f[1].N, f[1].D, f[0].N, f[0].D) >= 0) {
+                do {
+                    k2 = R(6) + 2;
+                } while (k2 * f[1].N % f[1].D == 0);
+            } else {
+                do {
+                    k1 = R(6) + 2;
+                } while (k1 * f[0].N % f[0].D == 0);
+            }
             f[0].N *= k1;
             f[1].D *= k1;
             f[1].N *= k2;
             f[0].D *= k2;
-        } while (f[0].D == f[0].N || f[1].D == f[1].N || f[0].N == f[1].D || f[0].D == f[1].N);
-        break;
-    case 4: {
-        f.resize(2);
-        for (TFactor& x : f) {
-            x.D = R(9) + 2;
-            x.N = R(static_cast<int32_t>(x.D) - 1) + x.D + 1;
-        }
-        int32_t k1 = 1;
-        int32_t k2 = 1;
-        if (CrossDifference(f[1].N, f[1].D, f[0].N, f[0].D) >= 0) {
-            do {
-                k2 = R(6) + 2;
-            } while (k2 * f[1].N % f[1].D == 0);
         } else {
+            // Numerators times K1 and denominators times K2, neither
+            // fraction becoming whole.
+            int64_t k1 = 1;
+            int64_t k2 = 1;
             do {
-                k1 = R(6) + 2;
-            } while (k1 * f[0].N % f[0].D == 0);
+                if (R(2) == 1)
+                    k1 = R(6) + 1;
+                else
+                    k2 = R(6) + 1;
+            } while (f[0].N * k1 % (f[0].D * k2) == 0 || k1 * f[1].N % (k2 * f[1].D) == 0);
+            for (TFactor& x : f) {
+                x.N *= k1;
+                x.D *= k2;
+            }
         }
-        f[0].N *= k1;
-        f[1].D *= k1;
-        f[1].N *= k2;
-        f[0].D *= k2;
         for (TFactor& x : f)
             x = AsMixed(x.N, x.D);
         break;
-    }
     case 5: {
+        if (!product)
+            return {};
         f = {NonWholeFraction(), NonWholeFraction(), NonWholeFraction()};
         TFactor& picked = f[static_cast<std::size_t>(R(3))];
         picked.Whole = R(5) + 1;
@@ -893,52 +934,19 @@ std::string GenKorrutaHarilik(int32_t level)
     default:
         return {};
     }
-    return JoinFactors(f, "*");
+    return JoinFactors(f, product ? "*" : ":");
+}
+
+}  // namespace
+
+std::string GenKorrutaHarilik(int32_t level)
+{
+    return FractionProductOrQuotient(level, true);
 }
 
 std::string GenJagaHarilik(int32_t level)
 {
-    std::vector<TFactor> f;
-    switch (level) {
-    case 1:
-        f = TwoFractions();
-        break;
-    case 2:
-        f = TwoMixedNumbers();
-        break;
-    case 3:
-        do {
-            f = {NonWholeFraction(), NonWholeFraction()};
-            const int32_t k1 = R(2) == 1 ? R(6) + 2 : 1;
-            const int32_t k2 = (R(2) == 1 || k1 == 1) ? R(6) + 2 : 1;
-            for (TFactor& x : f) {
-                x.N *= k1;
-                x.D *= k2;
-            }
-        } while (f[0].D == f[0].N || f[1].D == f[1].N || f[0].N == f[1].N || f[0].D == f[1].D);
-        break;
-    case 4: {
-        f.resize(2);
-        for (TFactor& x : f) {
-            x.D = R(9) + 2;
-            x.N = R(static_cast<int32_t>(x.D) - 1) + x.D + 1;
-        }
-        int64_t k1 = 1;
-        int64_t k2 = 1;
-        do {
-            if (R(2) == 1)
-                k1 = R(6) + 1;
-            else
-                k2 = R(6) + 1;
-        } while (f[0].N * k1 % (f[0].D * k2) == 0 || k1 * f[1].N % (k2 * f[1].D) == 0);
-        for (TFactor& x : f)
-            x = AsMixed(x.N * k1, x.D * k2);
-        break;
-    }
-    default:
-        return {};
-    }
-    return JoinFactors(f, ":");
+    return FractionProductOrQuotient(level, false);
 }
 
 std::string GenLeiaPoordarv(int32_t level)

@@ -97,4 +97,52 @@ std::string FractionOfBound(int64_t bound)
     return FractionText(num, den);
 }
 
+std::string LetterValueParameters(const std::string& text)
+{
+    std::string parameters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (text.find(letter) == std::string::npos)
+            continue;
+        if (!parameters.empty())
+            parameters += " ";
+        parameters += std::string(1, letter) + "=?" + IntText(NonZero(7, 3)) + "?";
+    }
+    return parameters;
+}
+
+int32_t DifferentDenominator(int32_t first)
+{
+    int32_t d = 0;
+    do {
+        d = R(9) + 2;
+    } while (d == first);
+    return d;
+}
+
+TFractionPair LetterFractionPair(char letter, int32_t numberTerm, int32_t plainTerm,
+                                 const std::function<bool(int32_t term)>& minus)
+{
+    TFractionPair pair;
+    for (int32_t i = 1; i <= 2; ++i) {
+        const bool negative = minus ? minus(i) : R(2) == 1;
+        if (negative)
+            pair.Text += "-";
+        else if (i == 2)
+            pair.Text += "+";
+        const int32_t d = DifferentDenominator(i == 2 ? pair.D[0] : 0);
+        const int32_t n = R(d - 1) + 1;
+        pair.D[i - 1] = d;
+        pair.N[i - 1] = n;
+        if (i != plainTerm)
+            pair.Text += "{";
+        if (n > 1 || i == numberTerm)
+            pair.Text += IntText(n);
+        if (i != numberTerm)
+            pair.Text += letter;
+        if (i != plainTerm)
+            pair.Text += "/" + IntText(d) + "}";
+    }
+    return pair;
+}
+
 }  // namespace kolvik::gen

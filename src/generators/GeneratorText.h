@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,27 @@ double PowerSize(int64_t base, int64_t e);
 // The relation's first "=" replaced by sign (the whole text after the sign
 // when it has none).
 std::string ReplaceFirstEquals(const std::string& text, const std::string& sign);
+// For every letter of the text in alphabetical order: letter "=?" value "?",
+// the values -3..3 without 0, one space between two.
+std::string LetterValueParameters(const std::string& text);
+
+// A denominator 2-10 that differs from first (any when first is 0).
+int32_t DifferentDenominator(int32_t first);
+
+// Two terms i = 1, 2 of the equation and inequality tasks, each "{" N x "/"
+// D "}" with different denominators 2-10 and proper numerators: term
+// numberTerm (1 or 2) has no letter, term plainTerm (1 or 2) no fraction
+// bar, and N is written when above 1 or when the term is a number. Before
+// each term "-" when minus(i), else "+" before the second; minus null draws
+// R(2) = 1.
+struct TFractionPair {
+    std::string Text;
+    int32_t D[2] = {0, 0};
+    int32_t N[2] = {0, 0};
+};
+TFractionPair LetterFractionPair(char letter, int32_t numberTerm, int32_t plainTerm,
+                                 const std::function<bool(int32_t term)>& minus = nullptr);
+
 // A denominator E that divides M (2 to M) and a numerator 1 to E - 1.
 std::string FractionOfBound(int64_t bound);
 

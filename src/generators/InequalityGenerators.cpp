@@ -60,35 +60,15 @@ std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
     return coefficients;
 }
 
-// Two fractions of types 27, 28 and 30 at level 3: fraction t is a number,
-// the other carries the letter. numberSign: true for type 27 (the number
-// fraction is subtracted), false for types 28 and 30.
-std::string TwoFractions(bool subtractNumber, int32_t& t, int32_t& d1, int32_t& d2, int32_t& nt)
+// Two fractions of types 27, 28 and 30 at level 3: fraction t (1 or 2) is a
+// number, the other carries the letter. For type 27 the number fraction is
+// always subtracted; for types 28 and 30 it never is.
+TFractionPair NumberAndLetterFractions(bool subtractNumber, int32_t t)
 {
-    t = R(2) + 1;
-    std::string text;
-    for (int32_t i = 1; i <= 2; ++i) {
-        int32_t d = 0;
-        do {
-            d = R(9) + 2;
-        } while (i == 2 && d == d1);
-        (i == 1 ? d1 : d2) = d;
-        const int32_t n = R(d - 1) + 1;
-        if (i == t)
-            nt = n;
-        const bool minus = subtractNumber ? (R(2) == 1 || i == t) : (R(2) == 1 && i != t);
-        if (minus)
-            text += "-";
-        else if (i == 2)
-            text += "+";
-        text += "{";
-        if (i == t || n > 1)
-            text += IntText(n);
-        if (i != t)
-            text += Letter();
-        text += "/" + IntText(d) + "}";
-    }
-    return text;
+    return LetterFractionPair(unitLetter, t, 0, [subtractNumber, t](int32_t i) {
+        const bool drawn = R(2) == 1;
+        return subtractNumber ? drawn || i == t : drawn && i != t;
+    });
 }
 
 // A right-hand fraction from two denominators.
@@ -97,32 +77,76 @@ std::string RightFraction(int32_t d1, int32_t d2)
     return FractionOfBound(Lcm(d1, d2));
 }
 
-// Level 1 of types 27, 28 and 30: a linear and a number term in random order.
-// The number term's coefficient passes through number (which may change it).
-template <class TNumber, class TLinear>
-std::string LinearAndNumber(TNumber number, TLinear linear)
+// The parameter part of a task: ";?" value "?".
+std::string Parameter(const std::string& value)
+{
+    return ";?" + value + "?";
+}
+
+// Level 1 of types 27, 28 and 30: a linear and a number term in random
+// order, coefficients 1-10 of either sign. A forced sign (-1 or 1) makes
+// that term's coefficient negative or positive; 0 leaves the drawn sign.
+// number receives the absolute value of the number term.
+std::string LinearAndNumber(int linearSign, int numberSign, int64_t& number)
 {
     std::string text;
     bool linearDue = true;
     bool numberDue = true;
     while (linearDue || numberDue) {
-        const int32_t c = R(10) + 1;
-        const bool negative = R(2) == 1;
+        const int64_t c = R(10) + 1;
+        const int64_t drawn = R(2) == 1 ? -c : c;
         const int32_t kind = R(2);
         if (kind == 1 && linearDue) {
             linearDue = false;
-            text = linear(text, negative ? -c : c);
+            AppendTerm(text, linearSign == 0 ? drawn : linearSign * c, true);
         } else if (kind == 0 && numberDue) {
             numberDue = false;
-            text = number(text, negative ? -c : c);
+            number = c;
+            AppendTerm(text, numberSign == 0 ? drawn : numberSign * c, false);
         }
     }
     return text;
 }
 
-std::string Parameter(const std::string& value)
+// Types 27 (adding) and 28: the number term to take away from both sides is
+// subtracted (27) or added (28) on the left; the parameter is its value.
+std::string AddOrSubtract(int32_t level, bool adding)
 {
-    return ";?" + value + "?";
+    unitLetter = RandomMuutuja();
+    const int sign = adding ? -1 : 1;
+    std::string p;
+    std::string text;
+    if (level == 1) {
+        const int32_t r = R(21) - 10;
+        int64_t number = 0;
+        text = LinearAndNumber(0, sign, number);
+        p = IntText(number);
+        text += RandomVordlusmark() + IntText(r);
+    } else if (level == 2) {
+        int32_t l = 1;
+        int32_t c = 1;
+        for (int64_t coefficient : NonZeroCoefficients(2)) {
+            const bool linear = l > 0 && (R(2) == 1 || c == 0);
+            if (linear) {
+                --l;
+                AppendTerm(text, coefficient, true);
+            } else {
+                --c;
+                p = IntText(std::llabs(coefficient));
+                AppendTerm(text, sign * std::llabs(coefficient), false);
+            }
+        }
+        text += RandomVordlusmark();
+        AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
+    } else if (level == 3) {
+        const int32_t t = R(2) + 1;
+        const TFractionPair pair = NumberAndLetterFractions(adding, t);
+        p = FractionText(pair.N[t - 1], pair.D[t - 1]);
+        text = pair.Text + RandomVordlusmark() + RightFraction(pair.D[0], pair.D[1]);
+    } else {
+        return ";??";
+    }
+    return text + Parameter(p);
 }
 
 }  // namespace
@@ -172,110 +196,12 @@ TVorratusArv RandomVorratusArv(int32_t kind)
 
 std::string GenVorratusLiida(int32_t level)
 {
-    unitLetter = RandomMuutuja();
-    std::string p;
-    std::string text;
-    switch (level) {
-    case 1: {
-        const int32_t r = R(21) - 10;
-        text = LinearAndNumber(
-            [&p](std::string t, int64_t c) {
-                p = IntText(std::llabs(c));
-                AppendTerm(t, -std::llabs(c), false);
-                return t;
-            },
-            [](std::string t, int64_t c) {
-                AppendTerm(t, c, true);
-                return t;
-            });
-        text += RandomVordlusmark() + IntText(r);
-        break;
-    }
-    case 2:
-    case 3:
-    default:
-        if (level == 2) {
-            std::vector<int64_t> left = NonZeroCoefficients(2);
-            // The left number term is made negative: find it as it is written.
-            int32_t l = 1;
-            int32_t c = 1;
-            for (int64_t coefficient : left) {
-                const bool linear = l > 0 && (R(2) == 1 || c == 0);
-                if (linear) {
-                    --l;
-                    AppendTerm(text, coefficient, true);
-                } else {
-                    --c;
-                    p = IntText(std::llabs(coefficient));
-                    AppendTerm(text, -std::llabs(coefficient), false);
-                }
-            }
-            text += RandomVordlusmark();
-            AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
-        } else if (level == 3) {
-            int32_t t = 0;
-            int32_t d1 = 0;
-            int32_t d2 = 0;
-            int32_t nt = 0;
-            text = TwoFractions(true, t, d1, d2, nt);
-            p = FractionText(nt, t == 1 ? d1 : d2);
-            text += RandomVordlusmark() + RightFraction(d1, d2);
-        } else {
-            return ";??";
-        }
-        break;
-    }
-    return text + Parameter(p);
+    return AddOrSubtract(level, true);
 }
 
 std::string GenVorratusLahuta(int32_t level)
 {
-    unitLetter = RandomMuutuja();
-    std::string p;
-    std::string text;
-    if (level == 1) {
-        const int32_t r = R(21) - 10;
-        text = LinearAndNumber(
-            [&p](std::string t, int64_t c) {
-                p = IntText(std::llabs(c));
-                if (!t.empty())
-                    t += "+";
-                t += IntText(std::llabs(c));
-                return t;
-            },
-            [](std::string t, int64_t c) {
-                AppendTerm(t, c, true);
-                return t;
-            });
-        text += RandomVordlusmark() + IntText(r);
-    } else if (level == 2) {
-        int32_t l = 1;
-        int32_t c = 1;
-        for (int64_t coefficient : NonZeroCoefficients(2)) {
-            const bool linear = l > 0 && (R(2) == 1 || c == 0);
-            if (linear) {
-                --l;
-                AppendTerm(text, coefficient, true);
-            } else {
-                --c;
-                p = IntText(std::llabs(coefficient));
-                AppendTerm(text, std::llabs(coefficient), false);
-            }
-        }
-        text += RandomVordlusmark();
-        AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
-    } else if (level == 3) {
-        int32_t t = 0;
-        int32_t d1 = 0;
-        int32_t d2 = 0;
-        int32_t nt = 0;
-        text = TwoFractions(false, t, d1, d2, nt);
-        p = FractionText(nt, t == 1 ? d1 : d2);
-        text += RandomVordlusmark() + RightFraction(d1, d2);
-    } else {
-        return ";??";
-    }
-    return text + Parameter(p);
+    return AddOrSubtract(level, false);
 }
 
 std::string GenVorratusKorruta(int32_t level)
@@ -285,22 +211,8 @@ std::string GenVorratusKorruta(int32_t level)
     std::string text;
     if (level == 1) {
         const int32_t r = R(21) - 10;
-        bool linearDue = true;
-        bool numberDue = true;
-        while (linearDue || numberDue) {
-            const int32_t kind = R(2);
-            if (kind == 1 && linearDue) {
-                linearDue = false;
-                AppendTerm(text, -1 - R(10), true);
-            } else if (kind == 0 && numberDue) {
-                numberDue = false;
-                int64_t b = R(10) + 1;
-                if (R(2) == 1)
-                    b = -b;
-                AppendTerm(text, b, false);
-            }
-        }
-        text += RandomVordlusmark() + IntText(r);
+        int64_t number = 0;
+        text = LinearAndNumber(-1, 0, number) + RandomVordlusmark() + IntText(r);
         p = "-1";
     } else if (level == 2) {
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
@@ -308,13 +220,9 @@ std::string GenVorratusKorruta(int32_t level)
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
         p = IntText(NonZero(21, 10));
     } else if (level == 3) {
-        int32_t t = 0;
-        int32_t d1 = 0;
-        int32_t d2 = 0;
-        int32_t nt = 0;
-        text = TwoFractions(false, t, d1, d2, nt);
-        text += RandomVordlusmark() + RightFraction(d1, d2);
-        p = IntText(Lcm(d1, d2));
+        const TFractionPair pair = NumberAndLetterFractions(false, R(2) + 1);
+        text = pair.Text + RandomVordlusmark() + RightFraction(pair.D[0], pair.D[1]);
+        p = IntText(Lcm(pair.D[0], pair.D[1]));
     } else {
         return ";??";
     }
@@ -405,28 +313,9 @@ std::string GenVorratusVaheta(int32_t level)
         right = IntText(R(21) - 10);
         break;
     default: {
-        const int32_t t = R(3);
-        int32_t d1 = 0;
-        int32_t d2 = 0;
-        for (int32_t i = 1; i <= 2; ++i) {
-            if (R(2) == 1)
-                left += "-";
-            else if (i == 2)
-                left += "+";
-            int32_t d = 0;
-            do {
-                d = R(9) + 2;
-            } while (i == 2 && d == d1);
-            (i == 1 ? d1 : d2) = d;
-            const int32_t n = R(d - 1) + 1;
-            left += "{";
-            if (i == t || n > 1)
-                left += IntText(n);
-            if (i != t)
-                left += Letter();
-            left += "/" + IntText(d) + "}";
-        }
-        right = RightFraction(d1, d2);
+        const TFractionPair pair = LetterFractionPair(unitLetter, R(3), 0);
+        left = pair.Text;
+        right = RightFraction(pair.D[0], pair.D[1]);
         break;
     }
     }
@@ -454,10 +343,7 @@ std::string GenVorratusKorrutaNimetajaga(int32_t level)
     int32_t d1 = 0;
     int32_t d2 = 0;
     const auto denominator = [&d1](int32_t i) {
-        int32_t d = 0;
-        do {
-            d = R(9) + 2;
-        } while (i == 2 && d == d1);
+        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
         return d;
     };
     if (level == 1) {
@@ -479,26 +365,13 @@ std::string GenVorratusKorrutaNimetajaga(int32_t level)
         return text;
     }
     if (level <= 4) {
+        // Term w (when 1 or 2) is a number; term s is not a fraction.
         const int32_t w = R(3);
         const int32_t s = level == 4 ? 0 : 2 - (w % 2);
-        for (int32_t i = 1; i <= 2; ++i) {
-            if (R(2) == 1)
-                text += "-";
-            else if (i == 2)
-                text += "+";
-            const int32_t d = denominator(i);
-            (i == 1 ? d1 : d2) = d;
-            const int32_t n = R(d - 1) + 1;
-            if (i != s)
-                text += "{";
-            if (n > 1 || i == w)
-                text += IntText(n);
-            if (i != w)
-                text += Letter();
-            if (i != s)
-                text += "/" + IntText(d) + "}";
-        }
-        text += RandomVordlusmark();
+        const TFractionPair pair = LetterFractionPair(unitLetter, w, s);
+        d1 = pair.D[0];
+        d2 = pair.D[1];
+        text = pair.Text + RandomVordlusmark();
         if (level == 2) {
             const int32_t v = R(4);
             if (R(2) == 1 && v != 0)

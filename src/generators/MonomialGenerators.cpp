@@ -61,6 +61,20 @@ char NewLetter(const std::string& used)
     }
 }
 
+// k letters not yet in used (which receives them), each followed by
+// "^{" exponent() "}".
+template <class TDraw>
+std::string NewLettersWithExponents(int32_t k, std::string& used, TDraw exponent)
+{
+    std::string text;
+    for (int32_t i = 0; i < k; ++i) {
+        const char letter = NewLetter(used);
+        used += letter;
+        text += Power(letter, exponent(), EExponent::Always);
+    }
+    return text;
+}
+
 std::string LetterPool(int32_t size)
 {
     std::string pool;
@@ -86,19 +100,6 @@ std::string PoolLetters(const std::string& pool, int32_t k, TDraw exponent)
         text += Power(letter, exponent(), EExponent::P4);
     }
     return text;
-}
-
-std::string Parameters(const std::string& text)
-{
-    std::string parameters;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (text.find(letter) == std::string::npos)
-            continue;
-        if (!parameters.empty())
-            parameters += " ";
-        parameters += std::string(1, letter) + "=?" + IntText(NonZero(7, 3)) + "?";
-    }
-    return parameters;
 }
 
 }  // namespace
@@ -229,13 +230,8 @@ std::string GenAsteAste(int32_t level)
             const char letter = RandomMuutuja();
             text += Power(letter, R(9) + 2, EExponent::Always);
         } else {
-            const int32_t k = R(2) + 2;
             std::string used;
-            for (int32_t i = 0; i < k; ++i) {
-                const char letter = NewLetter(used);
-                used += letter;
-                text += Power(letter, R(7) + 1, EExponent::Always);
-            }
+            text += NewLettersWithExponents(R(2) + 2, used, [] { return R(7) + 1; });
         }
         int32_t b = 0;
         do {
@@ -255,11 +251,7 @@ std::string GenAsteAste(int32_t level)
         do {
             k[i] = R(4);
         } while ((std::llabs(c[i]) == 1 && k[i] == 0) || (i == 1 && k[0] + k[1] < 2));
-        for (int32_t j = 0; j < k[i]; ++j) {
-            const char letter = NewLetter(used);
-            used += letter;
-            part[i] += Power(letter, R(7) + 1, EExponent::Always);
-        }
+        part[i] += NewLettersWithExponents(k[i], used, [] { return R(7) + 1; });
     }
     int32_t b = 0;
     do {
@@ -299,13 +291,8 @@ std::string GenYkslAstend(int32_t level)
         if (R(2) == 1)
             c = -c;
         std::string text = "(" + UnitRuleText(c);
-        const int32_t k = R(2) + 2;
         std::string used;
-        for (int32_t i = 0; i < k; ++i) {
-            const char letter = NewLetter(used);
-            used += letter;
-            text += Power(letter, R(7) + 1, EExponent::Always);
-        }
+        text += NewLettersWithExponents(R(2) + 2, used, [] { return R(7) + 1; });
         int32_t b = 0;
         do {
             b = R(7) + 2;
@@ -432,7 +419,7 @@ std::string GenAsteVaartus(int32_t level)
         }
         text += factor;
     }
-    return text + ";" + Parameters(text);
+    return text + ";" + LetterValueParameters(text);
 }
 
 }  // namespace kolvik

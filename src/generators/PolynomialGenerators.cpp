@@ -76,19 +76,6 @@ std::string Sum(const std::vector<TExponents>& terms, const std::string& letters
     return text;
 }
 
-std::string Parameters(const std::string& text)
-{
-    std::string parameters;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (text.find(letter) == std::string::npos)
-            continue;
-        if (!parameters.empty())
-            parameters += " ";
-        parameters += std::string(1, letter) + "=?" + IntText(NonZero(7, 3)) + "?";
-    }
-    return parameters;
-}
-
 }  // namespace
 
 std::string RandomMuutujad(int32_t n)
@@ -569,7 +556,7 @@ std::string GenHulkliikmeVaartus(int32_t level)
                 text[at] = missing;
         }
     }
-    return text + ";" + Parameters(text);
+    return text + ";" + LetterValueParameters(text);
 }
 
 }  // namespace kolvik

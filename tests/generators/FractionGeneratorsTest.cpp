@@ -82,6 +82,7 @@ TEST(FractionGenerators, CommonDenominatorTasksUseTheShortNumeratorRule)
 TEST(FractionGenerators, CompareCloseFractionsAlwaysEnd)
 {
     for (int32_t level : {4, 5}) {
+        int wideApart = 0;  // D1 >= 2 D2: the pairs that can admit no second numerator
         for (const std::string& text : Draws(&GenVordle, level, 2000)) {
             const std::vector<int64_t> n = Integers(text);
             ASSERT_EQ(n.size(), 4u) << text;
@@ -92,7 +93,9 @@ TEST(FractionGenerators, CompareCloseFractionsAlwaysEnd)
             if (level == 5) {
                 EXPECT_TRUE(d1 > 40 || d2 > 40) << text;
             }
+            wideApart += d1 >= 2 * d2;
         }
+        EXPECT_GT(wideApart, 0) << level;
     }
 }
 

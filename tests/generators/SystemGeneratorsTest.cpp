@@ -36,6 +36,12 @@ TEST(SystemGenerators, SystemsAreSolvedByTheirDrawnSolution)
                 EXPECT_LE(std::abs(draw.Y0), 10);
                 const std::vector<std::string> equations = Equations(text);
                 ASSERT_EQ(equations.size(), 2u) << text;
+                for (const std::string& equation : equations) {
+                    // The solved equation of level 1 never has an empty side
+                    // (its multiplier and constant both 0 are drawn again).
+                    const TRelation r = SplitRelation(equation);
+                    EXPECT_FALSE(r.Left.empty() || r.Right.empty()) << text;
+                }
                 if (level == 4)
                     continue;  // random right sides
                 for (const std::string& equation : equations) {
