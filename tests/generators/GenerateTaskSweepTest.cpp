@@ -16,6 +16,7 @@
 #include "generators/GenerateTask.h"
 #include "generators/RandomSource.h"
 #include "model/AvaldisParser.h"
+#include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "texts/GenLevels.h"
@@ -46,22 +47,29 @@ uint32_t SweepSeed(int32_t type, int32_t levelIndex, int seed)
            + static_cast<uint32_t>(seed) * 7919u + 1u;
 }
 
-// "" when the task is solved with an answer; otherwise what went wrong.
-std::string SolveGenerated(int32_t type, const std::string& text)
+// One generated task: the dispatch with the program's generators and the
+// program's validation (the problem built from the text), whose accepted
+// problem is kept so that its answer is computed without building it again.
+// "" when a task came out and has an answer; otherwise what went wrong.
+std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text)
 {
-    if (text.empty())
+    std::unique_ptr<TProblem> accepted;
+    const auto validate = [&accepted](int32_t problemType, const std::string& expression,
+                                      const TTStrings& parameters) {
+        accepted.reset();
+        accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
+    };
+    text = GenerateTask(type, levelIndex, Generators(), validate);
+    if (text.empty() || !accepted)
         return "no task generated in 11 attempts";
     try {
-        const TGeneratedTask task = SplitGeneratedTask(text);
-        const std::unique_ptr<TProblem> problem =
-            CreateProblemByType(type, ParseAvaldis(task.Expression), task.Parameters);
-        if (problem->ComputeAnswerText().empty())
+        if (accepted->ComputeAnswerText().empty())
             return "empty answer";
         return {};
     } catch (const std::exception& e) {
-        return std::string("refused: ") + typeid(e).name() + " " + e.what();
+        return std::string("no answer: ") + typeid(e).name() + " " + e.what();
     } catch (...) {
-        return "refused: unknown exception";
+        return "no answer: unknown exception";
     }
 }
 
@@ -74,8 +82,8 @@ TEST_P(GenerateTaskSweep, EveryLevelAndSeedIsSolved)
         for (int seed = 0; seed < SeedsPerLevel; ++seed) {
             const uint32_t state = SweepSeed(type, level, seed);
             SetRandomState(state);
-            const std::string text = GenerateTask(type, level);
-            const std::string fault = SolveGenerated(type, text);
+            std::string text;
+            const std::string fault = GenerateAndSolve(type, level, text);
             EXPECT_EQ(fault, "") << "type " << type << ", level index " << level << ", seed state " << state
                                  << ": \"" << text << "\"";
         }
