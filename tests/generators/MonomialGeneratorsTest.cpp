@@ -102,6 +102,28 @@ TEST(MonomialGenerators, ProductOfPowersLevelThreeLetters)
         EXPECT_GE(Exponents(text).back(), 1) << text;
 }
 
+TEST(MonomialGenerators, QuotientOfMonomialsLevelOneNeverNeedsANegativeExponent)
+{
+    for (const std::string& text : Draws(&GenYkslYkslJag, 1)) {
+        const std::size_t split = text.find(":(");
+        ASSERT_NE(split, std::string::npos) << text;
+        const std::string dividend = text.substr(0, split);
+        const std::string divisor = text.substr(split + 2);
+        const std::regex power("([a-z])(\\^\\{([0-9]+)\\})?");
+        const auto exponents = [&power](const std::string& part) {
+            std::map<char, int64_t> e;
+            for (auto it = std::sregex_iterator(part.begin(), part.end(), power); it != std::sregex_iterator(); ++it)
+                e[(*it)[1].str()[0]] += (*it)[3].matched ? std::stoll((*it)[3].str()) : 1;
+            return e;
+        };
+        const std::map<char, int64_t> top = exponents(dividend);
+        for (const auto& [letter, e] : exponents(divisor)) {
+            ASSERT_TRUE(top.count(letter)) << text;
+            EXPECT_LE(e, top.at(letter)) << text;
+        }
+    }
+}
+
 TEST(MonomialGenerators, ValueParametersNameTheLettersInOrder)
 {
     for (int32_t level = 1; level <= 4; ++level) {

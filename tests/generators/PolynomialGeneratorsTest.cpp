@@ -54,6 +54,28 @@ TEST(PolynomialGenerators, CollectTermCounts)
     EXPECT_TRUE(splitPower);  // a like term may show a letter twice
 }
 
+TEST(PolynomialGenerators, AddingLevelOneBracketsHoldTermsOfDifferentDegrees)
+{
+    const std::regex bracket("\\(([^()]*)\\)");
+    for (const std::string& text : Draws(&GenHulkliigeLL, 1)) {
+        int brackets = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), bracket); it != std::sregex_iterator(); ++it) {
+            ++brackets;
+            const std::string inner = (*it)[1].str();
+            const std::size_t terms = TermCount(inner);
+            EXPECT_GE(terms, 2u) << text;
+            EXPECT_LE(terms, 3u) << text;
+            const bool square = inner.find("^{2}") != std::string::npos;
+            const auto letters = static_cast<std::size_t>(
+                std::count_if(inner.begin(), inner.end(), [](char c) { return c >= 'a' && c <= 'z'; }));
+            // At most one term of each degree: one square, one linear term.
+            EXPECT_LE(letters, square ? 2u : 1u) << text;
+            EXPECT_LE(std::count(inner.begin(), inner.end(), '^'), 1) << text;
+        }
+        EXPECT_EQ(brackets, 2) << text;
+    }
+}
+
 TEST(PolynomialGenerators, DivisionTermsDivideExactly)
 {
     for (int32_t level = 1; level <= 3; ++level) {
