@@ -1,5 +1,6 @@
 #include "generators/GeneratorText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,21 +27,13 @@ std::string FractionText(int64_t numerator, int64_t denominator)
     return "{" + IntText(numerator) + "/" + IntText(denominator) + "}";
 }
 
-std::string MixedText(int64_t whole, int64_t numerator, int64_t denominator)
-{
-    std::string text = whole != 0 ? IntText(whole) : std::string();
-    if (numerator != 0)
-        text += FractionText(numerator, denominator);
-    return text.empty() ? "0" : text;
-}
-
 std::string FixedText(double value, int decimals)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;
-    if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos)
-        text = text.substr(text[0] == '-' ? 1 : 0);  // no "-0,0"
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);  // no "-0,0"
     for (char& c : text) {
         if (c == '.')
             c = ',';
@@ -89,6 +82,7 @@ std::string ReplaceFirstEquals(const std::string& text, const std::string& sign)
 
 std::string FractionOfBound(int64_t bound)
 {
+    bound = std::max<int64_t>(bound, 2);  // the loop below needs a divisor from 2 up
     int32_t den = 2;
     do {
         den = R(static_cast<int32_t>(bound) - 1) + 2;

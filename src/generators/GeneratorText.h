@@ -23,9 +23,6 @@ int32_t NonZero(int32_t n, int32_t shift);
 std::string IntText(int64_t n);
 // "{" numerator "/" denominator "}".
 std::string FractionText(int64_t numerator, int64_t denominator);
-// A whole part (nothing when 0) followed by a fraction (nothing when the
-// numerator is 0; the whole part alone then, "0" when both are 0).
-std::string MixedText(int64_t whole, int64_t numerator, int64_t denominator);
 // A value with a fixed number of decimals and "," as the separator.
 std::string FixedText(double value, int decimals);
 // The coefficient followed by the letters: 1 gives the letters alone, -1
