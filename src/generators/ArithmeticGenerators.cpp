@@ -1,9 +1,9 @@
 #include "generators/ArithmeticGenerators.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "generators/GeneratorText.h"
 
@@ -13,15 +13,22 @@ using namespace gen;
 
 namespace {
 
+// The most operations of a task.
+constexpr std::size_t MaxOperations = 5;
+
 // The operations of one task: n signs, and the bracket around operands s to
-// e (1-based) when Brackets is set.
+// e (1-based) when Brackets is set. The operands are drawn again and again
+// until the task is accepted, so they live in fixed arrays.
 struct TChain {
     int32_t N = 0;
     bool Brackets = false;
     int32_t S = 0;
     int32_t E = 0;
-    std::vector<char> Ops;  // Ops[i - 1] stands between operand i and i + 1
+    std::array<char, MaxOperations> Ops{};  // Ops[i - 1] stands between operand i and i + 1
 };
+
+template <class TValue>
+using TOperands = std::array<TValue, MaxOperations + 1>;
 
 // What an evaluation found.
 struct TFindings {
@@ -47,7 +54,6 @@ void GeneralSigns(TChain& chain)
     int32_t minus = 0;
     int32_t divide = 0;
     int32_t times = 0;
-    chain.Ops.assign(static_cast<std::size_t>(chain.N), '+');
     for (int32_t i = 1; i <= chain.N; ++i) {
         for (;;) {
             const char op = "+-*:"[R(4)];
@@ -69,24 +75,24 @@ void GeneralSigns(TChain& chain)
 // Signs from a two-letter set.
 void SignsFrom(TChain& chain, const char* set)
 {
-    chain.Ops.clear();
     for (int32_t i = 0; i < chain.N; ++i)
-        chain.Ops.push_back(set[R(2)]);
+        chain.Ops[static_cast<std::size_t>(i)] = set[R(2)];
 }
 
 // Reduces the operands one operation at a time by the usual order (inside
 // the bracket first, then "*" and ":" before "+" and "-", left to right);
 // apply(a, op, b) combines two operands and returns false to stop.
 template <class TValue, class TApply>
-bool Evaluate(const TChain& chain, std::vector<TValue> operands, TApply apply)
+bool Evaluate(const TChain& chain, TOperands<TValue> operands, TApply apply)
 {
-    std::vector<char> ops = chain.Ops;
+    std::array<char, MaxOperations> ops = chain.Ops;
+    int32_t n = chain.N;
     bool brackets = chain.Brackets;
     int32_t s = chain.S;
     int32_t e = chain.E;
-    while (!ops.empty()) {
+    while (n > 0) {
         const int32_t from = brackets ? s : 1;
-        const int32_t to = brackets ? e - 1 : static_cast<int32_t>(ops.size());
+        const int32_t to = brackets ? e - 1 : n;
         int32_t at = from;
         for (int32_t i = from; i <= to; ++i) {
             const char op = ops[static_cast<std::size_t>(i - 1)];
@@ -98,8 +104,11 @@ bool Evaluate(const TChain& chain, std::vector<TValue> operands, TApply apply)
         const auto index = static_cast<std::size_t>(at - 1);
         if (!apply(operands[index], ops[index], operands[index + 1]))
             return false;
-        operands.erase(operands.begin() + static_cast<std::ptrdiff_t>(index) + 1);
-        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(index));
+        for (auto i = index + 1; i < static_cast<std::size_t>(n); ++i) {
+            operands[i] = operands[i + 1];
+            ops[i - 1] = ops[i];
+        }
+        --n;
         if (brackets) {
             if (s + 1 == e)
                 brackets = false;
@@ -127,7 +136,7 @@ bool ExactQuotient(double a, double b)
 // 0 is noted; a product above 200000, a division by 0 or an inexact quotient
 // stops it (the result is then 0).
 template <class TNumber>
-TNumber EvalNumbers(const TChain& chain, const std::vector<TNumber>& operands, TFindings& findings)
+TNumber EvalNumbers(const TChain& chain, const TOperands<TNumber>& operands, TFindings& findings)
 {
     findings = {};
     TNumber result = 0;
@@ -166,12 +175,12 @@ TNumber EvalNumbers(const TChain& chain, const std::vector<TNumber>& operands, T
     return done ? result : 0;
 }
 
-int64_t EvalTaisAvaldis(const TChain& chain, const std::vector<int64_t>& operands, TFindings& findings)
+int64_t EvalTaisAvaldis(const TChain& chain, const TOperands<int64_t>& operands, TFindings& findings)
 {
     return EvalNumbers(chain, operands, findings);
 }
 
-double EvalKymAvaldis(const TChain& chain, const std::vector<double>& operands, TFindings& findings)
+double EvalKymAvaldis(const TChain& chain, const TOperands<double>& operands, TFindings& findings)
 {
     return EvalNumbers(chain, operands, findings);
 }
@@ -194,7 +203,7 @@ int64_t FractionBound(int32_t level)
     }
 }
 
-TFraction EvalArvutaAvaldis(int32_t level, const TChain& chain, const std::vector<TFraction>& operands,
+TFraction EvalArvutaAvaldis(int32_t level, const TChain& chain, const TOperands<TFraction>& operands,
                             TFindings& findings)
 {
     findings = {};
@@ -260,12 +269,12 @@ TChain IntegerChain(int32_t level)
 }
 
 // Integer operands: 1-200, and 2-21 after ":".
-std::vector<int64_t> IntegerOperands(const TChain& chain)
+TOperands<int64_t> IntegerOperands(const TChain& chain)
 {
-    std::vector<int64_t> operands;
+    TOperands<int64_t> operands{};
     for (int32_t j = 1; j <= chain.N + 1; ++j) {
         const bool afterDivision = j > 1 && chain.Ops[static_cast<std::size_t>(j - 2)] == ':';
-        operands.push_back(afterDivision ? R(20) + 2 : R(200) + 1);
+        operands[static_cast<std::size_t>(j - 1)] = afterDivision ? R(20) + 2 : R(200) + 1;
     }
     return operands;
 }
@@ -298,7 +307,7 @@ std::string GenTaisAvaldis(int32_t level)
     if (level < 1 || level > 14)
         return {};
     const TChain chain = IntegerChain(level);
-    std::vector<int64_t> operands;
+    TOperands<int64_t> operands{};
     for (;;) {
         operands = IntegerOperands(chain);
         TFindings findings;
@@ -319,13 +328,13 @@ std::string GenKymAvaldis(int32_t level)
     if (level < 1 || level > 14)
         return {};
     const TChain chain = IntegerChain(level);
-    std::vector<double> operands;
-    std::vector<int32_t> decimals;
+    TOperands<double> operands{};
+    TOperands<int32_t> decimals{};
     for (;;) {
-        operands.clear();
-        for (int64_t x : IntegerOperands(chain))
-            operands.push_back(static_cast<double>(x));
-        decimals.assign(operands.size(), 0);
+        const TOperands<int64_t> integers = IntegerOperands(chain);
+        for (std::size_t j = 0; j < operands.size(); ++j)
+            operands[j] = static_cast<double>(integers[j]);
+        decimals.fill(0);
         for (int32_t k = 0; k < chain.N / 2 + 1; ++k) {
             const auto at = static_cast<std::size_t>(R(chain.N + 1));
             operands[at] /= 10;
@@ -361,11 +370,12 @@ std::string GenArvuta(int32_t level)
         productBefore = productBefore || chain.Ops[static_cast<std::size_t>(i)] == '*'
                         || chain.Ops[static_cast<std::size_t>(i)] == ':';
     if (!productBefore) {
-        chain.Ops.back() = "*:"[R(2)];
+        chain.Ops[static_cast<std::size_t>(chain.N - 1)] = "*:"[R(2)];
     }
-    std::vector<TFraction> operands(static_cast<std::size_t>(chain.N + 1));
+    TOperands<TFraction> operands{};
     for (;;) {
-        for (TFraction& f : operands) {
+        for (std::size_t j = 0; j <= static_cast<std::size_t>(chain.N); ++j) {
+            TFraction& f = operands[j];
             if (level <= 8) {
                 f.Q = R(9) + 2;
             } else {
@@ -414,7 +424,7 @@ std::string GenMuutujaVaartus(int32_t level)
     } while (letter2 <= letter1);
     int32_t p1 = 0;
     int32_t p2 = 0;
-    std::vector<int64_t> operands;
+    TOperands<int64_t> operands{};
     for (;;) {
         do {
             p1 = R(chain.N + 1) + 1;

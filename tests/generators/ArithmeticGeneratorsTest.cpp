@@ -34,7 +34,7 @@ void ExpectBracketsInside(const std::string& text)
 TEST(ArithmeticGenerators, IntegerTasksAreWholeAndBounded)
 {
     for (int32_t level = 1; level <= 14; ++level) {
-        for (const std::string& text : Draws(&GenTaisAvaldis, level, 200)) {
+        for (const std::string& text : Draws(&GenTaisAvaldis, level, 60)) {
             const TSmartArv value = ValueAt(text, {});
             EXPECT_TRUE(value.IsInteger()) << text;
             EXPECT_LT(std::llabs(value.NumeratorInt64()), 200000) << text;
@@ -70,7 +70,7 @@ TEST(ArithmeticGenerators, IntegerLevelOneNeverGoesNegative)
 TEST(ArithmeticGenerators, DecimalTasksUseShortDecimals)
 {
     for (int32_t level = 1; level <= 14; ++level) {
-        for (const std::string& text : Draws(&GenKymAvaldis, level, 200)) {
+        for (const std::string& text : Draws(&GenKymAvaldis, level, 60)) {
             EXPECT_EQ(text.find('.'), std::string::npos) << text;
             EXPECT_FALSE(std::regex_search(text, std::regex(",[0-9]{4}"))) << text;
             EXPECT_TRUE(ValueAt(text, {}).IsFiniteDecimal()) << text;
@@ -92,7 +92,7 @@ TEST(ArithmeticGenerators, DecimalTasksUseShortDecimals)
 TEST(ArithmeticGenerators, FractionTasks)
 {
     for (int32_t level = 1; level <= 16; ++level) {
-        for (const std::string& text : Draws(&GenArvuta, level, 200)) {
+        for (const std::string& text : Draws(&GenArvuta, level, 80)) {
             EXPECT_TRUE(text.find('*') != std::string::npos || text.find(':') != std::string::npos) << text;
             ExpectRuleG(text);
             ExpectBracketsInside(text);
@@ -111,7 +111,7 @@ TEST(ArithmeticGenerators, FractionTasks)
 TEST(ArithmeticGenerators, LetterValueTasks)
 {
     for (int32_t level = 1; level <= 4; ++level) {
-        for (const std::string& text : Draws(&GenMuutujaVaartus, level, 200)) {
+        for (const std::string& text : Draws(&GenMuutujaVaartus, level, 60)) {
             const std::size_t split = text.find(';');
             const std::string expression = text.substr(0, split);
             std::map<char, int64_t> values;

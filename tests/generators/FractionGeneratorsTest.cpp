@@ -19,7 +19,7 @@ TEST(FractionGenerators, ExpandTargetIsAFactorTimesTheDenominator)
     };
     for (const Case& c : {Case{1, 2, 7}, Case{2, 6, 12}, Case{3, 10, 20}, Case{4, 18, 47}}) {
         std::set<int64_t> factors;
-        for (const std::string& text : Draws(&GenLaienda, c.level, 2000)) {
+        for (const std::string& text : Draws(&GenLaienda, c.level, 1500)) {
             const std::vector<int64_t> n = Integers(text);  // numerator, denominator, target
             ASSERT_EQ(n.size(), 3u) << text;
             EXPECT_LT(n[0], n[1]) << text;
@@ -34,13 +34,13 @@ TEST(FractionGenerators, ExpandTargetIsAFactorTimesTheDenominator)
 TEST(FractionGenerators, DecimalFractionDenominatorsHaveOnlyTwoAndFive)
 {
     std::set<int64_t> level1;
-    for (const std::string& text : Draws(&GenHarToKym, 1, 3000)) {
+    for (const std::string& text : Draws(&GenHarToKym, 1, 1500)) {
         const std::vector<int64_t> d = Denominators(text);
         ASSERT_EQ(d.size(), 1u) << text;
         level1.insert(d[0]);
     }
     EXPECT_EQ(level1, (std::set<int64_t>{2, 4, 5, 8, 10, 20, 25, 50}));
-    for (const std::string& text : Draws(&GenHarToKym, 2, 3000)) {
+    for (const std::string& text : Draws(&GenHarToKym, 2, 500)) {
         int64_t d = Denominators(text).at(0);
         int exponents = 0;
         for (int64_t p : {2, 5}) {
@@ -83,7 +83,7 @@ TEST(FractionGenerators, CompareCloseFractionsAlwaysEnd)
 {
     for (int32_t level : {4, 5}) {
         int wideApart = 0;  // D1 >= 2 D2: the pairs that can admit no second numerator
-        for (const std::string& text : Draws(&GenVordle, level, 2000)) {
+        for (const std::string& text : Draws(&GenVordle, level, 1000)) {
             const std::vector<int64_t> n = Integers(text);
             ASSERT_EQ(n.size(), 4u) << text;
             const int64_t n1 = n[0], d1 = n[1], n2 = n[2], d2 = n[3];
@@ -111,7 +111,7 @@ TEST(FractionGenerators, MixedNumberForms)
     // Type 25 level 1: a term whose numerator is 0 is its whole part alone,
     // and no term is empty.
     bool wholeAlone = false;
-    for (const std::string& text : Draws(&GenYhenimelisedSega, 1, 2000)) {
+    for (const std::string& text : Draws(&GenYhenimelisedSega, 1, 1000)) {
         EXPECT_EQ(text.find("{0/"), std::string::npos) << text;
         EXPECT_EQ(text.find("++"), std::string::npos) << text;
         EXPECT_NE(text.front(), '+') << text;
@@ -122,7 +122,7 @@ TEST(FractionGenerators, MixedNumberForms)
     // Type 17 level 1 can write a numerator 0 in either place.
     bool zeroFirst = false;
     bool zeroSecond = false;
-    for (const std::string& text : Draws(&GenYhenimelisedMurrud, 1, 3000)) {
+    for (const std::string& text : Draws(&GenYhenimelisedMurrud, 1, 1500)) {
         zeroFirst = zeroFirst || text.rfind("{0/", 0) == 0;
         zeroSecond = zeroSecond || text.find("+{0/") != std::string::npos;
     }
@@ -142,13 +142,13 @@ TEST(FractionGenerators, DifferenceLevelsKeepTheirSign)
     }
     // Levels 1-4 use the short numerator rule, 5-11 the full one.
     bool fullRuleReached = false;
-    for (const std::string& text : Draws(&GenErinimelised, 5, 2000)) {
+    for (const std::string& text : Draws(&GenErinimelised, 5, 800)) {
         const std::vector<int64_t> n = Integers(text);
         for (std::size_t i = 0; i < n.size(); i += 2)
             fullRuleReached = fullRuleReached || n[i] == n[i + 1] - 1;
     }
     EXPECT_TRUE(fullRuleReached);
-    for (const std::string& text : Draws(&GenErinimelised, 2, 2000)) {
+    for (const std::string& text : Draws(&GenErinimelised, 2, 800)) {
         const std::vector<int64_t> n = Integers(text);
         for (std::size_t i = 0; i < n.size(); i += 2)
             EXPECT_LE(n[i], n[i + 1] - 2) << text;

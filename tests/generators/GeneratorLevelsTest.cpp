@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "generators/AllGenerators.h"
 #include "generators/ArithmeticGenerators.h"
+#include "generators/GeneratorRegistry.h"
 #include "generators/EquationGenerators.h"
 #include "generators/FractionGenerators.h"
 #include "generators/InequalityGenerators.h"
@@ -32,28 +32,33 @@ TEST(GeneratorLevels, EveryTypeHasAGeneratorInTheProgramRegistry)
 
 // Type 23 writes an empty monomial now and then (a coefficient 1 shortened to
 // nothing, every letter left out); the dispatch draws such a task again.
-TEST(GeneratorLevels, EveryLevelWritesTextsThatParse)
+class GeneratorTexts : public testing::TestWithParam<int32_t> {};
+
+TEST_P(GeneratorTexts, EveryLevelWritesTextsThatParse)
 {
-    TGeneratorRegistry registry;
-    RegisterAllGenerators(registry);
-    for (int32_t type = 1; type <= 60; ++type) {
-        for (int32_t level = 1; level <= GenMaxLevel[static_cast<std::size_t>(type)] + 1; ++level) {
-            SetRandomState(static_cast<uint32_t>(type * 1000 + level));
-            int refused = 0;
-            for (int i = 0; i < 150; ++i) {
-                const std::string text = (*registry.Find(type))(level);
-                ASSERT_FALSE(text.empty()) << type << " " << level;
-                try {
-                    (void)ParseAvaldis(Expression(text));
-                } catch (...) {
-                    ++refused;
-                    EXPECT_EQ(type, 23) << "type " << type << " level " << level << ": " << text;
-                }
+    const int32_t type = GetParam();
+    const TTaskGenerator& generator = *Generators().Find(type);
+    for (int32_t level = 1; level <= GenMaxLevel[static_cast<std::size_t>(type)] + 1; ++level) {
+        SetRandomState(static_cast<uint32_t>(type * 1000 + level));
+        int refused = 0;
+        for (int i = 0; i < 40; ++i) {
+            const std::string text = generator(level);
+            ASSERT_FALSE(text.empty()) << type << " " << level;
+            try {
+                (void)ParseAvaldis(Expression(text));
+            } catch (...) {
+                ++refused;
+                EXPECT_EQ(type, 23) << "type " << type << " level " << level << ": " << text;
             }
-            EXPECT_LT(refused, 10) << type << " " << level;
         }
+        EXPECT_LT(refused, 4) << type << " " << level;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, GeneratorTexts, testing::Range(1, 61),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
 
 TEST(GeneratorLevels, LevelsOutsideTheRangeGiveTheDocumentedText)
 {

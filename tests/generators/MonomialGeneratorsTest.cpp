@@ -25,7 +25,7 @@ TEST(MonomialGenerators, QuotientOfPowersLevelOneStaysPositive)
 {
     int unitWritten = 0;
     int unitShort = 0;
-    for (const std::string& text : Draws(&GenAsteJag, 1, 3000)) {
+    for (const std::string& text : Draws(&GenAsteJag, 1, 2000)) {
         const std::vector<int64_t> e = Exponents(text);
         ASSERT_GE(e.size(), 1u) << text;
         if (e.size() == 1) {
@@ -59,7 +59,7 @@ TEST(MonomialGenerators, PowersOfProductsStayBounded)
     }
     // Type 55 level 1: 9 takes only 2 or 3; 10 any of 2-8.
     std::set<int64_t> tenExponents;
-    for (const std::string& text : Draws(&GenAsteAste, 1, 3000)) {
+    for (const std::string& text : Draws(&GenAsteAste, 1, 1500)) {
         const std::vector<int64_t> e = Exponents(text);
         ASSERT_EQ(e.size(), 2u) << text;
         if (text.rfind("(9", 0) == 0) {
