@@ -8,8 +8,8 @@
 namespace kolvik {
 namespace {
 
-// The reference step: state * 134775813 + 1, result floor(state * n / 2^32).
-TEST(RandomSource, FollowsTheReferenceAlgorithm)
+// One step: state * 134775813 + 1 (mod 2^32), result floor(state * n / 2^32).
+TEST(RandomSource, FollowsItsLinearCongruentialStep)
 {
     for (uint32_t seed : {0u, 1u, 12345u, 4294967295u}) {
         for (int32_t n : {2, 7, 21, 1000, 2147483647}) {
