@@ -31,18 +31,6 @@ void AppendTerm(std::string& text, int64_t coefficient, bool letter)
     AppendSigned(text, Term(coefficient, letter), coefficient > 0, "(=");
 }
 
-// The quota rule: with l letter terms and c constants still to write, whether
-// the next term is a letter term (and the quota it consumes).
-bool NextIsLetter(int32_t& l, int32_t& c)
-{
-    if (l >= 1 && !(R(2) != 1 && c > 0)) {
-        --l;
-        return true;
-    }
-    --c;
-    return false;
-}
-
 struct TTerm {
     int64_t Coefficient = 0;
     bool Letter = false;
@@ -61,7 +49,7 @@ TSide QuotaSide(int32_t n)
         coefficients.push_back(NonZero(21, 10));
     TSide side;
     for (int32_t i = 0; i < n; ++i)
-        side.push_back({coefficients[static_cast<std::size_t>(i)], NextIsLetter(l, c)});
+        side.push_back({coefficients[static_cast<std::size_t>(i)], QuotaNextIsLetter(l, c)});
     return side;
 }
 
@@ -145,7 +133,7 @@ std::string LinearBracket()
     std::string inner;
     for (int i = 0; i < 2; ++i) {
         const int64_t coefficient = NonZero(21, 10);
-        AppendTerm(inner, coefficient, NextIsLetter(l, c));
+        AppendTerm(inner, coefficient, QuotaNextIsLetter(l, c));
     }
     return inner;
 }
@@ -649,7 +637,7 @@ std::string GenKontrolliLahend(int32_t level)
             int64_t innerValue = 0;
             for (int j = 0; j < 2; ++j) {
                 const int64_t coefficient = NonZero(21, 10);
-                const bool letter = NextIsLetter(l, c);
+                const bool letter = QuotaNextIsLetter(l, c);
                 AppendTerm(inner, coefficient, letter);
                 innerValue += letter ? coefficient * x0 : coefficient;
             }

@@ -104,6 +104,16 @@ std::string LetterValueParameters(const std::string& text)
     return parameters;
 }
 
+bool QuotaNextIsLetter(int32_t& l, int32_t& c)
+{
+    if (l > 0 && (R(2) == 1 || c == 0)) {
+        --l;
+        return true;
+    }
+    --c;
+    return false;
+}
+
 int32_t DifferentDenominator(int32_t first)
 {
     int32_t d = 0;

@@ -44,6 +44,11 @@ std::string ReplaceFirstEquals(const std::string& text, const std::string& sign)
 // the values -3..3 without 0, one space between two.
 std::string LetterValueParameters(const std::string& text);
 
+// The order of the letter terms and the number terms of a side: with l
+// letter terms and c number terms still to write, the next is a letter term
+// when l > 0 and (R(2) = 1 or c = 0); the term's quota decreases.
+bool QuotaNextIsLetter(int32_t& l, int32_t& c);
+
 // A denominator 2-10 that differs from first (any when first is 0).
 int32_t DifferentDenominator(int32_t first);
 

@@ -38,12 +38,7 @@ void AppendTerm(std::string& text, int64_t c, bool linear)
 void AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
 {
     for (int64_t coefficient : coefficients) {
-        const bool linear = l > 0 && (R(2) == 1 || c == 0);
-        if (linear)
-            --l;
-        else
-            --c;
-        AppendTerm(text, coefficient, linear);
+        AppendTerm(text, coefficient, QuotaNextIsLetter(l, c));
     }
 }
 
@@ -126,12 +121,9 @@ std::string AddOrSubtract(int32_t level, bool adding)
         int32_t l = 1;
         int32_t c = 1;
         for (int64_t coefficient : NonZeroCoefficients(2)) {
-            const bool linear = l > 0 && (R(2) == 1 || c == 0);
-            if (linear) {
-                --l;
+            if (QuotaNextIsLetter(l, c)) {
                 AppendTerm(text, coefficient, true);
             } else {
-                --c;
                 p = IntText(std::llabs(coefficient));
                 AppendTerm(text, sign * std::llabs(coefficient), false);
             }
