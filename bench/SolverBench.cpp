@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "generators/GenerateTask.h"
+#include "generators/RandomSource.h"
 #include "model/AvaldisParser.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
+#include "texts/GenLevels.h"
 #include "texts/keeled.h"
 
 namespace {
@@ -129,5 +133,49 @@ void BM_StepGuardRefusal(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StepGuardRefusal)->Unit(benchmark::kMillisecond);
+
+// Per problem type at its middle level: one generated text (the generator
+// alone, without the validation by the problem type).
+void BM_GenerateText(benchmark::State& state)
+{
+    const auto type = static_cast<int32_t>(state.range(0));
+    const int32_t level = GenMaxLevel[static_cast<std::size_t>(type)] / 2;
+    const TTaskGenerator* generator = Generators().Find(type);
+    SetRandomState(2026);
+    for (auto _ : state) {
+        std::string text = (*generator)(level + 1);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel("level index " + std::to_string(level));
+}
+BENCHMARK(BM_GenerateText)->DenseRange(1, 60)->Unit(benchmark::kMicrosecond);
+
+// Per problem type at its middle level: generate a task through the dispatch
+// (which builds and solves the problem to validate it), build its problem and
+// compute its answer. A type whose row is not built yet is skipped.
+void BM_GenerateAndSolve(benchmark::State& state)
+{
+    SetUp();
+    const auto type = static_cast<int32_t>(state.range(0));
+    const int32_t level = GenMaxLevel[static_cast<std::size_t>(type)] / 2;
+    if (FindProblemDescriptor(type) == nullptr) {
+        state.SkipWithError("the problem type's row is not built");
+        return;
+    }
+    SetRandomState(2026);
+    for (auto _ : state) {
+        const std::string text = GenerateTask(type, level);
+        if (text.empty()) {
+            state.SkipWithError("no task generated");
+            return;
+        }
+        const TGeneratedTask task = SplitGeneratedTask(text);
+        auto problem = CreateProblemByType(type, ParseAvaldis(task.Expression), task.Parameters);
+        std::string answer = problem->ComputeAnswerText();
+        benchmark::DoNotOptimize(answer);
+    }
+    state.SetLabel("level index " + std::to_string(level));
+}
+BENCHMARK(BM_GenerateAndSolve)->DenseRange(1, 60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

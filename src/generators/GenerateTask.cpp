@@ -15,11 +15,9 @@ constexpr int32_t MaxAttempts = 11;
 // The generator's text split at the first ";" and validated.
 bool PassesValidation(int32_t problemType, const std::string& text, const TTaskValidator& validate)
 {
-    const std::size_t split = text.find(';');
-    const std::string expression = text.substr(0, split);
-    const std::string parameterText = split == std::string::npos ? std::string() : text.substr(split + 1);
     try {
-        validate(problemType, expression, BoxContentsOrWhole(parameterText));
+        const TGeneratedTask task = SplitGeneratedTask(text);
+        validate(problemType, task.Expression, task.Parameters);
         return true;
     } catch (...) {
         return false;
@@ -27,6 +25,13 @@ bool PassesValidation(int32_t problemType, const std::string& text, const TTaskV
 }
 
 }  // namespace
+
+TGeneratedTask SplitGeneratedTask(const std::string& text)
+{
+    const std::size_t split = text.find(';');
+    const std::string parameterText = split == std::string::npos ? std::string() : text.substr(split + 1);
+    return {text.substr(0, split), BoxContentsOrWhole(parameterText)};
+}
 
 void ValidateGeneratedTask(int32_t problemType, const std::string& expression, const TTStrings& parameters)
 {

@@ -10,6 +10,15 @@
 
 namespace kolvik {
 
+// A generated text split at its first ";": the task expression, and the
+// parameters (the contents of the "?" boxes after it; a parameter text
+// without "?" is one parameter, so a text without ";" gives one empty one).
+struct TGeneratedTask {
+    std::string Expression;
+    TTStrings Parameters;
+};
+TGeneratedTask SplitGeneratedTask(const std::string& text);
+
 // Checks a generated task (its expression text and its parameters); raises
 // when the task is not valid.
 using TTaskValidator = std::function<void(int32_t problemType, const std::string& expression,

@@ -1,5 +1,7 @@
 #include "generators/GeneratorRegistry.h"
 
+#include "generators/AllGenerators.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -30,7 +32,11 @@ const TTaskGenerator* TGeneratorRegistry::Find(int32_t problemType) const
 
 TGeneratorRegistry& Generators()
 {
-    static TGeneratorRegistry registry;
+    static TGeneratorRegistry registry = [] {
+        TGeneratorRegistry all;
+        RegisterAllGenerators(all);
+        return all;
+    }();
     return registry;
 }
 

@@ -25,7 +25,8 @@ private:
     std::array<TTaskGenerator, 61> generators_;
 };
 
-// The program's registry, which GenerateTask uses unless given another.
+// The program's registry, which GenerateTask uses unless given another: it
+// starts with the generator of every problem type 1 to 60.
 TGeneratorRegistry& Generators();
 
 }  // namespace kolvik
