@@ -91,6 +91,17 @@ std::string Paragraph(std::string_view styleId, std::string_view runs) {
     return p;
 }
 
+std::string Relationship(std::string_view id, std::string_view type, std::string_view target) {
+    std::string xml = "<Relationship Id=\"";
+    xml += id;
+    xml += "\" Type=\"";
+    xml += type;
+    xml += "\" Target=\"";
+    xml += target;
+    xml += "\"/>";
+    return xml;
+}
+
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -181,10 +192,9 @@ std::string TDocxWriter::ContentTypesXml() const {
 std::string TDocxWriter::PackageRelationshipsXml() const {
     std::string xml(kXmlDeclaration);
     xml += "<Relationships xmlns=\"" + std::string(kNsPackageRelationships) + "\">";
-    xml += "<Relationship Id=\"rIdDocument\" Type=\"" + std::string(kNsRelationships) +
-           "/officeDocument\" Target=\"word/document.xml\"/>";
-    xml += "<Relationship Id=\"rIdCore\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/"
-           "metadata/core-properties\" Target=\"docProps/core.xml\"/>";
+    xml += Relationship("rIdDocument", std::string(kNsRelationships) + "/officeDocument", "word/document.xml");
+    xml += Relationship("rIdCore", std::string(kNsPackageRelationships) + "/metadata/core-properties",
+                        "docProps/core.xml");
     xml += "</Relationships>\n";
     return xml;
 }
@@ -225,11 +235,10 @@ std::string TDocxWriter::StylesXml() const {
 std::string TDocxWriter::DocumentRelationshipsXml() const {
     std::string xml(kXmlDeclaration);
     xml += "<Relationships xmlns=\"" + std::string(kNsPackageRelationships) + "\">";
-    xml += "<Relationship Id=\"rIdStyles\" Type=\"" + std::string(kNsRelationships) +
-           "/styles\" Target=\"styles.xml\"/>";
+    xml += Relationship("rIdStyles", std::string(kNsRelationships) + "/styles", "styles.xml");
     for (std::size_t i = 0; i < Pictures.size(); ++i) {
-        xml += "<Relationship Id=\"rIdPicture" + std::to_string(i + 1) + "\" Type=\"" +
-               std::string(kNsRelationships) + "/image\" Target=\"media/" + PictureName(i) + "\"/>";
+        xml += Relationship("rIdPicture" + std::to_string(i + 1), std::string(kNsRelationships) + "/image",
+                            "media/" + PictureName(i));
     }
     xml += "</Relationships>\n";
     return xml;
