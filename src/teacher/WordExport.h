@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/FormulaStyle.h"
+
+namespace kolvik {
+
+// One task of the list as the export writes it.
+struct TWordExportTask {
+    std::string TaskText;    // shown in the heading after the task's number
+    std::string Expression;  // linear text of the task's formula
+};
+
+// Draws the picture of a task's formula from its linear text.
+using TFormulaRenderer = std::function<QImage(const std::string& expression)>;
+// Opens a written document with a program of the desktop; false when it cannot.
+using TDocumentOpener = std::function<bool(const QString& path)>;
+
+// Draws formulas as the task list shows them: a formula frame's own style,
+// which is the default one, unless another is given.
+TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style = TFormulaStyle{});
+// Opens the file with the desktop's default program for its type.
+bool OpenWithDesktop(const QString& path);
+
+// The document of a task list as the bytes of a .docx file: for each task, in
+// order, with n its position from 1, a heading "n. " + the task text, a
+// paragraph with the picture of its formula and two empty paragraphs. No task
+// gives an empty document. Throws std::exception when a picture cannot be
+// drawn or the package cannot be made.
+std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const TFormulaRenderer& renderer);
+
+enum class TWordExportResult {
+    Opened,     // written and handed to the desktop
+    NotOpened,  // written, but no program could open it (message shown)
+    Failed,     // nothing written (message shown)
+};
+
+// Exports the teacher's task list to a word-processor document: writes the
+// document to the path the teacher chose and opens it. The file at the path is
+// replaced only by a complete document; on any failure it stays as it was.
+// Every failure is reported to the user through the message service.
+class TWordExport {
+public:
+    explicit TWordExport(TFormulaRenderer renderer = TaskListFormulaRenderer(),
+                         TDocumentOpener opener = OpenWithDesktop);
+
+    TWordExportResult Export(const std::vector<TWordExportTask>& tasks, const QString& path) const;
+
+private:
+    TFormulaRenderer Renderer;
+    TDocumentOpener Opener;
+};
+
+}  // namespace kolvik
