@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "files/FilesTestSupport.h"
 #include "model/Exception.h"
 #include "model/FileExceptions.h"
 
 namespace kolvik {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using testing_files::Lines;
 
 // The code a block text is refused with; 0 when it is read.
 int BlockFault(const std::string& text)
@@ -30,6 +25,15 @@ int BlockFault(const std::string& text)
         return e.Code;
     }
     return 0;
+}
+
+// The block the text begins with.
+TFileBlock ReadBlock(const std::string& text)
+{
+    std::string_view rest = text;
+    TFileBlock block;
+    LoeYldParamsFailiStringist(rest, block);
+    return block;
 }
 
 const std::vector<std::string> Valid = {"0", "1", "0", "1", "2", "1", "1", "", "Tere||", "Teema:||"};
@@ -78,10 +82,7 @@ TEST(FileBlock, InputModeMinusOneIsReadAndWrittenAsZero)
 {
     std::vector<std::string> lines = Valid;
     lines[4] = "-1";
-    const std::string text = Lines(lines);
-    std::string_view rest = text;
-    TFileBlock block;
-    LoeYldParamsFailiStringist(rest, block);
+    TFileBlock block = ReadBlock(Lines(lines));
     EXPECT_EQ(block.FileInputMode, 0);
     block.FileInputMode = -1;
     EXPECT_EQ(SalvestaYldParamsFailiStringi(block).substr(0, 15), "0\r\n1\r\n0\r\n1\r\n0\r\n");
@@ -100,9 +101,7 @@ TEST(FileBlock, PasswordLineHoldsAHashOrNothing)
     EXPECT_TRUE(block.FilePassword.starts_with("$argon2id$"));
     const std::string text = SalvestaYldParamsFailiStringi(block);
     EXPECT_EQ(text.find("kala"), std::string::npos);
-    std::string_view rest = text;
-    TFileBlock read;
-    LoeYldParamsFailiStringist(rest, read);
+    TFileBlock read = ReadBlock(text);
     EXPECT_EQ(read, block);  // the hash is written as it is
     EXPECT_TRUE(read.PasswordAccepted("kala"));
     EXPECT_FALSE(read.PasswordAccepted("Kala"));
@@ -114,8 +113,7 @@ TEST(FileBlock, PasswordLineHoldsAHashOrNothing)
     EXPECT_TRUE(old.PasswordAccepted("saladus"));
     const std::string saved = SalvestaYldParamsFailiStringi(old);
     EXPECT_EQ(saved.find("saladus"), std::string::npos);
-    rest = saved;
-    LoeYldParamsFailiStringist(rest, read);
+    read = ReadBlock(saved);
     EXPECT_TRUE(read.FilePassword.starts_with("$argon2id$"));
     EXPECT_TRUE(read.PasswordAccepted("saladus"));
 }
@@ -124,10 +122,7 @@ TEST(FileBlock, AnEmptyClearTextPasswordAcceptsTheEmptyPassword)
 {
     std::vector<std::string> lines = Valid;
     lines[6] = "0";
-    const std::string text = Lines(lines);
-    std::string_view rest = text;
-    TFileBlock block;
-    LoeYldParamsFailiStringist(rest, block);
+    const TFileBlock block = ReadBlock(Lines(lines));
     EXPECT_TRUE(block.HasPassword());
     EXPECT_TRUE(block.PasswordAccepted(""));
     EXPECT_FALSE(block.PasswordAccepted("x"));

@@ -7,8 +7,18 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace kolvik::testing_files {
+
+// The lines, each ended by CR LF.
+inline std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
 
 // A fixture file of tests/data/files.
 inline std::string Fixture(const std::string& name)

@@ -6,19 +6,14 @@
 #include <vector>
 
 #include "model/AvaldisParser.h"
+#include "files/FilesTestSupport.h"
 #include "model/Exception.h"
 #include "model/FileExceptions.h"
 
 namespace kolvik {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using testing_files::Lines;
 
 // Topic, type, text, generated, expression, parameters, four flags, mode, level.
 const std::vector<std::string> Valid = {"1", "0", "Koonda", "0", "2x+3x", "?2??x?", "0", "1", "0", "1", "2", "-1"};
