@@ -43,9 +43,9 @@ void ExerciseTaskFile(const std::string& text, std::string_view generated)
         Check(e.Code == 1 || e.Code == 2);
         return;
     }
-    // No password is hashed here: a file without one writes its line 8 empty.
-    if (file.Block.HasPassword())
-        file.Block.RemovePassword();
+    // No password is hashed here (too slow); a file without one writes its
+    // line 8 empty, whatever it held.
+    file.Block.RemovePassword();
     const std::string written = TaskFileText(file);
     Check(ParseTaskFile(written) == file);
     Check(NormalizeLineEnds(DecodeFileBytes(EncodeFileText(written, 1257), 1257)) == written);
