@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 #include "files/PlainTaskList.h"
 #include "files/TaskFile.h"
 #include "files/TextEncoding.h"

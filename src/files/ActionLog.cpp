@@ -3,10 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include "files/TextEncoding.h"
 
 namespace kolvik {
 
@@ -102,26 +99,23 @@ std::string LogDateTimeText(const std::tm& time)
     return text;
 }
 
-void WriteErrorsLog(const std::string& path, std::string_view text) noexcept
+void AppendErrorsLog(const std::filesystem::path& path, std::string_view text) noexcept
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     if (::localtime_r(&now, &local) == nullptr)
         return;
-    WriteErrorsLog(path, text, local);
+    AppendErrorsLog(path, text, local);
 }
 
-void WriteErrorsLog(const std::string& path, std::string_view text, const std::tm& time) noexcept
+void AppendErrorsLog(const std::filesystem::path& path, std::string_view text, const std::tm& time) noexcept
 {
     try {
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return;
-        std::string entry;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size == 0)
-            entry.append(Utf8ByteOrderMark);
-        entry.append(LogDateTimeText(time)).append(CrLf);
+        std::string entry = LogDateTimeText(time);
+        entry.append(CrLf);
         entry.append(text).append(CrLf).append(CrLf);
         WriteAll(fd, entry);
         ::close(fd);

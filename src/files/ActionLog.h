@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,18 +12,19 @@
 
 namespace kolvik {
 
-// The action log ("errors.log" beside the program): appended text entries of
-// the learner's actions and errors, never read back by the program. Every
-// entry is a time-stamp line, the entry text, CR LF and one more CR LF. The
-// file is UTF-8; a new file starts with the byte-order mark.
+// The action log ("errors.log"): appended text entries of the learner's
+// actions and errors, never read back by the program. Every entry is a
+// time-stamp line, the entry text, CR LF and one more CR LF; the text is
+// written as it is (UTF-8).
 
 // The time stamp of an entry: "dd.mm.yyyy hh:nn:ss", e.g. 05.03.2004 14:07:09.
 std::string LogDateTimeText(const std::tm& time);
 
-// Appends one entry stamped with the local time now (or the given time).
-// Every failure (the file cannot be opened or written) is ignored.
-void WriteErrorsLog(const std::string& path, std::string_view text) noexcept;
-void WriteErrorsLog(const std::string& path, std::string_view text, const std::tm& time) noexcept;
+// Appends one entry to the log at `path`, stamped with the local time now
+// (or the given time), creating the file when needed. Every failure (the
+// file cannot be opened or written) is ignored.
+void AppendErrorsLog(const std::filesystem::path& path, std::string_view text) noexcept;
+void AppendErrorsLog(const std::filesystem::path& path, std::string_view text, const std::tm& time) noexcept;
 
 // ---- Action blocks: a line of 30 asterisks, the label with its value and
 // another line of 30 asterisks, every line ended by CR LF. ----

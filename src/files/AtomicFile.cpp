@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/WholeFileText.h"
+
 namespace kolvik {
 
 namespace {
@@ -111,9 +113,10 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const TBeforeReplaceHook& beforeReplace)
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const TBeforeReplaceHook& beforeReplace)
 {
-    const std::string target = ResolvedTarget(path);
+    const std::string target = ResolvedTarget(path.string());
     auto [temporary, fd] = CreateTemporary(target);
     TDescriptor file(fd);
     try {

@@ -1,7 +1,7 @@
 #include "files/PlainTaskList.h"
 
 #include "files/FileLines.h"
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 #include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
 
@@ -88,7 +88,7 @@ std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpe
     return tasks;
 }
 
-std::vector<TOpenedTask> OpenPlainTaskListFile(const std::string& path, const TTaskOpening& opening)
+std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening)
 {
     return OpenPlainTaskList(ReadStringFromYlsFile(path), opening);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,6 @@ std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpe
 
 // Reads the file at `path` (ReadStringFromYlsFile, so EInOutError when it
 // cannot be read) and opens it with OpenPlainTaskList.
-std::vector<TOpenedTask> OpenPlainTaskListFile(const std::string& path, const TTaskOpening& opening = {});
+std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
 
 }  // namespace kolvik

@@ -1,7 +1,7 @@
 #include "files/TaskFile.h"
 
 #include "files/FileLines.h"
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 #include "generators/GenerateTask.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -77,12 +77,12 @@ std::string TaskFileText(const TTaskFile& file)
     return text;
 }
 
-TTaskFile ReadTaskFile(const std::string& path)
+TTaskFile ReadTaskFile(const std::filesystem::path& path)
 {
     return ParseTaskFile(ReadStringFromYlsFile(path));
 }
 
-void WriteTaskFile(const std::string& path, const TTaskFile& file)
+void WriteTaskFile(const std::filesystem::path& path, const TTaskFile& file)
 {
     WriteStringToYlsFile(path, TaskFileText(file));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,11 +37,11 @@ std::string TaskFileText(const TTaskFile& file);
 
 // Reads and parses the file at `path` (ReadStringFromYlsFile): EInOutError
 // when it cannot be read, else as ParseTaskFile.
-TTaskFile ReadTaskFile(const std::string& path);
+TTaskFile ReadTaskFile(const std::filesystem::path& path);
 // Writes the file through WriteStringToYlsFile: in the current language's
 // code page (UTF-8 with a byte-order mark when a text needs it), replacing
 // the old file only when the whole new one is written.
-void WriteTaskFile(const std::string& path, const TTaskFile& file);
+void WriteTaskFile(const std::filesystem::path& path, const TTaskFile& file);
 
 // What opening a task needs from outside; an empty member uses the program's
 // own: GenerateTask and CreateProblemByType.

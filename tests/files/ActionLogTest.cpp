@@ -34,14 +34,14 @@ TEST(ActionLog, BlocksAreWrittenAsTheLogFileExpects)
     TempFolder folder;
     const std::string log = folder / "errors.log";
     const std::tm time = FixedTime();
-    WriteErrorsLog(log, ApplyRuleLogText(5), time);  // creates the file
-    WriteErrorsLog(log, RightAnswerLogText("2x+3x", {{"2x+3x", 0}, {"5x", 1}}), time);
-    WriteErrorsLog(log,
+    AppendErrorsLog(log, ApplyRuleLogText(5), time);  // creates the file
+    AppendErrorsLog(log, RightAnswerLogText("2x+3x", {{"2x+3x", 0}, {"5x", 1}}), time);
+    AppendErrorsLog(log,
                    InputErrorLogText(Task, {"2x+3x+4y", 1, 1, "Vale tulemus", 7, {{0, 2}, {3, 5}}}, "?5?x+?4?y", "",
                                      {"5", "x", "4"}, {}),
                    time);
-    WriteErrorsLog(log, MarkErrorLogText(Task, {"2x+3x+4y", 7, 0, RuleErrorText(7, -1000), -1000, {}}), time);
-    WriteErrorsLog(log, WrongAnswerLogText({"Ümarda", "3,14159", 39}, {"3,14", "Vale vastus", 3}, "3,1"), time);
+    AppendErrorsLog(log, MarkErrorLogText(Task, {"2x+3x+4y", 7, 0, RuleErrorText(7, -1000), -1000, {}}), time);
+    AppendErrorsLog(log, WrongAnswerLogText({"Ümarda", "3,14159", 39}, {"3,14", "Vale vastus", 3}, "3,1"), time);
     EXPECT_EQ(Bytes(log), Bytes(Fixture("errors-expected.log")));
 }
 
@@ -72,14 +72,13 @@ TEST(ActionLog, ActionAndErrorBlockTexts)
 TEST(ActionLog, FailuresAreIgnored)
 {
     TempFolder folder;
-    WriteErrorsLog(folder / "no-such-folder/errors.log", "x");
-    WriteErrorsLog(folder.Path().string(), "x");  // a folder
+    AppendErrorsLog(folder / "no-such-folder/errors.log", "x");
+    AppendErrorsLog(folder.Path().string(), "x");  // a folder
     EXPECT_EQ(folder.FileCount(), 0u);
-    WriteErrorsLog(folder / "errors.log", "x");
+    AppendErrorsLog(folder / "errors.log", "x");
     const std::string bytes = Bytes(folder / "errors.log");
-    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(bytes.size(), 19u + 2u + 5u);
     EXPECT_TRUE(bytes.ends_with("\r\nx\r\n\r\n"));
-    EXPECT_EQ(bytes.size(), 3u + 19u + 2u + 5u);
 }
 
 TEST(ActionLog, DateTimeText)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 #include "files/FilesTestSupport.h"
 #include "model/AvaldisStrings.h"
 #include "model/FileExceptions.h"

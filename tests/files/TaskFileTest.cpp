@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 #include "files/FilesTestSupport.h"
 #include "generators/GenerateTask.h"
 #include "model/FileExceptions.h"

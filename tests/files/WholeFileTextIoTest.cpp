@@ -1,4 +1,4 @@
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 
 #include <gtest/gtest.h>
 

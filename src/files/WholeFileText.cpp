@@ -1,4 +1,4 @@
-#include "files/FileText.h"
+#include "files/WholeFileText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,14 +13,15 @@ namespace kolvik {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error)
 {
-    throw EInOutError(what + " " + path + (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+    throw EInOutError(what + " " + path.string() +
+                      (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
 }
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path)
+std::string ReadFileBytes(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -34,7 +35,7 @@ std::string ReadFileBytes(const std::string& path)
         Fail("cannot read", path, errno);
     if (!S_ISREG(info.st_mode))
         Fail("not a regular file:", path, 0);
-    if (static_cast<unsigned long long>(info.st_size) > MaxTextFileSize)
+    if (static_cast<unsigned long long>(info.st_size) > MaxWholeFileSize)
         Fail("file too large:", path, 0);
     std::string bytes;
     char buffer[65536];
@@ -47,7 +48,7 @@ std::string ReadFileBytes(const std::string& path)
         }
         if (got == 0)
             break;
-        if (bytes.size() + static_cast<std::size_t>(got) > MaxTextFileSize)
+        if (bytes.size() + static_cast<std::size_t>(got) > MaxWholeFileSize)
             Fail("file too large:", path, 0);  // it grew while being read
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -75,25 +76,35 @@ std::string NormalizeLineEnds(std::string_view text)
     return result;
 }
 
-std::string ReadStringFromYlsFile(const std::string& path)
+std::string ReadStringFromYlsFile(const std::filesystem::path& path)
 {
     return ReadStringFromYlsFile(path, LanguageCodePage);
 }
 
-std::string ReadStringFromYlsFile(const std::string& path, std::uint16_t codePage)
+std::string ReadStringFromYlsFile(const std::filesystem::path& path, std::uint16_t codePage)
 {
     return NormalizeLineEnds(DecodeFileBytes(ReadFileBytes(path), codePage));
 }
 
-void WriteStringToYlsFile(const std::string& path, std::string_view text)
+void WriteStringToYlsFile(const std::filesystem::path& path, std::string_view text)
 {
     WriteStringToYlsFile(path, text, LanguageCodePage);
 }
 
-void WriteStringToYlsFile(const std::string& path, std::string_view text, std::uint16_t codePage,
+void WriteStringToYlsFile(const std::filesystem::path& path, std::string_view text, std::uint16_t codePage,
                           const TBeforeReplaceHook& beforeReplace)
 {
     WriteFileAtomically(path, EncodeFileText(text, codePage), beforeReplace);
+}
+
+std::string ReadStringFromLahFile(const std::filesystem::path& path)
+{
+    return ReadStringFromYlsFile(path);
+}
+
+void WriteStringToLahFile(const std::filesystem::path& path, std::string_view text)
+{
+    WriteStringToYlsFile(path, text);
 }
 
 int HowManyEOLSymbols(std::string_view text)
