@@ -16,9 +16,9 @@ using TBeforeReplaceHook = std::function<void(const std::string& temporaryPath)>
 // old content or the new one, never a part: the bytes go to a new file in the
 // same folder, which is flushed to the disk and then renamed over the target.
 // On any failure the temporary file is removed, the old file stays as it was
-// and EInOutError (WholeFileText.h) is raised. A target that is a symbolic link keeps the link:
-// the file it points to is replaced. A new file gets the usual permissions,
-// a replaced one keeps its own.
+// and EInOutError (WholeFileText.h) is raised. A target that is a symbolic
+// link keeps the link: the file it points to is replaced. A new file gets the
+// usual permissions, a replaced one keeps its own.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const TBeforeReplaceHook& beforeReplace = {});
 
