@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "files/AtomicFile.h"
 #include "model/Exception.h"
 
 namespace kolvik {
+
+// Whole-file text of the task, solution and plain-list files: the file is
+// read or written in one piece and, in memory, every line ends with CR LF.
 
 // A file of the workspace that cannot be opened, read or written.
 class EInOutError : public Exception {
@@ -15,24 +19,36 @@ public:
     using Exception::Exception;
 };
 
-// The largest task or solution file that is read.
+// The largest task or solution file that is read: far beyond any real one.
 inline constexpr std::uintmax_t MaxWholeFileSize = 64 * 1024 * 1024;
 
-// Reads a task file whole, as lines each followed by CR LF: a line ends at
-// CR LF, at a lone CR, at a lone LF or at the end of the file, so files
-// written with any of these line ends read alike, and a last line without a
-// line end is kept. An empty file gives the empty text. Raises EInOutError
-// when the file is missing, is not a regular file, is larger than
-// MaxWholeFileSize or cannot be read.
+// The bytes of a file; EInOutError when it is missing, is not a regular
+// file, is larger than MaxWholeFileSize or cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The text with CR LF, a lone LF and a lone CR all taken as a line end and
+// every line ended by CR LF; a last line without its line end keeps its text
+// and gets one. An empty text stays empty.
+std::string NormalizeLineEnds(std::string_view text);
+
+// A file's text: decoded (DecodeFileBytes, with the code page of the current
+// language unless one is given) and with its line ends normalised.
 std::string ReadStringFromYlsFile(const std::filesystem::path& path);
-// Creates the file, or empties an existing one, and writes the text
-// unchanged (no line end is added). Raises EInOutError on failure.
+std::string ReadStringFromYlsFile(const std::filesystem::path& path, std::uint16_t codePage);
+
+// Writes the text unchanged (no line end is added) as the whole file,
+// encoded with EncodeFileText in the current language's code page unless one
+// is given, through WriteFileAtomically: a failed write raises EInOutError
+// and leaves the old file as it was.
 void WriteStringToYlsFile(const std::filesystem::path& path, std::string_view text);
+void WriteStringToYlsFile(const std::filesystem::path& path, std::string_view text, std::uint16_t codePage,
+                          const TBeforeReplaceHook& beforeReplace = {});
+
 // The same for solution files.
 std::string ReadStringFromLahFile(const std::filesystem::path& path);
 void WriteStringToLahFile(const std::filesystem::path& path, std::string_view text);
 
-// The number of positions where a CR is immediately followed by an LF.
+// The number of places where a CR is directly followed by an LF.
 int HowManyEOLSymbols(std::string_view text);
 
 }  // namespace kolvik

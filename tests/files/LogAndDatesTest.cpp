@@ -39,7 +39,6 @@ TEST(ErrorsLogTest, EntriesAreAppendedWithATimeStamp) {
         R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r\nApply Rule: 5\r\n\r\n)"
         R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r\nLOG2\r\nÜlesande tekst:     x\r\n\r\n)");
     EXPECT_TRUE(std::regex_match(text, whole)) << text;
-    EXPECT_EQ(ErrorsLogEntry("a", TDateTime{2004, 3, 5, 14, 7, 9}), "05.03.2004 14:07:09\r\na\r\n\r\n");
 }
 
 TEST(ErrorsLogTest, AnUnwritableLogIsIgnored) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kolvik {
+
+// Called with the temporary file's path once it holds every byte and has
+// reached the disk, just before it replaces the target. Raising from it
+// stands for an interruption at that moment.
+using TBeforeReplaceHook = std::function<void(const std::string& temporaryPath)>;
+
+// Replaces the file at `path` by `bytes` so that the file holds either its
+// old content or the new one, never a part: the bytes go to a new file in the
+// same folder, which is flushed to the disk and then renamed over the target.
+// On any failure the temporary file is removed, the old file stays as it was
+// and EInOutError (WholeFileText.h) is raised. A target that is a symbolic
+// link keeps the link: the file it points to is replaced. A new file gets the
+// usual permissions, a replaced one keeps its own.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const TBeforeReplaceHook& beforeReplace = {});
+
+}  // namespace kolvik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/TaskFile.h"
+#include "model/CommonTypes.h"
+
+namespace kolvik {
+
+// A plain task list (".txt"): four lines per task (task text, problem type,
+// parameters separated by "||", initial expression); one to three lines left
+// over at the end are ignored. The program never writes this kind of file.
+
+// The parts of a "||"-separated parameter line: a||b gives a and b, a|| gives
+// a, ||a gives "" and a, an empty text gives none.
+TTStrings CutToParameters(std::string_view text);
+
+// The tasks of the list's text (every line ended by CR LF) as task records:
+// the task text, the problem type (a decimal integer 0..60, else
+// EIncorrectYlsFail with code 2) and the initial expression as written, and
+// the parameters "?"-boxed as a task file stores them, so that a solution
+// saved from the list reads back with the same text and parameters. A
+// parameter holding "?" cannot be boxed and is refused the same way. The
+// other fields keep the values of a new task.
+std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
+
+// The tasks of the list with their problem objects, built from the parsed
+// expression and the parameters as CutToParameters gives them. Any failure
+// raises EIncorrectYlsFail with code 2.
+std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
+
+// Reads the file at `path` (ReadStringFromYlsFile, so EInOutError when it
+// cannot be read) and opens it with OpenPlainTaskList.
+std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
+
+}  // namespace kolvik

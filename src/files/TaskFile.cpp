@@ -1,0 +1,136 @@
+#include "files/TaskFile.h"
+
+#include "files/FileLines.h"
+#include "files/WholeFileText.h"
+#include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "model/FileExceptions.h"
+#include "problems/ProblemFactory.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t TaskFault = 2;
+constexpr std::string_view Placeholder = "...";
+
+bool ReplacePlaceholder(std::string& text, std::string_view replacement)
+{
+    const std::size_t at = text.find(Placeholder);
+    if (at == std::string::npos)
+        return false;
+    text.replace(at, Placeholder.size(), replacement);
+    return true;
+}
+
+void GenerateInto(TTaskRecord& record, const TTaskOpening& opening)
+{
+    const std::optional<int32_t> level = ParseDecimalInt(record.GeneratorLevel);
+    if (!level)
+        throw EIncorrectYlsFail(TaskFault);
+    const std::string generated = opening.GenerateText(record.ProblemType, *level);
+    if (generated.empty())
+        throw EIncorrectYlsFail(TaskFault);
+    const std::size_t semicolon = generated.find(';');
+    if (semicolon == std::string::npos) {
+        record.InitialExpression = generated;
+        record.SetParameterText({});
+    } else {
+        record.InitialExpression = generated.substr(0, semicolon);
+        record.SetParameterText(generated.substr(semicolon + 1));
+    }
+    FillTaskTextPlaceholder(record);
+}
+
+}  // namespace
+
+std::string TTaskOpening::GenerateText(int32_t problemType, int32_t levelIndex) const
+{
+    return Generate ? Generate(problemType, levelIndex) : GenerateTask(problemType, levelIndex);
+}
+
+std::unique_ptr<TProblem> TTaskOpening::BuildProblem(int32_t problemType, std::unique_ptr<TAvaldis> expression,
+                                                     TTStrings parameters) const
+{
+    return CreateProblem ? CreateProblem(problemType, std::move(expression), std::move(parameters))
+                         : CreateProblemByType(problemType, std::move(expression), std::move(parameters));
+}
+
+TTaskFile ParseTaskFile(std::string_view text)
+{
+    TTaskFile file;
+    LoeYldParamsFailiStringist(text, file.Block);
+    while (!text.empty()) {
+        TTaskRecord record;
+        LoadTaskFromYls(text, record);
+        file.Tasks.push_back(std::move(record));
+    }
+    return file;
+}
+
+std::string TaskFileText(const TTaskFile& file)
+{
+    std::string text = SalvestaYldParamsFailiStringi(file.Block);
+    for (const TTaskRecord& record : file.Tasks)
+        SaveTaskToYls(record, text);
+    return text;
+}
+
+TTaskFile ReadTaskFile(const std::filesystem::path& path)
+{
+    return ParseTaskFile(ReadStringFromYlsFile(path));
+}
+
+void WriteTaskFile(const std::filesystem::path& path, const TTaskFile& file)
+{
+    WriteStringToYlsFile(path, TaskFileText(file));
+}
+
+void FillTaskTextPlaceholder(TTaskRecord& record)
+{
+    if (record.ParameterText.empty())
+        return;
+    const int32_t type = record.ProblemType;
+    if (type == 36 || type == 49 || type == 50)
+        ReplacePlaceholder(record.TaskText, BracesToSpaces(RemoveBoxMarks(record.ParameterText)));
+    ReplacePlaceholder(record.TaskText, BracesToSpaces(FirstParameterOf(record.ParameterText)));
+}
+
+TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
+{
+    TOpenedTask task{stored, nullptr};
+    TTaskRecord& record = task.Record;
+    try {
+        if (record.Generated == 1)
+            GenerateInto(record, opening);
+        std::unique_ptr<TAvaldis> expression = ParseAvaldis(record.InitialExpression);
+        TTStrings parameters = BoxContentsOrWhole(record.ParameterText);
+        task.Problem = opening.BuildProblem(record.ProblemType, std::move(expression), std::move(parameters));
+        if (!task.Problem)
+            throw EIncorrectYlsFail(TaskFault);
+    } catch (const EIncorrectYlsFail&) {
+        throw;
+    } catch (...) {
+        throw EIncorrectYlsFail(TaskFault);
+    }
+    if (block.PerTaskSettings == 0) {
+        record.RuleHelpOff = block.FileRuleHelpOff;
+        record.MarkHelpOff = block.FileMarkHelpOff;
+        record.InputHelpOff = block.FileInputHelpOff;
+        record.SolveToEndOff = block.FileSolveToEndOff;
+        record.TaskInputMode = block.FileInputMode;
+    }
+    return task;
+}
+
+std::vector<TOpenedTask> OpenTasks(const TTaskFile& file, const TTaskOpening& opening)
+{
+    std::vector<TOpenedTask> tasks;
+    tasks.reserve(file.Tasks.size());
+    for (const TTaskRecord& record : file.Tasks)
+        tasks.push_back(OpenTask(record, file.Block, opening));
+    return tasks;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,91 @@
+#include "files/PlainTaskList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/WholeFileText.h"
+#include "files/FilesTestSupport.h"
+#include "model/AvaldisStrings.h"
+#include "model/FileExceptions.h"
+#include "problems/ProblemFactory.h"
+
+namespace kolvik {
+namespace {
+
+using testing_files::Fixture;
+
+TEST(CutToParameters, SplitsAtEveryDoubleBar)
+{
+    struct Case {
+        std::string text;
+        TTStrings parts;
+    };
+    for (const Case& c : std::vector<Case>{{"a||b", {"a", "b"}},
+                                           {"a||", {"a"}},
+                                           {"||a", {"", "a"}},
+                                           {"", {}},
+                                           {"x=2||y=3", {"x=2", "y=3"}},
+                                           {"a|b|||c", {"a|b", "|c"}},
+                                           {"||||", {"", ""}}}) {
+        EXPECT_EQ(CutToParameters(c.text), c.parts) << c.text;
+    }
+}
+
+// Nine lines ended by LF alone, the last without one: two tasks, the ninth
+// line is left over.
+TEST(PlainTaskList, ReadsFourLinesPerTaskAndKeepsTextAndParametersInTheRecord)
+{
+    std::vector<TTStrings> given;
+    TTaskOpening opening;
+    opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        given.push_back(parameters);
+        return CreateProblemByType(type, std::move(expression), std::move(parameters));
+    };
+    const std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(Fixture("plain-list.txt"), opening);
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(given, (std::vector<TTStrings>{{"x=2", "y=3"}, {}}));
+    const TTaskRecord& first = tasks[0].Record;
+    EXPECT_EQ(first.TaskText, "Koonda liikmed");
+    EXPECT_EQ(first.InitialExpression, "2x+3x");
+    EXPECT_EQ(first.ParameterText, "?x=2??y=3?");
+    EXPECT_EQ(first.FirstParameter, "x=2");
+    EXPECT_EQ(first.Generated, 0);
+    EXPECT_EQ(first.GeneratorLevel, "-1");
+    EXPECT_EQ(tasks[1].Record.TaskText, "Arvuta");
+    EXPECT_EQ(tasks[1].Record.ParameterText, "");
+    ASSERT_NE(tasks[0].Problem, nullptr);
+
+    // Written as a task record and read back, the task is the same.
+    std::string text;
+    SaveTaskToYls(first, text);
+    std::string_view rest = text;
+    TTaskRecord reread;
+    LoadTaskFromYls(rest, reread);
+    EXPECT_EQ(reread, first);
+    EXPECT_EQ(BoxContentsOrWhole(reread.ParameterText), given[0]);
+}
+
+TEST(PlainTaskList, EdgeCases)
+{
+    EXPECT_TRUE(ParsePlainTaskList("").empty());
+    EXPECT_TRUE(ParsePlainTaskList("a\r\n0\r\n\r\n").empty());  // three lines: no task, no error
+    const auto fault = [](const std::string& text) {
+        try {
+            (void)OpenPlainTaskList(NormalizeLineEnds(text));
+        } catch (const EIncorrectYlsFail& e) {
+            return e.Code;
+        }
+        return 0;
+    };
+    EXPECT_EQ(fault("a\n0\n\n2x+3x\n"), 0);
+    EXPECT_EQ(fault("a\nx\n\n2x+3x\n"), 2);     // the type is not a number
+    EXPECT_EQ(fault("a\n-1\n\n2x+3x\n"), 2);    // types outside 0..60 are refused
+    EXPECT_EQ(fault("a\n0\n\n2x+\n"), 2);       // the expression does not parse
+    EXPECT_EQ(fault("a\n0\n1?2\n2x+3x\n"), 2);  // a "?" cannot be kept in a box
+    EXPECT_THROW((void)OpenPlainTaskListFile(Fixture("plain-list-type-61.txt")), EIncorrectYlsFail);
+}
+
+}  // namespace
+}  // namespace kolvik
