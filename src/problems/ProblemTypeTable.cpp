@@ -2,6 +2,10 @@
 #include <cstddef>
 
 #include "problems/ProblemDescriptor.h"
+#include "problems/ProblemCollectTerms.h"
+#include "problems/ProblemMonomials.h"
+#include "problems/ProblemPolynomials.h"
+#include "problems/ProblemPowers.h"
 #include "problems/ProblemTest.h"
 
 namespace kolvik {
@@ -12,6 +16,66 @@ namespace {
 constexpr std::size_t ProblemTypeCount = 61;
 const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = {
     &ProblemTestDescriptor,  // 0
+    nullptr,  // 1
+    nullptr,  // 2
+    nullptr,  // 3
+    nullptr,  // 4
+    &ProblemKoondaDescriptor,  // 5
+    &ProblemAvaSuludKoondaDescriptor,  // 6
+    nullptr,  // 7
+    nullptr,  // 8
+    &ProblemHulkliigeLLDescriptor,  // 9
+    nullptr,  // 10
+    nullptr,  // 11
+    nullptr,  // 12
+    &ProblemHulkYkslKorrutDescriptor,  // 13
+    &ProblemHulkYkslJagDescriptor,  // 14
+    &ProblemHulkHulkKorrutDescriptor,  // 15
+    &ProblemHulkHulkReeglidDescriptor,  // 16
+    nullptr,  // 17
+    nullptr,  // 18
+    nullptr,  // 19
+    nullptr,  // 20
+    nullptr,  // 21
+    &ProblemYkslYkslKorrutDescriptor,  // 22
+    &ProblemYkslYkslJagDescriptor,  // 23
+    &ProblemYkslAstendDescriptor,  // 24
+    nullptr,  // 25
+    nullptr,  // 26
+    nullptr,  // 27
+    nullptr,  // 28
+    nullptr,  // 29
+    nullptr,  // 30
+    nullptr,  // 31
+    nullptr,  // 32
+    nullptr,  // 33
+    nullptr,  // 34
+    nullptr,  // 35
+    nullptr,  // 36
+    nullptr,  // 37
+    nullptr,  // 38
+    nullptr,  // 39
+    nullptr,  // 40
+    nullptr,  // 41
+    nullptr,  // 42
+    nullptr,  // 43
+    nullptr,  // 44
+    nullptr,  // 45
+    nullptr,  // 46
+    nullptr,  // 47
+    nullptr,  // 48
+    nullptr,  // 49
+    nullptr,  // 50
+    &ProblemAsteKorrutDescriptor,  // 51
+    &ProblemAsteJagDescriptor,  // 52
+    &ProblemKorrutAsteDescriptor,  // 53
+    &ProblemJagAsteDescriptor,  // 54
+    &ProblemAsteAsteDescriptor,  // 55
+    nullptr,  // 56
+    nullptr,  // 57
+    nullptr,  // 58
+    &ProblemTooSulgudeEtteDescriptor,  // 59
+    &ProblemVorrandKoondaDescriptor,  // 60
 };
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "problems/ProblemFactory.h"
+#include "problems/ProblemMessages.h"
+
+namespace kolvik::testing_support {
+
+// What building a task of the type gives: "accepted", "problem N" for a
+// refusal of the type, or the kind of the other refusal.
+inline std::string TaskOutcome(int32_t type, const std::string& task, TTStrings parameters = {})
+{
+    try {
+        auto problem = CreateProblemByType(type, ParseAvaldis(task), std::move(parameters));
+        return "accepted";
+    } catch (const EProblemException& e) {
+        return "problem " + std::to_string(e.Code);
+    } catch (const EIndeterminacyException& e) {
+        return "indeterminacy " + std::to_string(e.Code);
+    } catch (const EArithmException&) {
+        return "arithmetic";
+    } catch (const EUnsolvableTaskException& e) {
+        return "unsolvable " + std::to_string(e.Code);
+    } catch (const Exception& e) {
+        return std::string("other: ") + e.what();
+    }
+}
+
+// The code the final check of a problem raises on the expression; -1 when it
+// passes.
+inline int32_t FinalCode(const TProblem& problem, const std::string& expression)
+{
+    std::unique_ptr<TAvaldis> parsed = ParseAvaldis(expression);
+    try {
+        problem.CheckFinal(*parsed);
+        return -1;
+    } catch (const EProblemException& e) {
+        return e.Code;
+    }
+}
+
+// The answer the solver reaches on an accepted task.
+inline std::string SolvedAnswer(int32_t type, const std::string& task, TTStrings parameters = {})
+{
+    auto problem = CreateProblemByType(type, ParseAvaldis(task), std::move(parameters));
+    return problem->ComputeAnswerText();
+}
+
+}  // namespace kolvik::testing_support
