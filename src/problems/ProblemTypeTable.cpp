@@ -3,6 +3,7 @@
 
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemCollectTerms.h"
+#include "problems/ProblemFractionForms.h"
 #include "problems/ProblemMonomials.h"
 #include "problems/ProblemPolynomials.h"
 #include "problems/ProblemPowers.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr std::size_t ProblemTypeCount = 61;
 const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = {
     &ProblemTestDescriptor,  // 0
-    nullptr,  // 1
-    nullptr,  // 2
+    &ProblemLaiendaDescriptor,  // 1
+    &ProblemTaandaDescriptor,  // 2
     nullptr,  // 3
     nullptr,  // 4
     &ProblemKoondaDescriptor,  // 5
@@ -33,10 +34,10 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemHulkHulkKorrutDescriptor,  // 15
     &ProblemHulkHulkReeglidDescriptor,  // 16
     nullptr,  // 17
-    nullptr,  // 18
-    nullptr,  // 19
-    nullptr,  // 20
-    nullptr,  // 21
+    &ProblemLiigmurruksDescriptor,  // 18
+    &ProblemSegaarvuksDescriptor,  // 19
+    &ProblemYhenimelisteksDescriptor,  // 20
+    &ProblemVordleDescriptor,  // 21
     &ProblemYkslYkslKorrutDescriptor,  // 22
     &ProblemYkslYkslJagDescriptor,  // 23
     &ProblemYkslAstendDescriptor,  // 24
@@ -52,14 +53,14 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 34
     nullptr,  // 35
     nullptr,  // 36
-    nullptr,  // 37
-    nullptr,  // 38
+    &ProblemKymToHarDescriptor,  // 37
+    &ProblemHarToKymDescriptor,  // 38
     nullptr,  // 39
     nullptr,  // 40
     nullptr,  // 41
     nullptr,  // 42
     nullptr,  // 43
-    nullptr,  // 44
+    &ProblemLeiaPoordarvDescriptor,  // 44
     nullptr,  // 45
     nullptr,  // 46
     nullptr,  // 47

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
@@ -49,6 +50,44 @@ inline std::string SolvedAnswer(int32_t type, const std::string& task, TTStrings
 {
     auto problem = CreateProblemByType(type, ParseAvaldis(task), std::move(parameters));
     return problem->ComputeAnswerText();
+}
+
+}  // namespace kolvik::testing_support
+
+namespace kolvik::testing_support {
+
+// A problem of the type whose task is neither checked nor solved (its
+// descriptor row without task check, final check and strategy), for testing
+// the type's operations on tasks its rules cannot solve yet.
+inline std::unique_ptr<TProblem> UncheckedProblem(int32_t type, const std::string& task, TTStrings parameters = {})
+{
+    static std::vector<std::unique_ptr<TProblemDescriptor>> rows;
+    auto row = std::make_unique<TProblemDescriptor>(*FindProblemDescriptor(type));
+    row->ValidateTask = nullptr;
+    row->CheckFinal = nullptr;
+    row->Strategy = nullptr;
+    rows.push_back(std::move(row));
+    return CreateProblem(*rows.back(), ParseAvaldis(task), std::move(parameters));
+}
+
+// The code the type's own final check raises on the expression; -1 when it
+// passes.
+inline int32_t TypeFinalCode(int32_t type, const TProblem& problem, const std::string& expression)
+{
+    std::unique_ptr<TAvaldis> parsed = ParseAvaldis(expression);
+    try {
+        FindProblemDescriptor(type)->CheckFinal(problem, *parsed);
+        return -1;
+    } catch (const EProblemException& e) {
+        return e.Code;
+    }
+}
+
+// The next rule of the type's own strategy on the expression.
+inline int32_t TypeStrategy(int32_t type, const TProblem& problem, const std::string& expression)
+{
+    std::unique_ptr<TAvaldis> parsed = ParseAvaldis(expression);
+    return FindProblemDescriptor(type)->Strategy(problem, *parsed);
 }
 
 }  // namespace kolvik::testing_support
