@@ -3,6 +3,7 @@
 
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemCollectTerms.h"
+#include "problems/ProblemFractionArithmetic.h"
 #include "problems/ProblemFractionForms.h"
 #include "problems/ProblemMonomials.h"
 #include "problems/ProblemPolynomials.h"
@@ -33,7 +34,7 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemHulkYkslJagDescriptor,  // 14
     &ProblemHulkHulkKorrutDescriptor,  // 15
     &ProblemHulkHulkReeglidDescriptor,  // 16
-    nullptr,  // 17
+    &ProblemYhenimelisedMurrudDescriptor,  // 17
     &ProblemLiigmurruksDescriptor,  // 18
     &ProblemSegaarvuksDescriptor,  // 19
     &ProblemYhenimelisteksDescriptor,  // 20
@@ -41,8 +42,8 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemYkslYkslKorrutDescriptor,  // 22
     &ProblemYkslYkslJagDescriptor,  // 23
     &ProblemYkslAstendDescriptor,  // 24
-    nullptr,  // 25
-    nullptr,  // 26
+    &ProblemYhenimelisedSegaDescriptor,  // 25
+    &ProblemErinimelisedDescriptor,  // 26
     nullptr,  // 27
     nullptr,  // 28
     nullptr,  // 29
@@ -59,9 +60,9 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 40
     nullptr,  // 41
     nullptr,  // 42
-    nullptr,  // 43
+    &ProblemKorrutaHarilikDescriptor,  // 43
     &ProblemLeiaPoordarvDescriptor,  // 44
-    nullptr,  // 45
+    &ProblemJagaHarilikDescriptor,  // 45
     nullptr,  // 46
     nullptr,  // 47
     nullptr,  // 48
