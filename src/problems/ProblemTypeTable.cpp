@@ -6,6 +6,7 @@
 #include "problems/ProblemFractionArithmetic.h"
 #include "problems/ProblemFractionForms.h"
 #include "problems/ProblemMonomials.h"
+#include "problems/ProblemNumericExpressions.h"
 #include "problems/ProblemPolynomials.h"
 #include "problems/ProblemPowers.h"
 #include "problems/ProblemTest.h"
@@ -56,16 +57,16 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 36
     &ProblemKymToHarDescriptor,  // 37
     &ProblemHarToKymDescriptor,  // 38
-    nullptr,  // 39
+    &ProblemKymnendlahendDescriptor,  // 39
     nullptr,  // 40
     nullptr,  // 41
     nullptr,  // 42
     &ProblemKorrutaHarilikDescriptor,  // 43
     &ProblemLeiaPoordarvDescriptor,  // 44
     &ProblemJagaHarilikDescriptor,  // 45
-    nullptr,  // 46
-    nullptr,  // 47
-    nullptr,  // 48
+    &ProblemMaaraTJDescriptor,  // 46
+    &ProblemTaisAvaldisDescriptor,  // 47
+    &ProblemKymAvaldisDescriptor,  // 48
     nullptr,  // 49
     nullptr,  // 50
     &ProblemAsteKorrutDescriptor,  // 51
@@ -75,7 +76,7 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemAsteAsteDescriptor,  // 55
     nullptr,  // 56
     nullptr,  // 57
-    nullptr,  // 58
+    &ProblemArvutaDescriptor,  // 58
     &ProblemTooSulgudeEtteDescriptor,  // 59
     &ProblemVorrandKoondaDescriptor,  // 60
 };
