@@ -14,34 +14,27 @@ using namespace testing_support;
 
 TEST(FractionArithmeticTypes, TaskChecks)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        std::string outcome;
-    };
-    for (const Case& c : std::vector<Case>{
-             {17, "{1/5}+{2/5}-{1/5}", "accepted"},
-             {17, "-{1/5}+{3/5}", "accepted"},
-             {17, "{1/5}+{1/3}", "problem 0"},  // different denominators
-             {17, "{1/5}", "problem 0"},        // fewer than two terms
-             {17, "{1/5}+1", "problem 0"},
-             {25, "2{1/4}+{3/4}-1", "accepted"},  // the integer needs no denominator
-             {25, "2{1/4}+{1/3}", "problem 0"},
-             {25, "2{1/4}", "problem 0"},
-             {26, "{1/2}", "accepted"},  // a single number
-             {26, "{1/2}+{1/3}", "accepted"},
-             {26, "{1/2}*{1/3}", "problem 0"},
-             {26, "{1/2}+x", "problem 0"},
-             {26, "{1/2}+0,5", "problem 0"},
-             {43, "{1/2}:{1/3}", "problem 0"},  // a ":" mark
-             {43, "{1/2}", "problem 0"},        // a single operand
-             {43, "{1/2}*x", "problem 0"},
-             {45, "{1/2}*{1/3}", "problem 0"},
-             {45, "{1/2}:(2+1)", "problem 0"},
-             {45, "{1/2}", "problem 0"},
-         }) {
-        EXPECT_EQ(TaskOutcome(c.type, c.task), c.outcome) << "type " << c.type << ": " << c.task;
-    }
+    ExpectTaskOutcomes({
+        {17, "{1/5}+{2/5}-{1/5}", "accepted"},
+        {17, "-{1/5}+{3/5}", "accepted"},
+        {17, "{1/5}+{1/3}", "problem 0"},  // different denominators
+        {17, "{1/5}", "problem 0"},        // fewer than two terms
+        {17, "{1/5}+1", "problem 0"},
+        {25, "2{1/4}+{3/4}-1", "accepted"},  // the integer needs no denominator
+        {25, "2{1/4}+{1/3}", "problem 0"},
+        {25, "2{1/4}", "problem 0"},
+        {26, "{1/2}", "accepted"},  // a single number
+        {26, "{1/2}+{1/3}", "accepted"},
+        {26, "{1/2}*{1/3}", "problem 0"},
+        {26, "{1/2}+x", "problem 0"},
+        {26, "{1/2}+0,5", "problem 0"},
+        {43, "{1/2}:{1/3}", "problem 0"},  // a ":" mark
+        {43, "{1/2}", "problem 0"},        // a single operand
+        {43, "{1/2}*x", "problem 0"},
+        {45, "{1/2}*{1/3}", "problem 0"},
+        {45, "{1/2}:(2+1)", "problem 0"},
+        {45, "{1/2}", "problem 0"},
+    });
 }
 
 TEST(FractionArithmeticTypes, ShapeTests)
@@ -60,66 +53,47 @@ TEST(FractionArithmeticTypes, ShapeTests)
 
 TEST(FractionArithmeticTypes, FinalChecksAndStrategies)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        std::string expression;
-        int32_t code;
-        int32_t next;
-    };
-    for (const Case& c : std::vector<Case>{
-             {17, "{1/5}+{2/5}", "{1/5}+{2/5}", 1, 6},
-             {17, "{1/5}+{2/5}", "+{3/5}", 6, 21},
-             {17, "{1/5}+{2/5}", "{2/6}", 2, 7},
-             {17, "{1/5}+{2/5}", "{0/5}", 4, 45},
-             {17, "{1/5}+{2/5}", "{3/1}", 5, 41},
-             {17, "{1/5}+{2/5}", "{3/5}", -1, -1},
-             {25, "3-{1/4}", "+{1/4}", 7, 21},
-             {25, "3-{1/4}", "{0/4}", 5, 45},
-             {25, "3-{1/4}", "1{1/4}+{2/4}", 1, 6},
-             {25, "3-{1/4}", "{6/4}", 2, 7},
-             {25, "3-{1/4}", "{5/4}", 4, 4},
-             {25, "3-{1/4}", "1{1/4}", -1, -1},
-             {26, "{1/2}+{1/3}", "({1/2})", 9, 16},
-             {26, "{1/2}+{1/3}", "{1/2}+{1/3}", 1, 6},
-             {26, "{1/2}+{1/3}", "1{5/4}", 4, 4},
-             {26, "{1/2}+{1/3}", "{5/6}", -1, -1},
-             {43, "2*{1/3}", "{0/2}*{1/3}", 7, 45},
-             {43, "2*{1/3}", "{2/4}*{1/3}", 1, 7},
-             {43, "2*{1/3}", "1{1/2}*{1/3}", 2, 20},  // improper fractions while several operands are left
-             {43, "2*{1/3}", "{4/3}:1", 5, 43},       // rule 4 waits for a single operand
-             {43, "2*{1/3}", "{4/3}", 4, 4},
-             {43, "2*{1/3}", "1{1/3}", -1, -1},       // rule 20 is not asked of one operand
-             {43, "2*{1/3}", "+{1/3}", 6, 21},
-             {45, "{1/2}:{1/3}", "1{1/2}:{1/3}", 2, 20},
-             {45, "{1/2}:{1/3}", "{3/2}", 4, 4},
-         }) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + ": " + c.expression);
-        auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), {});
-        EXPECT_EQ(FinalCode(*problem, c.expression), c.code);
-        EXPECT_EQ(problem->NextRule(*ParseAvaldis(c.expression)), c.next);
-    }
+    ExpectFinalCodes({
+        {17, "{1/5}+{2/5}", "{1/5}+{2/5}", 1, 6},
+        {17, "{1/5}+{2/5}", "+{3/5}", 6, 21},
+        {17, "{1/5}+{2/5}", "{2/6}", 2, 7},
+        {17, "{1/5}+{2/5}", "{0/5}", 4, 45},
+        {17, "{1/5}+{2/5}", "{3/1}", 5, 41},
+        {17, "{1/5}+{2/5}", "{3/5}", -1, -1},
+        {25, "3-{1/4}", "+{1/4}", 7, 21},
+        {25, "3-{1/4}", "{0/4}", 5, 45},
+        {25, "3-{1/4}", "1{1/4}+{2/4}", 1, 6},
+        {25, "3-{1/4}", "{6/4}", 2, 7},
+        {25, "3-{1/4}", "{5/4}", 4, 4},
+        {25, "3-{1/4}", "1{1/4}", -1, -1},
+        {26, "{1/2}+{1/3}", "({1/2})", 9, 16},
+        {26, "{1/2}+{1/3}", "{1/2}+{1/3}", 1, 6},
+        {26, "{1/2}+{1/3}", "1{5/4}", 4, 4},
+        {26, "{1/2}+{1/3}", "{5/6}", -1, -1},
+        {43, "2*{1/3}", "{0/2}*{1/3}", 7, 45},
+        {43, "2*{1/3}", "{2/4}*{1/3}", 1, 7},
+        {43, "2*{1/3}", "1{1/2}*{1/3}", 2, 20},  // improper fractions while several operands are left
+        {43, "2*{1/3}", "{4/3}:1", 5, 43},       // rule 4 waits for a single operand
+        {43, "2*{1/3}", "{4/3}", 4, 4},
+        {43, "2*{1/3}", "1{1/3}", -1, -1},       // rule 20 is not asked of one operand
+        {43, "2*{1/3}", "+{1/3}", 6, 21},
+        {45, "{1/2}:{1/3}", "1{1/2}:{1/3}", 2, 20},
+        {45, "{1/2}:{1/3}", "{3/2}", 4, 4},
+    });
 }
 
 TEST(FractionArithmeticTypes, SolvedExamples)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        std::string answer;
-    };
-    for (const Case& c : std::vector<Case>{
-             {17, "{1/5}+{2/5}-{1/5}", "{2/5}"},
-             {17, "{1/6}+{3/6}", "{2/3}"},
-             {17, "-{1/5}+{3/5}", "{2/5}"},
-             {25, "2{1/4}+{3/4}-1", "2"},
-             {25, "2{1/4}+1{1/4}", "3{1/2}"},
-             {25, "3-{1/4}", "2{3/4}"},
-             {26, "{1/2}+{1/3}", "{5/6}"},
-             {26, "1{1/2}-{1/3}", "1{1/6}"},
-         }) {
-        EXPECT_EQ(SolvedAnswer(c.type, c.task), c.answer) << "type " << c.type << ": " << c.task;
-    }
+    ExpectSolved({
+        {17, "{1/5}+{2/5}-{1/5}", "{2/5}"},
+        {17, "{1/6}+{3/6}", "{2/3}"},
+        {17, "-{1/5}+{3/5}", "{2/5}"},
+        {25, "2{1/4}+{3/4}-1", "2"},
+        {25, "2{1/4}+1{1/4}", "3{1/2}"},
+        {25, "3-{1/4}", "2{3/4}"},
+        {26, "{1/2}+{1/3}", "{5/6}"},
+        {26, "1{1/2}-{1/3}", "1{1/6}"},
+    });
     EXPECT_EQ(TProblem::AllowedRules(26), (TIntegers{6, 3, 22, 21, 7, 45, 41, 4, 20, 16, 40}));
     EXPECT_EQ(TProblem::AllowedRules(45), (TIntegers{5, 7, 20, 4, 43, 21, 45, 41}));
     EXPECT_EQ(CreateProblemByType(17, ParseAvaldis("{1/5}+{2/5}"), {})->StepSign(6), "=");

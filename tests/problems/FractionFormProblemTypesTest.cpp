@@ -14,115 +14,88 @@ using namespace testing_support;
 
 TEST(FractionFormTypes, TaskChecks)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        TTStrings parameters;
-        std::string outcome;
-    };
-    for (const Case& c : std::vector<Case>{
-             {1, "{3/4}", {"12"}, "accepted"},
-             {1, "{3/4}", {"10"}, "problem 6"},  // 10 is no multiple of 4
-             {1, "{3/4}", {"4"}, "problem 5"},   // not above the denominator
-             {1, "{3/4}", {"0"}, "problem 4"},
-             {1, "{3/4}", {"-8"}, "problem 4"},
-             {1, "{3/4}", {"x"}, "problem 1"},
-             {1, "{3/4}", {"12x"}, "problem 1"},
-             {1, "{3/4}", {""}, "problem 8"},
-             {1, "{3/4}", {}, "problem 8"},
-             {1, "x", {"12"}, "problem 2"},
-             {1, "3", {"12"}, "problem 2"},
-             {2, "{6/9}", {}, "accepted"},
-             {2, "{2*3/9}", {}, "accepted"},
-             {2, "{5/7}", {}, "problem 0"},  // greatest common divisor 1
-             {2, "{2+4/6}", {}, "problem 0"},
-             {2, "{2:3/9}", {}, "problem 0"},
-             {18, "2{1/3}", {}, "accepted"},
-             {18, "{7/3}", {}, "problem 0"},
-             {19, "{7/3}", {}, "accepted"},
-             {19, "2{1/3}", {}, "problem 0"},
-             {20, "{1/2} {1/3} {1/4}", {}, "accepted"},
-             {20, "{1/2}", {}, "problem 0"},
-             {20, "{1/2} 3", {}, "problem 0"},
-             {21, "{1/2} 3", {}, "problem 0"},
-             {21, "{1/2} {1/3} {1/4}", {}, "problem 0"},
-             {37, "0,25", {}, "accepted"},
-             {37, "3", {}, "problem 0"},
-             {38, "{1/3}", {}, "problem 1"},  // no finite decimal
-             {38, "0,5", {}, "problem 0"},
-             {44, "1", {}, "accepted"},
-             {44, "x", {}, "problem 0"},
-             {44, "2+3", {}, "problem 0"},
-         }) {
-        EXPECT_EQ(TaskOutcome(c.type, c.task, c.parameters), c.outcome) << "type " << c.type << ": " << c.task;
-    }
+    ExpectTaskOutcomes({
+        {1, "{3/4}", "accepted", {"12"}},
+        {1, "{3/4}", "problem 6", {"10"}},  // 10 is no multiple of 4
+        {1, "{3/4}", "problem 5", {"4"}},   // not above the denominator
+        {1, "{3/4}", "problem 4", {"0"}},
+        {1, "{3/4}", "problem 4", {"-8"}},
+        {1, "{3/4}", "problem 1", {"x"}},
+        {1, "{3/4}", "problem 1", {"12x"}},
+        {1, "{3/4}", "problem 8", {""}},
+        {1, "{3/4}", "problem 8"},
+        {1, "x", "problem 2", {"12"}},
+        {1, "3", "problem 2", {"12"}},
+        {2, "{6/9}", "accepted"},
+        {2, "{2*3/9}", "accepted"},
+        {2, "{5/7}", "problem 0"},  // greatest common divisor 1
+        {2, "{2+4/6}", "problem 0"},
+        {2, "{2:3/9}", "problem 0"},
+        {18, "2{1/3}", "accepted"},
+        {18, "{7/3}", "problem 0"},
+        {19, "{7/3}", "accepted"},
+        {19, "2{1/3}", "problem 0"},
+        {20, "{1/2} {1/3} {1/4}", "accepted"},
+        {20, "{1/2}", "problem 0"},
+        {20, "{1/2} 3", "problem 0"},
+        {21, "{1/2} 3", "problem 0"},
+        {21, "{1/2} {1/3} {1/4}", "problem 0"},
+        {37, "0,25", "accepted"},
+        {37, "3", "problem 0"},
+        {38, "{1/3}", "problem 1"},  // no finite decimal
+        {38, "0,5", "problem 0"},
+        {44, "1", "accepted"},
+        {44, "x", "problem 0"},
+        {44, "2+3", "problem 0"},
+    });
 }
 
 TEST(FractionFormTypes, FinalChecks)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        TTStrings parameters;
-        std::string expression;
-        int32_t code;
-    };
-    for (const Case& c : std::vector<Case>{
-             {1, "{3/4}", {"12"}, "{9/12}", -1},
-             {1, "{3/4}", {"12"}, "{6/8}", 7},
-             // Not a fraction at all (a damaged solution file): not finished, no cast error.
-             {1, "{3/4}", {"12"}, "x", 7},
-             {1, "{3/4}", {"12"}, "12", 7},
-             {1, "{3/4}", {"12"}, "{9/x}", 7},
-             {2, "{6/9}", {}, "{6/9}", 1},
-             {2, "{6/9}", {}, "+{2/3}", 3},
-             {2, "{6/9}", {}, "{3/1}", 4},
-             {2, "{6/9}", {}, "{2/3}", -1},
-             {18, "2{1/3}", {}, "2{1/3}", 1},
-             {18, "2{1/3}", {}, "{14/6}", 2},
-             {18, "2{1/3}", {}, "{7/3}", -1},
-             {19, "{7/3}", {}, "{7/3}", 1},
-             {19, "{7/3}", {}, "2{2/6}", 2},
-             {19, "{7/3}", {}, "2{1/3}", -1},
-             {20, "{1/2} {1/3}", {}, "{3/6} {2/6}", -1},
-             {20, "{1/2} {1/3}", {}, "{3/6} {1/3}", 1},
-             {20, "{1/2} {1/3}", {}, "x {1/2}", 1},  // no cast error either
-             {20, "{1/2} {1/3}", {}, "{1/2} x", 1},
-             {20, "{1/2} {1/3}", {}, "x", 1},
-             {37, "0,25", {}, "{2/4}", 2},
-             {37, "0,25", {}, "{1/4}", -1},
-             {44, "2{1/3}", {}, "2{1/3}", 2},     // the mixed number first
-             {44, "2{1/3}", {}, "{3/7}", -1},
-             {44, "{3/4}", {}, "{4/3}", 4},       // the reciprocal taken, still improper
-             {44, "{3/4}", {}, "1{2/6}", 5},
-             {44, "{3/4}", {}, "1{1/3}", -1},
-         }) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + ": " + c.expression);
-        auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), c.parameters);
-        EXPECT_EQ(FinalCode(*problem, c.expression), c.code);
-    }
+    ExpectFinalCodes({
+        {1, "{3/4}", "{9/12}", -1, AnyNextRule, {"12"}},
+        {1, "{3/4}", "{6/8}", 7, AnyNextRule, {"12"}},
+        // Not a fraction at all (a damaged solution file): not finished, no cast error.
+        {1, "{3/4}", "x", 7, AnyNextRule, {"12"}},
+        {1, "{3/4}", "12", 7, AnyNextRule, {"12"}},
+        {1, "{3/4}", "{9/x}", 7, AnyNextRule, {"12"}},
+        {2, "{6/9}", "{6/9}", 1},
+        {2, "{6/9}", "+{2/3}", 3},
+        {2, "{6/9}", "{3/1}", 4},
+        {2, "{6/9}", "{2/3}", -1},
+        {18, "2{1/3}", "2{1/3}", 1},
+        {18, "2{1/3}", "{14/6}", 2},
+        {18, "2{1/3}", "{7/3}", -1},
+        {19, "{7/3}", "{7/3}", 1},
+        {19, "{7/3}", "2{2/6}", 2},
+        {19, "{7/3}", "2{1/3}", -1},
+        {20, "{1/2} {1/3}", "{3/6} {2/6}", -1},
+        {20, "{1/2} {1/3}", "{3/6} {1/3}", 1},
+        {20, "{1/2} {1/3}", "x {1/2}", 1},  // no cast error either
+        {20, "{1/2} {1/3}", "{1/2} x", 1},
+        {20, "{1/2} {1/3}", "x", 1},
+        {37, "0,25", "{2/4}", 2},
+        {37, "0,25", "{1/4}", -1},
+        {44, "2{1/3}", "2{1/3}", 2},     // the mixed number first
+        {44, "2{1/3}", "{3/7}", -1},
+        {44, "{3/4}", "{4/3}", 4},       // the reciprocal taken, still improper
+        {44, "{3/4}", "1{2/6}", 5},
+        {44, "{3/4}", "1{1/3}", -1},
+    });
 }
 
 TEST(FractionFormTypes, SolvedExamples)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        TTStrings parameters;
-        std::string answer;
-    };
-    for (const Case& c : std::vector<Case>{
-             {1, "{3/4}", {"12"}, "{9/12}"},
-             {2, "{6/9}", {}, "{2/3}"},
-             {2, "{12/4}", {}, "3"},
-             {18, "2{1/3}", {}, "{7/3}"},
-             {19, "{7/3}", {}, "2{1/3}"},
-             {19, "{6/4}", {}, "1{1/2}"},
-             {20, "{1/2} {1/3} {1/4}", {}, "{6/12} {4/12} {3/12}"},
-             {44, "1", {}, "1"},  // 1 is its own reciprocal: nothing to do
-         }) {
-        EXPECT_EQ(SolvedAnswer(c.type, c.task, c.parameters), c.answer) << "type " << c.type << ": " << c.task;
-    }
+    ExpectSolved({
+        {1, "{3/4}", "{9/12}", {"12"}},
+        {2, "{6/9}", "{2/3}"},
+        {2, "{12/4}", "3"},
+        {18, "2{1/3}", "{7/3}"},
+        {19, "{7/3}", "2{1/3}"},
+        {19, "{6/4}", "1{1/2}"},
+        {20, "{1/2} {1/3} {1/4}", "{6/12} {4/12} {3/12}"},
+        {44, "1", "1"},  // 1 is its own reciprocal: nothing to do
+    });
 }
 
 TEST(FractionFormTypes, ComparisonStrategyAndAnswer)

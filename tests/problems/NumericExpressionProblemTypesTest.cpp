@@ -15,40 +15,32 @@ using namespace testing_support;
 
 TEST(NumericExpressionTypes, TaskChecks)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        TTStrings parameters;
-        std::string outcome;
-    };
-    for (const Case& c : std::vector<Case>{
-             {39, "{2/7}", {"3"}, "accepted"},
-             {39, "{2/7}", {}, "problem 3"},
-             {39, "{2/7}", {""}, "problem 3"},
-             {39, "{2/7}", {"x"}, "problem 4"},
-             {39, "{2/7}", {"2,5"}, "problem 4"},
-             // A precision below one place is refused, not left to fail later.
-             {39, "{2/7}", {"0"}, "problem 4"},
-             {39, "{2/7}", {"-1"}, "problem 4"},
-             {39, "{2/7}", {"99999999999"}, "problem 4"},  // not a 32-bit integer
-             {39, "0,5", {"2"}, "problem 0"},
-             {39, "{1/0}", {"2"}, "arithmetic"},
-             {46, "2+3", {}, "problem 0"},  // a single operation
-             {46, "2x+1", {}, "problem 0"},
-             {47, "(7:2)*2", {}, "problem 4"},  // the bracket's value is no integer
-             {47, "7:2+1", {}, "problem 4"},
-             {47, "3+4-2", {}, "accepted"},
-             {47, "x+1", {}, "problem 0"},
-             {47, "2^{3}+1", {}, "problem 0"},
-             {48, "1:3", {}, "problem 4"},
-             {48, "0,5+0,25", {}, "accepted"},
-             {48, "0,5+x", {}, "problem 0"},
-             {58, "-{1/2}+0,25*(3-{1/4})", {}, "accepted"},
-             {58, "x+1", {}, "problem 0"},
-             {58, "2^{3}+1", {}, "problem 0"},
-         }) {
-        EXPECT_EQ(TaskOutcome(c.type, c.task, c.parameters), c.outcome) << "type " << c.type << ": " << c.task;
-    }
+    ExpectTaskOutcomes({
+        {39, "{2/7}", "accepted", {"3"}},
+        {39, "{2/7}", "problem 3"},
+        {39, "{2/7}", "problem 3", {""}},
+        {39, "{2/7}", "problem 4", {"x"}},
+        {39, "{2/7}", "problem 4", {"2,5"}},
+        // A precision below one place is refused, not left to fail later.
+        {39, "{2/7}", "problem 4", {"0"}},
+        {39, "{2/7}", "problem 4", {"-1"}},
+        {39, "{2/7}", "problem 4", {"99999999999"}},  // not a 32-bit integer
+        {39, "0,5", "problem 0", {"2"}},
+        {39, "{1/0}", "arithmetic", {"2"}},
+        {46, "2+3", "problem 0"},  // a single operation
+        {46, "2x+1", "problem 0"},
+        {47, "(7:2)*2", "problem 4"},  // the bracket's value is no integer
+        {47, "7:2+1", "problem 4"},
+        {47, "3+4-2", "accepted"},
+        {47, "x+1", "problem 0"},
+        {47, "2^{3}+1", "problem 0"},
+        {48, "1:3", "problem 4"},
+        {48, "0,5+0,25", "accepted"},
+        {48, "0,5+x", "problem 0"},
+        {58, "-{1/2}+0,25*(3-{1/4})", "accepted"},
+        {58, "x+1", "problem 0"},
+        {58, "2^{3}+1", "problem 0"},
+    });
     EXPECT_EQ(GetProblemMessage(39, 4), "Viga parameetri sisestamisel");
 }
 
@@ -65,31 +57,19 @@ TEST(NumericExpressionTypes, ShapeTests)
 
 TEST(NumericExpressionTypes, FinalChecksAndStrategies)
 {
-    struct Case {
-        int32_t type;
-        std::string task;
-        std::string expression;
-        int32_t code;
-        int32_t next;
-    };
-    for (const Case& c : std::vector<Case>{
-             {47, "3+4-2", "3+4", 2, 6},
-             {47, "3+4-2", "(5)", 3, 16},
-             {47, "3+4-2", "-5", -1, -1},
-             {48, "0,5+0,25", "0,5+0,25", 2, 6},
-             {48, "0,5+0,25", "0,75", -1, -1},
-             {58, "{1/2}+{1/3}", "({1/2})", 1, 16},
-             {58, "{1/2}+{1/3}", "+{1/2}", 2, 21},
-             {58, "{1/2}+{1/3}", "2{2/4}-1", 5, 7},  // reducing before adding
-             {58, "{1/2}+{1/3}", "{1/2}+{1/3}", 4, 6},
-             {58, "{1/2}+{1/3}", "{5/4}", 7, 4},
-             {58, "{1/2}+{1/3}", "{5/6}", -1, -1},
-         }) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + ": " + c.expression);
-        auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), {});
-        EXPECT_EQ(FinalCode(*problem, c.expression), c.code);
-        EXPECT_EQ(problem->NextRule(*ParseAvaldis(c.expression)), c.next);
-    }
+    ExpectFinalCodes({
+        {47, "3+4-2", "3+4", 2, 6},
+        {47, "3+4-2", "(5)", 3, 16},
+        {47, "3+4-2", "-5", -1, -1},
+        {48, "0,5+0,25", "0,5+0,25", 2, 6},
+        {48, "0,5+0,25", "0,75", -1, -1},
+        {58, "{1/2}+{1/3}", "({1/2})", 1, 16},
+        {58, "{1/2}+{1/3}", "+{1/2}", 2, 21},
+        {58, "{1/2}+{1/3}", "2{2/4}-1", 5, 7},  // reducing before adding
+        {58, "{1/2}+{1/3}", "{1/2}+{1/3}", 4, 6},
+        {58, "{1/2}+{1/3}", "{5/4}", 7, 4},
+        {58, "{1/2}+{1/3}", "{5/6}", -1, -1},
+    });
 }
 
 TEST(NumericExpressionTypes, SolvedExamplesAndParameters)

@@ -12,53 +12,6 @@ namespace {
 
 using namespace testing_support;
 
-struct TaskCase {
-    int32_t type;
-    std::string task;
-    std::string outcome;
-};
-
-struct FinalCase {
-    int32_t type;
-    std::string task;  // an accepted task that makes the problem
-    std::string expression;
-    int32_t code;  // -1: final
-};
-
-struct SolvedCase {
-    int32_t type;
-    std::string task;
-    std::string answer;
-};
-
-void ExpectTaskOutcomes(const std::vector<TaskCase>& cases)
-{
-    for (const TaskCase& c : cases)
-        EXPECT_EQ(TaskOutcome(c.type, c.task), c.outcome) << "type " << c.type << ": " << c.task;
-}
-
-void ExpectFinalCodes(const std::vector<FinalCase>& cases)
-{
-    for (const FinalCase& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + ": " + c.expression);
-        auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), {});
-        EXPECT_EQ(FinalCode(*problem, c.expression), c.code);
-        // The strategy names a step exactly when the check refuses.
-        auto parsed = ParseAvaldis(c.expression);
-        if (c.code == -1) {
-            EXPECT_EQ(problem->NextRule(*parsed), -1);
-        } else {
-            EXPECT_NO_THROW((void)GetProblemMessage(c.type, c.code));
-        }
-    }
-}
-
-void ExpectSolved(const std::vector<SolvedCase>& cases)
-{
-    for (const SolvedCase& c : cases)
-        EXPECT_EQ(SolvedAnswer(c.type, c.task), c.answer) << "type " << c.type << ": " << c.task;
-}
-
 // ---- Polynomials ----
 
 TEST(PolynomialTypes, TaskChecks)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +90,69 @@ inline int32_t TypeStrategy(int32_t type, const TProblem& problem, const std::st
 {
     std::unique_ptr<TAvaldis> parsed = ParseAvaldis(expression);
     return FindProblemDescriptor(type)->Strategy(problem, *parsed);
+}
+
+}  // namespace kolvik::testing_support
+
+namespace kolvik::testing_support {
+
+// ---- Tables of cases ----
+
+inline constexpr int32_t AnyNextRule = -2;
+
+struct TaskCase {
+    int32_t type;
+    std::string task;
+    std::string outcome;  // as TaskOutcome gives it
+    TTStrings parameters = {};
+};
+
+struct FinalCase {
+    int32_t type;
+    std::string task;  // an accepted task that makes the problem
+    std::string expression;
+    int32_t code;                 // -1: final
+    int32_t next = AnyNextRule;   // the strategy's rule on the expression
+    TTStrings parameters = {};
+};
+
+struct SolvedCase {
+    int32_t type;
+    std::string task;
+    std::string answer;
+    TTStrings parameters = {};
+};
+
+inline void ExpectTaskOutcomes(const std::vector<TaskCase>& cases)
+{
+    for (const TaskCase& c : cases)
+        EXPECT_EQ(TaskOutcome(c.type, c.task, c.parameters), c.outcome) << "type " << c.type << ": " << c.task;
+}
+
+// The final check's code, a text for it, and the strategy: -1 on a final
+// expression, else the rule given.
+inline void ExpectFinalCodes(const std::vector<FinalCase>& cases)
+{
+    for (const FinalCase& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ": " + c.expression);
+        auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), c.parameters);
+        EXPECT_EQ(FinalCode(*problem, c.expression), c.code);
+        auto parsed = ParseAvaldis(c.expression);
+        if (c.code == -1) {
+            EXPECT_EQ(problem->NextRule(*parsed), -1);
+        } else {
+            EXPECT_NO_THROW((void)GetProblemMessage(c.type, c.code));
+            if (c.next != AnyNextRule) {
+                EXPECT_EQ(problem->NextRule(*parsed), c.next);
+            }
+        }
+    }
+}
+
+inline void ExpectSolved(const std::vector<SolvedCase>& cases)
+{
+    for (const SolvedCase& c : cases)
+        EXPECT_EQ(SolvedAnswer(c.type, c.task, c.parameters), c.answer) << "type " << c.type << ": " << c.task;
 }
 
 }  // namespace kolvik::testing_support
