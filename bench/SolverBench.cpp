@@ -117,6 +117,76 @@ void BM_SolveAutomatically(benchmark::State& state)
 }
 BENCHMARK(BM_SolveAutomatically)->DenseRange(0, 3);
 
+// One task of each number, fraction, monomial, polynomial and power type.
+struct TypedTask {
+    int32_t type;
+    const char* task;
+    const char* parameter;  // nullptr: none
+};
+
+const std::vector<TypedTask>& TypedTasks()
+{
+    static const std::vector<TypedTask> tasks = {
+        {1, "{3/4}", "12"},
+        {2, "{6/9}", nullptr},
+        {5, "3x+2x+4y-y", nullptr},
+        {6, "3(x+2)+x", nullptr},
+        {9, "(2x+3)-(x-1)", nullptr},
+        {13, "2x(x+3)", nullptr},
+        {14, "(4x^{2}+2x):(2x)", nullptr},
+        {15, "(x+1)(x+2)", nullptr},
+        {16, "(a-b)^{3}", nullptr},
+        {17, "{1/5}+{2/5}-{1/5}", nullptr},
+        {18, "2{1/3}", nullptr},
+        {19, "{7/3}", nullptr},
+        {20, "{1/2} {1/3} {1/4}", nullptr},
+        {21, "{1/2} {2/3}", nullptr},
+        {22, "3a^{2}b*(-2ab^{3})", nullptr},
+        {23, "6x^{3}:(2x)", nullptr},
+        {24, "(-3ab^{2})^{2}", nullptr},
+        {25, "2{1/4}+{3/4}-1", nullptr},
+        {26, "1{1/2}-{1/3}", nullptr},
+        {37, "0,25", nullptr},
+        {38, "{3/8}", nullptr},
+        {39, "{2/7}", "3"},
+        {43, "{1/2}*{2/3}", nullptr},
+        {44, "{3/4}", nullptr},
+        {45, "{1/2}:{1/3}", nullptr},
+        {46, "2*3+4", nullptr},
+        {47, "(3+4)-2", nullptr},
+        {48, "0,5+0,25", nullptr},
+        {51, "a^{2}*a^{3}", nullptr},
+        {52, "a^{5}:a^{2}", nullptr},
+        {53, "(ab)^{3}", nullptr},
+        {54, "({a/b})^{3}", nullptr},
+        {55, "(a^{2})^{3}", nullptr},
+        {58, "-{1/2}+0,25*(3-{1/4})", nullptr},
+        {59, "3ax+6ay", nullptr},
+        {60, "3x^{2}+2x-x^{2}+5x", nullptr},
+    };
+    return tasks;
+}
+
+// Building the problem of a type, which checks the task and solves it once.
+void BM_CreateTypedProblem(benchmark::State& state)
+{
+    SetUp();
+    const TypedTask& task = TypedTasks()[static_cast<std::size_t>(state.range(0))];
+    const TTStrings parameters = task.parameter != nullptr ? TTStrings{task.parameter} : TTStrings{};
+    state.SetLabel("type " + std::to_string(task.type) + ": " + task.task);
+    try {
+        (void)CreateProblemByType(task.type, ParseAvaldis(task.task), parameters);
+    } catch (const std::exception&) {
+        state.SkipWithError("the task is refused in this build");
+        return;
+    }
+    for (auto _ : state) {
+        auto problem = CreateProblemByType(task.type, ParseAvaldis(task.task), parameters);
+        benchmark::DoNotOptimize(problem.get());
+    }
+}
+BENCHMARK(BM_CreateTypedProblem)->DenseRange(0, static_cast<int>(TypedTasks().size()) - 1);
+
 void BM_StepGuardRefusal(benchmark::State& state)
 {
     SetUp();

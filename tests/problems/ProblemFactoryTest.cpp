@@ -74,7 +74,7 @@ TEST(CreateProblemByType, TypeWithoutItsRowIsRefused)
     }
     EXPECT_TRUE(TProblem::AllowedRules(11).empty());
     EXPECT_FALSE(TProblem::UsesSubstitution(12));
-    EXPECT_EQ(TProblem::ParamTemplate(39, nullptr).CaptionIndex, -1);
+    EXPECT_EQ(TProblem::ParamTemplate(11, nullptr).CaptionIndex, -1);
 }
 
 TEST(CreateProblemByType, NullExpressionIsRefused)

@@ -1,0 +1,70 @@
+#include "problems/ProblemChecks.h"
+
+#include <array>
+
+#include "problems/Problem.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr std::array<int32_t, 11> IdentityGroup = {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+
+}  // namespace
+
+void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
+                        const TProblemContext* problem)
+{
+    for (const TRuleCheck& check : checks) {
+        if (TProblem::RuleApplies(check.Rule, expression, problem))
+            throw EProblemException(check.Code);
+    }
+}
+
+void CheckIdentityGroup(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem)
+{
+    for (std::size_t i = 0; i < IdentityGroup.size(); ++i) {
+        if (TProblem::RuleApplies(IdentityGroup[i], expression, problem))
+            throw EProblemException(baseCode + static_cast<int32_t>(i));
+    }
+}
+
+int32_t FirstApplyingRule(std::initializer_list<int32_t> codes, TAvaldis& expression,
+                          const TProblemContext* problem)
+{
+    for (const int32_t code : codes) {
+        if (TProblem::RuleApplies(code, expression, problem))
+            return code;
+    }
+    return -1;
+}
+
+int32_t FirstStrategyStep(std::initializer_list<int32_t> steps, TAvaldis& expression,
+                          const TProblemContext* problem)
+{
+    for (const int32_t step : steps) {
+        int32_t code = -1;
+        if (step == PowerIdentityStep)
+            code = TProblem::NextPowerIdentityRule(expression, problem);
+        else if (step == FractionStep)
+            code = TProblem::NextFractionRule(expression, problem);
+        else if (TProblem::RuleApplies(step, expression, problem))
+            code = step;
+        if (code != -1)
+            return code;
+    }
+    return -1;
+}
+
+void RequireMonomialOrSum(const TAvaldis& expression, int32_t code)
+{
+    if (!TProblem::IsMonomialOrSum(expression))
+        throw EProblemException(code);
+}
+
+bool HasDivisionSign(const TAvaldis& expression)
+{
+    return expression.GetText().find(':') != std::string::npos;
+}
+
+}  // namespace kolvik

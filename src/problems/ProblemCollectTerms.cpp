@@ -1,0 +1,17 @@
+#include "problems/ProblemCollectTerms.h"
+
+#include "problems/ProblemPolynomials.h"
+
+namespace kolvik {
+
+// Its checks, codes and strategy are those of collecting like terms (type 5).
+const TProblemDescriptor ProblemVorrandKoondaDescriptor = {
+    .Type = 60,
+    .ClassName = "TProblemVorrandKoonda",
+    .AllowedRules = &CollectTermsRules,
+    .ValidateTask = &ValidateCollectTerms,
+    .CheckFinal = &CheckCollectedTerms,
+    .Strategy = &NextCollectTermsRule,
+};
+
+}  // namespace kolvik

@@ -1,0 +1,300 @@
+#include "problems/ProblemNumericExpressions.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "model/Arithmetic.h"
+#include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t OrderOfOperationsRule = 17;
+
+void Require(bool condition, int32_t code)
+{
+    if (!condition)
+        throw EProblemException(code);
+}
+
+void CheckDepth(int depth)
+{
+    if (depth > MaxTreeDepth)
+        throw EInternalError("expression too deep");
+}
+
+std::string NoSign(int32_t /*ruleCode*/)
+{
+    return {};
+}
+
+// ---- Type 39: the decimal approximation to a precision ----
+
+TIntegers KymnendlahendRules()
+{
+    return {18, 19};
+}
+
+// The precision is a whole number of decimal places, at least 1; 0 or less
+// would ask for an approximation no answer can have.
+void ParseKymnendlahendParameters(TProblem& problem)
+{
+    const std::string text = problem.FirstParameter();
+    Require(!text.empty(), 3);
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    Require(error == std::errc() && last == end && value >= 1, 4);
+    problem.Precision = value;
+}
+
+TParamTemplate KymnendlahendTemplate(const TAvaldis* /*expression*/)
+{
+    return {"??", 8, {7}};
+}
+
+void ValidateKymnendlahend(const TProblem& problem)
+{
+    const TAvaldis* task = problem.Avaldis.get();
+    Require(TRule::IsMurd(task) || TRule::IsSega(task), 0);
+    (void)task->Evaluate();  // a value that cannot be computed refuses the task
+}
+
+void CheckKymnendlahend(const TProblem& problem, TAvaldis& expression)
+{
+    RaiseFirstApplying({{18, 1}, {19, 2}}, expression, &problem);
+}
+
+int32_t NextKymnendlahend(const TProblem& problem, TAvaldis& expression)
+{
+    return FirstApplyingRule({18, 19}, expression, &problem);
+}
+
+// ---- Type 46: the order of operations ----
+
+TIntegers MaaraTJRules()
+{
+    return {OrderOfOperationsRule};
+}
+
+// The task must be one the order-of-operations rule accepts as a whole, with
+// at least two operations: its marking check on the whole expression decides.
+void ValidateMaaraTJ(const TProblem& problem)
+{
+    std::unique_ptr<TAvaldis> marked = problem.Avaldis->Clone();
+    try {
+        SelectChild(*marked, {marked->StartPos, marked->EndPos});
+        std::unique_ptr<TRule> rule = CreateRuleByCode(OrderOfOperationsRule, &problem);
+        rule->CheckMarks(*marked);
+    } catch (const std::exception&) {
+        throw EProblemException(0);
+    }
+}
+
+void CheckMaaraTJ(const TProblem& problem, TAvaldis& expression)
+{
+    RaiseFirstApplying({{OrderOfOperationsRule, 1}}, expression, &problem);
+}
+
+int32_t NextMaaraTJ(const TProblem& /*problem*/, TAvaldis& /*expression*/)
+{
+    return OrderOfOperationsRule;
+}
+
+// An unfinished answer is shown as the order-of-operations template of the
+// expression (its operation signs numbered).
+class TProblemMaaraTJ : public TProblem {
+public:
+    using TProblem::TProblem;
+
+    std::string AnswerText(const TAvaldis& expression) const override
+    {
+        std::unique_ptr<TAvaldis> copy = expression.Clone();
+        try {
+            CheckFinal(*copy);
+            return expression.GetText();
+        } catch (const std::exception&) {
+            // not finished: number the operations
+        }
+        try {
+            std::unique_ptr<TRule> rule = CreateRuleByCode(OrderOfOperationsRule, this);
+            rule->Apply(copy, InputModeVaba, nullptr);
+        } catch (const ERuleException&) {
+            return expression.GetText();  // the rule cannot number it
+        }
+        return copy ? copy->GetText() : expression.GetText();
+    }
+};
+
+std::unique_ptr<TProblem> MakeMaaraTJ(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
+                                     TTStrings parameters)
+{
+    return std::make_unique<TProblemMaaraTJ>(descriptor, std::move(expression), std::move(parameters));
+}
+
+// ---- Types 47 and 48: the value of an integer or decimal expression ----
+
+TIntegers ValueRules()
+{
+    return {6, 5, 16};
+}
+
+void CheckValuedExpression(const TAvaldis& node, bool (*valueOk)(const TSmartArv&), int depth)
+{
+    CheckDepth(depth);
+    Require(valueOk(node.Evaluate()), 4);
+    if (node.Is<TKorJag>() || node.Is<TSumVah>() || node.Is<TSulgavaldis>()) {
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (child != nullptr && !child->Is<TMark>())
+                CheckValuedExpression(*child, valueOk, depth + 1);
+        }
+        return;
+    }
+    Require(node.Is<TArv>(), 0);
+}
+
+bool IsIntegerValue(const TSmartArv& value)
+{
+    return value.IsInteger();
+}
+
+bool IsFiniteDecimalValue(const TSmartArv& value)
+{
+    return value.IsFiniteDecimal();
+}
+
+void ValidateTaisAvaldis(const TProblem& problem)
+{
+    CheckIntegerExpression(*problem.Avaldis);
+}
+
+void ValidateKymAvaldis(const TProblem& problem)
+{
+    CheckDecimalExpression(*problem.Avaldis);
+}
+
+void CheckValueFinal(const TProblem& problem, TAvaldis& expression)
+{
+    RaiseFirstApplying({{5, 1}, {6, 2}, {16, 3}}, expression, &problem);
+}
+
+int32_t NextValue(const TProblem& problem, TAvaldis& expression)
+{
+    return FirstApplyingRule({5, 6, 16}, expression, &problem);
+}
+
+// ---- Type 58: decimals and common fractions ----
+
+TIntegers ArvutaRules()
+{
+    return {6, 5, 3, 22, 21, 7, 45, 41, 4, 20, 16, 11, 10, 40, 42, 43, 44};
+}
+
+bool IsNumberExpressionAt(const TAvaldis& node, int depth)
+{
+    CheckDepth(depth);
+    if (TRule::IsMurdWithModes(&node, 2, 1) || TRule::IsSegaWithModes(&node, 2, 1)
+        || TRule::IsTaisarvWithModes(&node, 2, 1) || TRule::IsKymnendWithModes(&node, 2, 1))
+        return true;
+    if (node.Is<TSulgavaldis>())
+        return node.GetInner() != nullptr && IsNumberExpressionAt(*node.GetInner(), depth + 1);
+    if (!node.Is<TKorJag>() && !node.Is<TSumVah>())
+        return false;
+    for (const TAvaldis* child : node.GetChildren()) {
+        if (child == nullptr || (!child->Is<TMark>() && !IsNumberExpressionAt(*child, depth + 1)))
+            return false;
+    }
+    return true;
+}
+
+void ValidateArvuta(const TProblem& problem)
+{
+    Require(IsNumberExpression(*problem.Avaldis), 0);
+}
+
+void CheckArvuta(const TProblem& problem, TAvaldis& expression)
+{
+    RaiseFirstApplying(
+        {{16, 1}, {21, 2}, {3, 3}, {11, 11}, {7, 5}, {5, 10}, {6, 4}, {22, 6}, {4, 7}, {45, 8}, {41, 9}}, expression,
+        &problem);
+}
+
+int32_t NextArvuta(const TProblem& problem, TAvaldis& expression)
+{
+    return FirstApplyingRule({16, 21, 3, 11, 7, 5, 6, 22, 4, 45, 41}, expression, &problem);
+}
+
+}  // namespace
+
+void CheckIntegerExpression(const TAvaldis& expression)
+{
+    CheckValuedExpression(expression, &IsIntegerValue, 0);
+}
+
+void CheckDecimalExpression(const TAvaldis& expression)
+{
+    CheckValuedExpression(expression, &IsFiniteDecimalValue, 0);
+}
+
+bool IsNumberExpression(const TAvaldis& expression)
+{
+    return IsNumberExpressionAt(expression, 0);
+}
+
+const TProblemDescriptor ProblemKymnendlahendDescriptor = {
+    .Type = 39,
+    .ClassName = "TProblemKymnendlahend",
+    .AllowedRules = &KymnendlahendRules,
+    .ParamTemplate = &KymnendlahendTemplate,
+    .ParseParameters = &ParseKymnendlahendParameters,
+    .ValidateTask = &ValidateKymnendlahend,
+    .CheckFinal = &CheckKymnendlahend,
+    .Strategy = &NextKymnendlahend,
+    .StepSign = &NoSign,
+};
+
+const TProblemDescriptor ProblemMaaraTJDescriptor = {
+    .Type = 46,
+    .ClassName = "TProblemMaaraTJ",
+    .AllowedRules = &MaaraTJRules,
+    .ValidateTask = &ValidateMaaraTJ,
+    .CheckFinal = &CheckMaaraTJ,
+    .Strategy = &NextMaaraTJ,
+    .StepSign = &NoSign,
+    .Create = &MakeMaaraTJ,
+};
+
+const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
+    .Type = 47,
+    .ClassName = "TProblemTaisAvaldis",
+    .AllowedRules = &ValueRules,
+    .ValidateTask = &ValidateTaisAvaldis,
+    .CheckFinal = &CheckValueFinal,
+    .Strategy = &NextValue,
+};
+
+const TProblemDescriptor ProblemKymAvaldisDescriptor = {
+    .Type = 48,
+    .ClassName = "TProblemKymAvaldis",
+    .AllowedRules = &ValueRules,
+    .ValidateTask = &ValidateKymAvaldis,
+    .CheckFinal = &CheckValueFinal,
+    .Strategy = &NextValue,
+};
+
+const TProblemDescriptor ProblemArvutaDescriptor = {
+    .Type = 58,
+    .ClassName = "TProblemArvuta",
+    .AllowedRules = &ArvutaRules,
+    .ValidateTask = &ValidateArvuta,
+    .CheckFinal = &CheckArvuta,
+    .Strategy = &NextArvuta,
+};
+
+}  // namespace kolvik

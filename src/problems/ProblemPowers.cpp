@@ -1,0 +1,209 @@
+#include "problems/ProblemPowers.h"
+
+#include <memory>
+
+#include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
+#include "rules/RuleAsteKorJag.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleKorJagAste.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t SameBaseRule = 38;
+constexpr int32_t RaisePowerRule = 39;
+
+TIntegers SameBaseRules()
+{
+    return {38, 1, 2, 52, 16, 6, -1, 3, 9, 7, 4, 20, 10, 11, -1, 40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+}
+
+TIntegers RaisePowerRules()
+{
+    return {38, 39, 1, 2, 16, 6, -1, 3, 9, 7, 4, 20, 10, 11, 22, -1, 40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+}
+
+// The special searches of rules 38 and 39, on a rule made for the problem,
+// without the arithmetic check of the ordinary place search.
+using TSpecialSearch = TSelections (*)(TRule& rule, TAvaldis& expression);
+
+bool SpecialSearchFinds(const TProblem& problem, int32_t ruleCode, TSpecialSearch search)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, &problem);
+    return rule && !search(*rule, *problem.Avaldis).empty();
+}
+
+bool FindsSameBaseDivision(const TProblem& problem)
+{
+    return SpecialSearchFinds(problem, SameBaseRule, &TRuleAsteKorJag::FindSameBaseSelections);
+}
+
+bool FindsQuotientPower(const TProblem& problem)
+{
+    return SpecialSearchFinds(problem, RaisePowerRule, &TRuleKorJagAste::FindQuotientPowerSelections);
+}
+
+bool FindsPowerPower(const TProblem& problem)
+{
+    return SpecialSearchFinds(problem, RaisePowerRule, &TRuleKorJagAste::FindPowerPowerSelections);
+}
+
+void Require(bool condition, int32_t code)
+{
+    if (!condition)
+        throw EProblemException(code);
+}
+
+// ---- Types 51 and 52: powers with the same base ----
+
+void ValidateAsteKorrut(const TProblem& problem)
+{
+    Require(TProblem::RuleApplies(SameBaseRule, *problem.Avaldis, &problem), 0);
+    Require(!FindsSameBaseDivision(problem), 1);
+}
+
+void ValidateAsteJag(const TProblem& problem)
+{
+    Require(FindsSameBaseDivision(problem), 0);
+}
+
+// The same-base rule comes first of all, then the identity group from
+// identityBase; the rest of the codes lie one above those of type 52 in
+// type 51.
+void CheckSameBase(const TProblem& problem, TAvaldis& expression, int32_t sameBaseCode, int32_t identityBase,
+                   int32_t shift)
+{
+    RaiseFirstApplying({{SameBaseRule, sameBaseCode}}, expression, &problem);
+    CheckIdentityGroup(identityBase, expression, &problem);
+    RaiseFirstApplying({{16, 1 + shift}, {2, 6 + shift}, {3, 20 + shift}, {6, 2 + shift}, {1, 3 + shift},
+                        {7, 4 + shift}, {4, 5 + shift}},
+                       expression, &problem);
+    Require(TProblem::IsPowerResult(expression), 18 + shift);
+}
+
+void CheckAsteKorrut(const TProblem& problem, TAvaldis& expression)
+{
+    CheckSameBase(problem, expression, 22, 8, 1);
+}
+
+void CheckAsteJag(const TProblem& problem, TAvaldis& expression)
+{
+    CheckSameBase(problem, expression, 21, 7, 0);
+}
+
+int32_t NextSameBase(const TProblem& problem, TAvaldis& expression)
+{
+    return FirstStrategyStep({SameBaseRule, PowerIdentityStep, 2, 16, FractionStep}, expression, &problem);
+}
+
+// ---- Types 53 to 55: raising to a power ----
+
+void ValidateKorrutAste(const TProblem& problem)
+{
+    Require(TProblem::RuleApplies(RaisePowerRule, *problem.Avaldis, &problem), 22);
+    Require(!FindsQuotientPower(problem), 23);
+    Require(!FindsPowerPower(problem), 24);
+    Require(!TProblem::HasFractionWithCommonLetter(*problem.Avaldis), 26);
+}
+
+void ValidateJagAste(const TProblem& problem)
+{
+    Require(FindsQuotientPower(problem), 22);
+    Require(!FindsPowerPower(problem), 23);
+    Require(!TProblem::HasFractionWithCommonLetter(*problem.Avaldis), 25);
+}
+
+void ValidateAsteAste(const TProblem& problem)
+{
+    Require(FindsPowerPower(problem), 22);
+    Require(!TProblem::HasFractionWithCommonLetter(*problem.Avaldis), 24);
+}
+
+// The three share their codes but that of rule 22; no final-form check.
+void CheckRaisedPower(const TProblem& problem, TAvaldis& expression, int32_t minusCode)
+{
+    CheckIdentityGroup(6, expression, &problem);
+    RaiseFirstApplying({{RaisePowerRule, 20},
+                        {SameBaseRule, 19},
+                        {16, 0},
+                        {2, 5},
+                        {3, 18},
+                        {6, 1},
+                        {1, 2},
+                        {7, 3},
+                        {4, 4},
+                        {22, minusCode}},
+                       expression, &problem);
+}
+
+void CheckKorrutAste(const TProblem& problem, TAvaldis& expression)
+{
+    CheckRaisedPower(problem, expression, 25);
+}
+
+void CheckJagAste(const TProblem& problem, TAvaldis& expression)
+{
+    CheckRaisedPower(problem, expression, 24);
+}
+
+void CheckAsteAste(const TProblem& problem, TAvaldis& expression)
+{
+    CheckRaisedPower(problem, expression, 23);
+}
+
+int32_t NextRaisedPower(const TProblem& problem, TAvaldis& expression)
+{
+    return FirstStrategyStep({PowerIdentityStep, RaisePowerRule, SameBaseRule, 2, 16, FractionStep, 22}, expression,
+                             &problem);
+}
+
+}  // namespace
+
+const TProblemDescriptor ProblemAsteKorrutDescriptor = {
+    .Type = 51,
+    .ClassName = "TProblemAsteKorrut",
+    .AllowedRules = &SameBaseRules,
+    .ValidateTask = &ValidateAsteKorrut,
+    .CheckFinal = &CheckAsteKorrut,
+    .Strategy = &NextSameBase,
+};
+
+const TProblemDescriptor ProblemAsteJagDescriptor = {
+    .Type = 52,
+    .ClassName = "TProblemAsteJag",
+    .AllowedRules = &SameBaseRules,
+    .ValidateTask = &ValidateAsteJag,
+    .CheckFinal = &CheckAsteJag,
+    .Strategy = &NextSameBase,
+};
+
+const TProblemDescriptor ProblemKorrutAsteDescriptor = {
+    .Type = 53,
+    .ClassName = "TProblemKorrutAste",
+    .AllowedRules = &RaisePowerRules,
+    .ValidateTask = &ValidateKorrutAste,
+    .CheckFinal = &CheckKorrutAste,
+    .Strategy = &NextRaisedPower,
+};
+
+const TProblemDescriptor ProblemJagAsteDescriptor = {
+    .Type = 54,
+    .ClassName = "TProblemJagAste",
+    .AllowedRules = &RaisePowerRules,
+    .ValidateTask = &ValidateJagAste,
+    .CheckFinal = &CheckJagAste,
+    .Strategy = &NextRaisedPower,
+};
+
+const TProblemDescriptor ProblemAsteAsteDescriptor = {
+    .Type = 55,
+    .ClassName = "TProblemAsteAste",
+    .AllowedRules = &RaisePowerRules,
+    .ValidateTask = &ValidateAsteAste,
+    .CheckFinal = &CheckAsteAste,
+    .Strategy = &NextRaisedPower,
+};
+
+}  // namespace kolvik

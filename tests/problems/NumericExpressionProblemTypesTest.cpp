@@ -1,0 +1,97 @@
+// The decimal approximation (39), order of operations (46) and numeric value
+// types (47, 48, 58).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProblemTypeTestSupport.h"
+#include "problems/ProblemNumericExpressions.h"
+
+namespace kolvik {
+namespace {
+
+using namespace testing_support;
+
+TEST(NumericExpressionTypes, TaskChecks)
+{
+    ExpectTaskOutcomes({
+        {39, "{2/7}", "accepted", {"3"}},
+        {39, "{2/7}", "problem 3"},
+        {39, "{2/7}", "problem 3", {""}},
+        {39, "{2/7}", "problem 4", {"x"}},
+        {39, "{2/7}", "problem 4", {"2,5"}},
+        // A precision below one place is refused, not left to fail later.
+        {39, "{2/7}", "problem 4", {"0"}},
+        {39, "{2/7}", "problem 4", {"-1"}},
+        {39, "{2/7}", "problem 4", {"99999999999"}},  // not a 32-bit integer
+        {39, "0,5", "problem 0", {"2"}},
+        {39, "{1/0}", "arithmetic", {"2"}},
+        {46, "2+3", "problem 0"},  // a single operation
+        {46, "2x+1", "problem 0"},
+        {47, "(7:2)*2", "problem 4"},  // the bracket's value is no integer
+        {47, "7:2+1", "problem 4"},
+        {47, "3+4-2", "accepted"},
+        {47, "x+1", "problem 0"},
+        {47, "2^{3}+1", "problem 0"},
+        {48, "1:3", "problem 4"},
+        {48, "0,5+0,25", "accepted"},
+        {48, "0,5+x", "problem 0"},
+        {58, "-{1/2}+0,25*(3-{1/4})", "accepted"},
+        {58, "x+1", "problem 0"},
+        {58, "2^{3}+1", "problem 0"},
+    });
+    EXPECT_EQ(GetProblemMessage(39, 4), "Viga parameetri sisestamisel");
+}
+
+TEST(NumericExpressionTypes, ShapeTests)
+{
+    EXPECT_NO_THROW(CheckIntegerExpression(*ParseAvaldis("8:2+1")));
+    EXPECT_NO_THROW(CheckDecimalExpression(*ParseAvaldis("1:4")));
+    EXPECT_NO_THROW(CheckDecimalExpression(*ParseAvaldis("(0,5-1)*2")));
+    EXPECT_THROW(CheckIntegerExpression(*ParseAvaldis("0,5*2")), EProblemException);
+    EXPECT_TRUE(IsNumberExpression(*ParseAvaldis("-{1/2}+0,25*(3-{1/4})")));
+    EXPECT_TRUE(IsNumberExpression(*ParseAvaldis("2{1/2}:(-0,5)")));
+    EXPECT_FALSE(IsNumberExpression(*ParseAvaldis("{1/2}=0,5")));
+}
+
+TEST(NumericExpressionTypes, FinalChecksAndStrategies)
+{
+    ExpectFinalCodes({
+        {47, "3+4-2", "3+4", 2, 6},
+        {47, "3+4-2", "(5)", 3, 16},
+        {47, "3+4-2", "-5", -1, -1},
+        {48, "0,5+0,25", "0,5+0,25", 2, 6},
+        {48, "0,5+0,25", "0,75", -1, -1},
+        {58, "{1/2}+{1/3}", "({1/2})", 1, 16},
+        {58, "{1/2}+{1/3}", "+{1/2}", 2, 21},
+        {58, "{1/2}+{1/3}", "2{2/4}-1", 5, 7},  // reducing before adding
+        {58, "{1/2}+{1/3}", "{1/2}+{1/3}", 4, 6},
+        {58, "{1/2}+{1/3}", "{5/4}", 7, 4},
+        {58, "{1/2}+{1/3}", "{5/6}", -1, -1},
+    });
+}
+
+TEST(NumericExpressionTypes, SolvedExamplesAndParameters)
+{
+    EXPECT_EQ(SolvedAnswer(47, "3+4-2"), "5");
+    EXPECT_EQ(SolvedAnswer(47, "(3+4)-2"), "5");
+    EXPECT_EQ(SolvedAnswer(48, "0,5+0,25"), "0,75");
+    EXPECT_EQ(SolvedAnswer(48, "(0,5+1,5)"), "2");
+    EXPECT_EQ(SolvedAnswer(58, "{1/2}+{1/3}"), "{5/6}");
+    EXPECT_EQ(SolvedAnswer(58, "({1/2}+{1/4})"), "{3/4}");
+
+    auto approximation = CreateProblemByType(39, ParseAvaldis("{2/7}"), {"3"});
+    EXPECT_EQ(approximation->Precision, 3);
+    EXPECT_EQ(approximation->StepSign(18), "");
+    const TParamTemplate precision = TProblem::ParamTemplate(39, nullptr);
+    EXPECT_EQ(precision.Text, "??");
+    EXPECT_EQ(precision.CaptionIndex, 8);
+    EXPECT_EQ(precision.Codes, (TConstraintCodes{7}));
+    EXPECT_EQ(TProblem::AllowedRules(46), (TIntegers{17}));
+    EXPECT_EQ(TProblem::AllowedRules(58).size(), 17u);
+    EXPECT_EQ(CreateProblemByType(47, ParseAvaldis("3+4-2"), {})->StepSign(6), "=");
+}
+
+}  // namespace
+}  // namespace kolvik
