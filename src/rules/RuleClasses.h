@@ -4,6 +4,7 @@
 // unit is included here and its placeholder line removed.
 #include "rules/RulePlaceholders.h"
 #include "rules/RuleArvAstend.h"
+#include "rules/RuleAsendaMuutuja.h"
 #include "rules/RuleAsteKorJag.h"
 #include "rules/RuleAsteKorrutiseks.h"
 #include "rules/RuleAvaSulud.h"
