@@ -8,6 +8,7 @@
 #include "rules/RuleAsteKorJag.h"
 #include "rules/RuleAsteKorrutiseks.h"
 #include "rules/RuleAvaSulud.h"
+#include "rules/RuleAvaldaMuutuja.h"
 #include "rules/RuleJagaPooled.h"
 #include "rules/RuleKaotaUP.h"
 #include "rules/RuleKoonda.h"
