@@ -21,6 +21,7 @@
 #include "rules/RuleLaena.h"
 #include "rules/RuleLaienda.h"
 #include "rules/RuleLiidaPooltele.h"
+#include "rules/RuleLiidaVorrandid.h"
 #include "rules/RuleLiigmurruks.h"
 #include "rules/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleSegaToSum.h"
