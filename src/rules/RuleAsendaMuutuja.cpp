@@ -288,14 +288,8 @@ TSelections TRuleAsendaMuutuja::FindSelections(TAvaldis& expression)
         return {};
     }
     if (expression.Is<TVorrand>()) {
-        // The place does not depend on what is marked now.
-        std::unique_ptr<TAvaldis> unmarked = expression.Clone();
-        ClearMarks(*unmarked);
-        try {
-            CheckMarks(*unmarked);
-        } catch (const ERuleException&) {
+        if (!MarksPassUnmarked(*this, expression))
             return {};
-        }
         return FindVariableOccurrence(expression, "");
     }
     if (!IsValueTask(Problem))

@@ -3,7 +3,6 @@
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
-#include "rules/RuleFactory.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {
@@ -63,12 +62,6 @@ const TAvaldis* FirstVariableNamed(const TAvaldis& node, const std::string& lett
     return nullptr;
 }
 
-bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
-{
-    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
-    return rule && !FindRuleSelections(*rule, expression).empty();
-}
-
 bool Parses(const TAvaldis& node)
 {
     return ParseOrNull(node.GetText()) != nullptr;
@@ -101,14 +94,8 @@ TSelections TRuleAvaldaMuutuja::FindSelections(TAvaldis& expression)
     }
     if (!expression.Is<TVorrand>())
         return {};
-    // The place does not depend on what is marked now.
-    std::unique_ptr<TAvaldis> unmarked = expression.Clone();
-    ClearMarks(*unmarked);
-    try {
-        CheckMarks(*unmarked);
-    } catch (const ERuleException&) {
+    if (!MarksPassUnmarked(*this, expression))
         return {};
-    }
     return {{expression.StartPos, expression.EndPos}};
 }
 

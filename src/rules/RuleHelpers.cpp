@@ -2,7 +2,9 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/Rule.h"
+#include "rules/Equality.h"
 #include "rules/RuleExceptions.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 
@@ -106,6 +108,24 @@ const TAvaldis* NextSibling(const TAvaldis& node)
         return nullptr;
     const int at = parent->IndexOfChild(&node);
     return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
+}
+
+bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression)
+{
+    std::unique_ptr<TAvaldis> unmarked = expression.Clone();
+    ClearMarks(*unmarked);
+    try {
+        rule.CheckMarks(*unmarked);
+    } catch (const ERuleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
+    return rule && !FindRuleSelections(*rule, expression).empty();
 }
 
 }  // namespace kolvik

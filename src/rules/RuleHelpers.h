@@ -21,6 +21,7 @@ inline constexpr int32_t BoxCoefficient = 6;     // its coefficient
 inline constexpr int32_t BoxVariable = 2;        // a variable
 inline constexpr int32_t BoxExponent = 13;       // a variable's exponent
 
+class TProblemContext;
 class TRule;
 class TRuleObject;
 
@@ -61,5 +62,12 @@ void RequireOneProduct(const TAvaldisRefs& parts, int32_t code);
 bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
 // The node after this one in its parent; nullptr when there is none.
 const TAvaldis* NextSibling(const TAvaldis& node);
+
+// The rule's mark check passes on a copy of the expression with every mark
+// taken off: where a rule applies does not depend on what is marked now.
+bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression);
+// The rule of the code (made for the problem) finds a place in the
+// expression; the search's own exceptions pass on.
+bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem);
 
 }  // namespace kolvik

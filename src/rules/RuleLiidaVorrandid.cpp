@@ -57,12 +57,6 @@ constexpr int32_t RuleRemoveBrackets = 16;
 constexpr int32_t RuleTaanda = 7;
 constexpr int32_t RuleSegaarvuks = 4;
 
-bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
-{
-    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
-    return rule && !FindRuleSelections(*rule, expression).empty();
-}
-
 bool IsFractionNode(const TAvaldis* node)
 {
     return node != nullptr && (node->Is<TMurd>() || node->Is<TSegaarv>());

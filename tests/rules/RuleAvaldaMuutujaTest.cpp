@@ -21,23 +21,11 @@ std::unique_ptr<TProblemContext> ExpressTask(const char* letter)
     return task;
 }
 
-// A task whose strategy still names an identity rule or a fraction rule.
-class TStrategyTask : public TProblemContext {
-public:
-    TStrategyTask(int32_t identity, int32_t fraction) : identity_(identity), fraction_(fraction) {}
-    int32_t StrategyPowerIdentityRule(TAvaldis&) const override { return identity_; }
-    int32_t StrategyFractionRule(TAvaldis&) const override { return fraction_; }
-
-private:
-    int32_t identity_;
-    int32_t fraction_;
-};
-
 TEST(RuleAvaldaMuutuja, Marks)
 {
     auto express = ExpressTask("a");
-    const TStrategyTask identityLeft(44, -1);
-    const TStrategyTask fractionLeft(-1, 1);
+    const test::TStrategyTask identityLeft(44, -1);
+    const test::TStrategyTask fractionLeft(-1, 1);
     const struct {
         const TProblemContext* problem;
         const char* marked;

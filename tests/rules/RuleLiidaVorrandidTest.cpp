@@ -12,23 +12,11 @@ namespace {
 
 using test::Marked;
 
-// A task whose strategy still names an identity rule or a fraction rule.
-class TStrategyTask : public TProblemContext {
-public:
-    TStrategyTask(int32_t identity, int32_t fraction) : identity_(identity), fraction_(fraction) {}
-    int32_t StrategyPowerIdentityRule(TAvaldis&) const override { return identity_; }
-    int32_t StrategyFractionRule(TAvaldis&) const override { return fraction_; }
-
-private:
-    int32_t identity_;
-    int32_t fraction_;
-};
-
 TEST(RuleLiidaVorrandid, Marks)
 {
-    const TStrategyTask identityLeft(44, -1);
-    const TStrategyTask plusLeft(21, 7);
-    const TStrategyTask collectLeft(-1, 1);
+    const test::TStrategyTask identityLeft(44, -1);
+    const test::TStrategyTask plusLeft(21, 7);
+    const test::TStrategyTask collectLeft(-1, 1);
     const struct {
         const TProblemContext* problem;
         const char* marked;
