@@ -37,18 +37,6 @@ constexpr int32_t BoxValue = 17;
 constexpr int32_t BoxOperation = 11;
 constexpr std::size_t PromptMessage = 87;
 
-bool IsCheckTask(const TProblemContext* problem)
-{
-    return IsProblem(problem, TProblemClass::KontrolliLahend)
-        || IsProblem(problem, TProblemClass::VorratusKontrolliLahend);
-}
-
-bool IsValueTask(const TProblemContext* problem)
-{
-    return IsProblem(problem, TProblemClass::HulkliikmeVaartus) || IsProblem(problem, TProblemClass::AsteVaartus)
-        || IsProblem(problem, TProblemClass::MuutujaVaartus);
-}
-
 bool IsSingleVariableSide(const TAvaldis* side)
 {
     return side != nullptr && side->Is<TMuutuja>();
@@ -207,6 +195,18 @@ void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, con
 }
 
 }  // namespace
+
+bool TRuleAsendaMuutuja::IsCheckTask(const TProblemContext* problem)
+{
+    return IsProblem(problem, TProblemClass::KontrolliLahend)
+        || IsProblem(problem, TProblemClass::VorratusKontrolliLahend);
+}
+
+bool TRuleAsendaMuutuja::IsValueTask(const TProblemContext* problem)
+{
+    return IsProblem(problem, TProblemClass::HulkliikmeVaartus) || IsProblem(problem, TProblemClass::AsteVaartus)
+        || IsProblem(problem, TProblemClass::MuutujaVaartus);
+}
 
 TAvaldis* RelationOrRoot(TAvaldis* node)
 {

@@ -47,6 +47,11 @@ protected:
     // the first variable.
     TSelections FindSelections(TAvaldis& expression) override;
 
+    // The tasks that ask whether a value solves a relation (types 12, 34),
+    // and those that give each letter a value (types 36, 49, 50).
+    static bool IsCheckTask(const TProblemContext* problem);
+    static bool IsValueTask(const TProblemContext* problem);
+
 private:
     // The value to substitute for the letter of the substitution variable;
     // refuses with code 4 when there is none, 5 when it does not parse.

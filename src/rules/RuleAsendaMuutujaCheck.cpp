@@ -136,9 +136,7 @@ void TRuleAsendaMuutuja::CheckTypedResult(TAvaldis& expression, const TStrings& 
 
         TExpected expected = ReadReplacement(*boxes[i]);
         if (!ExpressionsEqual(typedValue, *expected.Value, Problem)) {
-            if (!expression.Is<TSysteem>() || IsProblem(Problem, TProblemClass::HulkliikmeVaartus)
-                || IsProblem(Problem, TProblemClass::AsteVaartus)
-                || IsProblem(Problem, TProblemClass::MuutujaVaartus))
+            if (!expression.Is<TSysteem>() || IsValueTask(Problem))
                 RefuseTyped(ErrWrongValue, box);
             // In a system the value of another equation that expresses the
             // letter is as good.

@@ -106,6 +106,14 @@ std::unique_ptr<TAvaldis> SignedNumber(const TSmartArv& value, TAvaldis*& sign, 
     return node;
 }
 
+// A built node as the learner would write it: its text read back (a
+// coefficient 1 prints as nothing), or the node itself should that fail.
+std::unique_ptr<TAvaldis> AsWritten(const TAvaldis& node)
+{
+    std::unique_ptr<TAvaldis> written = ParseOrNull(node.GetText());
+    return written ? std::move(written) : node.Clone();
+}
+
 // The typed left monomial against the expected one (codes at box).
 void CheckTypedMonomial(const TAvaldis& input, const TAvaldis& expected, const TProblemContext* problem,
                         int32_t box, bool oppositeFirst)
@@ -289,20 +297,17 @@ void TRuleLiidaVorrandid::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
     TAvaldis* rightNumber = nullptr;
     std::unique_ptr<TAvaldis> newRight = SignedNumber(*rightValue, rightSign, rightNumber);
 
-    TAvaldis* leftSign = nullptr;
-    TAvaldis* leftNumber = nullptr;
-    std::unique_ptr<TAvaldis> signedCoefficient = SignedNumber(*coefficient, leftSign, leftNumber);
-    auto newLeft = std::make_unique<TKorJag>();
-    newLeft->AddChild(TMark::CreateFromSign(leftSign->GetSign()));
-    auto monomial = std::make_unique<TKorJag>();
-    leftNumber = monomial->AddChild(signedCoefficient->ExtractChild(1));
-    monomial->AddChild(TMuutuja::CreateFromName(letter));
+    // [sign, [|coefficient|, letter]]; a coefficient 1 prints as nothing.
     TSmartArv magnitude = *coefficient;
     magnitude.Abs();
+    auto newLeft = std::make_unique<TKorJag>();
+    TAvaldis* leftSign = newLeft->AddChild(TMark::CreateFromSign(coefficient->IsNegative() ? "-" : ""));
+    auto monomial = std::make_unique<TKorJag>();
+    TAvaldis* leftNumber = monomial->AddChild(CoefficientNode(magnitude));
+    monomial->AddChild(TMuutuja::CreateFromName(letter));
     if (magnitude.CompareInt64(1) == 0)
         leftNumber->SetNumberText("");
     TAvaldis* body = newLeft->AddChild(std::move(monomial));
-    leftSign = newLeft->GetChild(0);
 
     if (inputMode == InputModeVaba) {
         newLeft->ConstraintCode = BoxWhole;
@@ -346,8 +351,10 @@ void TRuleLiidaVorrandid::CheckTypedResult(TAvaldis& expression, const TStrings&
         if (!IsNumber(&right))
             RefuseTyped(ErrNotNumber, 1);
         // The expected sides as the learner would write them.
-        const std::unique_ptr<TAvaldis> wantLeft = ParseAvaldis(boxes.at(0)->GetText());
-        const std::unique_ptr<TAvaldis> wantRight = ParseAvaldis(boxes.at(1)->GetText());
+        if (boxes.size() < 2)
+            throw EInternalError("the sum of the equations has no boxes");
+        const std::unique_ptr<TAvaldis> wantLeft = AsWritten(*boxes[0]);
+        const std::unique_ptr<TAvaldis> wantRight = AsWritten(*boxes[1]);
         CheckTypedMonomial(left, *wantLeft, Problem, 0, true);
         const std::optional<TSmartArv> rightValue = ValueOf(right);
         if (rightValue && rightValue->CompareInt64(0) != 0 && ExpressionsOpposite(right, *wantRight, Problem))
@@ -397,7 +404,7 @@ void TRuleLiidaVorrandid::CheckTypedResult(TAvaldis& expression, const TStrings&
             RefuseTyped(ErrNoParse, box);
         if (!IsMonomial(input.get(), false))
             RefuseTyped(ErrNotMonomial, box);
-        const std::unique_ptr<TAvaldis> monomial = ParseAvaldis(want.GetText());
+        const std::unique_ptr<TAvaldis> monomial = AsWritten(want);
         CheckTypedMonomial(*input, *monomial, Problem, box, false);
         if (!ExpressionsEqual(*input, *monomial, Problem))
             RefuseTyped(ErrWrongSum, box);
