@@ -28,6 +28,24 @@ void RefuseTyped(int32_t code, int32_t box)
     throw ERuleException::CreateWithValue(code, box);
 }
 
+bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression)
+{
+    std::unique_ptr<TAvaldis> unmarked = expression.Clone();
+    ClearMarks(*unmarked);
+    try {
+        rule.CheckMarks(*unmarked);
+    } catch (const ERuleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
+    return rule && !FindRuleSelections(*rule, expression).empty();
+}
+
 const std::string& TypedBox(const TStrings& typed, std::size_t k)
 {
     static const std::string empty;
@@ -108,24 +126,6 @@ const TAvaldis* NextSibling(const TAvaldis& node)
         return nullptr;
     const int at = parent->IndexOfChild(&node);
     return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
-}
-
-bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression)
-{
-    std::unique_ptr<TAvaldis> unmarked = expression.Clone();
-    ClearMarks(*unmarked);
-    try {
-        rule.CheckMarks(*unmarked);
-    } catch (const ERuleException&) {
-        return false;
-    }
-    return true;
-}
-
-bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
-{
-    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
-    return rule && !FindRuleSelections(*rule, expression).empty();
 }
 
 }  // namespace kolvik
