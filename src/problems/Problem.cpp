@@ -70,7 +70,11 @@ void TProblem::SubstitutionPass() const
         while (copy && !FindRuleSelections(*rule, *copy).empty()) {
             if (++steps > MaxSolverSteps)
                 RaiseUnsolvableTask(ProblemType());
-            ApplyRuleAutomatically(copy, SubstitutionRule);
+            try {
+                ApplyRuleAutomatically(copy, SubstitutionRule);
+            } catch (const ERuleException&) {
+                break;  // no value for the letter: the copy is checked as it stands
+            }
         }
     }
     if (!copy)

@@ -100,6 +100,10 @@ public:
     // numbers has sides whose product is above 0; rule 7 only when such a
     // relation has two side fractions with different denominators.
     static int32_t NextFractionRule(TAvaldis& expression, const TProblemContext* problem);
+    // NextPowerIdentityRule and NextFractionRule for this problem, as the
+    // rules reach them.
+    int32_t StrategyPowerIdentityRule(TAvaldis& expression) const override;
+    int32_t StrategyFractionRule(TAvaldis& expression) const override;
     // Rules 3, 6, 10, 11, 9, 7, 4 without conditions.
     static int32_t NextFractionRulePlain(TAvaldis& expression, const TProblemContext* problem);
     // Rules 40, 42, 44, 43, 45, 41, 21.

@@ -89,6 +89,16 @@ int32_t TProblem::NextPowerIdentityRule(TAvaldis& expression, const TProblemCont
     return FirstApplying({46, 47, 48, 49}, expression, problem);
 }
 
+int32_t TProblem::StrategyPowerIdentityRule(TAvaldis& expression) const
+{
+    return NextPowerIdentityRule(expression, this);
+}
+
+int32_t TProblem::StrategyFractionRule(TAvaldis& expression) const
+{
+    return NextFractionRule(expression, this);
+}
+
 const TAvaldis* TProblem::TermFraction(const TAvaldis* term)
 {
     if (term == nullptr)

@@ -287,6 +287,36 @@ TVarPows MonomialVarPows(const TAvaldis& term)
     return FactorListVarPows({copy});
 }
 
+TAvaldis* FindSubstitutionVariable(TAvaldis* expression)
+{
+    if (expression == nullptr)
+        return nullptr;
+    const TAvaldisRefs marked = expression->GetSelected();
+    if (!marked.empty()) {
+        TAvaldis* first = marked[0];
+        if (first->Is<TMuutuja>())
+            return first;
+        if (first->Is<TKorJag>() && first->ChildCount() >= 2 && first->GetChild(1)->Is<TMuutuja>())
+            return first->GetChild(1);
+        if (marked.size() >= 2 && marked[1]->Is<TMuutuja>())
+            return marked[1];
+    }
+    if (expression->Is<TSysteem>()) {
+        if (marked.size() == 2)
+            return marked[1];
+        return marked.size() == 1 ? marked[0] : nullptr;
+    }
+    if (expression->Is<TMuutuja>())
+        return expression;
+    if (expression->AsContainer() == nullptr)
+        return nullptr;
+    for (TAvaldis* child : expression->GetChildren()) {
+        if (TAvaldis* found = FindSubstitutionVariable(child))
+            return found;
+    }
+    return nullptr;
+}
+
 TVarPows FactorListVarPows(const TAvaldisRefs& factors)
 {
     return MarkedVarPows(factors, KorjagMonomialVariant());

@@ -98,6 +98,13 @@ const TAvaldis* FindFirstVariable(const TAvaldis* expression);
 void FindTwoVariables(const TAvaldis* expression, std::string& first, std::string& second);
 // The letter occurs in the expression's linear text.
 bool ContainsLetter(const TAvaldis& expression, const std::string& name);
+// The variable a substitution or an expressing step acts on: the first
+// marked part when it is a variable, the variable of a marked signed
+// variable, or the second marked part when it is a variable; else, in a
+// system, the second of two marked parts or the only marked one (whatever
+// it is), nullptr otherwise; else the first variable in depth-first order
+// found as this same search on the children.
+TAvaldis* FindSubstitutionVariable(TAvaldis* expression);
 
 // ---- Variable part of a monomial term ----
 

@@ -21,4 +21,14 @@ std::string TProblemContext::Letters() const
     return letters;
 }
 
+int32_t TProblemContext::StrategyPowerIdentityRule(TAvaldis& /*expression*/) const
+{
+    return -1;
+}
+
+int32_t TProblemContext::StrategyFractionRule(TAvaldis& /*expression*/) const
+{
+    return -1;
+}
+
 }  // namespace kolvik

@@ -115,6 +115,13 @@ public:
     // The letters of LetterValues, in order.
     std::string Letters() const;
 
+    // The shared strategies of the problem types as the rules reach them:
+    // the next identity rule, powers included, and the next number or
+    // fraction rule for the expression; -1 when none applies. A context
+    // without a problem type behind it has no strategy and answers -1.
+    virtual int32_t StrategyPowerIdentityRule(TAvaldis& expression) const;
+    virtual int32_t StrategyFractionRule(TAvaldis& expression) const;
+
     // The task expression, owned.
     std::unique_ptr<TAvaldis> Avaldis;
     // The task parameters: the contents of the boxes of the task's parameter text.

@@ -2,7 +2,9 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/Rule.h"
+#include "rules/Equality.h"
 #include "rules/RuleExceptions.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 
@@ -24,6 +26,24 @@ void RefuseMarkAt(int32_t code, const TAvaldis& part)
 void RefuseTyped(int32_t code, int32_t box)
 {
     throw ERuleException::CreateWithValue(code, box);
+}
+
+bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression)
+{
+    std::unique_ptr<TAvaldis> unmarked = expression.Clone();
+    ClearMarks(*unmarked);
+    try {
+        rule.CheckMarks(*unmarked);
+    } catch (const ERuleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
+    return rule && !FindRuleSelections(*rule, expression).empty();
 }
 
 const std::string& TypedBox(const TStrings& typed, std::size_t k)

@@ -21,6 +21,7 @@ inline constexpr int32_t BoxCoefficient = 6;     // its coefficient
 inline constexpr int32_t BoxVariable = 2;        // a variable
 inline constexpr int32_t BoxExponent = 13;       // a variable's exponent
 
+class TProblemContext;
 class TRule;
 class TRuleObject;
 
@@ -64,5 +65,12 @@ const TAvaldis* NextSibling(const TAvaldis& node);
 // Puts replacement where node stands: at node's index in its parent (node is
 // freed), or as the whole expression when node is the root.
 void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement);
+
+// The rule's mark check passes on a copy of the expression with every mark
+// taken off: where a rule applies does not depend on what is marked now.
+bool MarksPassUnmarked(TRule& rule, const TAvaldis& expression);
+// The rule of the code (made for the problem) finds a place in the
+// expression; the search's own exceptions pass on.
+bool RuleFindsPlace(int32_t code, TAvaldis& expression, const TProblemContext* problem);
 
 }  // namespace kolvik

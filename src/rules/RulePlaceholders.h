@@ -35,9 +35,6 @@ protected:
         using TRulePlaceholder<Code>::TRulePlaceholder;    \
     };
 
-KOLVIK_RULE_PLACEHOLDER(TRuleAvaldaMuutuja, 34)
-KOLVIK_RULE_PLACEHOLDER(TRuleAsendaMuutuja, 36)
-KOLVIK_RULE_PLACEHOLDER(TRuleLiidaVorrandid, 51)
 
 #undef KOLVIK_RULE_PLACEHOLDER
 

@@ -7,6 +7,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
 
@@ -135,6 +136,22 @@ TEST(ProblemConstruction, PowerTypesCheckTheArithmeticOfACopyWithoutUndefinedPow
     EXPECT_EQ(Outcome(Stub(55), "10^{30}x", {}), "accepted");
     EXPECT_EQ(Outcome(Stub(5), "10^{30}x", {}), "arithmetic");
     EXPECT_EQ(Outcome(Stub(51), "10^{30}x:0", {}), "arithmetic");
+}
+
+// The test type allows rule 36: what a system expresses is substituted on
+// a copy, whose arithmetic is checked; a value that makes a divisor zero
+// refuses the task, which itself is not changed. A relation without a value
+// keeps its letter.
+TEST(ProblemConstruction, SubstitutionPassChecksTheTaskWithItsValues)
+{
+    const TProblemDescriptor& test = *FindProblemDescriptor(0);
+    ASSERT_TRUE(TProblem::UsesSubstitution(0));
+    EXPECT_EQ(Outcome(test, "x=2&3:(x-2)=1", {}), "arithmetic");
+    EXPECT_EQ(Outcome(test, "x=3&3:(x-2)=1", {}), "accepted");
+    EXPECT_EQ(Outcome(test, "x=3y&3:(x-2y)=1", {}), "accepted");
+    EXPECT_EQ(Outcome(test, "2x=4", {}), "accepted");
+    auto problem = CreateProblem(test, ParseAvaldis("x=3&3:(x-2)=1"), {});
+    EXPECT_EQ(problem->Avaldis->GetText(), "x=3&3:(x-2)=1");
 }
 
 TEST(ProblemConstruction, TheSolversFinalCheckRefusesTheTask)

@@ -6,6 +6,8 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
+#include "problems/ProblemFactory.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 namespace {
@@ -33,6 +35,32 @@ TEST(Strategies, NameTheFirstRuleThatApplies)
         EXPECT_EQ(TProblem::NextPowerIdentityRule(*expression, nullptr), c.powerIdentity);
         EXPECT_EQ(expression->GetText(), c.text);
     }
+}
+
+// The rules reach the strategies through the problem they work for: rule
+// 34 wants the right side collected first, rule 51 the plus removed.
+TEST(Strategies, RulesReachThemThroughTheirProblem)
+{
+    auto problem = CreateProblemByType(0, ParseAvaldis("x+1"), {});
+    const TProblemContext& context = *problem;
+    auto collect = ParseAvaldis("3x=2y+4y");
+    EXPECT_EQ(context.StrategyFractionRule(*collect), 1);
+    EXPECT_EQ(context.StrategyPowerIdentityRule(*collect), -1);
+    auto plus = ParseAvaldis("x=+2");
+    EXPECT_EQ(context.StrategyPowerIdentityRule(*plus), 21);
+    EXPECT_EQ(TProblemContext(0).StrategyFractionRule(*collect), -1);
+
+    const auto markOutcome = [&](int32_t code, const char* text) {
+        std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem.get());
+        try {
+            rule->CheckMarks(*ParseAvaldis(text));
+        } catch (const ERuleException& e) {
+            return e.Code;
+        }
+        return -1;
+    };
+    EXPECT_EQ(markOutcome(34, "3x=2y+4y"), 17);
+    EXPECT_EQ(markOutcome(34, "3x=2y"), -1);
 }
 
 TEST(Strategies, ArithmeticFaultPassesOn)

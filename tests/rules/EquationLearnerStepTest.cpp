@@ -105,7 +105,8 @@ TLearnerStep Step(int32_t ruleCode, const TProblemContext* problem, const char* 
     TLearnerHost host(ruleCode);
     std::unique_ptr<TRuleObject> object;
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
-    TApplyDialogueResult applied = RunApplyDialogue(*rule, *previous, mode, true, object, "", host);
+    TApplyDialogueResult applied = RunApplyDialogue(*rule, *previous, mode, true, object,
+                                                       problem != nullptr ? problem->FirstParameter() : "", host);
     SetParamWindowCreator(previousCreator);
     step.Messages = host.Messages;
     if (applied.Outcome == TApplyOutcome::Cancelled) {
@@ -120,6 +121,7 @@ TLearnerStep Step(int32_t ruleCode, const TProblemContext* problem, const char* 
 
     // The step is saved and reopened: the parameter comes back from its line.
     const std::unique_ptr<TRuleObject> saved = CreateStepRuleObject(ruleCode, object->ToText());
+    saved->Text = problem != nullptr ? problem->FirstParameter() : "";
     std::unique_ptr<TRule> checker = CreateRuleByCode(ruleCode, problem);
     std::string text;
     TStrings firstBoxes;
@@ -186,6 +188,36 @@ TEST(EquationLearnerStep, EachRuleInEachInputMode)
         const TLearnerStep step = Step(c.rule, nullptr, c.marked, c.mode, c.parameter, c.firstRow, c.secondRow);
         EXPECT_EQ(step.Template, c.templateText) << c.rule << " " << c.marked << " mode " << c.mode;
         EXPECT_EQ(step.SecondRow, c.secondRowText) << c.rule << " " << c.marked << " mode " << c.mode;
+        EXPECT_EQ(step.Outcome, c.outcome) << c.rule << " " << c.marked << " mode " << c.mode;
+        EXPECT_TRUE(step.Messages.empty()) << c.rule << " " << c.marked << " mode " << c.mode;
+    }
+}
+
+TEST(EquationLearnerStep, SubstituteExpressAndAdd)
+{
+    TProblemContext check(static_cast<int32_t>(TProblemClass::KontrolliLahend));
+    check.ValueText = "2";
+    check.Parameters = {"2"};
+    const struct {
+        int32_t rule;
+        const TProblemContext* problem;
+        const char* marked;
+        int32_t mode;
+        std::deque<std::string> parameter;
+        TStrings firstRow;
+        const char* templateText;
+        const char* outcome;
+    } cases[] = {
+        {36, &check, "3x-1=5", 0, {}, {"*2"}, "3??-1=5", "3*2-1=5"},
+        {36, &check, "3x-1=5", 1, {"x=?2?"}, {"", "(", ")"}, "3????2??-1=5", "3(2)-1=5"},
+        {36, nullptr, "x=2y&3`x`+y=4", 2, {"x=?2y?"}, {"*", "", ""}, "x=2y&3????2y??+y=4", "x=2y&3*2y+y=4"},
+        {34, nullptr, "3x=6", 2, {}, {"6", "3"}, "x={??/??}", "x={6/3}"},
+        {34, nullptr, "x+y=1&`2y=b`", 0, {}, {"y", "{b/2}"}, "x+y=1&??=??", "x+y=1&y={b/2}"},
+        {51, nullptr, "`2x+3y=7`&x-3y=2", 2, {}, {"", "3", "", "9"}, "????x=????&x-3y=2", "3x=9&x-3y=2"},
+    };
+    for (const auto& c : cases) {
+        const TLearnerStep step = Step(c.rule, c.problem, c.marked, c.mode, c.parameter, c.firstRow);
+        EXPECT_EQ(step.Template, c.templateText) << c.rule << " " << c.marked << " mode " << c.mode;
         EXPECT_EQ(step.Outcome, c.outcome) << c.rule << " " << c.marked << " mode " << c.mode;
         EXPECT_TRUE(step.Messages.empty()) << c.rule << " " << c.marked << " mode " << c.mode;
     }

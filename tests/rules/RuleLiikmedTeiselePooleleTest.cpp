@@ -62,6 +62,21 @@ TEST(RuleLiikmedTeiselePoolele, ChoiceOfTermsInASubstitutionSystem)
     EXPECT_EQ(Places(nullptr, "x+y=5&2x=3-y"), "10-12");
 }
 
+// Where a letter can be substituted, the equation whose left side shares a
+// letter with its right side is tidied first.
+TEST(RuleLiikmedTeiselePoolele, SystemMovesWhereALetterCanBeSubstituted)
+{
+    const auto moves = [](const char* text) {
+        TRuleLiikmedTeiselePoolele rule(nullptr);
+        auto expression = ParseAvaldis(text);
+        return test::SpansText(FindSystemMoveSelections(rule, *expression));
+    };
+    EXPECT_EQ(moves("x=5-y&2x+y=x+7"), "11-12");  // x goes left
+    EXPECT_EQ(moves("x=5-y&2x+y=7"), "");     // nothing to tidy
+    EXPECT_EQ(moves("x+y=5&2x+y=x+7"), "");   // nothing to substitute
+    EXPECT_EQ(moves("2x+y=x+7"), "");
+}
+
 TEST(RuleLiikmedTeiselePoolele, MovesForTheLetterOfTheDifferenceOfSides)
 {
     TRuleLiikmedTeiselePoolele rule(nullptr);

@@ -102,6 +102,19 @@ inline std::string SpansText(const TSelections& spans)
     return text;
 }
 
+// A task whose shared strategies still name an identity rule and a number
+// or fraction rule (-1 for none).
+class TStrategyTask : public TProblemContext {
+public:
+    TStrategyTask(int32_t identity, int32_t fraction) : identity_(identity), fraction_(fraction) {}
+    int32_t StrategyPowerIdentityRule(TAvaldis&) const override { return identity_; }
+    int32_t StrategyFractionRule(TAvaldis&) const override { return fraction_; }
+
+private:
+    int32_t identity_;
+    int32_t fraction_;
+};
+
 // One row of a rule's template table: the marked expression, the input
 // mode, and the template the rule must build (empty boxes, filled boxes and
 // the boxes' codes).

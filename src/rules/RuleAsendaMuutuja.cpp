@@ -1,0 +1,502 @@
+#include "rules/RuleAsendaMuutuja.h"
+
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/RuleHelpers.h"
+#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/RuleParamObjects.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+
+namespace {
+
+// Codes of ASENDA_MUUTUJA_ERRORS raised here (the typed-result codes are in
+// RuleAsendaMuutujaCheck.cpp).
+enum : int32_t {
+    ErrNotSuitable = 0,
+    ErrMarkedTooMuch = 1,
+    ErrNothingMarked = 2,
+    ErrNotVariable = 3,
+    ErrNoValue = 4,
+    ErrValueNoParse = 5,
+    ErrValueHasLetter = 6,
+    ErrNothingExpressed = 7,
+    ErrAdditionMethod = 8,
+    ErrNoVariable = 9,
+    ErrSeveralVariables = 10,
+    ErrNotExpressedValue = 11,
+    ErrWrongValue = 17,
+    ErrNotExpressedElsewhere = 21,
+    ErrNowhereToSubstitute = 22,
+};
+
+constexpr int32_t BoxValue = 17;
+constexpr int32_t BoxOperation = 11;
+constexpr std::size_t PromptMessage = 87;
+
+bool IsSingleVariableSide(const TAvaldis* side)
+{
+    return side != nullptr && side->Is<TMuutuja>();
+}
+
+// The equations of a system whose left side is one variable.
+bool HasExpressedVariable(const TAvaldis& system)
+{
+    for (const TAvaldis* equation : system.GetChildren()) {
+        if (equation != nullptr && equation->Is<TVorrand>() && IsSingleVariableSide(equation->GetLeftSide()))
+            return true;
+    }
+    return false;
+}
+
+// Some equation gives its single left variable a number.
+bool HasNumberValue(const TAvaldis& system)
+{
+    for (const TAvaldis* equation : system.GetChildren()) {
+        if (equation != nullptr && equation->Is<TVorrand>() && IsSingleVariableSide(equation->GetLeftSide())
+            && TRule::IsNumber(equation->GetRightSide()))
+            return true;
+    }
+    return false;
+}
+
+// The letter on the left of the equation; empty when the left side is no
+// single variable.
+std::string ExpressedLetter(const TAvaldis* equation)
+{
+    if (equation == nullptr || !equation->Is<TVorrand>() || !IsSingleVariableSide(equation->GetLeftSide()))
+        return {};
+    return equation->GetLeftSide()->GetVariableName();
+}
+
+bool IsSign(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMark>();
+}
+
+// The marks must name one variable, alone or behind its sign; the variable.
+const TAvaldis* CheckCommonMarks(const TAvaldisRefs& marked)
+{
+    if (marked.empty())
+        throw ERuleMarkException(ErrNothingMarked);
+    if (marked.size() > 2)
+        RefuseMarkAt(ErrMarkedTooMuch, *marked[2]);
+    TAvaldisRefs marks = marked;
+    if (marks.size() == 1 && marks[0]->Is<TKorJag>()) {
+        if (marks[0]->ChildCount() != 2)
+            RefuseMarkAt(ErrMarkedTooMuch, *marks[0]);
+        marks = {marks[0]->GetChild(0), marks[0]->GetChild(1)};
+    }
+    if (marks.size() == 2) {
+        const TAvaldis* sign = marks[0];
+        const TAvaldis* variable = marks[1];
+        const bool paired = IsSign(sign) && variable->Is<TMuutuja>() && sign->Parent() != nullptr
+            && sign->Parent() == variable->Parent() && NextSibling(*sign) == variable;
+        if (!paired)
+            RefuseMarkAt(ErrNotVariable, sign->Is<TMuutuja>() ? *variable : *sign);
+        return variable;
+    }
+    if (!marks[0]->Is<TMuutuja>())
+        RefuseMarkAt(ErrNotVariable, *marks[0]);
+    return marks[0];
+}
+
+// The last "*" or ":" among the children of parent before index; "*" when
+// there is none.
+std::string OperationBefore(const TAvaldis& parent, int index)
+{
+    std::string sign = "*";
+    for (int k = 0; k < index; ++k) {
+        const TAvaldis* child = parent.GetChild(k);
+        if (IsSign(child) && (child->GetSign() == "*" || child->GetSign() == ":"))
+            sign = child->GetSign();
+    }
+    return sign;
+}
+
+bool StartsWithSign(const std::string& text)
+{
+    return !text.empty() && (text[0] == '+' || text[0] == '-');
+}
+
+// Builds the replacement of the variable at index `at` of parent (nullptr
+// for a variable that is the whole expression).
+std::unique_ptr<TAvaldis> MakeReplacement(const TAvaldis* parentNode, int at, const TAvaldis& value,
+                                          int32_t inputMode)
+{
+    auto replacement = std::make_unique<TKorJag>();
+    TAvaldis* sign = replacement->AddChild(TMark::CreateFromSign(""));
+    auto bracket = std::make_unique<TSulgavaldis>();
+    bracket->AddChild(value.Clone());
+    std::string brackets;
+
+    // Where the sign rule looks: the variable's own place, or the place of
+    // the power whose base it is.
+    const TAvaldis* place = nullptr;
+    int placeIndex = 0;
+    if (parentNode != nullptr && parentNode->Is<TKorJag>()) {
+        const TAvaldis& parent = *parentNode;
+        const bool signedValue =
+            value.Is<TKorJag>() && value.ChildCount() > 0 && value.GetChild(0)->Is<TMark>();
+        bool sumNeedsBracket = value.Is<TSumVah>();
+        if (sumNeedsBracket && parent.ChildCount() == 2 && IsSign(parent.GetChild(0)) && at == 1) {
+            const std::string& parentSign = parent.GetChild(0)->GetSign();
+            if (parentSign != "-" && (parentSign != "+" || !StartsWithSign(value.GetText())))
+                sumNeedsBracket = false;
+        }
+        if ((at > 0 && signedValue) || sumNeedsBracket)
+            brackets = "(";
+        place = &parent;
+        placeIndex = at;
+    } else if (parentNode != nullptr && parentNode->Is<TAste>()) {
+        if (!value.Is<TArv>() && !value.Is<TMuutuja>() && !value.Is<TSulgavaldis>())
+            brackets = "(";
+        // A sign belongs in front of a base only; an exponent takes none.
+        const TAvaldis* outer = parentNode->Parent();
+        if (at == 0 && outer != nullptr) {
+            place = outer;
+            placeIndex = outer->IndexOfChild(parentNode);
+        }
+    }
+    if (place != nullptr && placeIndex > 0 && !IsSign(place->GetChild(placeIndex - 1)) && !value.Is<TSulgavaldis>()) {
+        const std::string operation = OperationBefore(*place, placeIndex);
+        if (!(brackets == "(" && operation == "*"))
+            sign->SetSign(operation);
+    }
+    bracket->Bracket = brackets;
+    TAvaldis* bracketNode = replacement->AddChild(std::move(bracket));
+    if (inputMode == InputModeVaba) {
+        replacement->ConstraintCode = BoxValue;
+    } else {
+        sign->ConstraintCode = BoxOperation;
+        bracketNode->ConstraintCode = BracketBoxConstraintCode;
+    }
+    return replacement;
+}
+
+void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, const TAvaldis& value)
+{
+    if (node.AsContainer() == nullptr)
+        return;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        TAvaldis* child = node.GetChild(i);
+        if (child == nullptr)
+            continue;
+        if (child->Is<TMuutuja>() && child->GetVariableName() == letter) {
+            std::unique_ptr<TAvaldis> replacement = MakeReplacement(&node, i, value, inputMode);
+            node.SetChild(i, std::move(replacement));
+            continue;
+        }
+        ReplaceIn(*child, inputMode, letter, value);
+    }
+}
+
+}  // namespace
+
+bool TRuleAsendaMuutuja::IsCheckTask(const TProblemContext* problem)
+{
+    return IsProblem(problem, TProblemClass::KontrolliLahend)
+        || IsProblem(problem, TProblemClass::VorratusKontrolliLahend);
+}
+
+bool TRuleAsendaMuutuja::IsValueTask(const TProblemContext* problem)
+{
+    return IsProblem(problem, TProblemClass::HulkliikmeVaartus) || IsProblem(problem, TProblemClass::AsteVaartus)
+        || IsProblem(problem, TProblemClass::MuutujaVaartus);
+}
+
+TAvaldis* RelationOrRoot(TAvaldis* node)
+{
+    if (node == nullptr)
+        return nullptr;
+    TAvaldis* relation = EquationOf(node);
+    if (relation != nullptr)
+        return relation;
+    while (node->Parent() != nullptr)
+        node = node->Parent();
+    return node;
+}
+
+TSelections FindVariableOccurrence(const TAvaldis& expression, const std::string& letter)
+{
+    if (expression.Is<TMuutuja>()) {
+        if (letter.empty() || expression.GetVariableName() == letter)
+            return {{expression.StartPos, expression.EndPos}};
+        return {};
+    }
+    if (expression.AsContainer() == nullptr)
+        return {};
+    for (const TAvaldis* child : expression.GetChildren()) {
+        if (child == nullptr)
+            continue;
+        TSelections found = FindVariableOccurrence(*child, letter);
+        if (!found.empty())
+            return found;
+    }
+    return {};
+}
+
+const TAvaldis* FindExpressingEquation(const TAvaldis& system, const std::string& letter, const TAvaldis* other)
+{
+    if (!system.Is<TSysteem>() || letter.empty())
+        return nullptr;
+    const std::string otherText = other != nullptr ? other->GetText() : std::string();
+    for (const TAvaldis* equation : system.GetChildren()) {
+        if (ExpressedLetter(equation) == letter && equation->ChildCount() >= 3 && equation->GetText() != otherText)
+            return equation;
+    }
+    return nullptr;
+}
+
+void TRuleAsendaMuutuja::ReplaceVariable(std::unique_ptr<TAvaldis>& node, int32_t inputMode,
+                                         const std::string& letter, const TAvaldis& value)
+{
+    if (!node)
+        return;
+    if (node->Is<TMuutuja>() && node->GetVariableName() == letter) {
+        node = MakeReplacement(nullptr, 0, value, inputMode);
+        return;
+    }
+    ReplaceIn(*node, inputMode, letter, value);
+}
+
+TSelections TRuleAsendaMuutuja::FindSelections(TAvaldis& expression)
+{
+    if (expression.Is<TSysteem>()) {
+        const bool additionMethod = IsProblem(Problem, TProblemClass::SusteemLiitmis);
+        for (const TAvaldis* expressing : expression.GetChildren()) {
+            const std::string letter = ExpressedLetter(expressing);
+            if (letter.empty() || expressing->ChildCount() < 3)
+                continue;
+            if (additionMethod && !IsNumber(expressing->GetRightSide()))
+                continue;
+            if (ContainsLetter(*expressing->GetRightSide(), letter))
+                continue;
+            for (const TAvaldis* other : expression.GetChildren()) {
+                if (other == expressing || other == nullptr)
+                    continue;
+                if (!ExpressedLetter(other).empty() && IsNumber(other->GetRightSide()))
+                    continue;
+                TSelections found = FindVariableOccurrence(*other, letter);
+                if (!found.empty())
+                    return found;
+            }
+        }
+        return {};
+    }
+    if (expression.Is<TVorrand>()) {
+        if (!MarksPassUnmarked(*this, expression))
+            return {};
+        return FindVariableOccurrence(expression, "");
+    }
+    if (!IsValueTask(Problem))
+        return {};
+    const TAvaldis* variable = FindSubstitutionVariable(&expression);
+    const std::string letter =
+        variable != nullptr && variable->Is<TMuutuja>() ? variable->GetVariableName() : std::string();
+    return FindVariableOccurrence(expression, letter);
+}
+
+void TRuleAsendaMuutuja::CheckMarks(TAvaldis& expression)
+{
+    const bool system = expression.Is<TSysteem>();
+    const bool relation = expression.Is<TVorrand>();
+    if (!system && !relation && !IsValueTask(Problem))
+        throw ERuleMarkException(ErrNotSuitable);
+    const TAvaldisRefs marked = expression.GetSelected();
+
+    if (system) {
+        if (!HasExpressedVariable(expression))
+            throw ERuleMarkException(ErrNothingExpressed);
+        const TAvaldis* variable = CheckCommonMarks(marked);
+        if (FindSelections(expression).empty()) {
+            const bool additionMethod = IsProblem(Problem, TProblemClass::SusteemLiitmis);
+            throw ERuleMarkException(additionMethod && HasNumberValue(expression) ? ErrAdditionMethod
+                                                                                  : ErrNowhereToSubstitute);
+        }
+        const std::string letter = variable->GetVariableName();
+        const TAvaldis* own = EquationOf(const_cast<TAvaldis*>(variable));
+        int32_t expressing = 0;
+        for (const TAvaldis* equation : expression.GetChildren()) {
+            if (ExpressedLetter(equation) == letter)
+                ++expressing;
+        }
+        if (expressing == 0)
+            throw ERuleMarkException(ErrNotExpressedElsewhere);
+        if (ExpressedLetter(own) == letter && expressing == 1)
+            throw ERuleMarkException(ErrNotExpressedElsewhere);
+        return;
+    }
+
+    if (FindFirstVariable(&expression) == nullptr)
+        throw ERuleMarkException(ErrNoVariable);
+    if (relation) {
+        std::string name;
+        if (!TRuleLiikmedTeiselePoolele::HasOnlyVariable(expression, name))
+            throw ERuleMarkException(ErrSeveralVariables);
+        if (marked.empty())
+            return;
+    }
+    CheckCommonMarks(marked);
+}
+
+void TRuleAsendaMuutuja::Prepare(TAvaldis& expression, int32_t inputMode, bool inputHelpEnabled)
+{
+    TRule::Prepare(expression, inputMode, inputHelpEnabled);
+    if (inputMode == InputModeVaba)
+        return;
+    const TAvaldis* variable = FindSubstitutionVariable(&expression);
+    const std::string letter =
+        variable != nullptr && variable->Is<TMuutuja>() ? variable->GetVariableName() : std::string();
+    ParamWindow = CreateParamWindow();
+    ParamWindow->ObjectText = [](const TRuleObject* object, const std::string& editorText) {
+        const std::string head = editorText.substr(0, 2);
+        const auto* value = dynamic_cast<const TRuleAsendaMuutujaObject*>(object);
+        return value == nullptr ? head + "??" : head + "?" + value->Value + "?";
+    };
+    ParamWindow->SetLabelText(PromptMessage < MSG.size() ? MSG[PromptMessage] : std::string());
+    ParamWindow->SetEditorText(letter + "=??");
+    ParamWindow->SetConstraintCodes({BoxValue});
+    ParamWindow->SetAbiEnabledInput(inputHelpEnabled);
+}
+
+bool TRuleAsendaMuutuja::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode*/,
+                                          std::unique_ptr<TRuleObject>& object)
+{
+    object.reset();
+    TAvaldis* variable = FindSubstitutionVariable(&expression);
+    if (variable == nullptr || !variable->Is<TMuutuja>())
+        return false;
+    const std::string letter = variable->GetVariableName();
+    if (expression.Is<TSysteem>()) {
+        const TAvaldis* expressing = FindExpressingEquation(expression, letter, RelationOrRoot(variable));
+        if (expressing == nullptr)
+            return false;
+        object = std::make_unique<TRuleAsendaMuutujaObject>(expressing->GetRightSide()->GetText());
+        return true;
+    }
+    if (IsCheckTask(Problem)) {
+        object = std::make_unique<TRuleAsendaMuutujaObject>(Problem->ValueText);
+        return true;
+    }
+    if (IsValueTask(Problem)) {
+        const TAvaldis* value = Problem->LetterValue(letter[0]);
+        if (value == nullptr)
+            return false;
+        object = std::make_unique<TRuleAsendaMuutujaObject>(value->GetText());
+        return true;
+    }
+    return false;
+}
+
+bool TRuleAsendaMuutuja::CheckParamInput(TAvaldis& expression, int32_t inputMode,
+                                         std::unique_ptr<TRuleObject>& object)
+{
+    if (inputMode == InputModeVaba)
+        return true;
+    const std::string typed = DeleteBoxMarks(ParamWindow ? ParamWindow->GetEditorText() : std::string());
+    if (typed.size() <= 2)
+        throw ERuleException(ErrNoValue);
+    const std::string valueText = typed.substr(2);
+    TAvaldis* variable = FindSubstitutionVariable(&expression);
+    const std::string letter =
+        variable != nullptr && variable->Is<TMuutuja>() ? variable->GetVariableName() : std::string();
+    if (!letter.empty() && valueText.find(letter) != std::string::npos)
+        throw ERuleException(ErrValueHasLetter);
+    const std::unique_ptr<TAvaldis> value = ParseOrNull(valueText);
+    if (!value)
+        throw ERuleException(ErrValueNoParse);
+
+    if (expression.Is<TSysteem>()) {
+        const TAvaldis* other = RelationOrRoot(variable);
+        bool matched = false;
+        for (const TAvaldis* equation : expression.GetChildren()) {
+            if (ExpressedLetter(equation) != letter || equation->ChildCount() < 3
+                || (other != nullptr && equation->GetText() == other->GetText()))
+                continue;
+            if (ExpressionsEqual(*equation->GetRightSide(), *value, Problem)) {
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            throw ERuleException(ErrNotExpressedValue);
+    } else {
+        // A value task compares numbers: a typed value with a letter is
+        // never the number asked for (its letters would count as 1).
+        std::unique_ptr<TAvaldis> needed;
+        bool compare = false;
+        if (IsCheckTask(Problem)) {
+            needed = ParseOrNull(Problem->ValueText);
+            compare = true;
+        } else if (IsValueTask(Problem) && !letter.empty()) {
+            if (const TAvaldis* given = Problem->LetterValue(letter[0]))
+                needed = given->Clone();
+            compare = needed != nullptr;
+        }
+        if (compare) {
+            bool equal = false;
+            try {
+                equal = needed && value->IsNumeric() && needed->Evaluate().Compare(value->Evaluate()) == 0;
+            } catch (const EArithmException&) {
+                equal = false;
+            }
+            if (!equal)
+                throw ERuleException(ErrWrongValue);
+        }
+    }
+    object = std::make_unique<TRuleAsendaMuutujaObject>(valueText);
+    return true;
+}
+
+std::unique_ptr<TAvaldis> TRuleAsendaMuutuja::ValueFor(TAvaldis& expression, const TAvaldis& variable,
+                                                       const TRuleObject* object) const
+{
+    const auto parsed = [](const std::string& text) {
+        if (text.empty())
+            throw ERuleException(ErrNoValue);
+        std::unique_ptr<TAvaldis> value = ParseOrNull(text);
+        if (!value)
+            throw ERuleException(ErrValueNoParse);
+        return value;
+    };
+    if (const auto* typed = dynamic_cast<const TRuleAsendaMuutujaObject*>(object))
+        return parsed(typed->Value);
+    const std::string letter = variable.GetVariableName();
+    if (IsValueTask(Problem)) {
+        const TAvaldis* value = Problem->LetterValue(letter[0]);
+        if (value == nullptr)
+            throw ERuleException(ErrNoValue);
+        return value->Clone();
+    }
+    if (expression.Is<TSysteem>()) {
+        const TAvaldis* expressing =
+            FindExpressingEquation(expression, letter, RelationOrRoot(const_cast<TAvaldis*>(&variable)));
+        if (expressing == nullptr)
+            throw ERuleException(ErrNotExpressedElsewhere);
+        return expressing->GetRightSide()->Clone();
+    }
+    return parsed(object != nullptr ? object->Text : std::string());
+}
+
+void TRuleAsendaMuutuja::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object)
+{
+    if (!expression)
+        throw EInternalError("no expression to apply the rule to");
+    TAvaldis* variable = FindSubstitutionVariable(expression.get());
+    if (variable == nullptr || !variable->Is<TMuutuja>())
+        throw ERuleException(ErrNoVariable);
+    const std::unique_ptr<TAvaldis> value = ValueFor(*expression, *variable, object);
+    const std::string letter = variable->GetVariableName();
+    TAvaldis* relation = RelationOrRoot(variable);
+    if (relation == expression.get() || relation->Parent() == nullptr) {
+        ReplaceVariable(expression, inputMode, letter, *value);
+        return;
+    }
+    ReplaceIn(*relation, inputMode, letter, *value);
+}
+
+}  // namespace kolvik
