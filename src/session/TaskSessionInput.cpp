@@ -108,9 +108,11 @@ bool TTaskSession::ConfirmInput()
 {
     if (topStep_ < 1)
         return false;
-    Unsaved();
     const int32_t state = CurrentStep().StepState;
-    if (state == StepStateFirstInput || state == StepStateSecondInput) {
+    if (state != StepStateFirstInput && state != StepStateSecondInput)
+        return false;  // nothing is being typed
+    Unsaved();
+    {
         bool completed = false;
         try {
             if (!CheckInput(completed))
