@@ -121,6 +121,7 @@ struct TSessionRig {
         ports.Log = [this](const std::string& text) { LogBlocks.push_back(text); };
         Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
         Session->TaskIndex = 0;
+        Session->SetNow(1);
         Session->ActivateTask();
     }
 
