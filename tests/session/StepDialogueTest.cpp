@@ -109,6 +109,38 @@ TEST(StepDialogue, WrongTypedResult)
     EXPECT_EQ(rig.Records.Kinds, std::vector<std::string>{"error 5"});
 }
 
+// The arithmetic and warning paths of the typed-result check.
+TEST(StepDialogue, ArithmeticErrorAndWarningOfATypedResult)
+{
+    const struct {
+        const char* typed;
+        bool goOn;  // the learner's answer to a warning
+        std::vector<std::string> messages;
+        std::vector<std::string> records;
+        int32_t state;
+    } cases[] = {
+        {"99999999999999999999x", true, {"error(3): " + ARITHM_EXCEPTION_ERRORS[0]}, {"error 4"}, StepStateFirstInput},
+        {"5xy^{0}", true, {"warning: " + RuleErrorMessage(1, 19)}, {"error 5"}, StepStateFinished},
+        {"5xy^{0}", false, {"warning: " + RuleErrorMessage(1, 19)}, {"error 5"}, StepStateFirstInput},
+    };
+    for (const auto& c : cases) {
+        TSessionRig rig(TestProblem("2x+3x"), "2x+3x", 0);
+        rig.Messages.WarningAnswer = c.goOn;
+        rig.S().ChooseRule(1, InputModeVaba);
+        rig.Mark({{0, 5}});
+        const size_t blocks = rig.LogBlocks.size();
+        EXPECT_EQ(rig.Type({c.typed}), c.state == StepStateFinished) << c.typed;
+        EXPECT_EQ(rig.Messages.Shown, c.messages) << c.typed;
+        EXPECT_EQ(rig.Records.Kinds, c.records) << c.typed;
+        EXPECT_EQ(rig.S().CurrentStep().StepState, c.state) << c.typed;
+        if (c.records.front() == "error 4") {
+            EXPECT_EQ(rig.LogBlocks.size(), blocks);  // no log block for an arithmetic error
+            EXPECT_EQ(rig.Records.Arithm[0].ErrorCode, 0);
+            EXPECT_EQ(rig.Records.Arithm[0].RuleId, 1);
+        }
+    }
+}
+
 // A rule that applies nowhere: the general message, the code lowered by
 // 1000, no error span; the step stays in marking.
 TEST(StepDialogue, RuleThatAppliesNowhere)
