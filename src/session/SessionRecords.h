@@ -119,6 +119,13 @@ struct TSecondInputHelpRecord : TSessionHelpBase {
     TConstraintCodes FirstStageCodes;
 };
 
+// Kind 5: the program filled in a rule's parameter window.
+struct TWindowInputHelpRecord : TSessionHelpBase {
+    std::string WindowText;
+    std::string FilledWindowText;
+    TConstraintCodes ConstraintCodes;
+};
+
 // Kind 6: the program solved the task to the end.
 struct TAutoSolveHelpRecord : TSessionHelpBase {
     std::string FinalExpression;
@@ -152,6 +159,7 @@ public:
     virtual void AddObjectSelectHelp(const TObjectSelectHelpRecord& record) = 0;
     virtual void AddFirstInputHelp(const TFirstInputHelpRecord& record) = 0;
     virtual void AddSecondInputHelp(const TSecondInputHelpRecord& record) = 0;
+    virtual void AddWindowInputHelp(const TWindowInputHelpRecord& record) = 0;
     virtual void AddAutoSolveHelp(const TAutoSolveHelpRecord& record) = 0;
     virtual void AddStructureExtendHelp(const TStructureExtendHelpRecord& record) = 0;
 };

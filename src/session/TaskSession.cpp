@@ -314,13 +314,7 @@ void TTaskSession::LogMarkError(const ERuleException& e)
     const std::string message = RuleErrorMessage(current.RuleCode, e.Code);
     const auto* mark = dynamic_cast<const ERuleMarkException*>(&e);
     try {
-        TRuleSelectErrorRecord record;
-        record.RuleId = current.RuleCode;
-        record.Mode = current.StepInputMode;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = e.Code;
-        record.Message = message;
+        auto record = NewError<TRuleSelectErrorRecord>(current.RuleCode, current.StepInputMode, e.Code, message);
         record.Expression = marked.ExpressionText;
         record.Selections = marked.StepMarks;
         record.WrongSelectionIndex = e.Value;
@@ -372,13 +366,7 @@ void TTaskSession::LogParamWindowError(const ERuleException& e, const std::strin
     const TSolutionStep& current = Step(topStep_);
     const std::string message = RuleErrorMessage(current.RuleCode, e.Code);
     try {
-        TRuleObjectErrorRecord record;
-        record.RuleId = current.RuleCode;
-        record.Mode = current.StepInputMode;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = e.Code;
-        record.Message = message;
+        auto record = NewError<TRuleObjectErrorRecord>(current.RuleCode, current.StepInputMode, e.Code, message);
         record.Expression = marked.ExpressionText;
         record.Selections = marked.StepMarks;
         record.WrongBoxIndex = e.Value;
@@ -403,13 +391,7 @@ void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed,
     const std::string message = RuleErrorMessage(current.RuleCode, e.Code);
     const std::string objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
     try {
-        TRuleSecondInputErrorRecord record;
-        record.RuleId = current.RuleCode;
-        record.Mode = current.StepInputMode;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = e.Code;
-        record.Message = message;
+        auto record = NewError<TRuleSecondInputErrorRecord>(current.RuleCode, current.StepInputMode, e.Code, message);
         record.Expression = sourceText;
         record.InputText = current.ExpressionText;
         record.EnteredParts = typed;
@@ -455,13 +437,7 @@ void TTaskSession::ReportArithmError(int32_t code)
                                     ? ARITHM_EXCEPTION_ERRORS[static_cast<size_t>(code)]
                                     : MsgText(51);
     try {
-        TArithmErrorRecord record;
-        record.RuleId = current.RuleCode;
-        record.Mode = current.StepInputMode;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = code;
-        record.Message = message;
+        auto record = NewError<TArithmErrorRecord>(current.RuleCode, current.StepInputMode, code, message);
         ports_.Records->AddArithmError(record);
     } catch (...) {
     }
@@ -487,11 +463,7 @@ void TTaskSession::LogUnfinishedAnswer(int32_t code)
     }
     const std::string& text = Step(topStep_).ExpressionText;
     try {
-        TResultErrorRecord record;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = code;
-        record.Message = message;
+        auto record = NewError<TResultErrorRecord>(-1, -1, code, message);
         record.Expression = text;
         ports_.Records->AddResultError(record);
     } catch (...) {
@@ -513,11 +485,7 @@ void TTaskSession::LogWrongAnswer(int32_t code)
     }
     const std::string& text = Step(topStep_).ExpressionText;
     try {
-        TResultWindowErrorRecord record;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
-        record.ErrorCode = code;
-        record.Message = message;
+        auto record = NewError<TResultWindowErrorRecord>(-1, -1, code, message);
         record.Expression = text;
         record.AnswerText = windowText.value_or(std::string());
         ports_.Records->AddResultWindowError(record);
@@ -552,13 +520,7 @@ void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
             }
             if (final) {
                 try {
-                    TIncorrectRuleErrorRecord record;
-                    record.RuleId = ruleCode;
-                    record.Mode = inputMode;
-                    record.TaskIndex = TaskIndex;
-                    record.ProblemId = record_.ProblemType;
-                    record.ErrorCode = 50;
-                    record.Message = MsgText(50);
+                    auto record = NewError<TIncorrectRuleErrorRecord>(ruleCode, inputMode, 50, MsgText(50));
                     record.Expression = CurrentStep().ExpressionText;
                     ports_.Records->AddIncorrectRuleError(record);
                 } catch (...) {

@@ -10,6 +10,7 @@
 #include "model/Avaldis.h"
 #include "problems/Problem.h"
 #include "rules/ApplyDialogue.h"
+#include "rules/ParamWindowPort.h"
 #include "rules/RuleExceptions.h"
 #include "session/SessionPorts.h"
 #include "session/SessionRecords.h"
@@ -108,6 +109,9 @@ public:
     void InputHelp();
     void GiveAnswer();
     void SolveToEnd(int32_t inputMode);
+    // The parameter window's own help filled the window (ParamWindowHelp):
+    // the help record of the current step. Nothing when the help did nothing.
+    void RecordParamWindowHelp(const TParamWindowHelp& help);
 
     // The instruction shown for the current step (empty without a rule).
     std::string InstructionText() const;
@@ -132,6 +136,30 @@ private:
     bool NeedsMarks(int32_t ruleCode, int32_t mode, const std::string& text);
     void RebuildTemplate();
     void ShowRuleError(const std::string& text, bool warning, bool* goOn);
+
+    // A record with the common fields filled: rule, mode, task and problem.
+    template <class R>
+    R NewError(int32_t ruleId, int32_t mode, int32_t code, const std::string& message) const
+    {
+        R record;
+        record.RuleId = ruleId;
+        record.Mode = mode;
+        record.TaskIndex = TaskIndex;
+        record.ProblemId = record_.ProblemType;
+        record.ErrorCode = code;
+        record.Message = message;
+        return record;
+    }
+    template <class R>
+    R NewHelp(int32_t ruleId, int32_t mode) const
+    {
+        R record;
+        record.RuleId = ruleId;
+        record.Mode = mode;
+        record.TaskIndex = TaskIndex;
+        record.ProblemId = record_.ProblemType;
+        return record;
+    }
 
     // Records and log blocks of the rejections
     struct TLogTaskLines;

@@ -59,11 +59,7 @@ void TTaskSession::RuleSelectHelp()
                                  ? SHOW_HELP_RULE[static_cast<size_t>(code)]
                                  : MsgAt(49);
     try {
-        TRuleSelectHelpRecord record;
-        record.RuleId = code;
-        record.Mode = -1;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
+        auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
         record.HelpText = text;
         record.Expression = step.ExpressionText;
         record.Selections = step.StepMarks;
@@ -94,11 +90,7 @@ void TTaskSession::MarkHelp()
         MergeSelections(FindRuleSelections(*rule, *tree), merged);
         const std::string text = merged.empty() ? MsgAt(331) : std::string();
         try {
-            TObjectSelectHelpRecord record;
-            record.RuleId = current.RuleCode;
-            record.Mode = current.StepInputMode;
-            record.TaskIndex = TaskIndex;
-            record.ProblemId = record_.ProblemType;
+            auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;
             record.Expression = previous.ExpressionText;
             record.Selections = learnerMarks;
@@ -160,11 +152,7 @@ void TTaskSession::InputHelp()
         Update(topStep_);
         try {
             if (state == StepStateFirstInput) {
-                TFirstInputHelpRecord record;
-                record.RuleId = current.RuleCode;
-                record.Mode = current.StepInputMode;
-                record.TaskIndex = TaskIndex;
-                record.ProblemId = record_.ProblemType;
+                auto record = NewHelp<TFirstInputHelpRecord>(current.RuleCode, current.StepInputMode);
                 record.Expression = previous.ExpressionText;
                 record.Selections = marks;
                 record.StepIndex = topStep_;
@@ -175,11 +163,7 @@ void TTaskSession::InputHelp()
                 record.FinalFlag = finalFlag;
                 ports_.Records->AddFirstInputHelp(record);
             } else {
-                TSecondInputHelpRecord record;
-                record.RuleId = current.RuleCode;
-                record.Mode = current.StepInputMode;
-                record.TaskIndex = TaskIndex;
-                record.ProblemId = record_.ProblemType;
+                auto record = NewHelp<TSecondInputHelpRecord>(current.RuleCode, current.StepInputMode);
                 record.Expression = Step(topStep_ - 2).ExpressionText;
                 record.Selections = marks;
                 record.StepIndex = topStep_;
@@ -196,6 +180,25 @@ void TTaskSession::InputHelp()
     } catch (const ERuleException& e) {
         ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), nullptr);
         UpdateEditModes();
+    }
+}
+
+void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)
+{
+    if (!help.Done || topStep_ < 1)
+        return;
+    try {
+        const TSolutionStep& current = CurrentStep();
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        auto record = NewHelp<TWindowInputHelpRecord>(current.RuleCode, current.StepInputMode);
+        record.Expression = previous.ExpressionText;
+        record.Selections = previous.StepMarks;
+        record.StepIndex = topStep_;
+        record.WindowText = help.TextBefore;
+        record.FilledWindowText = help.TextAfter;
+        record.ConstraintCodes = help.CodesBefore;
+        ports_.Records->AddWindowInputHelp(record);
+    } catch (...) {
     }
 }
 
@@ -411,11 +414,7 @@ void TTaskSession::SolveToEnd(int32_t mode)
         Step(i).EditMode = EditModeView;
     if (topStep_ > start || finished) {
         try {
-            TAutoSolveHelpRecord record;
-            record.RuleId = -1;
-            record.Mode = mode;
-            record.TaskIndex = TaskIndex;
-            record.ProblemId = record_.ProblemType;
+            auto record = NewHelp<TAutoSolveHelpRecord>(-1, mode);
             record.Expression = startText;
             record.StepIndex = start;
             record.FinalExpression = CurrentStep().ExpressionText;

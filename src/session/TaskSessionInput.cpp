@@ -265,11 +265,7 @@ void TTaskSession::ResultStructureHelp(bool log)
         return;
     try {
         const TSolutionStep& previous = Step(topStep_ - 1);
-        TStructureExtendHelpRecord record;
-        record.RuleId = current.RuleCode;
-        record.Mode = current.StepInputMode;
-        record.TaskIndex = TaskIndex;
-        record.ProblemId = record_.ProblemType;
+        auto record = NewHelp<TStructureExtendHelpRecord>(current.RuleCode, current.StepInputMode);
         record.Expression = previous.ExpressionText;
         record.Selections = previous.StepMarks;
         record.StepIndex = topStep_;

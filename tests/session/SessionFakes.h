@@ -74,6 +74,7 @@ public:
     void AddObjectSelectHelp(const TObjectSelectHelpRecord& r) override { Add("help 2"); MarkHelps.push_back(r); }
     void AddFirstInputHelp(const TFirstInputHelpRecord& r) override { Add("help 3"); FirstInputHelps.push_back(r); }
     void AddSecondInputHelp(const TSecondInputHelpRecord& r) override { Add("help 4"); SecondInputHelps.push_back(r); }
+    void AddWindowInputHelp(const TWindowInputHelpRecord& r) override { Add("help 5"); WindowHelps.push_back(r); }
     void AddAutoSolveHelp(const TAutoSolveHelpRecord& r) override { Add("help 6"); AutoSolve.push_back(r); }
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& r) override { Add("help 7"); Structure.push_back(r); }
 
@@ -90,6 +91,7 @@ public:
     std::vector<TObjectSelectHelpRecord> MarkHelps;
     std::vector<TFirstInputHelpRecord> FirstInputHelps;
     std::vector<TSecondInputHelpRecord> SecondInputHelps;
+    std::vector<TWindowInputHelpRecord> WindowHelps;
     std::vector<TAutoSolveHelpRecord> AutoSolve;
     std::vector<TStructureExtendHelpRecord> Structure;
 

@@ -334,6 +334,47 @@ TEST(StepDialogue, CommonDenominatorInTwoStages)
     EXPECT_EQ(rig.LastLog(), "******************************\r\nSamm tagasi. Rule 6\r\n******************************\r\n");
 }
 
+// The parameter window's own help, pressed while the window is open, is
+// recorded for the current step.
+class THelpingWindow : public test::TTypedWindow {
+public:
+    bool ShowModal() override
+    {
+        Session->RecordParamWindowHelp(ParamWindowHelp(*this));
+        return true;
+    }
+    TTaskSession* Session = nullptr;
+};
+
+TEST(StepDialogue, ParameterWindowHelpIsRecorded)
+{
+    TTaskSession* session = nullptr;
+    const TParamWindowCreator previous = SetParamWindowCreator([&session] {
+        auto window = std::make_unique<THelpingWindow>();
+        window->Session = session;
+        return window;
+    });
+    {
+        TSessionRig rig(TestProblem("{1/2}+{1/3}"), "{1/2}+{1/3}", 0);
+        session = &rig.S();
+        rig.S().ChooseRule(6, InputModeOsaline);
+        rig.Mark({{0, 11}});
+        EXPECT_EQ(rig.S().CurrentStep().StepState, StepStateFirstInput);
+        ASSERT_EQ(rig.Records.WindowHelps.size(), 1U);
+        const TWindowInputHelpRecord& r = rig.Records.WindowHelps[0];
+        EXPECT_EQ(r.RuleId, 6);
+        EXPECT_EQ(r.Mode, InputModeOsaline);
+        EXPECT_EQ(r.StepIndex, 1);
+        EXPECT_EQ(r.Expression, "{1/2}+{1/3}");
+        EXPECT_EQ(r.Selections, (TSelections{{0, 11}}));
+        EXPECT_EQ(r.WindowText, "??");
+        EXPECT_EQ(r.FilledWindowText, "?6?");
+        EXPECT_EQ(r.ConstraintCodes, TConstraintCodes{7});
+        EXPECT_EQ(rig.S().CurrentStep().RuleObject->ToText(), "6");
+    }
+    SetParamWindowCreator(previous);
+}
+
 // Cancelling the parameter window leaves the step in marking with its marks.
 TEST(StepDialogue, CancelledParameterWindowKeepsTheMarks)
 {
