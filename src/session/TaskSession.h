@@ -90,7 +90,9 @@ public:
 
     // ---- Solving a step ----
     void ChooseRule(int32_t ruleCode, int32_t inputMode);
-    // The learner confirmed the marks of the previous step's editor.
+    // The learner confirmed the marks of the previous step's editor (handed
+    // in with SetStepMarks). Marks that are no sub-expression raise
+    // ESelectException / EOrderException: the editor checks them first.
     void ConfirmMark();
     void CancelMark();
     // True when the input was accepted.
@@ -135,6 +137,9 @@ private:
     void ClearEndSign(TSolutionStep& step);
     bool NeedsMarks(int32_t ruleCode, int32_t mode, const std::string& text);
     void RebuildTemplate();
+    // The current step's structured-result parameter (the work marked
+    // unsaved); nullptr when the current step has none.
+    TRuleExtObject* StructuredCurrent();
     void ShowRuleError(const std::string& text, bool warning, bool* goOn);
 
     // A record with the common fields filled: rule, mode, task and problem.

@@ -220,15 +220,20 @@ void TTaskSession::RebuildTemplate()
     }
 }
 
-void TTaskSession::AddResultTerm()
+TRuleExtObject* TTaskSession::StructuredCurrent()
 {
     if (topStep_ < 1)
-        return;
+        return nullptr;
     Unsaved();
-    TSolutionStep& current = CurrentStep();
-    TRuleExtObject* ext = current.StructuredObject();
+    return CurrentStep().StructuredObject();
+}
+
+void TTaskSession::AddResultTerm()
+{
+    TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
+    TSolutionStep& current = CurrentStep();
     const int n = current.Shown ? 2 * (static_cast<int>(current.StepBoxCodes.size()) - 1) : 0;
     ext->A += 1;
     RebuildTemplate();
@@ -238,10 +243,7 @@ void TTaskSession::AddResultTerm()
 
 void TTaskSession::RemoveResultTerm()
 {
-    if (topStep_ < 1)
-        return;
-    Unsaved();
-    TRuleExtObject* ext = CurrentStep().StructuredObject();
+    TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
     ext->A = std::max(1, ext->A - 1);
@@ -250,13 +252,10 @@ void TTaskSession::RemoveResultTerm()
 
 void TTaskSession::ResultStructureHelp(bool log)
 {
-    if (topStep_ < 1)
-        return;
-    Unsaved();
-    TSolutionStep& current = CurrentStep();
-    TRuleExtObject* ext = current.StructuredObject();
+    TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
+    TSolutionStep& current = CurrentStep();
     const std::string textBefore = current.ExpressionText;
     const TConstraintCodes codesBefore = current.StepBoxCodes;
     ext->A = ext->B;
