@@ -1,0 +1,217 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/TaskRecord.h"
+#include "model/Avaldis.h"
+#include "problems/Problem.h"
+#include "rules/ApplyDialogue.h"
+#include "rules/ParamWindowPort.h"
+#include "rules/RuleExceptions.h"
+#include "session/SessionPorts.h"
+#include "session/SessionRecords.h"
+#include "session/SolutionStep.h"
+
+namespace kolvik {
+
+// Solving to the end stops after this many rule applications and ends as
+// when a step's result does not parse: a strategy that keeps naming rules
+// without finishing cannot hang the program.
+inline constexpr int32_t MaxSolveToEndPasses = 1000;
+
+// The ports a task session talks through. Every one is required except the
+// host, which may be null.
+struct TSessionPorts {
+    TStepViewPort* Views = nullptr;
+    TMessagePort* Messages = nullptr;
+    TSessionRecordSink* Records = nullptr;
+    TSessionHost* Host = nullptr;
+    // Receives every block of the action log; by default WriteErrorsLog.
+    std::function<void(const std::string&)> Log;
+};
+
+// One task of the open work and the learner's solving dialogue on it, without
+// windows: the task's record, its problem, its solution steps 0..TopStep, its
+// clock and every action of the learner (choose a rule, mark, give the
+// parameter, type the result, helps, answer, solve to the end, step back).
+// The windows draw the steps through the view port and route the learner's
+// events here; what the learner types or marks in a step's editor is handed in
+// with SetStepText / SetStepMarks before the action that reads it.
+class TTaskSession {
+public:
+    // The problem may be null (a task whose problem could not be built): then
+    // the actions that need it do nothing.
+    TTaskSession(TTaskRecord record, std::unique_ptr<TProblem> problem, TSessionPorts ports);
+    ~TTaskSession();
+    TTaskSession(const TTaskSession&) = delete;
+    TTaskSession& operator=(const TTaskSession&) = delete;
+
+    // ---- Task state ----
+    const TTaskRecord& Record() const { return record_; }
+    TProblem* Problem() const { return problem_.get(); }
+    // The task's index in the main window's list, written into the records.
+    int32_t TaskIndex = -1;
+
+    int32_t TopStep() const { return topStep_; }
+    // Step i, 0 <= i <= TopStep.
+    TSolutionStep& Step(int32_t index);
+    const TSolutionStep& Step(int32_t index) const;
+    TSolutionStep& CurrentStep() { return Step(topStep_); }
+    // The step TopStep - k; nullptr when that index is negative.
+    TSolutionStep* StepFromTop(int32_t k);
+    bool Solved() const { return solved_; }
+
+    // The task clock in whole seconds of the caller's time scale; the caller
+    // advances it (SetNow) and the session reads it where the task's times are
+    // taken. Time values 0 mean "never" / "stopped".
+    void SetNow(int64_t now) { now_ = now; }
+    int64_t StartTime() const { return startTime_; }
+    int64_t SolvedTime() const { return solvedTime_; }
+    int64_t RunningSince() const { return runningSince_; }
+    int64_t SecondsSpent() const { return secondsSpent_; }
+
+    // The task becomes the one being worked on: its clock runs unless it is
+    // solved, step 0 is made the first time, every step is shown.
+    void ActivateTask();
+    // The clock stops (the time is added) and the steps' controls go.
+    void DeactivateTask();
+    void SetSolved(bool flag);
+    // Appends one step (a step object left by a step back is reused as it is).
+    TSolutionStep& PushStep();
+    void StartFirstStep();
+
+    // What the learner did in a step's editor.
+    void SetStepText(int32_t index, const std::string& text);
+    void SetStepMarks(int32_t index, const TSelections& marks);
+
+    // ---- Solving a step ----
+    void ChooseRule(int32_t ruleCode, int32_t inputMode);
+    // The learner confirmed the marks of the previous step's editor (handed
+    // in with SetStepMarks). Marks that are no sub-expression raise
+    // ESelectException / EOrderException: the editor checks them first.
+    void ConfirmMark();
+    void CancelMark();
+    // True when the input was accepted.
+    bool ConfirmInput();
+    void CancelInput();
+    // The step-back button: asks MSG[48] and steps back on yes.
+    void StepBackAsked();
+    void StepBack(bool freeControls);
+    void AddResultTerm();
+    void RemoveResultTerm();
+    void ResultStructureHelp(bool log);
+
+    // ---- Help, answer and solving to the end ----
+    void RuleSelectHelp();
+    void MarkHelp();
+    void InputHelp();
+    void GiveAnswer();
+    void SolveToEnd(int32_t inputMode);
+    // The parameter window's own help filled the window (ParamWindowHelp):
+    // the help record of the current step. Nothing when the help did nothing.
+    void RecordParamWindowHelp(const TParamWindowHelp& help);
+
+    // The instruction shown for the current step (empty without a rule).
+    std::string InstructionText() const;
+
+private:
+    class TApplyHost;
+
+    // Helpers
+    void Unsaved();
+    void Changed();
+    void Log(const std::string& text);
+    void ShowStepIfNeeded(int32_t index);
+    void Update(int32_t index);
+    void HideStep(int32_t index, bool freeControls);
+    void UpdateEditModes();
+    std::unique_ptr<TAvaldis> ParseText(const std::string& text) const;
+    std::unique_ptr<TAvaldis> MarkedExpression(const TSolutionStep& step) const;
+    void EnsureRuleObject(TSolutionStep& step);
+    void SetStartSign(TSolutionStep& step, int32_t ruleCode);
+    void SetEndSign(TSolutionStep& step, int32_t ruleCode);
+    void ClearEndSign(TSolutionStep& step);
+    bool NeedsMarks(int32_t ruleCode, int32_t mode, const std::string& text);
+    void RebuildTemplate();
+    // The current step's structured-result parameter (the work marked
+    // unsaved); nullptr when the current step has none.
+    TRuleExtObject* StructuredCurrent();
+    void ShowRuleError(const std::string& text, bool warning, bool* goOn);
+
+    // A record with the common fields filled: rule, mode, task and problem.
+    template <class R>
+    R NewError(int32_t ruleId, int32_t mode, int32_t code, const std::string& message) const
+    {
+        R record;
+        record.RuleId = ruleId;
+        record.Mode = mode;
+        record.TaskIndex = TaskIndex;
+        record.ProblemId = record_.ProblemType;
+        record.ErrorCode = code;
+        record.Message = message;
+        return record;
+    }
+    template <class R>
+    R NewHelp(int32_t ruleId, int32_t mode) const
+    {
+        R record;
+        record.RuleId = ruleId;
+        record.Mode = mode;
+        record.TaskIndex = TaskIndex;
+        record.ProblemId = record_.ProblemType;
+        return record;
+    }
+
+    // Records and log blocks of the rejections
+    struct TLogTaskLines;
+    bool ReportMarkError(const ERuleException& e, const TAvaldis* kept);
+    void LogMarkError(const ERuleException& e);
+    void LogParamWindowError(const ERuleException& e, const std::string& windowText, const TConstraintCodes& codes);
+    bool ReportInputError(const ERuleException& e, const TStrings& typed, const TStrings& first);
+    void LogInputError(const ERuleException& e, const TStrings& typed, const TStrings& first);
+    void ReportArithmError(int32_t code);
+    void LogUnfinishedAnswer(int32_t code);
+    void LogWrongAnswer(int32_t code);
+    void ShowProblemMessage(int32_t code);
+    int32_t MarkedStepIndex();
+
+    // Parts of the actions
+    bool CheckInput(bool& completed);
+    bool FinishInput();
+    void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
+    void AppendAnswerStep(const std::string& text, int32_t mode);
+    void SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working);
+
+    TTaskRecord record_;
+    std::unique_ptr<TProblem> problem_;
+    TSessionPorts ports_;
+    std::vector<std::unique_ptr<TSolutionStep>> steps_;
+    int32_t topStep_ = -1;
+    bool solved_ = false;
+    int64_t now_ = 0;
+    int64_t startTime_ = 0;
+    int64_t solvedTime_ = 0;
+    int64_t runningSince_ = 0;
+    int64_t secondsSpent_ = 0;
+    bool active_ = false;
+};
+
+// The instruction-panel text of a step: a rule made without a problem gives
+// the group (JuhisState of the step state and template text); the text is
+// JUHIS_RULE[rule][group][mode]; empty for a rule code, group or mode out of range.
+std::string InstructionText(int32_t ruleCode, int32_t stepState, const std::string& templateText, int32_t inputMode);
+
+// The rule buttons a problem type shows, top down: position p holds the code
+// of element p of AllowedRules; entries without a button (codes outside
+// 1..53) are 0, an empty place.
+TIntegers VisibleRuleButtons(int32_t problemType);
+
+// The input mode of a panel action: the chosen radio button (0..2, -1 none:
+// 0) while the mode choice is visible, else the task's own mode.
+int32_t ActionInputMode(bool modeChoiceVisible, int32_t chosen, int32_t taskInputMode);
+
+}  // namespace kolvik

@@ -1,0 +1,436 @@
+// The helps, the answer and solving to the end.
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "files/ActionLog.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "model/RecordLines.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleMessages.h"
+#include "session/TaskSession.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+
+namespace {
+
+std::string MsgAt(size_t index)
+{
+    return index < MSG.size() ? MSG[index] : std::string();
+}
+
+std::string ClassNameOf(const std::exception& e)
+{
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain != nullptr ? plain : mangled;
+    std::free(plain);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace
+
+void TTaskSession::RuleSelectHelp()
+{
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    const bool finished = CurrentStep().StepState == StepStateFinished;
+    const int32_t index = finished ? topStep_ : topStep_ - 1;
+    const TSolutionStep& step = Step(index);
+    int32_t code = -1;
+    try {
+        auto tree = ParseText(step.ExpressionText);
+        code = problem_->NextRule(*tree);
+    } catch (const EProblemException& e) {
+        ShowProblemMessage(e.Code);
+        UpdateEditModes();
+        return;
+    } catch (const Exception&) {
+        code = -1;
+    }
+    const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
+                                 ? SHOW_HELP_RULE[static_cast<size_t>(code)]
+                                 : MsgAt(49);
+    try {
+        auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
+        record.HelpText = text;
+        record.Expression = step.ExpressionText;
+        record.Selections = step.StepMarks;
+        record.StepIndex = index;
+        record.SuggestedRuleId = code;
+        ports_.Records->AddRuleSelectHelp(record);
+    } catch (...) {
+    }
+    ports_.Messages->ShowHelpMessage(text);
+    UpdateEditModes();
+}
+
+void TTaskSession::MarkHelp()
+{
+    if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
+        return;
+    Unsaved();
+    TSolutionStep& current = CurrentStep();
+    TSolutionStep& previous = Step(topStep_ - 1);
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return;
+    try {
+        auto tree = ParseText(previous.ExpressionText);
+        const TSelections learnerMarks = previous.StepMarks;
+        previous.StepMarks.clear();
+        TSelections merged;
+        MergeSelections(FindRuleSelections(*rule, *tree), merged);
+        const std::string text = merged.empty() ? MsgAt(331) : std::string();
+        try {
+            auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
+            record.HelpText = text;
+            record.Expression = previous.ExpressionText;
+            record.Selections = learnerMarks;
+            record.StepIndex = topStep_;
+            record.ProgramSelections = merged;
+            ports_.Records->AddObjectSelectHelp(record);
+        } catch (...) {
+        }
+        for (const TSelection& part : merged)
+            previous.StepMarks.push_back(SelectionWithBoxMarks(previous.ExpressionText, part));
+        Update(topStep_ - 1);
+        if (merged.empty())
+            ports_.Messages->ShowHelpMessage(text);
+    } catch (const ERuleException& e) {
+        ports_.Messages->ShowErrorMessage(RuleErrorMessage(current.RuleCode, e.Code), 3);
+        UpdateEditModes();
+    }
+}
+
+void TTaskSession::InputHelp()
+{
+    if (topStep_ < 1)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const int32_t state = current.StepState;
+    if (state != StepStateFirstInput && (state != StepStateSecondInput || topStep_ < 2))
+        return;
+    Unsaved();
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return;
+    const std::string inputText = current.ExpressionText;
+    try {
+        std::unique_ptr<TAvaldis> source;
+        TSelections marks;
+        std::string objectText;
+        std::string finalFlag;
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        if (state == StepStateFirstInput) {
+            source = MarkedExpression(previous);
+            rule->CheckMarks(*source);
+            rule->Apply(source, current.StepInputMode, current.RuleObject.get());
+            marks = previous.StepMarks;
+            objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
+            finalFlag = rule->StageCount(current.StepInputMode, current.RuleObject.get()) < 2 ? "1" : "0";
+        } else {
+            const TSolutionStep& source2 = Step(topStep_ - 2);
+            source = MarkedExpression(source2);
+            rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
+            marks = source2.StepMarks;
+            objectText = previous.RuleObject ? previous.RuleObject->ToText() : std::string();
+        }
+        if (!source)
+            return;
+        std::string filled = source->TextWithFilledBoxes();
+        if (current.StepInputMode == InputModeVaba)
+            TAvaldisParser::RemoveEmptyTemplates(filled);
+        current.ExpressionText = filled;
+        Update(topStep_);
+        try {
+            if (state == StepStateFirstInput) {
+                auto record = NewHelp<TFirstInputHelpRecord>(current.RuleCode, current.StepInputMode);
+                record.Expression = previous.ExpressionText;
+                record.Selections = marks;
+                record.StepIndex = topStep_;
+                record.InputText = inputText;
+                record.FilledText = filled;
+                record.ConstraintCodes = current.StepBoxCodes;
+                record.RuleObjectText = objectText;
+                record.FinalFlag = finalFlag;
+                ports_.Records->AddFirstInputHelp(record);
+            } else {
+                auto record = NewHelp<TSecondInputHelpRecord>(current.RuleCode, current.StepInputMode);
+                record.Expression = Step(topStep_ - 2).ExpressionText;
+                record.Selections = marks;
+                record.StepIndex = topStep_;
+                record.InputText = inputText;
+                record.FilledText = filled;
+                record.ConstraintCodes = current.StepBoxCodes;
+                record.RuleObjectText = objectText;
+                record.FirstStageText = previous.ExpressionText;
+                record.FirstStageCodes = previous.StepBoxCodes;
+                ports_.Records->AddSecondInputHelp(record);
+            }
+        } catch (...) {
+        }
+    } catch (const ERuleException& e) {
+        ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), nullptr);
+        UpdateEditModes();
+    }
+}
+
+void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)
+{
+    if (!help.Done || topStep_ < 1)
+        return;
+    try {
+        const TSolutionStep& current = CurrentStep();
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        auto record = NewHelp<TWindowInputHelpRecord>(current.RuleCode, current.StepInputMode);
+        record.Expression = previous.ExpressionText;
+        record.Selections = previous.StepMarks;
+        record.StepIndex = topStep_;
+        record.WindowText = help.TextBefore;
+        record.FilledWindowText = help.TextAfter;
+        record.ConstraintCodes = help.CodesBefore;
+        ports_.Records->AddWindowInputHelp(record);
+    } catch (...) {
+    }
+}
+
+void TTaskSession::AppendAnswerStep(const std::string& text, int32_t mode)
+{
+    if (topStep_ >= 0)
+        ClearEndSign(CurrentStep());
+    if (topStep_ >= 0)
+        Update(topStep_);
+    TSolutionStep& step = PushStep();
+    step.RuleCode = -1;
+    step.StepState = StepStateFinished;
+    step.StepInputMode = mode;
+    step.CaptionIndex = AnswerCaptionIndex;
+    step.StartSign.clear();
+    step.EndSign.clear();
+    step.StepMarks.clear();
+    step.StepBoxCodes.clear();
+    step.RuleObject.reset();
+    step.ParamText.clear();
+    step.ExpressionText = text;
+}
+
+void TTaskSession::GiveAnswer()
+{
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    const std::string text = CurrentStep().ExpressionText;
+    try {
+        std::unique_ptr<TAvaldis> tree;
+        if (!problem_->IsA(TProblemClass::MaaraTJ))
+            tree = ParseText(text);
+        if (tree) {
+            try {
+                problem_->CheckFinal(*tree);
+            } catch (const EProblemException& e) {
+                LogUnfinishedAnswer(e.Code);
+                ShowProblemMessage(e.Code);
+                UpdateEditModes();
+                return;
+            }
+            problem_->CreateAnswerWindow(*tree);
+            for (;;) {
+                if (!problem_->ShowAnswerWindow(true)) {
+                    problem_->FreeAnswerWindow();
+                    return;
+                }
+                try {
+                    if (problem_->CheckAnswer(*tree))
+                        break;
+                } catch (const EProblemException& e) {
+                    LogWrongAnswer(e.Code);
+                    problem_->ShowAnswerWindow(false);
+                    ShowProblemMessage(e.Code);
+                    problem_->CloseAnswerWindow();
+                    if (problem_->IsA(TProblemClass::Test))
+                        break;
+                }
+            }
+        }
+        AppendAnswerStep(tree ? problem_->AnswerText(*tree) : text, InputModeVaba);
+        ShowStepIfNeeded(topStep_);
+        problem_->FreeAnswerWindow();
+        std::vector<TLoggedStep> logged;
+        for (int32_t i = 0; i <= topStep_; ++i)
+            logged.push_back({Step(i).ExpressionText, Step(i).RuleCode});
+        Log(RightAnswerLogText(record_.InitialExpression, logged));
+        SetSolved(true);
+        if (ports_.Host != nullptr)
+            ports_.Host->ShowSolutionPanel();
+        UpdateEditModes();
+        ports_.Messages->ShowHelpMessage(MsgAt(311));
+        Changed();
+    } catch (const Exception& e) {
+        problem_->FreeAnswerWindow();
+        UpdateEditModes();
+        Log(ExceptionLogText(e.Message(), ClassNameOf(e)));
+    }
+}
+
+// The passes of solving to the end, from tree (the parsed working text) on.
+// Returns normally when the strategy named no further rule or rule 17 was
+// applied; raises TStopSolving for every other end.
+namespace {
+struct TStopSolving {};
+}  // namespace
+
+void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working)
+{
+    int32_t code = problem_->NextRule(*tree);
+    int32_t passes = 0;
+    while (code != -1) {
+        if (++passes > MaxSolveToEndPasses)
+            throw TStopSolving{};
+        auto rule = CreateRuleByCode(code, problem_.get());
+        if (!rule)
+            throw TStopSolving{};
+        const int32_t previousIndex = topStep_;
+        TSolutionStep& step = PushStep();
+        TSolutionStep& previous = Step(previousIndex);
+        previous.StepMarks.clear();
+        step.RuleCode = code;
+        step.StepInputMode = mode;
+        step.StepState = StepStateFinished;
+        step.CaptionIndex = RuleCaptionIndex(code);
+        step.StepMarks.clear();
+        step.EndSign.clear();
+        SetStartSign(step, code);
+        if (rule->NeedsMarks(mode, *tree)) {
+            for (const TSelection& mark : FindRuleSelections(*rule, *tree)) {
+                SelectChild(*tree, mark);
+                previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
+            }
+        }
+        std::unique_ptr<TAvaldis> copy = tree->Clone();
+        std::unique_ptr<TRuleObject> parameter;
+        rule->MakeDefaultParam(*copy, mode, parameter);
+        if (!parameter)
+            parameter = std::make_unique<TRuleObject>();
+        parameter->Text = record_.FirstParameter;
+        step.ParamText = parameter->ToText();
+        step.RuleObject = std::move(parameter);
+        step.CaptionIndex = ParamCaptionIndex(code, step.RuleObject.get(), step.CaptionIndex);
+        rule->Apply(copy, mode, step.RuleObject.get());
+        if (!copy)
+            throw TStopSolving{};
+        TStrings typed;
+        for (const TAvaldis* node : copy->GetConstrained())
+            typed.push_back(node->GetText());
+        std::unique_ptr<TAvaldis> copy2 = tree->Clone();
+        if (rule->CompleteResult(copy2, typed, step.RuleObject.get(), mode) && copy2)
+            copy = std::move(copy2);
+        previous.EditMode = EditModeView;
+        SetEndSign(previous, code);
+        Update(previousIndex);
+        const TConstraintCodes codes = copy->GetConstraintCodes();
+        step.ExpressionText = TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), &codes, &step.StepBoxCodes);
+        if (rule->StageCount(mode, step.RuleObject.get()) == 2) {
+            rule->ApplyStage2(tree, typed, step.RuleObject.get(), mode);
+            if (!tree)
+                throw TStopSolving{};
+            copy = tree->Clone();
+            SetEndSign(step, code);
+            const std::string paramText = step.ParamText;
+            std::unique_ptr<TRuleObject> object = step.RuleObject ? step.RuleObject->Clone() : nullptr;
+            TSolutionStep& second = PushStep();
+            second.RuleCode = code;
+            second.StepInputMode = mode;
+            second.ParamText = paramText;
+            second.RuleObject = std::move(object);
+            second.StepState = StepStateFinished;
+            second.StepMarks.clear();
+            second.EndSign.clear();
+            const TConstraintCodes codes2 = copy->GetConstraintCodes();
+            second.ExpressionText =
+                TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), &codes2, &second.StepBoxCodes);
+            SetStartSign(second, code);
+            second.CaptionIndex = SecondStageCaptionIndex(code, second.RuleObject.get(), RuleCaptionIndex(code));
+        }
+        working = TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), nullptr, nullptr);
+        if (code == 17)
+            return;
+        tree = ParseText(working);  // EParseException ends the whole operation
+        code = problem_->NextRule(*tree);
+    }
+    // No further rule: the answer is due only when the expression is final.
+    problem_->CheckFinal(*tree);
+}
+
+void TTaskSession::SolveToEnd(int32_t mode)
+{
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    const int32_t start = topStep_;
+    const std::string startText = CurrentStep().ExpressionText;
+    std::string working = startText;
+    std::unique_ptr<TAvaldis> tree;
+    try {
+        tree = ParseText(startText);
+    } catch (const Exception&) {
+        tree.reset();
+    }
+    std::string answer = startText;
+    bool finished = true;
+    int32_t problemCode = -1;
+    if (tree) {
+        const std::string treeText = startText;
+        try {
+            SolveToEndPasses(std::move(tree), mode, working);
+            // The answer of the final expression (after rule 17 the step's text itself).
+            answer = working;
+            if (CurrentStep().RuleCode != 17) {
+                auto last = ParseText(working);
+                answer = problem_->AnswerText(*last);
+            }
+        } catch (const EProblemException& e) {
+            finished = false;
+            problemCode = e.Code;
+        } catch (const Exception&) {
+            finished = false;
+        } catch (const TStopSolving&) {
+            finished = false;
+        }
+    }
+    // Every step made so far is kept and shown, whatever ended the passes.
+    if (finished) {
+        AppendAnswerStep(answer, mode);
+        SetSolved(true);
+    }
+    for (int32_t i = start; i < topStep_; ++i)
+        Step(i).EditMode = EditModeView;
+    if (topStep_ > start || finished) {
+        try {
+            auto record = NewHelp<TAutoSolveHelpRecord>(-1, mode);
+            record.Expression = startText;
+            record.StepIndex = start;
+            record.FinalExpression = CurrentStep().ExpressionText;
+            ports_.Records->AddAutoSolveHelp(record);
+        } catch (...) {
+        }
+    }
+    if (active_) {
+        DeactivateTask();
+        ActivateTask();
+    } else {
+        UpdateEditModes();
+    }
+    if (problemCode >= 0)
+        ShowProblemMessage(problemCode);
+    Changed();
+}
+
+}  // namespace kolvik

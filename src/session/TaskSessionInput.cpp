@@ -1,0 +1,280 @@
+// The input stages of a step: checking the typed result, the second stage,
+// cancelling, and the structured result's terms.
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "files/ActionLog.h"
+#include "rules/RuleFactory.h"
+#include "session/TaskSession.h"
+
+namespace kolvik {
+
+// The checks of the current input stage. False: the input was refused (the
+// learner was told). completed: CompleteResult replaced the step's text.
+bool TTaskSession::CheckInput(bool& completed)
+{
+    completed = false;
+    TSolutionStep& current = CurrentStep();
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return false;
+    const TStrings typed = current.Typed();
+    if (current.StepState == StepStateFirstInput) {
+        std::unique_ptr<TAvaldis> source = MarkedExpression(Step(topStep_ - 1));
+        try {
+            rule->CheckTypedResult(*source, typed, current.RuleObject.get(), current.StepInputMode);
+        } catch (const EArithmException& e) {
+            ReportArithmError(e.Code);
+            return false;
+        } catch (const ERuleException& e) {
+            if (!ReportInputError(e, typed, {}))
+                return false;
+        }
+        try {
+            if (rule->CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
+                current.ExpressionText = source->TextWithFilledBoxes();
+                current.StepBoxCodes = source->GetConstraintCodes();
+                completed = true;
+            }
+        } catch (const EArithmException& e) {
+            ReportArithmError(e.Code);
+            return false;
+        } catch (const ERuleException& e) {
+            if (!ReportInputError(e, typed, {}))
+                return false;
+        }
+    } else if (current.StepState == StepStateSecondInput) {
+        std::unique_ptr<TAvaldis> source = MarkedExpression(Step(topStep_ - 2));
+        const TStrings first = Step(topStep_ - 1).Typed();
+        try {
+            rule->CheckStage2Result(*source, typed, current.RuleObject.get(), current.StepInputMode, first);
+        } catch (const EArithmException& e) {
+            ReportArithmError(e.Code);
+            return false;
+        } catch (const ERuleException& e) {
+            if (!ReportInputError(e, typed, first))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The accepted input: the second stage follows, or the step is complete.
+bool TTaskSession::FinishInput()
+{
+    TSolutionStep& current = CurrentStep();
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return false;
+    const int32_t ruleCode = current.RuleCode;
+    const int32_t mode = current.StepInputMode;
+    if (current.StepState == StepStateFirstInput && rule->StageCount(mode, current.RuleObject.get()) > 1) {
+        std::unique_ptr<TAvaldis> source = MarkedExpression(Step(topStep_ - 1));
+        rule->ApplyStage2(source, current.Typed(), current.RuleObject.get(), mode);
+        if (!source)
+            throw EInternalError("the rule left no second stage");
+        current.EditMode = EditModeView;
+        current.StepState = StepStateFinished;
+        SetEndSign(current, ruleCode);
+        Update(topStep_);
+        std::unique_ptr<TRuleObject> copy = current.RuleObject ? current.RuleObject->Clone() : nullptr;
+        TSolutionStep& next = PushStep();
+        next.RuleCode = ruleCode;
+        next.StepInputMode = mode;
+        next.RuleObject = std::move(copy);
+        next.ParamText = next.RuleObject ? next.RuleObject->ToText() : std::string();
+        next.StepState = StepStateSecondInput;
+        next.CaptionIndex = SecondStageCaptionIndex(ruleCode, next.RuleObject.get(), RuleCaptionIndex(ruleCode));
+        next.StepBoxCodes = source->GetConstraintCodes();
+        next.ExpressionText = source->TextWithEmptyBoxes();
+        next.StepMarks.clear();
+        next.EndSign.clear();
+        SetStartSign(next, ruleCode);
+        ShowStepIfNeeded(topStep_);
+        UpdateEditModes();
+        if (next.StepBoxCodes.empty())
+            ConfirmInput();
+        return true;
+    }
+    current.EditMode = EditModeCurrent;
+    current.StepState = StepStateFinished;
+    Update(topStep_);
+    Log(ApplyRuleOkLogText(ruleCode));
+    return true;
+}
+
+bool TTaskSession::ConfirmInput()
+{
+    if (topStep_ < 1)
+        return false;
+    const int32_t state = CurrentStep().StepState;
+    if (state != StepStateFirstInput && state != StepStateSecondInput)
+        return false;  // nothing is being typed
+    Unsaved();
+    {
+        bool completed = false;
+        try {
+            if (!CheckInput(completed))
+                return false;
+            if (completed)
+                Update(topStep_);
+        } catch (const ERuleException& e) {
+            ReportInputError(e, CurrentStep().Typed(), {});
+            return false;
+        }
+    }
+    bool accepted = false;
+    try {
+        accepted = FinishInput();
+    } catch (const ERuleException& e) {
+        ReportInputError(e, CurrentStep().Typed(), {});
+        return false;
+    }
+    if (accepted) {
+        UpdateEditModes();
+        Changed();
+    }
+    return accepted;
+}
+
+void TTaskSession::CancelInput()
+{
+    if (topStep_ < 1)
+        return;
+    Unsaved();
+    TSolutionStep& current = CurrentStep();
+    if (current.StepState == StepStateSecondInput) {
+        if (topStep_ >= 2 && !NeedsMarks(current.RuleCode, current.StepInputMode, Step(topStep_ - 2).ExpressionText)) {
+            StepBack(false);
+            return;
+        }
+        if (current.Shown)
+            ports_.Views->HideStep(topStep_);
+        current.Shown = false;
+        TSolutionStep& first = Step(topStep_ - 1);
+        first.StepState = StepStateFirstInput;
+        ClearEndSign(first);
+        Update(topStep_ - 1);
+        --topStep_;
+        Changed();
+        UpdateEditModes();
+        if (CurrentStep().StepBoxCodes.empty())
+            CancelInput();
+        return;
+    }
+    if (current.StepState == StepStateFirstInput) {
+        if (current.Shown)
+            ports_.Views->HideStep(topStep_);
+        current.Shown = false;
+        current.StepState = StepStateMarking;
+        TSolutionStep& previous = Step(topStep_ - 1);
+        ClearEndSign(previous);
+        Update(topStep_ - 1);
+        UpdateEditModes();
+        Changed();
+    }
+}
+
+// ---- Structured result ----
+
+void TTaskSession::RebuildTemplate()
+{
+    try {
+        TSolutionStep& current = CurrentStep();
+        auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+        if (!rule)
+            return;
+        const TStrings typed = current.Typed();
+        std::unique_ptr<TAvaldis> source;
+        if (current.StepState == StepStateSecondInput) {
+            const TSolutionStep& first = Step(topStep_ - 1);
+            source = MarkedExpression(Step(topStep_ - 2));
+            rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), first.StepInputMode);
+        } else {
+            source = MarkedExpression(Step(topStep_ - 1));
+            rule->Apply(source, current.StepInputMode, current.RuleObject.get());
+        }
+        if (!source)
+            return;
+        const std::string pattern = source->TextWithEmptyBoxes();
+        std::string text;
+        size_t next = 0;
+        size_t i = 0;
+        while (i < pattern.size()) {
+            if (next < typed.size() && pattern.compare(i, 2, "??") == 0) {
+                text += "?" + typed[next++] + "?";
+                i += 2;
+            } else if (next >= typed.size()) {
+                text += pattern.substr(i);
+                break;
+            } else {
+                text += pattern[i++];
+            }
+        }
+        current.StepBoxCodes = source->GetConstraintCodes();
+        current.ExpressionText = text;
+        Update(topStep_);
+    } catch (...) {
+        // The template stays as it was.
+    }
+}
+
+TRuleExtObject* TTaskSession::StructuredCurrent()
+{
+    if (topStep_ < 1)
+        return nullptr;
+    Unsaved();
+    return CurrentStep().StructuredObject();
+}
+
+void TTaskSession::AddResultTerm()
+{
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const int n = current.Shown ? 2 * (static_cast<int>(current.StepBoxCodes.size()) - 1) : 0;
+    ext->A += 1;
+    RebuildTemplate();
+    if (current.Shown)
+        ports_.Views->FocusStep(topStep_, NthPos("?", n + 2, current.ExpressionText));
+}
+
+void TTaskSession::RemoveResultTerm()
+{
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    ext->A = std::max(1, ext->A - 1);
+    RebuildTemplate();
+}
+
+void TTaskSession::ResultStructureHelp(bool log)
+{
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const std::string textBefore = current.ExpressionText;
+    const TConstraintCodes codesBefore = current.StepBoxCodes;
+    ext->A = ext->B;
+    RebuildTemplate();
+    if (!log)
+        return;
+    try {
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        auto record = NewHelp<TStructureExtendHelpRecord>(current.RuleCode, current.StepInputMode);
+        record.Expression = previous.ExpressionText;
+        record.Selections = previous.StepMarks;
+        record.StepIndex = topStep_;
+        record.InputText = textBefore;
+        record.ExtendedText = current.ExpressionText;
+        record.ConstraintCodes = codesBefore;
+        record.ExtendedCodes = current.StepBoxCodes;
+        ports_.Records->AddStructureExtendHelp(record);
+    } catch (...) {
+    }
+}
+
+}  // namespace kolvik
