@@ -131,9 +131,7 @@ std::string TUserError::ToString() const
 
 std::unique_ptr<TUserError> TUserError::ReadFromString(std::string_view& text)
 {
-    std::string_view rest = text;
-    std::unique_ptr<TUserError> record = ReadingSolutionFile([&rest] {
-        TLahLineReader in(rest);
+    return ReadRecordLines(text, [](TLahLineReader& in) {
         const int32_t kind = in.Int(0, 9);
         int32_t charset = 0;
         TDateTime time;
@@ -142,8 +140,6 @@ std::unique_ptr<TUserError> TUserError::ReadFromString(std::string_view& text)
         r->Time = time;
         return r;
     });
-    text = rest;
-    return record;
 }
 
 TUserEditorSelectError::TUserEditorSelectError(TUserErrorFields fields, std::string expression,

@@ -118,9 +118,7 @@ std::string TUserHelp::ToString() const
 
 std::unique_ptr<TUserHelp> TUserHelp::ReadFromString(std::string_view& text)
 {
-    std::string_view rest = text;
-    std::unique_ptr<TUserHelp> record = ReadingSolutionFile([&rest] {
-        TLahLineReader in(rest);
+    return ReadRecordLines(text, [](TLahLineReader& in) {
         const int32_t kind = in.Int(0, 7);
         int32_t charset = 0;
         TDateTime time;
@@ -129,8 +127,6 @@ std::unique_ptr<TUserHelp> TUserHelp::ReadFromString(std::string_view& text)
         r->Time = time;
         return r;
     });
-    text = rest;
-    return record;
 }
 
 TUserRuleSelectHelp::TUserRuleSelectHelp(TUserHelpFields fields, int32_t suggestedRuleId)

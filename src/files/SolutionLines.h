@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "files/DateTimeText.h"
 #include "model/CommonTypes.h"
@@ -57,6 +58,27 @@ decltype(auto) ReadingSolutionFile(F&& read)
         throw;
     } catch (...) {
         FailSolutionFile();
+    }
+}
+
+// Reads one record from the front of the text: `read` gets a line reader
+// over it, and the text is consumed only when reading succeeds; any fault is
+// EIncorrectLahFail with code 3.
+template <class F>
+auto ReadRecordLines(std::string_view& text, F&& read)
+{
+    std::string_view rest = text;
+    auto readRest = [&rest, &read] {
+        TLahLineReader in(rest);
+        return read(in);
+    };
+    if constexpr (std::is_void_v<decltype(readRest())>) {
+        ReadingSolutionFile(readRest);
+        text = rest;
+    } else {
+        auto result = ReadingSolutionFile(readRest);
+        text = rest;
+        return result;
     }
 }
 

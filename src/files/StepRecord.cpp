@@ -30,9 +30,7 @@ void SaveStepRecord(const TStepRecord& step, std::string& text)
 
 void LoadStepRecord(std::string_view& text, TStepRecord& step)
 {
-    std::string_view rest = text;
-    ReadingSolutionFile([&rest, &step] {
-        TLahLineReader in(rest);
+    ReadRecordLines(text, [&step](TLahLineReader& in) {
         step.RuleCode = in.IntOrNone(0, 53);
         step.StepState = in.Int(0, 3);
         step.StepInputMode = in.IntOrNone(0, 2);
@@ -49,7 +47,6 @@ void LoadStepRecord(std::string_view& text, TStepRecord& step)
         // not when the step is shown.
         (void)step.CreateRuleObject();
     });
-    text = rest;
 }
 
 }  // namespace kolvik
