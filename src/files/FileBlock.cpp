@@ -61,7 +61,9 @@ void LoeYldParamsFailiStringist(std::string_view& text, TFileBlock& block)
     block.TextForTeacher = TakeBlockLine(text);
 }
 
-std::string SalvestaYldParamsFailiStringi(const TFileBlock& block)
+namespace {
+
+std::string BlockText(const TFileBlock& block, std::string_view passwordLine)
 {
     std::string text;
     AppendLine(text, block.FileRuleHelpOff);
@@ -71,15 +73,26 @@ std::string SalvestaYldParamsFailiStringi(const TFileBlock& block)
     AppendLine(text, block.FileInputMode >= 0 && block.FileInputMode <= 2 ? block.FileInputMode : 0);
     AppendLine(text, block.PerTaskSettings);
     AppendLine(text, block.PasswordOff);
-    if (!block.HasPassword())
-        AppendLine(text, "");
-    else if (IsPasswordHash(block.FilePassword))
-        AppendLine(text, block.FilePassword);
-    else
-        AppendLine(text, HashPassword(block.FilePassword));
+    AppendLine(text, passwordLine);
     AppendLine(text, block.TextForLearner);
     AppendLine(text, block.TextForTeacher);
     return text;
+}
+
+}  // namespace
+
+std::string SalvestaYldParamsFailiStringi(const TFileBlock& block)
+{
+    if (!block.HasPassword())
+        return BlockText(block, "");
+    if (IsPasswordHash(block.FilePassword))
+        return BlockText(block, block.FilePassword);
+    return BlockText(block, HashPassword(block.FilePassword));
+}
+
+std::string SalvestaYldParamsIlmaParoolita(const TFileBlock& block)
+{
+    return BlockText(block, "");
 }
 
 }  // namespace kolvik

@@ -45,5 +45,8 @@ void LoeYldParamsFailiStringist(std::string_view& text, TFileBlock& block);
 // clear-text password read from an older file is hashed now). A text field
 // with a line break raises EInternalError.
 std::string SalvestaYldParamsFailiStringi(const TFileBlock& block);
+// The same ten lines with line 8 always empty: the block of a solution file,
+// which never carries the task file's password.
+std::string SalvestaYldParamsIlmaParoolita(const TFileBlock& block);
 
 }  // namespace kolvik

@@ -114,6 +114,12 @@ TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const T
     } catch (...) {
         throw EIncorrectYlsFail(TaskFault);
     }
+    ApplyFileSettings(record, block);
+    return task;
+}
+
+void ApplyFileSettings(TTaskRecord& record, const TFileBlock& block)
+{
     if (block.PerTaskSettings == 0) {
         record.RuleHelpOff = block.FileRuleHelpOff;
         record.MarkHelpOff = block.FileMarkHelpOff;
@@ -121,7 +127,6 @@ TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const T
         record.SolveToEndOff = block.FileSolveToEndOff;
         record.TaskInputMode = block.FileInputMode;
     }
-    return task;
 }
 
 std::vector<TOpenedTask> OpenTasks(const TTaskFile& file, const TTaskOpening& opening)

@@ -72,6 +72,10 @@ struct TOpenedTask {
 // (BracesToSpaces). Nothing happens when the parameter text is empty.
 void FillTaskTextPlaceholder(TTaskRecord& record);
 
+// When the block's PerTaskSettings is 0, its help flags and input mode
+// replace the task's.
+void ApplyFileSettings(TTaskRecord& record, const TFileBlock& block);
+
 // Opens one task of the file: a generated task (Generated 1) gets a new
 // expression and parameters from the generator at its level and its text
 // filled (FillTaskTextPlaceholder); the problem object is built from the
