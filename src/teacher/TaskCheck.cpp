@@ -25,11 +25,14 @@ const TAvaldis* FindBadPowerIn(const TAvaldis& node, int depth)
         if (exponent == nullptr || !TTypeChecker::IsTaisarvWithModes(exponent, 2, 1))
             return exponent != nullptr ? exponent : &node;
     }
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        if (const TAvaldis* child = node.GetChild(i)) {
-            if (const TAvaldis* bad = FindBadPowerIn(*child, depth + 1))
-                return bad;
-        }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return nullptr;
+    for (const auto& child : container->Children()) {
+        if (child == nullptr)
+            continue;
+        if (const TAvaldis* bad = FindBadPowerIn(*child, depth + 1))
+            return bad;
     }
     return nullptr;
 }
