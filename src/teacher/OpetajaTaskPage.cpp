@@ -64,6 +64,15 @@ constexpr std::size_t kHelpCaptions[4] = {154, 157, 160, 163};
 
 void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled); }
 
+// Shows a text in a view-only formula of a scroll box, without a caret.
+void ShowInView(TFrameAvaldis* frame, TMyScrollBox* box, const std::string& text)
+{
+    frame->SetText(text);
+    frame->SetCursorShown(false);
+    frame->RedrawDetached();
+    box->FitContent(2);
+}
+
 }  // namespace
 
 void TFormOpetajaMain::BuildPages()
@@ -113,12 +122,17 @@ void TFormOpetajaMain::BuildTaskPage()
     parametersLabel->setObjectName("LabelParameetrid");
     parametersRow->addWidget(parametersLabel);
     ScrollBoxParameetrid = NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
-    ScrollBoxParameetrid->setMaximumHeight(48);
     parametersRow->addWidget(ScrollBoxParameetrid, 1);
     expression->addLayout(parametersRow);
     page->addWidget(expressionGroup);
 
     FrameAvaldisUlesanne = NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
+    // The entered expression is typed on white.
+    QPalette white = ScrollBoxAvaldis->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBoxAvaldis->setPalette(white);
+    ScrollBoxAvaldis->ContentWidget()->setAutoFillBackground(true);
+    ScrollBoxAvaldis->ContentWidget()->setPalette(white);
     FrameAvaldisParameetrid2 = NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
     FrameAvaldisParameetrid2->RedrawDetached();
 
@@ -327,8 +341,7 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
     RadioButtonSis->setChecked(true);
     FrameAvaldisUlesanne->SetText({});
     FrameAvaldisUlesanne->RedrawFormula(false);
-    FrameAvaldisParameetrid2->SetText({});
-    FrameAvaldisParameetrid2->RedrawDetached();
+    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     SetHelpAndModeFromBlock();
     SpeedButtonLisaUuena->setVisible(false);
     OverrideUldised();
@@ -359,8 +372,7 @@ void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
     RadioButtonSis->setChecked(true);
     FrameAvaldisUlesanne->SetText(record.InitialExpression);
     FrameAvaldisUlesanne->RedrawFormula(false);
-    FrameAvaldisParameetrid2->SetText(record.ParameterText);
-    FrameAvaldisParameetrid2->RedrawDetached();
+    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, record.ParameterText);
     const int32_t helpOff[4] = {record.RuleHelpOff, record.MarkHelpOff, record.InputHelpOff, record.SolveToEndOff};
     SetHelpAndMode(helpOff, record.TaskInputMode);
 }

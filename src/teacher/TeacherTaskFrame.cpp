@@ -49,6 +49,7 @@ void TFrameUlesanneListisOpetaja::ShowRecord()
 {
     UpdateLabel();
     formula_->SetText(Record.Generated == 1 ? std::string() : Record.InitialExpression);
+    formula_->SetCursorShown(false);  // a view: no caret until it has the focus
     formula_->RedrawDetached();
     FitWidth(width());
 }

@@ -240,7 +240,10 @@ private slots:
         f.Window.UlesanneActivate(f.Window.TaskFrames[1]->Formula());
         QCOMPARE(f.Window.EditTekst->text(), QString("Kontrolli, kas arv ... on võrrandi lahend"));
         QVERIFY(f.Window.SpeedButtonLisaUuena->isVisible());
-        QVERIFY(!f.Window.SpeedButtonLisa->isEnabled());
+        for (QToolButton* button : {f.Window.SpeedButtonLisa, f.Window.SpeedButtonParanda, f.Window.SpeedButtonKustuta,
+                                    f.Window.SpeedButtonSave, f.Window.SpeedButtonAlla})
+            QVERIFY(!button->isEnabled());  // the list waits while a page is open
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("x=?3?"));
         f.Screenshot("teacher_task_editor.png");
         f.Window.SpeedButtonLisaUuena->click();
         QCOMPARE(f.Window.TaskFrames.size(), std::size_t(5));
