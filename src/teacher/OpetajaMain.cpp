@@ -119,6 +119,13 @@ void TFormOpetajaMain::BuildListControls()
     SpeedButtonLisa->setText("+");
     SpeedButtonParanda = NewListButton(PanelLeftRightBut, "SpeedButtonParanda", QStyle::SP_FileDialogDetailedView);
     SpeedButtonKustuta = NewListButton(PanelLeftRightBut, "SpeedButtonKustuta", QStyle::SP_TrashIcon);
+    // The glyphs drawn as text are as large as the pictures beside them.
+    for (QToolButton* button : {SpeedButtonEsimeseks, SpeedButtonViimaseks, SpeedButtonLisa}) {
+        QFont glyph = button->font();
+        glyph.setPointSize(14);
+        glyph.setBold(true);
+        button->setFont(glyph);
+    }
     auto* column = new QVBoxLayout(PanelLeftRightBut);
     column->setContentsMargins(1, 0, 1, 4);
     column->setSpacing(0);

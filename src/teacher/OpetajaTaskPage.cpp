@@ -271,8 +271,10 @@ void TFormOpetajaMain::ApplyPageTexts()
         auto* picture = new QLabel(TabSheetJuhis);
         if (!tool->icon().isNull())
             picture->setPixmap(tool->icon().pixmap(20, 20));
-        else
+        else {
+            picture->setFont(tool->font());
             picture->setText(tool->text());
+        }
         picture->setAlignment(Qt::AlignCenter);
         picture->setFixedWidth(28);
         auto* hint = new QLabel(tool->toolTip(), TabSheetJuhis);
