@@ -1,0 +1,19 @@
+// The teacher program: the task-file editor.
+#include <QApplication>
+
+#include "generators/RandomSource.h"
+#include "teacher/OpetajaMain.h"
+#include "workspace/ParamWindow.h"
+#include "workspace/QtMessageService.h"
+#include "workspace/RandomSeed.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    kolvik::InstallQtMessageService();
+    kolvik::InstallParamWindowCreator();
+    kolvik::SetSeedRandomFunction(&kolvik::SeedRandom);
+    kolvik::TFormOpetajaMain window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,731 @@
+#include "teacher/OpetajaMain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "editor/FormulaEditorWidget.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsKeys.h"
+#include "teacher/TeacherTaskFrame.h"
+#include "teacher/WordExport.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int kListGap = 10;
+constexpr int kButtonSize = 25;
+constexpr const char* kYlsExtension = "yls";
+
+std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
+
+QToolButton* NewListButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // the focused task keeps the focus
+    return button;
+}
+
+QAction* NewMenuAction(QMenu* menu, const char* name)
+{
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    return action;
+}
+
+// The dialogs' filter: "Ülesannete failid (*.yls)|*.yls" in the dialog's form.
+QString YlsFilter()
+{
+    const std::string caption = Msg(271);
+    if (caption.empty())
+        return QString();
+    return ToQString(caption) + " (*." + kYlsExtension + ")";
+}
+
+}  // namespace
+
+TFormOpetajaMain::TFormOpetajaMain(QWidget* parent)
+    : TFormOpetajaMain(DetectAppPaths(QCoreApplication::applicationDirPath().toStdString()), parent)
+{
+}
+
+TFormOpetajaMain::TFormOpetajaMain(const TAppPaths& paths, QWidget* parent)
+    : TFormTemplate(paths, parent), WordExport(std::make_unique<TWordExport>())
+{
+    setObjectName("FormOpetajaMain");
+    setMinimumSize(810, 701);
+    resize(900, 701);
+    SetStatusPanels({300, 150, 150, 50});
+    FileDialog = [this](TFileDialogKind kind, const QString& folder) { return StandardFileDialog(kind, folder); };
+    BuildListControls();
+    BuildMenus();
+    BuildPages();
+    RakendaKeel();
+    UusFail();
+}
+
+TFormOpetajaMain::~TFormOpetajaMain() = default;
+
+// ---- building -------------------------------------------------------------
+
+void TFormOpetajaMain::BuildListControls()
+{
+    // The list of task frames, stacked by hand (UlesanneResize).
+    ScrollBoxYlesanded->setWidgetResizable(false);
+    ListBox = new QWidget;
+    ListBox->setObjectName("ListBox");
+    ListBox->setAutoFillBackground(true);
+    QPalette white = ListBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ListBox->setPalette(white);
+    ScrollBoxYlesanded->setWidget(ListBox);
+
+    // The button column at the right of the list.
+    PanelLeftRightBut = new QFrame(PanelLeftIlmaUlemBut);
+    PanelLeftRightBut->setObjectName("PanelLeftRightBut");
+    PanelLeftRightBut->setFixedWidth(kButtonSize + 2);
+    SpeedButtonEsimeseks = NewListButton(PanelLeftRightBut, "SpeedButtonEsimeseks", QStyle::SP_ArrowUp);
+    SpeedButtonEsimeseks->setIcon(QIcon());
+    SpeedButtonEsimeseks->setText(QString::fromUtf8("\u2912"));  // up to the bar
+    SpeedButtonUlesse = NewListButton(PanelLeftRightBut, "SpeedButtonUlesse", QStyle::SP_ArrowUp);
+    SpeedButtonAlla = NewListButton(PanelLeftRightBut, "SpeedButtonAlla", QStyle::SP_ArrowDown);
+    SpeedButtonViimaseks = NewListButton(PanelLeftRightBut, "SpeedButtonViimaseks", QStyle::SP_ArrowDown);
+    SpeedButtonViimaseks->setIcon(QIcon());
+    SpeedButtonViimaseks->setText(QString::fromUtf8("\u2913"));  // down to the bar
+    SpeedButtonLisa = NewListButton(PanelLeftRightBut, "SpeedButtonLisa", QStyle::SP_FileDialogNewFolder);
+    SpeedButtonLisa->setIcon(QIcon());
+    SpeedButtonLisa->setText("+");
+    SpeedButtonParanda = NewListButton(PanelLeftRightBut, "SpeedButtonParanda", QStyle::SP_FileDialogDetailedView);
+    SpeedButtonKustuta = NewListButton(PanelLeftRightBut, "SpeedButtonKustuta", QStyle::SP_TrashIcon);
+    // The glyphs drawn as text are as large as the pictures beside them.
+    for (QToolButton* button : {SpeedButtonEsimeseks, SpeedButtonViimaseks, SpeedButtonLisa}) {
+        QFont glyph = button->font();
+        glyph.setPointSize(14);
+        glyph.setBold(true);
+        button->setFont(glyph);
+    }
+    auto* column = new QVBoxLayout(PanelLeftRightBut);
+    column->setContentsMargins(1, 0, 1, 4);
+    column->setSpacing(0);
+    column->addStretch(1);
+    column->addWidget(SpeedButtonEsimeseks);
+    column->addWidget(SpeedButtonUlesse);
+    column->addWidget(SpeedButtonAlla);
+    column->addWidget(SpeedButtonViimaseks);
+    column->addStretch(1);
+    column->addWidget(SpeedButtonLisa);
+    column->addWidget(SpeedButtonParanda);
+    column->addWidget(SpeedButtonKustuta);
+
+    auto* listAndButtons = new QWidget(PanelLeftIlmaUlemBut);
+    auto* row = new QHBoxLayout(listAndButtons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    PanelLeftIlmaUlemBut->layout()->replaceWidget(ScrollBoxYlesanded, listAndButtons);
+    row->addWidget(ScrollBoxYlesanded, 1);
+    row->addWidget(PanelLeftRightBut);
+
+    connect(SpeedButtonEsimeseks, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonEsimeseksClick);
+    connect(SpeedButtonUlesse, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonUlesseClick);
+    connect(SpeedButtonAlla, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonAllaClick);
+    connect(SpeedButtonViimaseks, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonViimaseksClick);
+    connect(SpeedButtonLisa, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonLisaClick);
+    connect(SpeedButtonParanda, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonParandaClick);
+    connect(SpeedButtonKustuta, &QToolButton::clicked, this, &TFormOpetajaMain::SpeedButtonKustutaClick);
+    for (QToolButton* button : {SpeedButtonUus, SpeedButtonAva, SpeedButtonSave})
+        button->setFocusPolicy(Qt::NoFocus);
+}
+
+void TFormOpetajaMain::BuildMenus()
+{
+    MnSalvesta1->setVisible(true);
+    MnSalvestakui1->setVisible(true);
+    MnEkspordiWordi1 = new QAction(MnFail1);
+    MnEkspordiWordi1->setObjectName("MnEkspordiWordi1");
+    MnFail1->insertAction(N2, MnEkspordiWordi1);
+
+    MnUlesanded1->addSeparator();
+    MnLisa1 = NewMenuAction(MnUlesanded1, "MnLisa1");
+    MnParanda1 = NewMenuAction(MnUlesanded1, "MnParanda1");
+    MnKustuta1 = NewMenuAction(MnUlesanded1, "MnKustuta1");
+    MnUlesanded1->addSeparator();
+    MnLiigutaEsimeseks1 = NewMenuAction(MnUlesanded1, "MnLiigutaEsimeseks1");
+    MnLiigutaUlesse1 = NewMenuAction(MnUlesanded1, "MnLiigutaUlesse1");
+    MnLiigutaAlla1 = NewMenuAction(MnUlesanded1, "MnLiigutaAlla1");
+    MnLiigutaViimaseks1 = NewMenuAction(MnUlesanded1, "MnLiigutaViimaseks1");
+
+    connect(MnUus1, &QAction::triggered, this, &TFormOpetajaMain::MnUus1Click);
+    connect(MnAva1, &QAction::triggered, this, &TFormOpetajaMain::MnAva1Click);
+    connect(MnSalvesta1, &QAction::triggered, this, &TFormOpetajaMain::MnSalvesta1Click);
+    connect(MnSalvestakui1, &QAction::triggered, this, &TFormOpetajaMain::MnSalvestakui1Click);
+    connect(MnEkspordiWordi1, &QAction::triggered, this, &TFormOpetajaMain::MnEkspordiWordi1Click);
+    connect(MnEelmine1, &QAction::triggered, this, &TFormOpetajaMain::MnEelmine1Click);
+    connect(MnJargmine1, &QAction::triggered, this, &TFormOpetajaMain::MnJargmine1Click);
+    connect(MnLisa1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonLisaClick);
+    connect(MnParanda1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonParandaClick);
+    connect(MnKustuta1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonKustutaClick);
+    connect(MnLiigutaEsimeseks1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonEsimeseksClick);
+    connect(MnLiigutaUlesse1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonUlesseClick);
+    connect(MnLiigutaAlla1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonAllaClick);
+    connect(MnLiigutaViimaseks1, &QAction::triggered, this, &TFormOpetajaMain::SpeedButtonViimaseksClick);
+    // Opening a menu refreshes the items' enabled state.
+    connect(MnFail1, &QMenu::aboutToShow, this, &TFormOpetajaMain::UpdateTegevused);
+    connect(MnUlesanded1, &QMenu::aboutToShow, this, &TFormOpetajaMain::UpdateTegevused);
+}
+
+void TFormOpetajaMain::RakendaKeel()
+{
+    TFormTemplate::RakendaKeel();
+    if (MnEkspordiWordi1 == nullptr)
+        return;  // called by the base before this window's controls exist
+    setWindowTitle(QMsg(117));
+    MnEkspordiWordi1->setText(QMsg(337));
+    MnLisa1->setText(QMsg(118));
+    MnParanda1->setText(QMsg(119));
+    MnKustuta1->setText(QMsg(120));
+    MnLiigutaEsimeseks1->setText(QMsg(121));
+    MnLiigutaUlesse1->setText(QMsg(122));
+    MnLiigutaAlla1->setText(QMsg(123));
+    MnLiigutaViimaseks1->setText(QMsg(124));
+    SpeedButtonUus->setToolTip(QMsg(125));
+    SpeedButtonAva->setToolTip(QMsg(126));
+    SpeedButtonSave->setToolTip(QMsg(127));
+    SpeedButtonEsimeseks->setToolTip(QMsg(132));
+    SpeedButtonUlesse->setToolTip(QMsg(133));
+    SpeedButtonAlla->setToolTip(QMsg(134));
+    SpeedButtonViimaseks->setToolTip(QMsg(135));
+    SpeedButtonLisa->setToolTip(QMsg(136));
+    SpeedButtonParanda->setToolTip(QMsg(137));
+    SpeedButtonKustuta->setToolTip(QMsg(138));
+    ApplyPageTexts();
+    ShowStatusFileName();
+}
+
+// ---- showing and closing ----------------------------------------------------
+
+void TFormOpetajaMain::FormShow()
+{
+    TFormTemplate::FormShow();
+    RakendaKeel();
+    UusFail();
+}
+
+bool TFormOpetajaMain::FormCloseQuery() { return TFormTemplate::FormCloseQuery() && AskSaveChanges(); }
+
+void TFormOpetajaMain::FormClose()
+{
+    TFormTemplate::FormClose();
+    ClearTasks();
+}
+
+// ---- the open file ------------------------------------------------------------
+
+void TFormOpetajaMain::SetSalvestamata(bool value)
+{
+    salvestamata_ = value;
+    ShowStatusFileName();
+}
+
+void TFormOpetajaMain::SetUlesanneFailName(const std::string& name)
+{
+    ulesanneFailName_ = name;
+    ShowStatusFileName();
+}
+
+void TFormOpetajaMain::ShowStatusFileName()
+{
+    if (StatusPanels.empty())
+        return;
+    QString text = QFileInfo(ToQString(ulesanneFailName_)).fileName();
+    if (salvestamata_)
+        text += " (*)";
+    StatusPanels[0]->setText(text);
+}
+
+void TFormOpetajaMain::ClearTasks()
+{
+    for (TFrameUlesanneListisOpetaja* frame : TaskFrames)
+        delete frame;
+    TaskFrames.clear();
+    FocusedTaskFormula = nullptr;
+    if (ListBox != nullptr)
+        ListBox->resize(0, 0);
+}
+
+void TFormOpetajaMain::UusFail()
+{
+    SetSalvestamata(false);
+    ClearTasks();
+    SetUlesanneFailName({});
+    FileBlock = TFileBlock{};
+    FileBlock.PasswordOff = 1;
+    FileBlock.FilePassword.clear();
+    FileBlock.TextForLearner.clear();
+    FileBlock.TextForTeacher.clear();
+    for (std::size_t i = 379; i <= 385; ++i)
+        FileBlock.TextForTeacher += Msg(i) + "||";
+    HideAllTabs();
+    FocusedTaskFormula = nullptr;
+}
+
+bool TFormOpetajaMain::AskSaveChanges()
+{
+    while (salvestamata_) {
+        switch (MessageDlg(Msg(288), TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel)) {
+        case TModalResult::Yes:
+            MnSalvesta1Click();
+            return !salvestamata_;
+        case TModalResult::No:
+            return true;
+        case TModalResult::Cancel:
+            return false;
+        default:
+            break;  // asked again
+        }
+    }
+    return true;
+}
+
+std::string TFormOpetajaMain::AskFolder(const char* key) const
+{
+    return IniFile().ReadString(SectionDirectories, key, Paths().ProgramDirText());
+}
+
+void TFormOpetajaMain::StoreFolder(const char* key, const QString& file)
+{
+    // A settings file that cannot be written only forgets the folder.
+    try {
+        QString folder = QFileInfo(file).absolutePath();
+        if (!folder.endsWith('/'))
+            folder += '/';
+        IniFile().WriteString(SectionDirectories, key, FromQString(folder));
+    } catch (...) {
+    }
+}
+
+std::optional<QString> TFormOpetajaMain::StandardFileDialog(TFileDialogKind kind, const QString& folder)
+{
+    QString file;
+    switch (kind) {
+    case TFileDialogKind::OpenTasks:
+        file = QFileDialog::getOpenFileName(this, QString(), folder, YlsFilter());
+        break;
+    case TFileDialogKind::SaveTasks: {
+        QFileDialog dialog(this, QString(), folder, YlsFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(kYlsExtension);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            file = dialog.selectedFiles().front();
+        break;
+    }
+    case TFileDialogKind::ExportDocument: {
+        QFileDialog dialog(this, QString(), folder, "Word (*.docx)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("docx");
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            file = dialog.selectedFiles().front();
+        break;
+    }
+    }
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+void TFormOpetajaMain::MnUus1Click()
+{
+    if (!AskSaveChanges())
+        return;
+    UusFail();
+}
+
+void TFormOpetajaMain::MnAva1Click()
+{
+    if (!AskSaveChanges())
+        return;
+    const std::optional<QString> file =
+        FileDialog(TFileDialogKind::OpenTasks, ToQString(AskFolder(KeyOpenYlsDir)));
+    if (!file)
+        return;
+    UusFail();
+    StoreFolder(KeyOpenYlsDir, *file);
+    SetUlesanneFailName(FromQString(*file));
+    LoadYlsFile(FromQString(*file));
+}
+
+void TFormOpetajaMain::MnSalvesta1Click()
+{
+    if (ulesanneFailName_.empty())
+        MnSalvestakui1Click();
+    else
+        SaveYlsFile(ulesanneFailName_);
+}
+
+void TFormOpetajaMain::MnSalvestakui1Click()
+{
+    const std::optional<QString> file =
+        FileDialog(TFileDialogKind::SaveTasks, ToQString(AskFolder(KeySaveYlsDir)));
+    if (!file)
+        return;
+    StoreFolder(KeySaveYlsDir, *file);
+    SetUlesanneFailName(FromQString(*file));
+    SaveYlsFile(FromQString(*file));
+}
+
+void TFormOpetajaMain::MnEkspordiWordi1Click()
+{
+    const std::optional<QString> file =
+        FileDialog(TFileDialogKind::ExportDocument, ToQString(AskFolder(KeySaveYlsDir)));
+    if (!file)
+        return;
+    std::vector<TWordExportTask> tasks;
+    for (const TFrameUlesanneListisOpetaja* frame : TaskFrames)
+        tasks.push_back({frame->Record.TaskText, frame->Record.Generated == 1 ? std::string()
+                                                                               : frame->Record.InitialExpression});
+    WordExport->Export(tasks, *file);
+}
+
+std::vector<TTaskRecord> TFormOpetajaMain::TaskRecords() const
+{
+    std::vector<TTaskRecord> records;
+    for (const TFrameUlesanneListisOpetaja* frame : TaskFrames)
+        records.push_back(frame->Record);
+    return records;
+}
+
+void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
+{
+    ListBox->hide();
+    try {
+        const TTaskFile file = ReadTaskFile(std::filesystem::path(fileName));
+        FileBlock = file.Block;
+        for (const TTaskRecord& record : file.Tasks) {
+            TFrameUlesanneListisOpetaja* frame = NewTaskFrame();
+            frame->Record = record;
+            frame->ShowRecord();
+            TaskFrames.push_back(frame);
+            NameAndNumber(static_cast<int>(TaskFrames.size()) - 1);
+            frame->show();
+        }
+        Restack();
+    } catch (const std::exception&) {
+        ShowErrorMessage(Msg(34), 0);
+        UusFail();
+    }
+    ListBox->show();
+    SetSalvestamata(false);
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::SaveYlsFile(const std::string& fileName)
+{
+    try {
+        TTaskFile file;
+        file.Block = FileBlock;
+        file.Tasks = TaskRecords();
+        WriteTaskFile(std::filesystem::path(fileName), file);
+        SetSalvestamata(false);
+    } catch (const std::exception&) {
+        ShowErrorMessage(Msg(302), 0);
+    }
+}
+
+// ---- the task list ----------------------------------------------------------------
+
+TFrameUlesanneListisOpetaja* TFormOpetajaMain::NewTaskFrame()
+{
+    auto* frame = new TFrameUlesanneListisOpetaja(ListBox);
+    frame->setObjectName(QString("FrameUlesanneListis%1").arg(TaskFrames.size()));
+    frame->move(kListGap, kListGap);
+    frame->Formula()->OnActivated = [this](TFrameAvaldis* formula) { UlesanneActivate(formula); };
+    frame->Formula()->OnFocused = [this](TFrameAvaldis* formula) { UlesanneOnFocus(formula); };
+    frame->Formula()->OnFocusLost = [this](TFrameAvaldis* formula) { UlesanneOnFocusLost(formula); };
+    return frame;
+}
+
+void TFormOpetajaMain::LisaUusYlesanne(TFrameUlesanneListisOpetaja* frame)
+{
+    TaskFrames.push_back(frame);
+    NameAndNumber(static_cast<int>(TaskFrames.size()) - 1);
+    frame->show();
+    Restack();
+    QScrollBar* bar = ScrollBoxYlesanded->verticalScrollBar();
+    if (bar->isVisible())
+        bar->setValue(bar->maximum());
+}
+
+void TFormOpetajaMain::NameAndNumber(int index)
+{
+    TFrameUlesanneListisOpetaja* frame = TaskFrames[static_cast<std::size_t>(index)];
+    frame->setObjectName(QString("FrameUlesanneListis%1").arg(index));
+    frame->SetNumber(index + 1);
+}
+
+void TFormOpetajaMain::UlesanneResize() { Restack(); }
+
+void TFormOpetajaMain::Restack()
+{
+    const int width = std::max(100, ScrollBoxYlesanded->viewport()->width() - 2 * kListGap);
+    int top = kListGap;
+    int widest = 0;
+    for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
+        frame->FitWidth(width);
+        if (frame->pos() != QPoint(kListGap, top))
+            frame->move(kListGap, top);
+        top += frame->height() + kListGap;
+        widest = std::max(widest, frame->width() + 2 * kListGap);
+    }
+    if (TaskFrames.empty())
+        ListBox->resize(0, 0);
+    else
+        ListBox->resize(widest, top);
+}
+
+int TFormOpetajaMain::FindActivatedUlesanne() const
+{
+    for (std::size_t i = 0; i < TaskFrames.size(); ++i) {
+        if (TaskFrames[i]->Formula()->Activated())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TFormOpetajaMain::FindFocusedUlesanne() const
+{
+    if (FocusedTaskFormula == nullptr)
+        return -1;
+    for (std::size_t i = 0; i < TaskFrames.size(); ++i) {
+        if (TaskFrames[i]->Formula() == FocusedTaskFormula)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TFormOpetajaMain::UlesanneOnFocus(TFrameAvaldis* formula)
+{
+    FocusedTaskFormula = formula;
+    for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
+        if (frame->Formula() == formula)
+            ScrollBoxYlesanded->ensureWidgetVisible(frame, 0, kListGap);
+    }
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::UlesanneOnFocusLost(TFrameAvaldis* formula)
+{
+    if (FocusedTaskFormula == formula)
+        FocusedTaskFormula = nullptr;
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::MnEelmine1Click()
+{
+    const int a = FindFocusedUlesanne();
+    if (a > 0) {
+        TFrameAvaldis* formula = TaskFrames[static_cast<std::size_t>(a - 1)]->Formula();
+        if (formula->CanFocus())
+            formula->FocusEditor();
+        UlesanneOnFocus(formula);
+    }
+}
+
+void TFormOpetajaMain::MnJargmine1Click()
+{
+    if (TaskFrames.empty())
+        return;
+    const int a = FindFocusedUlesanne();
+    std::size_t next;
+    if (a < 0)
+        next = 0;
+    else if (static_cast<std::size_t>(a) + 1 < TaskFrames.size())
+        next = static_cast<std::size_t>(a) + 1;
+    else
+        return;
+    TFrameAvaldis* formula = TaskFrames[next]->Formula();
+    if (formula->CanFocus())
+        formula->FocusEditor();
+    UlesanneOnFocus(formula);
+}
+
+void TFormOpetajaMain::MoveTask(int from, int to)
+{
+    TFrameUlesanneListisOpetaja* frame = TaskFrames[static_cast<std::size_t>(from)];
+    // Names stay unique while the frames change places.
+    frame->setObjectName("zzzz0");
+    TaskFrames.erase(TaskFrames.begin() + from);
+    TaskFrames.insert(TaskFrames.begin() + to, frame);
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    for (int k = low; k <= high; ++k)
+        TaskFrames[static_cast<std::size_t>(k)]->setObjectName(QString("zzzz%1").arg(k + 1));
+    for (int k = low; k <= high; ++k)
+        NameAndNumber(k);
+    FinishListChange();
+}
+
+void TFormOpetajaMain::FinishListChange()
+{
+    Restack();
+    UpdateTegevused();
+    SetSalvestamata(true);
+}
+
+void TFormOpetajaMain::SpeedButtonEsimeseksClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a > 0 && !AnyYlsTabVisible())
+        MoveTask(a, 0);
+}
+
+void TFormOpetajaMain::SpeedButtonUlesseClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a > 0 && !AnyYlsTabVisible())
+        MoveTask(a, a - 1);
+}
+
+void TFormOpetajaMain::SpeedButtonAllaClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a >= 0 && static_cast<std::size_t>(a) + 1 < TaskFrames.size() && !AnyYlsTabVisible())
+        MoveTask(a, a + 1);
+}
+
+void TFormOpetajaMain::SpeedButtonViimaseksClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a >= 0 && static_cast<std::size_t>(a) + 1 < TaskFrames.size() && !AnyYlsTabVisible())
+        MoveTask(a, static_cast<int>(TaskFrames.size()) - 1);
+}
+
+void TFormOpetajaMain::SpeedButtonKustutaClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a < 0 || AnyYlsTabVisible())
+        return;
+    if (MessageDlg(Msg(287), TMsgDlgType::Confirmation, mbYes | mbNo) != TModalResult::Yes)
+        return;
+    FocusedTaskFormula = nullptr;
+    TFrameUlesanneListisOpetaja* frame = TaskFrames[static_cast<std::size_t>(a)];
+    TaskFrames.erase(TaskFrames.begin() + a);
+    delete frame;
+    for (std::size_t k = static_cast<std::size_t>(a); k < TaskFrames.size(); ++k)
+        NameAndNumber(static_cast<int>(k));
+    FinishListChange();
+}
+
+bool TFormOpetajaMain::AnyYlsTabVisible() const
+{
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (PageControl1->widget(i) != TabSheetJuhis && PageControl1->isTabVisible(i))
+            return true;
+    }
+    return false;
+}
+
+void TFormOpetajaMain::SetPageTab(QWidget* page, bool visible)
+{
+    const int index = PageControl1->indexOf(page);
+    if (index >= 0)
+        PageControl1->setTabVisible(index, visible);
+}
+
+void TFormOpetajaMain::HideAllTabs()
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+    SetPageTab(TabSheetJuhis, true);
+    PageControl1->setCurrentWidget(TabSheetJuhis);
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::UpdateTegevused()
+{
+    if (PageControl1 == nullptr)
+        return;
+    const bool editing = AnyYlsTabVisible();
+    const int a = FindFocusedUlesanne();
+    const int last = static_cast<int>(TaskFrames.size()) - 1;
+    SpeedButtonUus->setEnabled(!editing);
+    SpeedButtonAva->setEnabled(!editing);
+    SpeedButtonSave->setEnabled(!editing);
+    SpeedButtonLisa->setEnabled(!editing);
+    SpeedButtonEsimeseks->setEnabled(!editing && a > 0);
+    SpeedButtonUlesse->setEnabled(!editing && a > 0);
+    SpeedButtonAlla->setEnabled(!editing && a >= 0 && a < last);
+    SpeedButtonViimaseks->setEnabled(!editing && a >= 0 && a < last);
+    SpeedButtonParanda->setEnabled(!editing && a >= 0);
+    SpeedButtonKustuta->setEnabled(!editing && a >= 0);
+
+    MnUus1->setEnabled(SpeedButtonUus->isEnabled());
+    MnAva1->setEnabled(SpeedButtonAva->isEnabled());
+    MnSalvesta1->setEnabled(SpeedButtonSave->isEnabled());
+    MnSalvestakui1->setEnabled(SpeedButtonSave->isEnabled());
+    MnEkspordiWordi1->setEnabled(SpeedButtonSave->isEnabled());
+    MnLiigutaEsimeseks1->setEnabled(SpeedButtonEsimeseks->isEnabled());
+    MnLiigutaUlesse1->setEnabled(SpeedButtonUlesse->isEnabled());
+    MnLiigutaAlla1->setEnabled(SpeedButtonAlla->isEnabled());
+    MnLiigutaViimaseks1->setEnabled(SpeedButtonViimaseks->isEnabled());
+    MnLisa1->setEnabled(SpeedButtonLisa->isEnabled());
+    MnParanda1->setEnabled(SpeedButtonParanda->isEnabled());
+    MnKustuta1->setEnabled(SpeedButtonKustuta->isEnabled());
+
+    MnEelmine1->setEnabled(!TaskFrames.empty() && a > 0);
+    MnJargmine1->setEnabled(!TaskFrames.empty() && !(a == last && a > 0));
+}
+
+void TFormOpetajaMain::UlesanneActivate(TFrameAvaldis* formula)
+{
+    if (FindActivatedUlesanne() >= 0 || AnyYlsTabVisible() || TaskFrames.empty())
+        return;
+    TFrameUlesanneListisOpetaja* target = nullptr;
+    for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
+        if (frame->Formula() == formula)
+            target = frame;
+        else
+            frame->DeactivateTask();
+    }
+    if (target == nullptr)
+        return;
+    UlesanneOnFocus(formula);
+    target->ActivateTask();
+    // The task page for it.
+    ShowTaskInEditor(*target);
+    OverrideUldised();
+    SetPageTab(TabSheetJuhis, false);
+    SetPageTab(TabSheetUlesanne, true);
+    PageControl1->setCurrentWidget(TabSheetUlesanne);
+    SpeedButtonLisaUuena->setVisible(true);
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::DeactivateActivated()
+{
+    const int a = FindActivatedUlesanne();
+    if (a >= 0)
+        TaskFrames[static_cast<std::size_t>(a)]->DeactivateTask();
+}
+
+}  // namespace kolvik

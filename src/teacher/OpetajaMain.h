@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/FileBlock.h"
+#include "files/TaskFile.h"
+#include "workspace/Template.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace kolvik {
+
+class TFrameAvaldis;
+class TFrameUlesanneListisOpetaja;
+class TMyScrollBox;
+class TWordExport;
+
+// The teacher program's main window: the task list of one task file on the
+// left (with the move, add, edit and delete buttons beside it) and the pages
+// on the right, of which the task page composes one task. The File menu makes
+// a new file, opens, saves, saves as and exports the tasks to a document.
+class TFormOpetajaMain : public TFormTemplate {
+    Q_OBJECT
+
+public:
+    // What the file dialogs ask for.
+    enum class TFileDialogKind { OpenTasks, SaveTasks, ExportDocument };
+    // Asks for a file name; nothing when the user cancels. `folder` is the
+    // dialog's first folder.
+    using TFileDialog = std::function<std::optional<QString>(TFileDialogKind kind, const QString& folder)>;
+
+    explicit TFormOpetajaMain(const TAppPaths& paths, QWidget* parent = nullptr);
+    explicit TFormOpetajaMain(QWidget* parent = nullptr);
+    ~TFormOpetajaMain() override;
+
+    // --- The open file ---
+    bool Salvestamata() const { return salvestamata_; }
+    void SetSalvestamata(bool value);
+    const std::string& UlesanneFailName() const { return ulesanneFailName_; }
+    void SetUlesanneFailName(const std::string& name);
+    TFileBlock FileBlock;
+    std::vector<TFrameUlesanneListisOpetaja*> TaskFrames;  // owned (children of the list)
+    TFrameAvaldis* FocusedTaskFormula = nullptr;
+
+    // How tasks are checked: CreateProblemByType unless replaced.
+    TTaskOpening Opening;
+    // The file dialogs; the standard ones unless replaced.
+    TFileDialog FileDialog;
+    // The document export; replaceable.
+    std::unique_ptr<TWordExport> WordExport;
+
+    // --- File commands ---
+    void UusFail();
+    void MnUus1Click();
+    void MnAva1Click();
+    void MnSalvesta1Click();
+    void MnSalvestakui1Click();
+    void MnEkspordiWordi1Click();
+    void LoadYlsFile(const std::string& fileName);
+    void SaveYlsFile(const std::string& fileName);
+    // The records of the list, in list order.
+    std::vector<TTaskRecord> TaskRecords() const;
+    // The question about unsaved changes: true to go on.
+    bool AskSaveChanges();
+
+    // --- The task list ---
+    int FindActivatedUlesanne() const;
+    int FindFocusedUlesanne() const;
+    void UlesanneOnFocus(TFrameAvaldis* formula);
+    void UlesanneOnFocusLost(TFrameAvaldis* formula);
+    void UlesanneActivate(TFrameAvaldis* formula);
+    void UlesanneResize();
+    void MnEelmine1Click();
+    void MnJargmine1Click();
+    void SpeedButtonEsimeseksClick();
+    void SpeedButtonUlesseClick();
+    void SpeedButtonAllaClick();
+    void SpeedButtonViimaseksClick();
+    void SpeedButtonKustutaClick();
+    void UpdateTegevused() override;
+    bool AnyYlsTabVisible() const;
+    void HideAllTabs();
+
+    // --- The task page ---
+    void SpeedButtonLisaClick();
+    void SpeedButtonParandaClick();
+    void SpeedButtonUlNousClick();
+    void SpeedButtonLisaUuenaClick();
+    void SpeedButtonUlTuhistaClick();
+    bool CheckYlesanneCorrect();
+    void RakendaKeelTyybid();
+    void ComboBoxTuupChange();
+    void OverrideUldised();
+    void ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task);
+    void ReadTaskFromEditor(TFrameUlesanneListisOpetaja& task);
+    // The problem type the page shows; -1 when topic or type is not chosen.
+    int32_t PageProblemType() const;
+
+    void RakendaKeel() override;
+
+    // Controls added to the base window.
+    QWidget* ListBox = nullptr;  // holds the task frames
+    QFrame* PanelLeftRightBut = nullptr;
+    QToolButton* SpeedButtonEsimeseks = nullptr;
+    QToolButton* SpeedButtonUlesse = nullptr;
+    QToolButton* SpeedButtonAlla = nullptr;
+    QToolButton* SpeedButtonViimaseks = nullptr;
+    QToolButton* SpeedButtonLisa = nullptr;
+    QToolButton* SpeedButtonParanda = nullptr;
+    QToolButton* SpeedButtonKustuta = nullptr;
+    QAction* MnEkspordiWordi1 = nullptr;
+    QAction* MnLisa1 = nullptr;
+    QAction* MnParanda1 = nullptr;
+    QAction* MnKustuta1 = nullptr;
+    QAction* MnLiigutaEsimeseks1 = nullptr;
+    QAction* MnLiigutaUlesse1 = nullptr;
+    QAction* MnLiigutaAlla1 = nullptr;
+    QAction* MnLiigutaViimaseks1 = nullptr;
+
+    // The pages.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheetUlesanne = nullptr;
+    QWidget* TabSheetJuhis = nullptr;
+    QComboBox* ComboBoxTeema = nullptr;
+    QComboBox* ComboBoxTuup = nullptr;
+    QLineEdit* EditTekst = nullptr;
+    QRadioButton* RadioButtonSis = nullptr;
+    TMyScrollBox* ScrollBoxAvaldis = nullptr;
+    TFrameAvaldis* FrameAvaldisUlesanne = nullptr;
+    TMyScrollBox* ScrollBoxParameetrid = nullptr;
+    TFrameAvaldis* FrameAvaldisParameetrid2 = nullptr;
+    QGroupBox* GroupBoxUlAbi = nullptr;
+    QGroupBox* RadioGroupUlAbiReegel = nullptr;
+    QGroupBox* RadioGroupUlAbiMarkimine = nullptr;
+    QGroupBox* RadioGroupUlAbiVastus = nullptr;
+    QGroupBox* RadioGroupUlAbiLahendus = nullptr;
+    QGroupBox* RadioGroupUlReziim = nullptr;
+    // Per help kind (rule, marking, input, solution): allowed and forbidden.
+    QRadioButton* RadioButtonAbiLubatud[4] = {};
+    QRadioButton* RadioButtonAbiKeelatud[4] = {};
+    QRadioButton* RadioButtonReziim[3] = {};
+    QPushButton* SpeedButtonUlNous = nullptr;
+    QPushButton* SpeedButtonUlTuhista = nullptr;
+    QPushButton* SpeedButtonLisaUuena = nullptr;
+
+protected:
+    bool FormCloseQuery() override;
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void BuildListControls();
+    void BuildMenus();
+    void BuildPages();
+    void BuildTaskPage();
+    void BuildJuhisPage();
+    void ApplyPageTexts();
+    TFrameUlesanneListisOpetaja* NewTaskFrame();
+    void LisaUusYlesanne(TFrameUlesanneListisOpetaja* frame);
+    void CreateAndAppendFromPage();
+    void ClearTasks();
+    void Restack();
+    void NameAndNumber(int index);
+    void MoveTask(int from, int to);
+    void FinishListChange();
+    void SetHelpAndModeFromBlock();
+    void SetHelpAndMode(const int32_t (&helpOff)[4], int32_t mode);
+    void SetPageTab(QWidget* page, bool visible);
+    void ShowStatusFileName();
+    void DeactivateActivated();
+    std::string AskFolder(const char* key) const;
+    void StoreFolder(const char* key, const QString& file);
+    std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
+
+    bool salvestamata_ = false;
+    std::string ulesanneFailName_;
+    QButtonGroup* helpGroups_[4] = {};
+    QButtonGroup* modeGroup_ = nullptr;
+};
+
+}  // namespace kolvik

@@ -1,0 +1,499 @@
+// The task page of the teacher window: composing, checking and storing one task.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "model/AvaldisStrings.h"
+#include "teacher/OpetajaMain.h"
+#include "teacher/TaskCheck.h"
+#include "teacher/TeacherTaskFrame.h"
+#include "teacher/TopicTypeTable.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+
+namespace kolvik {
+
+namespace {
+
+std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
+std::string TextAt(const std::vector<std::string>& table, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
+                                                                        : std::string();
+}
+
+TMyScrollBox* NewFormulaBox(QWidget* parent, const char* name, int height)
+{
+    auto* box = new TMyScrollBox(parent);
+    box->setObjectName(name);
+    box->setMinimumHeight(height);
+    box->setFrameShape(QFrame::StyledPanel);
+    return box;
+}
+
+TFrameAvaldis* NewFormula(TMyScrollBox* box, const char* name, int mode)
+{
+    auto* frame = new TFrameAvaldis(box->ContentWidget());
+    frame->setObjectName(name);
+    frame->move(2, 2);
+    frame->SetEditMode(mode);
+    frame->RedrawFormula(false);
+    box->FitContent(2);
+    return frame;
+}
+
+// The names of the four help kinds' group boxes and their captions.
+constexpr const char* kHelpGroupNames[4] = {"RadioGroupUlAbiReegel", "RadioGroupUlAbiMarkimine",
+                                            "RadioGroupUlAbiVastus", "RadioGroupUlAbiLahendus"};
+constexpr std::size_t kHelpCaptions[4] = {154, 157, 160, 163};
+
+void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled); }
+
+// Shows a text in a view-only formula of a scroll box, without a caret.
+void ShowInView(TFrameAvaldis* frame, TMyScrollBox* box, const std::string& text)
+{
+    frame->SetText(text);
+    frame->SetCursorShown(false);
+    frame->RedrawDetached();
+    box->FitContent(2);
+}
+
+}  // namespace
+
+void TFormOpetajaMain::BuildPages()
+{
+    PageControl1 = new QTabWidget(PanelRightIlmaBut);
+    PageControl1->setObjectName("PageControl1");
+    auto* layout = new QVBoxLayout(PanelRightIlmaBut);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+    BuildTaskPage();
+    BuildJuhisPage();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateTegevused(); });
+}
+
+void TFormOpetajaMain::BuildTaskPage()
+{
+    TabSheetUlesanne = new QWidget;
+    TabSheetUlesanne->setObjectName("TabSheetUlesanne");
+    PageControl1->addTab(TabSheetUlesanne, QString());
+    auto* page = new QVBoxLayout(TabSheetUlesanne);
+
+    auto* form = new QFormLayout;
+    ComboBoxTeema = new QComboBox(TabSheetUlesanne);
+    ComboBoxTeema->setObjectName("ComboBoxTeema");
+    ComboBoxTuup = new QComboBox(TabSheetUlesanne);
+    ComboBoxTuup->setObjectName("ComboBoxTuup");
+    EditTekst = new QLineEdit(TabSheetUlesanne);
+    EditTekst->setObjectName("EditTekst");
+    for (QWidget* field : {static_cast<QWidget*>(ComboBoxTeema), static_cast<QWidget*>(ComboBoxTuup)})
+        field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    form->addRow(new QLabel(TabSheetUlesanne), ComboBoxTeema);
+    form->addRow(new QLabel(TabSheetUlesanne), ComboBoxTuup);
+    form->addRow(new QLabel(TabSheetUlesanne), EditTekst);
+    page->addLayout(form);
+
+    auto* expressionGroup = new QGroupBox(TabSheetUlesanne);
+    expressionGroup->setObjectName("RadioGroupSisGen");
+    auto* expression = new QVBoxLayout(expressionGroup);
+    RadioButtonSis = new QRadioButton(expressionGroup);
+    RadioButtonSis->setObjectName("RadioButtonSis");
+    RadioButtonSis->setChecked(true);
+    expression->addWidget(RadioButtonSis);
+    ScrollBoxAvaldis = NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", 110);
+    expression->addWidget(ScrollBoxAvaldis);
+    auto* parametersRow = new QHBoxLayout;
+    auto* parametersLabel = new QLabel(expressionGroup);
+    parametersLabel->setObjectName("LabelParameetrid");
+    parametersRow->addWidget(parametersLabel);
+    ScrollBoxParameetrid = NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
+    parametersRow->addWidget(ScrollBoxParameetrid, 1);
+    expression->addLayout(parametersRow);
+    page->addWidget(expressionGroup);
+
+    FrameAvaldisUlesanne = NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
+    // The entered expression is typed on white.
+    QPalette white = ScrollBoxAvaldis->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBoxAvaldis->setPalette(white);
+    ScrollBoxAvaldis->ContentWidget()->setAutoFillBackground(true);
+    ScrollBoxAvaldis->ContentWidget()->setPalette(white);
+    FrameAvaldisParameetrid2 = NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
+    FrameAvaldisParameetrid2->RedrawDetached();
+
+    auto* options = new QHBoxLayout;
+    GroupBoxUlAbi = new QGroupBox(TabSheetUlesanne);
+    GroupBoxUlAbi->setObjectName("GroupBoxUlAbi");
+    auto* help = new QGridLayout(GroupBoxUlAbi);
+    QGroupBox** helpBoxes[4] = {&RadioGroupUlAbiReegel, &RadioGroupUlAbiMarkimine, &RadioGroupUlAbiVastus,
+                                &RadioGroupUlAbiLahendus};
+    for (int i = 0; i < 4; ++i) {
+        QGroupBox* box = new QGroupBox(GroupBoxUlAbi);
+        box->setObjectName(kHelpGroupNames[i]);
+        *helpBoxes[i] = box;
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(6, 2, 6, 2);
+        RadioButtonAbiLubatud[i] = new QRadioButton(box);
+        RadioButtonAbiKeelatud[i] = new QRadioButton(box);
+        row->addWidget(RadioButtonAbiLubatud[i]);
+        row->addWidget(RadioButtonAbiKeelatud[i]);
+        row->addStretch(1);
+        helpGroups_[i] = new QButtonGroup(box);
+        helpGroups_[i]->addButton(RadioButtonAbiLubatud[i]);
+        helpGroups_[i]->addButton(RadioButtonAbiKeelatud[i]);
+        help->addWidget(box, i / 2, i % 2);
+    }
+    options->addWidget(GroupBoxUlAbi, 1);
+    RadioGroupUlReziim = new QGroupBox(TabSheetUlesanne);
+    RadioGroupUlReziim->setObjectName("RadioGroupUlReziim");
+    auto* modes = new QVBoxLayout(RadioGroupUlReziim);
+    modeGroup_ = new QButtonGroup(RadioGroupUlReziim);
+    for (int i = 0; i < 3; ++i) {
+        RadioButtonReziim[i] = new QRadioButton(RadioGroupUlReziim);
+        RadioButtonReziim[i]->setObjectName(QString("RadioButtonReziim%1").arg(i + 1));
+        modes->addWidget(RadioButtonReziim[i]);
+        modeGroup_->addButton(RadioButtonReziim[i], i);
+    }
+    options->addWidget(RadioGroupUlReziim);
+    page->addLayout(options);
+
+    auto* buttons = new QHBoxLayout;
+    SpeedButtonUlNous = new QPushButton(TabSheetUlesanne);
+    SpeedButtonUlNous->setObjectName("SpeedButtonUlNous");
+    SpeedButtonUlNous->setDefault(true);
+    SpeedButtonUlNous->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    SpeedButtonLisaUuena = new QPushButton(TabSheetUlesanne);
+    SpeedButtonLisaUuena->setObjectName("SpeedButtonLisaUuena");
+    SpeedButtonUlTuhista = new QPushButton(TabSheetUlesanne);
+    SpeedButtonUlTuhista->setObjectName("SpeedButtonUlTuhista");
+    SpeedButtonUlTuhista->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    buttons->addStretch(1);
+    buttons->addWidget(SpeedButtonUlNous);
+    buttons->addWidget(SpeedButtonLisaUuena);
+    buttons->addWidget(SpeedButtonUlTuhista);
+    page->addLayout(buttons);
+    page->addStretch(1);
+
+    connect(ComboBoxTeema, &QComboBox::currentIndexChanged, this, [this] { RakendaKeelTyybid(); });
+    connect(ComboBoxTuup, &QComboBox::currentIndexChanged, this, [this] { ComboBoxTuupChange(); });
+    connect(SpeedButtonUlNous, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonUlNousClick);
+    connect(SpeedButtonLisaUuena, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonLisaUuenaClick);
+    connect(SpeedButtonUlTuhista, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonUlTuhistaClick);
+    FrameAvaldisUlesanne->OnResize = [this](TFrameAvaldis*) { ScrollBoxAvaldis->FitContent(2); };
+}
+
+void TFormOpetajaMain::BuildJuhisPage()
+{
+    TabSheetJuhis = new QWidget;
+    TabSheetJuhis->setObjectName("TabSheetJuhis");
+    PageControl1->addTab(TabSheetJuhis, QString());
+    auto* legend = new QGridLayout(TabSheetJuhis);
+    legend->setColumnStretch(1, 1);
+    // Filled with the tool buttons' pictures and hints by ApplyPageTexts.
+}
+
+void TFormOpetajaMain::ApplyPageTexts()
+{
+    if (PageControl1 == nullptr)
+        return;
+    PageControl1->setTabText(PageControl1->indexOf(TabSheetUlesanne), QMsg(139));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheetJuhis), QMsg(278));
+    auto* form = TabSheetUlesanne->findChild<QFormLayout*>();
+    const std::size_t formCaptions[3] = {140, 142, 144};
+    for (int row = 0; row < 3 && form != nullptr; ++row) {
+        if (auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget()))
+            label->setText(QMsg(formCaptions[row]));
+    }
+    ComboBoxTeema->setToolTip(QMsg(141));
+    ComboBoxTuup->setToolTip(QMsg(143));
+    EditTekst->setToolTip(QMsg(145));
+    // The topics, keeping the chosen one (which refills the types).
+    const int topic = ComboBoxTeema->currentIndex();
+    {
+        const QSignalBlocker blocker(ComboBoxTeema);
+        ComboBoxTeema->clear();
+        for (int i = 0; i < TopicCount; ++i)
+            ComboBoxTeema->addItem(ToQString(TextAt(TOPIC_TEKST, i)));
+        ComboBoxTeema->setCurrentIndex(topic);
+    }
+    RakendaKeelTyybid();
+    TabSheetUlesanne->findChild<QGroupBox*>("RadioGroupSisGen")->setTitle(QMsg(146));
+    RadioButtonSis->setText(QMsg(147));
+    TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(QMsg(150));
+    FrameAvaldisUlesanne->setToolTip(QMsg(152));
+    GroupBoxUlAbi->setTitle(QMsg(153));
+    QGroupBox* helpBoxes[4] = {RadioGroupUlAbiReegel, RadioGroupUlAbiMarkimine, RadioGroupUlAbiVastus,
+                               RadioGroupUlAbiLahendus};
+    for (int i = 0; i < 4; ++i) {
+        helpBoxes[i]->setTitle(QMsg(kHelpCaptions[i]));
+        helpBoxes[i]->setToolTip(QMsg(170 + static_cast<std::size_t>(i)));
+        RadioButtonAbiLubatud[i]->setText(QMsg(kHelpCaptions[i] + 1));
+        RadioButtonAbiKeelatud[i]->setText(QMsg(kHelpCaptions[i] + 2));
+    }
+    RadioGroupUlReziim->setTitle(QMsg(166));
+    RadioGroupUlReziim->setToolTip(QMsg(174));
+    for (int i = 0; i < 3; ++i)
+        RadioButtonReziim[i]->setText(QMsg(167 + static_cast<std::size_t>(i)));
+    SpeedButtonUlNous->setText(QMsg(175));
+    SpeedButtonUlNous->setToolTip(QMsg(176));
+    SpeedButtonUlTuhista->setText(QMsg(177));
+    SpeedButtonUlTuhista->setToolTip(QMsg(178));
+    SpeedButtonLisaUuena->setText(QMsg(179));
+    SpeedButtonLisaUuena->setToolTip(QMsg(180));
+
+    // The instruction page: a legend of the tool buttons.
+    auto* legend = static_cast<QGridLayout*>(TabSheetJuhis->layout());
+    while (QLayoutItem* item = legend->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QToolButton* tools[] = {SpeedButtonUus,     SpeedButtonAva,     SpeedButtonSave,
+                                  SpeedButtonEsimeseks, SpeedButtonUlesse, SpeedButtonAlla,
+                                  SpeedButtonViimaseks, SpeedButtonLisa,  SpeedButtonParanda,
+                                  SpeedButtonKustuta};
+    int row = 0;
+    for (const QToolButton* tool : tools) {
+        auto* picture = new QLabel(TabSheetJuhis);
+        if (!tool->icon().isNull())
+            picture->setPixmap(tool->icon().pixmap(20, 20));
+        else {
+            picture->setFont(tool->font());
+            picture->setText(tool->text());
+        }
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setFixedWidth(28);
+        auto* hint = new QLabel(tool->toolTip(), TabSheetJuhis);
+        legend->addWidget(picture, row, 0);
+        legend->addWidget(hint, row, 1);
+        ++row;
+    }
+    legend->setRowStretch(row, 1);
+}
+
+int32_t TFormOpetajaMain::PageProblemType() const
+{
+    return TopicProblemType(ComboBoxTeema->currentIndex(), ComboBoxTuup->currentIndex());
+}
+
+void TFormOpetajaMain::RakendaKeelTyybid()
+{
+    const int remembered = ComboBoxTuup->currentIndex();
+    {
+        const QSignalBlocker blocker(ComboBoxTuup);
+        ComboBoxTuup->clear();
+        for (int32_t type : TopicProblemTypes(ComboBoxTeema->currentIndex()))
+            ComboBoxTuup->addItem(ToQString(TextAt(PROBLEM_TYPE, type)));
+        ComboBoxTuup->setCurrentIndex(remembered < ComboBoxTuup->count() ? remembered : -1);
+    }
+    ComboBoxTuupChange();
+}
+
+void TFormOpetajaMain::ComboBoxTuupChange()
+{
+    const int32_t type = PageProblemType();
+    EditTekst->setText(type >= 0 ? ToQString(TextAt(PROBLEM_TYPE_TEKST, type)) : QString());
+}
+
+void TFormOpetajaMain::SetHelpAndMode(const int32_t (&helpOff)[4], int32_t mode)
+{
+    for (int i = 0; i < 4; ++i)
+        (helpOff[i] != 0 ? RadioButtonAbiKeelatud[i] : RadioButtonAbiLubatud[i])->setChecked(true);
+    modeGroup_->setExclusive(false);
+    for (int i = 0; i < 3; ++i)
+        RadioButtonReziim[i]->setChecked(i == mode);
+    modeGroup_->setExclusive(true);
+}
+
+void TFormOpetajaMain::SetHelpAndModeFromBlock()
+{
+    const int32_t helpOff[4] = {FileBlock.FileRuleHelpOff, FileBlock.FileMarkHelpOff, FileBlock.FileInputHelpOff,
+                                FileBlock.FileSolveToEndOff};
+    SetHelpAndMode(helpOff, FileBlock.FileInputMode);
+}
+
+void TFormOpetajaMain::OverrideUldised()
+{
+    const bool fileWide = FileBlock.PerTaskSettings == 0;
+    if (fileWide)
+        SetHelpAndModeFromBlock();
+    for (QGroupBox* box : {RadioGroupUlAbiReegel, RadioGroupUlAbiMarkimine, RadioGroupUlAbiVastus,
+                           RadioGroupUlAbiLahendus, RadioGroupUlReziim})
+        SetGroupBoxEnabled(box, !fileWide);
+}
+
+void TFormOpetajaMain::SpeedButtonLisaClick()
+{
+    if (AnyYlsTabVisible())
+        return;
+    RadioButtonSis->setChecked(true);
+    FrameAvaldisUlesanne->SetText({});
+    FrameAvaldisUlesanne->RedrawFormula(false);
+    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
+    SetHelpAndModeFromBlock();
+    SpeedButtonLisaUuena->setVisible(false);
+    OverrideUldised();
+    SetPageTab(TabSheetJuhis, false);
+    SetPageTab(TabSheetUlesanne, true);
+    PageControl1->setCurrentWidget(TabSheetUlesanne);
+    ComboBoxTeema->setFocus();
+    UpdateTegevused();
+}
+
+void TFormOpetajaMain::SpeedButtonParandaClick()
+{
+    const int a = FindFocusedUlesanne();
+    if (a < 0 || AnyYlsTabVisible())
+        return;
+    UlesanneActivate(TaskFrames[static_cast<std::size_t>(a)]->Formula());
+    OverrideUldised();
+    ComboBoxTeema->setFocus();
+}
+
+void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
+{
+    const TTaskRecord& record = task.Record;
+    ComboBoxTeema->setCurrentIndex(record.TopicIndex >= 0 && record.TopicIndex < TopicCount ? record.TopicIndex : -1);
+    RakendaKeelTyybid();
+    ComboBoxTuup->setCurrentIndex(TopicTypePosition(record.TopicIndex, record.ProblemType));
+    EditTekst->setText(ToQString(TaskTextWithPlaceholder(record.ProblemType, record.TaskText, record.ParameterText)));
+    RadioButtonSis->setChecked(true);
+    FrameAvaldisUlesanne->SetText(record.InitialExpression);
+    FrameAvaldisUlesanne->RedrawFormula(false);
+    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, record.ParameterText);
+    const int32_t helpOff[4] = {record.RuleHelpOff, record.MarkHelpOff, record.InputHelpOff, record.SolveToEndOff};
+    SetHelpAndMode(helpOff, record.TaskInputMode);
+}
+
+void TFormOpetajaMain::ReadTaskFromEditor(TFrameUlesanneListisOpetaja& task)
+{
+    TTaskRecord& record = task.Record;
+    record.TopicIndex = ComboBoxTeema->currentIndex();
+    const int32_t type = PageProblemType();
+    if (type >= 0)
+        record.ProblemType = type;
+    record.TaskText = FromQString(EditTekst->text());
+    record.Generated = 0;
+    record.InitialExpression = FrameAvaldisUlesanne->Text();
+    record.SetParameterText(FrameAvaldisParameetrid2->Text());
+    int32_t* flags[4] = {&record.RuleHelpOff, &record.MarkHelpOff, &record.InputHelpOff, &record.SolveToEndOff};
+    for (int i = 0; i < 4; ++i)
+        *flags[i] = RadioButtonAbiKeelatud[i]->isChecked() ? 1 : 0;
+    record.TaskInputMode = modeGroup_->checkedId();  // -1 when none
+    record.GeneratorLevel = "-1";
+    task.ShowRecord();
+}
+
+bool TFormOpetajaMain::CheckYlesanneCorrect()
+{
+    if (ComboBoxTeema->currentIndex() < 0) {
+        ShowErrorMessage(Msg(243), 0);
+        ComboBoxTeema->setFocus();
+        return false;
+    }
+    if (PageProblemType() < 0) {
+        ShowErrorMessage(Msg(244), 0);
+        ComboBoxTuup->setFocus();
+        return false;
+    }
+    if (EditTekst->text().isEmpty()) {
+        ShowErrorMessage(Msg(245), 0);
+        EditTekst->setFocus();
+        return false;
+    }
+    // The expression as it will be stored: empty templates and double spaces gone.
+    const std::string expression = CleanTaskExpression(FrameAvaldisUlesanne->Text());
+    if (expression != FrameAvaldisUlesanne->Text()) {
+        FrameAvaldisUlesanne->SetText(expression);
+        FrameAvaldisUlesanne->RedrawFormula(false);
+    }
+    if (expression.empty()) {
+        ShowErrorMessage(Msg(246), 0);
+        FrameAvaldisUlesanne->FocusEditor();
+        return false;
+    }
+    const int32_t type = PageProblemType();
+    const std::string parameters = FrameAvaldisParameetrid2->Text();
+    const TTaskCheckResult check = CheckProblemCorrect(type, expression, parameters, Opening);
+    if (!check.Accepted) {
+        if (check.BadPowerStart >= 0) {
+            FrameAvaldisUlesanne->SetEditSelection(EditSelection{check.BadPowerStart, check.BadPowerEnd,
+                                                                 check.BadPowerEnd});
+            if (FrameAvaldisUlesanne->CanFocus())
+                FrameAvaldisUlesanne->FocusEditor();
+            FrameAvaldisUlesanne->SetShowError(true);
+        }
+        ShowErrorMessage(check.Message, 0);
+        if (check.BadPowerStart < 0 && FrameAvaldisUlesanne->CanFocus())
+            FrameAvaldisUlesanne->FocusEditor();
+        return false;
+    }
+    // The value of the parameters in place of the text's "...".
+    TTaskRecord filled;
+    filled.ProblemType = type;
+    filled.TaskText = FromQString(EditTekst->text());
+    filled.SetParameterText(parameters);
+    FillTaskTextPlaceholder(filled);
+    if (filled.TaskText != FromQString(EditTekst->text()))
+        EditTekst->setText(ToQString(filled.TaskText));
+    return true;
+}
+
+void TFormOpetajaMain::CreateAndAppendFromPage()
+{
+    TFrameUlesanneListisOpetaja* frame = NewTaskFrame();
+    ReadTaskFromEditor(*frame);
+    LisaUusYlesanne(frame);
+}
+
+void TFormOpetajaMain::SpeedButtonUlNousClick()
+{
+    FrameAvaldisUlesanne->RemoveEmptyBoxes();
+    if (!CheckYlesanneCorrect())
+        return;
+    const int a = FindActivatedUlesanne();
+    if (a < 0) {
+        CreateAndAppendFromPage();
+    } else {
+        TFrameUlesanneListisOpetaja* task = TaskFrames[static_cast<std::size_t>(a)];
+        ReadTaskFromEditor(*task);
+        task->DeactivateTask();
+        Restack();
+    }
+    HideAllTabs();
+    SetSalvestamata(true);
+}
+
+void TFormOpetajaMain::SpeedButtonLisaUuenaClick()
+{
+    if (!CheckYlesanneCorrect())
+        return;
+    CreateAndAppendFromPage();
+    HideAllTabs();
+    DeactivateActivated();
+    UpdateTegevused();
+    SetSalvestamata(true);
+}
+
+void TFormOpetajaMain::SpeedButtonUlTuhistaClick()
+{
+    HideAllTabs();
+    DeactivateActivated();
+    UpdateTegevused();
+}
+
+}  // namespace kolvik

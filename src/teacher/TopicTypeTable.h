@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kolvik {
+
+// The problem types the task editor offers per topic: row = topic index
+// (into TOPIC_TEKST), entry = the problem type at that position of the type
+// list, -1 = no entry. The entries of a row are contiguous from position 0.
+// The test type 0 stands in no row, so it cannot be chosen.
+inline constexpr int TopicCount = 7;
+inline constexpr int TopicTypePositions = 21;
+extern const std::array<std::array<int32_t, TopicTypePositions>, TopicCount> TopicTypeTable;
+
+// The type at `position` of `topic`'s list; -1 when either is out of range or
+// the place is empty.
+int32_t TopicProblemType(int topic, int position);
+// The first position of `type` in `topic`'s list; -1 when absent.
+int TopicTypePosition(int topic, int32_t type);
+// The types of `topic`'s list in order (empty for a topic out of range).
+std::vector<int32_t> TopicProblemTypes(int topic);
+
+}  // namespace kolvik

@@ -1,0 +1,379 @@
+// The teacher window end to end on the offscreen platform: composing tasks
+// on the task page (with every refusal), ordering and deleting them, saving,
+// reopening, and the student side reading the saved file.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include "common/QtTestMain.h"
+#include "editor/FormulaEditorWidget.h"
+#include "files/TaskFile.h"
+#include "model/Arithmetic.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemFactory.h"
+#include "problems/ProblemMessages.h"
+#include "teacher/OpetajaMain.h"
+#include "teacher/TeacherTaskFrame.h"
+#include "teacher/WordExport.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+#include "workspace/WorkspaceTestSupport.h"
+
+using namespace kolvik;
+
+namespace {
+
+using TBuilder = std::function<std::unique_ptr<TProblem>(int32_t, std::unique_ptr<TAvaldis>, TTStrings)>;
+
+// Every task is built as a task of the test type, which accepts any
+// expression: the window's own path (parse, exponents, build, free) runs
+// unchanged whatever types this build can solve.
+std::unique_ptr<TProblem> BuildAsTestType(int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters)
+{
+    return CreateProblemByType(0, std::move(expression), std::move(parameters));
+}
+
+TTaskOpening AcceptingOpening() { return TTaskOpening{{}, BuildAsTestType}; }
+
+struct TeacherFixture {
+    explicit TeacherFixture(const std::string& name) : Folder(name), Window(Folder.Paths())
+    {
+        auto service = std::make_unique<TAnsweringMessageService>();
+        Messages = service.get();
+        SetMessageService(std::move(service));
+        Window.Opening = AcceptingOpening();
+        Window.FileDialog = [this](TFormOpetajaMain::TFileDialogKind, const QString&) { return NextFile; };
+        Window.show();
+    }
+    ~TeacherFixture() { SetMessageService(nullptr); }
+
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : Messages->Shown)
+            if (message.MessageKind == TAnsweringMessageService::Kind::Error)
+                texts.push_back(message.Text);
+        return texts;
+    }
+
+    // Opens the task page for a new task and fills it.
+    void Compose(int topic, int position, const std::string& text, const std::string& expression,
+                 const std::string& parameters = {})
+    {
+        Window.SpeedButtonLisaClick();
+        Window.ComboBoxTeema->setCurrentIndex(topic);
+        Window.ComboBoxTuup->setCurrentIndex(position);
+        Window.EditTekst->setText(ToQString(text));
+        Window.FrameAvaldisUlesanne->SetText(expression);
+        Window.FrameAvaldisParameetrid2->SetText(parameters);
+    }
+
+    void Focus(int index) { Window.UlesanneOnFocus(Window.TaskFrames[static_cast<std::size_t>(index)]->Formula()); }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const TTaskRecord& record : Window.TaskRecords())
+            texts.push_back(record.TaskText);
+        return texts;
+    }
+
+    void Screenshot(const char* name)
+    {
+        QCoreApplication::processEvents();
+        QVERIFY(Window.grab().save(QString(KOLVIK_TEST_OUTPUT) + "/" + name));
+    }
+
+    test::ProgramFolder Folder;
+    TAnsweringMessageService* Messages = nullptr;
+    TFormOpetajaMain Window;
+    std::optional<QString> NextFile;
+};
+
+}  // namespace
+
+class TeacherMainQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetDefaultTexts(); }
+
+    void everyRefusalShowsItsOneMessageAndKeepsThePage()
+    {
+        struct Case {
+            const char* name;
+            int topic;
+            int position;
+            std::string text;
+            std::string expression;
+            std::string parameters;
+            TBuilder builder;
+            std::string expected;
+        };
+        const std::string typeOneText = PROBLEM_TYPE_TEKST[1];
+        const std::vector<Case> cases = {
+            {"no topic", -1, -1, "x", "1", "", BuildAsTestType, MSG[243]},
+            {"no type", 1, -1, "x", "1", "", BuildAsTestType, MSG[244]},
+            {"empty text", 1, 0, "", "1", "", BuildAsTestType, MSG[245]},
+            {"empty expression", 1, 0, "x", "", "", BuildAsTestType, MSG[246]},
+            {"empty templates only", 1, 0, "x", "{/}^{}", "", BuildAsTestType, MSG[246]},
+            {"does not parse", 1, 0, "x", "2+*", "", BuildAsTestType, MSG[247]},
+            {"decimal exponent", 1, 0, "x", "x^{1.5}", "", BuildAsTestType, MSG[373]},
+            {"type refuses", 1, 0, "x", "{6/8}", "",
+             [](int32_t, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
+                 throw EProblemException(0);
+             },
+             MSG[248] + " " + GetProblemMessage(1, 0)},
+            {"arithmetic", 1, 0, "x", "{6/8}", "",
+             [](int32_t, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
+                 throw EArithmException(0, "Arv on liiga suur");
+             },
+             "Arv on liiga suur"},
+            {"type not in this build", 1, 0, "x", "{6/8}", "",
+             [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
+                 throw EProblemTypeUnavailable(type, "Seda tüüpi ülesandeid ei saa lahendada");
+             },
+             "Seda tüüpi ülesandeid ei saa lahendada"},
+            {"anything else", 1, 0, "x", "{6/8}", "",
+             [](int32_t, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
+                 throw std::runtime_error("?");
+             },
+             MSG[249]},
+            // Type 36 (topic 6, position 7): c has a value but is not in a+b.
+            {"surplus letter", 6, 7, "x", "a+b", "a=?2? c=?3?", BuildAsTestType, MSG[401]},
+        };
+        TeacherFixture f("refusals");
+        for (const Case& c : cases) {
+            f.Window.Opening.CreateProblem = c.builder;
+            f.Compose(c.topic, c.position, c.text, c.expression, c.parameters);
+            if (c.text.empty())
+                f.Window.EditTekst->clear();  // the type's default text came with the type
+            f.Messages->Shown.clear();
+            f.Window.SpeedButtonUlNous->click();
+            QVERIFY2(f.Errors() == std::vector<std::string>{c.expected}, c.name);
+            QVERIFY2(f.Messages->Shown.front().WaitSeconds == 0, c.name);
+            QVERIFY2(f.Window.PageControl1->currentWidget() == f.Window.TabSheetUlesanne, c.name);
+            QVERIFY2(f.Window.TaskFrames.empty(), c.name);
+            QVERIFY2(!f.Window.Salvestamata(), c.name);
+            f.Window.SpeedButtonUlTuhista->click();
+        }
+        QCOMPARE(typeOneText, PROBLEM_TYPE_TEKST[1]);
+    }
+
+    void aDecimalExponentIsMarkedInTheFormula()
+    {
+        TeacherFixture f("power");
+        f.Compose(1, 0, "x", "2+x^{1.5}");
+        f.Window.SpeedButtonUlNous->click();
+        const EditSelection selection = f.Window.FrameAvaldisUlesanne->GetEditSelection();
+        QCOMPARE(selection.SelStart, 5);
+        QCOMPARE(selection.SelEnd, 8);
+        QCOMPARE(selection.Caret, 8);
+        QVERIFY(f.Window.FrameAvaldisUlesanne->ShowError());
+    }
+
+    void chosenTopicListsItsTypes()
+    {
+        TeacherFixture f("topics");
+        f.Window.SpeedButtonLisaClick();
+        f.Window.ComboBoxTeema->setCurrentIndex(3);
+        QCOMPARE(f.Window.ComboBoxTuup->count(), 9);
+        QCOMPARE(f.Window.ComboBoxTuup->itemText(0), ToQString(PROBLEM_TYPE[35]));
+        QCOMPARE(f.Window.ComboBoxTuup->itemText(8), ToQString(PROBLEM_TYPE[32]));
+        f.Window.ComboBoxTuup->setCurrentIndex(8);
+        QCOMPARE(f.Window.PageProblemType(), 32);
+        QCOMPARE(f.Window.EditTekst->text(), ToQString(PROBLEM_TYPE_TEKST[32]));
+        f.Window.ComboBoxTeema->setCurrentIndex(0);
+        QCOMPARE(f.Window.ComboBoxTuup->count(), 4);
+        QCOMPARE(f.Window.ComboBoxTuup->currentIndex(), -1);
+        QCOMPARE(f.Window.EditTekst->text(), QString());
+    }
+
+    void composeOrderSaveReopenAndRead()
+    {
+        TeacherFixture f("endtoend");
+        const std::string path = (f.Folder.Home() / "tasks.yls").string();
+        f.Window.resize(1000, 701);
+
+        // Three tasks; the second fills "..." with its parameter.
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        f.Window.SpeedButtonUlNous->click();
+        f.Compose(2, 2, "Kontrolli, kas arv ... on võrrandi lahend", "2x=6", "x=?3?");
+        f.Window.SpeedButtonUlNous->click();
+        f.Compose(6, 0, "Koonda", "2a+3a  -{}a");
+        QVERIFY(!f.Window.RadioGroupUlReziim->isEnabled());  // the file's settings apply to every task
+        f.Window.SpeedButtonUlNous->click();
+        f.Compose(1, 1, "Neljas", "{1/2}+{1/3}");
+        f.Window.SpeedButtonUlNous->click();
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(4));
+        QCOMPARE(f.Texts(), (std::vector<std::string>{"Taanda murd", "Kontrolli, kas arv 3 on võrrandi lahend",
+                                                      "Koonda", "Neljas"}));
+        const std::vector<TTaskRecord> added = f.Window.TaskRecords();
+        QCOMPARE(added[0].ProblemType, 1);
+        QCOMPARE(added[1].ProblemType, 12);
+        QCOMPARE(added[1].FirstParameter, std::string("3"));
+        QCOMPARE(added[2].ProblemType, 6);
+        QCOMPARE(added[2].InitialExpression, std::string("2a+3a -a"));
+        QCOMPARE(added[2].TaskInputMode, 0);
+        QVERIFY(f.Window.Salvestamata());
+        QVERIFY(f.Window.StatusPanels[0]->text().endsWith(" (*)"));
+
+        // The list as the teacher sees it.
+        f.Focus(1);
+        f.Screenshot("teacher_task_list.png");
+
+        // Editing shows "..." again; Lisa uuena appends and leaves the task.
+        f.Window.UlesanneActivate(f.Window.TaskFrames[1]->Formula());
+        QCOMPARE(f.Window.EditTekst->text(), QString("Kontrolli, kas arv ... on võrrandi lahend"));
+        QVERIFY(f.Window.SpeedButtonLisaUuena->isVisible());
+        for (QToolButton* button : {f.Window.SpeedButtonLisa, f.Window.SpeedButtonParanda, f.Window.SpeedButtonKustuta,
+                                    f.Window.SpeedButtonSave, f.Window.SpeedButtonAlla})
+            QVERIFY(!button->isEnabled());  // the list waits while a page is open
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("x=?3?"));
+        f.Screenshot("teacher_task_editor.png");
+        f.Window.SpeedButtonLisaUuena->click();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(5));
+        QCOMPARE(f.Window.TaskRecords()[1], added[1]);
+        QCOMPARE(f.Window.TaskRecords()[4].TaskText, added[1].TaskText);
+        QCOMPARE(f.Window.FindActivatedUlesanne(), -1);
+
+        // Order: the third first, then down, then last; names and numbers follow.
+        f.Focus(2);
+        f.Window.SpeedButtonEsimeseks->click();
+        QCOMPARE(f.Texts()[0], std::string("Koonda"));
+        for (std::size_t i = 0; i < f.Window.TaskFrames.size(); ++i) {
+            QCOMPARE(f.Window.TaskFrames[i]->objectName(), QString("FrameUlesanneListis%1").arg(i));
+            QCOMPARE(f.Window.TaskFrames[i]->Number(), static_cast<int>(i) + 1);
+            QVERIFY(f.Window.TaskFrames[i]->TextLabel()->text().startsWith(QString("%1. ").arg(i + 1)));
+        }
+        QCOMPARE(f.Window.FindFocusedUlesanne(), 0);
+        QVERIFY(!f.Window.SpeedButtonUlesse->isEnabled());
+        f.Window.SpeedButtonAlla->click();
+        f.Window.SpeedButtonViimaseks->click();
+        QCOMPARE(f.Texts(), (std::vector<std::string>{"Taanda murd", "Kontrolli, kas arv 3 on võrrandi lahend",
+                                                      "Neljas", "Kontrolli, kas arv 3 on võrrandi lahend",
+                                                      "Koonda"}));
+        QVERIFY(!f.Window.SpeedButtonAlla->isEnabled());
+        QVERIFY(!f.Window.MnJargmine1->isEnabled());
+        f.Window.SpeedButtonUlesse->click();
+        QCOMPARE(f.Texts()[3], std::string("Koonda"));
+        QCOMPARE(f.Window.FindFocusedUlesanne(), 3);
+
+        // Delete: No keeps the task, Yes removes it.
+        f.Focus(2);
+        f.Messages->DialogAnswers = {TModalResult::No};
+        f.Window.SpeedButtonKustuta->click();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(5));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        f.Window.SpeedButtonKustuta->click();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(4));
+        QCOMPARE(f.Window.FindFocusedUlesanne(), -1);
+        QCOMPARE(f.Window.TaskFrames[2]->objectName(), QString("FrameUlesanneListis2"));
+        QCOMPARE(f.Window.TaskFrames[3]->Number(), 4);
+        QCOMPARE(f.Messages->Shown.back().Text, MSG[287]);
+
+        // Save (first time: the save dialog).
+        f.NextFile = ToQString(path);
+        f.Window.SpeedButtonSave->click();
+        QVERIFY(!f.Window.Salvestamata());
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString("tasks.yls"));
+        const std::vector<TTaskRecord> saved = f.Window.TaskRecords();
+
+        // The student program's reader gets the same tasks and can open each.
+        const TTaskFile file = ReadTaskFile(path);
+        QCOMPARE(file.Tasks, saved);
+        QCOMPARE(file.Block, f.Window.FileBlock);
+        QVERIFY(!file.Block.HasPassword());
+        const std::vector<TOpenedTask> opened = OpenTasks(file, AcceptingOpening());
+        QCOMPARE(opened.size(), saved.size());
+        for (std::size_t i = 0; i < opened.size(); ++i) {
+            QVERIFY(opened[i].Problem != nullptr);
+            QCOMPARE(opened[i].Record.TaskText, saved[i].TaskText);
+            QCOMPARE(opened[i].Record.InitialExpression, saved[i].InitialExpression);
+        }
+
+        // Reopen in a new window.
+        TeacherFixture g("reopen");
+        g.NextFile = ToQString(path);
+        g.Window.MnAva1->trigger();
+        QCOMPARE(g.Window.TaskRecords(), saved);
+        QCOMPARE(g.Window.UlesanneFailName(), path);
+        QVERIFY(!g.Window.Salvestamata());
+        QCOMPARE(g.Window.TaskFrames[3]->objectName(), QString("FrameUlesanneListis3"));
+    }
+
+    void unsavedWorkIsAskedAbout()
+    {
+        TeacherFixture f("unsaved");
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        f.Window.SpeedButtonUlNous->click();
+        QVERIFY(f.Window.Salvestamata());
+
+        // Cancel keeps the window and the task; Yes with a cancelled save too.
+        f.Messages->DialogAnswers = {TModalResult::Cancel};
+        QVERIFY(!f.Window.close());
+        f.NextFile.reset();
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        f.Window.MnUus1->trigger();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        QVERIFY(f.Window.isVisible());
+
+        // No starts the new file without writing.
+        f.Messages->DialogAnswers = {TModalResult::No};
+        f.Window.MnUus1->trigger();
+        QVERIFY(f.Window.TaskFrames.empty());
+        QVERIFY(!f.Window.Salvestamata());
+        QVERIFY(f.Window.close());  // nothing left to ask about
+        QCOMPARE(f.Messages->DialogAnswers.size(), std::size_t(0));
+    }
+
+    void aBrokenFileOpensAsANewOne()
+    {
+        TeacherFixture f("broken");
+        const auto path = f.Folder.Home() / "broken.yls";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n\r\n1\r\n1\r\nTekst\r\n";  // record cut short
+        }
+        f.NextFile = ToQString(path.string());
+        f.Window.MnAva1->trigger();
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34]});
+        QVERIFY(f.Window.TaskFrames.empty());
+        QCOMPARE(f.Window.UlesanneFailName(), std::string());
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString());
+    }
+
+    void exportWritesADocument()
+    {
+        TeacherFixture f("export");
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        f.Window.SpeedButtonUlNous->click();
+        QString opened;
+        f.Window.WordExport = std::make_unique<TWordExport>(TaskListFormulaRenderer(), [&](const QString& path) {
+            opened = path;
+            return true;
+        });
+        const QString path = ToQString((f.Folder.Home() / "tasks.docx").string());
+        f.NextFile = path;
+        f.Window.MnEkspordiWordi1->trigger();
+        QCOMPARE(opened, path);
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+};
+
+KOLVIK_QTEST_MAIN(TeacherMainQtTest)
+#include "TeacherMainQtTest.moc"
