@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the student program.
+# Installs what is missing, builds, and starts the student program; with
+# --teacher, the teacher program. Other arguments go to the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+program=Kolvik
+if [ "${1:-}" = "--teacher" ]; then
+  program=Kolvik_opetaja
+  shift
+fi
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh" build
-if [ -x "$root/build/src/apps/Kolvik" ]; then
-  exec "$root/build/src/apps/Kolvik" "$@"
+if [ -x "$root/build/src/apps/$program" ]; then
+  exec "$root/build/src/apps/$program" "$@"
 fi
-echo "Built the core library. The student program is not part of this version yet."
+echo "Built the libraries. The program $program is not part of this version yet."
