@@ -130,10 +130,13 @@ bool TProblem::ShowAnswerWindow(bool modal)
 {
     if (!AnswerWindow)
         return true;
+    AnswerWindow->RakendaKeel();
     if (!modal) {
         AnswerWindow->ShowNonModal();
         return true;
     }
+    if (AnswerWindow->IsVisible())
+        AnswerWindow->Hide();
     return AnswerWindow->ShowModal();
 }
 

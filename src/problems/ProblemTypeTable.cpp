@@ -2,6 +2,9 @@
 #include <cstddef>
 
 #include "problems/ProblemDescriptor.h"
+#include "problems/ProblemEquations.h"
+#include "problems/ProblemInequalities.h"
+#include "problems/ProblemLinear.h"
 #include "problems/ProblemTest.h"
 
 namespace kolvik {
@@ -12,6 +15,66 @@ namespace {
 constexpr std::size_t ProblemTypeCount = 61;
 const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = {
     &ProblemTestDescriptor,  // 0
+    nullptr,  // 1
+    nullptr,  // 2
+    &ProblemVahetaDescriptor,  // 3
+    &ProblemViiKoondaDescriptor,  // 4
+    nullptr,  // 5
+    nullptr,  // 6
+    &ProblemViiDescriptor,  // 7
+    &ProblemKorrutaDescriptor,  // 8
+    nullptr,  // 9
+    &ProblemJagaDescriptor,  // 10
+    &ProblemLahendaVorrandDescriptor,  // 11
+    nullptr,  // 12
+    nullptr,  // 13
+    nullptr,  // 14
+    nullptr,  // 15
+    nullptr,  // 16
+    nullptr,  // 17
+    nullptr,  // 18
+    nullptr,  // 19
+    nullptr,  // 20
+    nullptr,  // 21
+    nullptr,  // 22
+    nullptr,  // 23
+    nullptr,  // 24
+    nullptr,  // 25
+    nullptr,  // 26
+    &ProblemVorratusLiidaDescriptor,  // 27
+    &ProblemVorratusLahutaDescriptor,  // 28
+    &ProblemVorratusVahetaDescriptor,  // 29
+    &ProblemVorratusKorrutaDescriptor,  // 30
+    &ProblemVorratusJagaDescriptor,  // 31
+    &ProblemVorratusLahendaDescriptor,  // 32
+    &ProblemVorratusKorrutaNimetajagaDescriptor,  // 33
+    nullptr,  // 34
+    nullptr,  // 35
+    nullptr,  // 36
+    nullptr,  // 37
+    nullptr,  // 38
+    nullptr,  // 39
+    nullptr,  // 40
+    nullptr,  // 41
+    nullptr,  // 42
+    nullptr,  // 43
+    nullptr,  // 44
+    nullptr,  // 45
+    nullptr,  // 46
+    nullptr,  // 47
+    nullptr,  // 48
+    nullptr,  // 49
+    nullptr,  // 50
+    nullptr,  // 51
+    nullptr,  // 52
+    nullptr,  // 53
+    nullptr,  // 54
+    nullptr,  // 55
+    nullptr,  // 56
+    nullptr,  // 57
+    nullptr,  // 58
+    nullptr,  // 59
+    nullptr,  // 60
 };
 
 }  // namespace

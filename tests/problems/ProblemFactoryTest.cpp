@@ -66,14 +66,14 @@ TEST(CreateProblemByType, TestTypeOffersAllRules)
 TEST(CreateProblemByType, TypeWithoutItsRowIsRefused)
 {
     try {
-        (void)CreateProblemByType(11, ParseAvaldis("2x=4"), {});
-        FAIL() << "type 11 was built";
+        (void)CreateProblemByType(60, ParseAvaldis("2x+3x=4"), {});
+        FAIL() << "type 60 was built";
     } catch (const EProblemTypeUnavailable& e) {
-        EXPECT_EQ(e.ProblemType, 11);
+        EXPECT_EQ(e.ProblemType, 60);
         EXPECT_EQ(e.Message(), "Ülesande tüüp on realiseerimata. Lõpuni lahendada ei saa.");
     }
-    EXPECT_TRUE(TProblem::AllowedRules(11).empty());
-    EXPECT_FALSE(TProblem::UsesSubstitution(12));
+    EXPECT_TRUE(TProblem::AllowedRules(60).empty());
+    EXPECT_FALSE(TProblem::UsesSubstitution(59));
     EXPECT_EQ(TProblem::ParamTemplate(39, nullptr).CaptionIndex, -1);
 }
 

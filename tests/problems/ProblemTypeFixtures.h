@@ -1,0 +1,145 @@
+#pragma once
+
+// Helpers of the problem-type tests: a problem object built without the
+// constructor's validation (to judge any expression against a type), the code
+// a final check raises, and a scripted answer window.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "problems/AnswerProtocol.h"
+#include "problems/Problem.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemFactory.h"
+
+namespace kolvik::testing_support {
+
+// The final check passed.
+inline constexpr int32_t Final = -1;
+
+// A problem of the type for the task, parameters read but not validated.
+inline std::unique_ptr<TProblem> Unvalidated(int32_t type, const std::string& task, TTStrings parameters = {})
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(type);
+    EXPECT_NE(row, nullptr) << "type " << type;
+    if (row == nullptr)
+        return nullptr;
+    std::unique_ptr<TProblem> problem =
+        row->Create != nullptr ? row->Create(*row, ParseAvaldis(task), std::move(parameters))
+                               : std::make_unique<TProblem>(*row, ParseAvaldis(task), std::move(parameters));
+    problem->ParseParameters();
+    return problem;
+}
+
+// The code CheckFinal raises for the expression, Final when it passes.
+inline int32_t FinalCode(const TProblem& problem, const std::string& expression)
+{
+    std::unique_ptr<TAvaldis> e = ParseAvaldis(expression);
+    try {
+        problem.CheckFinal(*e);
+        return Final;
+    } catch (const EProblemException& error) {
+        return error.Code;
+    }
+}
+
+// The code a call raises as EProblemException; Final when it returns.
+template <class F>
+int32_t ProblemCode(F&& call)
+{
+    try {
+        call();
+        return Final;
+    } catch (const EProblemException& error) {
+        return error.Code;
+    }
+}
+
+// The code with which the task is refused; Final when it is accepted.
+inline int32_t TaskCode(int32_t type, const std::string& task, TTStrings parameters = {})
+{
+    return ProblemCode([&] { (void)CreateProblemByType(type, ParseAvaldis(task), std::move(parameters)); });
+}
+
+// An answer window that plays a script: each modal show takes the next step
+// (a choice and whether the learner confirms); every call is logged.
+class TScriptedAnswerWindow : public TAnswerWindowPort {
+public:
+    struct TStep {
+        int32_t Choice = NoAnswerChosen;
+        bool Confirm = true;
+    };
+
+    TScriptedAnswerWindow(std::vector<TStep> script, std::vector<std::string>& log)
+        : script_(std::move(script)), log_(log)
+    {
+    }
+
+    bool ShowModal() override
+    {
+        log_.push_back("modal");
+        if (next_ >= script_.size())
+            return false;
+        const TStep step = script_[next_++];
+        chosen_ = step.Choice;
+        visible_ = false;
+        return step.Confirm;
+    }
+    void ShowNonModal() override
+    {
+        log_.push_back("shown");
+        visible_ = true;
+    }
+    bool IsVisible() const override { return visible_; }
+    void Hide() override
+    {
+        log_.push_back("hidden");
+        visible_ = false;
+    }
+    void Close() override
+    {
+        log_.push_back("closed");
+        visible_ = false;
+    }
+    void RakendaKeel() override {}
+    int32_t ChosenOption() const override { return chosen_; }
+
+private:
+    std::vector<TStep> script_;
+    std::size_t next_ = 0;
+    int32_t chosen_ = NoAnswerChosen;
+    bool visible_ = false;
+    std::vector<std::string>& log_;
+};
+
+// Installs a creator of scripted windows for the life of the object; the
+// spec of the last window made is kept.
+class TAnswerScript {
+public:
+    explicit TAnswerScript(std::vector<TScriptedAnswerWindow::TStep> script)
+    {
+        previous_ = SetAnswerWindowCreator([this, script](const TAnswerSpec& spec) {
+            LastSpec = spec;
+            ++WindowsMade;
+            return std::make_unique<TScriptedAnswerWindow>(script, Log);
+        });
+    }
+    ~TAnswerScript() { SetAnswerWindowCreator(std::move(previous_)); }
+    TAnswerScript(const TAnswerScript&) = delete;
+    TAnswerScript& operator=(const TAnswerScript&) = delete;
+
+    std::vector<std::string> Log;
+    TAnswerSpec LastSpec;
+    int WindowsMade = 0;
+
+private:
+    TAnswerWindowCreator previous_;
+};
+
+}  // namespace kolvik::testing_support
