@@ -31,7 +31,7 @@ void ParseNumberParameter(TProblem& problem, const TNumberParamCodes& codes)
     if (problem.Parameters.empty() || problem.Parameters.front().empty())
         RaiseProblem(codes.Empty);
     const std::string& text = problem.Parameters.front();
-    const std::unique_ptr<TAvaldis> number = ParseOrNull(text);
+    const std::unique_ptr<TAvaldis> number = ParseParameterText(text);
     if (!number || !TRule::IsNumber(number.get()))
         RaiseProblem(codes.NotNumber);
     const TSmartArv value = number->Evaluate();
@@ -153,7 +153,7 @@ void ValidateMultiply(const TProblem& problem)
     const TAvaldisRefs terms = RelationTerms(task);
     if (CountFractionTerms(terms) < 1)
         return;
-    const std::unique_ptr<TAvaldis> number = ParseOrNull(problem.NumberText);
+    const std::unique_ptr<TAvaldis> number = ParseParameterText(problem.NumberText);
     if (!number)
         RaiseProblem(19);
     const TSmartArv v = number->Evaluate();

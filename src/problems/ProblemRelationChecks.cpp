@@ -1,9 +1,11 @@
 #include "problems/ProblemRelationChecks.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
 #include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
@@ -303,6 +305,15 @@ void CheckClearedFinal(const TProblem& problem, TAvaldis& expression)
         RaiseProblem(1);
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(15);
+}
+
+std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text)
+{
+    try {
+        return ParseAvaldis(text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 std::string NoStepSign(int32_t /*ruleCode*/)

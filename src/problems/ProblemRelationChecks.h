@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -103,6 +104,9 @@ void ValidateClearFractionsTask(const TProblem& problem, bool inequality);
 // Their final check: the identity codes from 2, 14 while rule 5 applies, 1
 // while rule 33 has a factor, 15 while mixed numbers stand in its way.
 void CheckClearedFinal(const TProblem& problem, TAvaldis& expression);
+
+// The tree of a task parameter; nullptr when it fails to parse in any way.
+std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text);
 
 // The empty connector of the equation and inequality types.
 std::string NoStepSign(int32_t ruleCode);

@@ -4,7 +4,9 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemEquations.h"
 #include "problems/ProblemInequalities.h"
+#include "problems/ProblemLetterValues.h"
 #include "problems/ProblemLinear.h"
+#include "problems/ProblemSolutionChecks.h"
 #include "problems/ProblemTest.h"
 
 namespace kolvik {
@@ -26,7 +28,7 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 9
     &ProblemJagaDescriptor,  // 10
     &ProblemLahendaVorrandDescriptor,  // 11
-    nullptr,  // 12
+    &ProblemKontrolliLahendDescriptor,  // 12
     nullptr,  // 13
     nullptr,  // 14
     nullptr,  // 15
@@ -48,9 +50,9 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemVorratusJagaDescriptor,  // 31
     &ProblemVorratusLahendaDescriptor,  // 32
     &ProblemVorratusKorrutaNimetajagaDescriptor,  // 33
-    nullptr,  // 34
-    nullptr,  // 35
-    nullptr,  // 36
+    &ProblemVorratusKontrolliLahendDescriptor,  // 34
+    &ProblemVorratusKontrolliKehtimiseDescriptor,  // 35
+    &ProblemHulkliikmeVaartusDescriptor,  // 36
     nullptr,  // 37
     nullptr,  // 38
     nullptr,  // 39
@@ -63,8 +65,8 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 46
     nullptr,  // 47
     nullptr,  // 48
-    nullptr,  // 49
-    nullptr,  // 50
+    &ProblemAsteVaartusDescriptor,  // 49
+    &ProblemMuutujaVaartusDescriptor,  // 50
     nullptr,  // 51
     nullptr,  // 52
     nullptr,  // 53
