@@ -4,9 +4,11 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemEquations.h"
 #include "problems/ProblemInequalities.h"
+#include "problems/ProblemLetterEquations.h"
 #include "problems/ProblemLetterValues.h"
 #include "problems/ProblemLinear.h"
 #include "problems/ProblemSolutionChecks.h"
+#include "problems/ProblemSystems.h"
 #include "problems/ProblemTest.h"
 
 namespace kolvik {
@@ -56,9 +58,9 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 37
     nullptr,  // 38
     nullptr,  // 39
-    nullptr,  // 40
-    nullptr,  // 41
-    nullptr,  // 42
+    &ProblemAvaldaDescriptor,  // 40
+    &ProblemSusteemAsendusDescriptor,  // 41
+    &ProblemSusteemLiitmisDescriptor,  // 42
     nullptr,  // 43
     nullptr,  // 44
     nullptr,  // 45
@@ -72,8 +74,8 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 53
     nullptr,  // 54
     nullptr,  // 55
-    nullptr,  // 56
-    nullptr,  // 57
+    &ProblemVorrandNormKujuleDescriptor,  // 56
+    &ProblemVorrandParameeterDescriptor,  // 57
     nullptr,  // 58
     nullptr,  // 59
     nullptr,  // 60
