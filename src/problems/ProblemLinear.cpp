@@ -4,6 +4,7 @@
 #include <string>
 
 #include "problems/ProblemRelationChecks.h"
+#include "model/Arithmetic.h"
 #include "rules/Equality.h"
 #include "rules/Rule.h"
 #include "texts/keeled.h"
@@ -55,11 +56,25 @@ bool NumberLeftVariableRight(const TProblem& problem, TAvaldis& expression)
            && expression.GetRightSide()->Is<TMuutuja>() && TRule::IsNumber(expression.GetLeftSide());
 }
 
+// A product that simplifies to zero (zero times the variable). Its value
+// with every variable 1 is then 0 too, which rules most products out cheaply.
+bool IsZeroProduct(const TProblem& problem, const TAvaldis& side)
+{
+    if (!side.Is<TKorJag>())
+        return false;
+    try {
+        if (side.Evaluate().CompareInt64(0) != 0)
+            return false;
+    } catch (const EArithmException&) {
+        // not evaluable at 1: let the simplification decide
+    }
+    return SimplifiesToZero(side, &problem);
+}
+
 void CheckLinearFinal(const TProblem& problem, TAvaldis& expression)
 {
     if (expression.Is<TVorrand>()) {
-        if (TRule::IsNumber(expression.GetRightSide()) && expression.GetLeftSide()->Is<TKorJag>()
-            && SimplifiesToZero(*expression.GetLeftSide(), &problem))
+        if (TRule::IsNumber(expression.GetRightSide()) && IsZeroProduct(problem, *expression.GetLeftSide()))
             return;
         if (IsNumericFinalForm(expression))
             return;
