@@ -177,13 +177,17 @@ bool AvaldaSolvedAtOnce(const TProblem& problem, TAvaldis& expression)
     return true;
 }
 
-void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
+// The open work of types 40 and 57, in their order; type 40 asks for the
+// brackets first, type 57 after the terms are in place.
+void CheckExpressWork(const TProblem& problem, TAvaldis& expression, bool bracketsFirst)
 {
-    if (AvaldaSolvedAtOnce(problem, expression))
-        return;
     CheckIdentityGroup(problem, expression, IdentityBase);
-    if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
-        RaiseProblem(ErrBrackets);
+    const auto brackets = [&] {
+        if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+            RaiseProblem(ErrBrackets);
+    };
+    if (bracketsFirst)
+        brackets();
     if (Applies(problem, 22, expression))
         RaiseProblem(ErrMinusFront);
     if (Applies(problem, 5, expression))
@@ -199,6 +203,8 @@ void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
         if (Applies(problem, rule, expression))
             RaiseProblem(code);
     }
+    if (!bracketsFirst)
+        brackets();
     if (sign)
         RaiseProblem(ErrDivide);
     if (Applies(problem, 7, expression))
@@ -206,6 +212,12 @@ void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
     if (Applies(problem, 4, expression))
         RaiseProblem(ErrImproper);
     CheckLetterExpressed(problem, expression);
+}
+
+void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (!AvaldaSolvedAtOnce(problem, expression))
+        CheckExpressWork(problem, expression, true);
 }
 
 // Type 57 is solved at once when the letter is expressed and the right side
@@ -224,81 +236,26 @@ bool ParameeterSolvedAtOnce(const TProblem& problem, const TAvaldis& expression)
 
 void CheckParameeterFinal(const TProblem& problem, TAvaldis& expression)
 {
-    if (ParameeterSolvedAtOnce(problem, expression))
-        return;
-    CheckIdentityGroup(problem, expression, IdentityBase);
-    if (Applies(problem, 22, expression))
-        RaiseProblem(ErrMinusFront);
-    if (Applies(problem, 5, expression))
-        RaiseProblem(ErrMultiplyNumbers);
-    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
-    if (sign && FractionTermCount(expression) >= 1)
-        RaiseProblem(ErrFractions);
-    if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(ErrMixedBlocks);
-    const std::pair<int32_t, int32_t> steps[] = {{3, ErrBorrow},       {6, ErrAddNumbers},    {1, ErrCollect},
-                                                 {23, ErrWrongSide},   {34, ErrNotExpressed}, {37, ErrBrackets},
-                                                 {16, ErrBrackets}};
-    for (const auto& [rule, code] : steps) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
-    if (sign)
-        RaiseProblem(ErrDivide);
-    if (Applies(problem, 7, expression))
-        RaiseProblem(ErrReduce);
-    if (Applies(problem, 4, expression))
-        RaiseProblem(ErrImproper);
-    CheckLetterExpressed(problem, expression);
+    if (!ParameeterSolvedAtOnce(problem, expression))
+        CheckExpressWork(problem, expression, false);
 }
 
 int32_t AvaldaStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t first = FirstApplying(problem, {37, 16, 5, 22}, expression);
-    if (first != -1)
-        return first;
-    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
-    if (sign && FractionTermCount(expression) >= 1)
-        return 33;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    const int32_t move = FirstApplying(problem, {23, 34}, expression);
-    if (move != -1)
-        return move;
-    return sign ? 33 : -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22}); },
+                      [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
+                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); }, [&] { return s.BothSides(); }});
 }
 
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t first = FirstApplying(problem, {5, 22}, expression);
-    if (first != -1)
-        return first;
-    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
-    if (sign && FractionTermCount(expression) >= 1)
-        return 33;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    const int32_t move = FirstApplying(problem, {23, 34}, expression);
-    if (move != -1)
-        return move;
-    if (!LetterExpressed(problem, expression) && Applies(problem, 53, expression))
-        return 53;
-    const int32_t brackets = FirstApplying(problem, {37, 16}, expression);
-    if (brackets != -1)
-        return brackets;
-    return sign ? 33 : -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({5, 22}); },
+                      [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
+                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); },
+                      [&] { return LetterExpressed(problem, expression) ? -1 : s.First({53}); },
+                      [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
 }
 
 // ---- Type 56: normal form ----
@@ -339,26 +296,13 @@ void CheckNormKujuleFinal(const TProblem& problem, TAvaldis& expression)
 
 int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    if (NumberLeftLettersRight(problem, expression))
-        return 30;
-    const int32_t first = FirstApplying(problem, {37, 16, 5, 22}, expression);
-    if (first != -1)
-        return first;
-    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
-    if (sign && *sign == "*")
-        return 33;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t move = FirstApplying(problem, {23, 13}, expression);
-    if (move != -1)
-        return move;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    return sign ? 33 : -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); },
+                      [&] { return NumberLeftLettersRight(problem, expression) ? 30 : -1; },
+                      [&] { return s.First({37, 16, 5, 22}); },
+                      [&] { return s.BothSidesSign() && *s.BothSidesSign() == "*" ? 33 : -1; },
+                      [&] { return s.MixedNumbers(); }, [&] { return s.First({23, 13}); },
+                      [&] { return s.Fractions(); }, [&] { return s.BothSides(); }});
 }
 
 }  // namespace

@@ -119,16 +119,9 @@ void CheckValueFinal(const TProblem& problem, TAvaldis& expression)
 // substitute only when nothing else is left.
 int32_t SimplifyFirstStrategy(const TProblem& problem, TAvaldis& expression, std::initializer_list<int32_t> rules)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t simplify = FirstApplying(problem, rules, expression);
-    if (simplify != -1)
-        return simplify;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    return Applies(problem, SubstituteRule, expression) ? SubstituteRule : -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First(rules); },
+                      [&] { return s.Fractions(); }, [&] { return s.First({SubstituteRule}); }});
 }
 
 int32_t PolynomialValueStrategy(const TProblem& problem, TAvaldis& expression)
@@ -143,15 +136,11 @@ int32_t PowerValueStrategy(const TProblem& problem, TAvaldis& expression)
 
 int32_t SubstituteFirstStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    if (Applies(problem, SubstituteRule, expression))
-        return SubstituteRule;
-    const int32_t identity = TProblem::NextIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t first = FirstApplying(problem, {22, 5, 16}, expression);
-    if (first != -1)
-        return first;
-    return TProblem::NextFractionRulePlain(expression, &problem);
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.First({SubstituteRule}); },
+                      [&] { return TProblem::NextIdentityRule(expression, &problem); },
+                      [&] { return s.First({22, 5, 16}); },
+                      [&] { return TProblem::NextFractionRulePlain(expression, &problem); }});
 }
 
 std::string ValueStepSign(int32_t ruleCode)

@@ -116,25 +116,12 @@ void CheckLinearFinal(const TProblem& problem, TAvaldis& expression)
 
 int32_t LinearStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    if (NumberLeftVariableRight(problem, expression))
-        return 30;
-    const int32_t first = FirstApplying(problem, {37, 16, 5, 22}, expression);
-    if (first != -1)
-        return first;
-    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
-    if (sign && FractionTermCount(expression) >= 1)
-        return 33;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    if (Applies(problem, 23, expression))
-        return 23;
-    return sign ? 33 : -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); },
+                      [&] { return NumberLeftVariableRight(problem, expression) ? 30 : -1; },
+                      [&] { return s.First({37, 16, 5, 22}); }, [&] { return s.ClearFractions(); },
+                      [&] { return s.MixedNumbers(); }, [&] { return s.Fractions(); }, [&] { return s.First({23}); },
+                      [&] { return s.BothSides(); }});
 }
 
 void ValidateEquation(const TProblem& problem)

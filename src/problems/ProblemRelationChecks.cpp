@@ -316,6 +316,55 @@ std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text)
     }
 }
 
+int32_t TStrategySteps::PowerIdentity() const
+{
+    return TProblem::NextPowerIdentityRule(expression_, &problem_);
+}
+
+int32_t TStrategySteps::First(std::initializer_list<int32_t> rules) const
+{
+    return FirstApplying(problem_, rules, expression_);
+}
+
+const std::optional<std::string>& TStrategySteps::BothSidesSign()
+{
+    if (!signKnown_) {
+        sign_ = BothSidesDefaultSign(problem_, expression_);
+        signKnown_ = true;
+    }
+    return sign_;
+}
+
+int32_t TStrategySteps::ClearFractions()
+{
+    return BothSidesSign() && FractionTermCount(expression_) >= 1 ? 33 : -1;
+}
+
+int32_t TStrategySteps::BothSides()
+{
+    return BothSidesSign() ? 33 : -1;
+}
+
+int32_t TStrategySteps::MixedNumbers() const
+{
+    return MixedBlocksBothSides(problem_, expression_) ? 20 : -1;
+}
+
+int32_t TStrategySteps::Fractions() const
+{
+    return TProblem::NextFractionRule(expression_, &problem_);
+}
+
+int32_t FirstStep(std::initializer_list<std::function<int32_t()>> steps)
+{
+    for (const auto& step : steps) {
+        const int32_t code = step();
+        if (code != -1)
+            return code;
+    }
+    return -1;
+}
+
 std::string NoStepSign(int32_t /*ruleCode*/)
 {
     return {};

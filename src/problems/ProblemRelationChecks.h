@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -107,6 +108,37 @@ void CheckClearedFinal(const TProblem& problem, TAvaldis& expression);
 
 // The tree of a task parameter; nullptr when it fails to parse in any way.
 std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text);
+
+// The steps of an ordered strategy over one expression, each giving a rule
+// code or -1; rule 33's default parameter is looked up once.
+class TStrategySteps {
+public:
+    TStrategySteps(const TProblem& problem, TAvaldis& expression) : problem_(problem), expression_(expression) {}
+
+    // TProblem::NextPowerIdentityRule.
+    int32_t PowerIdentity() const;
+    // The first of the rules that applies.
+    int32_t First(std::initializer_list<int32_t> rules) const;
+    // 33 when rule 33 has a default parameter and a term is a fraction.
+    int32_t ClearFractions();
+    // 33 when rule 33 has a default parameter.
+    int32_t BothSides();
+    // 20 when mixed numbers stand in the way of rule 33.
+    int32_t MixedNumbers() const;
+    // TProblem::NextFractionRule.
+    int32_t Fractions() const;
+    // The operation sign of rule 33's default parameter, if any.
+    const std::optional<std::string>& BothSidesSign();
+
+private:
+    const TProblem& problem_;
+    TAvaldis& expression_;
+    bool signKnown_ = false;
+    std::optional<std::string> sign_;
+};
+
+// The code of the first step that gives one, else -1.
+int32_t FirstStep(std::initializer_list<std::function<int32_t()>> steps);
 
 // The empty connector of the equation and inequality types.
 std::string NoStepSign(int32_t ruleCode);

@@ -50,24 +50,16 @@ void CheckComputed(const TProblem& problem, TAvaldis& expression, const TCompute
 
 int32_t ComputeStrategy(const TProblem& problem, TAvaldis& expression, bool substitute)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    if (substitute && Applies(problem, 36, expression))
-        return 36;
-    const int32_t first = FirstApplying(problem, {52, 5, 22}, expression);
-    if (first != -1)
-        return first;
-    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
-    if (fraction != -1)
-        return fraction;
-    const int32_t brackets = FirstApplying(problem, {37, 16}, expression);
-    if (brackets != -1)
-        return brackets;
-    if (expression.Is<TVorrand>() && !TRule::IsNumber(expression.GetLeftSide())
-        && !TRule::IsNumber(expression.GetRightSide()) && Applies(problem, 20, expression))
-        return 20;
-    return -1;
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return substitute ? s.First({36}) : -1; },
+                      [&] { return s.First({52, 5, 22}); }, [&] { return s.Fractions(); },
+                      [&] { return s.First({37, 16}); },
+                      [&] {
+                          const bool noNumberSide = expression.Is<TVorrand>()
+                                                    && !TRule::IsNumber(expression.GetLeftSide())
+                                                    && !TRule::IsNumber(expression.GetRightSide());
+                          return noNumberSide ? s.First({20}) : -1;
+                      }});
 }
 
 void CheckSubstitutedFinal(const TProblem& problem, TAvaldis& expression)

@@ -226,48 +226,22 @@ int32_t EarlyFractionRule(const TProblem& problem, TAvaldis& expression)
 
 int32_t SubstitutionStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t first = FirstApplying(problem, {37, 16, 5, 22, 50, 33}, expression);
-    if (first != -1)
-        return first;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t fraction = EarlyFractionRule(problem, expression);
-    if (fraction != -1)
-        return fraction;
-    if (MoveFound(problem, expression))
-        return 23;
-    const int32_t next = FirstApplying(problem, {36, 34, 23, 30, 13}, expression);
-    if (next != -1)
-        return next;
-    return TProblem::NextFractionRule(expression, &problem);
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22, 50, 33}); },
+                      [&] { return s.MixedNumbers(); }, [&] { return EarlyFractionRule(problem, expression); },
+                      [&] { return MoveFound(problem, expression) ? 23 : -1; },
+                      [&] { return s.First({36, 34, 23, 30, 13}); }, [&] { return s.Fractions(); }});
 }
 
 int32_t AdditionStrategy(const TProblem& problem, TAvaldis& expression)
 {
-    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
-    if (identity != -1)
-        return identity;
-    const int32_t first = FirstApplying(problem, {37, 16, 5, 22, 23}, expression);
-    if (first != -1)
-        return first;
-    const int32_t fraction = EarlyFractionRule(problem, expression);
-    if (fraction != -1)
-        return fraction;
-    if (BothSidesFound(problem, expression))
-        return 33;
-    if (MixedBlocksBothSides(problem, expression))
-        return 20;
-    const int32_t next = FirstApplying(problem, {30, 36, 51}, expression);
-    if (next != -1)
-        return next;
-    if (EquationToMultiplyFound(expression))
-        return 33;
-    if (Applies(problem, 13, expression))
-        return 13;
-    return TProblem::NextFractionRule(expression, &problem);
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22, 23}); },
+                      [&] { return EarlyFractionRule(problem, expression); },
+                      [&] { return BothSidesFound(problem, expression) ? 33 : -1; },
+                      [&] { return s.MixedNumbers(); }, [&] { return s.First({30, 36, 51}); },
+                      [&] { return EquationToMultiplyFound(expression) ? 33 : -1; }, [&] { return s.First({13}); },
+                      [&] { return s.Fractions(); }});
 }
 
 // A system problem: its answer lists the variables alphabetically.

@@ -14,85 +14,59 @@ namespace {
 
 using namespace testing_support;
 
-struct TTaskCase {
-    int32_t type;
-    std::string task;
-    int32_t code;
-};
-
 TEST(EquationTransformTypes, TaskChecks)
 {
-    for (const TTaskCase& c : std::vector<TTaskCase>{
-             {3, "x<3", 0},
-             {3, "2=3", 14},  // a numeric equation must be true
-             {3, "2x+1=5", Final},
-             {4, "2=3", 17},
-             {4, "(x+1)(x+2)=x", 18},  // a side that is no sum of monomials
-             {4, "2x+3=x-1", Final},
-             {7, "2x=3", 0},  // nothing to move
-             {7, "(x+1)(x+2)=x", 14},
-             {7, "2x+3=x-1", Final},
-             {8, "3x=1", 0},  // no fraction to clear
-             {8, "{x/2,5}=1", 16},
-             {8, "{1/2}={1/3}", 13},
-             {8, "{x/2}+{1/3}=2", Final},
-             {10, "2x+1=3", 0},
-             {10, "3x=6", Final},
-             {10, "{1/2}x=3", Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        EXPECT_EQ(TaskCode(c.type, c.task), c.code);
-    }
+    ExpectTaskCodes({
+        {3, "x<3", {}, 0},
+        {3, "2=3", {}, 14},  // a numeric equation must be true
+        {3, "2x+1=5", {}, Final},
+        {4, "2=3", {}, 17},
+        {4, "(x+1)(x+2)=x", {}, 18},  // a side that is no sum of monomials
+        {4, "2x+3=x-1", {}, Final},
+        {7, "2x=3", {}, 0},  // nothing to move
+        {7, "(x+1)(x+2)=x", {}, 14},
+        {7, "2x+3=x-1", {}, Final},
+        {8, "3x=1", {}, 0},  // no fraction to clear
+        {8, "{x/2,5}=1", {}, 16},
+        {8, "{1/2}={1/3}", {}, 13},
+        {8, "{x/2}+{1/3}=2", {}, Final},
+        {10, "2x+1=3", {}, 0},
+        {10, "3x=6", {}, Final},
+        {10, "{1/2}x=3", {}, Final},
+    });
 }
 
 TEST(EquationTransformTypes, FinalCheckCodes)
 {
-    struct TCase {
-        int32_t type;
-        std::string task, expression;
-        int32_t code;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {3, "2x+1=5", "5=2x+1", Final},
-             {3, "2x+1=5", "2x+1=5", 1},
-             {3, "2x+1=5", "2x=5-1", 1},
-             {4, "2x+3=x-1", "2x+3=x-1", 1},
-             {4, "2x+3=x-1", "2x-x=-1-3", 3},
-             {4, "2x+3=x-1", "2x-x=-4", 2},
-             {4, "2x+3=x-1", "x=-4", Final},
-             {7, "2x+3=x-1", "2x+3=x-1", 1},
-             {7, "2x+3=x-1", "2x-x=-1-3", Final},
-             {8, "{x/3}=1", "{x/3}=1", 1},
-             {8, "{x/3}=1", "x=3", Final},
-             {10, "3x=6", "3x=6", 1},
-             {10, "3x=6", "x={6/3}", 2},
-             {10, "3x=6", "x=2", Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.expression);
-        EXPECT_EQ(FinalCode(*Unvalidated(c.type, c.task), c.expression), c.code);
-    }
+    ExpectFinalCodes({
+        {3, "2x+1=5", {}, "5=2x+1", Final},
+        {3, "2x+1=5", {}, "2x+1=5", 1},
+        {3, "2x+1=5", {}, "2x=5-1", 1},
+        {4, "2x+3=x-1", {}, "2x+3=x-1", 1},
+        {4, "2x+3=x-1", {}, "2x-x=-1-3", 3},
+        {4, "2x+3=x-1", {}, "2x-x=-4", 2},
+        {4, "2x+3=x-1", {}, "x=-4", Final},
+        {7, "2x+3=x-1", {}, "2x+3=x-1", 1},
+        {7, "2x+3=x-1", {}, "2x-x=-1-3", Final},
+        {8, "{x/3}=1", {}, "{x/3}=1", 1},
+        {8, "{x/3}=1", {}, "x=3", Final},
+        {10, "3x=6", {}, "3x=6", 1},
+        {10, "3x=6", {}, "x={6/3}", 2},
+        {10, "3x=6", {}, "x=2", Final},
+    });
 }
 
 TEST(EquationTransformTypes, SolvedExamples)
 {
-    struct TCase {
-        int32_t type;
-        std::string task, answer;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {3, "2x+1=5", "5=2x+1"},
-             {3, "x=5", "5=x"},
-             {4, "2x+3=x-1", "x=-4"},
-             {7, "2x+3=x-1", "2x-x=-1-3"},
-             {8, "{x/2}+{1/3}=2", "3x+2=12"},
-             {10, "3x=6", "x=2"},
-             {10, "6x+4=2", "3x+2=1"},  // divided by the common factor
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        const auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), {});
-        EXPECT_EQ(problem->ComputeAnswerText(), c.answer);
-        EXPECT_EQ(problem->StepSign(30), "");
-    }
+    ExpectSolved({
+        {3, "2x+1=5", {}, "5=2x+1"},
+        {3, "x=5", {}, "5=x"},
+        {4, "2x+3=x-1", {}, "x=-4"},
+        {7, "2x+3=x-1", {}, "2x-x=-1-3"},
+        {8, "{x/2}+{1/3}=2", {}, "3x+2=12"},
+        {10, "3x=6", {}, "x=2"},
+        {10, "6x+4=2", {}, "3x+2=1"},  // divided by the common factor
+    });
 }
 
 TEST(EquationTransformTypes, RuleButtonsAndStrategies)
@@ -108,6 +82,7 @@ TEST(EquationTransformTypes, RuleButtonsAndStrategies)
         EXPECT_EQ(rules.size(), c.count);
         EXPECT_EQ(rules.front(), c.first);
         EXPECT_EQ(rules.back(), 49);
+        EXPECT_EQ(FindProblemDescriptor(c.type)->StepSign(30), "");
     }
     // Type 7 names rule 23 for any unfinished expression; type 3 exchanges
     // an unchanged task.

@@ -14,16 +14,9 @@ namespace {
 
 using namespace testing_support;
 
-struct TTaskCase {
-    int32_t type;
-    std::string task;
-    TTStrings parameters;
-    int32_t code;
-};
-
 TEST(InequalityTransformTypes, ParameterAndTaskChecks)
 {
-    for (const TTaskCase& c : std::vector<TTaskCase>{
+    ExpectTaskCodes({
              {27, "x<1", {}, 19},
              {27, "x<1", {""}, 19},
              {27, "x<1", {"x"}, 1},
@@ -53,64 +46,39 @@ TEST(InequalityTransformTypes, ParameterAndTaskChecks)
              {33, "x<3", {}, 0},
              {33, "{x/2,5}<1", {}, 16},
              {33, "{x/2}<{1/3}", {}, Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        EXPECT_EQ(TaskCode(c.type, c.task, c.parameters), c.code);
-    }
+    });
 }
 
 TEST(InequalityTransformTypes, FinalCheckCodes)
 {
-    struct TCase {
-        int32_t type;
-        std::string task, parameter, expression;
-        int32_t code;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {27, "x-2<5", "2", "x-2<5", 17},
-             {27, "x-2<5", "2", "x-2+2<5+2", 16},
-             {27, "x-2<5", "2", "x<7", Final},
-             {29, "2x+1<5", "", "2x+1<5", 1},
-             {29, "2x+1<5", "", "5>2x+1", Final},
-             {30, "x<3", "-2", "x<3", 1},
-             {30, "x<3", "-2", "-2x>-6", Final},
-             {31, "3x>6", "3", "3x>6", 1},
-             {31, "3x>6", "3", "x>{6/3}", 14},
-             {31, "3x>6", "3", "x>2", Final},
-             {33, "{x/2}<{1/3}", "", "{x/2}<{1/3}", 1},
-             {33, "{x/2}<{1/3}", "", "3x<2", Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.expression);
-        TTStrings parameters;
-        if (!c.parameter.empty())
-            parameters.push_back(c.parameter);
-        EXPECT_EQ(FinalCode(*Unvalidated(c.type, c.task, parameters), c.expression), c.code);
-    }
+    ExpectFinalCodes({
+        {27, "x-2<5", {"2"}, "x-2<5", 17},
+        {27, "x-2<5", {"2"}, "x-2+2<5+2", 16},
+        {27, "x-2<5", {"2"}, "x<7", Final},
+        {29, "2x+1<5", {}, "2x+1<5", 1},
+        {29, "2x+1<5", {}, "5>2x+1", Final},
+        {30, "x<3", {"-2"}, "x<3", 1},
+        {30, "x<3", {"-2"}, "-2x>-6", Final},
+        {31, "3x>6", {"3"}, "3x>6", 1},
+        {31, "3x>6", {"3"}, "x>{6/3}", 14},
+        {31, "3x>6", {"3"}, "x>2", Final},
+        {33, "{x/2}<{1/3}", {}, "{x/2}<{1/3}", 1},
+        {33, "{x/2}<{1/3}", {}, "3x<2", Final},
+    });
 }
 
 TEST(InequalityTransformTypes, SolvedExamplesAndTemplates)
 {
-    struct TCase {
-        int32_t type;
-        std::string task, parameter, answer;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {27, "x-2<5", "2", "x<7"},
-             {28, "x+2<5", "2", "x<3"},
-             {29, "2x+1<5", "", "5>2x+1"},
-             {30, "x<3", "-2", "-2x>-6"},  // a negative factor reverses the relation
-             {30, "{x/2}+{x/3}<1", "6", "3x+2x<6"},
-             {31, "3x>6", "3", "x>2"},
-             {33, "{x/2}<{1/3}", "", "3x<2"},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        TTStrings parameters;
-        if (!c.parameter.empty())
-            parameters.push_back(c.parameter);
-        const auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), parameters);
-        EXPECT_EQ(problem->NumberText, c.parameter);
-        EXPECT_EQ(problem->ComputeAnswerText(), c.answer);
-    }
+    ExpectSolved({
+        {27, "x-2<5", {"2"}, "x<7"},
+        {28, "x+2<5", {"2"}, "x<3"},
+        {29, "2x+1<5", {}, "5>2x+1"},
+        {30, "x<3", {"-2"}, "-2x>-6"},  // a negative factor reverses the relation
+        {30, "{x/2}+{x/3}<1", {"6"}, "3x+2x<6"},
+        {31, "3x>6", {"3"}, "x>2"},
+        {33, "{x/2}<{1/3}", {}, "3x<2"},
+    });
+    EXPECT_EQ(CreateProblemByType(31, ParseAvaldis("3x>6"), {"3"})->NumberText, "3");
     struct TTemplateCase {
         int32_t type;
         int32_t caption;

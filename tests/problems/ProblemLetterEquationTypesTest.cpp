@@ -13,16 +13,9 @@ namespace {
 
 using namespace testing_support;
 
-struct TTaskCase {
-    int32_t type;
-    std::string task;
-    TTStrings parameters;
-    int32_t code;
-};
-
 TEST(LetterEquationTypes, ParameterAndTaskChecks)
 {
-    for (const TTaskCase& c : std::vector<TTaskCase>{
+    ExpectTaskCodes({
              {40, "2x+y=5", {}, 1},
              {40, "2x+y=5", {""}, 1},
              {40, "2x+y=5", {"xy"}, 2},
@@ -38,68 +31,44 @@ TEST(LetterEquationTypes, ParameterAndTaskChecks)
              {56, "x^{2}+y=1", {}, 2},
              {56, "x+y<1", {}, 0},
              {56, "3=2x+y", {}, Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        EXPECT_EQ(TaskCode(c.type, c.task, c.parameters), c.code);
-    }
+    });
     EXPECT_EQ(Unvalidated(40, "2x+y=5", {"y"})->ParameterLetter, "y");
 }
 
 TEST(LetterEquationTypes, FinalCheckCodes)
 {
-    struct TCase {
-        int32_t type;
-        std::string parameter, expression;
-        int32_t code;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {40, "x", "x=b-a", Final},
-             {40, "a", "x=b-a", 13},  // the letter is not yet on the left
-             {40, "y", "2x+y=5", 13},
-             {40, "y", "y=5-2x", Final},
-             {40, "x", "3x=b+1", 11},
-             {40, "x", "x+x=b", 6},
-             {40, "x", "2(x+1)=b", 5},
-             {40, "x", "{x/2}=b", 12},
-             {40, "x", "0=b", 29},  // the letter has vanished
-             {57, "x", "x=b-a", Final},
-             {57, "x", "x=b-x", 13},  // the letter still on the right
-             {56, "", "3=2x+y", 22},
-             {56, "", "2x=y+3", 21},
-             {56, "", "{x/2}+y=1", 17},  // cleared by multiplying
-             {56, "", "4x+2y=6", 23},   // simplified by dividing
-             {56, "", "2x+y=3", Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.expression + " for " + c.parameter);
-        TTStrings parameters;
-        if (!c.parameter.empty())
-            parameters.push_back(c.parameter);
-        const std::string task = c.type == 56 ? "x+y=1" : "x+y+a+b=1";
-        EXPECT_EQ(FinalCode(*Unvalidated(c.type, task, parameters), c.expression), c.code);
-    }
+    const std::string task = "x+y+a+b=1";
+    ExpectFinalCodes({
+        {40, task, {"x"}, "x=b-a", Final},
+        {40, task, {"a"}, "x=b-a", 13},  // the letter is not yet on the left
+        {40, task, {"y"}, "2x+y=5", 13},
+        {40, task, {"y"}, "y=5-2x", Final},
+        {40, task, {"x"}, "3x=b+1", 11},
+        {40, task, {"x"}, "x+x=b", 6},
+        {40, task, {"x"}, "2(x+1)=b", 5},
+        {40, task, {"x"}, "{x/2}=b", 12},
+        {40, task, {"x"}, "0=b", 29},  // the letter has vanished
+        {57, task, {"x"}, "x=b-a", Final},
+        {57, task, {"x"}, "x=b-x", 13},  // the letter still on the right
+        {56, "x+y=1", {}, "3=2x+y", 22},
+        {56, "x+y=1", {}, "2x=y+3", 21},
+        {56, "x+y=1", {}, "{x/2}+y=1", 17},  // cleared by multiplying
+        {56, "x+y=1", {}, "4x+2y=6", 23},    // simplified by dividing
+        {56, "x+y=1", {}, "2x+y=3", Final},
+    });
 }
 
 TEST(LetterEquationTypes, SolvedExamples)
 {
-    struct TCase {
-        int32_t type;
-        std::string task, parameter, answer;
-    };
-    for (const TCase& c : std::vector<TCase>{
-             {40, "2x+y=5", "y", "y=5-2x"},
-             {40, "x=b-a", "a", "a=b-x"},
-             {40, "2x=b", "b", "b=2x"},
-             {56, "3=2x+y", "", "2x+y=3"},
-             {56, "2x=y+3", "", "2x-y=3"},
-             {56, "{x/2}+y=1", "", "x+2y=2"},
-             {56, "4x+2y=6", "", "2x+y=3"},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        TTStrings parameters;
-        if (!c.parameter.empty())
-            parameters.push_back(c.parameter);
-        EXPECT_EQ(CreateProblemByType(c.type, ParseAvaldis(c.task), parameters)->ComputeAnswerText(), c.answer);
-    }
+    ExpectSolved({
+        {40, "2x+y=5", {"y"}, "y=5-2x"},
+        {40, "x=b-a", {"a"}, "a=b-x"},
+        {40, "2x=b", {"b"}, "b=2x"},
+        {56, "3=2x+y", {}, "2x+y=3"},
+        {56, "2x=y+3", {}, "2x-y=3"},
+        {56, "{x/2}+y=1", {}, "x+2y=2"},
+        {56, "4x+2y=6", {}, "2x+y=3"},
+    });
 }
 
 TEST(LetterEquationTypes, RulesAndTemplates)

@@ -16,16 +16,9 @@ namespace {
 
 using namespace testing_support;
 
-struct TTaskCase {
-    int32_t type;
-    std::string task;
-    TTStrings parameters;
-    int32_t code;
-};
-
 TEST(SolutionCheckTypes, ParameterAndTaskChecks)
 {
-    for (const TTaskCase& c : std::vector<TTaskCase>{
+    ExpectTaskCodes({
              {12, "2x+1=5", {}, 26},
              {12, "2x+1=5", {""}, 26},
              {12, "2x+1=5", {"a"}, 9},
@@ -38,10 +31,7 @@ TEST(SolutionCheckTypes, ParameterAndTaskChecks)
              {35, "x<3", {}, 0},  // a letter
              {35, "3=3", {}, 0},
              {35, "2+1<5", {}, Final},
-         }) {
-        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        EXPECT_EQ(TaskCode(c.type, c.task, c.parameters), c.code);
-    }
+    });
     EXPECT_EQ(Unvalidated(12, "2x+1=5", {"-{1/2}"})->ValueText, "-{1/2}");
 }
 

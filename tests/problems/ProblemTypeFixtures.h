@@ -67,6 +67,54 @@ inline int32_t TaskCode(int32_t type, const std::string& task, TTStrings paramet
     return ProblemCode([&] { (void)CreateProblemByType(type, ParseAvaldis(task), std::move(parameters)); });
 }
 
+// Tables of tasks of several types: the code the task is refused with
+// (Final: accepted), the code of the final check of an expression of the
+// task (Final: finished), the answer the solver reaches.
+struct TTaskCase {
+    int32_t type;
+    std::string task;
+    TTStrings parameters;
+    int32_t code;
+};
+struct TFinalCase {
+    int32_t type;
+    std::string task;
+    TTStrings parameters;
+    std::string expression;
+    int32_t code;
+};
+struct TSolvedCase {
+    int32_t type;
+    std::string task;
+    TTStrings parameters;
+    std::string answer;
+};
+
+inline void ExpectTaskCodes(const std::vector<TTaskCase>& cases)
+{
+    for (const TTaskCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
+        EXPECT_EQ(TaskCode(c.type, c.task, c.parameters), c.code);
+    }
+}
+
+inline void ExpectFinalCodes(const std::vector<TFinalCase>& cases)
+{
+    for (const TFinalCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + c.expression);
+        EXPECT_EQ(FinalCode(*Unvalidated(c.type, c.task, c.parameters), c.expression), c.code);
+    }
+}
+
+inline void ExpectSolved(const std::vector<TSolvedCase>& cases)
+{
+    for (const TSolvedCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
+        const auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), c.parameters);
+        EXPECT_EQ(problem->ComputeAnswerText(), c.answer);
+    }
+}
+
 // An answer window that plays a script: each modal show takes the next step
 // (a choice and whether the learner confirms); every call is logged.
 class TScriptedAnswerWindow : public TAnswerWindowPort {
