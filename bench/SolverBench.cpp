@@ -2,8 +2,14 @@
 // solving a task, per task. Later task types add their own task lists here.
 //
 // Goal: a whole linear equation solved step by step in under 100 us median on
-// one core. Measured (Release, 5 repetitions, medians): see the figures after
-// BM_SolveAlgebraTask below.
+// one core. Medians of BM_SolveAlgebraTask (Release, 7 repetitions, pinned to
+// one core of a shared machine under a load of about 21 on 8 cores, so an idle
+// machine does better): 2x=6 (1 step) 38 us; 3x-1=5 (3 steps) 98 us;
+// 2(x+1)=6 (4 steps) 143 us; {x/2}+{1/3}=2 (4 steps) 192 us; the inequality
+// 2x+1<7 (3 steps) 112 us; one strategy decision on a system 59 us. The
+// system x+y=5&x-y=1 is solved only once the rules that add the equations and
+// substitute a variable are built. Most of the time goes to the arithmetic
+// check and the node-class tests that every rule search repeats.
 
 #include <benchmark/benchmark.h>
 

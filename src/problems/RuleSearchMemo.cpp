@@ -13,6 +13,10 @@ thread_local TRuleSearchMemo* activeMemo = nullptr;
 TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression)
     : previous_(activeMemo), problem_(problem), expression_(&expression)
 {
+    // Inside a memo of the same problem and expression this one only passes
+    // the answers on to it.
+    if (previous_ != nullptr && previous_->problem_ == problem && previous_->expression_ == &expression)
+        outer_ = previous_->outer_ != nullptr ? previous_->outer_ : previous_;
     activeMemo = this;
 }
 
@@ -25,6 +29,8 @@ TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const
                                            int32_t ruleCode)
 {
     TRuleSearchMemo* memo = activeMemo;
+    if (memo != nullptr && memo->outer_ != nullptr)
+        memo = memo->outer_;
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
         || ruleCode >= static_cast<int32_t>(memo->known_.size()))
         return nullptr;

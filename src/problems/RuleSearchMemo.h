@@ -13,7 +13,8 @@ class TProblemContext;
 // expression for one problem, so that a final check and the strategy that
 // follows it search each rule once. TProblem::RuleApplies consults the
 // innermost memo of the thread; the expression must not change while the
-// memo lives.
+// memo lives. A memo made inside one for the same problem and expression
+// shares its answers.
 class TRuleSearchMemo {
 public:
     TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression);
@@ -30,6 +31,7 @@ private:
     static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
 
     TRuleSearchMemo* previous_;
+    TRuleSearchMemo* outer_ = nullptr;  // the memo of the same search this one defers to
     const TProblemContext* problem_;
     const TAvaldis* expression_;
     std::array<int8_t, 64> known_{};  // 0 unknown, 1 no, 2 yes

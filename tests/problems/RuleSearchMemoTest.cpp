@@ -30,5 +30,22 @@ TEST(RuleSearchMemo, AnswersOnlyForItsProblemAndExpression)
     EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());  // gone with its scope
 }
 
+TEST(RuleSearchMemo, AnInnerMemoOfTheSameSearchSharesTheOuterOnesAnswers)
+{
+    TProblemContext problem(11);
+    auto collect = ParseAvaldis("2x+3x=5");
+    const TRuleSearchMemo outer(&problem, *collect);
+    {
+        const TRuleSearchMemo inner(&problem, *collect);
+        EXPECT_TRUE(TProblem::RuleApplies(1, *collect, &problem));
+    }
+    ASSERT_TRUE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());
+    {
+        auto other = ParseAvaldis("5x=5");
+        const TRuleSearchMemo inner(&problem, *other);
+        EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());  // the inner one is active
+    }
+}
+
 }  // namespace
 }  // namespace kolvik
