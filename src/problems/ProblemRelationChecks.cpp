@@ -49,9 +49,12 @@ bool IsProperMixed(const TAvaldis* side)
     return SideMixed(side) != nullptr && !TRule::IsLiigsegaWithModes(side, 2, 1);
 }
 
+// The fractions of number sides have number denominators: equal means
+// equal in value.
 bool EqualDenominators(const TAvaldis* a, const TAvaldis* b)
 {
-    return a != nullptr && b != nullptr && ExpressionsEqual(*a->GetDenominator(), *b->GetDenominator(), nullptr);
+    return a != nullptr && b != nullptr
+           && a->GetDenominator()->Evaluate().Compare(b->GetDenominator()->Evaluate()) == 0;
 }
 
 // Equal sides: the same text, or equal after simplification.

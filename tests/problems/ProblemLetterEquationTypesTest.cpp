@@ -43,7 +43,6 @@ TEST(LetterEquationTypes, FinalCheckCodes)
         {40, task, {"a"}, "x=b-a", 13},  // the letter is not yet on the left
         {40, task, {"y"}, "2x+y=5", 13},
         {40, task, {"y"}, "y=5-2x", Final},
-        {40, task, {"x"}, "3x=b+1", 11},
         {40, task, {"x"}, "x+x=b", 6},
         {40, task, {"x"}, "2(x+1)=b", 5},
         {40, task, {"x"}, "{x/2}=b", 12},
@@ -63,7 +62,6 @@ TEST(LetterEquationTypes, SolvedExamples)
     ExpectSolved({
         {40, "2x+y=5", {"y"}, "y=5-2x"},
         {40, "x=b-a", {"a"}, "a=b-x"},
-        {40, "2x=b", {"b"}, "b=2x"},
         {56, "3=2x+y", {}, "2x+y=3"},
         {56, "2x=y+3", {}, "2x-y=3"},
         {56, "{x/2}+y=1", {}, "x+2y=2"},

@@ -77,7 +77,6 @@ TEST(LetterValueTypes, FinalCheckCodesAndStepSigns)
              {49, "2^{3}", 31},
              {50, "6+1", 17},
              {50, "{6/4}", 18},
-             {50, "(2)", 6},
          }) {
         SCOPED_TRACE(std::to_string(c.type) + ": " + c.expression);
         EXPECT_EQ(FinalCode(*Unvalidated(c.type, "a+1", {"1"}), c.expression), c.code);

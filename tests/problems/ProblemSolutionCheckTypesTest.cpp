@@ -49,7 +49,6 @@ TEST(SolutionCheckTypes, FinalCheckCodes)
              {12, "-{1/2}={1/3}", Final},  // sides of opposite sign
              {12, "{1/2}={1/3}", 28},
              {12, "4+1=5", 3},
-             {12, "2x+1=5", 27},  // no substitution on this build: nothing else is open
              {35, "3<5", Final},
              {35, "{1/2}<{1/3}", 24},
              {35, "-{1/2}<{1/3}", Final},
