@@ -16,6 +16,10 @@ namespace kolvik {
 namespace {
 
 // The row of each problem type 0..60; a type joins by putting its row here.
+// The rows of types 12, 34, 36, 41, 42, 49, 50 and 57 are built but join only
+// with the rules their tasks are solved with (34 express a variable, 36
+// substitute a variable, 51 add the equations): until then no task of theirs
+// could be accepted.
 constexpr std::size_t ProblemTypeCount = 61;
 const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = {
     &ProblemTestDescriptor,  // 0
@@ -30,7 +34,7 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     nullptr,  // 9
     &ProblemJagaDescriptor,  // 10
     &ProblemLahendaVorrandDescriptor,  // 11
-    &ProblemKontrolliLahendDescriptor,  // 12
+    nullptr,  // 12
     nullptr,  // 13
     nullptr,  // 14
     nullptr,  // 15
@@ -52,30 +56,30 @@ const std::array<const TProblemDescriptor*, ProblemTypeCount> ProblemTypeRows = 
     &ProblemVorratusJagaDescriptor,  // 31
     &ProblemVorratusLahendaDescriptor,  // 32
     &ProblemVorratusKorrutaNimetajagaDescriptor,  // 33
-    &ProblemVorratusKontrolliLahendDescriptor,  // 34
+    nullptr,  // 34
     &ProblemVorratusKontrolliKehtimiseDescriptor,  // 35
-    &ProblemHulkliikmeVaartusDescriptor,  // 36
+    nullptr,  // 36
     nullptr,  // 37
     nullptr,  // 38
     nullptr,  // 39
     &ProblemAvaldaDescriptor,  // 40
-    &ProblemSusteemAsendusDescriptor,  // 41
-    &ProblemSusteemLiitmisDescriptor,  // 42
+    nullptr,  // 41
+    nullptr,  // 42
     nullptr,  // 43
     nullptr,  // 44
     nullptr,  // 45
     nullptr,  // 46
     nullptr,  // 47
     nullptr,  // 48
-    &ProblemAsteVaartusDescriptor,  // 49
-    &ProblemMuutujaVaartusDescriptor,  // 50
+    nullptr,  // 49
+    nullptr,  // 50
     nullptr,  // 51
     nullptr,  // 52
     nullptr,  // 53
     nullptr,  // 54
     nullptr,  // 55
     &ProblemVorrandNormKujuleDescriptor,  // 56
-    &ProblemVorrandParameeterDescriptor,  // 57
+    nullptr,  // 57
     nullptr,  // 58
     nullptr,  // 59
     nullptr,  // 60

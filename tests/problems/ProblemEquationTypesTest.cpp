@@ -78,11 +78,11 @@ TEST(EquationTransformTypes, RuleButtonsAndStrategies)
     };
     for (const TCase& c : std::vector<TCase>{{3, 15, 30}, {4, 24, 23}, {7, 13, 23}, {8, 15, 33}, {10, 17, 33}}) {
         SCOPED_TRACE(c.type);
-        const TIntegers rules = TProblem::AllowedRules(c.type);
+        const TIntegers rules = Rules(c.type);
         EXPECT_EQ(rules.size(), c.count);
         EXPECT_EQ(rules.front(), c.first);
         EXPECT_EQ(rules.back(), 49);
-        EXPECT_EQ(FindProblemDescriptor(c.type)->StepSign(30), "");
+        EXPECT_EQ(RowOf(c.type)->StepSign(30), "");
     }
     // Type 7 names rule 23 for any unfinished expression; type 3 exchanges
     // an unchanged task.

@@ -84,15 +84,15 @@ TEST(InequalityTransformTypes, SolvedExamplesAndTemplates)
         int32_t caption;
     };
     for (const TTemplateCase& c : std::vector<TTemplateCase>{{27, 2}, {28, 3}, {30, 4}, {31, 5}}) {
-        const TParamTemplate t = TProblem::ParamTemplate(c.type, nullptr);
+        const TParamTemplate t = Template(c.type, nullptr);
         EXPECT_EQ(t.Text, "??");
         EXPECT_EQ(t.CaptionIndex, c.caption);
         EXPECT_EQ(t.Codes, TConstraintCodes{16});
     }
-    EXPECT_EQ(TProblem::ParamTemplate(29, nullptr).CaptionIndex, -1);
-    EXPECT_EQ(TProblem::AllowedRules(27).size(), 25u);
-    EXPECT_EQ(TProblem::AllowedRules(31).size(), 17u);
-    EXPECT_FALSE(TProblem::UsesSubstitution(27));
+    EXPECT_EQ(Template(29, nullptr).CaptionIndex, -1);
+    EXPECT_EQ(Rules(27).size(), 25u);
+    EXPECT_EQ(Rules(31).size(), 17u);
+    EXPECT_FALSE(Substitutes(27));
     EXPECT_EQ(GetProblemMessage(28, 17), "Ei ole veel midagi lahutatud võrratuse mõlemalt poolelt");
 }
 

@@ -71,18 +71,18 @@ TEST(LetterEquationTypes, SolvedExamples)
 
 TEST(LetterEquationTypes, RulesAndTemplates)
 {
-    EXPECT_EQ(TProblem::AllowedRules(40).size(), 31u);
-    EXPECT_EQ(TProblem::AllowedRules(57).size(), 32u);
-    const TIntegers normal = TProblem::AllowedRules(56);
+    EXPECT_EQ(Rules(40).size(), 31u);
+    EXPECT_EQ(Rules(57).size(), 32u);
+    const TIntegers normal = Rules(56);
     ASSERT_EQ(normal.size(), 31u);
     EXPECT_EQ(normal[18], 13);
     EXPECT_EQ(normal[19], -1);
-    const TParamTemplate express = TProblem::ParamTemplate(40, nullptr);
+    const TParamTemplate express = Template(40, nullptr);
     EXPECT_EQ(express.Text, "??");
     EXPECT_EQ(express.CaptionIndex, 9);
     EXPECT_EQ(express.Codes, TConstraintCodes{2});
-    EXPECT_EQ(TProblem::ParamTemplate(57, nullptr).CaptionIndex, 12);
-    EXPECT_EQ(TProblem::ParamTemplate(56, nullptr).CaptionIndex, -1);
+    EXPECT_EQ(Template(57, nullptr).CaptionIndex, 12);
+    EXPECT_EQ(Template(56, nullptr).CaptionIndex, -1);
 }
 
 }  // namespace

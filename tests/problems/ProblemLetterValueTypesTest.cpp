@@ -88,18 +88,18 @@ TEST(LetterValueTypes, FinalCheckCodesAndStepSigns)
 
 TEST(LetterValueTypes, RulesAndTemplates)
 {
-    EXPECT_EQ(TProblem::AllowedRules(36).size(), 38u);
-    EXPECT_EQ(TProblem::AllowedRules(49).size(), 32u);
-    const TIntegers expressionRules = TProblem::AllowedRules(50);
+    EXPECT_EQ(Rules(36).size(), 38u);
+    EXPECT_EQ(Rules(49).size(), 32u);
+    const TIntegers expressionRules = Rules(50);
     ASSERT_EQ(expressionRules.size(), 22u);
     EXPECT_EQ(expressionRules.back(), 21);
     for (const int32_t type : {36, 49, 50})
-        EXPECT_TRUE(TProblem::UsesSubstitution(type));
+        EXPECT_TRUE(Substitutes(type));
     struct TCase {
         int32_t type, caption;
     };
     for (const TCase& c : std::vector<TCase>{{36, 7}, {49, 10}, {50, 11}}) {
-        const TParamTemplate t = TProblem::ParamTemplate(c.type, ParseAvaldis("x^{2}+y").get());
+        const TParamTemplate t = Template(c.type, ParseAvaldis("x^{2}+y").get());
         EXPECT_EQ(t.Text, "x=?? y=??");
         EXPECT_EQ(t.CaptionIndex, c.caption);
         EXPECT_EQ(t.Codes, (TConstraintCodes{16, 16}));

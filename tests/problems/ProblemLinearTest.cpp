@@ -83,14 +83,14 @@ TEST(LinearEquationType, SolvesStepByStep)
 
 TEST(LinearEquationType, RulesAndMessages)
 {
-    const TIntegers rules = TProblem::AllowedRules(11);
+    const TIntegers rules = Rules(11);
     ASSERT_EQ(rules.size(), 30u);
     EXPECT_EQ(rules.front(), 30);
     EXPECT_EQ(rules[9], -1);
     EXPECT_EQ(rules[18], -1);
     EXPECT_EQ(rules.back(), 49);
-    EXPECT_EQ(TProblem::AllowedRules(32), rules);
-    EXPECT_FALSE(TProblem::UsesSubstitution(11));
+    EXPECT_EQ(Rules(32), rules);
+    EXPECT_FALSE(Substitutes(11));
     EXPECT_EQ(GetProblemMessage(11, 12), "Vastuses peab tundmatu olema vasakul ja väärtus paremal");
     EXPECT_EQ(GetProblemMessage(32, 8), "Võrratuses esinevad veel murrud");
 }

@@ -125,22 +125,22 @@ TEST(SolutionCheckTypes, YesNoAnswersOfTheCheckTypes)
 
 TEST(SolutionCheckTypes, RulesAndTemplates)
 {
-    const TIntegers rules = TProblem::AllowedRules(12);
+    const TIntegers rules = Rules(12);
     ASSERT_EQ(rules.size(), 28u);
     EXPECT_EQ(rules.front(), 36);
-    EXPECT_EQ(TProblem::AllowedRules(34), rules);
-    const TIntegers numeric = TProblem::AllowedRules(35);
+    EXPECT_EQ(Rules(34), rules);
+    const TIntegers numeric = Rules(35);
     EXPECT_EQ(numeric, TIntegers(rules.begin() + 1, rules.end()));
-    EXPECT_TRUE(TProblem::UsesSubstitution(12));
-    EXPECT_TRUE(TProblem::UsesSubstitution(34));
-    EXPECT_FALSE(TProblem::UsesSubstitution(35));
+    EXPECT_TRUE(Substitutes(12));
+    EXPECT_TRUE(Substitutes(34));
+    EXPECT_FALSE(Substitutes(35));
 
-    const TParamTemplate equation = TProblem::ParamTemplate(12, ParseAvaldis("2y+1=5").get());
+    const TParamTemplate equation = Template(12, ParseAvaldis("2y+1=5").get());
     EXPECT_EQ(equation.Text, "y=??");
     EXPECT_EQ(equation.CaptionIndex, 0);
     EXPECT_EQ(equation.Codes, TConstraintCodes{16});
-    EXPECT_EQ(TProblem::ParamTemplate(34, ParseAvaldis("3<5").get()).Text, "??");
-    EXPECT_EQ(TProblem::ParamTemplate(34, nullptr).CaptionIndex, 6);
+    EXPECT_EQ(Template(34, ParseAvaldis("3<5").get()).Text, "??");
+    EXPECT_EQ(Template(34, nullptr).CaptionIndex, 6);
 }
 
 }  // namespace

@@ -70,14 +70,14 @@ TEST(SystemTypes, AnswerListsTheVariablesAlphabetically)
 
 TEST(SystemTypes, RuleButtons)
 {
-    const TIntegers substitution = TProblem::AllowedRules(41);
+    const TIntegers substitution = Rules(41);
     ASSERT_EQ(substitution.size(), 34u);
     EXPECT_EQ(substitution.front(), 36);
-    const TIntegers addition = TProblem::AllowedRules(42);
+    const TIntegers addition = Rules(42);
     ASSERT_EQ(addition.size(), 33u);
     EXPECT_EQ(addition[1], 51);
-    EXPECT_TRUE(TProblem::UsesSubstitution(41));
-    EXPECT_TRUE(TProblem::UsesSubstitution(42));
+    EXPECT_TRUE(Substitutes(41));
+    EXPECT_TRUE(Substitutes(42));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,16 +18,52 @@
 #include "problems/Problem.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
+#include "problems/ProblemLetterEquations.h"
+#include "problems/ProblemLetterValues.h"
+#include "problems/ProblemSolutionChecks.h"
+#include "problems/ProblemSystems.h"
 
 namespace kolvik::testing_support {
 
 // The final check passed.
 inline constexpr int32_t Final = -1;
 
+// The row of a type: the type table's, or one of the rows built but not yet
+// in the table (their tasks need rules still to come).
+inline const TProblemDescriptor* RowOf(int32_t type)
+{
+    if (const TProblemDescriptor* row = FindProblemDescriptor(type))
+        return row;
+    for (const TProblemDescriptor* row :
+         {&ProblemKontrolliLahendDescriptor, &ProblemVorratusKontrolliLahendDescriptor,
+          &ProblemHulkliikmeVaartusDescriptor, &ProblemAsteVaartusDescriptor, &ProblemMuutujaVaartusDescriptor,
+          &ProblemSusteemAsendusDescriptor, &ProblemSusteemLiitmisDescriptor, &ProblemVorrandParameeterDescriptor}) {
+        if (row->Type == type)
+            return row;
+    }
+    return nullptr;
+}
+
+// The class-level answers of a type's row.
+inline TIntegers Rules(int32_t type)
+{
+    return RowOf(type)->AllowedRules();
+}
+inline bool Substitutes(int32_t type)
+{
+    const TIntegers rules = Rules(type);
+    return std::find(rules.begin(), rules.end(), 36) != rules.end();
+}
+inline TParamTemplate Template(int32_t type, const TAvaldis* expression)
+{
+    const TProblemDescriptor* row = RowOf(type);
+    return row->ParamTemplate != nullptr ? row->ParamTemplate(expression) : TParamTemplate();
+}
+
 // A problem of the type for the task, parameters read but not validated.
 inline std::unique_ptr<TProblem> Unvalidated(int32_t type, const std::string& task, TTStrings parameters = {})
 {
-    const TProblemDescriptor* row = FindProblemDescriptor(type);
+    const TProblemDescriptor* row = RowOf(type);
     EXPECT_NE(row, nullptr) << "type " << type;
     if (row == nullptr)
         return nullptr;
@@ -64,7 +101,7 @@ int32_t ProblemCode(F&& call)
 // The code with which the task is refused; Final when it is accepted.
 inline int32_t TaskCode(int32_t type, const std::string& task, TTStrings parameters = {})
 {
-    return ProblemCode([&] { (void)CreateProblemByType(type, ParseAvaldis(task), std::move(parameters)); });
+    return ProblemCode([&] { (void)CreateProblem(*RowOf(type), ParseAvaldis(task), std::move(parameters)); });
 }
 
 // Tables of tasks of several types: the code the task is refused with
@@ -110,7 +147,7 @@ inline void ExpectSolved(const std::vector<TSolvedCase>& cases)
 {
     for (const TSolvedCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + ": " + c.task);
-        const auto problem = CreateProblemByType(c.type, ParseAvaldis(c.task), c.parameters);
+        const auto problem = CreateProblem(*RowOf(c.type), ParseAvaldis(c.task), c.parameters);
         EXPECT_EQ(problem->ComputeAnswerText(), c.answer);
     }
 }
