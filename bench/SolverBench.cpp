@@ -2,13 +2,14 @@
 // solving a task, per task. Later task types add their own task lists here.
 //
 // Goal: a whole linear equation solved step by step in under 100 us median on
-// one core. Medians of BM_SolveAlgebraTask (Release, 7 repetitions, pinned to
-// one core of a shared machine under a load of about 21 on 8 cores, so an idle
-// machine does better): 2x=6 (1 step) 38 us; 3x-1=5 (3 steps) 98 us;
-// 2(x+1)=6 (4 steps) 143 us; {x/2}+{1/3}=2 (4 steps) 192 us; the inequality
-// 2x+1<7 (3 steps) 112 us; one strategy decision on a system 59 us. The
+// one core. Medians of BM_SolveAlgebraTask (Release, 5 to 7 repetitions,
+// pinned to one core of a machine shared by other builds, load 11 to 21 on 8
+// cores, so an idle machine does better; the range of two runs):
+// 2x=6 (1 step) 38-58 us; 3x-1=5 (3 steps) 98-158 us; 2(x+1)=6 (4 steps)
+// 143-192 us; {x/2}+{1/3}=2 (4 steps) 192-248 us; the inequality 2x+1<7
+// (3 steps) 112-152 us; one strategy decision on a system 59-81 us. The
 // system x+y=5&x-y=1 is solved only once the rules that add the equations and
-// substitute a variable are built. Most of the time goes to the arithmetic
+// substitute a variable are built and the system types join the type table. Most of the time goes to the arithmetic
 // check and the node-class tests that every rule search repeats.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 
 #include "model/AvaldisParser.h"
 #include "problems/ProblemFactory.h"
+#include "problems/ProblemSystems.h"
 #include "texts/keeled.h"
 
 namespace {
@@ -184,8 +186,7 @@ BENCHMARK(BM_SolveAlgebraTask)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 void BM_SystemNextRule(benchmark::State& state)
 {
     SetUp();
-    const TProblemDescriptor* row = FindProblemDescriptor(42);
-    TProblem problem(*row, ParseAvaldis("x+y=5&x-y=1"), {});
+    TProblem problem(ProblemSusteemLiitmisDescriptor, ParseAvaldis("x+y=5&x-y=1"), {});
     auto expression = ParseAvaldis("2x+y=5&x-y=1");
     for (auto _ : state)
         benchmark::DoNotOptimize(problem.NextRule(*expression));
