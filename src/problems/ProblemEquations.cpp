@@ -81,18 +81,7 @@ void ValidateViiKoonda(const TProblem& problem)
 void CheckViiKoondaFinal(const TProblem& problem, TAvaldis& expression)
 {
     CheckIdentityGroup(problem, expression, 6);
-    if (Applies(problem, 23, expression))
-        RaiseProblem(1);
-    if (Applies(problem, 3, expression))
-        RaiseProblem(19);
-    if (Applies(problem, 6, expression))
-        RaiseProblem(3);
-    if (Applies(problem, 1, expression))
-        RaiseProblem(2);
-    if (Applies(problem, 7, expression))
-        RaiseProblem(4);
-    if (Applies(problem, 4, expression))
-        RaiseProblem(5);
+    CheckRuleCodes(problem, expression, {{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}});
 }
 
 int32_t ViiKoondaStrategy(const TProblem& problem, TAvaldis& expression)

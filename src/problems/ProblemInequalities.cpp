@@ -82,18 +82,7 @@ void CheckAddFinal(const TProblem& problem, TAvaldis& expression)
     if (SidesUnchanged(problem, expression))
         RaiseProblem(17);
     CheckIdentityGroup(problem, expression, 2);
-    if (Applies(problem, 3, expression))
-        RaiseProblem(21);
-    if (Applies(problem, 6, expression))
-        RaiseProblem(16);
-    if (Applies(problem, 1, expression))
-        RaiseProblem(15);
-    if (Applies(problem, 7, expression))
-        RaiseProblem(13);
-    if (Applies(problem, 4, expression))
-        RaiseProblem(14);
-    if (Applies(problem, 16, expression))
-        RaiseProblem(20);
+    CheckRuleCodes(problem, expression, {{3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
 }
 
 int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
@@ -208,12 +197,7 @@ void CheckDivideFinal(const TProblem& problem, TAvaldis& expression)
     if (SidesUnchanged(problem, expression))
         RaiseProblem(1);
     CheckIdentityGroup(problem, expression, 2);
-    if (Applies(problem, 5, expression))
-        RaiseProblem(19);
-    if (Applies(problem, 7, expression))
-        RaiseProblem(14);
-    if (Applies(problem, 4, expression))
-        RaiseProblem(15);
+    CheckRuleCodes(problem, expression, {{5, 19}, {7, 14}, {4, 15}});
 }
 
 // ---- Type 33: clear the fractions ----

@@ -197,12 +197,8 @@ void CheckExpressWork(const TProblem& problem, TAvaldis& expression, bool bracke
         RaiseProblem(ErrFractions);
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(ErrMixedBlocks);
-    const std::pair<int32_t, int32_t> steps[] = {
-        {3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}};
-    for (const auto& [rule, code] : steps) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression,
+                   {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}});
     if (!bracketsFirst)
         brackets();
     if (sign)
@@ -287,11 +283,7 @@ void CheckNormKujuleFinal(const TProblem& problem, TAvaldis& expression)
         RaiseProblem(*sign == ":" ? 23 : 17);
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(27);
-    const std::pair<int32_t, int32_t> steps[] = {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}};
-    for (const auto& [rule, code] : steps) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression, {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}});
 }
 
 int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)

@@ -89,6 +89,14 @@ int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> co
     return -1;
 }
 
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+{
+    for (const TRuleCode& check : checks) {
+        if (Applies(problem, check.Rule, expression))
+            RaiseProblem(check.Code);
+    }
+}
+
 void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
 {
     for (int i = 0; i < count && i < 11; ++i) {

@@ -27,6 +27,14 @@ bool Applies(const TProblem& problem, int32_t code, TAvaldis& expression);
 // The first of the codes that applies, else -1.
 int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> codes, TAvaldis& expression);
 
+// A rule and the code its applying raises in a final check.
+struct TRuleCode {
+    int32_t Rule;
+    int32_t Code;
+};
+// The first rule of the list that applies raises its code.
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
+
 // The identity check: the first rule of the identity group that applies
 // raises baseCode plus its position. `count` limits the group to its first
 // rules (7: without the power identities).

@@ -29,13 +29,13 @@ void CheckComputed(const TProblem& problem, TAvaldis& expression, const TCompute
     CheckIdentityGroup(problem, expression, codes.IdentityBase);
     if (codes.NotSubstituted >= 0 && Applies(problem, 36, expression))
         RaiseProblem(codes.NotSubstituted);
-    const std::pair<int32_t, int32_t> rules[] = {{52, codes.Powers},  {5, codes.MultiplyNumbers},
-                                                 {22, codes.MinusFront}, {3, codes.Borrow},
-                                                 {6, codes.AddNumbers},  {1, codes.Collect}};
-    for (const auto& [rule, code] : rules) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression,
+                   {{52, codes.Powers},
+                    {5, codes.MultiplyNumbers},
+                    {22, codes.MinusFront},
+                    {3, codes.Borrow},
+                    {6, codes.AddNumbers},
+                    {1, codes.Collect}});
     if (ReduceOpen(problem, expression))
         RaiseProblem(codes.Reduce);
     if (ExpandOpen(problem, expression))

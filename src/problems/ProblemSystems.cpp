@@ -170,48 +170,28 @@ void CheckSystemEnd(const TProblem& problem, const TAvaldis& expression, const T
 void CheckSubstitutionFinal(const TProblem& problem, TAvaldis& expression)
 {
     CheckIdentityGroup(problem, expression, IdentityBase);
-    const std::pair<int32_t, int32_t> first[] = {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}};
-    for (const auto& [rule, code] : first) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression, {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}});
     if (Applies(problem, 33, expression))
         CheckEquationFactors(problem, expression, SubstitutionCodes);
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(35);
-    const std::pair<int32_t, int32_t> middle[] = {{3, 22}, {6, 21}, {1, 20}};
-    for (const auto& [rule, code] : middle) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression, {{3, 22}, {6, 21}, {1, 20}});
     if (MoveFound(problem, expression))
         RaiseProblem(23);
-    const std::pair<int32_t, int32_t> last[] = {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}};
-    for (const auto& [rule, code] : last) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression, {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}});
     CheckSystemEnd(problem, expression, SubstitutionCodes, false);
 }
 
 void CheckAdditionFinal(const TProblem& problem, TAvaldis& expression)
 {
     CheckIdentityGroup(problem, expression, IdentityBase);
-    const std::pair<int32_t, int32_t> first[] = {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17},
-                                                 {23, 22}, {3, 21},  {6, 20},  {1, 19}};
-    for (const auto& [rule, code] : first) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression,
+                   {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}});
     if (BothSidesFound(problem, expression))
         CheckEquationFactors(problem, expression, AdditionCodes);
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(34);
-    const std::pair<int32_t, int32_t> last[] = {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}};
-    for (const auto& [rule, code] : last) {
-        if (Applies(problem, rule, expression))
-            RaiseProblem(code);
-    }
+    CheckRuleCodes(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
     if (EquationToMultiplyFound(expression))
         RaiseProblem(18);
     CheckSystemEnd(problem, expression, AdditionCodes, true);
