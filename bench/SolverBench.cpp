@@ -1,5 +1,16 @@
 // The automatic solver: building a problem (which solves the task once) and
 // solving a task, per task. Later task types add their own task lists here.
+//
+// Goal: a whole linear equation solved step by step in under 100 us median on
+// one core. Medians of BM_SolveAlgebraTask (Release, 5 to 7 repetitions,
+// pinned to one core of a machine shared by other builds, load 11 to 21 on 8
+// cores, so an idle machine does better; the range of two runs):
+// 2x=6 (1 step) 38-58 us; 3x-1=5 (3 steps) 98-158 us; 2(x+1)=6 (4 steps)
+// 143-192 us; {x/2}+{1/3}=2 (4 steps) 192-248 us; the inequality 2x+1<7
+// (3 steps) 112-152 us; one strategy decision on a system 59-81 us. The
+// system x+y=5&x-y=1 is solved only once the rules that add the equations and
+// substitute a variable are built and the system types join the type table. Most of the time goes to the arithmetic
+// check and the node-class tests that every rule search repeats.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +23,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
+#include "problems/ProblemSystems.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
 
@@ -247,5 +259,55 @@ void BM_GenerateAndSolve(benchmark::State& state)
     state.SetLabel("level index " + std::to_string(level));
 }
 BENCHMARK(BM_GenerateAndSolve)->DenseRange(1, 60)->Unit(benchmark::kMillisecond);
+// The algebra types: a whole task solved step by step as the solver does it
+// (the problem is built once outside the loop).
+struct TAlgebraTask {
+    int32_t type;
+    const char* task;
+};
+const std::vector<TAlgebraTask>& AlgebraTasks()
+{
+    static const std::vector<TAlgebraTask> tasks = {
+        {11, "2x=6"},           // a linear equation
+        {11, "3x-1=5"},
+        {11, "2(x+1)=6"},
+        {11, "{x/2}+{1/3}=2"},
+        {32, "2x+1<7"},         // a linear inequality
+        {42, "x+y=5&x-y=1"},    // a system
+    };
+    return tasks;
+}
+
+void BM_SolveAlgebraTask(benchmark::State& state)
+{
+    SetUp();
+    const TAlgebraTask& task = AlgebraTasks()[static_cast<std::size_t>(state.range(0))];
+    std::unique_ptr<TProblem> problem;
+    try {
+        problem = CreateProblemByType(task.type, ParseAvaldis(task.task), {});
+    } catch (const std::exception&) {
+        state.SkipWithError("the task cannot be solved with the rules of this build");
+        return;
+    }
+    int32_t steps = 0;
+    for (auto _ : state) {
+        steps = problem->SolveAutomatically(*problem->Avaldis);
+        benchmark::DoNotOptimize(steps);
+    }
+    state.SetLabel(std::to_string(task.type) + ": " + task.task + " (" + std::to_string(steps) + " steps)");
+}
+BENCHMARK(BM_SolveAlgebraTask)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// One decision of a system's strategy: the final check fails, the next rule
+// is chosen.
+void BM_SystemNextRule(benchmark::State& state)
+{
+    SetUp();
+    TProblem problem(ProblemSusteemLiitmisDescriptor, ParseAvaldis("x+y=5&x-y=1"), {});
+    auto expression = ParseAvaldis("2x+y=5&x-y=1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(problem.NextRule(*expression));
+}
+BENCHMARK(BM_SystemNextRule)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

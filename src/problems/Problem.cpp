@@ -6,6 +6,7 @@
 
 #include "model/Avaldis.h"
 #include "problems/ProblemMessages.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/ArithmeticCheck.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/Rule.h"
@@ -106,6 +107,8 @@ void TProblem::CheckFinal(TAvaldis& expression) const
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
 {
+    // The final check and the strategy ask many of the same rules.
+    const TRuleSearchMemo memo(this, expression);
     try {
         CheckFinal(expression);
         return -1;
@@ -134,10 +137,13 @@ bool TProblem::ShowAnswerWindow(bool modal)
 {
     if (!AnswerWindow)
         return true;
+    AnswerWindow->RakendaKeel();
     if (!modal) {
         AnswerWindow->ShowNonModal();
         return true;
     }
+    if (AnswerWindow->IsVisible())
+        AnswerWindow->Hide();
     return AnswerWindow->ShowModal();
 }
 

@@ -4,6 +4,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 
@@ -32,6 +33,17 @@ std::unique_ptr<TAvaldis> ParseStep(const std::string& text)
     }
 }
 
+// NextRule; when it gives -1, the final check as well (which raises when the
+// expression is not final), sharing NextRule's rule searches.
+int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
+{
+    const TRuleSearchMemo memo(&problem, expression);
+    const int32_t code = problem.NextRule(expression);
+    if (code == -1)
+        problem.CheckFinal(expression);
+    return code;
+}
+
 void CountStep(const TProblem& problem, int32_t& steps)
 {
     if (++steps > MaxSolverSteps)
@@ -44,13 +56,12 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
     std::unique_ptr<TAvaldis> current = expression.Clone();
     int32_t steps = 0;
-    for (int32_t code = NextRule(*current); code != -1; code = NextRule(*current)) {
+    for (int32_t code = NextRuleOrFinal(*this, *current); code != -1; code = NextRuleOrFinal(*this, *current)) {
         CountStep(*this, steps);
         current = ParseStep(StepText(*this, code, *current));
         if (!current)
             return code == OrderOfOperationsRule ? 1 : -1;
     }
-    CheckFinal(*current);
     return steps;
 }
 
@@ -67,7 +78,7 @@ std::string TProblem::ComputeAnswerText() const
         return {};
     std::unique_ptr<TAvaldis> current = Avaldis->Clone();
     int32_t steps = 0;
-    for (int32_t code = NextRule(*current); code != -1; code = NextRule(*current)) {
+    for (int32_t code = NextRuleOrFinal(*this, *current); code != -1; code = NextRuleOrFinal(*this, *current)) {
         CountStep(*this, steps);
         std::string text = StepText(*this, code, *current);
         if (code == OrderOfOperationsRule)
@@ -76,7 +87,6 @@ std::string TProblem::ComputeAnswerText() const
         if (!current)
             return {};
     }
-    CheckFinal(*current);
     return AnswerText(*current);
 }
 

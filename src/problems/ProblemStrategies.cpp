@@ -1,9 +1,11 @@
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "problems/Problem.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
 
@@ -52,8 +54,12 @@ const TAvaldis* FractionPartOf(const TAvaldis* mixed)
 
 bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProblemContext* problem)
 {
+    if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
+        return *known;
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
-    return rule && !FindRuleSelections(*rule, expression).empty();
+    const bool applies = rule && !FindRuleSelections(*rule, expression).empty();
+    TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
+    return applies;
 }
 
 int32_t TProblem::NextFractionRule(TAvaldis& expression, const TProblemContext* problem)

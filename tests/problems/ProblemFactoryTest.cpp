@@ -61,20 +61,15 @@ TEST(CreateProblemByType, TestTypeOffersAllRules)
     EXPECT_TRUE(none.Codes.empty());
 }
 
-// A type whose row is not in the build is refused with a message, and its
-// class-level operations answer with empty lists.
-TEST(CreateProblemByType, TypeWithoutItsRowIsRefused)
+// Every problem type has its row, and each row describes its own type.
+TEST(CreateProblemByType, EveryTypeHasItsRow)
 {
-    try {
-        (void)CreateProblemByType(11, ParseAvaldis("2x=4"), {});
-        FAIL() << "type 11 was built";
-    } catch (const EProblemTypeUnavailable& e) {
-        EXPECT_EQ(e.ProblemType, 11);
-        EXPECT_EQ(e.Message(), "Ülesande tüüp on realiseerimata. Lõpuni lahendada ei saa.");
+    for (int32_t type = 0; type <= 60; ++type) {
+        const TProblemDescriptor* row = FindProblemDescriptor(type);
+        ASSERT_NE(row, nullptr) << type;
+        EXPECT_EQ(row->Type, type);
+        EXPECT_FALSE(TProblem::AllowedRules(type).empty()) << type;
     }
-    EXPECT_TRUE(TProblem::AllowedRules(11).empty());
-    EXPECT_FALSE(TProblem::UsesSubstitution(12));
-    EXPECT_EQ(TProblem::ParamTemplate(11, nullptr).CaptionIndex, -1);
 }
 
 TEST(CreateProblemByType, NullExpressionIsRefused)

@@ -69,7 +69,10 @@ public:
     bool ShowModal() override { return Shows-- > 0; }
     void ShowNonModal() override {}
     bool IsVisible() const override { return false; }
+    void Hide() override {}
     void Close() override {}
+    void RakendaKeel() override {}
+    int32_t ChosenOption() const override { return NoAnswerChosen; }
     std::string AnswerWindowText() const override { return "x=5"; }
     int Shows = 2;
 };

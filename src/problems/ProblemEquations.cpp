@@ -1,0 +1,222 @@
+#include "problems/ProblemEquations.h"
+
+#include <optional>
+#include <string>
+
+#include "problems/ProblemRelationChecks.h"
+#include "rules/Equality.h"
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+namespace {
+
+bool IsEquation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && RelationSign(expression) == "=";
+}
+
+// An equation without letters must be a true equality.
+bool TrueNumericTask(const TAvaldis& task)
+{
+    return !TProblem::NoLetters(task) || TProblem::SidesEqual(task);
+}
+
+// A sum whose every operand is a monomial (signed brackets not unwrapped).
+bool MonomialTermsSum(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TSumVah>())
+        return false;
+    for (const TAvaldis* term : node->GetChildren()) {
+        if (!TRule::IsMonomial(term, false))
+            return false;
+    }
+    return true;
+}
+
+bool IsSideOfTerms(const TAvaldis* side)
+{
+    return TRule::IsMonomial(side, false) || MonomialTermsSum(side);
+}
+
+// ---- Type 3: exchange the sides ----
+
+TIntegers VahetaRules()
+{
+    return WithIdentityButtons({30, 23, 33});
+}
+
+void ValidateVaheta(const TProblem& problem)
+{
+    if (!IsEquation(*problem.Avaldis))
+        RaiseProblem(0);
+    if (!TrueNumericTask(*problem.Avaldis))
+        RaiseProblem(14);
+}
+
+// ---- Types 4 and 7: move the terms (and collect them) ----
+
+// The task check of types 4 and 7 with the type's codes.
+void ValidateMoveTask(const TProblem& problem, int32_t notSidesOfTerms, int32_t notTrue)
+{
+    TAvaldis& task = *problem.Avaldis;
+    if (!task.Is<TVorrand>() || !Applies(problem, 23, task))
+        RaiseProblem(0);
+    if (!IsSideOfTerms(task.GetLeftSide()) || !IsSideOfTerms(task.GetRightSide()))
+        RaiseProblem(notSidesOfTerms);
+    if (!TrueNumericTask(task))
+        RaiseProblem(notTrue);
+}
+
+TIntegers ViiKoondaRules()
+{
+    return WithIdentityButtons({23, 1, 6, -1, 9, 7, 3, 4, 20, 10, 11, 22});
+}
+
+void ValidateViiKoonda(const TProblem& problem)
+{
+    ValidateMoveTask(problem, 18, 17);
+}
+
+void CheckViiKoondaFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 6);
+    CheckRuleCodes(problem, expression, {{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}});
+}
+
+int32_t ViiKoondaStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    if (Applies(problem, 23, expression))
+        return 23;
+    return TProblem::NextFractionRule(expression, &problem);
+}
+
+TIntegers ViiRules()
+{
+    return WithIdentityButtons({23});
+}
+
+void ValidateVii(const TProblem& problem)
+{
+    ValidateMoveTask(problem, 14, 13);
+}
+
+void CheckViiFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 2);
+    if (Applies(problem, 23, expression))
+        RaiseProblem(1);
+}
+
+int32_t ViiStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    return identity != -1 ? identity : 23;
+}
+
+// ---- Type 8: clear the fractions ----
+
+TIntegers KorrutaRules()
+{
+    return WithIdentityButtons({33, 5, 20});
+}
+
+void ValidateKorruta(const TProblem& problem)
+{
+    ValidateClearFractionsTask(problem, false);
+}
+
+// ---- Type 10: free the variable of its coefficient ----
+
+TIntegers JagaRules()
+{
+    return WithIdentityButtons({33, 20, 7, 5, 4});
+}
+
+void ValidateJaga(const TProblem& problem)
+{
+    TAvaldis& task = *problem.Avaldis;
+    if (!IsEquation(task))
+        RaiseProblem(0);
+    if (!Applies(problem, 33, task) && !SolvableByBothSidesRule(task, &problem))
+        RaiseProblem(0);
+    const std::optional<std::string> sign = BothSidesParamSign(problem, task);
+    if (!sign)
+        RaiseProblem(0);
+    if (*sign != ":" && (!task.GetLeftSide()->Is<TKorJag>() || !TRule::IsNumber(task.GetRightSide())))
+        RaiseProblem(0);
+    if (task.GetLeftSide()->GetText().find('0') != std::string::npos && Applies(problem, 42, task))
+        RaiseProblem(17);
+    if (!TrueNumericTask(task))
+        RaiseProblem(15);
+}
+
+void CheckJagaFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 4);
+    if (BothSidesDefaultSign(problem, expression))
+        RaiseProblem(1);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(16);
+    if (Applies(problem, 7, expression))
+        RaiseProblem(2);
+    if (Applies(problem, 4, expression))
+        RaiseProblem(3);
+}
+
+}  // namespace
+
+const TProblemDescriptor ProblemVahetaDescriptor = {
+    .Type = 3,
+    .ClassName = "TProblemVaheta",
+    .AllowedRules = &VahetaRules,
+    .ValidateTask = &ValidateVaheta,
+    .CheckFinal = &CheckExchangedFinal,
+    .Strategy = &ExchangeStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemViiKoondaDescriptor = {
+    .Type = 4,
+    .ClassName = "TProblemViiKoonda",
+    .AllowedRules = &ViiKoondaRules,
+    .ValidateTask = &ValidateViiKoonda,
+    .CheckFinal = &CheckViiKoondaFinal,
+    .Strategy = &ViiKoondaStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemViiDescriptor = {
+    .Type = 7,
+    .ClassName = "TProblemVii",
+    .AllowedRules = &ViiRules,
+    .ValidateTask = &ValidateVii,
+    .CheckFinal = &CheckViiFinal,
+    .Strategy = &ViiStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemKorrutaDescriptor = {
+    .Type = 8,
+    .ClassName = "TProblemKorruta",
+    .AllowedRules = &KorrutaRules,
+    .ValidateTask = &ValidateKorruta,
+    .CheckFinal = &CheckClearedFinal,
+    .Strategy = &ClearFractionsStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemJagaDescriptor = {
+    .Type = 10,
+    .ClassName = "TProblemJaga",
+    .AllowedRules = &JagaRules,
+    .ValidateTask = &ValidateJaga,
+    .CheckFinal = &CheckJagaFinal,
+    .Strategy = &DivideStrategy,
+    .StepSign = &NoStepSign,
+};
+
+}  // namespace kolvik

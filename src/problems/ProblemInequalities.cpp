@@ -1,0 +1,285 @@
+#include "problems/ProblemInequalities.h"
+
+#include <memory>
+#include <string>
+
+#include "model/Arithmetic.h"
+#include "problems/ProblemRelationChecks.h"
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t NumberBoxCode = 16;
+
+bool IsInequality(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && RelationSign(expression) != "=";
+}
+
+// The codes of the number parameter's checks; -1: the check is not made.
+struct TNumberParamCodes {
+    int32_t Empty, NotNumber, Zero, One;
+};
+
+// Reads the number parameter into NumberText.
+void ParseNumberParameter(TProblem& problem, const TNumberParamCodes& codes)
+{
+    if (problem.Parameters.empty() || problem.Parameters.front().empty())
+        RaiseProblem(codes.Empty);
+    const std::string& text = problem.Parameters.front();
+    const std::unique_ptr<TAvaldis> number = ParseParameterText(text);
+    if (!number || !TRule::IsNumber(number.get()))
+        RaiseProblem(codes.NotNumber);
+    const TSmartArv value = number->Evaluate();
+    if (value.CompareInt64(0) == 0)
+        RaiseProblem(codes.Zero);
+    if (codes.One >= 0 && value.CompareInt64(1) == 0)
+        RaiseProblem(codes.One);
+    problem.NumberText = text;
+}
+
+TParamTemplate NumberTemplate(int32_t captionIndex)
+{
+    return {"??", captionIndex, {NumberBoxCode}};
+}
+
+// ---- Types 27 and 28: add or subtract a number ----
+
+TIntegers AddRules()
+{
+    return WithIdentityButtons({27, 6, 1, 16, -1, 9, 7, 3, 4, 20, 10, 11, 22});
+}
+
+void ParseAddParameter(TProblem& problem)
+{
+    ParseNumberParameter(problem, {19, 1, 22, -1});
+}
+
+TParamTemplate AddTemplate(const TAvaldis* /*expression*/)
+{
+    return NumberTemplate(2);
+}
+
+TParamTemplate SubtractTemplate(const TAvaldis* /*expression*/)
+{
+    return NumberTemplate(3);
+}
+
+void ValidateAdd(const TProblem& problem)
+{
+    if (!IsInequality(*problem.Avaldis))
+        RaiseProblem(0);
+    if (IsFalseNumericTask(*problem.Avaldis))
+        RaiseProblem(18);
+}
+
+void CheckAddFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (SidesUnchanged(problem, expression))
+        RaiseProblem(17);
+    CheckIdentityGroup(problem, expression, 2);
+    CheckRuleCodes(problem, expression, {{3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
+}
+
+int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    if (SidesUnchanged(problem, expression))
+        return 27;
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
+    if (fraction != -1)
+        return fraction;
+    return Applies(problem, 16, expression) ? 16 : -1;
+}
+
+// ---- Type 29: exchange the sides ----
+
+TIntegers ExchangeRules()
+{
+    return WithIdentityButtons({30, 23, 33});
+}
+
+void ValidateExchange(const TProblem& problem)
+{
+    if (!IsInequality(*problem.Avaldis))
+        RaiseProblem(0);
+    if (IsFalseNumericTask(*problem.Avaldis))
+        RaiseProblem(14);
+}
+
+// ---- Type 30: multiply by a number ----
+
+TIntegers MultiplyRules()
+{
+    return WithIdentityButtons({33, 5, 20});
+}
+
+void ParseMultiplyParameter(TProblem& problem)
+{
+    ParseNumberParameter(problem, {17, 13, 21, 23});
+}
+
+TParamTemplate MultiplyTemplate(const TAvaldis* /*expression*/)
+{
+    return NumberTemplate(4);
+}
+
+void ValidateMultiply(const TProblem& problem)
+{
+    TAvaldis& task = *problem.Avaldis;
+    if (!IsInequality(task) || !Applies(problem, 33, task))
+        RaiseProblem(0);
+    if (!TProblem::IntegerDenominators(task))
+        RaiseProblem(22);
+    if (IsFalseNumericTask(task))
+        RaiseProblem(14);
+    const TAvaldisRefs terms = RelationTerms(task);
+    if (CountFractionTerms(terms) < 1)
+        return;
+    const std::unique_ptr<TAvaldis> number = ParseParameterText(problem.NumberText);
+    if (!number)
+        RaiseProblem(19);
+    const TSmartArv v = number->Evaluate();
+    if (!v.IsInteger())
+        RaiseProblem(19);
+    if (v.CompareInt64(0) <= 0)
+        RaiseProblem(16);
+    const int64_t denominator = TermsCommonDenominator(terms);
+    if (denominator == 0 || v.NumeratorInt64() % denominator != 0)
+        RaiseProblem(15);
+}
+
+void CheckMultiplyFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (SidesUnchanged(problem, expression))
+        RaiseProblem(1);
+    CheckIdentityGroup(problem, expression, 2);
+    if (Applies(problem, 5, expression))
+        RaiseProblem(18);
+}
+
+// ---- Type 31: divide by a number ----
+
+TIntegers DivideRules()
+{
+    return WithIdentityButtons({33, 20, 7, 5, 4});
+}
+
+void ParseDivideParameter(TProblem& problem)
+{
+    ParseNumberParameter(problem, {17, 13, 21, 22});
+}
+
+TParamTemplate DivideTemplate(const TAvaldis* /*expression*/)
+{
+    return NumberTemplate(5);
+}
+
+void ValidateDivide(const TProblem& problem)
+{
+    TAvaldis& task = *problem.Avaldis;
+    if (!IsInequality(task) || !Applies(problem, 33, task))
+        RaiseProblem(0);
+    if (IsFalseNumericTask(task))
+        RaiseProblem(16);
+    if (task.GetText().find_first_of("/,.") != std::string::npos)
+        RaiseProblem(18);
+}
+
+void CheckDivideFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (SidesUnchanged(problem, expression))
+        RaiseProblem(1);
+    CheckIdentityGroup(problem, expression, 2);
+    CheckRuleCodes(problem, expression, {{5, 19}, {7, 14}, {4, 15}});
+}
+
+// ---- Type 33: clear the fractions ----
+
+TIntegers ClearRules()
+{
+    return WithIdentityButtons({33, 5, 20});
+}
+
+void ValidateClear(const TProblem& problem)
+{
+    ValidateClearFractionsTask(problem, true);
+}
+
+}  // namespace
+
+const TProblemDescriptor ProblemVorratusLiidaDescriptor = {
+    .Type = 27,
+    .ClassName = "TProblemVorratusLiida",
+    .AllowedRules = &AddRules,
+    .ParamTemplate = &AddTemplate,
+    .ParseParameters = &ParseAddParameter,
+    .ValidateTask = &ValidateAdd,
+    .CheckFinal = &CheckAddFinal,
+    .Strategy = &AddStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorratusLahutaDescriptor = {
+    .Type = 28,
+    .ClassName = "TProblemVorratusLahuta",
+    .AllowedRules = &AddRules,
+    .ParamTemplate = &SubtractTemplate,
+    .ParseParameters = &ParseAddParameter,
+    .ValidateTask = &ValidateAdd,
+    .CheckFinal = &CheckAddFinal,
+    .Strategy = &AddStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
+    .Type = 29,
+    .ClassName = "TProblemVorratusVaheta",
+    .AllowedRules = &ExchangeRules,
+    .ValidateTask = &ValidateExchange,
+    .CheckFinal = &CheckExchangedFinal,
+    .Strategy = &ExchangeStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorratusKorrutaDescriptor = {
+    .Type = 30,
+    .ClassName = "TProblemVorratusKorruta",
+    .AllowedRules = &MultiplyRules,
+    .ParamTemplate = &MultiplyTemplate,
+    .ParseParameters = &ParseMultiplyParameter,
+    .ValidateTask = &ValidateMultiply,
+    .CheckFinal = &CheckMultiplyFinal,
+    .Strategy = &ClearFractionsStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorratusJagaDescriptor = {
+    .Type = 31,
+    .ClassName = "TProblemVorratusJaga",
+    .AllowedRules = &DivideRules,
+    .ParamTemplate = &DivideTemplate,
+    .ParseParameters = &ParseDivideParameter,
+    .ValidateTask = &ValidateDivide,
+    .CheckFinal = &CheckDivideFinal,
+    .Strategy = &DivideStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorratusKorrutaNimetajagaDescriptor = {
+    .Type = 33,
+    .ClassName = "TProblemVorratusKorrutaNimetajaga",
+    .AllowedRules = &ClearRules,
+    .ValidateTask = &ValidateClear,
+    .CheckFinal = &CheckClearedFinal,
+    .Strategy = &ClearFractionsStrategy,
+    .StepSign = &NoStepSign,
+};
+
+}  // namespace kolvik

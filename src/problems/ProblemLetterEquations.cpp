@@ -1,0 +1,336 @@
+#include "problems/ProblemLetterEquations.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "problems/ProblemRelationChecks.h"
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/Rule.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t LetterBoxCode = 2;
+
+// Codes shared by types 40 and 57.
+enum : int32_t {
+    ErrNotTask = 0,
+    ErrParamEmpty = 1,
+    ErrParamLength = 2,
+    ErrParamNotLetter = 3,
+    ErrParamAbsent = 4,
+    ErrBrackets = 5,
+    ErrCollect = 6,
+    ErrAddNumbers = 7,
+    ErrReduce = 8,
+    ErrImproper = 9,
+    ErrMultiplyNumbers = 10,
+    ErrDivide = 11,
+    ErrFractions = 12,
+    ErrWrongSide = 13,
+    IdentityBase = 14,
+    ErrMinusFront = 25,
+    ErrUnsolvable = 26,
+    ErrNotExpressed = 27,
+    ErrBorrow = 28,
+    ErrLetterVanished = 29,
+    ErrMixedBlocks = 30,
+    ErrOneLetter = 31,
+    ErrPower = 32,
+};
+
+TIntegers FractionGroup()
+{
+    return {9, 7, 3, 4, 20, 10, 11, 22};
+}
+
+TIntegers WithFractionGroup(TIntegers head)
+{
+    head.push_back(-1);
+    const TIntegers group = FractionGroup();
+    head.insert(head.end(), group.begin(), group.end());
+    return head;
+}
+
+TIntegers AvaldaRules()
+{
+    return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 16, 37, 1, 6, 5}));
+}
+
+TIntegers ParameeterRules()
+{
+    return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 53, 16, 37, 1, 6, 5}));
+}
+
+TIntegers NormKujuleRules()
+{
+    TIntegers rules = WithFractionGroup({30, 23, 27, 33, 16, 37, 1, 6, 5});
+    rules.push_back(13);
+    return WithIdentityButtons(rules);
+}
+
+void ParseLetter(TProblem& problem)
+{
+    if (problem.Parameters.empty() || problem.Parameters.front().empty())
+        RaiseProblem(ErrParamEmpty);
+    const std::string& letter = problem.Parameters.front();
+    if (letter.size() != 1)
+        RaiseProblem(ErrParamLength);
+    if (letter[0] < 'a' || letter[0] > 'z')
+        RaiseProblem(ErrParamNotLetter);
+    if (problem.Avaldis->GetText().find(letter) == std::string::npos)
+        RaiseProblem(ErrParamAbsent);
+    problem.ParameterLetter = letter;
+}
+
+TParamTemplate AvaldaTemplate(const TAvaldis* /*expression*/)
+{
+    return {"??", 9, {LetterBoxCode}};
+}
+
+TParamTemplate ParameeterTemplate(const TAvaldis* /*expression*/)
+{
+    return {"??", 12, {LetterBoxCode}};
+}
+
+bool IsEquation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && RelationSign(expression) == "=";
+}
+
+// The task check of types 57 and 56: an equation in at least two letters
+// without powers.
+void ValidateTwoLetterEquation(const TProblem& problem, int32_t oneLetter, int32_t power)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    if (!IsEquation(task))
+        RaiseProblem(ErrNotTask);
+    std::string first;
+    std::string second;
+    FindTwoVariables(&task, first, second);
+    if (second.empty())
+        RaiseProblem(oneLetter);
+    if (task.GetText().find('^') != std::string::npos)
+        RaiseProblem(power);
+}
+
+void ValidateAvalda(const TProblem& problem)
+{
+    if (!IsEquation(*problem.Avaldis))
+        RaiseProblem(ErrNotTask);
+}
+
+void ValidateParameeter(const TProblem& problem)
+{
+    ValidateTwoLetterEquation(problem, ErrOneLetter, ErrPower);
+}
+
+void ValidateNormKujule(const TProblem& problem)
+{
+    ValidateTwoLetterEquation(problem, 1, 2);
+}
+
+// The expression reads "letter = ..." with the parameter letter.
+bool LeftIsParameterLetter(const TProblem& problem, const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && expression.GetLeftSide()->Is<TMuutuja>()
+           && expression.GetLeftSide()->GetVariableName() == problem.ParameterLetter;
+}
+
+// ... and the letter is gone from the right side.
+bool LetterExpressed(const TProblem& problem, const TAvaldis& expression)
+{
+    return LeftIsParameterLetter(problem, expression)
+           && expression.GetRightSide()->GetText().find(problem.ParameterLetter) == std::string::npos;
+}
+
+// The end of the final check of types 40 and 57, when no open work was found.
+void CheckLetterExpressed(const TProblem& problem, TAvaldis& expression)
+{
+    if (LeftIsParameterLetter(problem, expression))
+        return;
+    const TAvaldis* firstVariable = FindFirstVariable(&expression);
+    std::string first;
+    std::string second;
+    FindTwoVariables(&expression, first, second);
+    if ((firstVariable != nullptr && firstVariable->GetVariableName() == problem.ParameterLetter)
+        || second == problem.ParameterLetter)
+        RaiseProblem(ErrUnsolvable);
+    RaiseProblem(ErrLetterVanished);
+}
+
+// Type 40 is solved at once when the letter stands alone on the left and no
+// rule of its buttons (but 33, 30 and 27) has work left.
+bool AvaldaSolvedAtOnce(const TProblem& problem, TAvaldis& expression)
+{
+    if (!LeftIsParameterLetter(problem, expression))
+        return false;
+    for (const int32_t code : AvaldaRules()) {
+        if (code == -1 || code == 33 || code == 30 || code == 27)
+            continue;
+        if (code == 20 ? MixedBlocksBothSides(problem, expression) : Applies(problem, code, expression))
+            return false;
+    }
+    return true;
+}
+
+// The open work of types 40 and 57, in their order; type 40 asks for the
+// brackets first, type 57 after the terms are in place.
+void CheckExpressWork(const TProblem& problem, TAvaldis& expression, bool bracketsFirst)
+{
+    CheckIdentityGroup(problem, expression, IdentityBase);
+    const auto brackets = [&] {
+        if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+            RaiseProblem(ErrBrackets);
+    };
+    if (bracketsFirst)
+        brackets();
+    if (Applies(problem, 22, expression))
+        RaiseProblem(ErrMinusFront);
+    if (Applies(problem, 5, expression))
+        RaiseProblem(ErrMultiplyNumbers);
+    const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
+    if (sign && FractionTermCount(expression) >= 1)
+        RaiseProblem(ErrFractions);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(ErrMixedBlocks);
+    CheckRuleCodes(problem, expression,
+                   {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}});
+    if (!bracketsFirst)
+        brackets();
+    if (sign)
+        RaiseProblem(ErrDivide);
+    if (Applies(problem, 7, expression))
+        RaiseProblem(ErrReduce);
+    if (Applies(problem, 4, expression))
+        RaiseProblem(ErrImproper);
+    CheckLetterExpressed(problem, expression);
+}
+
+void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (!AvaldaSolvedAtOnce(problem, expression))
+        CheckExpressWork(problem, expression, true);
+}
+
+// Type 57 is solved at once when the letter is expressed and the right side
+// needs no more simplifying.
+bool ParameeterSolvedAtOnce(const TProblem& problem, const TAvaldis& expression)
+{
+    if (!LetterExpressed(problem, expression))
+        return false;
+    std::unique_ptr<TAvaldis> right = expression.GetRightSide()->Clone();
+    for (const int32_t code : {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49, 22, 5, 3, 6, 1, 37, 16, 7, 4}) {
+        if (Applies(problem, code, *right))
+            return false;
+    }
+    return true;
+}
+
+void CheckParameeterFinal(const TProblem& problem, TAvaldis& expression)
+{
+    if (!ParameeterSolvedAtOnce(problem, expression))
+        CheckExpressWork(problem, expression, false);
+}
+
+int32_t AvaldaStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22}); },
+                      [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
+                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); }, [&] { return s.BothSides(); }});
+}
+
+int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({5, 22}); },
+                      [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
+                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); },
+                      [&] { return LetterExpressed(problem, expression) ? -1 : s.First({53}); },
+                      [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
+}
+
+// ---- Type 56: normal form ----
+
+// "number = two letters", turned round first.
+bool NumberLeftLettersRight(const TProblem& problem, TAvaldis& expression)
+{
+    if (!Applies(problem, 30, expression) || !expression.Is<TVorrand>()
+        || !TRule::IsNumber(expression.GetLeftSide()))
+        return false;
+    std::string first;
+    std::string second;
+    FindTwoVariables(expression.GetRightSide(), first, second);
+    return !second.empty();
+}
+
+void CheckNormKujuleFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 3);
+    if (NumberLeftLettersRight(problem, expression))
+        RaiseProblem(22);
+    if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+        RaiseProblem(14);
+    if (Applies(problem, 22, expression))
+        RaiseProblem(15);
+    if (Applies(problem, 5, expression))
+        RaiseProblem(16);
+    if (const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression))
+        RaiseProblem(*sign == ":" ? 23 : 17);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(27);
+    CheckRuleCodes(problem, expression, {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}});
+}
+
+int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); },
+                      [&] { return NumberLeftLettersRight(problem, expression) ? 30 : -1; },
+                      [&] { return s.First({37, 16, 5, 22}); },
+                      [&] { return s.BothSidesSign() && *s.BothSidesSign() == "*" ? 33 : -1; },
+                      [&] { return s.MixedNumbers(); }, [&] { return s.First({23, 13}); },
+                      [&] { return s.Fractions(); }, [&] { return s.BothSides(); }});
+}
+
+}  // namespace
+
+const TProblemDescriptor ProblemAvaldaDescriptor = {
+    .Type = 40,
+    .ClassName = "TProblemAvalda",
+    .AllowedRules = &AvaldaRules,
+    .ParamTemplate = &AvaldaTemplate,
+    .ParseParameters = &ParseLetter,
+    .ValidateTask = &ValidateAvalda,
+    .CheckFinal = &CheckAvaldaFinal,
+    .Strategy = &AvaldaStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorrandParameeterDescriptor = {
+    .Type = 57,
+    .ClassName = "TProblemVorrandParameeter",
+    .AllowedRules = &ParameeterRules,
+    .ParamTemplate = &ParameeterTemplate,
+    .ParseParameters = &ParseLetter,
+    .ValidateTask = &ValidateParameeter,
+    .CheckFinal = &CheckParameeterFinal,
+    .Strategy = &ParameeterStrategy,
+    .StepSign = &NoStepSign,
+};
+
+const TProblemDescriptor ProblemVorrandNormKujuleDescriptor = {
+    .Type = 56,
+    .ClassName = "TProblemVorrandNormKujule",
+    .AllowedRules = &NormKujuleRules,
+    .ValidateTask = &ValidateNormKujule,
+    .CheckFinal = &CheckNormKujuleFinal,
+    .Strategy = &NormKujuleStrategy,
+    .StepSign = &NoStepSign,
+};
+
+}  // namespace kolvik

@@ -1,0 +1,384 @@
+#include "problems/ProblemRelationChecks.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleParamObjects.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t BothSidesRule = 33;
+
+bool IsIntegerOrDecimal(const TAvaldis* side)
+{
+    return TRule::IsTaisarvWithModes(side, 2, 1) || TRule::IsKymnendWithModes(side, 2, 1);
+}
+
+// The fraction of a side that is a fraction, with or without a sign.
+const TAvaldis* SideFraction(const TAvaldis* side)
+{
+    if (!TRule::IsMurdWithModes(side, 2, 1))
+        return nullptr;
+    return side->Is<TMurd>() ? side : side->GetChild(side->ChildCount() - 1);
+}
+
+// The mixed number of a side that is one, with or without a sign.
+const TAvaldis* SideMixed(const TAvaldis* side)
+{
+    if (!TRule::IsSegaWithModes(side, 2, 1))
+        return nullptr;
+    return side->Is<TSegaarv>() ? side : side->GetChild(side->ChildCount() - 1);
+}
+
+bool IsProperFraction(const TAvaldis* side)
+{
+    return SideFraction(side) != nullptr && !TRule::IsLiigmurdWithModes(side, 2, 1);
+}
+
+bool IsProperMixed(const TAvaldis* side)
+{
+    return SideMixed(side) != nullptr && !TRule::IsLiigsegaWithModes(side, 2, 1);
+}
+
+// The fractions of number sides have number denominators: equal means
+// equal in value.
+bool EqualDenominators(const TAvaldis* a, const TAvaldis* b)
+{
+    return a != nullptr && b != nullptr
+           && a->GetDenominator()->Evaluate().Compare(b->GetDenominator()->Evaluate()) == 0;
+}
+
+// Equal sides: the same text, or equal after simplification.
+bool SameSide(const TAvaldis& a, const TAvaldis& b, const TProblem& problem)
+{
+    return a.GetText() == b.GetText() || ExpressionsEqual(a, b, &problem);
+}
+
+int SideValueSign(const TAvaldis* side)
+{
+    return side->Evaluate().CompareInt64(0);
+}
+
+}  // namespace
+
+void RaiseProblem(int32_t code)
+{
+    throw EProblemException(code);
+}
+
+bool Applies(const TProblem& problem, int32_t code, TAvaldis& expression)
+{
+    return TProblem::RuleApplies(code, expression, &problem);
+}
+
+int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> codes, TAvaldis& expression)
+{
+    for (const int32_t code : codes) {
+        if (Applies(problem, code, expression))
+            return code;
+    }
+    return -1;
+}
+
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+{
+    for (const TRuleCode& check : checks) {
+        if (Applies(problem, check.Rule, expression))
+            RaiseProblem(check.Code);
+    }
+}
+
+void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
+{
+    for (int i = 0; i < count && i < 11; ++i) {
+        if (Applies(problem, IdentityGroupRules[i], expression))
+            RaiseProblem(baseCode + i);
+    }
+}
+
+TIntegers WithIdentityButtons(TIntegers head, int count)
+{
+    head.push_back(-1);
+    for (int i = 0; i < count && i < 11; ++i)
+        head.push_back(IdentityGroupRules[i]);
+    return head;
+}
+
+std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(BothSidesRule, &problem);
+    std::unique_ptr<TRuleObject> object;
+    if (!rule || !rule->MakeDefaultParam(expression, InputModeVaba, object) || !object)
+        return std::nullopt;
+    const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
+    return param != nullptr ? param->OperationSign() : std::string();
+}
+
+std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)
+{
+    if (!Applies(problem, BothSidesRule, expression))
+        return std::nullopt;
+    return BothSidesParamSign(problem, expression);
+}
+
+bool MixedBlocksBothSides(const TProblem& problem, TAvaldis& expression)
+{
+    return Applies(problem, 20, expression) && SolvableByBothSidesRule(expression, &problem);
+}
+
+int32_t FractionTermCount(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() ? CountFractionTerms(RelationTerms(expression)) : 0;
+}
+
+bool IsNumberRelation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && TRule::IsNumber(expression.GetLeftSide())
+           && TRule::IsNumber(expression.GetRightSide());
+}
+
+bool IsNumericFinalForm(const TAvaldis& expression)
+{
+    if (!IsNumberRelation(expression))
+        return false;
+    const TAvaldis* left = expression.GetLeftSide();
+    const TAvaldis* right = expression.GetRightSide();
+    const bool leftPlain = IsIntegerOrDecimal(left);
+    const bool rightPlain = IsIntegerOrDecimal(right);
+    if (leftPlain && rightPlain)
+        return true;
+    if (!leftPlain && !rightPlain) {
+        if (left->Is<TMurd>() && right->Is<TMurd>() && EqualDenominators(left, right))
+            return true;
+        if ((IsProperFraction(left) && IsProperMixed(right)) || (IsProperMixed(left) && IsProperFraction(right)))
+            return true;
+        if (IsProperMixed(left) && IsProperMixed(right)) {
+            const TAvaldis* a = SideMixed(left)->GetFractionPart();
+            const TAvaldis* b = SideMixed(right)->GetFractionPart();
+            if (EqualDenominators(a, b))
+                return true;
+        }
+        return false;
+    }
+    return IsProperFraction(left) || IsProperMixed(left) || IsProperFraction(right) || IsProperMixed(right);
+}
+
+bool ReduceOpen(const TProblem& problem, TAvaldis& expression)
+{
+    if (!Applies(problem, 7, expression))
+        return false;
+    if (!expression.Is<TVorrand>() || !IsNumberRelation(expression))
+        return true;
+    const TAvaldis* left = TProblem::TermFraction(expression.GetLeftSide());
+    const TAvaldis* right = TProblem::TermFraction(expression.GetRightSide());
+    return left != nullptr && right != nullptr
+           && left->GetDenominator()->Evaluate().Compare(right->GetDenominator()->Evaluate()) != 0;
+}
+
+bool ExpandOpen(const TProblem& problem, TAvaldis& expression)
+{
+    if (!Applies(problem, 9, expression))
+        return false;
+    if (!IsNumberRelation(expression))
+        return true;
+    return SideValueSign(expression.GetLeftSide()) * SideValueSign(expression.GetRightSide()) > 0;
+}
+
+bool RelationHolds(const TAvaldis& relation)
+{
+    const int c = relation.GetLeftSide()->Evaluate().Compare(relation.GetRightSide()->Evaluate());
+    const std::string sign = RelationSign(relation);
+    if (sign == "=")
+        return c == 0;
+    return TProblem::InequalityHolds(relation);
+}
+
+bool IsVariableEqualsNumber(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && expression.GetLeftSide()->Is<TMuutuja>()
+           && TRule::IsNumber(expression.GetRightSide());
+}
+
+bool IsZeroProductRelation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && TRule::IsNumber(expression.GetRightSide())
+           && expression.GetLeftSide()->Is<TKorJag>() && expression.GetLeftSide()->Evaluate().CompareInt64(0) == 0;
+}
+
+std::string RelationSign(const TAvaldis& expression)
+{
+    if (!expression.Is<TVorrand>() || expression.GetRelation() == nullptr)
+        return {};
+    return expression.GetRelation()->GetSign();
+}
+
+int32_t ClearFractionsStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    if (Applies(problem, 5, expression))
+        return 5;
+    if (MixedBlocksBothSides(problem, expression))
+        return 20;
+    return 33;
+}
+
+bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    return expression.Is<TVorrand>() && task.Is<TVorrand>()
+           && SameSide(*expression.GetLeftSide(), *task.GetLeftSide(), problem)
+           && SameSide(*expression.GetRightSide(), *task.GetRightSide(), problem);
+}
+
+bool SidesSwapped(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    return expression.Is<TVorrand>() && task.Is<TVorrand>()
+           && SameSide(*expression.GetLeftSide(), *task.GetRightSide(), problem)
+           && SameSide(*expression.GetRightSide(), *task.GetLeftSide(), problem);
+}
+
+bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    return expression.Is<TVorrand>() && task.Is<TVorrand>()
+           && ExpressionsOpposite(*expression.GetLeftSide(), *task.GetRightSide(), &problem)
+           && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
+}
+
+void CheckExchangedFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 3);
+    if (SidesSwappedOpposite(problem, expression))
+        RaiseProblem(2);
+    if (!SidesSwapped(problem, expression))
+        RaiseProblem(1);
+}
+
+int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    if (SidesUnchanged(problem, expression))
+        return 30;
+    if (SidesSwappedOpposite(problem, expression))
+        return 33;
+    return Applies(problem, 23, expression) ? 23 : -1;
+}
+
+int32_t DivideStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    return FirstApplying(problem, {20, 33, 5, 7, 4}, expression);
+}
+
+bool IsFalseNumericTask(const TAvaldis& task)
+{
+    return TProblem::NoLetters(task) && !TProblem::InequalityHolds(task);
+}
+
+void ValidateClearFractionsTask(const TProblem& problem, bool inequality)
+{
+    TAvaldis& task = *problem.Avaldis;
+    if (!task.Is<TVorrand>() || (RelationSign(task) == "=") == inequality)
+        RaiseProblem(0);
+    if (!TProblem::IntegerDenominators(task))
+        RaiseProblem(16);
+    if (!Applies(problem, 33, task) && !SolvableByBothSidesRule(task, &problem))
+        RaiseProblem(0);
+    if (!BothSidesParamSign(problem, task))
+        RaiseProblem(0);
+    const bool falseTask = inequality ? IsFalseNumericTask(task) : TProblem::NoLetters(task) && !TProblem::SidesEqual(task);
+    if (falseTask)
+        RaiseProblem(13);
+}
+
+void CheckClearedFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, 2);
+    if (Applies(problem, 5, expression))
+        RaiseProblem(14);
+    if (BothSidesDefaultSign(problem, expression))
+        RaiseProblem(1);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(15);
+}
+
+std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text)
+{
+    try {
+        return ParseAvaldis(text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+int32_t TStrategySteps::PowerIdentity() const
+{
+    return TProblem::NextPowerIdentityRule(expression_, &problem_);
+}
+
+int32_t TStrategySteps::First(std::initializer_list<int32_t> rules) const
+{
+    return FirstApplying(problem_, rules, expression_);
+}
+
+const std::optional<std::string>& TStrategySteps::BothSidesSign()
+{
+    if (!signKnown_) {
+        sign_ = BothSidesDefaultSign(problem_, expression_);
+        signKnown_ = true;
+    }
+    return sign_;
+}
+
+int32_t TStrategySteps::ClearFractions()
+{
+    return BothSidesSign() && FractionTermCount(expression_) >= 1 ? 33 : -1;
+}
+
+int32_t TStrategySteps::BothSides()
+{
+    return BothSidesSign() ? 33 : -1;
+}
+
+int32_t TStrategySteps::MixedNumbers() const
+{
+    return MixedBlocksBothSides(problem_, expression_) ? 20 : -1;
+}
+
+int32_t TStrategySteps::Fractions() const
+{
+    return TProblem::NextFractionRule(expression_, &problem_);
+}
+
+int32_t FirstStep(std::initializer_list<std::function<int32_t()>> steps)
+{
+    for (const auto& step : steps) {
+        const int32_t code = step();
+        if (code != -1)
+            return code;
+    }
+    return -1;
+}
+
+std::string NoStepSign(int32_t /*ruleCode*/)
+{
+    return {};
+}
+
+}  // namespace kolvik

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+#include "problems/Problem.h"
+
+namespace kolvik {
+
+// Building blocks of the final checks and strategies of the equation,
+// inequality, system and value types.
+
+// The identity rules in the order the final checks try them.
+inline constexpr int32_t IdentityGroupRules[] = {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+
+// Raises EProblemException(code).
+[[noreturn]] void RaiseProblem(int32_t code);
+
+// Rule `code`, made for the problem, finds a place in the expression.
+bool Applies(const TProblem& problem, int32_t code, TAvaldis& expression);
+// The first of the codes that applies, else -1.
+int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> codes, TAvaldis& expression);
+
+// A rule and the code its applying raises in a final check.
+struct TRuleCode {
+    int32_t Rule;
+    int32_t Code;
+};
+// The first rule of the list that applies raises its code.
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
+
+// The identity check: the first rule of the identity group that applies
+// raises baseCode plus its position. `count` limits the group to its first
+// rules (7: without the power identities).
+void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
+
+// The list followed by a gap and the identity group (the rule buttons of the
+// equation types); `count` as above.
+TIntegers WithIdentityButtons(TIntegers head, int count = 11);
+
+// The operation sign ("*" or ":") of rule 33's default parameter on the
+// expression, when rule 33 applies and has one; nothing otherwise.
+std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression);
+// Rule 33's default parameter on the expression, without asking whether the
+// rule applies.
+std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression);
+// Rule 20 applies and the expression can then be multiplied or divided by
+// rule 33.
+bool MixedBlocksBothSides(const TProblem& problem, TAvaldis& expression);
+
+// The number of fraction terms in the term list of a relation (0 for
+// anything else).
+int32_t FractionTermCount(const TAvaldis& expression);
+
+// A relation whose two sides are numbers.
+bool IsNumberRelation(const TAvaldis& expression);
+// Both sides are numbers that need no more work: both integers or decimals;
+// fractions or mixed numbers with equal denominators or both proper; or one
+// integer or decimal beside a proper fraction or mixed number.
+bool IsNumericFinalForm(const TAvaldis& expression);
+// Rule 7 still has work: it applies, and the expression is no relation of
+// two numbers whose side fractions share a denominator.
+bool ReduceOpen(const TProblem& problem, TAvaldis& expression);
+// Rule 9 still has work: it applies, and the expression is no relation of
+// two numbers of opposite sign (or a zero side).
+bool ExpandOpen(const TProblem& problem, TAvaldis& expression);
+// The relation sign holds for the values of the two sides ("=" too).
+bool RelationHolds(const TAvaldis& relation);
+// The relation's left side is a variable and its right side a number.
+bool IsVariableEqualsNumber(const TAvaldis& expression);
+// The relation's right side is a number and its left side a product of value
+// 0 (zero times the variable).
+bool IsZeroProductRelation(const TAvaldis& expression);
+// The relation sign of a relation, empty for anything else.
+std::string RelationSign(const TAvaldis& expression);
+
+// The strategy of the clear-the-fractions types (8, 30, 33): the identity
+// rules, rule 5, rule 20 where mixed numbers stand in the way, else rule 33.
+int32_t ClearFractionsStrategy(const TProblem& problem, TAvaldis& expression);
+
+// The expression against the task: its sides equal the task's (unchanged),
+// exchanged, or exchanged with every sign changed.
+bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression);
+bool SidesSwapped(const TProblem& problem, const TAvaldis& expression);
+bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
+
+// The final check and strategy of the exchange-the-sides types (3, 29):
+// solved when the sides are exactly exchanged; the identity codes from 3,
+// 2 for sides exchanged with their signs changed (rule 33 repairs it), 1
+// otherwise (rule 30, or rule 23 once terms were moved).
+void CheckExchangedFinal(const TProblem& problem, TAvaldis& expression);
+int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression);
+
+// The strategy of the divide-both-sides types (10, 31): the identity rules,
+// then the first of rules 20, 33, 5, 7, 4 that applies.
+int32_t DivideStrategy(const TProblem& problem, TAvaldis& expression);
+
+// A relation without letters whose sign does not hold for its sides (the
+// task check "a numeric task must be true").
+bool IsFalseNumericTask(const TAvaldis& task);
+
+// The task check of the clear-the-fractions types (8 for an equation, 33
+// for an inequality): 0 for a task of another relation, 16 for a fraction
+// whose denominator is no integer, 0 when rule 33 (directly or after rule
+// 20) has no factor to clear with, 13 for a false numeric task.
+void ValidateClearFractionsTask(const TProblem& problem, bool inequality);
+// Their final check: the identity codes from 2, 14 while rule 5 applies, 1
+// while rule 33 has a factor, 15 while mixed numbers stand in its way.
+void CheckClearedFinal(const TProblem& problem, TAvaldis& expression);
+
+// The tree of a task parameter; nullptr when it fails to parse in any way.
+std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text);
+
+// The steps of an ordered strategy over one expression, each giving a rule
+// code or -1; rule 33's default parameter is looked up once.
+class TStrategySteps {
+public:
+    TStrategySteps(const TProblem& problem, TAvaldis& expression) : problem_(problem), expression_(expression) {}
+
+    // TProblem::NextPowerIdentityRule.
+    int32_t PowerIdentity() const;
+    // The first of the rules that applies.
+    int32_t First(std::initializer_list<int32_t> rules) const;
+    // 33 when rule 33 has a default parameter and a term is a fraction.
+    int32_t ClearFractions();
+    // 33 when rule 33 has a default parameter.
+    int32_t BothSides();
+    // 20 when mixed numbers stand in the way of rule 33.
+    int32_t MixedNumbers() const;
+    // TProblem::NextFractionRule.
+    int32_t Fractions() const;
+    // The operation sign of rule 33's default parameter, if any.
+    const std::optional<std::string>& BothSidesSign();
+
+private:
+    const TProblem& problem_;
+    TAvaldis& expression_;
+    bool signKnown_ = false;
+    std::optional<std::string> sign_;
+};
+
+// The code of the first step that gives one, else -1.
+int32_t FirstStep(std::initializer_list<std::function<int32_t()>> steps);
+
+// The empty connector of the equation and inequality types.
+std::string NoStepSign(int32_t ruleCode);
+
+}  // namespace kolvik

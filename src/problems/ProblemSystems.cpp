@@ -1,0 +1,277 @@
+#include "problems/ProblemSystems.h"
+
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "problems/ProblemLetterValues.h"
+#include "problems/ProblemRelationChecks.h"
+#include "rules/BothSides.h"
+#include "rules/Equality.h"
+#include "rules/EquationTerms.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+#include "rules/RuleJagaPooled.h"
+#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/RuleParamObjects.h"
+
+namespace kolvik {
+
+namespace {
+
+constexpr int32_t IdentityBase = 4;
+
+// The codes that differ between the two types.
+struct TSystemCodes {
+    int32_t OneLetter;       // the task has no second letter
+    int32_t Division;        // an equation can be divided (equation test)
+    int32_t Fractions;       // an equation holds fractions (equation test)
+    int32_t SameVariable;    // "x = 2 & x = 3"
+    int32_t NoSingleSolution;
+    int32_t Unsolvable;
+};
+constexpr TSystemCodes SubstitutionCodes = {33, 27, 19, 31, 32, 30};
+constexpr TSystemCodes AdditionCodes = {31, 25, 18, 29, 30, 28};
+
+TIntegers SubstitutionRules()
+{
+    return WithIdentityButtons(
+        {36, 30, 23, 27, 33, 34, 16, 37, 50, 1, 6, 5, -1, 9, 7, 3, 4, 20, 10, 11, 22, 13});
+}
+
+TIntegers AdditionRules()
+{
+    return WithIdentityButtons({36, 51, 30, 23, 27, 33, 16, 37, 1, 6, 5, -1, 9, 7, 3, 4, 20, 10, 11, 22, 13});
+}
+
+bool IsTwoEquationSystem(const TAvaldis& expression)
+{
+    if (!expression.Is<TSysteem>() || expression.ChildCount() != 2)
+        return false;
+    for (const TAvaldis* part : expression.GetChildren()) {
+        if (part == nullptr || !part->Is<TVorrand>())
+            return false;
+    }
+    return true;
+}
+
+bool IsSolvedForm(const TAvaldis& expression)
+{
+    if (!IsTwoEquationSystem(expression))
+        return false;
+    for (const TAvaldis* part : expression.GetChildren()) {
+        if (!IsVariableEqualsNumber(*part))
+            return false;
+    }
+    return true;
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string FirstVariableName(const TAvaldis* expression)
+{
+    const TAvaldis* variable = FindFirstVariable(expression);
+    return variable != nullptr ? variable->GetVariableName() : std::string();
+}
+
+void ValidateSystem(const TProblem& problem, const TSystemCodes& codes)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    if (!task.Is<TSysteem>())
+        RaiseProblem(0);
+    for (const TAvaldis* part : task.GetChildren()) {
+        if (part == nullptr || !part->Is<TVorrand>())
+            RaiseProblem(1);
+        if (RelationSign(*part) != "=")
+            RaiseProblem(2);
+    }
+    if (task.ChildCount() > 2)
+        RaiseProblem(3);
+    std::string first;
+    std::string second;
+    FindTwoVariables(&task, first, second);
+    if (second.empty())
+        RaiseProblem(codes.OneLetter);
+}
+
+void ValidateSubstitution(const TProblem& problem)
+{
+    ValidateSystem(problem, SubstitutionCodes);
+    if (ExpressionLetters(*problem.Avaldis).size() > 2)
+        RaiseProblem(36);
+}
+
+void ValidateAddition(const TProblem& problem)
+{
+    ValidateSystem(problem, AdditionCodes);
+}
+
+// The equation test: the first equation with a default factor of rule 33
+// gives the division code for ":", the fraction code otherwise.
+void CheckEquationFactors(const TProblem& problem, TAvaldis& expression, const TSystemCodes& codes)
+{
+    if (!expression.Is<TSysteem>())
+        return;
+    for (TAvaldis* part : expression.GetChildren()) {
+        if (part == nullptr || !part->Is<TVorrand>())
+            continue;
+        const std::optional<std::string> sign = BothSidesParamSign(problem, *part);
+        if (sign)
+            RaiseProblem(*sign == ":" ? codes.Division : codes.Fractions);
+    }
+}
+
+bool MoveFound(const TProblem& problem, TAvaldis& expression)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(23, &problem);
+    auto* move = dynamic_cast<TRuleLiikmedTeiselePoolele*>(rule.get());
+    return move != nullptr && !FindSystemMoveSelections(*move, expression).empty();
+}
+
+bool BothSidesFound(const TProblem& problem, TAvaldis& expression)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(33, &problem);
+    return rule && !FindBothSidesSelections(*rule, expression).empty();
+}
+
+bool EquationToMultiplyFound(TAvaldis& expression)
+{
+    return !FindSystemEquationToMultiply(expression).empty();
+}
+
+// The checks after the tables of both types.
+void CheckSystemEnd(const TProblem& problem, const TAvaldis& expression, const TSystemCodes& codes, bool addition)
+{
+    if (IsSolvedForm(expression)
+        && expression.GetChild(0)->GetLeftSide()->GetText() == expression.GetChild(1)->GetLeftSide()->GetText())
+        RaiseProblem(codes.SameVariable);
+    if (IsTwoEquationSystem(expression)) {
+        for (const TAvaldis* part : expression.GetChildren()) {
+            if (IsNumberRelation(*part))
+                RaiseProblem(codes.NoSingleSolution);
+        }
+    }
+    if (IsSolvedForm(expression))
+        return;
+    if (!addition || !IsTwoEquationSystem(expression))
+        RaiseProblem(codes.Unsolvable);
+    const std::unique_ptr<TAvaldis> sum =
+        SimplifiedSum(*expression.GetChild(0)->GetLeftSide(), *expression.GetChild(1)->GetLeftSide(), &problem);
+    RaiseProblem(sum && TRule::IsNumber(sum.get()) ? codes.NoSingleSolution : codes.Unsolvable);
+}
+
+void CheckSubstitutionFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, IdentityBase);
+    CheckRuleCodes(problem, expression, {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}});
+    if (Applies(problem, 33, expression))
+        CheckEquationFactors(problem, expression, SubstitutionCodes);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(35);
+    CheckRuleCodes(problem, expression, {{3, 22}, {6, 21}, {1, 20}});
+    if (MoveFound(problem, expression))
+        RaiseProblem(23);
+    CheckRuleCodes(problem, expression, {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}});
+    CheckSystemEnd(problem, expression, SubstitutionCodes, false);
+}
+
+void CheckAdditionFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckIdentityGroup(problem, expression, IdentityBase);
+    CheckRuleCodes(problem, expression,
+                   {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}});
+    if (BothSidesFound(problem, expression))
+        CheckEquationFactors(problem, expression, AdditionCodes);
+    if (MixedBlocksBothSides(problem, expression))
+        RaiseProblem(34);
+    CheckRuleCodes(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
+    if (EquationToMultiplyFound(expression))
+        RaiseProblem(18);
+    CheckSystemEnd(problem, expression, AdditionCodes, true);
+}
+
+// NextFractionRule, except that reducing and making mixed numbers wait.
+int32_t EarlyFractionRule(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t code = TProblem::NextFractionRule(expression, &problem);
+    return code == 7 || code == 4 ? -1 : code;
+}
+
+int32_t SubstitutionStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22, 50, 33}); },
+                      [&] { return s.MixedNumbers(); }, [&] { return EarlyFractionRule(problem, expression); },
+                      [&] { return MoveFound(problem, expression) ? 23 : -1; },
+                      [&] { return s.First({36, 34, 23, 30, 13}); }, [&] { return s.Fractions(); }});
+}
+
+int32_t AdditionStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    TStrategySteps s(problem, expression);
+    return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({37, 16, 5, 22, 23}); },
+                      [&] { return EarlyFractionRule(problem, expression); },
+                      [&] { return BothSidesFound(problem, expression) ? 33 : -1; },
+                      [&] { return s.MixedNumbers(); }, [&] { return s.First({30, 36, 51}); },
+                      [&] { return EquationToMultiplyFound(expression) ? 33 : -1; }, [&] { return s.First({13}); },
+                      [&] { return s.Fractions(); }});
+}
+
+// A system problem: its answer lists the variables alphabetically.
+class TSystemProblem : public TProblem {
+public:
+    using TProblem::TProblem;
+    std::string AnswerText(const TAvaldis& expression) const override { return SystemAnswerText(expression); }
+};
+
+std::unique_ptr<TProblem> MakeSystemProblem(const TProblemDescriptor& descriptor,
+                                            std::unique_ptr<TAvaldis> expression, TTStrings parameters)
+{
+    return std::make_unique<TSystemProblem>(descriptor, std::move(expression), std::move(parameters));
+}
+
+}  // namespace
+
+std::string SystemAnswerText(const TAvaldis& expression)
+{
+    if (!expression.Is<TSysteem>() || expression.ChildCount() != 2)
+        return expression.GetText();
+    const std::string first = LowerCase(FirstVariableName(expression.GetChild(0)));
+    const std::string second = LowerCase(FirstVariableName(expression.GetChild(1)));
+    if (first <= second)
+        return expression.GetText();
+    std::unique_ptr<TAvaldis> exchanged = expression.Clone();
+    exchanged->InsertChild(0, exchanged->ExtractChild(1));
+    return exchanged->GetText();
+}
+
+const TProblemDescriptor ProblemSusteemAsendusDescriptor = {
+    .Type = 41,
+    .ClassName = "TProblemSusteemAsendus",
+    .AllowedRules = &SubstitutionRules,
+    .ValidateTask = &ValidateSubstitution,
+    .CheckFinal = &CheckSubstitutionFinal,
+    .Strategy = &SubstitutionStrategy,
+    .StepSign = &NoStepSign,
+    .Create = &MakeSystemProblem,
+};
+
+const TProblemDescriptor ProblemSusteemLiitmisDescriptor = {
+    .Type = 42,
+    .ClassName = "TProblemSusteemLiitmis",
+    .AllowedRules = &AdditionRules,
+    .ValidateTask = &ValidateAddition,
+    .CheckFinal = &CheckAdditionFinal,
+    .Strategy = &AdditionStrategy,
+    .StepSign = &NoStepSign,
+    .Create = &MakeSystemProblem,
+};
+
+}  // namespace kolvik

@@ -1,0 +1,59 @@
+#include "problems/RuleSearchMemo.h"
+
+#include <cstddef>
+
+namespace kolvik {
+
+namespace {
+
+thread_local TRuleSearchMemo* activeMemo = nullptr;
+
+}  // namespace
+
+TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression)
+    : previous_(activeMemo), problem_(problem), expression_(&expression)
+{
+    // Inside a memo of the same problem and expression this one only passes
+    // the answers on to it.
+    if (previous_ != nullptr && previous_->problem_ == problem && previous_->expression_ == &expression)
+        outer_ = previous_->outer_ != nullptr ? previous_->outer_ : previous_;
+    activeMemo = this;
+}
+
+TRuleSearchMemo::~TRuleSearchMemo()
+{
+    activeMemo = previous_;
+}
+
+TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const TAvaldis& expression,
+                                           int32_t ruleCode)
+{
+    TRuleSearchMemo* memo = activeMemo;
+    if (memo != nullptr && memo->outer_ != nullptr)
+        memo = memo->outer_;
+    if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
+        || ruleCode >= static_cast<int32_t>(memo->known_.size()))
+        return nullptr;
+    return memo;
+}
+
+std::optional<bool> TRuleSearchMemo::Find(const TProblemContext* problem, const TAvaldis& expression,
+                                          int32_t ruleCode)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, ruleCode);
+    if (memo == nullptr)
+        return std::nullopt;
+    const int8_t known = memo->known_[static_cast<std::size_t>(ruleCode)];
+    if (known == 0)
+        return std::nullopt;
+    return known == 2;
+}
+
+void TRuleSearchMemo::Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
+                            bool applies)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
+        memo->known_[static_cast<std::size_t>(ruleCode)] = applies ? 2 : 1;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace kolvik {
+
+class TAvaldis;
+class TProblemContext;
+
+// Remembers, while it lives, whether each rule finds a place in one
+// expression for one problem, so that a final check and the strategy that
+// follows it search each rule once. TProblem::RuleApplies consults the
+// innermost memo of the thread; the expression must not change while the
+// memo lives. A memo made inside one for the same problem and expression
+// shares its answers.
+class TRuleSearchMemo {
+public:
+    TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression);
+    ~TRuleSearchMemo();
+    TRuleSearchMemo(const TRuleSearchMemo&) = delete;
+    TRuleSearchMemo& operator=(const TRuleSearchMemo&) = delete;
+
+    // The remembered answer for the rule, when the active memo is for this
+    // problem and expression.
+    static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
+    static void Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode, bool applies);
+
+private:
+    static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
+
+    TRuleSearchMemo* previous_;
+    TRuleSearchMemo* outer_ = nullptr;  // the memo of the same search this one defers to
+    const TProblemContext* problem_;
+    const TAvaldis* expression_;
+    std::array<int8_t, 64> known_{};  // 0 unknown, 1 no, 2 yes
+};
+
+}  // namespace kolvik

@@ -1,0 +1,99 @@
+// The equation transformation types 3, 4, 7, 8 and 10: task checks,
+// final-check codes and solved examples.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problems/ProblemMessages.h"
+#include "problems/ProblemTypeFixtures.h"
+
+namespace kolvik {
+namespace {
+
+using namespace testing_support;
+
+TEST(EquationTransformTypes, TaskChecks)
+{
+    ExpectTaskCodes({
+        {3, "x<3", {}, 0},
+        {3, "2=3", {}, 14},  // a numeric equation must be true
+        {3, "2x+1=5", {}, Final},
+        {4, "2=3", {}, 17},
+        {4, "(x+1)(x+2)=x", {}, 18},  // a side that is no sum of monomials
+        {4, "2x+3=x-1", {}, Final},
+        {7, "2x=3", {}, 0},  // nothing to move
+        {7, "(x+1)(x+2)=x", {}, 14},
+        {7, "2x+3=x-1", {}, Final},
+        {8, "3x=1", {}, 0},  // no fraction to clear
+        {8, "{x/2,5}=1", {}, 16},
+        {8, "{1/2}={1/3}", {}, 13},
+        {8, "{x/2}+{1/3}=2", {}, Final},
+        {10, "2x+1=3", {}, 0},
+        {10, "3x=6", {}, Final},
+        {10, "{1/2}x=3", {}, Final},
+    });
+}
+
+TEST(EquationTransformTypes, FinalCheckCodes)
+{
+    ExpectFinalCodes({
+        {3, "2x+1=5", {}, "5=2x+1", Final},
+        {3, "2x+1=5", {}, "2x+1=5", 1},
+        {3, "2x+1=5", {}, "2x=5-1", 1},
+        {4, "2x+3=x-1", {}, "2x+3=x-1", 1},
+        {4, "2x+3=x-1", {}, "2x-x=-1-3", 3},
+        {4, "2x+3=x-1", {}, "2x-x=-4", 2},
+        {4, "2x+3=x-1", {}, "x=-4", Final},
+        {7, "2x+3=x-1", {}, "2x+3=x-1", 1},
+        {7, "2x+3=x-1", {}, "2x-x=-1-3", Final},
+        {8, "{x/3}=1", {}, "{x/3}=1", 1},
+        {8, "{x/3}=1", {}, "x=3", Final},
+        {10, "3x=6", {}, "3x=6", 1},
+        {10, "3x=6", {}, "x={6/3}", 2},
+        {10, "3x=6", {}, "x=2", Final},
+    });
+}
+
+TEST(EquationTransformTypes, SolvedExamples)
+{
+    ExpectSolved({
+        {3, "2x+1=5", {}, "5=2x+1"},
+        {3, "x=5", {}, "5=x"},
+        {4, "2x+3=x-1", {}, "x=-4"},
+        {7, "2x+3=x-1", {}, "2x-x=-1-3"},
+        {8, "{x/2}+{1/3}=2", {}, "3x+2=12"},
+        {10, "3x=6", {}, "x=2"},
+        {10, "6x+4=2", {}, "3x+2=1"},  // divided by the common factor
+    });
+}
+
+TEST(EquationTransformTypes, RuleButtonsAndStrategies)
+{
+    struct TCase {
+        int32_t type;
+        std::size_t count;
+        int32_t first;
+    };
+    for (const TCase& c : std::vector<TCase>{{3, 15, 30}, {4, 24, 23}, {7, 13, 23}, {8, 15, 33}, {10, 17, 33}}) {
+        SCOPED_TRACE(c.type);
+        const TIntegers rules = Rules(c.type);
+        EXPECT_EQ(rules.size(), c.count);
+        EXPECT_EQ(rules.front(), c.first);
+        EXPECT_EQ(rules.back(), 49);
+        EXPECT_EQ(RowOf(c.type)->StepSign(30), "");
+    }
+    // Type 7 names rule 23 for any unfinished expression; type 3 exchanges
+    // an unchanged task.
+    const auto move = Unvalidated(7, "2x+3=x-1");
+    auto e = ParseAvaldis("2x+3=x-1");
+    EXPECT_EQ(move->NextRule(*e), 23);
+    const auto exchange = Unvalidated(3, "2x+1=5");
+    auto task = ParseAvaldis("2x+1=5");
+    EXPECT_EQ(exchange->NextRule(*task), 30);
+    EXPECT_EQ(GetProblemMessage(3, 2), "Poolte vahetamisel liikmete märgid ei muutu");
+}
+
+}  // namespace
+}  // namespace kolvik

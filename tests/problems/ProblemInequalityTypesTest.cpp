@@ -1,0 +1,100 @@
+// The inequality transformation types 27 to 31 and 33: parameter and task
+// checks, final-check codes and solved examples.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problems/ProblemMessages.h"
+#include "problems/ProblemTypeFixtures.h"
+
+namespace kolvik {
+namespace {
+
+using namespace testing_support;
+
+TEST(InequalityTransformTypes, ParameterAndTaskChecks)
+{
+    ExpectTaskCodes({
+             {27, "x<1", {}, 19},
+             {27, "x<1", {""}, 19},
+             {27, "x<1", {"x"}, 1},
+             {27, "x<1", {"2+"}, 1},
+             {27, "x<1", {"0"}, 22},
+             {28, "x<1", {"0"}, 22},
+             {27, "x=1", {"2"}, 0},
+             {27, "3<1", {"2"}, 18},  // a false numeric inequality
+             {27, "3<x", {"2"}, Final},  // a letter: accepted whatever its truth
+             {29, "x=1", {}, 0},
+             {29, "3<1", {}, 14},
+             {30, "x<1", {"1"}, 23},
+             {30, "x<1", {""}, 17},
+             {30, "x<1", {"a"}, 13},
+             {30, "x<1", {"0"}, 21},
+             {31, "x<1", {"1"}, 22},
+             // with fractions the multiplier is a positive multiple of the common denominator
+             {30, "{x/2}+{x/3}<1", {"6"}, Final},
+             {30, "{x/2}+{x/3}<1", {"12"}, Final},
+             {30, "{x/2}+{x/3}<1", {"3"}, 15},
+             {30, "{x/2}+{x/3}<1", {"-6"}, 16},
+             {30, "{x/2}+{x/3}<1", {"1,5"}, 19},
+             {30, "x<1", {"-2"}, Final},  // no fractions: any number but 0 and 1
+             {31, "{x/2}<1", {"2"}, 18},
+             {31, "2,5x<1", {"2"}, 18},
+             {31, "3x>6", {"3"}, Final},
+             {33, "x<3", {}, 0},
+             {33, "{x/2,5}<1", {}, 16},
+             {33, "{x/2}<{1/3}", {}, Final},
+    });
+}
+
+TEST(InequalityTransformTypes, FinalCheckCodes)
+{
+    ExpectFinalCodes({
+        {27, "x-2<5", {"2"}, "x-2<5", 17},
+        {27, "x-2<5", {"2"}, "x-2+2<5+2", 16},
+        {27, "x-2<5", {"2"}, "x<7", Final},
+        {29, "2x+1<5", {}, "2x+1<5", 1},
+        {29, "2x+1<5", {}, "5>2x+1", Final},
+        {30, "x<3", {"-2"}, "x<3", 1},
+        {30, "x<3", {"-2"}, "-2x>-6", Final},
+        {31, "3x>6", {"3"}, "3x>6", 1},
+        {31, "3x>6", {"3"}, "x>{6/3}", 14},
+        {31, "3x>6", {"3"}, "x>2", Final},
+        {33, "{x/2}<{1/3}", {}, "{x/2}<{1/3}", 1},
+        {33, "{x/2}<{1/3}", {}, "3x<2", Final},
+    });
+}
+
+TEST(InequalityTransformTypes, SolvedExamplesAndTemplates)
+{
+    ExpectSolved({
+        {27, "x-2<5", {"2"}, "x<7"},
+        {28, "x+2<5", {"2"}, "x<3"},
+        {29, "2x+1<5", {}, "5>2x+1"},
+        {30, "x<3", {"-2"}, "-2x>-6"},  // a negative factor reverses the relation
+        {30, "{x/2}+{x/3}<1", {"6"}, "3x+2x<6"},
+        {31, "3x>6", {"3"}, "x>2"},
+        {33, "{x/2}<{1/3}", {}, "3x<2"},
+    });
+    EXPECT_EQ(CreateProblemByType(31, ParseAvaldis("3x>6"), {"3"})->NumberText, "3");
+    struct TTemplateCase {
+        int32_t type;
+        int32_t caption;
+    };
+    for (const TTemplateCase& c : std::vector<TTemplateCase>{{27, 2}, {28, 3}, {30, 4}, {31, 5}}) {
+        const TParamTemplate t = Template(c.type, nullptr);
+        EXPECT_EQ(t.Text, "??");
+        EXPECT_EQ(t.CaptionIndex, c.caption);
+        EXPECT_EQ(t.Codes, TConstraintCodes{16});
+    }
+    EXPECT_EQ(Template(29, nullptr).CaptionIndex, -1);
+    EXPECT_EQ(Rules(27).size(), 25u);
+    EXPECT_EQ(Rules(31).size(), 17u);
+    EXPECT_FALSE(Substitutes(27));
+    EXPECT_EQ(GetProblemMessage(28, 17), "Ei ole veel midagi lahutatud võrratuse mõlemalt poolelt");
+}
+
+}  // namespace
+}  // namespace kolvik

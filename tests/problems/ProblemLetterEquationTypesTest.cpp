@@ -1,0 +1,89 @@
+// Expressing a letter (type 40), an equation with a parameter (type 57) and
+// the normal form of an equation in two variables (type 56).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problems/ProblemTypeFixtures.h"
+
+namespace kolvik {
+namespace {
+
+using namespace testing_support;
+
+TEST(LetterEquationTypes, ParameterAndTaskChecks)
+{
+    ExpectTaskCodes({
+             {40, "2x+y=5", {}, 1},
+             {40, "2x+y=5", {""}, 1},
+             {40, "2x+y=5", {"xy"}, 2},
+             {40, "2x+y=5", {"X"}, 3},
+             {40, "2x+y=5", {"5"}, 3},
+             {57, "2x+y=5", {"z"}, 4},
+             {40, "2x+y<5", {"x"}, 0},
+             {40, "2x+y=5", {"y"}, Final},
+             {57, "3x=1", {"x"}, 31},
+             {57, "x^{2}+a=1", {"x"}, 32},
+             {57, "x=b-a", {"x"}, Final},
+             {56, "3x=1", {}, 1},
+             {56, "x^{2}+y=1", {}, 2},
+             {56, "x+y<1", {}, 0},
+             {56, "3=2x+y", {}, Final},
+    });
+    EXPECT_EQ(Unvalidated(40, "2x+y=5", {"y"})->ParameterLetter, "y");
+}
+
+TEST(LetterEquationTypes, FinalCheckCodes)
+{
+    const std::string task = "x+y+a+b=1";
+    ExpectFinalCodes({
+        {40, task, {"x"}, "x=b-a", Final},
+        {40, task, {"a"}, "x=b-a", 13},  // the letter is not yet on the left
+        {40, task, {"y"}, "2x+y=5", 13},
+        {40, task, {"y"}, "y=5-2x", Final},
+        {40, task, {"x"}, "x+x=b", 6},
+        {40, task, {"x"}, "2(x+1)=b", 5},
+        {40, task, {"x"}, "{x/2}=b", 12},
+        {40, task, {"x"}, "0=b", 29},  // the letter has vanished
+        {57, task, {"x"}, "x=b-a", Final},
+        {57, task, {"x"}, "x=b-x", 13},  // the letter still on the right
+        {56, "x+y=1", {}, "3=2x+y", 22},
+        {56, "x+y=1", {}, "2x=y+3", 21},
+        {56, "x+y=1", {}, "{x/2}+y=1", 17},  // cleared by multiplying
+        {56, "x+y=1", {}, "4x+2y=6", 23},    // simplified by dividing
+        {56, "x+y=1", {}, "2x+y=3", Final},
+    });
+}
+
+TEST(LetterEquationTypes, SolvedExamples)
+{
+    ExpectSolved({
+        {40, "2x+y=5", {"y"}, "y=5-2x"},
+        {40, "x=b-a", {"a"}, "a=b-x"},
+        {56, "3=2x+y", {}, "2x+y=3"},
+        {56, "2x=y+3", {}, "2x-y=3"},
+        {56, "{x/2}+y=1", {}, "x+2y=2"},
+        {56, "4x+2y=6", {}, "2x+y=3"},
+    });
+}
+
+TEST(LetterEquationTypes, RulesAndTemplates)
+{
+    EXPECT_EQ(Rules(40).size(), 31u);
+    EXPECT_EQ(Rules(57).size(), 32u);
+    const TIntegers normal = Rules(56);
+    ASSERT_EQ(normal.size(), 31u);
+    EXPECT_EQ(normal[18], 13);
+    EXPECT_EQ(normal[19], -1);
+    const TParamTemplate express = Template(40, nullptr);
+    EXPECT_EQ(express.Text, "??");
+    EXPECT_EQ(express.CaptionIndex, 9);
+    EXPECT_EQ(express.Codes, TConstraintCodes{2});
+    EXPECT_EQ(Template(57, nullptr).CaptionIndex, 12);
+    EXPECT_EQ(Template(56, nullptr).CaptionIndex, -1);
+}
+
+}  // namespace
+}  // namespace kolvik
