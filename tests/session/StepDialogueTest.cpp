@@ -452,3 +452,34 @@ TEST(StepDialogue, RuleButtonsWhileMarking)
 
 }  // namespace
 }  // namespace kolvik
+
+namespace kolvik {
+namespace {
+
+// The real task types: a type-2 fraction reduced in mode 0 and given as the
+// answer, and a type-11 equation solved to the end.
+TEST(StepDialogueRealTypes, ReductionOfAType2TaskAndItsAnswer)
+{
+    TSessionRig rig(CreateProblemByType(2, ParseAvaldis("{6/8}"), {}), "{6/8}", 2);
+    TTaskSession& s = rig.S();
+    s.ChooseRule(7, InputModeVaba);
+    rig.Mark({{0, 5}});
+    EXPECT_EQ(rig.Steps(), "{6/8} | {{6#??}/{8_??}}");
+    EXPECT_TRUE(rig.Type({"3", "4"}));
+    EXPECT_EQ(rig.Steps(), "{6/8} | {{6#?3?}/{8_?4?}} | {3/4}");
+    s.GiveAnswer();
+    EXPECT_TRUE(s.Solved());
+    EXPECT_EQ(rig.Messages.Shown.back(), "help: " + MSG[311]);
+}
+
+TEST(StepDialogueRealTypes, SolveAType11EquationToTheEnd)
+{
+    TSessionRig rig(CreateProblemByType(11, ParseAvaldis("2x=6"), {}), "2x=6", 11);
+    TTaskSession& s = rig.S();
+    s.SolveToEnd(InputModeVaba);
+    EXPECT_EQ(rig.Steps(), "2x=6 | 2x=6|:2 | ?x?=?3? | x=3");
+    EXPECT_TRUE(s.Solved());
+}
+
+}  // namespace
+}  // namespace kolvik
