@@ -85,8 +85,9 @@ struct THost : TApplyDialogueHost {
     {
         WindowShownMeanwhile.push_back(Window != nullptr && Window->IsVisible());
         Inputs.push_back(editorText);
-        ShowErrorMessage(RuleErrorMessage(53, e.Code), 3);
+        ShowErrorMessage(RuleErrorMessage(RuleCode, e.Code), 3);
     }
+    int32_t RuleCode = 53;
     std::vector<int32_t> MarkCodes;
     std::vector<std::string> Inputs;
     std::vector<bool> WindowShownMeanwhile;
@@ -274,6 +275,58 @@ private slots:
         QCOMPARE(again.pos(), QPoint(140, 90));
         QCOMPARE(again.size(), QSize(400, 260));
         again.close();
+    }
+
+    // The same window serves the common denominator of rule 6.
+    void commonDenominatorOfRule6()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            Type(w, "4");
+            Press(w, C::Kinnita);
+        });
+        gSteps.push_back([&](TFormParamWindow& w) {
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
+            Type(w, "12");
+            QDir().mkpath(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window"));
+            w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-6.png"));
+            Press(w, C::Kinnita);
+        });
+        host_.RuleCode = 6;
+        auto marked = ParseAvaldis("{1/2}+{1/3}");
+        SelectChild(*marked, {0, 5});
+        SelectChild(*marked, {5, 11});
+        std::unique_ptr<TRuleObject> object;
+        rule_ = CreateRuleByCode(6, nullptr);
+        const TApplyDialogueResult result =
+            RunApplyDialogue(*rule_, *marked, InputModeStruktuurne, true, object, "", host_);
+        QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+        QCOMPARE(gShownModally, 2);
+        QCOMPARE(host_.Inputs, (std::vector<std::string>{"?4?"}));
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QVERIFY(object != nullptr);
+        QCOMPARE(object->ToText(), std::string("12"));
+    }
+
+    // And the multiplier of both sides of rule 33, which its help fills.
+    void multiplierOfRule33FromHelp()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            Press(w, C::Abi);
+            QDir().mkpath(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window"));
+            w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-33.png"));
+            Press(w, C::Kinnita);
+        });
+        host_.RuleCode = 33;
+        auto marked = ParseAvaldis("2x=6");
+        SelectChild(*marked, {0, 4});
+        std::unique_ptr<TRuleObject> object;
+        rule_ = CreateRuleByCode(33, nullptr);
+        const TApplyDialogueResult result =
+            RunApplyDialogue(*rule_, *marked, InputModeStruktuurne, true, object, "", host_);
+        QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+        QCOMPARE(helps_.size(), size_t{1});
+        QVERIFY(object != nullptr);
+        QCOMPARE(object->ToText(), std::string(":2"));
     }
 
 private:
