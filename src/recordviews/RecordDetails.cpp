@@ -31,6 +31,8 @@ TFrameAvaldis* TRecordDetails::AddView(QWidget* parent, const char* name, const 
     view->SetEditMode(mode);
     if (codes != nullptr)
         view->SetConstraintCodes(*codes);
+    // A view takes no typing: no caret until it is focused.
+    view->SetCursorShown(false);
     view->RedrawFormula(false);
     view->show();
     nextTop_ = view->y() + view->height() + 4;

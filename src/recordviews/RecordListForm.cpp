@@ -103,8 +103,8 @@ TRecordListForm::TRecordListForm(std::span<const TSolutionTask> tasks, std::stri
     LabelTeadeIse = WrappedLabel(names.LabelTeadeIse, "#ff0000");
     QScrollArea* scrollYlTekst = ScrollBox("ScrollBoxYlTekst", LabelYlTekstIse, true);
     QScrollArea* scrollTeade = ScrollBox(names.ScrollTeade, LabelTeadeIse, true);
-    scrollYlTekst->setFixedHeight(48);
-    scrollTeade->setFixedHeight(48);
+    scrollYlTekst->setFixedHeight(40);
+    scrollTeade->setFixedHeight(40);
 
     auto* avaldis = new QWidget;
     FrameAvaldisUlesanne = new TFrameAvaldis(avaldis);
@@ -113,7 +113,7 @@ TRecordListForm::TRecordListForm(std::span<const TSolutionTask> tasks, std::stri
     FrameAvaldisUlesanne->SetEditMode(2);
     FrameAvaldisUlesanne->RedrawFormula(false);
     ScrollBoxAvaldis = ScrollBox("ScrollBoxAvaldis", avaldis, false);
-    ScrollBoxAvaldis->setFixedHeight(80);
+    ScrollBoxAvaldis->setFixedHeight(66);
 
     kirjeldus_ = new QWidget;
     kirjeldus_->setAutoFillBackground(true);
@@ -125,21 +125,22 @@ TRecordListForm::TRecordListForm(std::span<const TSolutionTask> tasks, std::stri
     ScrollBoxKirjeldus->viewport()->setPalette(white);
     ScrollBoxKirjeldus->viewport()->setAutoFillBackground(true);
 
+    // Each caption above its field: the short fields in the first row, the
+    // type and the rule, whose names are long, in the second.
     auto* fields = new QGridLayout;
-    fields->addWidget(labelNr, 0, 0);
-    fields->addWidget(EditNr, 0, 1);
-    fields->addWidget(labelAeg, 0, 2);
-    fields->addWidget(EditAeg, 0, 3);
-    fields->addWidget(labelYlsNr, 1, 0);
-    fields->addWidget(EditYlsNr, 1, 1);
-    fields->addWidget(labelTyyp, 1, 2);
-    fields->addWidget(EditTyyp, 1, 3);
-    fields->addWidget(labelReegel, 2, 0);
-    fields->addWidget(EditReegel, 2, 1);
-    fields->addWidget(labelReziim, 2, 2);
-    fields->addWidget(EditReziim, 2, 3);
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 2);
+    fields->setVerticalSpacing(2);
+    const std::pair<QLabel*, QLineEdit*> shortFields[] = {
+        {labelNr, EditNr}, {labelYlsNr, EditYlsNr}, {labelReziim, EditReziim}, {labelAeg, EditAeg}};
+    for (int i = 0; i < 4; ++i) {
+        fields->addWidget(shortFields[i].first, 0, i);
+        fields->addWidget(shortFields[i].second, 1, i);
+    }
+    fields->addWidget(labelTyyp, 2, 0, 1, 3);
+    fields->addWidget(EditTyyp, 3, 0, 1, 3);
+    fields->addWidget(labelReegel, 2, 3);
+    fields->addWidget(EditReegel, 3, 3);
+    for (int column = 0; column < 4; ++column)
+        fields->setColumnStretch(column, column == 3 ? 2 : 1);
 
     auto* detail = new QVBoxLayout;
     detail->addLayout(fields);
@@ -273,9 +274,13 @@ void TRecordListForm::ShowDetails()
     EditYlsNr->setText(task != nullptr ? QString::number(fields.TaskIndex + 1) : QString());
     LabelYlTekstIse->setText(task != nullptr ? ToQString(task->Record.TaskText) : QString());
     FrameAvaldisUlesanne->SetText(task != nullptr ? task->Record.InitialExpression : std::string());
+    FrameAvaldisUlesanne->SetCursorShown(false);
     FrameAvaldisUlesanne->RedrawDetached();
     FrameAvaldisUlesanne->parentWidget()->resize(FrameAvaldisUlesanne->x() + FrameAvaldisUlesanne->width() + 2,
                                                  FrameAvaldisUlesanne->y() + FrameAvaldisUlesanne->height() + 2);
+    // Long texts show from their start.
+    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditTyyp, EditReegel, EditReziim})
+        edit->setCursorPosition(0);
     ShowRecordViews(n, kirjeldus_);
     kirjeldus_->resize(kirjeldus_->childrenRect().right() + 3, kirjeldus_->childrenRect().bottom() + 3);
 }
