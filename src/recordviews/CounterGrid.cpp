@@ -20,6 +20,13 @@ TCounterGrid::TCounterGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
+    // A fixed cell never becomes the selected one: a click on it keeps the
+    // cell selected before.
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
+        const bool fixed = row >= 0 && (row < fixedRows_ || column < fixedColumns_);
+        if (fixed && oldRow >= fixedRows_ && oldColumn >= fixedColumns_)
+            setCurrentCell(oldRow, oldColumn);
+    });
 }
 
 void TCounterGrid::SetGrid(const TTextGrid& grid, int fixedRows, int fixedColumns, const TCellColour& colour,

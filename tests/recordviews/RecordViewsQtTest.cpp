@@ -110,6 +110,11 @@ private slots:
         QCOMPARE(grid.CellColour(5, 1), QColor(224, 255, 255));
         QCOMPARE(grid.CellColour(3 + 1, 2), QColor(255, 255, 170));  // subject category 1
         QVERIFY(!grid.CellColour(3 + 3, 2).isValid());               // handling category 3
+        // Only cells below the fixed rows and right of the fixed columns are selected.
+        grid.setCurrentCell(5, 3);
+        grid.setCurrentCell(1, 1);
+        QCOMPARE(grid.SelectedRow(), 5);
+        QCOMPARE(grid.SelectedColumn(), 3);
         Save(form, "error-counters.png");
     }
 
