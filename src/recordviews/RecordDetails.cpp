@@ -40,10 +40,20 @@ TFrameAvaldis* TRecordDetails::AddView(QWidget* parent, const char* name, const 
     return view;
 }
 
+std::vector<TFrameAvaldis*> TRecordDetails::Views() const
+{
+    std::vector<TFrameAvaldis*> views;
+    for (const QPointer<TFrameAvaldis>& view : views_) {
+        if (!view.isNull())
+            views.push_back(view.data());
+    }
+    return views;
+}
+
 void TRecordDetails::HideDetails()
 {
-    for (TFrameAvaldis* view : views_)
-        delete view;
+    for (const QPointer<TFrameAvaldis>& view : views_)
+        delete view.data();
     views_.clear();
     nextTop_ = 2;
 }

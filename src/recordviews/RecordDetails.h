@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ public:
     // Frees the views; harmless when none exist.
     void HideDetails();
 
-    const std::vector<TFrameAvaldis*>& Views() const { return views_; }
+    // The views shown, top to bottom.
+    std::vector<TFrameAvaldis*> Views() const;
 
 private:
     // A view of mode 2 (view only) or 7 (view without the button panel),
@@ -43,7 +46,8 @@ private:
     TFrameAvaldis* AddView(QWidget* parent, const char* name, const std::string& text, int mode,
                            const TSelections* marks = nullptr, const TConstraintCodes* codes = nullptr);
 
-    std::vector<TFrameAvaldis*> views_;
+    // Guarded: a view freed with its parent is not freed again.
+    std::vector<QPointer<TFrameAvaldis>> views_;
     int nextTop_ = 2;
 };
 
