@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "files/WholeFileText.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/PlainTaskFrame.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
 
@@ -49,38 +49,6 @@ std::string UpperExtension(const std::string& fileName)
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return ext;
 }
-
-// The frame a task gets while no other frame is installed: its number and
-// text; a click picks the task.
-class TPlainTaskFrame : public QFrame {
-public:
-    TPlainTaskFrame(TFormMain& window, int32_t index, QWidget* parent) : QFrame(parent), window_(window), index_(index)
-    {
-        setFrameShape(QFrame::StyledPanel);
-        auto* layout = new QVBoxLayout(this);
-        const TTaskRecord& record = window.TaskFrames[static_cast<size_t>(index)]->Session->Record();
-        auto* label = new QLabel(ToQString(std::to_string(index + 1) + ". " + record.TaskText), this);
-        label->setWordWrap(true);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        auto* expression = new QLabel(ToQString(record.InitialExpression), this);
-        expression->setWordWrap(true);
-        layout->addWidget(label);
-        layout->addWidget(expression);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        QFrame::mousePressEvent(event);
-        window_.UlesanneActivate(index_);
-    }
-
-private:
-    TFormMain& window_;
-    int32_t index_;
-};
 
 TStepRecord StepRecordOf(const TSolutionStep& step)
 {
@@ -242,7 +210,8 @@ void TFormMain::Build()
     right->addWidget(solution, 1);
     right->addWidget(LabelJuhis);
 
-    SetStatusPanels({200, 200, 200, 200, 200});
+    // The counter panels are wider than the others so that their captions fit.
+    SetStatusPanels({200, 200, 300, 300, 200});
 
     // Menus.
     MnSalvesta1->setVisible(true);
@@ -594,6 +563,7 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
     if (added.Frame) {
         added.Frame->setObjectName("FrameUlesanneListis" + QString::number(index));
         TaskListLayout->insertWidget(TaskListLayout->count() - 1, added.Frame);
+        added.Frame->show();
     }
     return added;
 }
