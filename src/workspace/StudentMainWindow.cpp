@@ -144,6 +144,8 @@ void TFormMain::Build()
 {
     setObjectName("FormMain");
     setMinimumHeight(578);
+    // Room for the five status panels until a stored placement says otherwise.
+    resize(1200, 760);
     PanelRight->setMinimumWidth(250);
     InitErrorCategoryTable();
     Now = [] { return SecondsOfDayNumber(NowDayNumber()); };
@@ -342,8 +344,10 @@ void TFormMain::UlesanneActivate(int32_t index)
             TaskFrames[i]->Session->DeactivateTask();
     MemoTekstOpilasele->hide();
     ScrollBoxLahendus->show();
-    if (!found)
+    if (!found) {
+        MarkActiveFrame();
         return;
+    }
     TStudentTask& task = *TaskFrames[static_cast<size_t>(index)];
     if (!task.Session->IsActive()) {
         if (task.Frame)
@@ -352,6 +356,7 @@ void TFormMain::UlesanneActivate(int32_t index)
         LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
         UpdateTegevused();
     }
+    MarkActiveFrame();
     UpdateJuhis();
 }
 
@@ -361,6 +366,17 @@ void TFormMain::DeactivateAll()
     for (auto& task : TaskFrames)
         if (task->Session->IsActive())
             task->Session->DeactivateTask();
+    MarkActiveFrame();
+}
+
+void TFormMain::MarkActiveFrame()
+{
+    for (auto& task : TaskFrames)
+        if (auto* frame = qobject_cast<QFrame*>(task->Frame)) {
+            const bool active = task->Session->IsActive();
+            frame->setFrameShape(active ? QFrame::Box : QFrame::StyledPanel);
+            frame->setLineWidth(active ? 2 : 1);
+        }
 }
 
 void TFormMain::MnEelmine1Click()

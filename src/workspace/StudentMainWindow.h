@@ -171,6 +171,8 @@ protected:
 private:
     void Build();
     TStudentTask& AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem);
+    // The active task's frame gets a stronger border.
+    void MarkActiveFrame();
     void FinishOpening(const std::string& fileName);
     void LogOpenFile(const std::string& fileName);
     void StoreFolder(const char* key, const std::string& fileName);
