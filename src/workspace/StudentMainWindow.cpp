@@ -228,7 +228,7 @@ void TFormMain::Build()
         const int32_t item = static_cast<int32_t>(VaatedItems.size());
         connect(action, &QAction::triggered, this, [this, item] {
             if (item == 4)
-                TickClocks();
+                BringActiveClockUpToDate();
             if (ShowRecordView)
                 ShowRecordView(*this, item);
         });
@@ -367,6 +367,18 @@ void TFormMain::DeactivateAll()
         if (task->Session->IsActive())
             task->Session->DeactivateTask();
     MarkActiveFrame();
+}
+
+void TFormMain::BringActiveClockUpToDate()
+{
+    TickClocks();
+    TTaskSession* session = ActiveSession();
+    if (session && !session->Solved() && session->RunningSince() != 0) {
+        // The seconds so far are added and the clock runs on from now.
+        session->DeactivateTask();
+        session->ActivateTask();
+        MarkActiveFrame();
+    }
 }
 
 void TFormMain::MarkActiveFrame()
@@ -771,18 +783,13 @@ void TFormMain::MnUus1Click()
 
 TSolutionFile TFormMain::CurrentWork()
 {
-    TickClocks();
+    BringActiveClockUpToDate();
     TSolutionFile work;
     work.Block = Block;
     work.YlsFileName = YlsFileName;
     work.SolverName = SolverName;
     for (auto& task : TaskFrames) {
         TTaskSession& session = *task->Session;
-        if (session.IsActive() && !session.Solved() && session.RunningSince() != 0) {
-            // Bring the running clock up to date and let it run on from now.
-            session.DeactivateTask();
-            session.ActivateTask();
-        }
         TSolutionTask stored;
         stored.StartTime = DayNumberOfSeconds(session.StartTime());
         stored.SolvedTime = DayNumberOfSeconds(session.SolvedTime());

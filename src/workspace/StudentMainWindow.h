@@ -128,6 +128,9 @@ public:
     void RakendaKeel() override;
     // Sets every session's clock to now (whole seconds of day numbers).
     void TickClocks();
+    // The active unsolved task's seconds so far are added to its SecondsSpent
+    // and its clock runs on from now (before saving and the statistics).
+    void BringActiveClockUpToDate();
 
     // ---- TSessionHost ----
     void MarkUnsaved() override { SetFileSaved(false); }
