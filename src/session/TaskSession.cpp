@@ -234,6 +234,14 @@ void TTaskSession::SetSolved(bool flag)
     solved_ = flag;
 }
 
+void TTaskSession::RestoreClock(int64_t startTime, int64_t solvedTime, int64_t secondsSpent)
+{
+    startTime_ = startTime;
+    solvedTime_ = solvedTime;
+    secondsSpent_ = secondsSpent;
+    runningSince_ = 0;
+}
+
 void TTaskSession::UpdateEditModes()
 {
     int32_t focused = -1;

@@ -64,6 +64,8 @@ public:
     // The step TopStep - k; nullptr when that index is negative.
     TSolutionStep* StepFromTop(int32_t k);
     bool Solved() const { return solved_; }
+    // The task is the one being worked on (between ActivateTask and DeactivateTask).
+    bool IsActive() const { return active_; }
 
     // The task clock in whole seconds of the caller's time scale; the caller
     // advances it (SetNow) and the session reads it where the task's times are
@@ -80,6 +82,8 @@ public:
     // The clock stops (the time is added) and the steps' controls go.
     void DeactivateTask();
     void SetSolved(bool flag);
+    // The clock as a reopened work stored it (the clock is not running).
+    void RestoreClock(int64_t startTime, int64_t solvedTime, int64_t secondsSpent);
     // Appends one step (a step object left by a step back is reused as it is).
     TSolutionStep& PushStep();
     void StartFirstStep();

@@ -1,0 +1,882 @@
+#include "workspace/StudentMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "files/ErrorCategories.h"
+#include "files/ErrorsLog.h"
+#include "files/PlainTaskList.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsKeys.h"
+#include "files/StoredTimes.h"
+#include "files/WholeFileText.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/PlainTaskFrame.h"
+#include "workspace/Progress.h"
+#include "workspace/QtText.h"
+
+namespace kolvik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+
+int64_t SecondsOfDayNumber(double day) { return day == 0 ? 0 : std::llround(day * kSecondsPerDay); }
+double DayNumberOfSeconds(int64_t seconds) { return seconds == 0 ? 0.0 : static_cast<double>(seconds) / kSecondsPerDay; }
+
+std::string Msg(size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+
+std::string UpperExtension(const std::string& fileName)
+{
+    std::string ext = fs::path(fileName).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return ext;
+}
+
+TStepRecord StepRecordOf(const TSolutionStep& step)
+{
+    TStepRecord record;
+    record.RuleCode = step.RuleCode;
+    record.StepState = step.StepState;
+    record.StepInputMode = step.StepInputMode;
+    record.EndSign = step.EndSign;
+    record.StartSign = step.StartSign;
+    record.InfoText = step.InfoText();
+    record.CaptionIndex = step.CaptionIndex;
+    record.ExpressionText = step.ExpressionText;
+    record.StepMarks = step.StepMarks;
+    record.StepBoxCodes = step.StepBoxCodes;
+    record.StepNumber = step.StepNumber;
+    record.ParamText = step.RuleObject ? step.RuleObject->ToText() : step.ParamText;
+    return record;
+}
+
+void FillStep(TSolutionStep& step, const TStepRecord& record)
+{
+    step.RuleCode = record.RuleCode;
+    step.StepState = record.StepState;
+    step.StepInputMode = record.StepInputMode;
+    step.EndSign = record.EndSign;
+    step.StartSign = record.StartSign;
+    step.CaptionIndex = record.CaptionIndex;
+    step.ExpressionText = record.ExpressionText;
+    step.StepMarks = record.StepMarks;
+    step.StepBoxCodes = record.StepBoxCodes;
+    step.StepNumber = record.StepNumber;
+    step.ParamText = record.ParamText;
+    step.RuleObject = record.CreateRuleObject();
+}
+
+}  // namespace
+
+// ---- TStepViewForwarder ----
+
+void TStepViewForwarder::ShowStep(int32_t index, const TSolutionStep& step)
+{
+    if (Target)
+        Target->ShowStep(index, step);
+}
+void TStepViewForwarder::UpdateStep(int32_t index, const TSolutionStep& step)
+{
+    if (Target)
+        Target->UpdateStep(index, step);
+}
+void TStepViewForwarder::HideStep(int32_t index)
+{
+    if (Target)
+        Target->HideStep(index);
+}
+void TStepViewForwarder::ShowErrorPlace(int32_t index, const TErrorPlace& place)
+{
+    if (Target)
+        Target->ShowErrorPlace(index, place);
+}
+void TStepViewForwarder::FocusStep(int32_t index, int32_t caret)
+{
+    if (Target)
+        Target->FocusStep(index, caret);
+}
+
+// ---- TFormMain ----
+
+TFormMain::TFormMain(const TAppPaths& paths, QWidget* parent)
+    : TFormTemplate(paths, parent),
+      records_([this](std::unique_ptr<TUserError> r) { AddUserError(std::move(r)); },
+               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); })
+{
+    Build();
+}
+
+TFormMain::TFormMain(QWidget* parent)
+    : TFormTemplate(parent),
+      records_([this](std::unique_ptr<TUserError> r) { AddUserError(std::move(r)); },
+               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); })
+{
+    Build();
+}
+
+TFormMain::~TFormMain()
+{
+    // The frames go with the list widget; the sessions must not outlive them.
+    for (auto& task : TaskFrames)
+        task->Views.Target = nullptr;
+    TaskFrames.clear();
+}
+
+void TFormMain::Build()
+{
+    setObjectName("FormMain");
+    setMinimumHeight(578);
+    // Room for the five status panels until a stored placement says otherwise.
+    resize(1200, 760);
+    PanelRight->setMinimumWidth(250);
+    InitErrorCategoryTable();
+    Now = [] { return SecondsOfDayNumber(NowDayNumber()); };
+
+    // Task list.
+    TaskListWidget = new QWidget();
+    TaskListWidget->setObjectName("TaskList");
+    TaskListLayout = new QVBoxLayout(TaskListWidget);
+    TaskListLayout->setContentsMargins(10, 10, 10, 10);
+    TaskListLayout->setSpacing(10);
+    TaskListLayout->addStretch(1);
+    ScrollBoxYlesanded->setWidget(TaskListWidget);
+
+    SpeedButtonSisse = new QToolButton(PanelUlemBut);
+    SpeedButtonSisse->setObjectName("SpeedButtonSisse");
+    SpeedButtonSisse->setText("i");
+    if (auto* strip = qobject_cast<QBoxLayout*>(PanelUlemBut->layout())) {
+        strip->addStretch(1);
+        strip->addWidget(SpeedButtonSisse);
+    }
+
+    // Work area: the task's text, the solution area with the rule panel at
+    // its right edge, the instruction line.
+    LabelYlTekst = new QLabel(PanelRightIlmaBut);
+    LabelYlTekst->setObjectName("LabelYlTekst");
+    LabelYlTekst->setWordWrap(true);
+    LabelYlTekst->setMinimumHeight(26);
+    QFont bold = LabelYlTekst->font();
+    bold.setBold(true);
+    LabelYlTekst->setFont(bold);
+
+    ScrollBoxLahendus = new QScrollArea(PanelRightIlmaBut);
+    ScrollBoxLahendus->setObjectName("ScrollBoxLahendus");
+    ScrollBoxLahendus->setWidgetResizable(true);
+    MemoTekstOpilasele = new QPlainTextEdit();
+    MemoTekstOpilasele->setObjectName("MemoTekstOpilasele");
+    MemoTekstOpilasele->setReadOnly(true);
+    MemoTekstOpilasele->hide();
+    auto* solution = new QWidget(PanelRightIlmaBut);
+    auto* solutionLayout = new QHBoxLayout(solution);
+    solutionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* middle = new QWidget(solution);
+    auto* middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->addWidget(MemoTekstOpilasele, 1);
+    middleLayout->addWidget(ScrollBoxLahendus, 1);
+    PanelTegevused = new QFrame(solution);
+    PanelTegevused->setObjectName("PanelTegevused");
+    PanelTegevused->setFixedWidth(175);
+    solutionLayout->addWidget(middle, 1);
+    solutionLayout->addWidget(PanelTegevused);
+
+    LabelJuhis = new QLabel(PanelRightIlmaBut);
+    LabelJuhis->setObjectName("LabelJuhis");
+    LabelJuhis->setWordWrap(true);
+    LabelJuhis->setMinimumHeight(55);
+    QFont large = LabelJuhis->font();
+    large.setPointSize(large.pointSize() + 4);
+    LabelJuhis->setFont(large);
+
+    auto* right = new QVBoxLayout(PanelRightIlmaBut);
+    right->setContentsMargins(4, 4, 4, 4);
+    right->addWidget(LabelYlTekst);
+    right->addWidget(solution, 1);
+    right->addWidget(LabelJuhis);
+
+    // The counter panels are wider than the others so that their captions fit.
+    SetStatusPanels({200, 200, 300, 300, 200});
+
+    // Menus.
+    MnSalvesta1->setVisible(true);
+    MnSalvestakui1->setVisible(true);
+    MnVaated1 = new QMenu(this);
+    MnVaated1->setObjectName("MnVaated1");
+    menuBar()->insertMenu(MnKeel1->menuAction(), MnVaated1);
+    for (const char* name : {"MnVigadeloendajad1", "Vigadenimekiri1", "Abikasutamiseloendajad1",
+                             "Abikasutamisenimekiri1", "Lahendustestatistika1"}) {
+        QAction* action = MnVaated1->addAction(QString());
+        action->setObjectName(name);
+        const int32_t item = static_cast<int32_t>(VaatedItems.size());
+        connect(action, &QAction::triggered, this, [this, item] {
+            if (item == 4)
+                BringActiveClockUpToDate();
+            if (ShowRecordView)
+                ShowRecordView(*this, item);
+        });
+        VaatedItems.push_back(action);
+    }
+    connect(MnUus1, &QAction::triggered, this, &TFormMain::MnUus1Click);
+    connect(MnAva1, &QAction::triggered, this, &TFormMain::MnAva1Click);
+    connect(MnSalvesta1, &QAction::triggered, this, &TFormMain::MnSalvesta1Click);
+    connect(MnSalvestakui1, &QAction::triggered, this, &TFormMain::MnSalvestakui1Click);
+    connect(MnEelmine1, &QAction::triggered, this, &TFormMain::MnEelmine1Click);
+    connect(MnJargmine1, &QAction::triggered, this, &TFormMain::MnJargmine1Click);
+    connect(MnUlesanded1, &QMenu::aboutToShow, this, &TFormMain::MnUlesanded1Show);
+    connect(SpeedButtonSisse, &QToolButton::clicked, this, &TFormMain::SpeedButtonSisseClick);
+
+    FormParool = new TFormParoolMain(this);
+    FormProgress = new TFormProgress(this);
+    AskPassword = [this](TPasswordVerifier verifier) { return FormParool->AskPassword(std::move(verifier)); };
+    ChooseOpenFile = [this](const std::string& folder, const std::string& filter) {
+        return FromQString(QFileDialog::getOpenFileName(this, QString(), ToQString(folder), ToQString(filter).replace("|", ";;")));
+    };
+    ChooseSaveFile = [this](const std::string& folder, const std::string& filter) {
+        QFileDialog dialog(this, QString(), ToQString(folder), ToQString(filter).replace("|", ";;"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("lah");
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? FromQString(dialog.selectedFiles().front())
+                   : std::string();
+    };
+
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &TFormMain::TickClocks);
+    clock_->start();
+
+    RakendaKeel();
+    NewFile();
+}
+
+void TFormMain::RakendaKeel()
+{
+    TFormTemplate::RakendaKeel();
+    if (!MnVaated1)
+        return;
+    setWindowTitle(ToQString(Msg(2)));
+    MnVaated1->setTitle(ToQString(Msg(27)));
+    const size_t texts[] = {28, 312, 348, 349, 365};
+    for (size_t i = 0; i < VaatedItems.size(); ++i)
+        VaatedItems[i]->setText(ToQString(Msg(texts[i])));
+    SpeedButtonUus->setToolTip(ToQString(Msg(128)));
+    SpeedButtonAva->setToolTip(ToQString(Msg(129)));
+    SpeedButtonSave->setToolTip(ToQString(Msg(130)));
+    SpeedButtonSisse->setToolTip(ToQString(Msg(386)));
+    UpdateJuhis();
+}
+
+void TFormMain::FormShow()
+{
+    TFormTemplate::FormShow();
+    RakendaKeel();
+}
+
+// ---- Records ----
+
+void TFormMain::AddUserError(std::unique_ptr<TUserError> record)
+{
+    if (!record)
+        return;
+    UserErrorList.push_back(std::move(record));
+    UpdateErrorAndHelpCounters();
+    SetFileSaved(false);
+}
+
+void TFormMain::AddUserHelp(std::unique_ptr<TUserHelp> record)
+{
+    if (!record)
+        return;
+    UserHelpList.push_back(std::move(record));
+    UpdateErrorAndHelpCounters();
+    SetFileSaved(false);
+}
+
+// ---- The active task ----
+
+int32_t TFormMain::FindActivatedUlesanne() const
+{
+    for (size_t i = 0; i < TaskFrames.size(); ++i)
+        if (TaskFrames[i]->Session && TaskFrames[i]->Session->IsActive())
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+TTaskSession* TFormMain::ActiveSession() const
+{
+    const int32_t index = FindActivatedUlesanne();
+    return index < 0 ? nullptr : TaskFrames[static_cast<size_t>(index)]->Session.get();
+}
+
+void TFormMain::TickClocks()
+{
+    const int64_t now = Now ? Now() : 0;
+    for (auto& task : TaskFrames)
+        task->Session->SetNow(now);
+}
+
+void TFormMain::UlesanneActivate(int32_t index)
+{
+    if (TaskFrames.empty())
+        return;
+    TickClocks();
+    const bool found = index >= 0 && index < static_cast<int32_t>(TaskFrames.size());
+    for (size_t i = 0; i < TaskFrames.size(); ++i)
+        if (static_cast<int32_t>(i) != index && TaskFrames[i]->Session->IsActive())
+            TaskFrames[i]->Session->DeactivateTask();
+    MemoTekstOpilasele->hide();
+    ScrollBoxLahendus->show();
+    if (!found) {
+        MarkActiveFrame();
+        return;
+    }
+    TStudentTask& task = *TaskFrames[static_cast<size_t>(index)];
+    if (!task.Session->IsActive()) {
+        if (task.Frame)
+            ScrollBoxYlesanded->ensureWidgetVisible(task.Frame, 0, 10);
+        task.Session->ActivateTask();
+        LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
+        UpdateTegevused();
+    }
+    MarkActiveFrame();
+    UpdateJuhis();
+}
+
+void TFormMain::DeactivateAll()
+{
+    TickClocks();
+    for (auto& task : TaskFrames)
+        if (task->Session->IsActive())
+            task->Session->DeactivateTask();
+    MarkActiveFrame();
+}
+
+void TFormMain::BringActiveClockUpToDate()
+{
+    TickClocks();
+    TTaskSession* session = ActiveSession();
+    if (session && !session->Solved() && session->RunningSince() != 0) {
+        // The seconds so far are added and the clock runs on from now.
+        session->DeactivateTask();
+        session->ActivateTask();
+        MarkActiveFrame();
+    }
+}
+
+void TFormMain::MarkActiveFrame()
+{
+    for (auto& task : TaskFrames)
+        if (auto* frame = qobject_cast<QFrame*>(task->Frame)) {
+            const bool active = task->Session->IsActive();
+            frame->setFrameShape(active ? QFrame::Box : QFrame::StyledPanel);
+            frame->setLineWidth(active ? 2 : 1);
+        }
+}
+
+void TFormMain::MnEelmine1Click()
+{
+    const int32_t active = FindActivatedUlesanne();
+    if (active > 0)
+        UlesanneActivate(active - 1);
+}
+
+void TFormMain::MnJargmine1Click()
+{
+    if (TaskFrames.empty())
+        return;
+    const int32_t active = FindActivatedUlesanne();
+    if (active < 0)
+        UlesanneActivate(0);
+    else if (active + 1 < static_cast<int32_t>(TaskFrames.size()))
+        UlesanneActivate(active + 1);
+}
+
+void TFormMain::MnUlesanded1Show()
+{
+    const int32_t active = FindActivatedUlesanne();
+    const int32_t count = static_cast<int32_t>(TaskFrames.size());
+    MnEelmine1->setEnabled(count > 0 && active > 0);
+    MnJargmine1->setEnabled(count > 0 && !(active == count - 1 && active > 0));
+}
+
+void TFormMain::SpeedButtonSisseClick()
+{
+    MemoTekstOpilasele->clear();
+    std::string text = Block.TextForLearner;
+    QStringList lines;
+    for (size_t cut = text.find("||"); cut != std::string::npos; cut = text.find("||")) {
+        lines << ToQString(text.substr(0, cut));
+        text.erase(0, cut + 2);
+    }
+    MemoTekstOpilasele->setPlainText(lines.join("\n"));
+    DeactivateAll();
+    LabelYlTekst->clear();
+    UpdateTegevused();
+    UpdateJuhis();
+    ScrollBoxLahendus->hide();
+    MemoTekstOpilasele->show();
+}
+
+void TFormMain::UpdateTegevused()
+{
+    // The rule panel in PanelTegevused follows the active task on its own
+    // (it reads ActiveSession()); the instruction is refreshed here.
+    UpdateJuhis();
+}
+
+void TFormMain::UpdateJuhis()
+{
+    if (!LabelJuhis)
+        return;
+    UpdateErrorAndHelpCounters();
+    if (TaskFrames.empty()) {
+        SetJuhis(Msg(90));
+        return;
+    }
+    TTaskSession* session = ActiveSession();
+    if (!session) {
+        SetJuhis(Msg(91));
+        return;
+    }
+    if (session->Solved()) {
+        SetJuhis(Msg(94));
+        return;
+    }
+    if (session->TopStep() < 0) {
+        SetJuhis(std::string());
+        return;
+    }
+    const TSolutionStep& step = session->Step(session->TopStep());
+    if (step.StepState == StepStateFinished) {
+        SetJuhis(Msg(session->TopStep() == 0 ? 92 : 93));
+        return;
+    }
+    SetJuhis(session->InstructionText());
+}
+
+void TFormMain::SetJuhis(const std::string& text) { LabelJuhis->setText(ToQString(text)); }
+
+void TFormMain::SetRuleJuhis(int32_t ruleCode, int32_t group, int32_t inputMode)
+{
+    const bool inside = ruleCode >= 0 && static_cast<size_t>(ruleCode) < JUHIS_RULE.size() && group >= 0 &&
+                        group < 4 && inputMode >= 0 && inputMode < 3;
+    SetJuhis(inside ? JUHIS_RULE[static_cast<size_t>(ruleCode)][static_cast<size_t>(group)]
+                                [static_cast<size_t>(inputMode)]
+                    : std::string());
+}
+
+void TFormMain::UpdateErrorAndHelpCounters()
+{
+    if (StatusPanels.size() < 5)
+        return;
+    const int32_t active = FindActivatedUlesanne();
+    auto counter = [active](const auto& list, const std::string& caption) {
+        const auto total = std::to_string(list.size());
+        if (active < 0)
+            return caption + " -/" + total;
+        const auto n = std::count_if(list.begin(), list.end(),
+                                     [active](const auto& r) { return r->GetTaskIndex() == active; });
+        return caption + " " + std::to_string(n) + "/" + total;
+    };
+    StatusPanels[2]->setText(ToQString(counter(UserErrorList, Msg(300))));
+    StatusPanels[3]->setText(ToQString(counter(UserHelpList, Msg(339))));
+}
+
+void TFormMain::SetFileSaved(bool flag)
+{
+    if (flag == FileSaved)
+        return;
+    FileSaved = flag;
+    ShowFileNames();
+}
+
+void TFormMain::SetFileName(const std::string& name)
+{
+    if (FileSaved && name == LahFileName)
+        return;
+    LahFileName = name;
+    FileSaved = true;
+    ShowFileNames();
+}
+
+void TFormMain::SetYlsName(const std::string& name)
+{
+    if (name == YlsFileName)
+        return;
+    YlsFileName = name;
+    ShowFileNames();
+}
+
+void TFormMain::SetSolverName(const std::string& name)
+{
+    SolverName = name;
+    if (StatusPanels.size() >= 5)
+        StatusPanels[4]->setText(ToQString(name));
+}
+
+void TFormMain::ShowFileNames()
+{
+    if (StatusPanels.size() < 2)
+        return;
+    std::string lah = fs::path(LahFileName).filename().string();
+    if (!FileSaved)
+        lah += " *";
+    StatusPanels[0]->setText(ToQString(lah));
+    StatusPanels[1]->setText(ToQString(fs::path(YlsFileName).filename().string()));
+}
+
+void TFormMain::FreeUlesanded()
+{
+    for (auto& task : TaskFrames) {
+        task->Views.Target = nullptr;
+        if (task->Frame)
+            task->Frame->deleteLater();
+        task->Frame = nullptr;
+    }
+    TaskFrames.clear();
+    UserErrorList.clear();
+    UserHelpList.clear();
+    UpdateTegevused();
+    LabelYlTekst->clear();
+    SetYlsName(std::string());
+    SetFileName(std::string());
+    SetSolverName(std::string());
+}
+
+void TFormMain::NewFile()
+{
+    FreeUlesanded();
+    ModeChoiceVisible = false;
+    UpdateJuhis();
+    MemoTekstOpilasele->hide();
+    ScrollBoxLahendus->show();
+}
+
+// ---- Opening ----
+
+TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem)
+{
+    auto task = std::make_unique<TStudentTask>();
+    TSessionPorts ports;
+    ports.Views = &task->Views;
+    ports.Messages = this;
+    ports.Records = &records_;
+    ports.Host = this;
+    task->Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), ports);
+    const int32_t index = static_cast<int32_t>(TaskFrames.size());
+    task->Session->TaskIndex = index;
+    task->Session->SetNow(Now ? Now() : 0);
+    TaskFrames.push_back(std::move(task));
+    TStudentTask& added = *TaskFrames.back();
+    added.Frame = FrameFactory ? FrameFactory(*this, index, TaskListWidget)
+                               : new TPlainTaskFrame(*this, index, TaskListWidget);
+    if (added.Frame) {
+        added.Frame->setObjectName("FrameUlesanneListis" + QString::number(index));
+        TaskListLayout->insertWidget(TaskListLayout->count() - 1, added.Frame);
+        added.Frame->show();
+    }
+    return added;
+}
+
+void TFormMain::LogOpenFile(const std::string& fileName)
+{
+    WriteErrorsLog("******************************\r\nOpen File: " + fileName + "\r\n" +
+                   "******************************" + "\r\n");
+}
+
+void TFormMain::FinishOpening(const std::string& /*fileName*/)
+{
+    if (FormProgress->isVisible())
+        FormProgress->close();
+    UpdateJuhis();
+}
+
+bool TFormMain::OpenUlesanded2(const std::string& fileName)
+{
+    SetSolverName(std::string());
+    TTaskFile file;
+    try {
+        file = ReadTaskFile(fileName);
+        Block = file.Block;
+    } catch (const std::exception&) {
+        ShowErrorMessage(Msg(34), 0);
+        FreeUlesanded();
+        FinishOpening(fileName);
+        return false;
+    }
+    if (file.Block.HasPassword()) {
+        const TFileBlock block = file.Block;
+        const auto answer =
+            AskPassword ? AskPassword([block](const std::string& typed) { return block.PasswordAccepted(typed); })
+                        : std::nullopt;
+        if (!answer)
+            return false;  // cancelled: nothing more is said or done
+        SetSolverName(answer->SolverName);
+    }
+    try {
+        FormProgress->StartProgress(static_cast<int>(file.Tasks.size()));
+        int position = 0;
+        for (const TTaskRecord& stored : file.Tasks) {
+            TOpenedTask opened = OpenTask(stored, file.Block);
+            AppendTask(std::move(opened.Record), std::move(opened.Problem));
+            FormProgress->SetProgress(++position);
+        }
+    } catch (const std::exception&) {
+        const std::string solver = SolverName;
+        ShowErrorMessage(Msg(34), 0);
+        FreeUlesanded();
+        FinishOpening(fileName);
+        return false;
+    }
+    SetYlsName(fileName);
+    SetFileName(std::string());
+    LogOpenFile(fileName);
+    ModeChoiceVisible = false;
+    FinishOpening(fileName);
+    SpeedButtonSisseClick();
+    return true;
+}
+
+bool TFormMain::OpenUlesanded(const std::string& fileName)
+{
+    FreeUlesanded();
+    QApplication::processEvents();
+    try {
+        std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(fileName);
+        FormProgress->StartProgress(static_cast<int>(tasks.size()));
+        int position = 0;
+        for (TOpenedTask& task : tasks) {
+            AppendTask(std::move(task.Record), std::move(task.Problem));
+            FormProgress->SetProgress(++position);
+        }
+    } catch (const std::exception&) {
+        MessageDlg(Msg(34), TMsgDlgType::Error, mbOK);
+        FreeUlesanded();
+        FinishOpening(fileName);
+        return false;
+    }
+    SetYlsName(fileName);
+    SetFileName(std::string());
+    SetSolverName(std::string());
+    ModeChoiceVisible = true;
+    LogOpenFile(fileName);
+    FinishOpening(fileName);
+    return true;
+}
+
+bool TFormMain::OpenLahendus(const std::string& fileName)
+{
+    NewFile();
+    try {
+        TSolutionFile work = ReadSolutionFile(fileName);
+        Block = work.Block;
+        std::vector<TOpenedTask> opened = OpenSolutionTasks(work);
+        FormProgress->StartProgress(static_cast<int>(opened.size() + work.Errors.size() + work.Helps.size()));
+        int position = 0;
+        for (size_t i = 0; i < opened.size(); ++i) {
+            const TSolutionTask& stored = work.Tasks[i];
+            TStudentTask& task = AppendTask(std::move(opened[i].Record), std::move(opened[i].Problem));
+            for (const TStepRecord& step : stored.Steps)
+                FillStep(task.Session->PushStep(), step);
+            task.Session->SetSolved(stored.Solved);
+            task.Session->RestoreClock(SecondsOfDayNumber(stored.StartTime), SecondsOfDayNumber(stored.SolvedTime),
+                                       stored.SecondsSpent);
+            FormProgress->SetProgress(++position);
+        }
+        for (auto& error : work.Errors) {
+            AddUserError(std::move(error));
+            FormProgress->SetProgress(++position);
+        }
+        for (auto& help : work.Helps) {
+            AddUserHelp(std::move(help));
+            FormProgress->SetProgress(++position);
+        }
+        SetYlsName(work.YlsFileName);
+        SetSolverName(work.SolverName);
+        SetFileName(fileName);
+        LogOpenFile(fileName);
+    } catch (const std::exception&) {
+        ShowErrorMessage(Msg(304), 0);
+        NewFile();
+        FinishOpening(fileName);
+        return false;
+    }
+    ModeChoiceVisible = false;
+    FinishOpening(fileName);
+    return true;
+}
+
+bool TFormMain::OpenFile(const std::string& fileName)
+{
+    const std::string ext = UpperExtension(fileName);
+    if (ext == ".TXT")
+        return OpenUlesanded(fileName);
+    if (ext == ".YLS")
+        return OpenUlesanded2(fileName);
+    if (ext == ".LAH")
+        return OpenLahendus(fileName);
+    MessageDlg(Msg(32), TMsgDlgType::Error, mbOK);
+    return false;
+}
+
+std::string TFormMain::Folder(const char* key) const
+{
+    return IniFile().ReadString(SectionDirectories, key, Paths().ProgramDirText());
+}
+
+void TFormMain::StoreFolder(const char* key, const std::string& fileName)
+{
+    std::string folder = fs::path(fileName).parent_path().string();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    IniFile().WriteString(SectionDirectories, key, folder);  // a failed write is ignored
+}
+
+void TFormMain::MnAva1Click()
+{
+    if (!AskToSave())
+        return;
+    std::vector<std::string> entries;
+    auto entry = [&entries](const std::string& text, const char* ext) {
+        if (!text.empty())
+            entries.push_back(text + " (*." + ext + ")|*." + ext);
+    };
+    entry(Msg(271), "yls");
+    entry(Msg(270), "txt");
+    entry(Msg(301), "lah");
+    std::string filter;
+    for (const std::string& e : entries)
+        filter += (filter.empty() ? "" : "|") + e;
+    const std::string chosen = ChooseOpenFile ? ChooseOpenFile(Folder(KeyOpenDir), filter) : std::string();
+    if (chosen.empty())
+        return;
+    NewFile();
+    StoreFolder(KeyOpenDir, chosen);
+    OpenFile(chosen);
+}
+
+void TFormMain::MnUus1Click()
+{
+    if (AskToSave())
+        NewFile();
+}
+
+// ---- Saving ----
+
+TSolutionFile TFormMain::CurrentWork()
+{
+    BringActiveClockUpToDate();
+    TSolutionFile work;
+    work.Block = Block;
+    work.YlsFileName = YlsFileName;
+    work.SolverName = SolverName;
+    for (auto& task : TaskFrames) {
+        TTaskSession& session = *task->Session;
+        TSolutionTask stored;
+        stored.StartTime = DayNumberOfSeconds(session.StartTime());
+        stored.SolvedTime = DayNumberOfSeconds(session.SolvedTime());
+        stored.SecondsSpent = static_cast<int32_t>(session.SecondsSpent());
+        stored.Record = session.Record();
+        stored.Solved = session.Solved();
+        for (int32_t i = 0; i <= session.TopStep(); ++i)
+            stored.Steps.push_back(StepRecordOf(session.Step(i)));
+        work.Tasks.push_back(std::move(stored));
+    }
+    for (const auto& error : UserErrorList) {
+        std::string_view text;
+        const std::string lines = error->ToString();
+        text = lines;
+        work.Errors.push_back(TUserError::ReadFromString(text));
+    }
+    for (const auto& help : UserHelpList) {
+        const std::string lines = help->ToString();
+        std::string_view text = lines;
+        work.Helps.push_back(TUserHelp::ReadFromString(text));
+    }
+    return work;
+}
+
+bool TFormMain::SalvestaLahendus(const std::string& fileName)
+{
+    try {
+        WriteSolutionFile(fileName, CurrentWork());
+    } catch (const std::exception&) {
+        ShowErrorMessage(Msg(303), 3);
+        return false;
+    }
+    SetFileName(fileName);
+    return true;
+}
+
+void TFormMain::MnSalvesta1Click()
+{
+    if (!LahFileName.empty())
+        SalvestaLahendus(LahFileName);
+    else
+        MnSalvestakui1Click();
+}
+
+void TFormMain::MnSalvestakui1Click()
+{
+    const std::string caption = Msg(301);
+    const std::string filter = caption.empty() ? std::string() : caption + " (*.lah)|*.lah";
+    const std::string chosen = ChooseSaveFile ? ChooseSaveFile(Folder(KeySaveDir), filter) : std::string();
+    if (chosen.empty())
+        return;
+    StoreFolder(KeySaveDir, chosen);
+    if (UpperExtension(chosen) != ".LAH") {
+        MessageDlg(Msg(32), TMsgDlgType::Error, mbOK);
+        return;
+    }
+    SalvestaLahendus(chosen);
+}
+
+bool TFormMain::AskToSave()
+{
+    while (!FileSaved) {
+        const TModalResult answer = MessageDlg(Msg(310), TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+        if (answer == TModalResult::No)
+            return true;
+        if (answer != TModalResult::Yes)
+            return false;
+        MnSalvesta1Click();
+        if (!FileSaved)
+            return false;
+    }
+    return true;
+}
+
+bool TFormMain::FormCloseQuery() { return AskToSave() && TFormTemplate::FormCloseQuery(); }
+
+// ---- Messages of the sessions ----
+
+void TFormMain::ShowErrorMessage(const std::string& text, int32_t waitSeconds)
+{
+    kolvik::ShowErrorMessage(text, waitSeconds);
+}
+bool TFormMain::ShowWarningMessage(const std::string& text) { return kolvik::ShowWarningMessage(text); }
+void TFormMain::ShowHelpMessage(const std::string& text) { kolvik::ShowHelpMessage(text); }
+bool TFormMain::AskQuestion(const std::string& text)
+{
+    return MessageDlg(text, TMsgDlgType::Confirmation, mbYes | mbNo) == TModalResult::Yes;
+}
+
+}  // namespace kolvik

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/ErrorRecords.h"
+#include "files/FileBlock.h"
+#include "files/HelpRecords.h"
+#include "files/SolutionFile.h"
+#include "files/TaskFile.h"
+#include "session/SessionPorts.h"
+#include "session/SessionRecordAdapter.h"
+#include "session/TaskSession.h"
+#include "workspace/FormParool.h"
+#include "workspace/Template.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+
+namespace kolvik {
+
+class TFormProgress;
+class TFormMain;
+
+// Hands every call of a session's step views to the view the task's frame
+// installs (Target); without one the calls go nowhere.
+class TStepViewForwarder : public TStepViewPort {
+public:
+    void ShowStep(int32_t index, const TSolutionStep& step) override;
+    void UpdateStep(int32_t index, const TSolutionStep& step) override;
+    void HideStep(int32_t index) override;
+    void ShowErrorPlace(int32_t index, const TErrorPlace& place) override;
+    void FocusStep(int32_t index, int32_t caret) override;
+    TStepViewPort* Target = nullptr;
+};
+
+// One task of the open work: its solving session and the frame that shows it
+// in the task list (owned by the list widget).
+struct TStudentTask {
+    TStepViewForwarder Views;
+    std::unique_ptr<TTaskSession> Session;
+    QWidget* Frame = nullptr;
+};
+
+// Makes the frame of task `index` in the task list. The frame routes the
+// learner's work to the task's session, may set the task's Views.Target and
+// calls TFormMain::UlesanneActivate(index) when the learner picks the task.
+using TTaskFrameFactory = std::function<QWidget*(TFormMain& window, int32_t index, QWidget* parent)>;
+
+// The main window of the student program: the tasks of the open work in the
+// task list, the active task's text, solution area and instruction, the
+// error and help records with their counters in the status bar, and the
+// commands New, Open, Save and Save as.
+class TFormMain : public TFormTemplate, public TSessionHost, public TMessagePort {
+    Q_OBJECT
+public:
+    explicit TFormMain(const TAppPaths& paths, QWidget* parent = nullptr);
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // ---- The open work ----
+    std::vector<std::unique_ptr<TStudentTask>> TaskFrames;
+    std::vector<std::unique_ptr<TUserError>> UserErrorList;
+    std::vector<std::unique_ptr<TUserHelp>> UserHelpList;
+    TFileBlock Block;  // the block of the task file the work came from
+    std::string LahFileName;
+    bool FileSaved = true;
+    std::string YlsFileName;
+    std::string SolverName;
+    // The learner chooses the input mode (a plain task list); the rule panel
+    // shows its mode choice while this is set.
+    bool ModeChoiceVisible = false;
+
+    void AddUserError(std::unique_ptr<TUserError> record);
+    void AddUserHelp(std::unique_ptr<TUserHelp> record);
+    int32_t FindActivatedUlesanne() const;
+    TTaskSession* ActiveSession() const;
+
+    // ---- Opening and saving ----
+    // By extension (case ignored): ".yls" task file, ".txt" plain task list,
+    // ".lah" solution file; any other shows "Tundmatu faili formaat!".
+    // True when the work now comes from the file.
+    bool OpenFile(const std::string& fileName);
+    bool OpenUlesanded2(const std::string& fileName);
+    bool OpenUlesanded(const std::string& fileName);
+    bool OpenLahendus(const std::string& fileName);
+    bool SalvestaLahendus(const std::string& fileName);
+    // The work as a solution file would hold it.
+    TSolutionFile CurrentWork();
+
+    // ---- Commands ----
+    void MnUus1Click();
+    void MnAva1Click();
+    void MnSalvesta1Click();
+    void MnSalvestakui1Click();
+    void MnEelmine1Click();
+    void MnJargmine1Click();
+    void MnUlesanded1Show();
+    void SpeedButtonSisseClick();
+    // The unsaved-work question; true when the command may go on.
+    bool AskToSave();
+
+    // ---- The active task and the instruction ----
+    void UlesanneActivate(int32_t index);
+    void DeactivateAll();
+    void UpdateTegevused() override;
+    void UpdateJuhis();
+    void SetJuhis(const std::string& text);
+    // JUHIS_RULE[rule][group][mode]; no instruction for an index outside the table.
+    void SetRuleJuhis(int32_t ruleCode, int32_t group, int32_t inputMode);
+    void UpdateErrorAndHelpCounters();
+    void SetFileSaved(bool flag);
+    void SetFileName(const std::string& name);
+    void SetYlsName(const std::string& name);
+    void SetSolverName(const std::string& name);
+    void ShowFileNames();
+    void FreeUlesanded();
+    void NewFile();
+    void RakendaKeel() override;
+    // Sets every session's clock to now (whole seconds of day numbers).
+    void TickClocks();
+    // The active unsolved task's seconds so far are added to its SecondsSpent
+    // and its clock runs on from now (before saving and the statistics).
+    void BringActiveClockUpToDate();
+
+    // ---- TSessionHost ----
+    void MarkUnsaved() override { SetFileSaved(false); }
+    void StepsChanged() override { UpdateTegevused(); }
+    // ---- TMessagePort (the sessions' messages go to the message forms) ----
+    void ShowErrorMessage(const std::string& text, int32_t waitSeconds) override;
+    bool ShowWarningMessage(const std::string& text) override;
+    void ShowHelpMessage(const std::string& text) override;
+    bool AskQuestion(const std::string& text) override;
+
+    // ---- Hooks ----
+    TTaskFrameFactory FrameFactory;  // default: a plain frame with the task's text
+    // The file dialogs: the chosen file name, empty when cancelled.
+    std::function<std::string(const std::string& folder, const std::string& filter)> ChooseOpenFile;
+    std::function<std::string(const std::string& folder, const std::string& filter)> ChooseSaveFile;
+    // The password form; by default FormParool.
+    std::function<std::optional<TPasswordAnswer>(TPasswordVerifier)> AskPassword;
+    // The record windows of the "Vaated" menu, by item 0..4.
+    std::function<void(TFormMain&, int32_t item)> ShowRecordView;
+    // The learner's "now" in seconds (day number × 86400); by default the clock.
+    std::function<int64_t()> Now;
+
+    // ---- Controls ----
+    QWidget* TaskListWidget = nullptr;
+    QVBoxLayout* TaskListLayout = nullptr;
+    QLabel* LabelYlTekst = nullptr;
+    QLabel* LabelJuhis = nullptr;
+    QScrollArea* ScrollBoxLahendus = nullptr;
+    QPlainTextEdit* MemoTekstOpilasele = nullptr;
+    QFrame* PanelTegevused = nullptr;
+    QToolButton* SpeedButtonSisse = nullptr;
+    QMenu* MnVaated1 = nullptr;
+    std::vector<QAction*> VaatedItems;
+    TFormParoolMain* FormParool = nullptr;
+    TFormProgress* FormProgress = nullptr;
+
+protected:
+    bool FormCloseQuery() override;
+    void FormShow() override;
+
+private:
+    void Build();
+    TStudentTask& AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem);
+    // The active task's frame gets a stronger border.
+    void MarkActiveFrame();
+    void FinishOpening(const std::string& fileName);
+    void LogOpenFile(const std::string& fileName);
+    void StoreFolder(const char* key, const std::string& fileName);
+    std::string Folder(const char* key) const;
+
+    TSessionRecordAdapter records_;
+    QTimer* clock_ = nullptr;
+};
+
+}  // namespace kolvik

@@ -1,0 +1,287 @@
+// The student main window: opening a protected task file, saving the work,
+// the unsaved-work question and reopening the solution file.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest/QTest>
+
+#include "WorkspaceTestSupport.h"
+#include "common/QtTestMain.h"
+#include "files/PasswordHash.h"
+#include "files/TaskFile.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+#include "workspace/StudentMainWindow.h"
+
+using namespace kolvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+TTaskRecord Stored(int32_t type, const std::string& text, const std::string& expression)
+{
+    TTaskRecord record;
+    record.ProblemType = type;
+    record.TaskText = text;
+    record.InitialExpression = expression;
+    return record;
+}
+
+// A task file asking for the password "salajane": two stored tasks and one
+// generated at level 0.
+void WriteProtectedFile(const fs::path& path)
+{
+    TTaskFile file;
+    file.Block.PasswordOff = 0;
+    file.Block.FilePassword = HashPassword("salajane");
+    file.Block.TextForLearner = "Tere!||Lahenda kõik.||";
+    file.Tasks.push_back(Stored(5, "Koonda", "2x+3x"));
+    file.Tasks.push_back(Stored(5, "Koonda veel", "4a-a"));
+    TTaskRecord generated = Stored(51, "Korruta astmed", "");
+    generated.Generated = 1;
+    generated.GeneratorLevel = "0";
+    file.Tasks.push_back(generated);
+    WriteTaskFile(path, file);
+}
+
+std::string Panel(TFormMain& window, size_t index) { return FromQString(window.StatusPanels[index]->text()); }
+
+TAnsweringMessageService* InstallAnswering()
+{
+    auto service = std::make_unique<TAnsweringMessageService>();
+    TAnsweringMessageService* raw = service.get();
+    SetMessageService(std::move(service));
+    return raw;
+}
+
+}  // namespace
+
+class StudentMainWindowQtTest : public QObject {
+    Q_OBJECT
+private slots:
+    void WorkIsOpenedSavedAndReopened();
+    void OpenDialogFilterAndUnknownKinds();
+    void InstructionIndexesAreChecked();
+    void ShippedSampleOpens();
+};
+
+void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
+{
+    test::ProgramFolder folder("student_e2e");
+    const fs::path yls = folder.Home() / "kodutoo.yls";
+    const fs::path lah = folder.Home() / "mari.lah";
+    WriteProtectedFile(yls);
+    TAnsweringMessageService* messages = InstallAnswering();
+
+    int64_t now = 3'900'000'000;
+    auto window = std::make_unique<TFormMain>(folder.Paths());
+    window->Now = [&now] { return now; };
+    window->resize(1100, 700);
+    window->show();
+    QCOMPARE(QString::fromStdString(FromQString(window->LabelJuhis->text())), QString::fromStdString(MSG[90]));
+
+    // Cancelling the password form ends the opening without a word.
+    int asked = 0;
+    window->AskPassword = [&asked](TPasswordVerifier verifier) -> std::optional<TPasswordAnswer> {
+        ++asked;
+        if (verifier("vale") || verifier(""))
+            return TPasswordAnswer{"vale", "?"};
+        return std::nullopt;
+    };
+    QVERIFY(!window->OpenFile(yls.string()));
+    QCOMPARE(asked, 1);
+    QVERIFY(window->TaskFrames.empty());
+    QVERIFY(messages->Shown.empty());
+
+    // A wrong password is refused, the right one opens the tasks.
+    window->AskPassword = [](TPasswordVerifier verifier) -> std::optional<TPasswordAnswer> {
+        if (verifier("Salajane"))
+            return TPasswordAnswer{"Salajane", "wrong"};
+        if (!verifier("salajane"))
+            return std::nullopt;
+        return TPasswordAnswer{"salajane", "Mari Maasikas"};
+    };
+    QVERIFY(window->OpenFile(yls.string()));
+    QCOMPARE(window->TaskFrames.size(), size_t{3});
+    QCOMPARE(window->SolverName, std::string("Mari Maasikas"));
+    QCOMPARE(Panel(*window, 4), std::string("Mari Maasikas"));
+    QCOMPARE(Panel(*window, 1), std::string("kodutoo.yls"));
+    QVERIFY(window->FileSaved);
+    QVERIFY(window->MemoTekstOpilasele->isVisible());
+    QCOMPARE(window->MemoTekstOpilasele->toPlainText(), QString::fromUtf8("Tere!\nLahenda kõik."));
+    QVERIFY(!window->TaskFrames[2]->Session->Record().InitialExpression.empty());  // generated
+    QCOMPARE(window->TaskFrames[1]->Frame->objectName(), QString("FrameUlesanneListis1"));
+    QCOMPARE(Panel(*window, 2), MSG[300] + " -/0");
+
+    // Task 1 is worked on for 65 seconds and solved. The stand-in frame cannot
+    // solve, so the step and the solved state are set through the session.
+    window->MnJargmine1Click();
+    QCOMPARE(window->FindActivatedUlesanne(), 0);
+    QCOMPARE(FromQString(window->LabelJuhis->text()), MSG[92]);
+    TTaskSession& first = *window->TaskFrames[0]->Session;
+    now += 65;
+    window->TickClocks();
+    TSolutionStep& step = first.PushStep();
+    step.RuleCode = 5;
+    step.StepState = 2;
+    step.StepInputMode = 0;
+    step.CaptionIndex = 5;
+    step.ExpressionText = "5x";
+    first.SetSolved(true);
+    window->MarkUnsaved();
+    window->StepsChanged();
+    window->AddUserError(std::make_unique<TUserResultError>(TUserErrorFields{-1, -1, 0, 5, 0, "Vale"}, "2x+3x"));
+    QCOMPARE(Panel(*window, 2), MSG[300] + " 1/1");
+    QCOMPARE(FromQString(window->LabelJuhis->text()), MSG[94]);
+    // Task 2 is then active for 30 seconds and stays unsolved.
+    window->MnJargmine1Click();
+    QCOMPARE(window->FindActivatedUlesanne(), 1);
+    QCOMPARE(Panel(*window, 2), MSG[300] + " 0/1");
+    now += 30;
+    QCOMPARE(Panel(*window, 0), std::string(" *"));
+
+    // Save as: a name without ".lah" is refused, then the work is saved.
+    std::string filter;
+    window->ChooseSaveFile = [&filter, &lah](const std::string&, const std::string& f) {
+        filter = f;
+        return (lah.parent_path() / "mari.txt").string();
+    };
+    window->MnSalvesta1Click();
+    QCOMPARE(messages->Shown.back().Text, MSG[32]);
+    QVERIFY(!window->FileSaved);
+    QCOMPARE(filter, MSG[301] + " (*.lah)|*.lah");
+    window->ChooseSaveFile = [&lah](const std::string&, const std::string&) { return lah.string(); };
+    window->MnSalvesta1Click();
+    QVERIFY(window->FileSaved);
+    QCOMPARE(Panel(*window, 0), std::string("mari.lah"));
+    QCOMPARE(window->TaskFrames[1]->Session->SecondsSpent(), int64_t{30});  // the clock brought up to date
+    test::Screenshot(*window, "student_main_saved");
+
+    // More work, then closing asks; Cancel keeps the window, Yes saves and closes.
+    now += 10;
+    window->AddUserHelp(std::make_unique<TUserAutoSolveHelp>(TUserHelpFields{-1, -1, 1, 5, "", "4a-a", {}, 0}, "3a"));
+    QCOMPARE(Panel(*window, 0), std::string("mari.lah *"));
+    const size_t before = messages->Shown.size();
+    messages->DialogAnswers = {TModalResult::Cancel};
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(messages->Shown.size(), before + 1);
+    QCOMPARE(messages->Shown.back().Text, MSG[310]);
+    messages->DialogAnswers = {TModalResult::Yes};
+    QVERIFY(window->close());
+    QVERIFY(window->FileSaved);
+
+    // The saved values, kept for the comparison after reopening.
+    struct TSeen {
+        TTaskRecord Record;
+        bool Solved;
+        int64_t Start, SolvedAt, Seconds;
+        int32_t Top;
+    };
+    std::vector<TSeen> seen;
+    for (auto& task : window->TaskFrames) {
+        TTaskSession& s = *task->Session;
+        seen.push_back({s.Record(), s.Solved(), s.StartTime(), s.SolvedTime(), s.SecondsSpent(), s.TopStep()});
+    }
+    QCOMPARE(seen[0].Seconds, int64_t{65});
+    QCOMPARE(seen[1].Seconds, int64_t{40});
+    window.reset();
+
+    auto reopened = std::make_unique<TFormMain>(folder.Paths());
+    reopened->Now = [&now] { return now; };
+    reopened->show();
+    QVERIFY(reopened->OpenFile(lah.string()));
+    QVERIFY(reopened->FileSaved);
+    QCOMPARE(reopened->TaskFrames.size(), seen.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        TTaskSession& s = *reopened->TaskFrames[i]->Session;
+        QVERIFY(s.Record() == seen[i].Record);
+        QCOMPARE(s.Solved(), seen[i].Solved);
+        QCOMPARE(s.StartTime(), seen[i].Start);
+        QCOMPARE(s.SolvedTime(), seen[i].SolvedAt);
+        QCOMPARE(s.SecondsSpent(), seen[i].Seconds);
+        QCOMPARE(s.TopStep(), seen[i].Top);
+        QVERIFY(!s.IsActive());
+    }
+    QCOMPARE(reopened->TaskFrames[0]->Session->Step(1).ExpressionText, std::string("5x"));
+    QCOMPARE(reopened->TaskFrames[0]->Session->Step(1).RuleCode, 5);
+    QCOMPARE(reopened->UserErrorList.size(), size_t{1});
+    QCOMPARE(reopened->UserHelpList.size(), size_t{1});
+    QCOMPARE(reopened->UserHelpList[0]->GetKind(), 6);
+    QCOMPARE(Panel(*reopened, 0), std::string("mari.lah"));
+    QCOMPARE(Panel(*reopened, 1), std::string("kodutoo.yls"));
+    QCOMPARE(Panel(*reopened, 4), std::string("Mari Maasikas"));
+    QCOMPARE(Panel(*reopened, 2), MSG[300] + " -/1");
+    QCOMPARE(Panel(*reopened, 3), MSG[339] + " -/1");
+    reopened->UlesanneActivate(0);
+    test::Screenshot(*reopened, "student_main_reopened");
+    QVERIFY(reopened->close());  // nothing unsaved: no question
+    SetMessageService(nullptr);
+}
+
+void StudentMainWindowQtTest::OpenDialogFilterAndUnknownKinds()
+{
+    test::ProgramFolder folder("student_open");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    std::string filter;
+    window.ChooseOpenFile = [&filter](const std::string&, const std::string& f) {
+        filter = f;
+        return std::string("/nowhere/tasks.DOC");
+    };
+    window.MnAva1Click();
+    QCOMPARE(QString::fromStdString(filter),
+             QString::fromUtf8("Ülesannete failid (*.yls)|*.yls|Teksti failid (*.txt)|*.txt|"
+                               "Lahenduste failid (*.lah)|*.lah"));
+    QCOMPARE(messages->Shown.back().Text, MSG[32]);
+    // A task file that cannot be read, and a plain list whose mode the learner chooses.
+    QVERIFY(!window.OpenFile((folder.Home() / "missing.YLS").string()));
+    QCOMPARE(messages->Shown.back().Text, MSG[34]);
+    const fs::path txt = folder.Home() / "list.txt";
+    std::ofstream(txt, std::ios::binary) << "Koonda\r\n5\r\n\r\n2x+3x\r\nrest\r\n";
+    QVERIFY(window.OpenFile(txt.string()));
+    QCOMPARE(window.TaskFrames.size(), size_t{1});
+    QVERIFY(window.ModeChoiceVisible);
+    window.NewFile();
+    QVERIFY(!window.ModeChoiceVisible);
+    QVERIFY(window.TaskFrames.empty());
+    SetMessageService(nullptr);
+}
+
+void StudentMainWindowQtTest::InstructionIndexesAreChecked()
+{
+    test::ProgramFolder folder("student_juhis");
+    TFormMain window(folder.Paths());
+    const struct {
+        int32_t rule, group, mode;
+        bool shown;
+    } cases[] = {{5, 0, 0, true}, {54, 0, 0, false}, {-1, 0, 0, false}, {5, 4, 0, false},
+                 {5, -1, 0, false}, {5, 1, 3, false}, {5, 1, -1, false}};
+    for (const auto& c : cases) {
+        window.SetJuhis("x");
+        window.SetRuleJuhis(c.rule, c.group, c.mode);
+        const std::string expected = c.shown ? JUHIS_RULE[5][0][0] : std::string();
+        QCOMPARE(FromQString(window.LabelJuhis->text()), expected);
+    }
+}
+
+void StudentMainWindowQtTest::ShippedSampleOpens()
+{
+    test::ProgramFolder folder("student_sample");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.resize(1100, 700);
+    window.show();
+    const bool opened = window.OpenFile((fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string());
+    for (const auto& m : messages->Shown)
+        qWarning("%s", m.Text.c_str());
+    QVERIFY(opened);
+    QVERIFY(messages->Shown.empty());
+    QCOMPARE(window.TaskFrames.size(), size_t{5});
+    window.UlesanneActivate(1);
+    test::Screenshot(window, "student_main_sample");
+    SetMessageService(nullptr);
+}
+
+KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)
+#include "StudentMainWindowQtTest.moc"
