@@ -104,6 +104,8 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
     QFont juhisFont = labelJuhis_->font();
     juhisFont.setBold(true);
     labelJuhis_->setFont(juhisFont);
+    labelJuhis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelJuhis_->setMinimumHeight(3 * QFontMetrics(juhisFont).lineSpacing() + 6);
     layout->addWidget(labelJuhis_);
 
     scrollBox_ = new TMyScrollBox(this);
@@ -111,6 +113,7 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
     scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox_->setFrameShape(QFrame::NoFrame);
     layout->addWidget(scrollBox_, 1);
+    scrollBox_->viewport()->installEventFilter(this);
     for (int code = MinRuleCode; code <= MaxRuleCode; ++code) {
         QToolButton* button = NewButton(scrollBox_->ContentWidget(), QStringLiteral("Button%1").arg(code),
                                         RuleButtonHeight);
@@ -124,6 +127,7 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
     panelBottom_->setFrameShape(QFrame::Panel);
     panelBottom_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(panelBottom_);
+    panelBottom_->installEventFilter(this);
 
     radioGroup_ = new QGroupBox(panelBottom_);
     radioGroup_->setObjectName(QStringLiteral("RadioGroup1"));
@@ -339,6 +343,7 @@ void TFrameTegevused::HideModeRadio()
 {
     radioGroup_->hide();
     panelBottom_->setFixedHeight(4 * BottomButtonHeight + 4);
+    layout()->activate();
     PlaceBottom();
 }
 
@@ -346,6 +351,7 @@ void TFrameTegevused::ShowModeRadio()
 {
     panelBottom_->setFixedHeight(4 * BottomButtonHeight + radioGroup_->height() + 3 + 4);
     radioGroup_->show();
+    layout()->activate();
     PlaceBottom();
 }
 
@@ -383,6 +389,12 @@ void TFrameTegevused::resizeEvent(QResizeEvent* event)
 
 bool TFrameTegevused::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize) {
+        if (watched == scrollBox_->viewport())
+            PlaceRuleButtons();
+        else if (watched == panelBottom_)
+            PlaceBottom();
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int mode = 0; mode < 3; ++mode) {
             if (watched == modeLabels_[static_cast<size_t>(mode)] && radios_[static_cast<size_t>(mode)]->isEnabled())

@@ -73,6 +73,13 @@ void NextBox(TFrameAvaldis* editor)
     QTest::mouseClick(editor->Nupud()->Button(TPanelButton::NextBox), Qt::LeftButton);
 }
 
+// A picture after the pending layouts ran, as on a screen.
+void Shot(QWidget& widget, const char* name)
+{
+    QApplication::processEvents();
+    test::Screenshot(widget, name);
+}
+
 // The solution box and the panel side by side, one task in the box.
 struct TWorkArea : TSessionHost {
     QWidget Window;
@@ -195,7 +202,7 @@ private slots:
         NextBox(step1);
         QTest::keyClicks(step1, "4");
         QCOMPARE(area.S().Step(1).ExpressionText, std::string("{{6#?3?}/{8_?4?}}"));
-        test::Screenshot(area.Window, "task-in-progress");
+        Shot(area.Window, "task-in-progress");
         Press(step1, C::Kinnita);
         QCOMPARE(area.S().TopStep(), 2);
         QCOMPARE(area.Editor(2)->Text(), std::string("{3/4}"));
@@ -204,7 +211,7 @@ private slots:
         QVERIFY(service_->Shown.empty());
         QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[93]);
         QVERIFY(panel.ButtonST()->isEnabled());
-        test::Screenshot(area.Window, "task-step-done");
+        Shot(area.Window, "task-step-done");
 
         QTest::mouseClick(panel.ButtonLah(), Qt::LeftButton);
         QVERIFY(area.S().Solved());
@@ -216,7 +223,7 @@ private slots:
         QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[94]);
         QVERIFY(!panel.ButtonLah()->isEnabled() && !panel.RuleButton(7)->isEnabled());
         QVERIFY(area.Records.Kinds.empty());
-        test::Screenshot(area.Window, "task-solved");
+        Shot(area.Window, "task-solved");
 
         // Deactivating removes the controls; activating shows the steps again.
         area.Now += 5;
@@ -253,7 +260,7 @@ private slots:
         const EditSelection box = step1->GetEditSelection();
         QCOMPARE(step1->Text().substr(static_cast<size_t>(box.SelStart), static_cast<size_t>(box.SelEnd - box.SelStart)),
                  std::string("4"));
-        test::Screenshot(area.Window, "task-wrong-box");
+        Shot(area.Window, "task-wrong-box");
 
         QTest::keyClick(step1, Qt::Key_Backspace);
         QTest::keyClicks(step1, "3");
@@ -275,7 +282,7 @@ private slots:
         gWindowSteps.push_back([](TFormParamWindow& w) {
             QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
             QTest::keyClicks(w.FrameAvaldis(), "6");
-            test::Screenshot(w, "rule6-param-window");
+            Shot(w, "rule6-param-window");
             QTest::mouseClick(w.FrameAvaldis()->Nupud()->Button(C::Kinnita), Qt::LeftButton);
         });
         QTest::mouseClick(area.Panel->RuleButton(6), Qt::LeftButton);
@@ -301,7 +308,7 @@ private slots:
         QCOMPARE(second->Text(), std::string("??{??/6}"));
         QCOMPARE(area.S().Step(1).StepState, StepStateFinished);
         QCOMPARE(first->EditMode(), EditModeView);
-        test::Screenshot(area.Window, "task-rule6-second-stage");
+        Shot(area.Window, "task-rule6-second-stage");
 
         second->FocusEditor();
         NextBox(second);
@@ -343,7 +350,7 @@ private slots:
         QCOMPARE(area.Editor(area.S().TopStep())->Text(), std::string("{3/4}"));
         QCOMPARE(area.Records.Kinds, std::vector<std::string>{"help 6"});
         QVERIFY(!area.Panel->ButtonLahendus()->isEnabled());
-        test::Screenshot(area.Window, "task-solved-to-end");
+        Shot(area.Window, "task-solved-to-end");
     }
 
     // The panel alone: which buttons show for a type, in which order and
@@ -391,7 +398,7 @@ private slots:
         QVERIFY(panel.ModeRadio(2)->isChecked());
         QCOMPARE(panel.InputMode(), 2);
         panel.ShowAllowedRules(2);
-        test::Screenshot(panel, "rule-panel");
+        Shot(panel, "rule-panel");
         panel.HideModeRadio();
         QCOMPARE(panel.InputMode(), 0);
     }
