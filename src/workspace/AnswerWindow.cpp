@@ -46,19 +46,19 @@ TAnswerLayout AnswerLayoutOfType(int32_t problemType, const std::string& finalTe
     TAnswerLayout layout;
     switch (problemType) {
     case 11:
-        layout = {80, "", finalText, true, 79, {{75, 76}, {77, 78}}};
+        layout = {"FormVastusWindowLahendaVorrand", 80, "", finalText, true, 79, {{75, 76}, {77, 78}}};
         break;
     case 32:
-        layout = {277, "", finalText, true, 276, {{272, 273}, {274, 275}}};
+        layout = {"FormVastusWindowVorratusLahenda", 277, "", finalText, true, 276, {{272, 273}, {274, 275}}};
         break;
     case 12:
-        layout = {85, "", Msg(86) + " " + valueText, false, -1, {{81, 82}, {83, 84}}};
+        layout = {"FormVastusWindowKontrolliLahend", 85, "", Msg(86) + " " + valueText, false, -1, {{81, 82}, {83, 84}}};
         break;
     case 34:
-        layout = {293, "", Msg(294) + " " + valueText, false, -1, {{289, 290}, {291, 292}}};
+        layout = {"FormVastusWindowVorratusKontrolliLahend", 293, "", Msg(294) + " " + valueText, false, -1, {{289, 290}, {291, 292}}};
         break;
     case 35:
-        layout = {299, "", "", false, -1, {{295, 296}, {297, 298}}};
+        layout = {"FormVastusWindowVorratusKontrolliKehtimise", 299, "", "", false, -1, {{295, 296}, {297, 298}}};
         break;
     default:
         break;
@@ -69,7 +69,7 @@ TAnswerLayout AnswerLayoutOfType(int32_t problemType, const std::string& finalTe
 TFormVastusWindow::TFormVastusWindow(const TAnswerLayout& layout, QWidget* parent)
     : TPlacedDialog(parent), layout_(layout)
 {
-    setObjectName(QStringLiteral("FormVastusWindow"));
+    setObjectName(ToQString(layout_.FormName));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Kolvik"));
     const bool withFormula = !layout_.FormulaText.empty();
@@ -120,6 +120,7 @@ TFormVastusWindow::TFormVastusWindow(const TAnswerLayout& layout, QWidget* paren
         frame_->move(left, top);
         frame_->SetEditMode(EditModeView);
         frame_->SetText(layout_.FormulaText);
+        frame_->SetCursorShown(false);
         frame_->RedrawFormula(false);
         optionTop = std::max(80, top + frame_->height() + 8);
     }
@@ -238,8 +239,10 @@ QLabel* TFormVastusWindow::OptionLabel(int32_t index) const
 void TFormVastusWindow::FormShow()
 {
     RakendaKeel();
-    if (frame_ != nullptr)
+    if (frame_ != nullptr) {
+        frame_->SetCursorShown(false);
         frame_->RedrawFormula(false);
+    }
 }
 
 bool TFormVastusWindow::eventFilter(QObject* watched, QEvent* event)

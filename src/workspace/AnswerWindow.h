@@ -31,6 +31,8 @@ struct TAnswerOption {
 // (with a radio button beside it when the formula itself may be chosen as the
 // answer) and the answers to choose from, one radio button each.
 struct TAnswerLayout {
+    // The window's name, under which its placement is stored.
+    std::string FormName = "FormVastusWindow";
     int32_t QuestionIndex = -1;
     std::string QuestionSuffix;
     std::string FormulaText;      // empty: no formula

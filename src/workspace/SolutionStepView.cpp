@@ -74,6 +74,8 @@ void TSolutionStepView::Load(const TSolutionStep& step)
     if (editor_->GetSelections() != step.StepMarks)
         editor_->SetSelections(step.StepMarks);
     editor_->SetEditMode(step.EditMode);
+    if (!editor_->EditorFocused())
+        editor_->SetCursorShown(false);  // the caret shows only in the editor being worked in
     editor_->RedrawFormula(false);
     SetCaption(start_, step.StartSign);
     SetCaption(end_, step.EndSign);

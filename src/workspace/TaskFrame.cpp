@@ -67,6 +67,7 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     expressionFrame_ = new TFrameAvaldis(this);
     expressionFrame_->setObjectName(QStringLiteral("ExpressionFrame"));
     expressionFrame_->SetText(initial);
+    expressionFrame_->SetCursorShown(false);
     expressionFrame_->RedrawFormula(false);
     expressionFrame_->OnResize = [this](TFrameAvaldis*) { PlaceExpressionFrame(); };
 
