@@ -113,9 +113,4 @@ int TSolutionStepView::Place(int left, int top)
     return editorTop + editor_->height();
 }
 
-int TSolutionStepView::Right() const
-{
-    return end_ ? end_->x() + end_->width() : 0;
-}
-
 }  // namespace kolvik

@@ -43,8 +43,6 @@ public:
     // Places the controls with the caption's top-left at (left, top);
     // returns the bottom of the editor.
     int Place(int left, int top);
-    // The right edge of the end sign.
-    int Right() const;
 
     TFrameAvaldis* Editor() const { return editor_; }
     QLabel* InfoLabel() const { return info_; }

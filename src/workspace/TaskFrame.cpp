@@ -24,12 +24,11 @@ namespace {
 constexpr int MinTextWidth = 300;
 constexpr int StepMargin = 10;
 
-QFont LabelFont(QWidget& widget, bool bold)
+QFont LabelFont(bool bold)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     font.setBold(bold);
-    (void)widget;
     return font;
 }
 
@@ -52,13 +51,13 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
 
     labelNumber_ = new QLabel(this);
     labelNumber_->setObjectName(QStringLiteral("LabelNumber"));
-    labelNumber_->setFont(LabelFont(*this, true));
+    labelNumber_->setFont(LabelFont(true));
     labelNumber_->setGeometry(0, 0, 28, 16);
     labelNumber_->setText(QStringLiteral("NR"));
 
     labelTekst_ = new QLabel(this);
     labelTekst_->setObjectName(QStringLiteral("LabelTekst"));
-    labelTekst_->setFont(LabelFont(*this, false));
+    labelTekst_->setFont(LabelFont(false));
     labelTekst_->setWordWrap(true);
     labelTekst_->setAutoFillBackground(true);
     labelTekst_->move(30, 0);
@@ -112,11 +111,6 @@ void TFrameUlesanneListis::PlaceExpressionFrame()
         expressionFrame_->move(0, top);
     const int right = std::max(labelTekst_->x() + labelTekst_->width(), expressionFrame_->width());
     resize(right, top + expressionFrame_->height());
-}
-
-void TFrameUlesanneListis::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
 }
 
 void TFrameUlesanneListis::SetNumber(int32_t number)
@@ -183,18 +177,15 @@ void TFrameUlesanneListis::LayoutSteps()
     if (solutionBox_ == nullptr || session_->TopStep() < 0)
         return;
     int top = StepMargin;
-    int right = 0;
     for (int32_t i = 0; i <= session_->TopStep() && i < static_cast<int32_t>(views_.size()); ++i) {
         TSolutionStepView* view = views_[static_cast<size_t>(i)].get();
         if (view == nullptr)
             continue;
         top = view->Place(StepMargin, top) + StepMargin;
-        right = std::max(right, view->Right() + StepMargin);
     }
     solutionBox_->FitContent(StepMargin);
     if (QScrollBar* bar = solutionBox_->verticalScrollBar(); bar != nullptr && bar->isVisible())
         bar->setValue(bar->maximum());
-    (void)right;
 }
 
 void TFrameUlesanneListis::ApplyLanguageToSteps()

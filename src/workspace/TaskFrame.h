@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/ReportingScrollBox.h"
 #include "files/TaskRecord.h"
 #include "session/SessionPorts.h"
 #include "session/TaskSession.h"
@@ -18,7 +20,6 @@ class QLabel;
 namespace kolvik {
 
 class TFrameAvaldis;
-class TMyScrollBox;
 class TProblem;
 class TSessionRecordSink;
 class TSolutionStepView;
@@ -76,6 +77,7 @@ public:
     bool Active() const { return active_; }
     // The solved flag of the session with its colour.
     void SetSolved(bool flag);
+    bool Solved() const { return session_->Solved(); }
     // Places the shown steps one under another in the solution box.
     void LayoutSteps();
     // The captions of the shown steps in the current language.
@@ -96,9 +98,6 @@ public:
     // Label colours while solved and unsolved.
     static constexpr unsigned SolvedColor = 0x8BE497;  // RGB of the solved task's text
     QColor UnsolvedColor() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // TStepViewPort
@@ -124,7 +123,7 @@ private:
     void ShowSolvedColour();
     void PlaceExpressionFrame();
 
-    TMyScrollBox* solutionBox_;
+    QPointer<TMyScrollBox> solutionBox_;  // may go before the frame
     TSessionHost* host_;
     std::unique_ptr<TTaskSession> session_;
     std::vector<std::unique_ptr<TSolutionStepView>> views_;
