@@ -11,6 +11,7 @@
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
+#include "files/ErrorsLog.h"
 #include "problems/Problem.h"
 #include "session/SolutionStep.h"
 #include "workspace/MessageService.h"
@@ -75,7 +76,8 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     ports.Messages = this;
     ports.Records = &records;
     ports.Host = this;
-    ports.Log = std::move(log);
+    log_ = log ? std::move(log) : [](const std::string& text) { WriteErrorsLog(text); };
+    ports.Log = log_;
     session_ = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
 
     SetTaskText(Record().TaskText);
@@ -303,6 +305,17 @@ void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
     editor.AfterConstructHelp = [this, index](bool log) {
         SyncText(index);
         session_->ResultStructureHelp(log);
+    };
+    // A marking the editor refused itself: its log block (the learner's
+    // message is shown by the editor).
+    editor.OnMarkRefused = [this](const TMarkRefusal& refusal) {
+        if (refusal.LogBlock.empty())
+            return;
+        try {
+            log_(refusal.LogBlock);
+        } catch (...) {
+            // A log failure never reaches the learner.
+        }
     };
     editor.OnResize = [this](TFrameAvaldis*) { LayoutSteps(); };
     editor.OnChange = [this, index](TFrameAvaldis*) {

@@ -182,6 +182,12 @@ private slots:
         QCOMPARE(area.Log.front(), std::string("******************************\r\nAktiveeritud ülesanne: {6/8}\r\n"
                                                "******************************\r\n"));
 
+        // Marking nothing is refused by the editor: its message and log block.
+        Press(area.Editor(0), C::Margi);
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QVERIFY(area.Log.back().find("Proovinud muuta tühja avaldise osa objektiks") != std::string::npos);
+        service_->Shown.clear();
+
         area.Editor(0)->SetSelections({{0, 5}});
         Press(area.Editor(0), C::Kinnita);
         QCOMPARE(area.S().TopStep(), 1);
