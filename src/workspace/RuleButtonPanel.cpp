@@ -1,0 +1,407 @@
+#include "workspace/RuleButtonPanel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "editor/ReportingScrollBox.h"
+#include "files/ActionLog.h"
+#include "files/ErrorsLog.h"
+#include "problems/Problem.h"
+#include "rules/RuleFactory.h"
+#include "session/TaskSession.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+#include "workspace/TaskFrame.h"
+
+namespace kolvik {
+
+namespace {
+
+const std::string& Msg(size_t index)
+{
+    static const std::string empty;
+    return index < MSG.size() ? MSG[index] : empty;
+}
+
+const std::string& At(const std::vector<std::string>& table, size_t index)
+{
+    static const std::string empty;
+    return index < table.size() ? table[index] : empty;
+}
+
+QToolButton* NewButton(QWidget* parent, const QString& name, int height)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setFixedHeight(height);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    return button;
+}
+
+void SetCaptionAndHint(QWidget* widget, const std::string& caption, const std::string& hint)
+{
+    if (auto* button = qobject_cast<QToolButton*>(widget))
+        button->setText(ToQString(caption));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(ToQString(caption));
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(ToQString(caption));
+    widget->setToolTip(ToQString(hint));  // an empty hint shows none
+}
+
+// The task's current step: its stage and rule.
+const TSolutionStep* CurrentStepOf(const TTaskSession& session)
+{
+    return session.TopStep() >= 0 ? &session.Step(session.TopStep()) : nullptr;
+}
+
+}  // namespace
+
+std::string JuhisText(bool anyTasks, const TTaskSession* active)
+{
+    if (!anyTasks)
+        return Msg(90);
+    if (active == nullptr)
+        return Msg(91);
+    if (active->Solved())
+        return Msg(94);
+    const TSolutionStep* step = CurrentStepOf(*active);
+    if (step != nullptr && step->StepState == StepStateFinished)
+        return Msg(active->TopStep() == 0 ? 92 : 93);
+    if (step == nullptr || step->RuleCode == -1)
+        return {};
+    return active->InstructionText();
+}
+
+TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrameTegevused"));
+    setMinimumWidth(MinPanelWidth);
+    resize(MinPanelWidth, 444);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    labelJuhis_ = new QLabel(this);
+    labelJuhis_->setObjectName(QStringLiteral("LabelJuhis"));
+    labelJuhis_->setWordWrap(true);
+    labelJuhis_->setMargin(3);
+    QFont juhisFont = labelJuhis_->font();
+    juhisFont.setBold(true);
+    labelJuhis_->setFont(juhisFont);
+    labelJuhis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelJuhis_->setMinimumHeight(3 * QFontMetrics(juhisFont).lineSpacing() + 6);
+    layout->addWidget(labelJuhis_);
+
+    scrollBox_ = new TMyScrollBox(this);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBoxTegevused"));
+    scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(scrollBox_, 1);
+    scrollBox_->viewport()->installEventFilter(this);
+    for (int code = MinRuleCode; code <= MaxRuleCode; ++code) {
+        QToolButton* button = NewButton(scrollBox_->ContentWidget(), QStringLiteral("Button%1").arg(code),
+                                        RuleButtonHeight);
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, code] { ApplyRuleButton(code); });
+        ruleButtons_[static_cast<size_t>(code)] = button;
+    }
+
+    panelBottom_ = new QFrame(this);
+    panelBottom_->setObjectName(QStringLiteral("PanelBottom"));
+    panelBottom_->setFrameShape(QFrame::Panel);
+    panelBottom_->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(panelBottom_);
+    panelBottom_->installEventFilter(this);
+
+    radioGroup_ = new QGroupBox(panelBottom_);
+    radioGroup_->setObjectName(QStringLiteral("RadioGroup1"));
+    for (int mode = 0; mode < 3; ++mode) {
+        auto* radio = new QRadioButton(radioGroup_);
+        radio->setObjectName(QStringLiteral("RadioButtonReziim%1").arg(mode + 1));
+        radio->setGeometry(8, 18 + 18 * mode, 17, 17);
+        auto* label = new QLabel(radioGroup_);
+        label->setObjectName(QStringLiteral("LabelReziim%1").arg(mode + 1));
+        label->setGeometry(28, 18 + 18 * mode, 130, 17);
+        label->setBuddy(radio);
+        label->installEventFilter(this);
+        radios_[static_cast<size_t>(mode)] = radio;
+        modeLabels_[static_cast<size_t>(mode)] = label;
+    }
+    radios_[0]->setChecked(true);
+    radioGroup_->setFixedHeight(18 + 3 * 18 + 4);
+
+    buttonLahendus_ = NewButton(panelBottom_, QStringLiteral("ButtonLahendus"), BottomButtonHeight);
+    buttonAbi_ = NewButton(panelBottom_, QStringLiteral("ButtonAbi"), BottomButtonHeight);
+    buttonAbi_->setCheckable(false);
+    buttonST_ = NewButton(panelBottom_, QStringLiteral("ButtonST"), BottomButtonHeight);
+    buttonLah_ = NewButton(panelBottom_, QStringLiteral("ButtonLah"), BottomButtonHeight);
+    connect(buttonLahendus_, &QToolButton::clicked, this, [this] { ButtonLahendusClick(); });
+    connect(buttonAbi_, &QToolButton::clicked, this, [this] { ButtonAbiClick(); });
+    connect(buttonST_, &QToolButton::clicked, this, [this] { ButtonSTClick(); });
+    connect(buttonLah_, &QToolButton::clicked, this, [this] { ButtonLahClick(); });
+
+    HideModeRadio();
+    ApplyLanguage();
+    UpdateTegevused(nullptr, false);
+}
+
+TFrameTegevused::~TFrameTegevused() = default;
+
+// ---- Actions ----
+
+void TFrameTegevused::WriteLog(const std::string& text)
+{
+    try {
+        if (Log)
+            Log(text);
+        else
+            WriteErrorsLog(text);
+    } catch (...) {
+        // A log failure never reaches the learner.
+    }
+}
+
+void TFrameTegevused::Done()
+{
+    if (AfterAction)
+        AfterAction();
+}
+
+int32_t TFrameTegevused::InputMode() const
+{
+    int32_t chosen = -1;
+    for (int mode = 0; mode < 3; ++mode)
+        if (radios_[static_cast<size_t>(mode)]->isChecked())
+            chosen = mode;
+    TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
+    return ActionInputMode(ModeRadioShown(), chosen, task != nullptr ? task->Record().TaskInputMode : 0);
+}
+
+void TFrameTegevused::ApplyRuleButton(int32_t ruleCode)
+{
+    WriteLog(ApplyRuleLogText(ruleCode));
+    TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
+    if (task == nullptr)
+        return;
+    task->ChooseRule(ruleCode, InputMode());
+    Done();
+}
+
+void TFrameTegevused::ButtonSTClick()
+{
+    TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
+    if (task != nullptr)
+        task->StepBackAsked();
+    buttonST_->setChecked(false);
+    if (task != nullptr)
+        Done();
+}
+
+void TFrameTegevused::ButtonLahClick()
+{
+    if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
+        task->GiveAnswer();
+        Done();
+    }
+}
+
+void TFrameTegevused::ButtonAbiClick()
+{
+    if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
+        task->RuleSelectHelp();
+        Done();
+    }
+}
+
+void TFrameTegevused::ButtonLahendusClick()
+{
+    if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
+        task->SolveToEnd(InputMode());
+        Done();
+    }
+}
+
+// ---- Showing ----
+
+void TFrameTegevused::ShowAllowedRules(int32_t problemType)
+{
+    ApplyLanguage();
+    shownRules_ = problemType >= 0 ? VisibleRuleButtons(problemType) : TIntegers();
+    for (QToolButton* button : ruleButtons_)
+        if (button != nullptr)
+            button->hide();
+    PlaceRuleButtons();
+    FitPanelWidth();
+}
+
+void TFrameTegevused::PlaceRuleButtons()
+{
+    const int width = scrollBox_->viewport()->width();
+    for (size_t p = 0; p < shownRules_.size(); ++p) {
+        const int32_t code = shownRules_[p];
+        if (code < MinRuleCode || code > MaxRuleCode)
+            continue;
+        QToolButton* button = ruleButtons_[static_cast<size_t>(code)];
+        button->setGeometry(0, RuleButtonHeight * static_cast<int>(p), width, RuleButtonHeight);
+        button->show();
+    }
+    scrollBox_->ContentWidget()->resize(width, RuleButtonHeight * static_cast<int>(shownRules_.size()));
+}
+
+void TFrameTegevused::UpdateTegevused(const TTaskSession* active, bool anyTasks)
+{
+    std::vector<QToolButton*> all(ruleButtons_.begin() + 1, ruleButtons_.end());
+    const std::array<QToolButton*, 4> bottom{buttonLahendus_, buttonAbi_, buttonST_, buttonLah_};
+    all.insert(all.end(), bottom.begin(), bottom.end());
+    const TSolutionStep* step = active != nullptr ? CurrentStepOf(*active) : nullptr;
+    if (active == nullptr || step == nullptr) {
+        ShowAllowedRules(-1);
+        for (QToolButton* button : all) {
+            button->setEnabled(false);
+            button->setChecked(false);
+        }
+    } else {
+        const bool open = !active->Solved();
+        const TTaskRecord& record = active->Record();
+        ShowAllowedRules(record.ProblemType);
+        if (step->StepState == StepStateFinished) {
+            for (QToolButton* button : all) {
+                button->setEnabled(open);
+                button->setChecked(false);
+            }
+            buttonLahendus_->setEnabled(open && record.SolveToEndOff == 0);
+            buttonAbi_->setEnabled(open && record.RuleHelpOff == 0);
+            if (active->TopStep() == 0)
+                buttonST_->setEnabled(false);
+        } else {
+            const bool marking = step->StepState == StepStateMarking;
+            for (QToolButton* button : all) {
+                button->setEnabled(marking && open);
+                button->setChecked(false);
+            }
+            for (QToolButton* button : bottom)
+                if (button != buttonAbi_ || !marking)
+                    button->setEnabled(false);
+            if (QToolButton* pressed = RuleButton(step->RuleCode))
+                pressed->setChecked(true);
+            if (marking)
+                buttonAbi_->setEnabled(open && record.RuleHelpOff == 0);
+        }
+        buttonLah_->setEnabled(buttonLah_->isEnabled() && open);
+    }
+    labelJuhis_->setText(ToQString(JuhisText(anyTasks, active)));
+}
+
+void TFrameTegevused::FitPanelWidth()
+{
+    int width = MinPanelWidth;
+    for (int32_t code : shownRules_) {
+        if (QToolButton* button = RuleButton(code))
+            width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 12);
+    }
+    for (QToolButton* button : {buttonLahendus_, buttonAbi_, buttonST_, buttonLah_})
+        width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 6);
+    if (scrollBox_->verticalScrollBar()->isVisible())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumWidth(width);
+}
+
+void TFrameTegevused::ApplyLanguage()
+{
+    for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code)
+        SetCaptionAndHint(ruleButtons_[static_cast<size_t>(code)], At(RULE_NAME_BUTTON, static_cast<size_t>(code)),
+                          At(RULE_HINT_BUTTON, static_cast<size_t>(code)));
+    SetCaptionAndHint(buttonAbi_, Msg(37), Msg(38));
+    SetCaptionAndHint(buttonST_, Msg(39), Msg(40));
+    SetCaptionAndHint(buttonLah_, Msg(41), Msg(42));
+    SetCaptionAndHint(radioGroup_, Msg(43), Msg(44));
+    for (int mode = 0; mode < 3; ++mode) {
+        SetCaptionAndHint(modeLabels_[static_cast<size_t>(mode)], Msg(45 + static_cast<size_t>(mode)), Msg(44));
+        radios_[static_cast<size_t>(mode)]->setToolTip(ToQString(Msg(44)));
+    }
+    SetCaptionAndHint(buttonLahendus_, Msg(115), Msg(116));
+    FitPanelWidth();
+}
+
+void TFrameTegevused::HideModeRadio()
+{
+    radioGroup_->hide();
+    panelBottom_->setFixedHeight(4 * BottomButtonHeight + 4);
+    layout()->activate();
+    PlaceBottom();
+}
+
+void TFrameTegevused::ShowModeRadio()
+{
+    panelBottom_->setFixedHeight(4 * BottomButtonHeight + radioGroup_->height() + 3 + 4);
+    radioGroup_->show();
+    layout()->activate();
+    PlaceBottom();
+}
+
+bool TFrameTegevused::ModeRadioShown() const
+{
+    return !radioGroup_->isHidden();
+}
+
+void TFrameTegevused::PlaceBottom()
+{
+    const int width = panelBottom_->width() - 4;
+    int top = 2;
+    if (ModeRadioShown()) {
+        radioGroup_->setGeometry(2, top, width, radioGroup_->height());
+        top += radioGroup_->height() + 3;
+    }
+    for (QToolButton* button : {buttonLahendus_, buttonAbi_, buttonST_, buttonLah_}) {
+        button->setGeometry(2, top, width, BottomButtonHeight);
+        top += BottomButtonHeight;
+    }
+}
+
+QToolButton* TFrameTegevused::RuleButton(int32_t ruleCode) const
+{
+    return ruleCode >= MinRuleCode && ruleCode <= MaxRuleCode ? ruleButtons_[static_cast<size_t>(ruleCode)]
+                                                              : nullptr;
+}
+
+void TFrameTegevused::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceRuleButtons();
+    PlaceBottom();
+}
+
+bool TFrameTegevused::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == scrollBox_->viewport())
+            PlaceRuleButtons();
+        else if (watched == panelBottom_)
+            PlaceBottom();
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int mode = 0; mode < 3; ++mode) {
+            if (watched == modeLabels_[static_cast<size_t>(mode)] && radios_[static_cast<size_t>(mode)]->isEnabled())
+                radios_[static_cast<size_t>(mode)]->setChecked(true);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kolvik

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/ReportingScrollBox.h"
+#include "files/TaskRecord.h"
+#include "session/SessionPorts.h"
+#include "session/TaskSession.h"
+#include "workspace/LanguageAware.h"
+
+class QLabel;
+
+namespace kolvik {
+
+class TFrameAvaldis;
+class TProblem;
+class TSessionRecordSink;
+class TSolutionStepView;
+
+// One task of the open task list: a small frame with the task's number, its
+// text and its initial expression, which owns the task's solving session
+// (problem, steps, clock) and shows the steps of the active task in the
+// solution box, one formula editor per step with its caption and signs.
+// The frame is the session's step views, message forms and host: the
+// editors' buttons go to the session's actions, the session's rejections go
+// to the installed message service, and every change is passed on to the
+// owner's host (unsaved work, refresh of the rule panel, solution panel).
+//
+// The learner's actions of the rule panel are the frame's own operations
+// (ChooseRule, GiveAnswer, ...): each first sets the session's clock.
+class TFrameUlesanneListis : public QWidget, public TLanguageAware, private TStepViewPort,
+                             private TMessagePort, private TSessionHost {
+    Q_OBJECT
+
+public:
+    // The records go to `records` and the owner's refreshes to `host` (may be
+    // null); both outlive the frame. The solution box is where the steps are
+    // shown; it is not owned. `log` receives the action-log blocks (empty:
+    // the program's errors.log).
+    TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t number,
+                         TMyScrollBox* solutionBox, TSessionRecordSink& records, TSessionHost* host,
+                         QWidget* parent = nullptr, std::function<void(const std::string&)> log = {});
+    ~TFrameUlesanneListis() override;
+
+    TTaskSession& Session() { return *session_; }
+    const TTaskSession& Session() const { return *session_; }
+    const TTaskRecord& Record() const { return session_->Record(); }
+    TProblem* Problem() const { return session_->Problem(); }
+
+    // The clock in whole seconds (default: the system clock); tests set their own.
+    std::function<int64_t()> Clock;
+
+    // ---- The frame ----
+    void SetTaskText(const std::string& text);
+    void SetNumber(int32_t number);
+    int32_t TaskNumber() const { return number_; }
+    const std::string& GetTaskText() const { return Record().TaskText; }
+    const std::string& GetInitialExpression() const { return Record().InitialExpression; }
+    TFrameAvaldis* ExpressionFrame() const { return expressionFrame_; }
+    QLabel* LabelTekst() const { return labelTekst_; }
+    QLabel* LabelNumber() const { return labelNumber_; }
+    TMyScrollBox* SolutionBox() const { return solutionBox_; }
+
+    // ---- Activation and layout ----
+    // The task becomes the one being worked on: its clock runs, step 0 is made
+    // the first time, its steps are shown in the solution box.
+    void ActivateTask();
+    // The clock stops and the steps' controls are removed.
+    void DeactivateTask();
+    bool Active() const { return active_; }
+    // The solved flag of the session with its colour.
+    void SetSolved(bool flag);
+    bool Solved() const { return session_->Solved(); }
+    // Places the shown steps one under another in the solution box.
+    void LayoutSteps();
+    // The captions of the shown steps in the current language.
+    void ApplyLanguageToSteps();
+    void RakendaKeel() override;
+
+    // ---- The learner's actions of the rule panel ----
+    void ChooseRule(int32_t ruleCode, int32_t inputMode);
+    void StepBackAsked();
+    void GiveAnswer();
+    void RuleSelectHelp();
+    void SolveToEnd(int32_t inputMode);
+
+    // The controls of shown step `index` (null when it is not shown).
+    TSolutionStepView* StepView(int32_t index) const;
+    TFrameAvaldis* StepEditor(int32_t index) const;
+
+    // Label colours while solved and unsolved.
+    static constexpr unsigned SolvedColor = 0x8BE497;  // RGB of the solved task's text
+    QColor UnsolvedColor() const;
+
+private:
+    // TStepViewPort
+    void ShowStep(int32_t index, const TSolutionStep& step) override;
+    void UpdateStep(int32_t index, const TSolutionStep& step) override;
+    void HideStep(int32_t index) override;
+    void ShowErrorPlace(int32_t index, const TErrorPlace& place) override;
+    void FocusStep(int32_t index, int32_t caret) override;
+    // TMessagePort
+    void ShowErrorMessage(const std::string& text, int32_t waitSeconds) override;
+    bool ShowWarningMessage(const std::string& text) override;
+    void ShowHelpMessage(const std::string& text) override;
+    bool AskQuestion(const std::string& text) override;
+    // TSessionHost
+    void MarkUnsaved() override;
+    void StepsChanged() override;
+    void ShowSolutionPanel() override;
+
+    void Tick();
+    void WireEditor(int32_t index, TFrameAvaldis& editor);
+    // The learner's text of a shown step's editor into the session.
+    void SyncText(int32_t index);
+    void ShowSolvedColour();
+    void PlaceExpressionFrame();
+
+    QPointer<TMyScrollBox> solutionBox_;  // may go before the frame
+    TSessionHost* host_;
+    std::function<void(const std::string&)> log_;
+    std::unique_ptr<TTaskSession> session_;
+    std::vector<std::unique_ptr<TSolutionStepView>> views_;
+    QLabel* labelNumber_ = nullptr;
+    QLabel* labelTekst_ = nullptr;
+    TFrameAvaldis* expressionFrame_ = nullptr;
+    int32_t number_ = -1;
+    bool active_ = false;
+};
+
+}  // namespace kolvik

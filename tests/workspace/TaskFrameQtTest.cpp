@@ -1,0 +1,419 @@
+// The student's working area on the offscreen platform: a task frame with its
+// solution steps in the solution box and the rule-button panel beside it,
+// driven through the real buttons and editors (a reduction and its answer,
+// a wrong typed box, rule 6 with its parameter window in two stages, solving
+// to the end), and the panel's own showing and enabling.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/QtTestMain.h"
+#include "WorkspaceTestSupport.h"
+#include "editor/ButtonPanel.h"
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "files/SettingsFile.h"
+#include "model/AvaldisParser.h"
+#include "problems/ProblemFactory.h"
+#include "rules/RuleMessages.h"
+#include "session/SessionFakes.h"
+#include "texts/keeled.h"
+#include "workspace/EditorDialogBridge.h"
+#include "workspace/FormRestorer.h"
+#include "workspace/MessageService.h"
+#include "workspace/ParamWindow.h"
+#include "workspace/RuleButtonPanel.h"
+#include "workspace/SolutionStepView.h"
+#include "workspace/TaskFrame.h"
+
+using namespace kolvik;
+
+namespace {
+
+using C = TFrameNupud::TCommand;
+
+// What the learner does in the parameter window each time it is shown.
+std::deque<std::function<void(TFormParamWindow&)>> gWindowSteps;
+
+class TScriptedParamWindow : public TFormParamWindow {
+public:
+    bool ShowModal() override
+    {
+        auto step = gWindowSteps.empty() ? std::function<void(TFormParamWindow&)>() : gWindowSteps.front();
+        if (!gWindowSteps.empty())
+            gWindowSteps.pop_front();
+        QTimer::singleShot(0, this, [this, step] {
+            if (step)
+                step(*this);
+            if (isVisible())
+                reject();
+        });
+        return TFormParamWindow::ShowModal();
+    }
+};
+
+void Press(TFrameAvaldis* editor, C command)
+{
+    QVERIFY(editor != nullptr && editor->Nupud() != nullptr);
+    QTest::mouseClick(editor->Nupud()->Button(command), Qt::LeftButton);
+}
+
+void NextBox(TFrameAvaldis* editor)
+{
+    QTest::mouseClick(editor->Nupud()->Button(TPanelButton::NextBox), Qt::LeftButton);
+}
+
+// A picture after the pending layouts ran, as on a screen.
+void Shot(QWidget& widget, const char* name)
+{
+    QApplication::processEvents();
+    test::Screenshot(widget, name);
+}
+
+// The solution box and the panel side by side, one task in the box.
+struct TWorkArea : TSessionHost {
+    QWidget Window;
+    TMyScrollBox* Box = nullptr;
+    TFrameTegevused* Panel = nullptr;
+    test::TRecordingSink Records;
+    std::vector<std::string> Log;
+    std::unique_ptr<TFrameUlesanneListis> Task;
+    int64_t Now = 1000;
+
+    TWorkArea(int32_t type, const std::string& expression, int32_t inputMode = 0)
+    {
+        Window.resize(640, 420);
+        auto* layout = new QHBoxLayout(&Window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        Box = new TMyScrollBox(&Window);
+        QPalette palette = Box->viewport()->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        Box->viewport()->setPalette(palette);
+        Box->ContentWidget()->setPalette(palette);
+        Box->ContentWidget()->setAutoFillBackground(true);
+        layout->addWidget(Box, 1);
+        Panel = new TFrameTegevused(&Window);
+        layout->addWidget(Panel);
+
+        TTaskRecord record;
+        record.ProblemType = type;
+        record.TaskText = "Lihtsusta";
+        record.InitialExpression = expression;
+        record.TaskInputMode = inputMode;
+        auto problem = CreateProblemByType(type, ParseAvaldis(expression), {});
+        Task = std::make_unique<TFrameUlesanneListis>(record, std::move(problem), 1, Box, Records, this, nullptr,
+                                                      [this](const std::string& text) { Log.push_back(text); });
+        Task->Clock = [this] { return Now; };
+        Panel->Log = [this](const std::string& text) { Log.push_back(text); };
+        Panel->ActiveTask = [this] { return Task.get(); };
+        Panel->AfterAction = [this] { Refresh(); };
+        Window.show();
+        Task->ActivateTask();
+        Refresh();
+    }
+    void Refresh() { Panel->UpdateTegevused(Task ? &Task->Session() : nullptr, true); }
+    // The main window's part: every change of the steps refreshes the panel.
+    void StepsChanged() override { Refresh(); }
+    TTaskSession& S() { return Task->Session(); }
+    TFrameAvaldis* Editor(int32_t i) { return Task->StepEditor(i); }
+    std::string Caption(int32_t i) { return Task->StepView(i)->InfoLabel()->text().toStdString(); }
+};
+
+}  // namespace
+
+class TaskFrameQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        folder_ = std::make_unique<test::ProgramFolder>("taskframe");
+        settings_ = std::make_unique<TSettingsFile>(folder_->Bin() / "kolvik.ini");
+        SetActiveSettingsFile(settings_.get());
+        auto service = std::make_unique<TAnsweringMessageService>();
+        service_ = service.get();
+        SetMessageService(std::move(service));
+        ConnectEditorDialogs();
+        SetParamWindowCreator([] { return std::make_unique<TScriptedParamWindow>(); });
+    }
+    void cleanupTestCase()
+    {
+        SetParamWindowCreator({});
+        SetMessageService(nullptr);
+        SetActiveSettingsFile(nullptr);
+    }
+    void init()
+    {
+        service_->Shown.clear();
+        service_->DialogAnswers.clear();
+        gWindowSteps.clear();
+    }
+
+    // {6/8} of type 2 in mode 0: rule 7 from the panel, the fraction marked in
+    // step 0's editor, the two factors typed into step 1's boxes, the answer.
+    void reductionAndItsAnswerThroughTheWidgets()
+    {
+        TWorkArea area(2, "{6/8}");
+        TFrameTegevused& panel = *area.Panel;
+        QCOMPARE(area.S().TopStep(), 0);
+        QCOMPARE(area.Editor(0)->Text(), std::string("{6/8}"));
+        QCOMPARE(area.Editor(0)->EditMode(), EditModeCurrent);
+        QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[92]);
+        QVERIFY(panel.RuleButton(7)->isVisible() && panel.RuleButton(7)->isEnabled());
+        QVERIFY(!panel.ButtonST()->isEnabled());
+        QVERIFY(panel.ButtonLah()->isEnabled());
+
+        QTest::mouseClick(panel.RuleButton(7), Qt::LeftButton);
+        QCOMPARE(area.Editor(0)->EditMode(), EditModeMarking);
+        QVERIFY(panel.RuleButton(7)->isChecked());
+        QVERIFY(!panel.ButtonLah()->isEnabled());
+        QCOMPARE(panel.LabelJuhis()->text().toStdString(), area.S().InstructionText());
+        QVERIFY(!panel.LabelJuhis()->text().isEmpty());
+        QCOMPARE(area.Log.front(), std::string("******************************\r\nAktiveeritud ülesanne: {6/8}\r\n"
+                                               "******************************\r\n"));
+
+        // Marking nothing is refused by the editor: its message and log block.
+        Press(area.Editor(0), C::Margi);
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QVERIFY(area.Log.back().find("Proovinud muuta tühja avaldise osa objektiks") != std::string::npos);
+        service_->Shown.clear();
+
+        area.Editor(0)->SetSelections({{0, 5}});
+        Press(area.Editor(0), C::Kinnita);
+        QCOMPARE(area.S().TopStep(), 1);
+        TFrameAvaldis* step1 = area.Editor(1);
+        QVERIFY(step1 != nullptr);
+        QCOMPARE(step1->objectName(), QStringLiteral("AvaldisEdit1"));
+        QCOMPARE(step1->Text(), std::string("{{6#??}/{8_??}}"));
+        QCOMPARE(step1->EditMode(), EditModeTypeBoxes);
+        QCOMPARE(area.Task->StepView(0)->EndLabel()->text(), QStringLiteral("="));
+        QCOMPARE(area.Task->StepView(1)->StartLabel()->text(), QStringLiteral("="));
+        QCOMPARE(area.Caption(1), RULE_TEXT_SOLUTION[7]);
+        // The caption above, the formula below it, the signs on its line.
+        QVERIFY(step1->y() > area.Task->StepView(1)->InfoLabel()->y());
+        QVERIFY(step1->y() > area.Editor(0)->y() + area.Editor(0)->height());
+
+        step1->FocusEditor();
+        QTest::keyClicks(step1, "3");
+        NextBox(step1);
+        QTest::keyClicks(step1, "4");
+        QCOMPARE(area.S().Step(1).ExpressionText, std::string("{{6#?3?}/{8_?4?}}"));
+        Shot(area.Window, "task-in-progress");
+        Press(step1, C::Kinnita);
+        QCOMPARE(area.S().TopStep(), 2);
+        QCOMPARE(area.Editor(2)->Text(), std::string("{3/4}"));
+        QCOMPARE(area.Caption(2), RULE_TEXT_SOLUTION[48]);
+        QCOMPARE(area.Editor(2)->EditMode(), EditModeCurrent);
+        QVERIFY(service_->Shown.empty());
+        QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[93]);
+        QVERIFY(panel.ButtonST()->isEnabled());
+        Shot(area.Window, "task-step-done");
+
+        QTest::mouseClick(panel.ButtonLah(), Qt::LeftButton);
+        QVERIFY(area.S().Solved());
+        QCOMPARE(area.Editor(3)->Text(), std::string("{3/4}"));
+        QCOMPARE(area.Caption(3), RULE_TEXT_SOLUTION[AnswerCaptionIndex]);
+        QCOMPARE(service_->Shown.back().Text, MSG[311]);
+        QCOMPARE(area.Task->LabelTekst()->palette().color(QPalette::Window),
+                 QColor::fromRgb(TFrameUlesanneListis::SolvedColor));
+        QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[94]);
+        QVERIFY(!panel.ButtonLah()->isEnabled() && !panel.RuleButton(7)->isEnabled());
+        QVERIFY(area.Records.Kinds.empty());
+        Shot(area.Window, "task-solved");
+
+        // Deactivating removes the controls; activating shows the steps again.
+        area.Now += 5;
+        area.Task->DeactivateTask();
+        QCOMPARE(area.Task->StepEditor(0), nullptr);
+        area.Task->ActivateTask();
+        QCOMPARE(area.Editor(3)->Text(), std::string("{3/4}"));
+        QCOMPARE(area.Editor(3)->EditMode(), EditModeView);
+    }
+
+    // A wrong number in the second box: the box is selected as an error, the
+    // rule's message shown and the input error recorded; a right one passes.
+    void wrongTypedBoxIsShownWithItsMessage()
+    {
+        TWorkArea area(0, "6:2+1");
+        QTest::mouseClick(area.Panel->RuleButton(5), Qt::LeftButton);
+        area.Editor(0)->SetSelections({{0, 3}});
+        Press(area.Editor(0), C::Kinnita);
+        TFrameAvaldis* step1 = area.Editor(1);
+        QCOMPARE(step1->Text(), std::string("????+1"));
+        step1->FocusEditor();
+        NextBox(step1);
+        QTest::keyClicks(step1, "4");
+        Press(step1, C::Kinnita);
+
+        QCOMPARE(area.S().CurrentStep().StepState, StepStateFirstInput);
+        QCOMPARE(area.Records.FirstInput.size(), size_t{1});
+        const TRuleFirstInputErrorRecord& r = area.Records.FirstInput[0];
+        QCOMPARE(r.WrongBoxIndex, 1);
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QCOMPARE(service_->Shown[0].Text, RuleErrorMessage(5, r.ErrorCode));
+        QCOMPARE(service_->Shown[0].WaitSeconds, 3);
+        QVERIFY(step1->ShowError());
+        const EditSelection box = step1->GetEditSelection();
+        QCOMPARE(step1->Text().substr(static_cast<size_t>(box.SelStart), static_cast<size_t>(box.SelEnd - box.SelStart)),
+                 std::string("4"));
+        Shot(area.Window, "task-wrong-box");
+
+        QTest::keyClick(step1, Qt::Key_Backspace);
+        QTest::keyClicks(step1, "3");
+        Press(step1, C::Kinnita);
+        QCOMPARE(area.S().CurrentStep().StepState, StepStateFinished);
+        QCOMPARE(area.Records.Kinds, std::vector<std::string>{"error 5"});
+    }
+
+    // Rule 6 in the structured mode: the common denominator is asked in the
+    // parameter window (a wrong one first), then the two stages are typed.
+    void commonDenominatorInTwoStagesWithItsWindow()
+    {
+        TWorkArea area(0, "{1/2}+{1/3}", 1);
+        std::vector<bool> shownMeanwhile;
+        gWindowSteps.push_back([](TFormParamWindow& w) {
+            QTest::keyClicks(w.FrameAvaldis(), "4");
+            QTest::mouseClick(w.FrameAvaldis()->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        });
+        gWindowSteps.push_back([](TFormParamWindow& w) {
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
+            QTest::keyClicks(w.FrameAvaldis(), "6");
+            Shot(w, "rule6-param-window");
+            QTest::mouseClick(w.FrameAvaldis()->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        });
+        QTest::mouseClick(area.Panel->RuleButton(6), Qt::LeftButton);
+        area.Editor(0)->SetSelections({{0, 11}});
+        Press(area.Editor(0), C::Kinnita);
+
+        QVERIFY(gWindowSteps.empty());
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QCOMPARE(service_->Shown[0].Text, RuleErrorMessage(6, 9));
+        QCOMPARE(area.Records.ObjectErrors.size(), size_t{1});
+        QCOMPARE(area.Records.ObjectErrors[0].WindowText, std::string("?4?"));
+        TFrameAvaldis* first = area.Editor(1);
+        QCOMPARE(first->Text(), std::string("{{1/2}@??}+{{1/3}@??}"));
+        QCOMPARE(area.Caption(1), RULE_TEXT_SOLUTION[45] + " 6");
+
+        first->FocusEditor();
+        QTest::keyClicks(first, "3");
+        NextBox(first);
+        QTest::keyClicks(first, "2");
+        Press(first, C::Kinnita);
+        QCOMPARE(area.S().TopStep(), 2);
+        TFrameAvaldis* second = area.Editor(2);
+        QCOMPARE(second->Text(), std::string("??{??/6}"));
+        QCOMPARE(area.S().Step(1).StepState, StepStateFinished);
+        QCOMPARE(first->EditMode(), EditModeView);
+        Shot(area.Window, "task-rule6-second-stage");
+
+        second->FocusEditor();
+        NextBox(second);
+        QTest::keyClicks(second, "3+2");
+        Press(second, C::Kinnita);
+        QCOMPARE(area.S().CurrentStep().StepState, StepStateFinished);
+        QCOMPARE(area.Log.back(), std::string("******************************\r\nApply Rule OK: 6\r\n"
+                                              "******************************\r\n"));
+
+        // Step back over both rows, after the question.
+        service_->DialogAnswers = {TModalResult::No};
+        QVERIFY(area.Panel->ButtonST()->isEnabled());
+        QTest::mouseClick(area.Panel->ButtonST(), Qt::LeftButton);
+        QCOMPARE(area.S().TopStep(), 2);
+        QVERIFY(service_->DialogAnswers.empty());
+        QVERIFY(!area.Panel->ButtonST()->isChecked());
+        service_->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(area.Panel->ButtonST(), Qt::LeftButton);
+        QCOMPARE(area.S().TopStep(), 0);
+        QCOMPARE(area.Task->StepEditor(1), nullptr);
+        QCOMPARE(area.Editor(0)->EditMode(), EditModeCurrent);
+    }
+
+    // Solving to the end from the panel: every step is shown, the last is
+    // the answer, the task is solved and the help is recorded.
+    void solveToEndFromThePanel()
+    {
+        TWorkArea area(2, "{6/8}");
+        QVERIFY(area.Panel->ButtonLahendus()->isEnabled());
+        QTest::mouseClick(area.Panel->ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(area.S().Solved());
+        QVERIFY(area.S().TopStep() >= 2);
+        for (int32_t i = 0; i <= area.S().TopStep(); ++i) {
+            QVERIFY(area.Editor(i) != nullptr);
+            QCOMPARE(area.Editor(i)->Text(), area.S().Step(i).ExpressionText);
+            QCOMPARE(area.Editor(i)->EditMode(), EditModeView);
+        }
+        QCOMPARE(area.Caption(area.S().TopStep()), RULE_TEXT_SOLUTION[AnswerCaptionIndex]);
+        QCOMPARE(area.Editor(area.S().TopStep())->Text(), std::string("{3/4}"));
+        QCOMPARE(area.Records.Kinds, std::vector<std::string>{"help 6"});
+        QVERIFY(!area.Panel->ButtonLahendus()->isEnabled());
+        Shot(area.Window, "task-solved-to-end");
+    }
+
+    // The panel alone: which buttons show for a type, in which order and
+    // where; without an active task only the four bottom buttons, disabled,
+    // and a rule button still writes its log block.
+    void panelShowsTheTypesRulesAndActsOnlyOnAnActiveTask()
+    {
+        TFrameTegevused panel;
+        std::vector<std::string> log;
+        panel.Log = [&](const std::string& text) { log.push_back(text); };
+        panel.resize(200, 500);
+        panel.show();
+        const TIntegers rules = VisibleRuleButtons(2);
+        panel.ShowAllowedRules(2);
+        int visible = 0;
+        for (size_t p = 0; p < rules.size(); ++p) {
+            if (rules[p] <= 0)
+                continue;
+            QToolButton* button = panel.RuleButton(rules[p]);
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->y(), TFrameTegevused::RuleButtonHeight * static_cast<int>(p));
+            ++visible;
+        }
+        int shown = 0;
+        for (int32_t code = 1; code <= 53; ++code)
+            shown += panel.RuleButton(code)->isVisible() ? 1 : 0;
+        QCOMPARE(shown, visible);
+
+        panel.UpdateTegevused(nullptr, true);
+        for (int32_t code = 1; code <= 53; ++code)
+            QVERIFY(!panel.RuleButton(code)->isVisible());
+        for (QToolButton* button : {panel.ButtonST(), panel.ButtonLah(), panel.ButtonAbi(), panel.ButtonLahendus()})
+            QVERIFY(button->isVisible() && !button->isEnabled());
+        QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[91]);
+        panel.ApplyRuleButton(7);
+        QCOMPARE(log.size(), size_t{1});
+        QVERIFY(log[0].find("Apply Rule: 7") != std::string::npos);
+
+        // The mode choice: hidden by default (the task's own mode), a label
+        // click checks its radio button.
+        QVERIFY(!panel.ModeRadioShown());
+        panel.ShowModeRadio();
+        QVERIFY(panel.ModeRadioShown());
+        QTest::mouseClick(panel.ModeLabel(2), Qt::LeftButton);
+        QVERIFY(panel.ModeRadio(2)->isChecked());
+        QCOMPARE(panel.InputMode(), 2);
+        panel.ShowAllowedRules(2);
+        Shot(panel, "rule-panel");
+        panel.HideModeRadio();
+        QCOMPARE(panel.InputMode(), 0);
+    }
+
+private:
+    std::unique_ptr<test::ProgramFolder> folder_;
+    std::unique_ptr<TSettingsFile> settings_;
+    TAnsweringMessageService* service_ = nullptr;
+};
+
+KOLVIK_QTEST_MAIN(TaskFrameQtTest)
+#include "TaskFrameQtTest.moc"
