@@ -46,19 +46,19 @@ TAnswerLayout AnswerLayoutOfType(int32_t problemType, const std::string& finalTe
     TAnswerLayout layout;
     switch (problemType) {
     case 11:
-        layout = {"FormVastusWindowLahendaVorrand", 80, "", finalText, true, 79, {{75, 76}, {77, 78}}};
+        layout = {"FormVastusWindowLahendaVorrand", 80, "", finalText, true, 79, {{75, 76}, {77, 78}}, 0, {}};
         break;
     case 32:
-        layout = {"FormVastusWindowVorratusLahenda", 277, "", finalText, true, 276, {{272, 273}, {274, 275}}};
+        layout = {"FormVastusWindowVorratusLahenda", 277, "", finalText, true, 276, {{272, 273}, {274, 275}}, 0, {}};
         break;
     case 12:
-        layout = {"FormVastusWindowKontrolliLahend", 85, "", Msg(86) + " " + valueText, false, -1, {{81, 82}, {83, 84}}};
+        layout = {"FormVastusWindowKontrolliLahend", 85, "", Msg(86) + " " + valueText, false, -1, {{81, 82}, {83, 84}}, 0, {}};
         break;
     case 34:
-        layout = {"FormVastusWindowVorratusKontrolliLahend", 293, "", Msg(294) + " " + valueText, false, -1, {{289, 290}, {291, 292}}};
+        layout = {"FormVastusWindowVorratusKontrolliLahend", 293, "", Msg(294) + " " + valueText, false, -1, {{289, 290}, {291, 292}}, 0, {}};
         break;
     case 35:
-        layout = {"FormVastusWindowVorratusKontrolliKehtimise", 299, "", "", false, -1, {{295, 296}, {297, 298}}};
+        layout = {"FormVastusWindowVorratusKontrolliKehtimise", 299, "", "", false, -1, {{295, 296}, {297, 298}}, 0, {}};
         break;
     default:
         break;
@@ -187,7 +187,24 @@ void TFormVastusWindow::SetQuestionText(const std::string& text)
     label_->setText(ToQString(text));
 }
 
+void TFormVastusWindow::Hide()
+{
+    hide();
+}
+
 int32_t TFormVastusWindow::ChosenOption() const
+{
+    if (FormulaChosen())
+        return layout_.FormulaSpecIndex;
+    const int32_t chosen = ChosenLayoutOption();
+    if (chosen < 0)
+        return NoAnswerChosen;
+    if (static_cast<size_t>(chosen) < layout_.SpecIndexOfOption.size())
+        return layout_.SpecIndexOfOption[static_cast<size_t>(chosen)];
+    return chosen + (layout_.FormulaChoice ? 1 : 0);
+}
+
+int32_t TFormVastusWindow::ChosenLayoutOption() const
 {
     for (size_t i = 0; i < radios_.size(); ++i)
         if (radios_[i]->isChecked())
@@ -204,7 +221,7 @@ std::string TFormVastusWindow::GetAnswerText() const
 {
     if (FormulaChosen())
         return frame_ != nullptr ? frame_->Text() : std::string();
-    const int32_t chosen = ChosenOption();
+    const int32_t chosen = ChosenLayoutOption();
     return chosen >= 0 ? Msg(layout_.Options[static_cast<size_t>(chosen)].CaptionIndex) : std::string();
 }
 
@@ -262,6 +279,33 @@ std::unique_ptr<TFormVastusWindow> CreateAnswerWindowOfType(int32_t problemType,
     if (layout.Options.empty())
         return nullptr;
     return std::make_unique<TFormVastusWindow>(layout);
+}
+
+TAnswerLayout AnswerLayoutOfSpec(const TAnswerSpec& spec)
+{
+    TAnswerLayout layout;
+    layout.QuestionIndex = spec.QuestionIndex;
+    layout.FormulaText = spec.FormulaText;
+    layout.FormulaSpecIndex = NoAnswerChosen;
+    for (size_t i = 0; i < spec.Options.size(); ++i) {
+        const TAnswerOption& option = spec.Options[i];
+        if (option.CaptionIndex < 0) {
+            layout.FormulaChoice = true;
+            layout.FormulaHintIndex = option.HintIndex;
+            layout.FormulaSpecIndex = static_cast<int32_t>(i);
+        } else {
+            layout.Options.push_back(option);
+            layout.SpecIndexOfOption.push_back(static_cast<int32_t>(i));
+        }
+    }
+    return layout;
+}
+
+void InstallAnswerWindowCreator()
+{
+    SetAnswerWindowCreator([](const TAnswerSpec& spec) -> std::unique_ptr<TAnswerWindowPort> {
+        return std::make_unique<TFormVastusWindow>(AnswerLayoutOfSpec(spec));
+    });
 }
 
 }  // namespace kolvik

@@ -20,12 +20,6 @@ namespace kolvik {
 class TFrameAvaldis;
 class TMyScrollBox;
 
-// One answer a window offers: its caption and hint as indices of MSG.
-struct TAnswerOption {
-    int32_t CaptionIndex = -1;
-    int32_t HintIndex = -1;
-};
-
 // What an answer window shows: the question (MSG index, followed by a blank
 // and QuestionSuffix when that is not empty), optionally a view-only formula
 // (with a radio button beside it when the formula itself may be chosen as the
@@ -39,7 +33,18 @@ struct TAnswerLayout {
     bool FormulaChoice = false;   // the formula can be chosen
     int32_t FormulaHintIndex = -1;
     std::vector<TAnswerOption> Options;
+    // Where the formula choice and each option stand in the problem's answer
+    // description (the port's ChosenOption); empty: the formula choice first,
+    // then the options in order.
+    int32_t FormulaSpecIndex = 0;
+    std::vector<int32_t> SpecIndexOfOption;
 };
+
+// The layout of a problem's answer description: its choice without a caption
+// is the formula beside the question, the others are radio options.
+TAnswerLayout AnswerLayoutOfSpec(const TAnswerSpec& spec);
+// Installs the creator through which problems get their answer windows.
+void InstallAnswerWindowCreator();
 
 // The answer windows of the problem types: solving an equation (11) or an
 // inequality (32): the final relation, "every number" or "no solution";
@@ -67,15 +72,19 @@ public:
     bool ShowModal() override;
     void ShowNonModal() override;
     bool IsVisible() const override;
+    void Hide() override;
     void Close() override;
+    // The chosen answer as the index into the problem's answer description;
+    // NoAnswerChosen without a choice.
+    int32_t ChosenOption() const override;
     std::string AnswerWindowText() const override { return GetAnswerText(); }
 
     void SetQuestionText(const std::string& text);
     // The chosen answer as text: the option's caption, the formula's text
     // when the formula is chosen, empty without a choice.
     std::string GetAnswerText() const;
-    // The chosen option's index, -1 when none (or the formula) is chosen.
-    int32_t ChosenOption() const;
+    // The chosen radio option's index, -1 when none (or the formula) is chosen.
+    int32_t ChosenLayoutOption() const;
     bool FormulaChosen() const;
     const TAnswerLayout& Layout() const { return layout_; }
 

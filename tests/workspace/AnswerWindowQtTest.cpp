@@ -86,9 +86,9 @@ public:
     bool CheckAnswer(const TAvaldis& expression) override
     {
         const auto* window = dynamic_cast<const TFormVastusWindow*>(AnswerWindow.get());
-        if (window == nullptr || window->ChosenOption() < 0)
+        if (window == nullptr || window->ChosenLayoutOption() < 0)
             throw EProblemException(9);
-        if (window->ChosenOption() != (InequalityHolds(expression) ? 0 : 1))
+        if (window->ChosenLayoutOption() != (InequalityHolds(expression) ? 0 : 1))
             throw EProblemException(8);
         return true;
     }
@@ -175,11 +175,11 @@ private slots:
             }
             // A caption click chooses its answer.
             QTest::mouseClick(window->OptionLabel(1), Qt::LeftButton);
-            QCOMPARE(window->ChosenOption(), 1);
+            QCOMPARE(window->ChosenLayoutOption(), 1);
             QCOMPARE(window->GetAnswerText(), MSG[static_cast<size_t>(c.captions[1])]);
             if (window->FormulaRadio() != nullptr) {
                 window->FormulaRadio()->setChecked(true);
-                QCOMPARE(window->ChosenOption(), -1);
+                QCOMPARE(window->ChosenLayoutOption(), -1);
                 QCOMPARE(window->GetAnswerText(), c.formula);
             }
             Shot(*window, c.name);
@@ -226,7 +226,7 @@ private slots:
             QTest::mouseClick(w.BitBtnKinnita(), Qt::LeftButton);
         });
         gAnswerSteps.push_back([&](TFormVastusWindow& w) {
-            QCOMPARE(w.ChosenOption(), 1);  // the choice stays
+            QCOMPARE(w.ChosenLayoutOption(), 1);  // the choice stays
             w.OptionRadio(0)->setChecked(true);
             QTest::mouseClick(w.BitBtnKinnita(), Qt::LeftButton);
         });
