@@ -10,6 +10,7 @@
 #include "recordviews/HelpListForm.h"
 #include "recordviews/StatsForm.h"
 #include "texts/keeled.h"
+#include "workspace/AnswerWindow.h"
 #include "workspace/ParamWindow.h"
 #include "workspace/QtMessageService.h"
 #include "workspace/QtText.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     SetDefaultTexts();
     InstallQtMessageService();
     InstallParamWindowCreator();
+    InstallAnswerWindowCreator();
     SetSeedRandomFunction(&SeedRandom);
     TFormMain window;
     window.ShowRecordView = &ShowRecordView;
