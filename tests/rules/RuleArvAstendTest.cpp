@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
@@ -82,10 +81,7 @@ TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)
         {"`(0,5)^{2}`", 0, "??", "?0,25?", {0}},
         {"1`-0^{3}`", 0, "1??", "1??", {0}},
     };
-    for (const auto& c : cases) {
-        TRuleArvAstend rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleArvAstend>(cases);
 }
 
 TEST(RuleArvAstend, ChecksTheTypedResult)
@@ -110,11 +106,7 @@ TEST(RuleArvAstend, ChecksTheTypedResult)
         {"1`-0^{3}`", 0, {"0"}, "ok"},
         {"`({4/3})^{2}`", 0, {"{16/9}"}, "ok"},
     };
-    for (const TTypedCase& c : cases) {
-        TRuleArvAstend rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
-            << c.marked << " mode " << c.mode << " typed " << c.typed.back();
-    }
+    test::ExpectTypedOutcomes<TRuleArvAstend>(cases);
 }
 
 TEST(RuleArvAstend, AppliesAutomatically)

@@ -75,10 +75,7 @@ TEST(RuleArvKordaMurd, BuildsTheTemplateOfEachMode)
         {"`{1/2}*{2x/3}`", 2, "??{????x/3}", "??{????x/3}", {10, 10, 6}},
         {"`3*{x^{2}-2xy/4}`", 2, "??{????x^{2}????xy/4}", "??{???3?x^{2}?-??6?xy/4}", {10, 10, 6, 10, 6}},
     };
-    for (const auto& c : cases) {
-        TRuleArvKordaMurd rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleArvKordaMurd>(cases);
 }
 
 TEST(RuleArvKordaMurd, ChecksTheTypedResult)
@@ -118,8 +115,7 @@ TEST(RuleArvKordaMurd, ChecksTheTypedResult)
         {"`2*{x+1/3}`", 2, {"", "", "3", "+", "2"}, "error 25 #2"},
     };
     TRuleArvKordaMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleArvKordaMurd, AppliesItselfAutomatically)

@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::SpansText;
@@ -73,10 +72,7 @@ TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
         // Mode 1 shows every term at once.
         {"`3(a+b-c)`", 1, "????????????", "???3a??+??3b??-??3c?", {10, 21, 10, 21, 10, 21}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleAvaSulud rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleAvaSulud>(cases);
 }
 
 TEST(RuleAvaSulud, OverflowIsAnArithmeticError)

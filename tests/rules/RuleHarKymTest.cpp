@@ -70,10 +70,7 @@ TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
         {"x`-{1/4}`", 1, "x-??", "x-?0,25?", {8}},
         {"`{3/8}`x+0,5x", 2, "??x+0,5x", "?0,375?x+0,5x", {8}},
     };
-    for (const auto& c : cases) {
-        TRuleHarToKym rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleHarToKym>(cases);
     const TTypedCase typed[] = {
         {"`3{1/4}`", 0, {"3,25"}, "ok"},
         {"`3{1/4}`", 0, {"3,250"}, "ok"},
@@ -85,8 +82,7 @@ TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
         {"x`-{1/4}`", 0, {"0,25"}, "ok"},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : typed)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, typed);
     EXPECT_EQ(test::AutomaticResult(rule, "{1/2}x+0,3x"), "0,5x+0,3x");
 }
 
@@ -142,10 +138,7 @@ TEST(RuleKymToHar, WritesAFractionOfTenths)
         {"`3`", 2, "??{??/??}", "?3?{??/??}", {7, 7, 7}},
         {"x`-1,05`", 0, "x-??{??/??}", "x-?1?{?5?/?100?}", {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKymToHar rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKymToHar>(cases);
 }
 
 TEST(RuleKymToHar, AcceptsEveryEqualFraction)
@@ -165,8 +158,7 @@ TEST(RuleKymToHar, AcceptsEveryEqualFraction)
         {"`0,25`", 0, {"", "1{", "4"}, "error 2 #1"},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 
     // A conversion task wants the whole part kept as the whole part.
     TProblemContext task(static_cast<int32_t>(TProblemClass::KymToHar));

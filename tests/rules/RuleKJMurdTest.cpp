@@ -71,10 +71,7 @@ TEST(RuleKJMurd, BuildsTheResultTemplate)
         {"1-2`*{3/4}*5`", 1, "1??2??{??*??/??*??}", "1?-?2?*?{?3?*?5?/?4?*??}", {10, 11, 7, 7, 7, 7}},
         {"`2{1/3}:{1/2}`", 2, "??{??*??/??*??}", "??{?7?*?2?/?3?*??}", {10, 7, 7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKJMurd rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKJMurd>(cases);
 }
 
 TEST(RuleKJMurd, ChecksASingleResult)
@@ -107,8 +104,7 @@ TEST(RuleKJMurd, ChecksASingleResult)
         {"x`*{1/2}:3`", 0, {"", ":", "6"}, "ok"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 // A ":" typed into the operator box asks for 1 divided by the result, also
@@ -124,8 +120,7 @@ TEST(RuleKJMurd, TheReciprocalOfANegativeResultKeepsItsSign)
         {"x`*(-2)*{1/3}`", 0, {"+", ":", "{3/2}"}, "error 10 #2"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, ChecksTheFactorsOfAFraction)
@@ -147,8 +142,7 @@ TEST(RuleKJMurd, ChecksTheFactorsOfAFraction)
         {"1-2`*{3/4}*5`", 1, {"-", ":", "3", "5", "4", ""}, "error 18 #2"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, DropsEmptyFactorBoxesWhenTheStepIsComplete)

@@ -59,10 +59,7 @@ TEST(RuleKaotaJagamised, MovesTheDivisorAcrossTheBar)
         {"{x`:(-2)`/y}", 1, "??{x/y????}", "?-?{x/y?*??2?}", {10, 11, 7}},
         {"1-{x`:(-2)`/y}", 1, "1??{x/y????}", "1?+?{x/y?*??2?}", {10, 11, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKaotaJagamised rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKaotaJagamised>(cases);
 }
 
 TEST(RuleKaotaJagamised, ChecksTheTypedBoxes)
@@ -95,8 +92,7 @@ TEST(RuleKaotaJagamised, ChecksTheTypedBoxes)
         {"1-{x`:(-2)`/y}", 1, {"+", "*", "2"}, "ok"},
     };
     TRuleKaotaJagamised rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
@@ -74,10 +73,7 @@ TEST(RuleKaotaSulud, BuildsSignBoxes)
         {"`(x)`", 0, "??x", "??x", {10}},
         {"{`(a+b)`/2}", 0, "{??a??b/2}", "{??a?+?b/2}", {10, 10}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKaotaSulud rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKaotaSulud>(cases);
 }
 
 TEST(RuleKaotaSulud, ChecksTheTypedSigns)

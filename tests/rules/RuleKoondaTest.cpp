@@ -13,7 +13,6 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
-using test::ExpectTemplate;
 using test::Outcome;
 using test::TTemplateCase;
 
@@ -99,10 +98,7 @@ TEST(RuleKoonda, BuildsTheTemplateOfEachInputMode)
         {"`2x`-`2x`+y", 0, "??+y", "?^{}?+y", {18}},
         {"`2x`-`2x`+y", 2, "????x+y", "???0?x+y", {3, 6}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKoonda rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKoonda>(cases);
 }
 
 TEST(RuleKoonda, ChecksTheTypedResult)

@@ -15,7 +15,6 @@ namespace {
 
 using test::Marked;
 using test::PowsText;
-using test::ExpectTemplate;
 using test::Outcome;
 using test::TTemplateCase;
 using test::ValueText;
@@ -112,10 +111,7 @@ TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
         {"`x:x`", 0, "????", "???1x^{0}?", {3, 18}},
         {"`2a:3b`", 0, "????", "???{2/3}a^{}b^{-1}?", {3, 18}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorjag rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorjag>(cases);
 }
 
 TEST(RuleKorjag, ChecksTheTypedResult)

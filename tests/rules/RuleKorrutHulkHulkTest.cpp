@@ -12,7 +12,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::SpansText;
@@ -77,10 +76,7 @@ TEST(RuleKorrutHulkHulk, BuildsTheTemplateOfEachInputMode)
         {"2`(a+b)``(c+d)`", 0, "2*??", "2*?(ac+ad+bc+bd)?", {17, 17}},
         {"`(2x+1)(3x^{2}-x)`", 0, "??", "?6x^{3}-2x^{2}+3x^{2}-x?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorrutHulkHulk rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorrutHulkHulk>(cases);
 }
 
 TEST(RuleKorrutHulkHulk, ParameterCountsTheTermsOfTheProduct)

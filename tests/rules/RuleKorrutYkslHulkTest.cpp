@@ -12,7 +12,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::SpansText;
@@ -89,10 +88,7 @@ TEST(RuleKorrutYkslHulk, BuildsTheTemplateOfEachInputMode)
         {"`(3a+b):{9/4}`", 0, "??", "?1{1/3}a+{4/9}b?", {17}},
         {"`x(x^{-3}-1)`", 2, "????x^{??}????x^{??}", "????x^{?-2?}?-???x^{??}", {10, 6, 13, 10, 6, 13}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorrutYkslHulk rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorrutYkslHulk>(cases);
 }
 
 TEST(RuleKorrutYkslHulk, ModeOneShowsExactlyTheChosenSlots)

@@ -17,7 +17,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
@@ -79,8 +78,7 @@ TEST(RuleLLMurd, BuildsTheSumRowInEveryMode)
         {"`-2{1/3}``+{1/2}`", 0, "??", "?-2{2-3/6}?", {15}},
     };
     TRuleLLMurd rule(nullptr);
-    for (const auto& c : cases)
-        ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
 }
 
 TEST(RuleLLMurd, AsksTheCommonDenominatorAndChecksIt)

@@ -78,10 +78,7 @@ TEST(RuleMaaraTJ, PutsAnOrderBoxOnEverySign)
         {"`-2*3:(1-{1/2})`", 2, "-2{*@??}3{:@??}(1{-@??}{1/2})", "-2{*@?2?}3{:@?3?}(1{-@?1?}{1/2})",
          {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleMaaraTJ rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMaaraTJ>(cases);
 }
 
 TEST(RuleMaaraTJ, ChecksTheTypedOrder)
@@ -108,8 +105,7 @@ TEST(RuleMaaraTJ, ChecksTheTypedOrder)
         {"`1+2*3+4`", 0, {"2", "1", "2"}, "error 5 #2"},
     };
     TRuleMaaraTJ rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleMaaraTJ, TheSolverFillsInTheExpectedOrder)

@@ -63,10 +63,7 @@ TEST(RuleMiinusEtte, PutsTheSignInFrontOfTheFraction)
         {"x*({a/`-`2})", 0, "x*(??{a/2})", "x*(?-?{a/2})", {10}},
         {"-2*{a/`-`b}", 0, "??2*{a/b}", "??2*{a/b}", {10}},
     };
-    for (const auto& c : cases) {
-        TRuleMiinusEtte rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMiinusEtte>(cases);
 }
 
 TEST(RuleMiinusEtte, ChecksTheTypedSign)
@@ -85,8 +82,7 @@ TEST(RuleMiinusEtte, ChecksTheTypedSign)
         {"2*{`-`a/`-`b}", 0, {"-"}, "error 3 #0"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
     EXPECT_EQ(test::AutomaticResult(rule, "{-a/b}"), "-{a/b}");
     EXPECT_EQ(test::AutomaticResult(rule, "1+{a/-b}"), "1-{a/b}");
 }

@@ -70,10 +70,7 @@ TEST(RuleMurdToJag, WritesTheFractionAsAQuotient)
         {"`{2*x*y/3}`", 0, "(2*x*y)??3", "(2*x*y)?:?3", {11}},
         {"`{a/2b}`+1", 0, "a??(2b)+1", "a?:?(2b)+1", {11}},
     };
-    for (const auto& c : cases) {
-        TRuleMurdToJag rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMurdToJag>(cases);
 }
 
 TEST(RuleMurdToJag, ChecksTheTypedSigns)
@@ -88,8 +85,7 @@ TEST(RuleMurdToJag, ChecksTheTypedSigns)
         {"`{a/b}`", 1, {"*"}, "error 6 #0"},
     };
     TRuleMurdToJag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked;
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleMurdToJag, AppliesItselfAutomatically)

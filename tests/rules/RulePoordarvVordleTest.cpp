@@ -60,10 +60,7 @@ TEST(RulePoordarv, BuildsTheReciprocalAsAMixedNumber)
         {"0,4", 0, "??{??/??}", "?2?{?1?/?2?}", {7, 7, 7}},
         {"-{3/4}", 0, "-??{??/??}", "-??{?4?/?3?}", {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRulePoordarv rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRulePoordarv>(cases);
 }
 
 TEST(RulePoordarv, AcceptsEveryEqualForm)
@@ -84,8 +81,7 @@ TEST(RulePoordarv, AcceptsEveryEqualForm)
         {"{3/4}", 0, {"", "3", "4"}, "error 7 #-1"},
     };
     TRulePoordarv rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::LeiaPoordarv));
     TRulePoordarv inTask(&task);
     EXPECT_EQ(test::AutomaticResult(inTask, "{3/4}"), "{4/3}");
@@ -119,10 +115,7 @@ TEST(RuleVordleMurde, TypesTheRelation)
         {"{2/3} 0,6", 1, "{2/3}??0,6", "{2/3}?>?0,6", {9}},
         {"-1 2{1/2}", 2, "-1??2{1/2}", "-1?<?2{1/2}", {9}},
     };
-    for (const auto& c : cases) {
-        TRuleVordleMurde rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleVordleMurde>(cases);
     const TTypedCase typed[] = {
         {"{2/3} 0,6", 0, {">"}, "ok"},
         {"{2/3} 0,6", 0, {"<"}, "error 3 #0"},
@@ -131,8 +124,7 @@ TEST(RuleVordleMurde, TypesTheRelation)
         {"{2/3} 0,6", 0, {""}, "error 2 #0"},
     };
     TRuleVordleMurde rule(nullptr);
-    for (const auto& c : typed)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, typed);
     EXPECT_EQ(test::AutomaticResult(rule, "{2/3} 0,6"), "{2/3}>0,6");
 }
 

@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
@@ -69,8 +68,7 @@ TEST(RuleTaanda, WritesTheReductions)
     };
     TRuleTaanda rule(nullptr);
     EXPECT_EQ(rule.StageCount(InputModeVaba, nullptr), 2);
-    for (const auto& c : cases)
-        ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
 }
 
 TEST(RuleTaanda, ChecksEachRemainderInModes1And2)
