@@ -14,7 +14,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
 using test::TTemplateCase;
 using namespace test::identity;
 

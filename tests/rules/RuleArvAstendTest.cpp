@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -41,10 +40,7 @@ TEST(RuleArvAstend, FindsTheFirstPowerOfANumber)
 
 TEST(RuleArvAstend, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2^{3}`", "ok"},
         {"5`-2^{3}`", "ok"},
         {"5`-``2^{3}`", "ok"},
@@ -61,8 +57,7 @@ TEST(RuleArvAstend, ChecksTheMarking)
         {"`2^{2}*3^{2}`*a", "mark 5 @0-5"},
     };
     TRuleArvAstend rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)

@@ -11,8 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -37,10 +35,7 @@ TEST(RuleAvaSulud, FindsANumberBesideABracket)
 
 TEST(RuleAvaSulud, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`{1/2}(4x-6)`", "ok"},
         {"`{x/2}(4x+2)`", "ok"},
         {"`2({x/2}+1)`", "ok"},
@@ -54,8 +49,7 @@ TEST(RuleAvaSulud, ChecksTheMarking)
         {"`2(a+b)(c+d)`", "mark 4 @6-11"},
     };
     TRuleAvaSulud rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)

@@ -10,8 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
-using test::Outcome;
 
 // An express-the-letter task (type 40).
 std::unique_ptr<TProblemContext> ExpressTask(const char* letter)

@@ -84,18 +84,14 @@ TEST(RuleYmarda, RoundsToThePrecision)
     EXPECT_EQ(SearchSpans(rule, "0,33"), "");
     EXPECT_EQ(SearchSpans(rule, "{1/3}"), "");
 
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } marks[] = {
+    const test::TMarkCase marks[] = {
         {"`0,333`", "ok"},
         {"`-0,333`", "ok"},
         {"0,333", "error 0 #-1"},
         {"`{1/3}`", "error 4 #-1"},
         {"`0,5`+`0,25`", "error 5 #-1"},
     };
-    for (const auto& c : marks)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, marks);
 
     const TTemplateCase cases[] = {
         {"`0,333`", 0, "??", "?0,33?", {8}},

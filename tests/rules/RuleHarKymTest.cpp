@@ -13,17 +13,13 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleHarToKym, FindsAFractionBesideADecimal)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{1/2}x+0,3x", "0-5"},
         {"0,3x-{1/4}x", "5-10"},
         {"{1/3}x+0,3x", ""},
@@ -34,8 +30,7 @@ TEST(RuleHarToKym, FindsAFractionBesideADecimal)
         {"{1/2}", ""},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::HarToKym));
     TRuleHarToKym inTask(&task);
     EXPECT_EQ(SearchSpans(inTask, "3{1/4}"), "0-6");
@@ -44,10 +39,7 @@ TEST(RuleHarToKym, FindsAFractionBesideADecimal)
 
 TEST(RuleHarToKym, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3{1/4}`", "ok"},
         {"x`-{1/4}`", "ok"},
         {"`{1/4}`x", "ok"},
@@ -59,8 +51,7 @@ TEST(RuleHarToKym, ChecksTheMarking)
         {"`({1/4})`", "error 1 #-1"},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
@@ -88,10 +79,7 @@ TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
 
 TEST(RuleKymToHar, FindsADecimalBesideAFraction)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"0,5*{1/3}", "0-3"},
         {"0,5x+{1/3}x", "0-3"},
         {"{1/3}x-0,5x", "7-10"},
@@ -101,8 +89,7 @@ TEST(RuleKymToHar, FindsADecimalBesideAFraction)
         {"0,5", ""},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::KymToHar));
     TRuleKymToHar inTask(&task);
     EXPECT_EQ(SearchSpans(inTask, "2,5"), "0-3");
@@ -113,10 +100,7 @@ TEST(RuleKymToHar, FindsADecimalBesideAFraction)
 
 TEST(RuleKymToHar, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`0,25`", "ok"},
         {"`3`", "ok"},
         {"x`-0,5`", "ok"},
@@ -126,8 +110,7 @@ TEST(RuleKymToHar, ChecksTheMarking)
         {"`0,5`+`0,25`", "error 1 #-1"},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKymToHar, WritesAFractionOfTenths)

@@ -10,17 +10,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleKJMurd, FindsNumbersOfOneProduct)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"2*3*0,5", "0-1 2-3"},
         {"6*0,5", "0-1 2-5"},
         {"{1/2}*{1/3}", "0-5 6-11"},
@@ -30,16 +25,12 @@ TEST(RuleKJMurd, FindsNumbersOfOneProduct)
         {"x+2", ""},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKJMurd, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2*3`", "ok"},
         {"`-2*3`", "ok"},
         {"`2`x`*3`", "ok"},
@@ -53,8 +44,7 @@ TEST(RuleKJMurd, ChecksTheMarking)
         {"`2:0`", "error 5 #-1"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, BuildsTheResultTemplate)

@@ -10,7 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -23,10 +22,7 @@ TEST(RuleKaotaJagamised, IsNeverAppliedAutomatically)
 
 TEST(RuleKaotaJagamised, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{x`:2`/y}", "ok"},
         {"{x`:0,5`/y}", "ok"},
         {"{x`:{2/3}`/y}", "ok"},
@@ -42,8 +38,7 @@ TEST(RuleKaotaJagamised, ChecksTheMarking)
         {"{`x`:`2`/y}", "error 0 #-1"},
     };
     TRuleKaotaJagamised rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKaotaJagamised, MovesTheDivisorAcrossTheBar)

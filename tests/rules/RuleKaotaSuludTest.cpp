@@ -17,17 +17,13 @@ using test::TTemplateCase;
 
 TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
         {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
         {"(x+1)=3", "0-5"},       {"x^{(2)}", ""},      {"(x)(y+1)", "0-3"},
     };
     TRuleKaotaSulud rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKaotaSulud, ChecksTheMarking)

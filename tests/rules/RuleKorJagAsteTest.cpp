@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
 

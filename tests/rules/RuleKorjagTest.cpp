@@ -78,10 +78,7 @@ TEST(RuleKorjag, FindsCombinableFactors)
 
 TEST(RuleKorjag, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3x*2y`", "ok"},
         {"`6a:3`", "ok"},
         {"`2`a`b`", "ok"},
@@ -96,8 +93,7 @@ TEST(RuleKorjag, ChecksTheMarking)
         {"3`x`", "mark 15 @1-2"},
     };
     TRuleKorjag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)

@@ -13,7 +13,6 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -39,10 +38,7 @@ TEST(RuleKorrutHulkHulk, FindsTwoMultipliedBrackets)
 
 TEST(RuleKorrutHulkHulk, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`(a+b)(c-d)`", "ok"},
         {"2`(a+b)``(c+d)`", "ok"},
         {"y-`(a+b)(c+d)`", "ok"},
@@ -57,8 +53,7 @@ TEST(RuleKorrutHulkHulk, ChecksTheMarking)
         {"(a+b)`(c+d)`+(x+y)`(z+1)`", "mark 2 @16-21"},
     };
     TRuleKorrutHulkHulk rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorrutHulkHulk, BuildsTheTemplateOfEachInputMode)

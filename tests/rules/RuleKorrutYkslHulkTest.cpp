@@ -13,7 +13,6 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -43,10 +42,7 @@ TEST(RuleKorrutYkslHulk, FindsAMonomialBesideABracketOfMonomials)
 
 TEST(RuleKorrutYkslHulk, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3x(a+2b)`", "ok"},
         {"2*`3x(a+2b)`", "ok"},
         {"`(6a^{2}+4a):2a`", "ok"},
@@ -63,8 +59,7 @@ TEST(RuleKorrutYkslHulk, ChecksTheMarking)
         {"`2(a+(b+c))`", "mark 3 @1-10"},
     };
     TRuleKorrutYkslHulk rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorrutYkslHulk, BuildsTheTemplateOfEachInputMode)

@@ -10,7 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
 
 TEST(RuleLiidaVorrandid, Marks)
 {

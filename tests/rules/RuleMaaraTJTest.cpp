@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -55,10 +54,7 @@ TEST(RuleMaaraTJ, FindsTheWholeExpressionOfItsTask)
 
 TEST(RuleMaaraTJ, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`1+2*3`", "ok"},
         {"1+`2*3`", "error 7 #-1"},
         {"1+2*3", "error 7 #-1"},
@@ -66,8 +62,7 @@ TEST(RuleMaaraTJ, ChecksTheMarking)
         {"`2x+1`", "error 0 #-1"},
     };
     TRuleMaaraTJ rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleMaaraTJ, PutsAnOrderBoxOnEverySign)

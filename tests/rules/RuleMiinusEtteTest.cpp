@@ -10,17 +10,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleMiinusEtte, FindsALeadingMinusOfAFraction)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{-a/b}", "1-2"},
         {"{a/-b}", "3-4"},
         {"2*{-a/-b}", "3-4"},
@@ -29,16 +24,12 @@ TEST(RuleMiinusEtte, FindsALeadingMinusOfAFraction)
         {"x+({a/-2})", "6-7"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleMiinusEtte, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{`-`a/b}", "ok"},
         {"2*{`-`a/`-`b}", "ok"},
         {"{-a/b}", "error 0 #-1"},
@@ -49,8 +40,7 @@ TEST(RuleMiinusEtte, ChecksTheMarking)
         {"{`-`a/b}+{`-`c/d}", "error 6 #-1"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleMiinusEtte, PutsTheSignInFrontOfTheFraction)

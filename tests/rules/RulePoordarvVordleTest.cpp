@@ -13,7 +13,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
@@ -33,10 +32,7 @@ TEST(RulePoordarv, FindsOnlyAnIntegerOrFractionOfAReciprocalTask)
 
 TEST(RulePoordarv, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{3/4}", "ok"},
         {"`{3/4}`", "ok"},
         {"-2{1/3}", "ok"},
@@ -46,8 +42,7 @@ TEST(RulePoordarv, ChecksTheMarking)
         {"({3/4})", "error 1 #-1"},
     };
     TRulePoordarv rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RulePoordarv, BuildsTheReciprocalAsAMixedNumber)
@@ -90,10 +85,7 @@ TEST(RulePoordarv, AcceptsEveryEqualForm)
 
 TEST(RuleVordleMurde, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{1/2} 0,5", "ok"},
         {"`{1/2} 0,5`", "ok"},
         {"`{1/2}` 0,5", "error 4 #-1"},
@@ -103,8 +95,7 @@ TEST(RuleVordleMurde, ChecksTheMarking)
         {"2 (3)", "error 1 #-1"},
     };
     TRuleVordleMurde rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
     EXPECT_EQ(SearchSpans(rule, "{1/2} 0,5"), "0-9");
 }
 

@@ -231,6 +231,32 @@ inline std::string SearchSpans(TRule& rule, std::string_view text)
     return SpansText(FindRuleSelections(rule, *expression));
 }
 
+// One row of a rule's search table: the text and the spans the rule finds
+// in it.
+struct TSpansCase {
+    const char* text;
+    const char* spans;
+};
+
+inline void ExpectSpans(TRule& rule, std::span<const TSpansCase> cases)
+{
+    for (const TSpansCase& c : cases)
+        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+}
+
+// One row of a rule's marking table: the marked expression and what the
+// rule says to the marking (as Outcome writes it).
+struct TMarkCase {
+    const char* marked;
+    const char* outcome;
+};
+
+inline void ExpectMarkOutcomes(TRule& rule, std::span<const TMarkCase> cases)
+{
+    for (const TMarkCase& c : cases)
+        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+}
+
 // The same for tables that mix rules, each row naming its rule by code.
 inline std::string MarkOutcome(int32_t ruleCode, std::string_view marked)
 {

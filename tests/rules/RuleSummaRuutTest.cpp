@@ -19,7 +19,6 @@ using test::FormulaStep;
 using test::Marked;
 using test::Outcome;
 using test::RightContentsOutcome;
-using test::SpansText;
 using test::TTemplateCase;
 using test::TypedOutcome;
 

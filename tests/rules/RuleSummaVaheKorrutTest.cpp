@@ -18,9 +18,7 @@ namespace {
 
 using test::FormulaStep;
 using test::Marked;
-using test::Outcome;
 using test::RightContentsOutcome;
-using test::SpansText;
 using test::TypedOutcome;
 
 TEST(RuleSummaVaheKorrut, FindsTheFirstPairOfBracketsOfOneProduct)
