@@ -2,6 +2,7 @@
 
 #include "files/ErrorCategories.h"
 #include "files/FileLines.h"
+#include "files/LearnerRecordLines.h"
 #include "files/SolutionLines.h"
 #include "files/StoredTimes.h"
 #include "model/RecordLines.h"
@@ -11,15 +12,11 @@ namespace kolvik {
 
 namespace {
 
-// The eight common lines after the kind. A problem id of -1 is accepted: a
-// record made while no task was active carries it.
+// The eight common lines after the kind.
 TUserErrorFields ReadUserErrorFields(TLahLineReader& in, int32_t& charset, TDateTime& time)
 {
     TUserErrorFields f;
-    f.RuleId = in.IntOrNone(0, 53);
-    f.Mode = in.IntOrNone(0, 2);
-    f.TaskIndex = in.Int();
-    f.ProblemId = in.IntOrNone(0, 60);
+    ReadLearnerRecordHead(in, f);
     f.ErrorCode = in.Int();
     charset = in.Int();
     f.Message = in.Text();
@@ -110,11 +107,7 @@ TUserError::TUserError(int32_t kind, TUserErrorFields fields)
 void TUserError::WriteToString(std::string& text) const
 {
     text.clear();
-    AppendLine(text, kind_);
-    AppendLine(text, RuleId);
-    AppendLine(text, Mode);
-    AppendLine(text, TaskIndex);
-    AppendLine(text, ProblemId);
+    AppendLearnerRecordHead(text, kind_, *this);
     AppendLine(text, ErrorCode);
     AppendLine(text, Charset);
     AppendTextLine(text, Message);
@@ -131,15 +124,7 @@ std::string TUserError::ToString() const
 
 std::unique_ptr<TUserError> TUserError::ReadFromString(std::string_view& text)
 {
-    return ReadRecordLines(text, [](TLahLineReader& in) {
-        const int32_t kind = in.Int(0, 9);
-        int32_t charset = 0;
-        TDateTime time;
-        std::unique_ptr<TUserError> r = ReadKind(kind, ReadUserErrorFields(in, charset, time), in);
-        r->Charset = charset;
-        r->Time = time;
-        return r;
-    });
+    return ReadLearnerRecord<TUserError>(text, 9, ReadUserErrorFields, ReadKind);
 }
 
 TUserEditorSelectError::TUserEditorSelectError(TUserErrorFields fields, std::string expression,

@@ -1,6 +1,7 @@
 #include "files/HelpRecords.h"
 
 #include "files/FileLines.h"
+#include "files/LearnerRecordLines.h"
 #include "files/SolutionLines.h"
 #include "files/StoredTimes.h"
 #include "model/RecordLines.h"
@@ -10,15 +11,11 @@ namespace kolvik {
 
 namespace {
 
-// The ten common lines after the kind. A problem id of -1 is accepted: a
-// record made while no task was active carries it.
+// The ten common lines after the kind.
 TUserHelpFields ReadUserHelpFields(TLahLineReader& in, int32_t& charset, TDateTime& time)
 {
     TUserHelpFields f;
-    f.RuleId = in.IntOrNone(0, 53);
-    f.Mode = in.IntOrNone(0, 2);
-    f.TaskIndex = in.Int();
-    f.ProblemId = in.IntOrNone(0, 60);
+    ReadLearnerRecordHead(in, f);
     charset = in.Int();
     f.HelpText = in.Text();
     time = in.Time();
@@ -95,11 +92,7 @@ TUserHelp::TUserHelp(int32_t kind, TUserHelpFields fields)
 void TUserHelp::WriteToString(std::string& text) const
 {
     text.clear();
-    AppendLine(text, kind_);
-    AppendLine(text, RuleId);
-    AppendLine(text, Mode);
-    AppendLine(text, TaskIndex);
-    AppendLine(text, ProblemId);
+    AppendLearnerRecordHead(text, kind_, *this);
     AppendLine(text, Charset);
     AppendTextLine(text, HelpText);
     AppendLine(text, RecordTimeText(Time));
@@ -118,15 +111,7 @@ std::string TUserHelp::ToString() const
 
 std::unique_ptr<TUserHelp> TUserHelp::ReadFromString(std::string_view& text)
 {
-    return ReadRecordLines(text, [](TLahLineReader& in) {
-        const int32_t kind = in.Int(0, 7);
-        int32_t charset = 0;
-        TDateTime time;
-        std::unique_ptr<TUserHelp> r = ReadKind(kind, ReadUserHelpFields(in, charset, time), in);
-        r->Charset = charset;
-        r->Time = time;
-        return r;
-    });
+    return ReadLearnerRecord<TUserHelp>(text, 7, ReadUserHelpFields, ReadKind);
 }
 
 TUserRuleSelectHelp::TUserRuleSelectHelp(TUserHelpFields fields, int32_t suggestedRuleId)

@@ -118,4 +118,14 @@ TBracketPairResult PrepareBracketPair(TAvaldis& expression, int32_t inputMode, c
     return result;
 }
 
+TFormulaTerm BracketPairTerm(const TSmartArv& coefficient, const TAvaldis& base, const TAvaldis& partner,
+                             int64_t power)
+{
+    TFormulaTerm term{coefficient, TVarPows()};
+    term.Value.Mul(base.Evaluate());
+    term.Value.Mul(partner.Evaluate());
+    AddScaledPowers(TermVarPows(base, BaseVariant()), power, term.Vars);
+    return term;
+}
+
 }  // namespace kolvik

@@ -8,6 +8,8 @@
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 #include "rules/FormulaTemplate.h"
+#include "rules/Rule.h"
+#include "rules/RuleObject.h"
 
 namespace kolvik {
 
@@ -62,5 +64,21 @@ struct TBracketPairResult {
     TFormulaPlacement Placement;
 };
 TBracketPairResult PrepareBracketPair(TAvaldis& expression, int32_t inputMode, const TRuleObject* object);
+
+// The product term of the result: the coefficient times the values of the
+// base and its partner, with the base's variables raised to the power.
+TFormulaTerm BracketPairTerm(const TSmartArv& coefficient, const TAvaldis& base, const TAvaldis& partner,
+                             int64_t power);
+
+// The step parameter of a bracket pair formula: (-1, -1) in modes 0 and 2;
+// in mode 1 one slot shown, two terms.
+template <class TObject>
+void MakeBracketPairParameter(int32_t inputMode, std::unique_ptr<TRuleObject>& object)
+{
+    if (inputMode == InputModeVaba || inputMode == InputModeOsaline)
+        object = std::make_unique<TObject>(-1, -1);
+    else if (inputMode == InputModeStruktuurne)
+        object = std::make_unique<TObject>(1, 2);
+}
 
 }  // namespace kolvik

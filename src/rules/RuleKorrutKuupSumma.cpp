@@ -101,10 +101,7 @@ void TRuleKorrutKuupSumma::CheckMarks(TAvaldis& expression)
 
 bool TRuleKorrutKuupSumma::CheckParamInput(TAvaldis&, int32_t inputMode, std::unique_ptr<TRuleObject>& object)
 {
-    if (inputMode == InputModeVaba || inputMode == InputModeOsaline)
-        object = std::make_unique<TRuleKorrutKuupSummaObject>(-1, -1);
-    else if (inputMode == InputModeStruktuurne)
-        object = std::make_unique<TRuleKorrutKuupSummaObject>(1, 2);
+    MakeBracketPairParameter<TRuleKorrutKuupSummaObject>(inputMode, object);
     return true;
 }
 
@@ -137,13 +134,8 @@ void TRuleKorrutKuupSumma::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
 
     TFormulaTerms terms;
     const std::pair<const TAvaldis*, const TAvaldis*> cubes[] = {{xy[0], t[p]}, {xy[1], t[q]}};
-    for (const auto& [base, square] : cubes) {
-        TFormulaTerm term{marked.Coefficient, TVarPows()};
-        term.Value.Mul(base->Evaluate());
-        term.Value.Mul(square->Evaluate());
-        AddScaledPowers(TermVarPows(*base, BaseVariant()), 3, term.Vars);
-        terms.push_back(std::move(term));
-    }
+    for (const auto& [base, square] : cubes)
+        terms.push_back(BracketPairTerm(marked.Coefficient, *base, *square, 3));
     PlaceFormulaResult(expression, terms, marked.Placement);
 }
 

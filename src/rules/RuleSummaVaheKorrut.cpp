@@ -83,10 +83,7 @@ void TRuleSummaVaheKorrut::CheckMarks(TAvaldis& expression)
 
 bool TRuleSummaVaheKorrut::CheckParamInput(TAvaldis&, int32_t inputMode, std::unique_ptr<TRuleObject>& object)
 {
-    if (inputMode == InputModeVaba || inputMode == InputModeOsaline)
-        object = std::make_unique<TRuleSummaVaheKorrutObject>(-1, -1);
-    else if (inputMode == InputModeStruktuurne)
-        object = std::make_unique<TRuleSummaVaheKorrutObject>(1, 2);
+    MakeBracketPairParameter<TRuleSummaVaheKorrutObject>(inputMode, object);
     return true;
 }
 
@@ -105,13 +102,8 @@ void TRuleSummaVaheKorrut::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
         std::swap(q[0], q[1]);
 
     TFormulaTerms terms;
-    for (std::size_t k = 0; k < 2; ++k) {
-        TFormulaTerm term{marked.Coefficient, TVarPows()};
-        term.Value.Mul(p[k]->Evaluate());
-        term.Value.Mul(q[k]->Evaluate());
-        AddScaledPowers(TermVarPows(*p[k], BaseVariant()), 2, term.Vars);
-        terms.push_back(std::move(term));
-    }
+    for (std::size_t k = 0; k < 2; ++k)
+        terms.push_back(BracketPairTerm(marked.Coefficient, *p[k], *q[k], 2));
     PlaceFormulaResult(expression, terms, marked.Placement);
 }
 

@@ -14,8 +14,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
-using test::Marked;
 using test::TTemplateCase;
 using namespace test::identity;
 
@@ -62,10 +60,7 @@ TEST(RuleXJagatudYksMurd, Templates)
         {"a:(b)`{2*x/1}`", 0, "a:(b)??", "a:(b)?:(2*x)?", {17}},
         {"(b)`{2x/1}`", 0, "(b)??", "(b)?*2x?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleXJagatudYksMurd rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXJagatudYksMurd>(cases);
     ExpectValueKept<TRuleXJagatudYksMurd>({"(b){2x/1}", "a:(b){2*x/1}", "(a){-y/1}", "a:{2*x/1}y", "3-{-x/1}"});
 }
 
@@ -111,10 +106,7 @@ TEST(RuleXJagatudYks, Templates)
         {"a`:b:1`", 0, "a??", "a?:b?", {17}},
         {"`6:2:1x`", 0, "??", "?6:2x?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleXJagatudYks rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXJagatudYks>(cases);
     ExpectValueKept<TRuleXJagatudYks>({"6:1:2", "a:b:1", "6:2:1x", "2*x:1*y", "a-x:1"});
 }
 
@@ -167,10 +159,7 @@ TEST(RuleXKordaYks, Templates)
         {"`1:x*y`", 0, "??", "?y:x?", {17}},
         {"`-1:2x*y*z`", 2, "??", "?-y*z:2:x?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleXKordaYks rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXKordaYks>(cases);
     ExpectValueKept<TRuleXKordaYks>({"1:x*y", "1:2x*y*z", "1*1:x", "x*1*1", "a:1x"});
 }
 

@@ -66,10 +66,7 @@ TEST(PowerIdentityRules, Templates)
         {"`(a+b)^{1}`", 1, "??", "?(a+b)?", {17}},
         {"`-x^{1}`", 0, "-??", "-?x?", {17}},
     };
-    for (const TTemplateCase& c : ones) {
-        TRuleXAstmesYks rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXAstmesYks>(ones);
     // A 1 beside another factor gets separating marks.
     const TTemplateCase zeros[] = {
         {"2`x^{0}`", 0, "2*??", "2*?1?", {17}},
@@ -78,10 +75,7 @@ TEST(PowerIdentityRules, Templates)
         {"a:`x^{0}`y", 0, "a:??:y", "a:?1?:y", {17}},
         {"`x^{0}`", 0, "??", "?1?", {17}},
     };
-    for (const TTemplateCase& c : zeros) {
-        TRuleXAstmesNull rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXAstmesNull>(zeros);
     TRuleYksAstmesX one(nullptr);
     ExpectTemplate(one, {"2*`1^{x}`", 0, "2*??", "2*?1?", {17}});
     TRuleNullAstmesX zero(nullptr);

@@ -11,8 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
-using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -42,10 +40,7 @@ TEST(RuleArvAstend, FindsTheFirstPowerOfANumber)
 
 TEST(RuleArvAstend, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2^{3}`", "ok"},
         {"5`-2^{3}`", "ok"},
         {"5`-``2^{3}`", "ok"},
@@ -62,8 +57,7 @@ TEST(RuleArvAstend, ChecksTheMarking)
         {"`2^{2}*3^{2}`*a", "mark 5 @0-5"},
     };
     TRuleArvAstend rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)
@@ -82,10 +76,7 @@ TEST(RuleArvAstend, BuildsTheTemplateOfEachInputMode)
         {"`(0,5)^{2}`", 0, "??", "?0,25?", {0}},
         {"1`-0^{3}`", 0, "1??", "1??", {0}},
     };
-    for (const auto& c : cases) {
-        TRuleArvAstend rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleArvAstend>(cases);
 }
 
 TEST(RuleArvAstend, ChecksTheTypedResult)
@@ -110,11 +101,7 @@ TEST(RuleArvAstend, ChecksTheTypedResult)
         {"1`-0^{3}`", 0, {"0"}, "ok"},
         {"`({4/3})^{2}`", 0, {"{16/9}"}, "ok"},
     };
-    for (const TTypedCase& c : cases) {
-        TRuleArvAstend rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
-            << c.marked << " mode " << c.mode << " typed " << c.typed.back();
-    }
+    test::ExpectTypedOutcomes<TRuleArvAstend>(cases);
 }
 
 TEST(RuleArvAstend, AppliesAutomatically)

@@ -10,17 +10,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleArvKordaMurd, FindsANumberTimesAFractionWithLetters)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"2*{x+1/3}", "0-1 2-9"},
         {"{x/3}*(-2)", "0-5 6-10"},
         {"1+2*{x/3}", "2-3 4-9"},
@@ -31,16 +26,12 @@ TEST(RuleArvKordaMurd, FindsANumberTimesAFractionWithLetters)
         {"2*{x/y}", ""},
     };
     TRuleArvKordaMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleArvKordaMurd, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2*{x+1/3}`", "ok"},
         {"`2`*`{x/3}`", "ok"},
         {"2*{x/3}", "mark 0"},
@@ -55,8 +46,7 @@ TEST(RuleArvKordaMurd, ChecksTheMarking)
         {"`2*{x/3}`-`3`x", "mark 1 @7-8"},
     };
     TRuleArvKordaMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleArvKordaMurd, BuildsTheTemplateOfEachMode)
@@ -75,10 +65,7 @@ TEST(RuleArvKordaMurd, BuildsTheTemplateOfEachMode)
         {"`{1/2}*{2x/3}`", 2, "??{????x/3}", "??{????x/3}", {10, 10, 6}},
         {"`3*{x^{2}-2xy/4}`", 2, "??{????x^{2}????xy/4}", "??{???3?x^{2}?-??6?xy/4}", {10, 10, 6, 10, 6}},
     };
-    for (const auto& c : cases) {
-        TRuleArvKordaMurd rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleArvKordaMurd>(cases);
 }
 
 TEST(RuleArvKordaMurd, ChecksTheTypedResult)
@@ -118,8 +105,7 @@ TEST(RuleArvKordaMurd, ChecksTheTypedResult)
         {"`2*{x+1/3}`", 2, {"", "", "3", "+", "2"}, "error 25 #2"},
     };
     TRuleArvKordaMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleArvKordaMurd, AppliesItselfAutomatically)

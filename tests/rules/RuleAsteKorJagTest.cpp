@@ -12,7 +12,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
@@ -85,10 +84,7 @@ TEST(RuleAsteKorJag, BuildsTheTemplateOfEachInputMode)
         {"2*`a^{2}:a^{5}`", 0, "2??", "2?*a^{-3}?", {17}},
         {"x-`a^{2}*a^{3}`", 1, "x????^{??}", "x?-??a?^{?5?}", {3, 17, 16}},
     };
-    for (const auto& c : cases) {
-        TRuleAsteKorJag rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleAsteKorJag>(cases);
 }
 
 TEST(RuleAsteKorJag, AppliesAutomatically)
@@ -152,11 +148,7 @@ TEST(RuleAsteKorJag, ChecksTheTypedResult)
         {"`a^{2}*a^{3}`", 2, {"5"}, "ok"},
         {"`a^{2}*a^{3}`", 2, {"6"}, "error 14 #0"},
     };
-    for (const TTypedCase& c : cases) {
-        TRuleAsteKorJag rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
-            << c.marked << " mode " << c.mode << " typed " << c.typed.back();
-    }
+    test::ExpectTypedOutcomes<TRuleAsteKorJag>(cases);
 }
 
 }  // namespace

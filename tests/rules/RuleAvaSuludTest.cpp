@@ -11,9 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
-using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -38,10 +35,7 @@ TEST(RuleAvaSulud, FindsANumberBesideABracket)
 
 TEST(RuleAvaSulud, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`{1/2}(4x-6)`", "ok"},
         {"`{x/2}(4x+2)`", "ok"},
         {"`2({x/2}+1)`", "ok"},
@@ -55,8 +49,7 @@ TEST(RuleAvaSulud, ChecksTheMarking)
         {"`2(a+b)(c+d)`", "mark 4 @6-11"},
     };
     TRuleAvaSulud rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
@@ -73,10 +66,7 @@ TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
         // Mode 1 shows every term at once.
         {"`3(a+b-c)`", 1, "????????????", "???3a??+??3b??-??3c?", {10, 21, 10, 21, 10, 21}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleAvaSulud rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleAvaSulud>(cases);
 }
 
 TEST(RuleAvaSulud, OverflowIsAnArithmeticError)

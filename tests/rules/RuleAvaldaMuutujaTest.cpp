@@ -10,8 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
-using test::Outcome;
 
 // An express-the-letter task (type 40).
 std::unique_ptr<TProblemContext> ExpressTask(const char* letter)
@@ -91,10 +89,7 @@ TEST(RuleAvaldaMuutuja, Templates)
         {"(y+1)x=3", 0, "??=??", "?x?=?{3/y+1}?", {17, 17}},
         {"3x=6&`2y=4`", 0, "3x=6&??=??", "3x=6&?y?=?{4/2}?", {17, 17}},
     };
-    for (const auto& c : cases) {
-        TRuleAvaldaMuutuja rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleAvaldaMuutuja>(cases);
     auto express = ExpressTask("a");
     TRuleAvaldaMuutuja rule(express.get());
     test::ExpectTemplate(rule, {"3ax=b", 0, "??=??", "?a?=?{b/3x}?", {17, 17}});
@@ -118,10 +113,7 @@ TEST(RuleAvaldaMuutuja, TypedResults)
         {"3x=6", 2, {"6", "2"}, "error 11 #1"},
         {"3x=b&`2y=4`", 2, {"4", "2"}, "ok"},
     };
-    for (const auto& c : cases) {
-        TRuleAvaldaMuutuja rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " mode " << c.mode;
-    }
+    test::ExpectTypedOutcomes<TRuleAvaldaMuutuja>(cases);
 }
 
 TEST(RuleAvaldaMuutuja, AutomaticStep)

@@ -49,8 +49,7 @@ TEST(RuleFixJaga, DividesOnePlaceFurtherThanAsked)
         {"`3`", 0, "??", "?3,000?", {8}},
         {"`-{1/3}`", 0, "-??", "-?0,333?", {8}},
     };
-    for (const auto& c : cases)
-        test::ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
     TPrecisionTask threePlaces(3);
     TRuleFixJaga finer(&threePlaces);
     test::ExpectTemplate(finer, {"`{1/4}`", 0, "??", "?0,2500?", {8}});
@@ -72,8 +71,7 @@ TEST(RuleFixJaga, ChecksTheTypedDecimal)
         {"`{1/3}`", 0, {"{333/1000}"}, "error 2 #0"},
         {"`{1/3}`", 0, {"0,33333333333333333333333"}, "error 2 #0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleYmarda, RoundsToThePrecision)
@@ -86,18 +84,14 @@ TEST(RuleYmarda, RoundsToThePrecision)
     EXPECT_EQ(SearchSpans(rule, "0,33"), "");
     EXPECT_EQ(SearchSpans(rule, "{1/3}"), "");
 
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } marks[] = {
+    const test::TMarkCase marks[] = {
         {"`0,333`", "ok"},
         {"`-0,333`", "ok"},
         {"0,333", "error 0 #-1"},
         {"`{1/3}`", "error 4 #-1"},
         {"`0,5`+`0,25`", "error 5 #-1"},
     };
-    for (const auto& c : marks)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, marks);
 
     const TTemplateCase cases[] = {
         {"`0,333`", 0, "??", "?0,33?", {8}},
@@ -106,8 +100,7 @@ TEST(RuleYmarda, RoundsToThePrecision)
         {"`0,996`", 0, "??", "?1,00?", {8}},
         {"`-0,045`", 0, "-??", "-?0,05?", {8}},
     };
-    for (const auto& c : cases)
-        test::ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
     EXPECT_EQ(test::AutomaticResult(rule, "0,333"), "0,33");
 }
 
@@ -126,8 +119,7 @@ TEST(RuleYmarda, TellsAWrongValueFromAWrongPlace)
         {"`0,666`", 0, {"0,6{"}, "error 2 #0"},
         {"`0,666`", 0, {"-0,67"}, "error 2 #0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 
     // Precision 0 rounds to a whole number written without a separator.
     TPrecisionTask noPlaces(0);

@@ -13,17 +13,13 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleHarToKym, FindsAFractionBesideADecimal)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{1/2}x+0,3x", "0-5"},
         {"0,3x-{1/4}x", "5-10"},
         {"{1/3}x+0,3x", ""},
@@ -34,8 +30,7 @@ TEST(RuleHarToKym, FindsAFractionBesideADecimal)
         {"{1/2}", ""},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::HarToKym));
     TRuleHarToKym inTask(&task);
     EXPECT_EQ(SearchSpans(inTask, "3{1/4}"), "0-6");
@@ -44,10 +39,7 @@ TEST(RuleHarToKym, FindsAFractionBesideADecimal)
 
 TEST(RuleHarToKym, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3{1/4}`", "ok"},
         {"x`-{1/4}`", "ok"},
         {"`{1/4}`x", "ok"},
@@ -59,8 +51,7 @@ TEST(RuleHarToKym, ChecksTheMarking)
         {"`({1/4})`", "error 1 #-1"},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
@@ -70,10 +61,7 @@ TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
         {"x`-{1/4}`", 1, "x-??", "x-?0,25?", {8}},
         {"`{3/8}`x+0,5x", 2, "??x+0,5x", "?0,375?x+0,5x", {8}},
     };
-    for (const auto& c : cases) {
-        TRuleHarToKym rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleHarToKym>(cases);
     const TTypedCase typed[] = {
         {"`3{1/4}`", 0, {"3,25"}, "ok"},
         {"`3{1/4}`", 0, {"3,250"}, "ok"},
@@ -85,17 +73,13 @@ TEST(RuleHarToKym, WritesTheDecimalIntoOneBox)
         {"x`-{1/4}`", 0, {"0,25"}, "ok"},
     };
     TRuleHarToKym rule(nullptr);
-    for (const auto& c : typed)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, typed);
     EXPECT_EQ(test::AutomaticResult(rule, "{1/2}x+0,3x"), "0,5x+0,3x");
 }
 
 TEST(RuleKymToHar, FindsADecimalBesideAFraction)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"0,5*{1/3}", "0-3"},
         {"0,5x+{1/3}x", "0-3"},
         {"{1/3}x-0,5x", "7-10"},
@@ -105,8 +89,7 @@ TEST(RuleKymToHar, FindsADecimalBesideAFraction)
         {"0,5", ""},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::KymToHar));
     TRuleKymToHar inTask(&task);
     EXPECT_EQ(SearchSpans(inTask, "2,5"), "0-3");
@@ -117,10 +100,7 @@ TEST(RuleKymToHar, FindsADecimalBesideAFraction)
 
 TEST(RuleKymToHar, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`0,25`", "ok"},
         {"`3`", "ok"},
         {"x`-0,5`", "ok"},
@@ -130,8 +110,7 @@ TEST(RuleKymToHar, ChecksTheMarking)
         {"`0,5`+`0,25`", "error 1 #-1"},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKymToHar, WritesAFractionOfTenths)
@@ -142,10 +121,7 @@ TEST(RuleKymToHar, WritesAFractionOfTenths)
         {"`3`", 2, "??{??/??}", "?3?{??/??}", {7, 7, 7}},
         {"x`-1,05`", 0, "x-??{??/??}", "x-?1?{?5?/?100?}", {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKymToHar rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKymToHar>(cases);
 }
 
 TEST(RuleKymToHar, AcceptsEveryEqualFraction)
@@ -165,8 +141,7 @@ TEST(RuleKymToHar, AcceptsEveryEqualFraction)
         {"`0,25`", 0, {"", "1{", "4"}, "error 2 #1"},
     };
     TRuleKymToHar rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 
     // A conversion task wants the whole part kept as the whole part.
     TProblemContext task(static_cast<int32_t>(TProblemClass::KymToHar));

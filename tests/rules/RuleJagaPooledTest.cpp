@@ -7,6 +7,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleJagaPooled.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
@@ -301,36 +302,10 @@ TEST(RuleJagaPooled, WhereTheRuleApplies)
     EXPECT_EQ(test::SpansText(FindBothSidesSelections(rule, *system)), "4-11");
 }
 
-// The window of the parameter request, typed by the test.
-class TTypedWindow : public TParamWindowPort {
-public:
-    void SetLabelText(const std::string& text) override { Label = text; }
-    void SetEditorText(const std::string& text) override { Editor = text; }
-    void SetConstraintCodes(const TConstraintCodes& codes) override { Codes = codes; }
-    void SetAbiEnabledInput(bool enabled) override { HelpEnabled = enabled; }
-    std::string GetEditorText() const override { return Editor; }
-    TConstraintCodes GetConstraintCodes() const override { return Codes; }
-    bool ShowModal() override { return true; }
-    void ShowNonModal() override {}
-    bool IsVisible() const override { return false; }
-    void Hide() override {}
-    void Close() override {}
-    void RakendaKeel() override {}
-
-    std::string Label;
-    std::string Editor;
-    TConstraintCodes Codes;
-    bool HelpEnabled = false;
-};
+using test::TTypedWindow;
 
 class RuleJagaPooledWindow : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = SetParamWindowCreator([] { return std::make_unique<TTypedWindow>(); });
-    }
-    void TearDown() override { SetParamWindowCreator(previous_); }
-
     // The parameter check of a typed window text on the marked expression.
     static std::string ParamOutcome(const TProblemContext* problem, const char* marked, const std::string& typed)
     {
@@ -346,7 +321,7 @@ protected:
     }
 
 private:
-    TParamWindowCreator previous_;
+    test::TTypedWindowScope windows_;
 };
 
 TEST_F(RuleJagaPooledWindow, PrepareOpensTheTwoBoxWindow)

@@ -10,17 +10,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleKJMurd, FindsNumbersOfOneProduct)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"2*3*0,5", "0-1 2-3"},
         {"6*0,5", "0-1 2-5"},
         {"{1/2}*{1/3}", "0-5 6-11"},
@@ -30,16 +25,12 @@ TEST(RuleKJMurd, FindsNumbersOfOneProduct)
         {"x+2", ""},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKJMurd, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2*3`", "ok"},
         {"`-2*3`", "ok"},
         {"`2`x`*3`", "ok"},
@@ -53,8 +44,7 @@ TEST(RuleKJMurd, ChecksTheMarking)
         {"`2:0`", "error 5 #-1"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, BuildsTheResultTemplate)
@@ -71,10 +61,7 @@ TEST(RuleKJMurd, BuildsTheResultTemplate)
         {"1-2`*{3/4}*5`", 1, "1??2??{??*??/??*??}", "1?-?2?*?{?3?*?5?/?4?*??}", {10, 11, 7, 7, 7, 7}},
         {"`2{1/3}:{1/2}`", 2, "??{??*??/??*??}", "??{?7?*?2?/?3?*??}", {10, 7, 7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKJMurd rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKJMurd>(cases);
 }
 
 TEST(RuleKJMurd, ChecksASingleResult)
@@ -107,8 +94,7 @@ TEST(RuleKJMurd, ChecksASingleResult)
         {"x`*{1/2}:3`", 0, {"", ":", "6"}, "ok"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 // A ":" typed into the operator box asks for 1 divided by the result, also
@@ -124,8 +110,7 @@ TEST(RuleKJMurd, TheReciprocalOfANegativeResultKeepsItsSign)
         {"x`*(-2)*{1/3}`", 0, {"+", ":", "{3/2}"}, "error 10 #2"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, ChecksTheFactorsOfAFraction)
@@ -147,8 +132,7 @@ TEST(RuleKJMurd, ChecksTheFactorsOfAFraction)
         {"1-2`*{3/4}*5`", 1, {"-", ":", "3", "5", "4", ""}, "error 18 #2"},
     };
     TRuleKJMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleKJMurd, DropsEmptyFactorBoxesWhenTheStepIsComplete)

@@ -10,7 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -23,10 +22,7 @@ TEST(RuleKaotaJagamised, IsNeverAppliedAutomatically)
 
 TEST(RuleKaotaJagamised, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{x`:2`/y}", "ok"},
         {"{x`:0,5`/y}", "ok"},
         {"{x`:{2/3}`/y}", "ok"},
@@ -42,8 +38,7 @@ TEST(RuleKaotaJagamised, ChecksTheMarking)
         {"{`x`:`2`/y}", "error 0 #-1"},
     };
     TRuleKaotaJagamised rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKaotaJagamised, MovesTheDivisorAcrossTheBar)
@@ -59,10 +54,7 @@ TEST(RuleKaotaJagamised, MovesTheDivisorAcrossTheBar)
         {"{x`:(-2)`/y}", 1, "??{x/y????}", "?-?{x/y?*??2?}", {10, 11, 7}},
         {"1-{x`:(-2)`/y}", 1, "1??{x/y????}", "1?+?{x/y?*??2?}", {10, 11, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleKaotaJagamised rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKaotaJagamised>(cases);
 }
 
 TEST(RuleKaotaJagamised, ChecksTheTypedBoxes)
@@ -95,8 +87,7 @@ TEST(RuleKaotaJagamised, ChecksTheTypedBoxes)
         {"1-{x`:(-2)`/y}", 1, {"+", "*", "2"}, "ok"},
     };
     TRuleKaotaJagamised rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 }  // namespace

@@ -11,24 +11,19 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
 
 TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
         {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
         {"(x+1)=3", "0-5"},       {"x^{(2)}", ""},      {"(x)(y+1)", "0-3"},
     };
     TRuleKaotaSulud rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKaotaSulud, ChecksTheMarking)
@@ -74,10 +69,7 @@ TEST(RuleKaotaSulud, BuildsSignBoxes)
         {"`(x)`", 0, "??x", "??x", {10}},
         {"{`(a+b)`/2}", 0, "{??a??b/2}", "{??a?+?b/2}", {10, 10}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKaotaSulud rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKaotaSulud>(cases);
 }
 
 TEST(RuleKaotaSulud, ChecksTheTypedSigns)

@@ -16,24 +16,17 @@ using test::Outcome;
 
 TEST(RuleKaotaUP, FindsEverySuperfluousPlus)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"+a+(+b)", "0-1 4-5"}, {"+3x-2", "0-1"}, {"x*(+2)", "3-4"}, {"(+x)", "1-2"},
         {"x=+3", "2-3"},        {"2+3", ""},      {"a-b", ""},
     };
     TRuleKaotaUP rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKaotaUP, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`+`3x-2", "ok"},
         {"`+`a+(`+`b)", "ok"},
         {"+3x-2", "error 0 #-1"},
@@ -43,8 +36,7 @@ TEST(RuleKaotaUP, ChecksTheMarking)
         {"`+`a`+`b", "error 2 #1"},
     };
     TRuleKaotaUP rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKaotaUP, DeletesTheMarkedSignsAndLeavesNothingToType)

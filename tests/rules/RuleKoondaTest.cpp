@@ -13,7 +13,6 @@ namespace kolvik {
 namespace {
 
 using test::Marked;
-using test::ExpectTemplate;
 using test::Outcome;
 using test::TTemplateCase;
 
@@ -42,10 +41,7 @@ TEST(RuleKoonda, VariablePartOfATerm)
 
 TEST(RuleKoonda, FindsTheFirstMonomialWithItsLikeTerms)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"3x+2y+5x", "0-2 5-8"},
         {"3x+5x+x", "0-2 2-5 5-7"},
         {"2+3x+5", "0-1 4-6"},
@@ -57,16 +53,12 @@ TEST(RuleKoonda, FindsTheFirstMonomialWithItsLikeTerms)
         {"3x+1=5x+2", ""},  // like terms on different sides are no pair
     };
     TRuleKoonda rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleKoonda, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3x`+`5x`", "ok"},
         {"`3x+5x`", "ok"},
         {"`2x`+`(3x)`", "ok"},  // the term +(3x) with its brackets
@@ -82,8 +74,7 @@ TEST(RuleKoonda, ChecksTheMarking)
         {"`x+y=1&x-y=2`", "mark 21 @0-11"},
     };
     TRuleKoonda rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKoonda, BuildsTheTemplateOfEachInputMode)
@@ -99,10 +90,7 @@ TEST(RuleKoonda, BuildsTheTemplateOfEachInputMode)
         {"`2x`-`2x`+y", 0, "??+y", "?^{}?+y", {18}},
         {"`2x`-`2x`+y", 2, "????x+y", "???0?x+y", {3, 6}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKoonda rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKoonda>(cases);
 }
 
 TEST(RuleKoonda, ChecksTheTypedResult)

@@ -11,8 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
-using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -78,10 +76,7 @@ TEST(RuleKorJagAste, BuildsTheTemplateOfEachInputMode)
         {"`(2a)^{3}`", 2, "??a^{??}^{}", "?8?a^{?3?}^{}", {16, 16}},
         {"3`(2a)^{2}`", 0, "3(??)^{}", "3(?4a^{2}?)^{}", {17}},
     };
-    for (const auto& c : cases) {
-        TRuleKorJagAste rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorJagAste>(cases);
 }
 
 TEST(RuleKorJagAste, AppliesAutomatically)
@@ -131,11 +126,7 @@ TEST(RuleKorJagAste, ChecksTheTypedResult)
         {"`(a^{2}b)^{1}`", 2, {"2", "1"}, "ok"},
         {"`(a^{2}b)^{1}`", 2, {"2", "2"}, "error 14 #1"},
     };
-    for (const TTypedCase& c : cases) {
-        TRuleKorJagAste rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
-            << c.marked << " mode " << c.mode << " typed " << c.typed.back();
-    }
+    test::ExpectTypedOutcomes<TRuleKorJagAste>(cases);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 using test::Marked;
 using test::PowsText;
-using test::ExpectTemplate;
 using test::Outcome;
 using test::TTemplateCase;
 using test::ValueText;
@@ -79,10 +78,7 @@ TEST(RuleKorjag, FindsCombinableFactors)
 
 TEST(RuleKorjag, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3x*2y`", "ok"},
         {"`6a:3`", "ok"},
         {"`2`a`b`", "ok"},
@@ -97,8 +93,7 @@ TEST(RuleKorjag, ChecksTheMarking)
         {"3`x`", "mark 15 @1-2"},
     };
     TRuleKorjag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
@@ -112,10 +107,7 @@ TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
         {"`x:x`", 0, "????", "???1x^{0}?", {3, 18}},
         {"`2a:3b`", 0, "????", "???{2/3}a^{}b^{-1}?", {3, 18}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorjag rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorjag>(cases);
 }
 
 TEST(RuleKorjag, ChecksTheTypedResult)

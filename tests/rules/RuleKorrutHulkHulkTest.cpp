@@ -12,9 +12,7 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -40,10 +38,7 @@ TEST(RuleKorrutHulkHulk, FindsTwoMultipliedBrackets)
 
 TEST(RuleKorrutHulkHulk, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`(a+b)(c-d)`", "ok"},
         {"2`(a+b)``(c+d)`", "ok"},
         {"y-`(a+b)(c+d)`", "ok"},
@@ -58,8 +53,7 @@ TEST(RuleKorrutHulkHulk, ChecksTheMarking)
         {"(a+b)`(c+d)`+(x+y)`(z+1)`", "mark 2 @16-21"},
     };
     TRuleKorrutHulkHulk rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorrutHulkHulk, BuildsTheTemplateOfEachInputMode)
@@ -77,10 +71,7 @@ TEST(RuleKorrutHulkHulk, BuildsTheTemplateOfEachInputMode)
         {"2`(a+b)``(c+d)`", 0, "2*??", "2*?(ac+ad+bc+bd)?", {17, 17}},
         {"`(2x+1)(3x^{2}-x)`", 0, "??", "?6x^{3}-2x^{2}+3x^{2}-x?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorrutHulkHulk rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorrutHulkHulk>(cases);
 }
 
 TEST(RuleKorrutHulkHulk, ParameterCountsTheTermsOfTheProduct)

@@ -12,9 +12,7 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
-using test::Outcome;
 using test::SpansText;
 using test::TTemplateCase;
 
@@ -44,10 +42,7 @@ TEST(RuleKorrutYkslHulk, FindsAMonomialBesideABracketOfMonomials)
 
 TEST(RuleKorrutYkslHulk, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3x(a+2b)`", "ok"},
         {"2*`3x(a+2b)`", "ok"},
         {"`(6a^{2}+4a):2a`", "ok"},
@@ -64,8 +59,7 @@ TEST(RuleKorrutYkslHulk, ChecksTheMarking)
         {"`2(a+(b+c))`", "mark 3 @1-10"},
     };
     TRuleKorrutYkslHulk rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleKorrutYkslHulk, BuildsTheTemplateOfEachInputMode)
@@ -89,10 +83,7 @@ TEST(RuleKorrutYkslHulk, BuildsTheTemplateOfEachInputMode)
         {"`(3a+b):{9/4}`", 0, "??", "?1{1/3}a+{4/9}b?", {17}},
         {"`x(x^{-3}-1)`", 2, "????x^{??}????x^{??}", "????x^{?-2?}?-???x^{??}", {10, 6, 13, 10, 6, 13}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleKorrutYkslHulk rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleKorrutYkslHulk>(cases);
 }
 
 TEST(RuleKorrutYkslHulk, ModeOneShowsExactlyTheChosenSlots)

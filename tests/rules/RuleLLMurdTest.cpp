@@ -17,17 +17,13 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
 
 TEST(RuleLLMurd, FindsTheFirstSumWithTwoNumbers)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{1/2}+{1/3}", "0-5 5-11"},
         {"x+2+3", "1-3 3-5"},
         {"2,5+x-1,5", "0-3 5-9"},   // integers and decimals when fractions give fewer than two
@@ -36,16 +32,12 @@ TEST(RuleLLMurd, FindsTheFirstSumWithTwoNumbers)
         {"3+2x", ""},
     };
     TRuleLLMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleLLMurd, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`1+2+3`", "ok"},          // a marked sum marks its terms
         {"1`+2`+3", "error 3 #-1"},
         {"1+2+3", "error 0 #-1"},
@@ -56,8 +48,7 @@ TEST(RuleLLMurd, ChecksTheMarking)
         {"`5``-{1/3}`", "ok"},
     };
     TRuleLLMurd rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleLLMurd, BuildsTheSumRowInEveryMode)
@@ -79,8 +70,7 @@ TEST(RuleLLMurd, BuildsTheSumRowInEveryMode)
         {"`-2{1/3}``+{1/2}`", 0, "??", "?-2{2-3/6}?", {15}},
     };
     TRuleLLMurd rule(nullptr);
-    for (const auto& c : cases)
-        ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
 }
 
 TEST(RuleLLMurd, AsksTheCommonDenominatorAndChecksIt)

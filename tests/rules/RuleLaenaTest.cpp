@@ -16,17 +16,13 @@ TEST(RuleLaena, FindsAndChecksTheMarking)
     TRuleLaena rule(nullptr);
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("1+3{2-5/7}"))), "2-10");
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("3{5-2/7}+3{2/7}"))), "");
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`3{2-5/7}`", "ok"},        {"`3{2/7}`", "ok"},            {"`3`", "ok"},
         {"x`-3{2/7}`", "ok"},        {"3{2/7}", "error 1 #-1"},     {"`x`", "error 0 #-1"},
         {"`{2/7}`", "error 0 #-1"},  {"`3`{2/7}", "error 8 #-1"},   {"`0`", "error 4 #-1"},
         {"`0{2/7}`", "error 4 #-1"}, {"`3`+`4`", "error 0 #-1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleLaena, BorrowsFromTheWholePart)

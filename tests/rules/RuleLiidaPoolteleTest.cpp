@@ -72,10 +72,7 @@ TEST(RuleLiidaPooltele, Templates)
         {"2=x^{2}", 0, "2??=x^{2}??", "2?-2-x^{2}?=x^{2}?-2-x^{2}?", {17, 17}},
         {"x-{1/2}<2x", 2, "x-{1/2}??????2x????", "x-{1/2}?+??0,5-2x??<?2x?+??0,5-2x?", {10, 17, 5, 10, 17}},
     };
-    for (const auto& c : cases) {
-        TRuleLiidaPooltele rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleLiidaPooltele>(cases);
     auto task = NumberTask(TProblemClass::VorratusLiida, "2");
     TRuleLiidaPooltele add(task.get());
     test::ExpectTemplate(add, {"3<5", 1, "3??????5????", "3?+??2??<?5?+??2?", {10, 17, 5, 10, 17}});

@@ -10,7 +10,6 @@
 namespace kolvik {
 namespace {
 
-using test::Marked;
 
 TEST(RuleLiidaVorrandid, Marks)
 {
@@ -64,10 +63,7 @@ TEST(RuleLiidaVorrandid, Templates)
         {"`2x+y=1`&-x-y=-{1/2}", 0, "??=??&-x-y=-{1/2}", "?x?=?0,5?&-x-y=-{1/2}", {17, 17}},
         {"`3x+y=1`&-y={1/3}", 0, "??=??&-y={1/3}", "?3x?=?1{1/3}?&-y={1/3}", {17, 17}},
     };
-    for (const auto& c : cases) {
-        TRuleLiidaVorrandid rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleLiidaVorrandid>(cases);
 }
 
 TEST(RuleLiidaVorrandid, TypedResults)
@@ -104,10 +100,7 @@ TEST(RuleLiidaVorrandid, TypedResults)
         {system, 1, {"", "3", "", "9"}, "error 24 #1"},
         {system, 1, {"", "3y", "", "9"}, "error 21 #1"},
     };
-    for (const auto& c : cases) {
-        TRuleLiidaVorrandid rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " mode " << c.mode << " " << c.typed[1];
-    }
+    test::ExpectTypedOutcomes<TRuleLiidaVorrandid>(cases);
 }
 
 TEST(RuleLiidaVorrandid, AutomaticStep)

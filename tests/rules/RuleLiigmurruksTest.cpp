@@ -16,17 +16,13 @@ TEST(RuleLiigmurruks, FindsAndChecksTheMarking)
     TRuleLiigmurruks rule(nullptr);
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("x+2{1/3}"))), "2-8");
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("{7/3}+3"))), "");
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2{1/3}`", "ok"},       {"x`-2{1/3}`", "ok"},         {"`3`", "ok"},
         {"2{1/3}", "error 0 #-1"}, {"`x`", "error 10 #-1"},      {"`{1/3}`", "error 10 #-1"},
         {"`3`+`2{1/3}`", "error 11 #-1"}, {"`2`{1/3}", "error 1 #-1"}, {"`0`", "error 2 #-1"},
         {"`0{1/3}`", "error 3 #-1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleLiigmurruks, BuildsAndChecksTheImproperFraction)

@@ -123,10 +123,7 @@ TEST(RuleLiikmedTeiselePoolele, Templates)
         {"`3`=x", 2, "??=x??3", "?0?=x?-?3", {7, 10}},
         {"`3`=x", 0, "??=x??", "?0?=x?-3?", {18, 18}},
     };
-    for (const auto& c : cases) {
-        TRuleLiikmedTeiselePoolele rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleLiikmedTeiselePoolele>(cases);
 }
 
 TEST(RuleLiikmedTeiselePoolele, TypedResult)

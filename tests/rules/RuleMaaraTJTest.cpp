@@ -11,7 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -55,10 +54,7 @@ TEST(RuleMaaraTJ, FindsTheWholeExpressionOfItsTask)
 
 TEST(RuleMaaraTJ, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`1+2*3`", "ok"},
         {"1+`2*3`", "error 7 #-1"},
         {"1+2*3", "error 7 #-1"},
@@ -66,8 +62,7 @@ TEST(RuleMaaraTJ, ChecksTheMarking)
         {"`2x+1`", "error 0 #-1"},
     };
     TRuleMaaraTJ rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleMaaraTJ, PutsAnOrderBoxOnEverySign)
@@ -78,10 +73,7 @@ TEST(RuleMaaraTJ, PutsAnOrderBoxOnEverySign)
         {"`-2*3:(1-{1/2})`", 2, "-2{*@??}3{:@??}(1{-@??}{1/2})", "-2{*@?2?}3{:@?3?}(1{-@?1?}{1/2})",
          {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRuleMaaraTJ rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMaaraTJ>(cases);
 }
 
 TEST(RuleMaaraTJ, ChecksTheTypedOrder)
@@ -108,8 +100,7 @@ TEST(RuleMaaraTJ, ChecksTheTypedOrder)
         {"`1+2*3+4`", 0, {"2", "1", "2"}, "error 5 #2"},
     };
     TRuleMaaraTJ rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleMaaraTJ, TheSolverFillsInTheExpectedOrder)

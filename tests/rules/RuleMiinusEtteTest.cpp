@@ -10,17 +10,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleMiinusEtte, FindsALeadingMinusOfAFraction)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{-a/b}", "1-2"},
         {"{a/-b}", "3-4"},
         {"2*{-a/-b}", "3-4"},
@@ -29,16 +24,12 @@ TEST(RuleMiinusEtte, FindsALeadingMinusOfAFraction)
         {"x+({a/-2})", "6-7"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleMiinusEtte, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{`-`a/b}", "ok"},
         {"2*{`-`a/`-`b}", "ok"},
         {"{-a/b}", "error 0 #-1"},
@@ -49,8 +40,7 @@ TEST(RuleMiinusEtte, ChecksTheMarking)
         {"{`-`a/b}+{`-`c/d}", "error 6 #-1"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleMiinusEtte, PutsTheSignInFrontOfTheFraction)
@@ -63,10 +53,7 @@ TEST(RuleMiinusEtte, PutsTheSignInFrontOfTheFraction)
         {"x*({a/`-`2})", 0, "x*(??{a/2})", "x*(?-?{a/2})", {10}},
         {"-2*{a/`-`b}", 0, "??2*{a/b}", "??2*{a/b}", {10}},
     };
-    for (const auto& c : cases) {
-        TRuleMiinusEtte rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMiinusEtte>(cases);
 }
 
 TEST(RuleMiinusEtte, ChecksTheTypedSign)
@@ -85,8 +72,7 @@ TEST(RuleMiinusEtte, ChecksTheTypedSign)
         {"2*{`-`a/`-`b}", 0, {"-"}, "error 3 #0"},
     };
     TRuleMiinusEtte rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
     EXPECT_EQ(test::AutomaticResult(rule, "{-a/b}"), "-{a/b}");
     EXPECT_EQ(test::AutomaticResult(rule, "1+{a/-b}"), "1-{a/b}");
 }

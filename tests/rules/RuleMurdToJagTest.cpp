@@ -12,17 +12,12 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
-using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
 
 TEST(RuleMurdToJag, FindsTheFirstFractionWithLetters)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{a+b/c-d}", "0-9"},
         {"2*x:{a/b}", "4-9"},
         {"{1/2}+{x/3}", "6-11"},
@@ -32,16 +27,12 @@ TEST(RuleMurdToJag, FindsTheFirstFractionWithLetters)
         {"x+1", ""},
     };
     TRuleMurdToJag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleMurdToJag, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`{a/b}`", "ok"},
         {"2*x`:{a/b}`", "ok"},
         {"`-{a/b}`", "ok"},
@@ -53,8 +44,7 @@ TEST(RuleMurdToJag, ChecksTheMarking)
         {"3`{1/4}`", "error 2 #-1"},
     };
     TRuleMurdToJag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleMurdToJag, WritesTheFractionAsAQuotient)
@@ -70,10 +60,7 @@ TEST(RuleMurdToJag, WritesTheFractionAsAQuotient)
         {"`{2*x*y/3}`", 0, "(2*x*y)??3", "(2*x*y)?:?3", {11}},
         {"`{a/2b}`+1", 0, "a??(2b)+1", "a?:?(2b)+1", {11}},
     };
-    for (const auto& c : cases) {
-        TRuleMurdToJag rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleMurdToJag>(cases);
 }
 
 TEST(RuleMurdToJag, ChecksTheTypedSigns)
@@ -88,8 +75,7 @@ TEST(RuleMurdToJag, ChecksTheTypedSigns)
         {"`{a/b}`", 1, {"*"}, "error 6 #0"},
     };
     TRuleMurdToJag rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked;
+    test::ExpectTypedOutcomes(rule, cases);
 }
 
 TEST(RuleMurdToJag, AppliesItselfAutomatically)

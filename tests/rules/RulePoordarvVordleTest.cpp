@@ -13,7 +13,6 @@
 namespace kolvik {
 namespace {
 
-using test::MarkOutcome;
 using test::SearchSpans;
 using test::TTemplateCase;
 using test::TTypedCase;
@@ -33,10 +32,7 @@ TEST(RulePoordarv, FindsOnlyAnIntegerOrFractionOfAReciprocalTask)
 
 TEST(RulePoordarv, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{3/4}", "ok"},
         {"`{3/4}`", "ok"},
         {"-2{1/3}", "ok"},
@@ -46,8 +42,7 @@ TEST(RulePoordarv, ChecksTheMarking)
         {"({3/4})", "error 1 #-1"},
     };
     TRulePoordarv rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RulePoordarv, BuildsTheReciprocalAsAMixedNumber)
@@ -60,10 +55,7 @@ TEST(RulePoordarv, BuildsTheReciprocalAsAMixedNumber)
         {"0,4", 0, "??{??/??}", "?2?{?1?/?2?}", {7, 7, 7}},
         {"-{3/4}", 0, "-??{??/??}", "-??{?4?/?3?}", {7, 7, 7}},
     };
-    for (const auto& c : cases) {
-        TRulePoordarv rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRulePoordarv>(cases);
 }
 
 TEST(RulePoordarv, AcceptsEveryEqualForm)
@@ -84,8 +76,7 @@ TEST(RulePoordarv, AcceptsEveryEqualForm)
         {"{3/4}", 0, {"", "3", "4"}, "error 7 #-1"},
     };
     TRulePoordarv rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, cases);
     TProblemContext task(static_cast<int32_t>(TProblemClass::LeiaPoordarv));
     TRulePoordarv inTask(&task);
     EXPECT_EQ(test::AutomaticResult(inTask, "{3/4}"), "{4/3}");
@@ -94,10 +85,7 @@ TEST(RulePoordarv, AcceptsEveryEqualForm)
 
 TEST(RuleVordleMurde, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"{1/2} 0,5", "ok"},
         {"`{1/2} 0,5`", "ok"},
         {"`{1/2}` 0,5", "error 4 #-1"},
@@ -107,8 +95,7 @@ TEST(RuleVordleMurde, ChecksTheMarking)
         {"2 (3)", "error 1 #-1"},
     };
     TRuleVordleMurde rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
     EXPECT_EQ(SearchSpans(rule, "{1/2} 0,5"), "0-9");
 }
 
@@ -119,10 +106,7 @@ TEST(RuleVordleMurde, TypesTheRelation)
         {"{2/3} 0,6", 1, "{2/3}??0,6", "{2/3}?>?0,6", {9}},
         {"-1 2{1/2}", 2, "-1??2{1/2}", "-1?<?2{1/2}", {9}},
     };
-    for (const auto& c : cases) {
-        TRuleVordleMurde rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleVordleMurde>(cases);
     const TTypedCase typed[] = {
         {"{2/3} 0,6", 0, {">"}, "ok"},
         {"{2/3} 0,6", 0, {"<"}, "error 3 #0"},
@@ -131,8 +115,7 @@ TEST(RuleVordleMurde, TypesTheRelation)
         {"{2/3} 0,6", 0, {""}, "error 2 #0"},
     };
     TRuleVordleMurde rule(nullptr);
-    for (const auto& c : typed)
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome) << c.marked << " " << testing::PrintToString(c.typed);
+    test::ExpectTypedOutcomes(rule, typed);
     EXPECT_EQ(test::AutomaticResult(rule, "{2/3} 0,6"), "{2/3}>0,6");
 }
 

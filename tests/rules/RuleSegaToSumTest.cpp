@@ -16,15 +16,11 @@ TEST(RuleSegaToSum, FindsAMixedNumberWithNumeratorZero)
     TRuleSegaToSum rule(nullptr);
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("2{1/3}+3{0/5}"))), "7-13");
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("2{1/3}"))), "");
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`2{1/3}`", "ok"},         {"x`-2{1/3}`", "ok"},          {"2{1/3}", "error 0 #-1"},
         {"`{1/3}`", "error 5 #-1"}, {"`2{1/3}`+`1{1/2}`", "error 6 #-1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleSegaToSum, WritesTheSumWithASignBox)

@@ -17,16 +17,12 @@ TEST(RuleSegaarvuks, FindsAndChecksTheMarking)
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("{2/3}+{7/3}"))), "6-11");
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("1{5/3}"))), "0-6");
     EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis("1{2/3}"))), "");
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`{7/3}`", "ok"},          {"x`-{7/3}`", "ok"},         {"`1{5/3}`", "ok"},
         {"{7/3}", "error 0 #-1"},   {"`{2/3}`", "error 1 #-1"},  {"`1{2/3}`", "error 1 #-1"},
         {"`3`", "error 1 #-1"},     {"1`{5/3}`", "error 2 #-1"}, {"`{7/3}`+`{8/3}`", "error 1 #-1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleSegaarvuks, BuildsAndChecksTheMixedNumber)

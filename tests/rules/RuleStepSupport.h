@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -136,6 +137,23 @@ inline void ExpectTemplate(TRule& rule, const TTemplateCase& c)
     EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
 }
 
+// Every row of the table against the one rule.
+inline void ExpectTemplates(TRule& rule, std::span<const TTemplateCase> cases)
+{
+    for (const TTemplateCase& c : cases)
+        ExpectTemplate(rule, c);
+}
+
+// Every row of the table against a fresh rule of the class.
+template <class TRuleClass>
+void ExpectTemplates(std::span<const TTemplateCase> cases)
+{
+    for (const TTemplateCase& c : cases) {
+        TRuleClass rule(nullptr);
+        ExpectTemplate(rule, c);
+    }
+}
+
 // A variable part as text: "x1 y-2".
 inline std::string PowsText(const TVarPows& pows)
 {
@@ -180,6 +198,25 @@ inline std::string TypedOutcome(TRule& rule, const TTypedCase& c)
     return Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); });
 }
 
+// Every row of the table against the one rule.
+inline void ExpectTypedOutcomes(TRule& rule, std::span<const TTypedCase> cases)
+{
+    for (const TTypedCase& c : cases)
+        EXPECT_EQ(TypedOutcome(rule, c), c.outcome)
+            << c.marked << " mode " << c.mode << " typed " << testing::PrintToString(c.typed);
+}
+
+// Every row of the table against a fresh rule of the class.
+template <class TRuleClass>
+void ExpectTypedOutcomes(std::span<const TTypedCase> cases)
+{
+    for (const TTypedCase& c : cases) {
+        TRuleClass rule(nullptr);
+        EXPECT_EQ(TypedOutcome(rule, c), c.outcome)
+            << c.marked << " mode " << c.mode << " typed " << testing::PrintToString(c.typed);
+    }
+}
+
 // What the rule says to the marking.
 inline std::string MarkOutcome(TRule& rule, std::string_view marked)
 {
@@ -192,6 +229,52 @@ inline std::string SearchSpans(TRule& rule, std::string_view text)
 {
     std::unique_ptr<TAvaldis> expression = ParseAvaldis(text);
     return SpansText(FindRuleSelections(rule, *expression));
+}
+
+// One row of a rule's search table: the text and the spans the rule finds
+// in it.
+struct TSpansCase {
+    const char* text;
+    const char* spans;
+};
+
+inline void ExpectSpans(TRule& rule, std::span<const TSpansCase> cases)
+{
+    for (const TSpansCase& c : cases)
+        EXPECT_EQ(SearchSpans(rule, c.text), c.spans) << c.text;
+}
+
+// One row of a rule's marking table: the marked expression and what the
+// rule says to the marking (as Outcome writes it).
+struct TMarkCase {
+    const char* marked;
+    const char* outcome;
+};
+
+inline void ExpectMarkOutcomes(TRule& rule, std::span<const TMarkCase> cases)
+{
+    for (const TMarkCase& c : cases)
+        EXPECT_EQ(MarkOutcome(rule, c.marked), c.outcome) << c.marked;
+}
+
+// The same for tables that mix rules, each row naming its rule by code.
+inline std::string MarkOutcome(int32_t ruleCode, std::string_view marked)
+{
+    return MarkOutcome(*CreateRuleByCode(ruleCode, nullptr), marked);
+}
+
+inline std::string SearchSpans(int32_t ruleCode, std::string_view text)
+{
+    return SearchSpans(*CreateRuleByCode(ruleCode, nullptr), text);
+}
+
+// The marked expression's text after the rule applies itself in mode 0.
+inline std::string AppliedText(int32_t ruleCode, std::string_view marked)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, nullptr);
+    std::unique_ptr<TAvaldis> expression = Marked(marked);
+    rule->Apply(expression, 0, nullptr);
+    return expression->GetText();
 }
 
 // The text the rule gives when the solver applies it; "none" when the result

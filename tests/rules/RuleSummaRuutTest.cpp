@@ -15,12 +15,10 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::FormulaStep;
 using test::Marked;
 using test::Outcome;
 using test::RightContentsOutcome;
-using test::SpansText;
 using test::TTemplateCase;
 using test::TypedOutcome;
 
@@ -37,11 +35,8 @@ TEST(RuleSummaRuut, FindsTheFirstBinomialPowerWithItsSign)
         {28, "(x+3)^{3}+(x+y+z)^{2}+(x+3)^{n}", ""},
         {29, "(x+3)^{2}+(x+3)^{3}", "9-19"},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        auto expression = ParseAvaldis(c.text);
-        EXPECT_EQ(SpansText(FindRuleSelections(*rule, *expression)), c.spans) << c.rule << " " << c.text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::SearchSpans(c.rule, c.text), c.spans) << c.rule << " " << c.text;
 }
 
 TEST(RuleSummaRuut, ChecksTheMarking)
@@ -64,10 +59,8 @@ TEST(RuleSummaRuut, ChecksTheMarking)
         {28, "`2``(x+3)^{2}``y`z", "mark 2 @10-11"},
         {28, "`-`(x+3)^{2}`z`", "mark 19 @0-1"},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        EXPECT_EQ(Outcome([&] { rule->CheckMarks(*Marked(c.marked)); }), c.outcome) << c.rule << " " << c.marked;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::MarkOutcome(c.rule, c.marked), c.outcome) << c.rule << " " << c.marked;
 }
 
 TEST(RuleSummaRuut, MultipliesOutInModeZero)
@@ -105,12 +98,8 @@ TEST(RuleSummaRuut, MultipliesOutInModeZero)
         {28, "`({1/3}x+1)^{2}`", "{1/9}x^{2}+{2/3}x+1"},
         {28, "`({2/3}x+1)^{2}`", "{4/9}x^{2}+1{1/3}x+1"},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        auto expression = Marked(c.marked);
-        rule->Apply(expression, 0, nullptr);
-        EXPECT_EQ(expression->GetText(), c.result) << c.marked;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::AppliedText(c.rule, c.marked), c.result) << c.marked;
 }
 
 TEST(RuleSummaRuut, BuildsTheTemplateOfEachInputMode)
@@ -125,10 +114,7 @@ TEST(RuleSummaRuut, BuildsTheTemplateOfEachInputMode)
         {"y-`(x+3)^{2}`", 2, "y-(????x^{??}????x^{??}????)", "y-(????x^{?2?}?+??6?x^{??}?+??9?)",
          {10, 6, 13, 10, 6, 13, 10, 6}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleSummaRuut rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleSummaRuut>(cases);
 }
 
 TEST(RuleSummaRuut, StructuredTemplateShowsTheLearnersSlots)

@@ -18,9 +18,7 @@ namespace {
 
 using test::FormulaStep;
 using test::Marked;
-using test::Outcome;
 using test::RightContentsOutcome;
-using test::SpansText;
 using test::TypedOutcome;
 
 TEST(RuleSummaVaheKorrut, FindsTheFirstPairOfBracketsOfOneProduct)
@@ -38,11 +36,8 @@ TEST(RuleSummaVaheKorrut, FindsTheFirstPairOfBracketsOfOneProduct)
         {32, "(a^{2}-ab+b^{2})(a+b)", "0-16 16-21"},
         {32, "(a+b)(a^{2}+ab+b^{2})+(a+b):(a^{2}-ab+b^{2})", ""},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        auto expression = ParseAvaldis(c.text);
-        EXPECT_EQ(SpansText(FindRuleSelections(*rule, *expression)), c.spans) << c.rule << " " << c.text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::SearchSpans(c.rule, c.text), c.spans) << c.rule << " " << c.text;
 }
 
 TEST(RuleSummaVaheKorrut, ChecksTheMarking)
@@ -75,10 +70,8 @@ TEST(RuleSummaVaheKorrut, ChecksTheMarking)
         {32, "`(a+b)`:`(a^{2}-ab+b^{2})`", "mark 9"},
         {32, "`(a+b)`(`a^{2}-ab+b^{2}`)", "mark 26 @6-20"},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        EXPECT_EQ(Outcome([&] { rule->CheckMarks(*Marked(c.marked)); }), c.outcome) << c.rule << " " << c.marked;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::MarkOutcome(c.rule, c.marked), c.outcome) << c.rule << " " << c.marked;
 }
 
 TEST(RuleSummaVaheKorrut, MultipliesOutInModeZero)
@@ -106,12 +99,8 @@ TEST(RuleSummaVaheKorrut, MultipliesOutInModeZero)
         {32, "2`(2x+1)``(4x^{2}-2x+1)`", "2*(8x^{3}+1)"},
         {32, "`(1-x)(1+x+x^{2})`", "1-x^{3}"},
     };
-    for (const auto& c : cases) {
-        auto rule = CreateRuleByCode(c.rule, nullptr);
-        auto expression = Marked(c.marked);
-        rule->Apply(expression, 0, nullptr);
-        EXPECT_EQ(expression->GetText(), c.result) << c.marked;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(test::AppliedText(c.rule, c.marked), c.result) << c.marked;
 }
 
 TEST(RuleSummaVaheKorrut, BuildsTheTemplateOfEachInputMode)

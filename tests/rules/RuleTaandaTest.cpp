@@ -11,17 +11,13 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
 
 TEST(RuleTaanda, FindsTheFactorsThatCancel)
 {
-    const struct {
-        const char* text;
-        const char* spans;
-    } cases[] = {
+    const test::TSpansCase cases[] = {
         {"{6/8}", "1-2 3-4"},
         {"{3/7}", ""},
         {"{2*3*5/6}", "1-2 3-4 7-8"},
@@ -31,16 +27,12 @@ TEST(RuleTaanda, FindsTheFactorsThatCancel)
         {"{1/2}", ""},
     };
     TRuleTaanda rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(test::SpansText(FindRuleSelections(rule, *ParseAvaldis(c.text))), c.spans) << c.text;
+    test::ExpectSpans(rule, cases);
 }
 
 TEST(RuleTaanda, ChecksTheMarking)
 {
-    const struct {
-        const char* marked;
-        const char* outcome;
-    } cases[] = {
+    const test::TMarkCase cases[] = {
         {"`{6/8}`", "ok"},
         {"{`6`/`8`}", "ok"},
         {"{6/8}", "error 0 #-1"},
@@ -55,8 +47,7 @@ TEST(RuleTaanda, ChecksTheMarking)
         {"`{6/8}`+`{2/4}`", "error 1 #-1"},
     };
     TRuleTaanda rule(nullptr);
-    for (const auto& c : cases)
-        EXPECT_EQ(Outcome([&] { rule.CheckMarks(*Marked(c.marked)); }), c.outcome) << c.marked;
+    test::ExpectMarkOutcomes(rule, cases);
 }
 
 TEST(RuleTaanda, WritesTheReductions)
@@ -69,8 +60,7 @@ TEST(RuleTaanda, WritesTheReductions)
     };
     TRuleTaanda rule(nullptr);
     EXPECT_EQ(rule.StageCount(InputModeVaba, nullptr), 2);
-    for (const auto& c : cases)
-        ExpectTemplate(rule, c);
+    test::ExpectTemplates(rule, cases);
 }
 
 TEST(RuleTaanda, ChecksEachRemainderInModes1And2)

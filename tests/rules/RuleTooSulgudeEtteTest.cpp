@@ -26,7 +26,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
@@ -318,10 +317,7 @@ TEST(RuleTooSulgudeEtte, BuildsTheTemplateOfEachInputMode)
         {"`x^{2}+x`", 0, "??", "?x(x+1)?", {17}},
         {"`x^{-1}+x^{-2}`", 0, "??", "?x^{-2}(x+1)?", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleTooSulgudeEtte rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleTooSulgudeEtte>(cases);
 }
 
 struct TTypedCase {

@@ -49,10 +49,7 @@ TEST(RuleVahetaPooled, TemplatesReverseAnInequality)
         {"2x+1=5", 2, "5=2x+1", "5=2x+1", {}},
         {"x+y=3&`2=y`", 0, "x+y=3&??", "x+y=3&?y=2?", {12}},
     };
-    for (const auto& c : cases) {
-        TRuleVahetaPooled rule(nullptr);
-        test::ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleVahetaPooled>(cases);
 }
 
 TEST(RuleVahetaPooled, TypedResult)

@@ -11,8 +11,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
-using test::Marked;
 using test::TTemplateCase;
 using test::TTypedCase;
 
@@ -71,10 +69,7 @@ TEST(RuleYkslAstend, BuildsTheTemplateOfEachInputMode)
         {"`(2x)^{0}`", 1, "??????^{??}", "???1???^{??}", {3, 6, 2, 24}},
         {"`(2a)^{-1}`", 2, "????a^{??}", "???0,5?a^{?-1?}", {3, 6, 24}},
     };
-    for (const auto& c : cases) {
-        TRuleYkslAstend rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleYkslAstend>(cases);
 }
 
 TEST(RuleYkslAstend, AppliesAutomatically)
@@ -132,11 +127,7 @@ TEST(RuleYkslAstend, ChecksTheTypedResult)
         // whole expression: an empty box is reported at that box.
         {"`(2a)^{2}`+x", 0, {""}, "error 5 #0"},
     };
-    for (const TTypedCase& c : cases) {
-        TRuleYkslAstend rule(nullptr);
-        EXPECT_EQ(test::TypedOutcome(rule, c), c.outcome)
-            << c.marked << " mode " << c.mode << " typed " << c.typed.back();
-    }
+    test::ExpectTypedOutcomes<TRuleYkslAstend>(cases);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 namespace kolvik {
 namespace {
 
-using test::ExpectTemplate;
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
@@ -47,10 +46,7 @@ TEST(RuleXPlussMiinusNull, Templates)
         {"a+`0+0`", 0, "a??", "a?+0?", {17}},
         {"`0-y`+a", 0, "??+a", "?-y?+a", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleXPlussMiinusNull rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXPlussMiinusNull>(cases);
 }
 
 TEST(RuleXPlussMiinusNull, ChecksTheTypedPart)
@@ -105,10 +101,7 @@ TEST(RuleXKordaNull, TemplatesAndTypedResults)
         {"`2*0`", 1, "??", "?0?", {17}},
         {"`0:x`+a", 2, "??+a", "?0?+a", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleXKordaNull rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleXKordaNull>(cases);
     ExpectTypedOutcomes<TRuleXKordaNull>({
         {"a`-2*0`", 0, "-0", "ok"},
         {"a`-2*0`", 0, "+0", "ok"},
@@ -151,10 +144,7 @@ TEST(RuleNullJagatudXMurd, Templates)
         {"`-3{0/5}`", 0, "??", "?-3?", {17}},  // the sign of a mixed number stays
         {"`-3{0/5}`+x", 0, "??+x", "?-3?+x", {17}},
     };
-    for (const TTemplateCase& c : cases) {
-        TRuleNullJagatudXMurd rule(nullptr);
-        ExpectTemplate(rule, c);
-    }
+    test::ExpectTemplates<TRuleNullJagatudXMurd>(cases);
 }
 
 TEST(RuleNullJagatudXMurd, ChecksTheTypedNumber)
