@@ -131,7 +131,7 @@ void TFormOpetajaMain::BuildParameterPage()
     LabelParVaartused->setObjectName("LabelParVaartused");
     LabelParVaartused->setWordWrap(true);
     page->addWidget(LabelParVaartused);
-    ScrollBox5 = NewFormulaBox(TabSheetParameetrid, "ScrollBox5", 60);
+    ScrollBox5 = NewFormulaBox(TabSheetParameetrid, "ScrollBox5", 170);
     page->addWidget(ScrollBox5);
     FrameAvaldisParameetrid = NewFormula(ScrollBox5, "FrameAvaldisParameetrid", 6);
     FrameAvaldisParameetrid->OnResize = [this](TFrameAvaldis*) { ScrollBox5->FitContent(2); };
@@ -244,7 +244,8 @@ void TFormOpetajaMain::SpeedButtonJuhGenereeriClick()
         frame->SetText(Opening.GenerateText(type, level));
         frame->move(2, top);
         frame->SetEditMode(2);
-        frame->RedrawFormula(false);
+        frame->SetCursorShown(false);
+        frame->RedrawDetached();
         frame->OnFocused = [this](TFrameAvaldis* example) { NaidisOnFocus(example); };
         frame->show();
         top += frame->height() + 2;

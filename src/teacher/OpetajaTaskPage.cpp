@@ -101,11 +101,13 @@ void TFormOpetajaMain::BuildTaskPage()
     auto* parametersLabel = new QLabel(expressionGroup);
     parametersLabel->setObjectName("LabelParameetrid");
     parametersRow->addWidget(parametersLabel);
+    parametersLabel->setVisible(false);  // the "Parameetrid" button names the row
     ScrollBoxParameetrid = NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
     parametersRow->addWidget(ScrollBoxParameetrid, 1);
     SpeedButtonParameetrid = new QPushButton(expressionGroup);
     SpeedButtonParameetrid->setObjectName("SpeedButtonParameetrid");
-    parametersRow->addWidget(SpeedButtonParameetrid);
+    parametersRow->insertWidget(1, SpeedButtonParameetrid);
+    ScrollBoxParameetrid->setMaximumHeight(60);
     expression->addLayout(parametersRow);
     auto* answerRow = new QHBoxLayout;
     SpeedButtonNaitaVastus = new QPushButton(expressionGroup);
@@ -113,6 +115,7 @@ void TFormOpetajaMain::BuildTaskPage()
     SpeedButtonNaitaLahendus = new QPushButton(expressionGroup);
     SpeedButtonNaitaLahendus->setObjectName("SpeedButtonNaitaLahendus");
     ScrollBoxVastus = NewFormulaBox(expressionGroup, "ScrollBoxVastus", 40);
+    ScrollBoxVastus->setMaximumHeight(60);
     answerRow->addWidget(SpeedButtonNaitaVastus);
     answerRow->addWidget(ScrollBoxVastus, 1);
     answerRow->addWidget(SpeedButtonNaitaLahendus);
@@ -236,7 +239,7 @@ void TFormOpetajaMain::ApplyPageTexts()
     TabSheetUlesanne->findChild<QGroupBox*>("RadioGroupSisGen")->setTitle(QMsg(146));
     RadioButtonSis->setText(QMsg(147));
     RadioButtonGen->setText(QMsg(148));
-    TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(QMsg(149));
+    TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(QMsg(150));
     SpeedButtonParameetrid->setText(QMsg(150));
     SpeedButtonParameetrid->setToolTip(QMsg(151));
     SpeedButtonNaitaVastus->setText(QMsg(181));
