@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include "common/QtTestMain.h"
+#include "TeacherWindowFixture.h"
 #include "editor/FormulaEditorWidget.h"
 #include "files/TaskFile.h"
 #include "generators/RandomSource.h"
@@ -28,25 +29,11 @@ using namespace kolvik;
 
 namespace {
 
-struct PagesFixture {
-    explicit PagesFixture(const std::string& name) : Folder(name), Window(Folder.Paths())
+struct PagesFixture : test::TeacherWindowFixture {
+    explicit PagesFixture(const std::string& name) : TeacherWindowFixture(name)
     {
-        auto service = std::make_unique<TAnsweringMessageService>();
-        Messages = service.get();
-        SetMessageService(std::move(service));
-        Window.FileDialog = [this](TFormOpetajaMain::TFileDialogKind, const QString&) { return NextFile; };
         Window.resize(1000, 760);
         Window.show();
-    }
-    ~PagesFixture() { SetMessageService(nullptr); }
-
-    std::vector<std::string> Errors() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : Messages->Shown)
-            if (message.MessageKind == TAnsweringMessageService::Kind::Error)
-                texts.push_back(message.Text);
-        return texts;
     }
 
     // A new task of the type on the task page.
@@ -68,16 +55,6 @@ struct PagesFixture {
 
     bool TabShown(QWidget* page) const { return Window.PageControl1->isTabVisible(Window.PageControl1->indexOf(page)); }
 
-    void Screenshot(const char* name)
-    {
-        QCoreApplication::processEvents();
-        QVERIFY(Window.grab().save(QString(KOLVIK_TEST_OUTPUT) + "/" + name));
-    }
-
-    test::ProgramFolder Folder;
-    TAnsweringMessageService* Messages = nullptr;
-    TFormOpetajaMain Window;
-    std::optional<QString> NextFile;
 };
 
 }  // namespace
