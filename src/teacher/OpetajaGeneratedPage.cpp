@@ -146,6 +146,11 @@ void TFormOpetajaMain::BuildParameterPage()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetParameetrid), false);
     connect(SpeedButtonParNous, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonParNousClick);
     connect(SpeedButtonParTuhista, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonParTuhistaClick);
+    // Going to another page closes the parameter page as its "Tühista" does.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) != TabSheetParameetrid)
+            SetPageTab(TabSheetParameetrid, false);
+    });
 }
 
 void TFormOpetajaMain::FillJuhuslikLiigid()

@@ -226,6 +226,11 @@ private slots:
         f.Window.FrameAvaldisParameetrid->SetText("?8?");
         f.Window.SpeedButtonParTuhista->click();
         QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("?6?"));
+        // So does going to another page.
+        f.Window.SpeedButtonParameetrid->click();
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetUlesanne);
+        QVERIFY(!f.TabShown(f.Window.TabSheetParameetrid));
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("?6?"));
         f.Window.SpeedButtonUlTuhista->click();
 
         // A type without a template: no page, and stray parameters are dropped.
