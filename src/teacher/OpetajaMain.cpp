@@ -1,4 +1,5 @@
 #include "teacher/OpetajaMain.h"
+#include "session/TaskSession.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -286,6 +287,8 @@ void TFormOpetajaMain::UusFail()
     FileBlock.TextForTeacher.clear();
     for (std::size_t i = 379; i <= 385; ++i)
         FileBlock.TextForTeacher += Msg(i) + "||";
+    if (EditFailParool != nullptr)
+        LugedaYldisedVormile();
     HideAllTabs();
     FocusedTaskFormula = nullptr;
 }

@@ -15,7 +15,10 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -26,6 +29,7 @@ namespace kolvik {
 class TFrameAvaldis;
 class TFrameUlesanneListisOpetaja;
 class TMyScrollBox;
+class TTaskSession;
 class TWordExport;
 
 // The teacher program's main window: the task list of one task file on the
@@ -109,6 +113,41 @@ public:
     // The problem type the page shows; -1 when topic or type is not chosen.
     int32_t PageProblemType() const;
 
+
+    // --- Generated tasks and the parameter page ---
+    void FillJuhuslikLiigid();
+    void ShowJuhuslikLiik();
+    void FreeNaited();
+    void UpdateParameters();
+    void RadioGroupSisGenClick();
+    void TabSheetJuhuslikEnter();
+    void ListBoxJuhuslikLiikValikClick();
+    void SpeedButtonJuhGenereeriClick();
+    void NaidisOnFocus(TFrameAvaldis* example);
+    void SpeedButtonJuhValiClick();
+    void SpeedButtonJuhNousClick();
+    void SpeedButtonJuhTuhistaClick();
+    void SpeedButtonParameetridClick();
+    void SpeedButtonParNousClick();
+    void SpeedButtonParTuhistaClick();
+    std::vector<TFrameAvaldis*> ExampleFrames;  // children of ScrollBoxJuhNaited
+    TFrameAvaldis* FocusedExample = nullptr;
+
+    // --- The file parameters page ---
+    void SpeedButtonFailiParClick();
+    void LugedaYldisedVormile();
+    void SpeedButtonFailNousClick();
+    void SpeedButtonFailTuhistaClick();
+    void RadioGroupFailParoolClick();
+
+    // --- Answer and solution preview ---
+    void SpeedButtonNaitaVastusClick();
+    void SpeedButtonNaitaLahendusClick();
+    void SpeedButtonLahTagasiClick();
+    void FreeLahenduskaik();
+    // The steps of the solution preview (empty while the page is closed).
+    std::vector<std::string> SolutionStepTexts() const;
+
     void RakendaKeel() override;
 
     // Controls added to the base window.
@@ -155,6 +194,59 @@ public:
     QPushButton* SpeedButtonUlNous = nullptr;
     QPushButton* SpeedButtonUlTuhista = nullptr;
     QPushButton* SpeedButtonLisaUuena = nullptr;
+    // Generated-task page.
+    QRadioButton* RadioButtonGen = nullptr;
+    QPushButton* SpeedButtonParameetrid = nullptr;
+    QWidget* TabSheetJuhuslik = nullptr;
+    QListWidget* ListBoxJuhuslikLiikValik = nullptr;
+    QLabel* LabelLiikJuhis = nullptr;
+    QPushButton* SpeedButtonJuhGenereeri = nullptr;
+    TMyScrollBox* ScrollBoxJuhNaited = nullptr;
+    QPushButton* SpeedButtonJuhVali = nullptr;
+    QPushButton* SpeedButtonJuhNous = nullptr;
+    QPushButton* SpeedButtonJuhTuhista = nullptr;
+    // Parameter page.
+    QWidget* TabSheetParameetrid = nullptr;
+    QLabel* LabelParTuupIse = nullptr;
+    QLabel* LabelParTekstIse = nullptr;
+    QLabel* LabelParVaartused = nullptr;
+    TMyScrollBox* ScrollBox4 = nullptr;
+    TFrameAvaldis* FrameAvaldisUlesanne2 = nullptr;
+    TMyScrollBox* ScrollBox5 = nullptr;
+    TFrameAvaldis* FrameAvaldisParameetrid = nullptr;
+    QPushButton* SpeedButtonParNous = nullptr;
+    QPushButton* SpeedButtonParTuhista = nullptr;
+    // File parameters page.
+    QToolButton* SpeedButtonFailiPar = nullptr;
+    QWidget* TabSheetFailiUldised = nullptr;
+    QGroupBox* GroupBoxFailAbi = nullptr;
+    QGroupBox* RadioGroupFailAbi[4] = {};
+    QRadioButton* RadioButtonFailAbiLubatud[4] = {};
+    QRadioButton* RadioButtonFailAbiKeelatud[4] = {};
+    QGroupBox* RadioGroupFailReziim = nullptr;
+    QRadioButton* RadioButtonFReziim[3] = {};
+    QGroupBox* RadioGroupFailKoikidele = nullptr;
+    QRadioButton* RadioButtonYldJah = nullptr;
+    QRadioButton* RadioButtonYldEi = nullptr;
+    QGroupBox* RadioGroupFailParool = nullptr;
+    QRadioButton* RadioButtonPwdJah = nullptr;
+    QRadioButton* RadioButtonPwdEi = nullptr;
+    QLabel* LabelFailParool = nullptr;
+    QLineEdit* EditFailParool = nullptr;
+    QLabel* LabelTekstOpilasele = nullptr;
+    QPlainTextEdit* MemoTekstOpilasele = nullptr;
+    QLabel* LabelTekstOpetajale = nullptr;
+    QPlainTextEdit* MemoTekstOpetajale = nullptr;
+    QPushButton* SpeedButtonFailNous = nullptr;
+    QPushButton* SpeedButtonFailTuhista = nullptr;
+    // Answer and solution.
+    QPushButton* SpeedButtonNaitaVastus = nullptr;
+    QPushButton* SpeedButtonNaitaLahendus = nullptr;
+    TMyScrollBox* ScrollBoxVastus = nullptr;
+    TFrameAvaldis* FrameAvaldisLahendus = nullptr;
+    QWidget* TabSheetLahendus = nullptr;
+    TMyScrollBox* ScrollBoxLahendus = nullptr;
+    QPushButton* SpeedButtonLahTagasi = nullptr;
 
 protected:
     bool FormCloseQuery() override;
@@ -167,6 +259,11 @@ private:
     void BuildPages();
     void BuildTaskPage();
     void BuildJuhisPage();
+    void BuildGeneratedPage();
+    void BuildParameterPage();
+    void BuildFilePage();
+    void BuildSolutionPage();
+    void ApplyExtraPageTexts();
     void ApplyPageTexts();
     TFrameUlesanneListisOpetaja* NewTaskFrame();
     void LisaUusYlesanne(TFrameUlesanneListisOpetaja* frame);
@@ -189,6 +286,12 @@ private:
     std::string ulesanneFailName_;
     QButtonGroup* helpGroups_[4] = {};
     QButtonGroup* modeGroup_ = nullptr;
+    QButtonGroup* sisGenGroup_ = nullptr;
+    QButtonGroup* failModeGroup_ = nullptr;
+    // The solution preview: its session and the step frames it shows.
+    std::unique_ptr<TTaskSession> walkThrough_;
+    std::vector<TFrameAvaldis*> solutionFrames_;
+    std::vector<QLabel*> solutionCaptions_;
 };
 
 }  // namespace kolvik

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -17,7 +18,9 @@
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "model/AvaldisStrings.h"
+#include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/OpetajaPageHelpers.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
@@ -28,34 +31,7 @@
 namespace kolvik {
 
 namespace {
-
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
-std::string TextAt(const std::vector<std::string>& table, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
-                                                                        : std::string();
-}
-
-TMyScrollBox* NewFormulaBox(QWidget* parent, const char* name, int height)
-{
-    auto* box = new TMyScrollBox(parent);
-    box->setObjectName(name);
-    box->setMinimumHeight(height);
-    box->setFrameShape(QFrame::StyledPanel);
-    return box;
-}
-
-TFrameAvaldis* NewFormula(TMyScrollBox* box, const char* name, int mode)
-{
-    auto* frame = new TFrameAvaldis(box->ContentWidget());
-    frame->setObjectName(name);
-    frame->move(2, 2);
-    frame->SetEditMode(mode);
-    frame->RedrawFormula(false);
-    box->FitContent(2);
-    return frame;
-}
+using namespace opetaja;
 
 // The names of the four help kinds' group boxes and their captions.
 constexpr const char* kHelpGroupNames[4] = {"RadioGroupUlAbiReegel", "RadioGroupUlAbiMarkimine",
@@ -63,15 +39,6 @@ constexpr const char* kHelpGroupNames[4] = {"RadioGroupUlAbiReegel", "RadioGroup
 constexpr std::size_t kHelpCaptions[4] = {154, 157, 160, 163};
 
 void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled); }
-
-// Shows a text in a view-only formula of a scroll box, without a caret.
-void ShowInView(TFrameAvaldis* frame, TMyScrollBox* box, const std::string& text)
-{
-    frame->SetText(text);
-    frame->SetCursorShown(false);
-    frame->RedrawDetached();
-    box->FitContent(2);
-}
 
 }  // namespace
 
@@ -83,6 +50,10 @@ void TFormOpetajaMain::BuildPages()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl1);
     BuildTaskPage();
+    BuildFilePage();
+    BuildParameterPage();
+    BuildGeneratedPage();
+    BuildSolutionPage();
     BuildJuhisPage();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateTegevused(); });
 }
@@ -114,16 +85,41 @@ void TFormOpetajaMain::BuildTaskPage()
     RadioButtonSis = new QRadioButton(expressionGroup);
     RadioButtonSis->setObjectName("RadioButtonSis");
     RadioButtonSis->setChecked(true);
-    expression->addWidget(RadioButtonSis);
+    RadioButtonGen = new QRadioButton(expressionGroup);
+    RadioButtonGen->setObjectName("RadioButtonGen");
+    auto* sisGen = new QHBoxLayout;
+    sisGen->addWidget(RadioButtonSis);
+    sisGen->addWidget(RadioButtonGen);
+    sisGen->addStretch(1);
+    expression->addLayout(sisGen);
+    sisGenGroup_ = new QButtonGroup(expressionGroup);
+    sisGenGroup_->addButton(RadioButtonSis, 0);
+    sisGenGroup_->addButton(RadioButtonGen, 1);
     ScrollBoxAvaldis = NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", 110);
     expression->addWidget(ScrollBoxAvaldis);
     auto* parametersRow = new QHBoxLayout;
     auto* parametersLabel = new QLabel(expressionGroup);
     parametersLabel->setObjectName("LabelParameetrid");
     parametersRow->addWidget(parametersLabel);
+    parametersLabel->setVisible(false);  // the "Parameetrid" button names the row
     ScrollBoxParameetrid = NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
     parametersRow->addWidget(ScrollBoxParameetrid, 1);
+    SpeedButtonParameetrid = new QPushButton(expressionGroup);
+    SpeedButtonParameetrid->setObjectName("SpeedButtonParameetrid");
+    parametersRow->insertWidget(1, SpeedButtonParameetrid);
+    ScrollBoxParameetrid->setMaximumHeight(60);
     expression->addLayout(parametersRow);
+    auto* answerRow = new QHBoxLayout;
+    SpeedButtonNaitaVastus = new QPushButton(expressionGroup);
+    SpeedButtonNaitaVastus->setObjectName("SpeedButtonNaitaVastus");
+    SpeedButtonNaitaLahendus = new QPushButton(expressionGroup);
+    SpeedButtonNaitaLahendus->setObjectName("SpeedButtonNaitaLahendus");
+    ScrollBoxVastus = NewFormulaBox(expressionGroup, "ScrollBoxVastus", 40);
+    ScrollBoxVastus->setMaximumHeight(60);
+    answerRow->addWidget(SpeedButtonNaitaVastus);
+    answerRow->addWidget(ScrollBoxVastus, 1);
+    answerRow->addWidget(SpeedButtonNaitaLahendus);
+    expression->addLayout(answerRow);
     page->addWidget(expressionGroup);
 
     FrameAvaldisUlesanne = NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
@@ -135,6 +131,8 @@ void TFormOpetajaMain::BuildTaskPage()
     ScrollBoxAvaldis->ContentWidget()->setPalette(white);
     FrameAvaldisParameetrid2 = NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
     FrameAvaldisParameetrid2->RedrawDetached();
+    FrameAvaldisLahendus = NewFormula(ScrollBoxVastus, "FrameAvaldisLahendus", 2);
+    FrameAvaldisLahendus->RedrawDetached();
 
     auto* options = new QHBoxLayout;
     GroupBoxUlAbi = new QGroupBox(TabSheetUlesanne);
@@ -194,6 +192,12 @@ void TFormOpetajaMain::BuildTaskPage()
     connect(SpeedButtonUlNous, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonUlNousClick);
     connect(SpeedButtonLisaUuena, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonLisaUuenaClick);
     connect(SpeedButtonUlTuhista, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonUlTuhistaClick);
+    connect(sisGenGroup_, &QButtonGroup::idClicked, this, [this] { RadioGroupSisGenClick(); });
+    connect(SpeedButtonParameetrid, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonParameetridClick);
+    connect(SpeedButtonNaitaVastus, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonNaitaVastusClick);
+    connect(SpeedButtonNaitaLahendus, &QPushButton::clicked, this,
+            &TFormOpetajaMain::SpeedButtonNaitaLahendusClick);
+    FrameAvaldisUlesanne->OnFocusLost = [this](TFrameAvaldis*) { UpdateParameters(); };
     FrameAvaldisUlesanne->OnResize = [this](TFrameAvaldis*) { ScrollBoxAvaldis->FitContent(2); };
 }
 
@@ -234,7 +238,14 @@ void TFormOpetajaMain::ApplyPageTexts()
     RakendaKeelTyybid();
     TabSheetUlesanne->findChild<QGroupBox*>("RadioGroupSisGen")->setTitle(QMsg(146));
     RadioButtonSis->setText(QMsg(147));
+    RadioButtonGen->setText(QMsg(148));
     TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(QMsg(150));
+    SpeedButtonParameetrid->setText(QMsg(150));
+    SpeedButtonParameetrid->setToolTip(QMsg(151));
+    SpeedButtonNaitaVastus->setText(QMsg(181));
+    SpeedButtonNaitaVastus->setToolTip(QMsg(182));
+    SpeedButtonNaitaLahendus->setText(QMsg(183));
+    SpeedButtonNaitaLahendus->setToolTip(QMsg(184));
     FrameAvaldisUlesanne->setToolTip(QMsg(152));
     GroupBoxUlAbi->setTitle(QMsg(153));
     QGroupBox* helpBoxes[4] = {RadioGroupUlAbiReegel, RadioGroupUlAbiMarkimine, RadioGroupUlAbiVastus,
@@ -255,6 +266,7 @@ void TFormOpetajaMain::ApplyPageTexts()
     SpeedButtonUlTuhista->setToolTip(QMsg(178));
     SpeedButtonLisaUuena->setText(QMsg(179));
     SpeedButtonLisaUuena->setToolTip(QMsg(180));
+    ApplyExtraPageTexts();
 
     // The instruction page: a legend of the tool buttons.
     auto* legend = static_cast<QGridLayout*>(TabSheetJuhis->layout());
@@ -262,7 +274,7 @@ void TFormOpetajaMain::ApplyPageTexts()
         delete item->widget();
         delete item;
     }
-    const QToolButton* tools[] = {SpeedButtonUus,     SpeedButtonAva,     SpeedButtonSave,
+    const QToolButton* tools[] = {SpeedButtonUus,     SpeedButtonAva,     SpeedButtonSave, SpeedButtonFailiPar,
                                   SpeedButtonEsimeseks, SpeedButtonUlesse, SpeedButtonAlla,
                                   SpeedButtonViimaseks, SpeedButtonLisa,  SpeedButtonParanda,
                                   SpeedButtonKustuta};
@@ -307,6 +319,8 @@ void TFormOpetajaMain::ComboBoxTuupChange()
 {
     const int32_t type = PageProblemType();
     EditTekst->setText(type >= 0 ? ToQString(TextAt(PROBLEM_TYPE_TEKST, type)) : QString());
+    UpdateParameters();
+    FillJuhuslikLiigid();
 }
 
 void TFormOpetajaMain::SetHelpAndMode(const int32_t (&helpOff)[4], int32_t mode)
@@ -341,9 +355,12 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
     if (AnyYlsTabVisible())
         return;
     RadioButtonSis->setChecked(true);
+    RadioGroupSisGenClick();
     FrameAvaldisUlesanne->SetText({});
     FrameAvaldisUlesanne->RedrawFormula(false);
     ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
+    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    UpdateParameters();
     SetHelpAndModeFromBlock();
     SpeedButtonLisaUuena->setVisible(false);
     OverrideUldised();
@@ -371,10 +388,25 @@ void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
     RakendaKeelTyybid();
     ComboBoxTuup->setCurrentIndex(TopicTypePosition(record.TopicIndex, record.ProblemType));
     EditTekst->setText(ToQString(TaskTextWithPlaceholder(record.ProblemType, record.TaskText, record.ParameterText)));
-    RadioButtonSis->setChecked(true);
-    FrameAvaldisUlesanne->SetText(record.InitialExpression);
-    FrameAvaldisUlesanne->RedrawFormula(false);
+    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    (record.Generated != 0 ? RadioButtonGen : RadioButtonSis)->setChecked(true);
+    RadioGroupSisGenClick();
+    if (record.Generated != 0) {
+        int level = -1;
+        try {
+            level = std::stoi(record.GeneratorLevel);
+        } catch (const std::exception&) {
+            level = -1;
+        }
+        if (level >= 0 && level < ListBoxJuhuslikLiikValik->count())
+            ListBoxJuhuslikLiikValik->setCurrentRow(level);
+        FillJuhuslikLiigid();
+    } else {
+        FrameAvaldisUlesanne->SetText(record.InitialExpression);
+        FrameAvaldisUlesanne->RedrawFormula(false);
+    }
     ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, record.ParameterText);
+    UpdateParameters();
     const int32_t helpOff[4] = {record.RuleHelpOff, record.MarkHelpOff, record.InputHelpOff, record.SolveToEndOff};
     SetHelpAndMode(helpOff, record.TaskInputMode);
 }
@@ -387,14 +419,23 @@ void TFormOpetajaMain::ReadTaskFromEditor(TFrameUlesanneListisOpetaja& task)
     if (type >= 0)
         record.ProblemType = type;
     record.TaskText = FromQString(EditTekst->text());
-    record.Generated = 0;
-    record.InitialExpression = FrameAvaldisUlesanne->Text();
-    record.SetParameterText(FrameAvaldisParameetrid2->Text());
+    const int level = ListBoxJuhuslikLiikValik->currentRow();
+    if (RadioButtonGen->isChecked() && level >= 0) {
+        // The student program generates the task anew at this level.
+        record.Generated = 1;
+        record.InitialExpression = "§" + std::to_string(level + 1);
+        record.SetParameterText({});
+        record.GeneratorLevel = std::to_string(level);
+    } else {
+        record.Generated = 0;
+        record.InitialExpression = FrameAvaldisUlesanne->Text();
+        record.SetParameterText(FrameAvaldisParameetrid2->Text());
+        record.GeneratorLevel = "-1";
+    }
     int32_t* flags[4] = {&record.RuleHelpOff, &record.MarkHelpOff, &record.InputHelpOff, &record.SolveToEndOff};
     for (int i = 0; i < 4; ++i)
         *flags[i] = RadioButtonAbiKeelatud[i]->isChecked() ? 1 : 0;
     record.TaskInputMode = modeGroup_->checkedId();  // -1 when none
-    record.GeneratorLevel = "-1";
     task.ShowRecord();
 }
 
@@ -415,6 +456,15 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         EditTekst->setFocus();
         return false;
     }
+    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    if (RadioButtonGen->isChecked()) {
+        // A generated task: only its level is needed.
+        if (ListBoxJuhuslikLiikValik->currentRow() < 0) {
+            ShowErrorMessage(Msg(398), 0);
+            return false;
+        }
+        return true;
+    }
     // The expression as it will be stored: empty templates and double spaces gone.
     const std::string expression = CleanTaskExpression(FrameAvaldisUlesanne->Text());
     if (expression != FrameAvaldisUlesanne->Text()) {
@@ -427,6 +477,10 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         return false;
     }
     const int32_t type = PageProblemType();
+    // A type of this build without a parameter template takes no parameters.
+    if (!FrameAvaldisParameetrid2->Text().empty() && FindProblemDescriptor(type) != nullptr &&
+        PageTemplate(type, expression).Codes.empty())
+        ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
     const TTaskCheckResult check = CheckProblemCorrect(type, expression, parameters, Opening);
     if (!check.Accepted) {
@@ -462,6 +516,7 @@ void TFormOpetajaMain::CreateAndAppendFromPage()
 
 void TFormOpetajaMain::SpeedButtonUlNousClick()
 {
+    FreeLahenduskaik();
     FrameAvaldisUlesanne->RemoveEmptyBoxes();
     if (!CheckYlesanneCorrect())
         return;
@@ -480,6 +535,7 @@ void TFormOpetajaMain::SpeedButtonUlNousClick()
 
 void TFormOpetajaMain::SpeedButtonLisaUuenaClick()
 {
+    FreeLahenduskaik();
     if (!CheckYlesanneCorrect())
         return;
     CreateAndAppendFromPage();
@@ -491,6 +547,7 @@ void TFormOpetajaMain::SpeedButtonLisaUuenaClick()
 
 void TFormOpetajaMain::SpeedButtonUlTuhistaClick()
 {
+    FreeLahenduskaik();
     HideAllTabs();
     DeactivateActivated();
     UpdateTegevused();

@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "common/QtTestMain.h"
+#include "TeacherWindowFixture.h"
 #include "editor/FormulaEditorWidget.h"
 #include "files/TaskFile.h"
 #include "model/Arithmetic.h"
@@ -48,25 +49,11 @@ std::unique_ptr<TProblem> BuildAsTestType(int32_t, std::unique_ptr<TAvaldis> exp
 
 TTaskOpening AcceptingOpening() { return TTaskOpening{{}, BuildAsTestType}; }
 
-struct TeacherFixture {
-    explicit TeacherFixture(const std::string& name) : Folder(name), Window(Folder.Paths())
+struct TeacherFixture : test::TeacherWindowFixture {
+    explicit TeacherFixture(const std::string& name) : TeacherWindowFixture(name)
     {
-        auto service = std::make_unique<TAnsweringMessageService>();
-        Messages = service.get();
-        SetMessageService(std::move(service));
         Window.Opening = AcceptingOpening();
-        Window.FileDialog = [this](TFormOpetajaMain::TFileDialogKind, const QString&) { return NextFile; };
         Window.show();
-    }
-    ~TeacherFixture() { SetMessageService(nullptr); }
-
-    std::vector<std::string> Errors() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : Messages->Shown)
-            if (message.MessageKind == TAnsweringMessageService::Kind::Error)
-                texts.push_back(message.Text);
-        return texts;
     }
 
     // Opens the task page for a new task and fills it.
@@ -90,17 +77,6 @@ struct TeacherFixture {
             texts.push_back(record.TaskText);
         return texts;
     }
-
-    void Screenshot(const char* name)
-    {
-        QCoreApplication::processEvents();
-        QVERIFY(Window.grab().save(QString(KOLVIK_TEST_OUTPUT) + "/" + name));
-    }
-
-    test::ProgramFolder Folder;
-    TAnsweringMessageService* Messages = nullptr;
-    TFormOpetajaMain Window;
-    std::optional<QString> NextFile;
 };
 
 }  // namespace

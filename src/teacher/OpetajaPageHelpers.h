@@ -1,0 +1,71 @@
+#pragma once
+
+// Small helpers shared by the pages of the teacher window.
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "model/AvaldisParser.h"
+#include "problems/Problem.h"
+#include "texts/keeled.h"
+#include "workspace/QtText.h"
+
+namespace kolvik::opetaja {
+
+inline std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+inline QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
+inline std::string TextAt(const std::vector<std::string>& table, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
+                                                                        : std::string();
+}
+
+inline TMyScrollBox* NewFormulaBox(QWidget* parent, const char* name, int height)
+{
+    auto* box = new TMyScrollBox(parent);
+    box->setObjectName(name);
+    box->setMinimumHeight(height);
+    box->setFrameShape(QFrame::StyledPanel);
+    return box;
+}
+
+inline TFrameAvaldis* NewFormula(TMyScrollBox* box, const char* name, int mode)
+{
+    auto* frame = new TFrameAvaldis(box->ContentWidget());
+    frame->setObjectName(name);
+    frame->move(2, 2);
+    frame->SetEditMode(mode);
+    frame->RedrawFormula(false);
+    box->FitContent(2);
+    return frame;
+}
+
+// Shows a text in a view-only formula of a scroll box, without a caret.
+inline void ShowInView(TFrameAvaldis* frame, TMyScrollBox* box, const std::string& text)
+{
+    frame->SetText(text);
+    frame->SetCursorShown(false);
+    frame->RedrawDetached();
+    box->FitContent(2);
+}
+
+// The parameter template of the page's task; empty when the expression does
+// not parse or no type is chosen.
+inline TParamTemplate PageTemplate(int32_t type, const std::string& expression)
+{
+    if (type < 0 || expression.empty())
+        return {};
+    try {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
+        if (!tree)
+            return {};
+        return TProblem::ParamTemplate(type, tree.get());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace kolvik::opetaja

@@ -1,0 +1,367 @@
+// The teacher window's helper pages offscreen: generated tasks and their
+// examples, parameter templates, file parameters with the password, and the
+// answer and solution preview.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include "common/QtTestMain.h"
+#include "TeacherWindowFixture.h"
+#include "editor/FormulaEditorWidget.h"
+#include "files/TaskFile.h"
+#include "generators/RandomSource.h"
+#include "teacher/OpetajaMain.h"
+#include "teacher/TeacherTaskFrame.h"
+#include "teacher/TopicTypeTable.h"
+#include "texts/keeled.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+#include "workspace/WorkspaceTestSupport.h"
+
+using namespace kolvik;
+
+namespace {
+
+struct PagesFixture : test::TeacherWindowFixture {
+    explicit PagesFixture(const std::string& name) : TeacherWindowFixture(name)
+    {
+        Window.resize(1000, 760);
+        Window.show();
+    }
+
+    // A new task of the type on the task page.
+    void NewTask(int32_t type, const std::string& expression = {}, const std::string& parameters = {})
+    {
+        Window.SpeedButtonLisaClick();
+        for (int topic = 0; topic < TopicCount; ++topic) {
+            if (TopicTypePosition(topic, type) >= 0) {
+                Window.ComboBoxTeema->setCurrentIndex(topic);
+                Window.ComboBoxTuup->setCurrentIndex(TopicTypePosition(topic, type));
+                break;
+            }
+        }
+        QCOMPARE(Window.PageProblemType(), type);
+        Window.FrameAvaldisUlesanne->SetText(expression);
+        Window.FrameAvaldisParameetrid2->SetText(parameters);
+        Window.UpdateParameters();
+    }
+
+    bool TabShown(QWidget* page) const { return Window.PageControl1->isTabVisible(Window.PageControl1->indexOf(page)); }
+
+};
+
+}  // namespace
+
+class TeacherPagesQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetDefaultTexts(); }
+
+    void aGeneratedLevelIsStoredAndGeneratedAnewOnOpening()
+    {
+        SetRandomState(12345);
+        PagesFixture f("generated");
+        f.NewTask(5);
+        f.Window.EditTekst->setText("Koonda");
+        f.Window.RadioButtonGen->click();
+        QVERIFY(f.TabShown(f.Window.TabSheetJuhuslik));
+        QVERIFY(!f.Window.SpeedButtonNaitaVastus->isEnabled());
+        QVERIFY(!f.Window.SpeedButtonNaitaLahendus->isEnabled());
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->count(), static_cast<int>(PROBLEM_TYPE_GENER_TEKST[5].size()));
+        QVERIFY(f.Window.ListBoxJuhuslikLiikValik->count() >= 2);
+
+        // "Nõus" without a level.
+        f.Window.SpeedButtonJuhNous->click();
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[398]});
+
+        f.Window.ListBoxJuhuslikLiikValik->setCurrentRow(1);
+        f.Window.ListBoxJuhuslikLiikValikClick();
+        QCOMPARE(f.Window.FrameAvaldisUlesanne->Text(), std::string("§2"));
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->currentRow(), 1);
+        QCOMPARE(f.Window.LabelLiikJuhis->text(), ToQString(PROBLEM_TYPE_GENER_SELETUS[5].size() > 1
+                                                                ? PROBLEM_TYPE_GENER_SELETUS[5][1]
+                                                                : std::string()));
+        f.Window.SpeedButtonJuhGenereeri->click();
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        for (std::size_t n = 0; n < 10; ++n) {
+            QCOMPARE(f.Window.ExampleFrames[n]->objectName(), QString("FrameAvaldisUlesanneNaide%1").arg(n));
+            QVERIFY(!f.Window.ExampleFrames[n]->Text().empty());
+            if (n > 0)
+                QVERIFY(f.Window.ExampleFrames[n]->y() > f.Window.ExampleFrames[n - 1]->y());
+        }
+        f.Screenshot("teacher-generated.png");
+        f.Window.SpeedButtonJuhNous->click();
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QVERIFY(f.Window.ExampleFrames.empty());  // the page lost the focus
+        f.Messages->Shown.clear();
+        f.Window.SpeedButtonUlNous->click();
+        QVERIFY(f.Errors().empty());
+
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        const TTaskRecord stored = f.Window.TaskRecords()[0];
+        QCOMPARE(stored.Generated, 1);
+        QCOMPARE(stored.InitialExpression, std::string("§2"));
+        QCOMPARE(stored.GeneratorLevel, std::string("1"));
+
+        // Reopened for editing, the level is selected again.
+        f.Window.SpeedButtonParandaClick();
+        QVERIFY(f.Window.RadioButtonGen->isChecked());
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->currentRow(), 1);
+        QCOMPARE(f.Window.FrameAvaldisUlesanne->Text(), std::string("§2"));
+        f.Window.SpeedButtonUlTuhista->click();
+
+        // The student program's reader generates the task when opening the file.
+        const std::string path = (f.Folder.Home() / "generated.yls").string();
+        f.Window.SaveYlsFile(path);
+        const TTaskFile file = ReadTaskFile(path);
+        QCOMPARE(file.Tasks.size(), std::size_t(1));
+        QCOMPARE(file.Tasks[0].Generated, 1);
+        QCOMPARE(file.Tasks[0].GeneratorLevel, std::string("1"));
+        const std::vector<TOpenedTask> opened = OpenTasks(file);
+        QVERIFY(opened[0].Problem != nullptr);
+        QVERIFY(!opened[0].Record.InitialExpression.empty());
+        QVERIFY(opened[0].Record.InitialExpression.find("§") == std::string::npos);
+    }
+
+    void anExampleBecomesAnEnteredTask()
+    {
+        PagesFixture f("example");
+        int made = 0;
+        f.Window.Opening.Generate = [&made](int32_t, int32_t) {
+            ++made;
+            return "{" + std::to_string(made) + "/2};?" + std::to_string(2 * made + 2) + "?";
+        };
+        f.NewTask(1);
+        f.Window.RadioButtonGen->click();
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        f.Window.ListBoxJuhuslikLiikValik->setCurrentRow(0);
+        f.Window.SpeedButtonJuhGenereeri->click();
+        QCOMPARE(made, 10);
+
+        // Nothing focused: nothing happens.
+        f.Window.SpeedButtonJuhVali->click();
+        QVERIFY(f.Window.RadioButtonGen->isChecked());
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+
+        f.Window.NaidisOnFocus(f.Window.ExampleFrames[3]);
+        f.Window.SpeedButtonJuhVali->click();
+        QVERIFY(f.Window.RadioButtonSis->isChecked());
+        QVERIFY(!f.TabShown(f.Window.TabSheetJuhuslik));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QCOMPARE(f.Window.FrameAvaldisUlesanne->Text(), std::string("{4/2}"));
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("?10?"));
+        QVERIFY(f.Window.SpeedButtonNaitaVastus->isEnabled());
+        QVERIFY(f.Window.SpeedButtonParameetrid->isEnabled());
+        f.Window.FrameAvaldisUlesanne->SetText("{1/2}");
+        f.Window.SpeedButtonUlNous->click();
+        QVERIFY(f.Errors().empty());
+        const TTaskRecord stored = f.Window.TaskRecords()[0];
+        QCOMPARE(stored.Generated, 0);
+        QCOMPARE(stored.InitialExpression, std::string("{1/2}"));
+        QCOMPARE(stored.GeneratorLevel, std::string("-1"));
+        QCOMPARE(stored.FirstParameter, std::string("10"));
+    }
+
+    void parameterTemplatesAcceptAndRefuseAsTheirType()
+    {
+        struct Case {
+            const char* name;
+            int32_t type;
+            std::string expression;
+            std::string stored;    // the parameter text before the page opens
+            std::string expected;  // the page's template with the stored values
+            std::size_t caption;
+            std::string good;      // a value the type accepts
+            std::string bad;       // a value the type refuses
+        };
+        const Case cases[] = {
+            {"expand", 1, "{1/2}", "?6?", "?6?", 1, "?4?", "?3?"},
+            {"expand, nothing stored", 1, "{3/4}", "", "??", 1, "?8?", "?6?"},
+            {"decimal places", 39, "{1/3}", "", "??", 8, "?2?", "?0.5?"},
+        };
+        PagesFixture f("templates");
+        for (const Case& c : cases) {
+            f.NewTask(c.type, c.expression, c.stored);
+            QVERIFY2(f.Window.SpeedButtonParameetrid->isEnabled(), c.name);
+            f.Window.SpeedButtonParameetrid->click();
+            QVERIFY2(f.TabShown(f.Window.TabSheetParameetrid), c.name);
+            QCOMPARE(f.Window.FrameAvaldisParameetrid->Text(), c.expected);
+            QCOMPARE(f.Window.LabelParVaartused->text(), ToQString(PROBLEM_PARAM_TEXT[c.caption]));
+            QCOMPARE(f.Window.FrameAvaldisUlesanne2->Text(), c.expression);
+            if (std::string(c.name) == "expand")
+                f.Screenshot("teacher-parameters.png");
+            // The page's value becomes the task's parameters; the type judges them.
+            f.Window.FrameAvaldisParameetrid->SetText(c.bad);
+            f.Window.SpeedButtonParNous->click();
+            QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), c.bad);
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+            f.Messages->Shown.clear();
+            f.Window.SpeedButtonUlNous->click();
+            QVERIFY2(f.Errors().size() == 1, c.name);
+            QVERIFY2(f.Window.TaskFrames.empty(), c.name);
+            f.Window.SpeedButtonParameetrid->click();
+            f.Window.FrameAvaldisParameetrid->SetText(c.good);
+            f.Window.SpeedButtonParNous->click();
+            f.Messages->Shown.clear();
+            f.Window.SpeedButtonUlNous->click();
+            QVERIFY2(f.Errors().empty(), c.name);
+            QVERIFY2(f.Window.TaskFrames.size() == 1, c.name);
+            QCOMPARE(f.Window.TaskRecords()[0].ParameterText, c.good);
+            f.Window.UusFail();
+        }
+
+        // Cancelling the page keeps the parameters.
+        f.NewTask(1, "{1/2}", "?6?");
+        f.Window.SpeedButtonParameetrid->click();
+        f.Window.FrameAvaldisParameetrid->SetText("?8?");
+        f.Window.SpeedButtonParTuhista->click();
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("?6?"));
+        // So does going to another page.
+        f.Window.SpeedButtonParameetrid->click();
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetUlesanne);
+        QVERIFY(!f.TabShown(f.Window.TabSheetParameetrid));
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("?6?"));
+        f.Window.SpeedButtonUlTuhista->click();
+
+        // A type without a template: no page, and stray parameters are dropped.
+        f.NewTask(5, "2a+3a", "?3?");
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());
+        f.Window.SpeedButtonParameetridClick();
+        QVERIFY(!f.TabShown(f.Window.TabSheetParameetrid));
+        f.Window.SpeedButtonUlNous->click();
+        QCOMPARE(f.Window.TaskRecords().back().ParameterText, std::string());
+        // An expression that does not parse: no page either.
+        f.NewTask(1, "2+*");
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());
+    }
+
+    void filePasswordIsHashedAndOpensTheFile()
+    {
+        PagesFixture f("password");
+        f.Window.SpeedButtonFailiPar->click();
+        QVERIFY(f.TabShown(f.Window.TabSheetFailiUldised));
+        QVERIFY(!f.Window.SpeedButtonLisa->isEnabled());  // the list waits while the page is open
+        QVERIFY(f.Window.RadioButtonPwdEi->isChecked());
+        QVERIFY(!f.Window.EditFailParool->isEnabled());
+
+        // Cancel leaves everything as it was.
+        f.Window.RadioButtonFailAbiKeelatud[0]->setChecked(true);
+        f.Window.SpeedButtonFailTuhista->click();
+        QCOMPARE(f.Window.FileBlock.FileRuleHelpOff, 0);
+        QVERIFY(!f.Window.Salvestamata());
+        QVERIFY(!f.TabShown(f.Window.TabSheetFailiUldised));
+
+        f.Window.SpeedButtonFailiPar->click();
+        f.Window.RadioButtonFailAbiKeelatud[1]->setChecked(true);
+        f.Window.RadioButtonFReziim[2]->setChecked(true);
+        f.Window.RadioButtonYldEi->setChecked(true);
+        f.Window.RadioButtonPwdJah->click();
+        QVERIFY(f.Window.EditFailParool->isEnabled());
+        f.Window.EditFailParool->setText("salajane");
+        f.Window.MemoTekstOpilasele->setPlainText("Esimene\nTeine\nKolmas");
+        f.Screenshot("teacher-file-parameters.png");
+        f.Window.SpeedButtonFailNous->click();
+        const TFileBlock& block = f.Window.FileBlock;
+        QCOMPARE(block.FileMarkHelpOff, 1);
+        QCOMPARE(block.FileInputMode, 2);
+        QCOMPARE(block.PerTaskSettings, 1);
+        QVERIFY(block.HasPassword());
+        QVERIFY(block.FilePassword.find("salajane") == std::string::npos);
+        QVERIFY(block.PasswordAccepted("salajane"));
+        QCOMPARE(block.TextForLearner, std::string("Esimene||Teine||Kolmas||"));
+        QVERIFY(f.Window.Salvestamata());
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+
+        // Reopened: the texts come back, the hash is never shown, and an
+        // untouched password stays.
+        const std::string hash = block.FilePassword;
+        f.Window.SpeedButtonFailiPar->click();
+        QCOMPARE(f.Window.MemoTekstOpilasele->toPlainText(), QString("Esimene\nTeine\nKolmas"));
+        QCOMPARE(f.Window.EditFailParool->text(), QString());
+        QVERIFY(f.Window.RadioButtonPwdJah->isChecked());
+        f.Window.SpeedButtonFailNous->click();
+        QCOMPARE(f.Window.FileBlock.FilePassword, hash);
+
+        // The student program opens the saved file with that password only.
+        f.NewTask(5, "2a+3a");
+        f.Window.SpeedButtonUlNous->click();
+        const std::string path = (f.Folder.Home() / "locked.yls").string();
+        f.Window.SaveYlsFile(path);
+        const TTaskFile file = ReadTaskFile(path);
+        QVERIFY(file.Block.HasPassword());
+        QVERIFY(file.Block.PasswordAccepted("salajane"));
+        QVERIFY(!file.Block.PasswordAccepted("vale"));
+        QVERIFY(!file.Block.PasswordAccepted(""));
+
+        // A new password replaces it; "Ei" lifts the protection.
+        f.Window.SpeedButtonFailiPar->click();
+        f.Window.EditFailParool->setText("uus");
+        f.Window.SpeedButtonFailNous->click();
+        QVERIFY(f.Window.FileBlock.PasswordAccepted("uus"));
+        QVERIFY(!f.Window.FileBlock.PasswordAccepted("salajane"));
+        f.Window.SpeedButtonFailiPar->click();
+        f.Window.RadioButtonPwdEi->click();
+        QVERIFY(!f.Window.EditFailParool->isEnabled());
+        f.Window.SpeedButtonFailNous->click();
+        QVERIFY(!f.Window.FileBlock.HasPassword());
+        f.Window.SaveYlsFile(path);
+        QVERIFY(ReadTaskFile(path).Block.PasswordAccepted("anything"));
+    }
+
+    void answerAndSolutionPreview()
+    {
+        PagesFixture f("preview");
+        // An expression that does not parse: the validation message, no answer.
+        f.NewTask(5, "2a+*");
+        f.Window.SpeedButtonNaitaVastus->click();
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[247]});
+        QCOMPARE(f.Window.FrameAvaldisLahendus->Text(), std::string());
+
+        f.NewTask(5, "2a+3a+b");
+        f.Window.SpeedButtonNaitaVastus->click();
+        QCOMPARE(f.Window.FrameAvaldisLahendus->Text(), std::string("5a+b"));
+        f.Screenshot("teacher-answer.png");
+
+        // No input mode checked: the walk-through runs in mode 0.
+        for (QRadioButton* mode : f.Window.RadioButtonReziim)
+            mode->setAutoExclusive(false), mode->setChecked(false);
+        f.Window.SpeedButtonNaitaLahendus->click();
+        QVERIFY(f.TabShown(f.Window.TabSheetLahendus));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+        const std::vector<std::string> steps = f.Window.SolutionStepTexts();
+        QVERIFY(steps.size() >= 2);
+        QCOMPARE(steps.front(), std::string("2a+3a+b"));
+        QCOMPARE(steps.back(), std::string("5a+b"));
+        f.Screenshot("teacher-solution.png");
+        f.Window.SpeedButtonLahTagasi->click();
+        QVERIFY(f.Window.SolutionStepTexts().empty());
+        QVERIFY(!f.TabShown(f.Window.TabSheetLahendus));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QVERIFY(f.Window.TaskFrames.empty());
+
+        // An edited task keeps its record; the steps go when the page changes.
+        f.Window.SpeedButtonUlNous->click();
+        const TTaskRecord stored = f.Window.TaskRecords()[0];
+        f.Window.SpeedButtonParandaClick();
+        f.Window.SpeedButtonNaitaLahendus->click();
+        QVERIFY(!f.Window.SolutionStepTexts().empty());
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetUlesanne);
+        QVERIFY(f.Window.SolutionStepTexts().empty());
+        QVERIFY(!f.TabShown(f.Window.TabSheetLahendus));
+        f.Window.SpeedButtonUlTuhista->click();
+        QCOMPARE(f.Window.TaskRecords()[0], stored);
+    }
+};
+
+KOLVIK_QTEST_MAIN(TeacherPagesQtTest)
+#include "TeacherPagesQtTest.moc"
