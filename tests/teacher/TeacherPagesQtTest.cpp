@@ -361,6 +361,19 @@ private slots:
         f.Window.SpeedButtonUlTuhista->click();
         QCOMPARE(f.Window.TaskRecords()[0], stored);
     }
+
+    void previewOfALinearEquation()
+    {
+        PagesFixture f("preview11");
+        f.NewTask(11, "2x=6");
+        f.Window.SpeedButtonNaitaVastus->click();
+        QCOMPARE(f.Window.FrameAvaldisLahendus->Text(), std::string("x=3"));
+        f.Window.SpeedButtonNaitaLahendus->click();
+        const std::vector<std::string> steps = f.Window.SolutionStepTexts();
+        QVERIFY(steps.size() >= 2);
+        QCOMPARE(steps.front(), std::string("2x=6"));
+        QCOMPARE(steps.back(), std::string("x=3"));
+    }
 };
 
 KOLVIK_QTEST_MAIN(TeacherPagesQtTest)
