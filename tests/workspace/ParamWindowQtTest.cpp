@@ -23,6 +23,7 @@
 #include "files/SettingsKeys.h"
 #include "model/AvaldisParser.h"
 #include "rules/ApplyDialogue.h"
+#include "rules/ProblemContext.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "texts/keeled.h"
@@ -327,6 +328,32 @@ private slots:
         QCOMPARE(helps_.size(), size_t{1});
         QVERIFY(object != nullptr);
         QCOMPARE(object->ToText(), std::string(":2"));
+    }
+
+    // And the value that rule 36 substitutes for a letter.
+    void valueOfRule36()
+    {
+        std::string editor;
+        gSteps.push_back([&](TFormParamWindow& w) {
+            editor = w.GetEditorText();
+            Type(w, "3");
+            QDir().mkpath(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window"));
+            w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-36.png"));
+            Press(w, C::Kinnita);
+        });
+        host_.RuleCode = 36;
+        TProblemContext task(static_cast<int32_t>(TProblemClass::HulkliikmeVaartus));
+        task.LetterValues.push_back({'x', ParseAvaldis("3")});
+        auto marked = ParseAvaldis("2x");
+        SelectChild(*marked, {1, 2});
+        std::unique_ptr<TRuleObject> object;
+        rule_ = CreateRuleByCode(36, &task);
+        const TApplyDialogueResult result =
+            RunApplyDialogue(*rule_, *marked, InputModeOsaline, true, object, "", host_);
+        QCOMPARE(QString::fromStdString(editor), QStringLiteral("x=??"));
+        QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+        QVERIFY(object != nullptr);
+        QCOMPARE(object->ToText(), std::string("3"));
     }
 
 private:
