@@ -258,10 +258,32 @@ private slots:
         QCOMPARE(records.Kinds.size(), size_t{2});
     }
 
+    // A problem's answer description: its choice without a caption is the
+    // formula, and the port reports choices by their place in the description.
+    void answerDescriptionOfAProblem()
+    {
+        TAnswerSpec spec;
+        spec.QuestionIndex = 80;
+        spec.FormulaText = "x=3";
+        spec.Options = {{-1, 79}, {75, 76}, {77, 78}};
+        TFormVastusWindow window(AnswerLayoutOfSpec(spec));
+        window.Spec = spec;  // as the creator hands it over
+        QVERIFY(window.Layout().FormulaChoice);
+        QCOMPARE(window.Layout().Options.size(), size_t{2});
+        QCOMPARE(window.ChosenOption(), NoAnswerChosen);
+        window.FormulaRadio()->setChecked(true);
+        QCOMPARE(window.ChosenOption(), 0);
+        window.OptionRadio(1)->setChecked(true);
+        QCOMPARE(window.ChosenOption(), 2);
+        QCOMPARE(window.ChosenLayoutOption(), 1);
+        QCOMPARE(AnswerWindowText(window), MSG[77]);
+    }
+
 private:
     std::unique_ptr<test::ProgramFolder> folder_;
     std::unique_ptr<TSettingsFile> settings_;
     TWatchingService* service_ = nullptr;
+
 };
 
 KOLVIK_QTEST_MAIN(AnswerWindowQtTest)
