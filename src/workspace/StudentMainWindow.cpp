@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -185,6 +186,8 @@ void TFormMain::Build()
     panelLayout->addWidget(FrameTegevused);
     FrameTegevused->ActiveTask = [this] { return ActiveFrame(); };
     FrameTegevused->AfterAction = [this] { UpdateTegevused(); };
+    // The instruction is shown once, in LabelJuhis under the solution.
+    FrameTegevused->LabelJuhis()->hide();
     solutionLayout->addWidget(middle, 1);
     solutionLayout->addWidget(PanelTegevused);
 
@@ -340,8 +343,12 @@ void TFormMain::UlesanneActivate(int32_t index)
     }
     TStudentTask& task = *TaskFrames[static_cast<size_t>(index)];
     if (!task.Session->IsActive()) {
-        if (task.Frame)
+        if (task.Frame) {
+            // Only up and down: a frame wider than the list keeps its left edge in view.
+            const int left = ScrollBoxYlesanded->horizontalScrollBar()->value();
             ScrollBoxYlesanded->ensureWidgetVisible(task.Frame, 0, 10);
+            ScrollBoxYlesanded->horizontalScrollBar()->setValue(left);
+        }
         task.Frame->ActivateTask();
         LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
         UpdateTegevused();
