@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,9 @@
 #include "files/WholeFileText.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
-#include "workspace/PlainTaskFrame.h"
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "workspace/RuleButtonPanel.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
 
@@ -86,34 +90,6 @@ void FillStep(TSolutionStep& step, const TStepRecord& record)
 
 }  // namespace
 
-// ---- TStepViewForwarder ----
-
-void TStepViewForwarder::ShowStep(int32_t index, const TSolutionStep& step)
-{
-    if (Target)
-        Target->ShowStep(index, step);
-}
-void TStepViewForwarder::UpdateStep(int32_t index, const TSolutionStep& step)
-{
-    if (Target)
-        Target->UpdateStep(index, step);
-}
-void TStepViewForwarder::HideStep(int32_t index)
-{
-    if (Target)
-        Target->HideStep(index);
-}
-void TStepViewForwarder::ShowErrorPlace(int32_t index, const TErrorPlace& place)
-{
-    if (Target)
-        Target->ShowErrorPlace(index, place);
-}
-void TStepViewForwarder::FocusStep(int32_t index, int32_t caret)
-{
-    if (Target)
-        Target->FocusStep(index, caret);
-}
-
 // ---- TFormMain ----
 
 TFormMain::TFormMain(const TAppPaths& paths, QWidget* parent)
@@ -134,10 +110,20 @@ TFormMain::TFormMain(QWidget* parent)
 
 TFormMain::~TFormMain()
 {
-    // The frames go with the list widget; the sessions must not outlive them.
-    for (auto& task : TaskFrames)
-        task->Views.Target = nullptr;
+    DeleteFrames();
+}
+
+void TFormMain::DeleteFrames()
+{
+    // The list is emptied first: deactivating a frame refreshes the window,
+    // which must not reach a frame already gone.
+    std::vector<std::unique_ptr<TStudentTask>> tasks = std::move(TaskFrames);
     TaskFrames.clear();
+    for (auto& task : tasks) {
+        if (task->Frame)
+            task->Frame->DeactivateTask();
+        delete task->Frame;
+    }
 }
 
 void TFormMain::Build()
@@ -177,9 +163,8 @@ void TFormMain::Build()
     bold.setBold(true);
     LabelYlTekst->setFont(bold);
 
-    ScrollBoxLahendus = new QScrollArea(PanelRightIlmaBut);
+    ScrollBoxLahendus = new TMyScrollBox(PanelRightIlmaBut);
     ScrollBoxLahendus->setObjectName("ScrollBoxLahendus");
-    ScrollBoxLahendus->setWidgetResizable(true);
     MemoTekstOpilasele = new QPlainTextEdit();
     MemoTekstOpilasele->setObjectName("MemoTekstOpilasele");
     MemoTekstOpilasele->setReadOnly(true);
@@ -194,7 +179,15 @@ void TFormMain::Build()
     middleLayout->addWidget(ScrollBoxLahendus, 1);
     PanelTegevused = new QFrame(solution);
     PanelTegevused->setObjectName("PanelTegevused");
-    PanelTegevused->setFixedWidth(175);
+    auto* panelLayout = new QVBoxLayout(PanelTegevused);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    FrameTegevused = new TFrameTegevused(PanelTegevused);
+    FrameTegevused->setObjectName("FrameTegevused");
+    panelLayout->addWidget(FrameTegevused);
+    FrameTegevused->ActiveTask = [this] { return ActiveFrame(); };
+    FrameTegevused->AfterAction = [this] { UpdateTegevused(); };
+    // The instruction is shown once, in LabelJuhis under the solution.
+    FrameTegevused->LabelJuhis()->hide();
     solutionLayout->addWidget(middle, 1);
     solutionLayout->addWidget(PanelTegevused);
 
@@ -323,7 +316,7 @@ int32_t TFormMain::FindActivatedUlesanne() const
 TTaskSession* TFormMain::ActiveSession() const
 {
     const int32_t index = FindActivatedUlesanne();
-    return index < 0 ? nullptr : TaskFrames[static_cast<size_t>(index)]->Session.get();
+    return index < 0 ? nullptr : TaskFrames[static_cast<size_t>(index)]->Session;
 }
 
 void TFormMain::TickClocks()
@@ -341,7 +334,7 @@ void TFormMain::UlesanneActivate(int32_t index)
     const bool found = index >= 0 && index < static_cast<int32_t>(TaskFrames.size());
     for (size_t i = 0; i < TaskFrames.size(); ++i)
         if (static_cast<int32_t>(i) != index && TaskFrames[i]->Session->IsActive())
-            TaskFrames[i]->Session->DeactivateTask();
+            TaskFrames[i]->Frame->DeactivateTask();
     MemoTekstOpilasele->hide();
     ScrollBoxLahendus->show();
     if (!found) {
@@ -350,9 +343,13 @@ void TFormMain::UlesanneActivate(int32_t index)
     }
     TStudentTask& task = *TaskFrames[static_cast<size_t>(index)];
     if (!task.Session->IsActive()) {
-        if (task.Frame)
+        if (task.Frame) {
+            // Only up and down: a frame wider than the list keeps its left edge in view.
+            const int left = ScrollBoxYlesanded->horizontalScrollBar()->value();
             ScrollBoxYlesanded->ensureWidgetVisible(task.Frame, 0, 10);
-        task.Session->ActivateTask();
+            ScrollBoxYlesanded->horizontalScrollBar()->setValue(left);
+        }
+        task.Frame->ActivateTask();
         LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
         UpdateTegevused();
     }
@@ -365,7 +362,7 @@ void TFormMain::DeactivateAll()
     TickClocks();
     for (auto& task : TaskFrames)
         if (task->Session->IsActive())
-            task->Session->DeactivateTask();
+            task->Frame->DeactivateTask();
     MarkActiveFrame();
 }
 
@@ -373,22 +370,42 @@ void TFormMain::BringActiveClockUpToDate()
 {
     TickClocks();
     TTaskSession* session = ActiveSession();
-    if (session && !session->Solved() && session->RunningSince() != 0) {
+    TFrameUlesanneListis* frame = ActiveFrame();
+    if (session && frame && !session->Solved() && session->RunningSince() != 0) {
         // The seconds so far are added and the clock runs on from now.
-        session->DeactivateTask();
-        session->ActivateTask();
+        frame->DeactivateTask();
+        frame->ActivateTask();
         MarkActiveFrame();
     }
 }
 
+TFrameUlesanneListis* TFormMain::ActiveFrame() const
+{
+    const int32_t index = FindActivatedUlesanne();
+    return index < 0 ? nullptr : TaskFrames[static_cast<size_t>(index)]->Frame;
+}
+
 void TFormMain::MarkActiveFrame()
 {
-    for (auto& task : TaskFrames)
-        if (auto* frame = qobject_cast<QFrame*>(task->Frame)) {
-            const bool active = task->Session->IsActive();
-            frame->setFrameShape(active ? QFrame::Box : QFrame::StyledPanel);
-            frame->setLineWidth(active ? 2 : 1);
+    for (auto& task : TaskFrames) {
+        QFont font = task->Frame->LabelNumber()->font();
+        font.setUnderline(task->Session->IsActive());
+        task->Frame->LabelNumber()->setFont(font);
+    }
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (size_t i = 0; i < TaskFrames.size(); ++i) {
+            TFrameUlesanneListis* frame = TaskFrames[i]->Frame;
+            if (frame && (watched == frame || watched == frame->ExpressionFrame() ||
+                          watched == frame->LabelTekst() || watched == frame->LabelNumber())) {
+                UlesanneActivate(static_cast<int32_t>(i));
+                break;
+            }
         }
+    return TFormTemplate::eventFilter(watched, event);
 }
 
 void TFormMain::MnEelmine1Click()
@@ -437,8 +454,13 @@ void TFormMain::SpeedButtonSisseClick()
 
 void TFormMain::UpdateTegevused()
 {
-    // The rule panel in PanelTegevused follows the active task on its own
-    // (it reads ActiveSession()); the instruction is refreshed here.
+    if (FrameTegevused) {
+        if (ModeChoiceVisible)
+            FrameTegevused->ShowModeRadio();
+        else
+            FrameTegevused->HideModeRadio();
+        FrameTegevused->UpdateTegevused(ActiveSession(), !TaskFrames.empty());
+    }
     UpdateJuhis();
 }
 
@@ -545,13 +567,7 @@ void TFormMain::ShowFileNames()
 
 void TFormMain::FreeUlesanded()
 {
-    for (auto& task : TaskFrames) {
-        task->Views.Target = nullptr;
-        if (task->Frame)
-            task->Frame->deleteLater();
-        task->Frame = nullptr;
-    }
-    TaskFrames.clear();
+    DeleteFrames();
     UserErrorList.clear();
     UserHelpList.clear();
     UpdateTegevused();
@@ -574,26 +590,23 @@ void TFormMain::NewFile()
 
 TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem)
 {
-    auto task = std::make_unique<TStudentTask>();
-    TSessionPorts ports;
-    ports.Views = &task->Views;
-    ports.Messages = this;
-    ports.Records = &records_;
-    ports.Host = this;
-    task->Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), ports);
     const int32_t index = static_cast<int32_t>(TaskFrames.size());
+    auto* frame = new TFrameUlesanneListis(std::move(record), std::move(problem), index + 1, ScrollBoxLahendus,
+                                           records_, this, TaskListWidget);
+    frame->Clock = [this] { return Now ? Now() : 0; };
+    frame->setObjectName("FrameUlesanneListis" + QString::number(index));
+    auto task = std::make_unique<TStudentTask>();
+    task->Frame = frame;
+    task->Session = &frame->Session();
     task->Session->TaskIndex = index;
     task->Session->SetNow(Now ? Now() : 0);
     TaskFrames.push_back(std::move(task));
-    TStudentTask& added = *TaskFrames.back();
-    added.Frame = FrameFactory ? FrameFactory(*this, index, TaskListWidget)
-                               : new TPlainTaskFrame(*this, index, TaskListWidget);
-    if (added.Frame) {
-        added.Frame->setObjectName("FrameUlesanneListis" + QString::number(index));
-        TaskListLayout->insertWidget(TaskListLayout->count() - 1, added.Frame);
-        added.Frame->show();
-    }
-    return added;
+    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(frame->ExpressionFrame()),
+                       static_cast<QWidget*>(frame->LabelTekst()), static_cast<QWidget*>(frame->LabelNumber())})
+        w->installEventFilter(this);
+    TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);
+    frame->show();
+    return *TaskFrames.back();
 }
 
 void TFormMain::LogOpenFile(const std::string& fileName)

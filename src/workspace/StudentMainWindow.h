@@ -17,6 +17,7 @@
 #include "session/SessionRecordAdapter.h"
 #include "session/TaskSession.h"
 #include "workspace/FormParool.h"
+#include "workspace/TaskFrame.h"
 #include "workspace/Template.h"
 
 class QLabel;
@@ -30,31 +31,15 @@ namespace kolvik {
 
 class TFormProgress;
 class TFormMain;
+class TFrameTegevused;
+class TMyScrollBox;
 
-// Hands every call of a session's step views to the view the task's frame
-// installs (Target); without one the calls go nowhere.
-class TStepViewForwarder : public TStepViewPort {
-public:
-    void ShowStep(int32_t index, const TSolutionStep& step) override;
-    void UpdateStep(int32_t index, const TSolutionStep& step) override;
-    void HideStep(int32_t index) override;
-    void ShowErrorPlace(int32_t index, const TErrorPlace& place) override;
-    void FocusStep(int32_t index, int32_t caret) override;
-    TStepViewPort* Target = nullptr;
-};
-
-// One task of the open work: its solving session and the frame that shows it
-// in the task list (owned by the list widget).
+// One task of the open work: its frame in the task list (owned by the list
+// widget), which owns the task's solving session.
 struct TStudentTask {
-    TStepViewForwarder Views;
-    std::unique_ptr<TTaskSession> Session;
-    QWidget* Frame = nullptr;
+    TFrameUlesanneListis* Frame = nullptr;
+    TTaskSession* Session = nullptr;  // the frame's session
 };
-
-// Makes the frame of task `index` in the task list. The frame routes the
-// learner's work to the task's session, may set the task's Views.Target and
-// calls TFormMain::UlesanneActivate(index) when the learner picks the task.
-using TTaskFrameFactory = std::function<QWidget*(TFormMain& window, int32_t index, QWidget* parent)>;
 
 // The main window of the student program: the tasks of the open work in the
 // task list, the active task's text, solution area and instruction, the
@@ -142,7 +127,6 @@ public:
     bool AskQuestion(const std::string& text) override;
 
     // ---- Hooks ----
-    TTaskFrameFactory FrameFactory;  // default: a plain frame with the task's text
     // The file dialogs: the chosen file name, empty when cancelled.
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseOpenFile;
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseSaveFile;
@@ -158,9 +142,10 @@ public:
     QVBoxLayout* TaskListLayout = nullptr;
     QLabel* LabelYlTekst = nullptr;
     QLabel* LabelJuhis = nullptr;
-    QScrollArea* ScrollBoxLahendus = nullptr;
+    TMyScrollBox* ScrollBoxLahendus = nullptr;
     QPlainTextEdit* MemoTekstOpilasele = nullptr;
     QFrame* PanelTegevused = nullptr;
+    TFrameTegevused* FrameTegevused = nullptr;  // the rule panel in PanelTegevused
     QToolButton* SpeedButtonSisse = nullptr;
     QMenu* MnVaated1 = nullptr;
     std::vector<QAction*> VaatedItems;
@@ -169,6 +154,8 @@ public:
 
 protected:
     bool FormCloseQuery() override;
+    // A click on a task's frame picks the task.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
 
 private:
@@ -176,6 +163,9 @@ private:
     TStudentTask& AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem);
     // The active task's frame gets a stronger border.
     void MarkActiveFrame();
+    TFrameUlesanneListis* ActiveFrame() const;
+    // The frames go before the window: each is deactivated while its host lives.
+    void DeleteFrames();
     void FinishOpening(const std::string& fileName);
     void LogOpenFile(const std::string& fileName);
     void StoreFolder(const char* key, const std::string& fileName);

@@ -113,6 +113,8 @@ void TFrameUlesanneListis::PlaceExpressionFrame()
         expressionFrame_->move(0, top);
     const int right = std::max(labelTekst_->x() + labelTekst_->width(), expressionFrame_->width());
     resize(right, top + expressionFrame_->height());
+    // A task list laid out by its layout keeps the frame whole.
+    setMinimumSize(size());
 }
 
 void TFrameUlesanneListis::SetNumber(int32_t number)

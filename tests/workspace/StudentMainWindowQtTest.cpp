@@ -113,8 +113,8 @@ void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
     QCOMPARE(window->TaskFrames[1]->Frame->objectName(), QString("FrameUlesanneListis1"));
     QCOMPARE(Panel(*window, 2), MSG[300] + " -/0");
 
-    // Task 1 is worked on for 65 seconds and solved. The stand-in frame cannot
-    // solve, so the step and the solved state are set through the session.
+    // Task 1 is worked on for 65 seconds and solved; the step and the solved
+    // state are set through the session.
     window->MnJargmine1Click();
     QCOMPARE(window->FindActivatedUlesanne(), 0);
     QCOMPARE(FromQString(window->LabelJuhis->text()), MSG[92]);
