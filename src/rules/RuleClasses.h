@@ -1,8 +1,6 @@
 #pragma once
 
-// Every rule class, by the header that declares it. A rule built in its own
-// unit is included here and its placeholder line removed.
-#include "rules/RulePlaceholders.h"
+// Every rule class, by the header that declares it.
 #include "rules/RuleArvAstend.h"
 #include "rules/RuleArvKordaMurd.h"
 #include "rules/RuleAsendaMuutuja.h"
