@@ -528,6 +528,15 @@ private slots:
         QVERIFY(f.InView(9));
         QVERIFY(f.HasFocus(9));
         QCOMPARE(f.Window.FindActivatedUlesanne(), -1);
+
+        // A page opened from the list gives the focus back when it closes.
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+        QVERIFY(f.HasFocus(9));
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
+        QVERIFY(f.HasFocus(9));
+        QVERIFY(f.InView(9));
     }
 
     // The desktop's opener is xdg-open: when it ends with a failure (no
@@ -544,7 +553,10 @@ private slots:
             {"opened", "#!/bin/sh\necho \"$1\" > \"$0.called\"\nexit 0\n", false},
             {"no opener", nullptr, true},
         };
-        const QByteArray path = qgetenv("PATH");
+        struct PathRestorer {
+            QByteArray Saved = qgetenv("PATH");
+            ~PathRestorer() { qputenv("PATH", Saved); }
+        } restorer;
         for (const Case& c : cases) {
             TeacherFixture f(std::string("opener-") + c.name);
             const fs::path bin = f.Folder.Home() / "bin";
@@ -561,11 +573,14 @@ private slots:
             f.NextFile = document;
             f.Window.MnEkspordiWordi1->trigger();
             if (c.script != nullptr) {
-                QTRY_VERIFY2(fs::exists(fs::path(opener.string() + ".called")), c.name);
-                std::ifstream called(opener.string() + ".called");
-                std::string argument;
-                std::getline(called, argument);
-                QCOMPARE(ToQString(argument), document);
+                // The fake opener was given the document.
+                const auto argument = [&opener] {
+                    std::ifstream called(opener.string() + ".called");
+                    std::string line;
+                    std::getline(called, line);
+                    return ToQString(line);
+                };
+                QTRY_COMPARE(argument(), document);
             }
             if (c.reported) {
                 QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335]}, c.name);
@@ -574,7 +589,6 @@ private slots:
                 QVERIFY2(f.Errors().empty(), c.name);
             }
             QVERIFY2(QFileInfo(document).size() > 0, c.name);  // written all the same
-            qputenv("PATH", path);
         }
     }
 
