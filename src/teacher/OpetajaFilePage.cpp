@@ -174,6 +174,7 @@ void TFormOpetajaMain::SpeedButtonFailiParClick()
 {
     if (AnyYlsTabVisible())
         return;
+    RememberListFocus();
     LugedaYldisedVormile();
     SetPageTab(TabSheetJuhis, false);
     SetPageTab(TabSheetFailiUldised, true);
@@ -216,6 +217,7 @@ void TFormOpetajaMain::SpeedButtonFailNousClick()
     EditFailParool->clear();
     FileBlock.TextForLearner = MemoToText(MemoTekstOpilasele);
     FileBlock.TextForTeacher = MemoToText(MemoTekstOpetajale);
+    ReturnListFocus();
     SetPageTab(TabSheetFailiUldised, false);
     UpdateTegevused();
     SetPageTab(TabSheetJuhis, true);
@@ -226,6 +228,7 @@ void TFormOpetajaMain::SpeedButtonFailNousClick()
 void TFormOpetajaMain::SpeedButtonFailTuhistaClick()
 {
     LugedaYldisedVormile();
+    ReturnListFocus();
     SetPageTab(TabSheetFailiUldised, false);
     UpdateTegevused();
     SetPageTab(TabSheetJuhis, true);

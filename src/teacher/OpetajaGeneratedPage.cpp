@@ -221,6 +221,9 @@ void TFormOpetajaMain::RadioGroupSisGenClick()
         FrameAvaldisUlesanne->RedrawFormula(false);
     }
     UpdateParameters();
+    // The level is chosen on the generated-task page; an entered expression
+    // on the task page.
+    PageControl1->setCurrentWidget(generated ? TabSheetJuhuslik : TabSheetUlesanne);
 }
 
 void TFormOpetajaMain::TabSheetJuhuslikEnter()

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -102,6 +103,7 @@ void TFormOpetajaMain::BuildListControls()
     white.setColor(QPalette::Window, Qt::white);
     ListBox->setPalette(white);
     ScrollBoxYlesanded->setWidget(ListBox);
+    ScrollBoxYlesanded->viewport()->installEventFilter(this);
 
     // The button column at the right of the list.
     PanelLeftRightBut = new QFrame(PanelLeftIlmaUlemBut);
@@ -399,14 +401,17 @@ void TFormOpetajaMain::MnSalvestakui1Click()
 
 void TFormOpetajaMain::MnEkspordiWordi1Click()
 {
+    if (TaskFrames.empty()) {
+        MessageDlg(NothingToExportText, TMsgDlgType::Information, mbOK);
+        return;
+    }
     const std::optional<QString> file =
         FileDialog(TFileDialogKind::ExportDocument, ToQString(AskFolder(KeySaveYlsDir)));
     if (!file)
         return;
     std::vector<TWordExportTask> tasks;
     for (const TFrameUlesanneListisOpetaja* frame : TaskFrames)
-        tasks.push_back({frame->Record.TaskText, frame->Record.Generated == 1 ? std::string()
-                                                                               : frame->Record.InitialExpression});
+        tasks.push_back({frame->Record.TaskText, frame->Record.InitialExpression});  // "§n" for a generated one
     WordExport->Export(tasks, *file);
 }
 
@@ -488,6 +493,19 @@ void TFormOpetajaMain::NameAndNumber(int index)
 
 void TFormOpetajaMain::UlesanneResize() { Restack(); }
 
+bool TFormOpetajaMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && ScrollBoxYlesanded != nullptr && watched == ScrollBoxYlesanded->viewport()) {
+        // The frames follow the list's width, and the focused task stays in
+        // view when a scroll bar comes or goes.
+        Restack();
+        const int a = FindFocusedUlesanne();
+        if (a >= 0)
+            ScrollBoxYlesanded->ensureWidgetVisible(TaskFrames[static_cast<std::size_t>(a)], 0, kListGap);
+    }
+    return TFormTemplate::eventFilter(watched, event);
+}
+
 void TFormOpetajaMain::Restack()
 {
     const int width = std::max(100, ScrollBoxYlesanded->viewport()->width() - 2 * kListGap);
@@ -534,6 +552,30 @@ void TFormOpetajaMain::UlesanneOnFocus(TFrameAvaldis* formula)
             ScrollBoxYlesanded->ensureWidgetVisible(frame, 0, kListGap);
     }
     UpdateTegevused();
+}
+
+void TFormOpetajaMain::FocusTask(TFrameUlesanneListisOpetaja* task)
+{
+    TFrameAvaldis* formula = task->Formula();
+    if (formula->CanFocus())
+        formula->FocusEditor();
+    UlesanneOnFocus(formula);
+}
+
+void TFormOpetajaMain::RememberListFocus()
+{
+    pageOpenedFrom_ = FindFocusedUlesanne() >= 0 ? FocusedTaskFormula : nullptr;
+}
+
+void TFormOpetajaMain::ReturnListFocus()
+{
+    for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
+        if (frame->Formula() == pageOpenedFrom_) {
+            FocusTask(frame);
+            return;
+        }
+    }
+    ScrollBoxYlesanded->setFocus();
 }
 
 void TFormOpetajaMain::UlesanneOnFocusLost(TFrameAvaldis* formula)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -85,6 +86,8 @@ public:
     int FindFocusedUlesanne() const;
     void UlesanneOnFocus(TFrameAvaldis* formula);
     void UlesanneOnFocusLost(TFrameAvaldis* formula);
+    // Gives the task's formula the focus; the list scrolls it into view.
+    void FocusTask(TFrameUlesanneListisOpetaja* task);
     void UlesanneActivate(TFrameAvaldis* formula);
     void UlesanneResize();
     void MnEelmine1Click();
@@ -249,6 +252,7 @@ public:
     QPushButton* SpeedButtonLahTagasi = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool FormCloseQuery() override;
     void FormShow() override;
     void FormClose() override;
@@ -278,12 +282,18 @@ private:
     void SetPageTab(QWidget* page, bool visible);
     void ShowStatusFileName();
     void DeactivateActivated();
+    // The task that had the focus when a page opened gets it back when the
+    // page closes without storing a task; without one the list itself takes
+    // the focus, so that it does not fall to whichever task comes first.
+    void RememberListFocus();
+    void ReturnListFocus();
     std::string AskFolder(const char* key) const;
     void StoreFolder(const char* key, const QString& file);
     std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
 
     bool salvestamata_ = false;
     std::string ulesanneFailName_;
+    QPointer<TFrameAvaldis> pageOpenedFrom_;
     QButtonGroup* helpGroups_[4] = {};
     QButtonGroup* modeGroup_ = nullptr;
     QButtonGroup* sisGenGroup_ = nullptr;

@@ -10,10 +10,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
@@ -40,6 +44,19 @@ constexpr std::size_t kHelpCaptions[4] = {154, 157, 160, 163};
 
 void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled); }
 
+// The task expression's box is at least this high.
+constexpr int kExpressionBoxHeight = 110;
+
+// The box grows with what it holds, so that a formula of two lines and the
+// button panel under it are seen whole without scrolling up and down; room
+// for a horizontal scroll bar is kept for a formula wider than the box.
+void FitBoxHeight(TMyScrollBox* box, int minimum)
+{
+    const int needed = box->ContentWidget()->height() + 2 * box->frameWidth() +
+                       box->horizontalScrollBar()->sizeHint().height();
+    box->setMinimumHeight(std::max(minimum, needed));
+}
+
 }  // namespace
 
 void TFormOpetajaMain::BuildPages()
@@ -63,7 +80,20 @@ void TFormOpetajaMain::BuildTaskPage()
     TabSheetUlesanne = new QWidget;
     TabSheetUlesanne->setObjectName("TabSheetUlesanne");
     PageControl1->addTab(TabSheetUlesanne, QString());
-    auto* page = new QVBoxLayout(TabSheetUlesanne);
+    // The page scrolls when a tall formula makes it higher than the window.
+    auto* scroller = new QScrollArea(TabSheetUlesanne);
+    scroller->setObjectName("ScrollBoxUlesanne");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    scroller->setWidget(content);
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(TabSheetUlesanne);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
+    auto* page = new QVBoxLayout(content);
 
     auto* form = new QFormLayout;
     ComboBoxTeema = new QComboBox(TabSheetUlesanne);
@@ -95,7 +125,7 @@ void TFormOpetajaMain::BuildTaskPage()
     sisGenGroup_ = new QButtonGroup(expressionGroup);
     sisGenGroup_->addButton(RadioButtonSis, 0);
     sisGenGroup_->addButton(RadioButtonGen, 1);
-    ScrollBoxAvaldis = NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", 110);
+    ScrollBoxAvaldis = NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", kExpressionBoxHeight);
     expression->addWidget(ScrollBoxAvaldis);
     auto* parametersRow = new QHBoxLayout;
     auto* parametersLabel = new QLabel(expressionGroup);
@@ -197,8 +227,14 @@ void TFormOpetajaMain::BuildTaskPage()
     connect(SpeedButtonNaitaVastus, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonNaitaVastusClick);
     connect(SpeedButtonNaitaLahendus, &QPushButton::clicked, this,
             &TFormOpetajaMain::SpeedButtonNaitaLahendusClick);
+    // "Parameetrid" follows the expression as it is typed.
     FrameAvaldisUlesanne->OnFocusLost = [this](TFrameAvaldis*) { UpdateParameters(); };
-    FrameAvaldisUlesanne->OnResize = [this](TFrameAvaldis*) { ScrollBoxAvaldis->FitContent(2); };
+    FrameAvaldisUlesanne->OnChange = [this](TFrameAvaldis*) { UpdateParameters(); };
+    FrameAvaldisUlesanne->OnResize = [this](TFrameAvaldis*) {
+        ScrollBoxAvaldis->FitContent(2);
+        FitBoxHeight(ScrollBoxAvaldis, kExpressionBoxHeight);
+    };
+    FitBoxHeight(ScrollBoxAvaldis, kExpressionBoxHeight);
 }
 
 void TFormOpetajaMain::BuildJuhisPage()
@@ -354,6 +390,7 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
 {
     if (AnyYlsTabVisible())
         return;
+    RememberListFocus();
     RadioButtonSis->setChecked(true);
     RadioGroupSisGenClick();
     FrameAvaldisUlesanne->SetText({});
@@ -529,6 +566,8 @@ void TFormOpetajaMain::SpeedButtonUlNousClick()
         task->DeactivateTask();
         Restack();
     }
+    // The stored task keeps the focus and stays in view when the page closes.
+    FocusTask(TaskFrames[static_cast<std::size_t>(a < 0 ? static_cast<int>(TaskFrames.size()) - 1 : a)]);
     HideAllTabs();
     SetSalvestamata(true);
 }
@@ -539,6 +578,7 @@ void TFormOpetajaMain::SpeedButtonLisaUuenaClick()
     if (!CheckYlesanneCorrect())
         return;
     CreateAndAppendFromPage();
+    FocusTask(TaskFrames.back());
     HideAllTabs();
     DeactivateActivated();
     UpdateTegevused();
@@ -548,6 +588,11 @@ void TFormOpetajaMain::SpeedButtonLisaUuenaClick()
 void TFormOpetajaMain::SpeedButtonUlTuhistaClick()
 {
     FreeLahenduskaik();
+    const int a = FindActivatedUlesanne();
+    if (a >= 0)
+        FocusTask(TaskFrames[static_cast<std::size_t>(a)]);
+    else
+        ReturnListFocus();
     HideAllTabs();
     DeactivateActivated();
     UpdateTegevused();

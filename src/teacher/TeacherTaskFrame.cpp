@@ -48,7 +48,7 @@ void TFrameUlesanneListisOpetaja::UpdateLabel()
 void TFrameUlesanneListisOpetaja::ShowRecord()
 {
     UpdateLabel();
-    formula_->SetText(Record.Generated == 1 ? std::string() : Record.InitialExpression);
+    formula_->SetText(Record.InitialExpression);  // a generated task's level mark "§n"
     formula_->SetCursorShown(false);  // a view: no caret until it has the focus
     formula_->RedrawDetached();
     FitWidth(width());

@@ -24,7 +24,8 @@ public:
     // The number shown before the text (1-based; -1 shows none).
     int Number() const { return number_; }
     void SetNumber(int number);
-    // Shows the record's text and its initial expression.
+    // Shows the record's text and its initial expression (for a generated
+    // task its level mark "§" + level number).
     void ShowRecord();
     // The label's text: the number and the task text.
     void SetTaskText(const std::string& text);

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <exception>
@@ -55,7 +57,36 @@ TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style) {
     };
 }
 
-bool OpenWithDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void OpenWithDesktop(const QString& path, TOpenFailed failed) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && failed)
+            failed();
+        return;
+    }
+    // xdg-open ends with a non-zero status when no program takes the file;
+    // it may also wait for the program it started, so it is not waited for
+    // here. The process object lives until xdg-open ends and is never killed:
+    // a program started through it stays open after this one closes.
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || exitCode != 0) && failed)
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;  // a crash is reported by finished
+        process->deleteLater();
+        if (failed)
+            failed();
+    });
+    process->start(xdgOpen, {path});
+}
 
 std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const TFormulaRenderer& renderer) {
     TDocxWriter writer(MSG[334]);
@@ -80,11 +111,12 @@ TWordExportResult TWordExport::Export(const std::vector<TWordExportTask>& tasks,
         ShowErrorMessage(MSG[336], 0);
         return TWordExportResult::Failed;
     }
-    if (!Opener || !Opener(path)) {
-        ShowErrorMessage(MSG[335], 0);
-        return TWordExportResult::NotOpened;
-    }
-    return TWordExportResult::Opened;
+    const TOpenFailed notOpened = [] { ShowErrorMessage(MSG[335], 0); };
+    if (Opener)
+        Opener(path, notOpened);
+    else
+        notOpened();
+    return TWordExportResult::Written;
 }
 
 }  // namespace kolvik

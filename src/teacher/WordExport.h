@@ -19,14 +19,24 @@ struct TWordExportTask {
 
 // Draws the picture of a task's formula from its linear text.
 using TFormulaRenderer = std::function<QImage(const std::string& expression)>;
-// Opens a written document with a program of the desktop; false when it cannot.
-using TDocumentOpener = std::function<bool(const QString& path)>;
+// Tells that no program could open a document.
+using TOpenFailed = std::function<void()>;
+// Opens a written document with a program of the desktop. When no program
+// can open it, the opener calls `failed`: at once, or later, when the
+// desktop's own opener has ended with a failure.
+using TDocumentOpener = std::function<void(const QString& path, TOpenFailed failed)>;
 
 // Draws formulas as the task list shows them: a formula frame's own style,
 // which is the default one, unless another is given.
 TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style = TFormulaStyle{});
-// Opens the file with the desktop's default program for its type.
-bool OpenWithDesktop(const QString& path);
+// Opens the file with the desktop's default program for its type: through
+// xdg-open, whose exit status tells whether a program took the file, or,
+// where there is no xdg-open, through the platform's own service.
+void OpenWithDesktop(const QString& path, TOpenFailed failed);
+
+// What the teacher is told when the task list is empty and there is nothing
+// to export.
+inline constexpr const char* NothingToExportText = "Ülesannete nimekiri on tühi, pole midagi eksportida";
 
 // The document of a task list as the bytes of a .docx file: for each task, in
 // order, with n its position from 1, a heading "n. " + the task text, a
@@ -36,15 +46,17 @@ bool OpenWithDesktop(const QString& path);
 std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const TFormulaRenderer& renderer);
 
 enum class TWordExportResult {
-    Opened,     // written and handed to the desktop
-    NotOpened,  // written, but no program could open it (message shown)
-    Failed,     // nothing written (message shown)
+    Written,  // written and handed to the desktop's opener
+    Failed,   // nothing written (message shown)
 };
 
 // Exports the teacher's task list to a word-processor document: writes the
 // document to the path the teacher chose and opens it. The file at the path is
 // replaced only by a complete document; on any failure it stays as it was.
-// Every failure is reported to the user through the message service.
+// Every failure is reported to the user through the message service: a
+// document that cannot be written with MSG[336], one that no program can
+// open with MSG[335] (when the opener tells so, which may be after Export
+// has returned).
 class TWordExport {
 public:
     explicit TWordExport(TFormulaRenderer renderer = TaskListFormulaRenderer(),

@@ -2,22 +2,28 @@
 // on the task page (with every refusal), ordering and deleting them, saving,
 // reopening, and the student side reading the saved file.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 
 #include "common/QtTestMain.h"
+#include "DocxParts.h"
 #include "TeacherWindowFixture.h"
 #include "editor/FormulaEditorWidget.h"
 #include "files/TaskFile.h"
@@ -36,6 +42,18 @@
 using namespace kolvik;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a picture has any dark pixel: something is drawn in it.
+bool HasInk(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
 
 using TBuilder = std::function<std::unique_ptr<TProblem>(int32_t, std::unique_ptr<TAvaldis>, TTStrings)>;
 
@@ -69,6 +87,38 @@ struct TeacherFixture : test::TeacherWindowFixture {
     }
 
     void Focus(int index) { Window.UlesanneOnFocus(Window.TaskFrames[static_cast<std::size_t>(index)]->Formula()); }
+
+    // A generated task of the type at the topic's position, at a level,
+    // chosen with the mouse on the task page and the generated-task page.
+    void ComposeGenerated(int topic, int position, const std::string& text, int level)
+    {
+        Compose(topic, position, text, "");
+        QTest::mouseClick(Window.RadioButtonGen, Qt::LeftButton);
+        QListWidget* levels = Window.ListBoxJuhuslikLiikValik;
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(level)).center());
+        QTest::mouseClick(Window.SpeedButtonJuhNous, Qt::LeftButton);
+        Window.EditTekst->setText(ToQString(text));  // a level click brings the type's own text
+    }
+
+    // The window in front, so that clicks and keys reach its widgets.
+    void Activate()
+    {
+        QApplication::setActiveWindow(&Window);
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+    }
+
+    // Whether the task is wholly inside the visible part of the list.
+    bool InView(int index) const
+    {
+        const QWidget* viewport = Window.ScrollBoxYlesanded->viewport();
+        const QWidget* frame = Window.TaskFrames[static_cast<std::size_t>(index)];
+        return viewport->rect().contains(QRect(frame->mapTo(viewport, QPoint(0, 0)), frame->size()));
+    }
+    bool HasFocus(int index) const
+    {
+        return Window.FindFocusedUlesanne() == index &&
+               Window.TaskFrames[static_cast<std::size_t>(index)]->Formula()->hasFocus();
+    }
 
     std::vector<std::string> Texts() const
     {
@@ -339,15 +389,225 @@ private slots:
         f.Compose(1, 0, "Taanda murd", "{6/8}");
         f.Window.SpeedButtonUlNous->click();
         QString opened;
-        f.Window.WordExport = std::make_unique<TWordExport>(TaskListFormulaRenderer(), [&](const QString& path) {
-            opened = path;
-            return true;
-        });
+        f.Window.WordExport =
+            std::make_unique<TWordExport>(TaskListFormulaRenderer(), [&](const QString& path, const TOpenFailed&) {
+                opened = path;
+            });
         const QString path = ToQString((f.Folder.Home() / "tasks.docx").string());
         f.NextFile = path;
         f.Window.MnEkspordiWordi1->trigger();
         QCOMPARE(opened, path);
         QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // A generated task shows its level mark "§n" in the list, also after the
+    // file is reopened, and the document gets that picture under its heading:
+    // one heading and one picture with content per task.
+    void generatedTasksAreSeenInTheListAndInTheDocument()
+    {
+        TeacherFixture f("generatedlist");
+        f.Activate();
+        f.Compose(1, 0, "Laienda murd", "{2/3}", "?6?");
+        f.Window.SpeedButtonUlNous->click();
+        f.ComposeGenerated(6, 1, "Koonda üksliikmed", 1);  // type 5, second level
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        f.Compose(2, 3, "Lahenda võrrand", "2x+3=7");
+        f.Window.SpeedButtonUlNous->click();
+        f.ComposeGenerated(2, 3, "Lahenda juhuslik võrrand", 0);  // type 3, first level
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(4));
+        const std::vector<std::string> expected = {"{2/3}", "§2", "2x+3=7", "§1"};
+        // The first task whose formula is not its text drawn; -1 when none.
+        const auto wrongFormula = [&expected](const TFormOpetajaMain& window) {
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const TFrameAvaldis* formula = window.TaskFrames[i]->Formula();
+                if (formula->Text() != expected[i] || !HasInk(formula->Picture()) || !formula->isVisible() ||
+                    formula->height() <= 20)
+                    return static_cast<int>(i);
+            }
+            return -1;
+        };
+        QCOMPARE(wrongFormula(f.Window), -1);
+        f.Window.ScrollBoxYlesanded->verticalScrollBar()->setValue(0);
+        f.Screenshot("teacher-list-generated.png");
+
+        // Reopened from the file.
+        const std::string path = (f.Folder.Home() / "generated.yls").string();
+        f.Window.SaveYlsFile(path);
+        TeacherFixture g("generatedreopen");
+        g.NextFile = ToQString(path);
+        g.Window.MnAva1->trigger();
+        QCOMPARE(g.Window.TaskFrames.size(), expected.size());
+        QCOMPARE(wrongFormula(g.Window), -1);
+
+        // The document: heading, picture and two empty paragraphs per task.
+        const fs::path document = fs::path(KOLVIK_TEST_OUTPUT) / "teacher-export.docx";
+        fs::remove(document);
+        g.Window.WordExport =
+            std::make_unique<TWordExport>(TaskListFormulaRenderer(), [](const QString&, const TOpenFailed&) {});
+        g.NextFile = ToQString(document.string());
+        g.Window.MnEkspordiWordi1->trigger();
+        QVERIFY(g.Errors().empty());
+        auto parts = test::ReadZip(document);
+        std::string error;
+        const std::vector<test::TParagraph> paragraphs = test::Paragraphs(parts["word/document.xml"], error);
+        QCOMPARE(error, std::string());
+        const auto targets = test::Relationships(parts["word/_rels/document.xml.rels"]);
+        QCOMPARE(paragraphs.size(), 4 * expected.size());
+        const std::vector<TTaskRecord> records = g.Window.TaskRecords();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const test::TParagraph& heading = paragraphs[4 * i];
+            QCOMPARE(heading.Style, std::string("Heading3"));
+            QCOMPARE(heading.Text, std::to_string(i + 1) + ". " + records[i].TaskText);
+            QVERIFY(heading.Pictures.empty());
+            const test::TParagraph& picture = paragraphs[4 * i + 1];
+            QCOMPARE(picture.Pictures.size(), std::size_t(1));
+            const QImage image = QImage::fromData(
+                QByteArray::fromStdString(parts["word/" + targets.at(picture.Pictures[0])]), "PNG");
+            QVERIFY(!image.isNull());
+            QVERIFY(image.width() > 8 && image.height() >= 19);
+            QVERIFY(HasInk(image));
+            for (std::size_t k : {4 * i + 2, 4 * i + 3})
+                QVERIFY(paragraphs[k].Text.empty() && paragraphs[k].Pictures.empty());
+        }
+    }
+
+    // A task added to a long list is shown and keeps the focus when the page
+    // closes; so does an edited one, and the one whose editing is cancelled.
+    void theStoredTaskStaysInViewAndFocused()
+    {
+        TeacherFixture f("longlist");
+        f.Activate();
+        for (int i = 0; i < 30; ++i) {
+            f.Compose(1, 0, "Ülesanne " + std::to_string(i + 1), "{" + std::to_string(i + 1) + "/7}");
+            f.Window.SpeedButtonUlNous->click();
+        }
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(30));
+        QScrollBar* bar = f.Window.ScrollBoxYlesanded->verticalScrollBar();
+
+        // "Nõus" on a new task.
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        f.Window.ComboBoxTeema->setCurrentIndex(1);
+        f.Window.ComboBoxTuup->setCurrentIndex(0);
+        f.Window.FrameAvaldisUlesanne->SetText("{5/9}");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(31));
+        QVERIFY(f.InView(30));
+        QVERIFY(f.HasFocus(30));
+        QVERIFY(bar->value() > 0);
+        f.Screenshot("teacher-list-added.png");
+
+        // "Nõus" on task 3, opened by a double click after scrolling back.
+        bar->setValue(0);
+        QTest::mouseDClick(f.Window.TaskFrames[2]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Window.FindActivatedUlesanne(), 2);
+        f.Window.FrameAvaldisUlesanne->SetText("{3/8}");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Window.TaskRecords()[2].InitialExpression, std::string("{3/8}"));
+        QVERIFY(f.InView(2));
+        QVERIFY(f.HasFocus(2));
+
+        // "Lisa uuena" on task 20: the new last task.
+        f.Focus(19);
+        QTest::mouseDClick(f.Window.TaskFrames[19]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Window.FindActivatedUlesanne(), 19);
+        QTest::mouseClick(f.Window.SpeedButtonLisaUuena, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(32));
+        QVERIFY(f.InView(31));
+        QVERIFY(f.HasFocus(31));
+
+        // "Tühista" on task 10: it keeps the focus.
+        f.Focus(9);
+        QTest::mouseDClick(f.Window.TaskFrames[9]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.InView(9));
+        QVERIFY(f.HasFocus(9));
+        QCOMPARE(f.Window.FindActivatedUlesanne(), -1);
+
+        // A page opened from the list gives the focus back when it closes.
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+        QVERIFY(f.HasFocus(9));
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
+        QVERIFY(f.HasFocus(9));
+        QVERIFY(f.InView(9));
+    }
+
+    // The desktop's opener is xdg-open: when it ends with a failure (no
+    // program for the document) or is not there, the teacher is told.
+    void aDocumentNoProgramOpensIsReported()
+    {
+        struct Case {
+            const char* name;
+            const char* script;  // the fake xdg-open; null: none on the path
+            bool reported;
+        };
+        const Case cases[] = {
+            {"no handler", "#!/bin/sh\necho \"$1\" > \"$0.called\"\nexit 3\n", true},
+            {"opened", "#!/bin/sh\necho \"$1\" > \"$0.called\"\nexit 0\n", false},
+            {"no opener", nullptr, true},
+        };
+        struct PathRestorer {
+            QByteArray Saved = qgetenv("PATH");
+            ~PathRestorer() { qputenv("PATH", Saved); }
+        } restorer;
+        for (const Case& c : cases) {
+            TeacherFixture f(std::string("opener-") + c.name);
+            const fs::path bin = f.Folder.Home() / "bin";
+            fs::create_directories(bin);
+            const fs::path opener = bin / "xdg-open";
+            if (c.script != nullptr) {
+                std::ofstream(opener) << c.script;
+                fs::permissions(opener, fs::perms::owner_all);
+            }
+            qputenv("PATH", QByteArray::fromStdString(bin.string()));
+            f.Compose(1, 0, "Taanda murd", "{6/8}");
+            f.Window.SpeedButtonUlNous->click();
+            const QString document = ToQString((f.Folder.Home() / "tasks.docx").string());
+            f.NextFile = document;
+            f.Window.MnEkspordiWordi1->trigger();
+            if (c.script != nullptr) {
+                // The fake opener was given the document.
+                const auto argument = [&opener] {
+                    std::ifstream called(opener.string() + ".called");
+                    std::string line;
+                    std::getline(called, line);
+                    return ToQString(line);
+                };
+                QTRY_COMPARE(argument(), document);
+            }
+            if (c.reported) {
+                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335]}, c.name);
+            } else {
+                QTest::qWait(300);  // time for xdg-open's end to be noticed
+                QVERIFY2(f.Errors().empty(), c.name);
+            }
+            QVERIFY2(QFileInfo(document).size() > 0, c.name);  // written all the same
+        }
+    }
+
+    void anEmptyListIsNotExported()
+    {
+        TeacherFixture f("exportempty");
+        int asked = 0;
+        f.Window.FileDialog = [&](TFormOpetajaMain::TFileDialogKind, const QString&) {
+            ++asked;
+            return f.NextFile;
+        };
+        const fs::path document = f.Folder.Home() / "empty.docx";
+        f.NextFile = ToQString(document.string());
+        f.Window.MnEkspordiWordi1->trigger();
+        QCOMPARE(asked, 0);
+        QVERIFY(!fs::exists(document));
+        QCOMPARE(f.Messages->Shown.size(), std::size_t(1));
+        QCOMPARE(f.Messages->Shown[0].Text, std::string(NothingToExportText));
+        QCOMPARE(f.Messages->Shown[0].DialogType, TMsgDlgType::Information);
     }
 };
 

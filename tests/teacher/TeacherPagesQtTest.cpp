@@ -1,6 +1,7 @@
 // The teacher window's helper pages offscreen: generated tasks and their
 // examples, parameter templates, file parameters with the password, and the
 // answer and solution preview.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,13 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
 
 #include "common/QtTestMain.h"
 #include "TeacherWindowFixture.h"
+#include "editor/ButtonPanel.h"
 #include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
 #include "files/TaskFile.h"
 #include "generators/RandomSource.h"
 #include "teacher/OpetajaMain.h"
@@ -54,6 +58,13 @@ struct PagesFixture : test::TeacherWindowFixture {
     }
 
     bool TabShown(QWidget* page) const { return Window.PageControl1->isTabVisible(Window.PageControl1->indexOf(page)); }
+
+    // The window in front, so that clicks and keys reach its widgets.
+    void Activate()
+    {
+        QApplication::setActiveWindow(&Window);
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+    }
 
 };
 
@@ -131,6 +142,109 @@ private slots:
         QVERIFY(opened[0].Problem != nullptr);
         QVERIFY(!opened[0].Record.InitialExpression.empty());
         QVERIFY(opened[0].Record.InitialExpression.find("§") == std::string::npos);
+    }
+
+    void parameetridFollowsTheExpressionAsItIsTyped()
+    {
+        PagesFixture f("typing");
+        f.Activate();
+        f.NewTask(36);  // the value of a polynomial: one box per letter
+        TFrameAvaldis* formula = f.Window.FrameAvaldisUlesanne;
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());
+        QTest::mouseClick(formula->ImageAvaldis(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(formula->hasFocus());
+        QTest::keyClicks(formula, "2+");
+        QCOMPARE(formula->Text(), std::string("2+"));
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());  // does not parse
+        QTest::keyClick(formula, 'a');
+        QCOMPARE(formula->Text(), std::string("2+a"));
+        QVERIFY(formula->hasFocus());
+        QVERIFY(f.Window.SpeedButtonParameetrid->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(formula, Qt::Key_Backspace);
+        QCOMPARE(formula->Text(), std::string());
+        QVERIFY(!f.Window.SpeedButtonParameetrid->isEnabled());
+    }
+
+    void choosingTheGeneratedKindBringsItsPageToTheFront()
+    {
+        PagesFixture f("kind");
+        f.Activate();
+        f.NewTask(5);
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        QVERIFY(f.Window.RadioButtonGen->isChecked());
+        QVERIFY(f.TabShown(f.Window.TabSheetJuhuslik));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
+        QVERIFY(f.Window.ListBoxJuhuslikLiikValik->count() > 0);  // the page was entered
+        QTest::mouseClick(f.Window.RadioButtonSis, Qt::LeftButton);
+        QVERIFY(!f.TabShown(f.Window.TabSheetJuhuslik));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+
+        // Opening a stored generated task shows the task page first.
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        f.Window.ListBoxJuhuslikLiikValik->setCurrentRow(0);
+        f.Window.SpeedButtonJuhNous->click();
+        f.Window.SpeedButtonUlNous->click();
+        QVERIFY(f.Errors().empty());
+        QTest::mouseDClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QVERIFY(f.TabShown(f.Window.TabSheetJuhuslik));
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->currentRow(), 0);
+    }
+
+    // With a two-line formula the task editor's box grows with it: the button
+    // panel under the formula keeps every row in view, the letter row too.
+    void theEditorPanelKeepsEveryRowInView()
+    {
+        struct Case {
+            const char* name;
+            QSize size;  // empty: the window's own default size
+            std::string expression;
+        };
+        const Case cases[] = {
+            {"fraction-default", {}, "{1/2}+x"},
+            {"system-default", {}, "x+y=5&x-y=1"},
+            {"fraction-1024x768", {1024, 768}, "{1/2}+x"},
+            {"system-1024x768", {1024, 768}, "x+y=5&x-y=1"},
+            {"tall-default", {}, "{x/{2/3}}+y=5&x-{y/3}=1"},  // the page scrolls
+        };
+        for (const Case& c : cases) {
+            test::TeacherWindowFixture f(c.name);
+            if (c.size.isValid())
+                f.Window.resize(c.size);
+            f.Window.show();
+            f.Window.SpeedButtonLisaClick();
+            f.Window.ComboBoxTeema->setCurrentIndex(4);
+            f.Window.ComboBoxTuup->setCurrentIndex(0);
+            TFrameAvaldis* formula = f.Window.FrameAvaldisUlesanne;
+            formula->SetText(c.expression);
+            formula->RedrawFormula(false);
+            QCoreApplication::processEvents();
+            f.Screenshot((std::string("teacher-editor-") + c.name + ".png").c_str());
+
+            TMyScrollBox* box = f.Window.ScrollBoxAvaldis;
+            QVERIFY2(formula->Picture().height() > 40, c.name);  // drawn on two lines
+            QVERIFY2(!box->verticalScrollBar()->isVisible(), c.name);
+            const QRect view = box->viewport()->rect();
+            TFrameNupud* panel = formula->Nupud();
+            QVERIFY2(panel != nullptr && panel->PanelNupud->isVisible(), c.name);
+            for (int k = 0; k < 10; ++k) {
+                for (TPanelButton button : {LetterButton(k), DigitButton(k)}) {
+                    const QWidget* widget = panel->Button(button);
+                    const QRect place(widget->mapTo(box->viewport(), QPoint(0, 0)), widget->size());
+                    QVERIFY2(widget->isVisible() && view.contains(place), c.name);
+                }
+            }
+            // The rest of the page follows below the box, within the window
+            // as long as it fits.
+            QWidget* page = f.Window.TabSheetUlesanne;
+            QVERIFY2(box->mapTo(page, QPoint(0, box->height())).y() <=
+                         f.Window.SpeedButtonParameetrid->mapTo(page, QPoint(0, 0)).y(),
+                     c.name);
+            const QWidget* nous = f.Window.SpeedButtonUlNous;
+            const QRect nousPlace(nous->mapTo(page, QPoint(0, 0)), nous->size());
+            QVERIFY2(std::string(c.name).rfind("tall", 0) == 0 || page->rect().contains(nousPlace), c.name);
+        }
     }
 
     void anExampleBecomesAnEnteredTask()

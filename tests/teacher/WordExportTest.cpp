@@ -5,9 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "DocxParts.h"
 #include "teacher/DocxWriter.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -29,78 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every entry of a zip file by name; empty when the file is no zip.
-std::map<std::string, std::string> ReadZip(const fs::path& path) {
-    std::map<std::string, std::string> entries;
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (archive == nullptr)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_file_t* file = nullptr;
-        if (zip_stat_index(archive, i, 0, &stat) != 0 || (file = zip_fopen_index(archive, i, 0)) == nullptr)
-            continue;
-        std::string data(stat.size, '\0');
-        if (zip_fread(file, data.data(), stat.size) == static_cast<zip_int64_t>(stat.size))
-            entries[stat.name] = data;
-        zip_fclose(file);
-    }
-    zip_close(archive);
-    return entries;
-}
+using test::ReadZip;
+using test::Relationships;
+using test::TParagraph;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// One paragraph of word/document.xml as the reader sees it.
-struct TParagraph {
-    std::string Style;
-    std::string Text;
-    std::vector<std::string> Pictures;  // relationship ids of the pictures
-    long long Width = 0;                // extent of the last picture, in EMU
-    long long Height = 0;
-};
-
 std::vector<TParagraph> Paragraphs(const std::string& documentXml) {
-    std::vector<TParagraph> paragraphs;
-    QXmlStreamReader xml(QByteArray::fromStdString(documentXml));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString name = xml.qualifiedName().toString();
-        const auto attribute = [&](const char* key) { return xml.attributes().value(key).toString().toStdString(); };
-        if (name == "w:p") {
-            paragraphs.emplace_back();
-        } else if (paragraphs.empty()) {
-            continue;
-        } else if (name == "w:pStyle") {
-            paragraphs.back().Style = attribute("w:val");
-        } else if (name == "w:t") {
-            paragraphs.back().Text += xml.readElementText().toStdString();
-        } else if (name == "a:blip") {
-            paragraphs.back().Pictures.push_back(attribute("r:embed"));
-        } else if (name == "wp:extent") {
-            paragraphs.back().Width = std::stoll(attribute("cx"));
-            paragraphs.back().Height = std::stoll(attribute("cy"));
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    std::string error;
+    std::vector<TParagraph> paragraphs = test::Paragraphs(documentXml, error);
+    EXPECT_EQ(error, "");
     return paragraphs;
-}
-
-// Relationship id -> target of word/_rels/document.xml.rels.
-std::map<std::string, std::string> Relationships(const std::string& relsXml) {
-    std::map<std::string, std::string> targets;
-    QXmlStreamReader xml(QByteArray::fromStdString(relsXml));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("Relationship"))
-            targets[xml.attributes().value("Id").toString().toStdString()] =
-                xml.attributes().value("Target").toString().toStdString();
-    }
-    return targets;
 }
 
 // A picture whose width tells which formula it was drawn for.
@@ -125,11 +65,13 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // An exporter whose opener records the paths it is asked to open.
+    // An exporter whose opener records the paths it is asked to open and,
+    // unless it opens them, tells that no program could.
     TWordExport Exporter(TFormulaRenderer renderer = StubPicture, bool opens = true) {
-        return TWordExport(std::move(renderer), [this, opens](const QString& path) {
+        return TWordExport(std::move(renderer), [this, opens](const QString& path, const TOpenFailed& failed) {
             opened_.push_back(path.toStdString());
-            return opens;
+            if (!opens)
+                failed();
         });
     }
     std::vector<std::string> Errors() const {
@@ -153,7 +95,7 @@ TEST_F(WordExportTest, WritesEveryTaskAsHeadingPictureAndTwoEmptyParagraphsThenO
         {"", "x^{2}-1=0"},
     };
     const fs::path path = dir_ / "ülesanded.docx";
-    EXPECT_EQ(Exporter().Export(tasks, QString::fromStdString(path.string())), TWordExportResult::Opened);
+    EXPECT_EQ(Exporter().Export(tasks, QString::fromStdString(path.string())), TWordExportResult::Written);
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(opened_, std::vector<std::string>{path.string()});
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
@@ -192,8 +134,10 @@ TEST_F(WordExportTest, WritesEveryTaskAsHeadingPictureAndTwoEmptyParagraphsThenO
     }
 }
 
-TEST_F(WordExportTest, AnEmptyListGivesAnEmptyDocumentAndNoMessage) {
-    EXPECT_EQ(Exporter().Export({}, Path("tühi.docx")), TWordExportResult::Opened);
+// The window refuses to export an empty list; the exporter itself still
+// makes a well-formed document of none.
+TEST_F(WordExportTest, NoTaskMakesAWellFormedEmptyDocument) {
+    EXPECT_EQ(Exporter().Export({}, Path("tühi.docx")), TWordExportResult::Written);
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(opened_.size(), 1u);
     auto parts = ReadZip(dir_ / "tühi.docx");
@@ -205,7 +149,7 @@ TEST_F(WordExportTest, TheListRendererDrawsEachFormulaIntoTheDocument) {
     const TFormulaRenderer renderer = TaskListFormulaRenderer();
     const QImage fraction = renderer("{1/2}+x");
     EXPECT_GT(fraction.height(), renderer("2+x").height()) << "a fraction is drawn two-dimensional";
-    ASSERT_EQ(Exporter(renderer).Export({{"Arvuta", "{1/2}+x"}}, Path("a.docx")), TWordExportResult::Opened);
+    ASSERT_EQ(Exporter(renderer).Export({{"Arvuta", "{1/2}+x"}}, Path("a.docx")), TWordExportResult::Written);
     auto parts = ReadZip(dir_ / "a.docx");
     const auto paragraphs = Paragraphs(parts["word/document.xml"]);
     ASSERT_EQ(paragraphs.size(), 4u);
@@ -221,7 +165,7 @@ TEST_F(WordExportTest, APictureWiderThanTheTextIsScaledToItsWidth) {
         image.fill(Qt::white);
         return image;
     };
-    ASSERT_EQ(Exporter(wide).Export({{"Lai", "x"}}, Path("lai.docx")), TWordExportResult::Opened);
+    ASSERT_EQ(Exporter(wide).Export({{"Lai", "x"}}, Path("lai.docx")), TWordExportResult::Written);
     const auto paragraphs = Paragraphs(ReadZip(dir_ / "lai.docx")["word/document.xml"]);
     ASSERT_EQ(paragraphs.size(), 4u);
     EXPECT_EQ(paragraphs[1].Width, TDocxWriter::kTextWidthPixels * TDocxWriter::kEmuPerPixel);
@@ -230,7 +174,7 @@ TEST_F(WordExportTest, APictureWiderThanTheTextIsScaledToItsWidth) {
 
 TEST_F(WordExportTest, FailuresAreReportedAndLeaveNoPartialDocument) {
     // No program opens the document: it is written all the same.
-    EXPECT_EQ(Exporter(StubPicture, false).Export({{"Ülesanne", "x"}}, Path("a.docx")), TWordExportResult::NotOpened);
+    EXPECT_EQ(Exporter(StubPicture, false).Export({{"Ülesanne", "x"}}, Path("a.docx")), TWordExportResult::Written);
     EXPECT_EQ(Errors(), std::vector<std::string>{MSG[335]});
     EXPECT_FALSE(ReadZip(dir_ / "a.docx").empty());
 
