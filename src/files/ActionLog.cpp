@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kolvik {
@@ -111,9 +112,16 @@ void AppendErrorsLog(const std::filesystem::path& path, std::string_view text) n
 void AppendErrorsLog(const std::filesystem::path& path, std::string_view text, const std::tm& time) noexcept
 {
     try {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        // Without O_NONBLOCK a pipe named like the log would hold the
+        // program until something reads it; only a regular file is written.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0)
             return;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return;
+        }
         std::string entry = LogDateTimeText(time);
         entry.append(CrLf);
         entry.append(text).append(CrLf).append(CrLf);

@@ -22,7 +22,7 @@ std::string LogDateTimeText(const std::tm& time);
 
 // Appends one entry to the log at `path`, stamped with the local time now
 // (or the given time), creating the file when needed. Every failure (the
-// file cannot be opened or written) is ignored.
+// file cannot be opened or written, or is not a regular file) is ignored.
 void AppendErrorsLog(const std::filesystem::path& path, std::string_view text) noexcept;
 void AppendErrorsLog(const std::filesystem::path& path, std::string_view text, const std::tm& time) noexcept;
 

@@ -57,6 +57,10 @@ void LoeYldParamsFailiStringist(std::string_view& text, TFileBlock& block)
     block.PerTaskSettings = TakeBlockInt(text, 0, 1);
     block.PasswordOff = TakeBlockInt(text, 0, 1);
     block.FilePassword = TakeBlockLine(text);
+    // A hash that cannot be checked as it stands, or would cost seconds and
+    // gigabytes per attempt, is a damaged file, not a wrong password.
+    if (IsPasswordHash(block.FilePassword) && !IsSoundPasswordHash(block.FilePassword))
+        throw EIncorrectYlsFail(BlockFault);
     block.TextForLearner = TakeBlockLine(text);
     block.TextForTeacher = TakeBlockLine(text);
 }

@@ -37,7 +37,8 @@ struct TFileBlock {
 // CR LF). A missing line end, a number line that is not a decimal integer or
 // a value outside its range (0..1; line 5 0..2, where -1, which older
 // versions wrote for "no mode chosen", is read as 0) raises EIncorrectYlsFail
-// with code 1; fields read before the fault keep their new values.
+// with code 1, and so does a password hash that is not sound
+// (IsSoundPasswordHash); fields read before the fault keep their new values.
 void LoeYldParamsFailiStringist(std::string_view& text, TFileBlock& block);
 
 // The ten lines, each ended by CR LF. An input mode outside 0..2 is written

@@ -29,10 +29,39 @@ bool TakeParameter(std::string_view& text, std::string_view key, std::uint64_t& 
     return true;
 }
 
-// Whether the hash's cost stays within the sensitive limits, so that a
-// crafted file cannot make the check take minutes or gigabytes.
-bool CostIsBounded(std::string_view stored)
+// A salt or hash part of the text form: unpadded base64, not empty.
+bool IsBase64Part(std::string_view part)
 {
+    if (part.empty())
+        return false;
+    for (const char c : part) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string HashPassword(std::string_view password)
+{
+    InitSodium();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), WrittenHashPasses,
+                              WrittenHashMemoryKiB * 1024, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw EInternalError("the password hash cannot be made");
+    return hash;
+}
+
+bool IsPasswordHash(std::string_view stored)
+{
+    return stored.starts_with(PasswordHashPrefix);
+}
+
+bool IsSoundPasswordHash(std::string_view stored)
+{
+    if (!IsPasswordHash(stored) || stored.size() >= crypto_pwhash_STRBYTES)
+        return false;
     std::string_view rest = stored.substr(PasswordHashPrefix.size());
     std::uint64_t version = 0, memoryKiB = 0, passes = 0, lanes = 0;
     if (!TakeParameter(rest, "v", version) || !rest.starts_with('$'))
@@ -44,34 +73,22 @@ bool CostIsBounded(std::string_view stored)
     if (!TakeParameter(rest, "t", passes) || !rest.starts_with(','))
         return false;
     rest.remove_prefix(1);
-    if (!TakeParameter(rest, "p", lanes))
+    if (!TakeParameter(rest, "p", lanes) || !rest.starts_with('$'))
         return false;
-    return memoryKiB <= crypto_pwhash_MEMLIMIT_SENSITIVE / 1024 && passes <= crypto_pwhash_OPSLIMIT_SENSITIVE &&
-           lanes == 1;
-}
-
-}  // namespace
-
-std::string HashPassword(std::string_view password)
-{
-    InitSodium();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw EInternalError("the password hash cannot be made");
-    return hash;
-}
-
-bool IsPasswordHash(std::string_view stored)
-{
-    return stored.starts_with(PasswordHashPrefix);
+    rest.remove_prefix(1);
+    const std::size_t dollar = rest.find('$');
+    if (dollar == std::string_view::npos || !IsBase64Part(rest.substr(0, dollar)) ||
+        !IsBase64Part(rest.substr(dollar + 1)))
+        return false;
+    return version == 19 && lanes == 1 && memoryKiB <= 2 * WrittenHashMemoryKiB &&
+           passes <= 2 * WrittenHashPasses;
 }
 
 bool PasswordMatches(std::string_view stored, std::string_view typed)
 {
     if (!IsPasswordHash(stored))
         return stored == typed;
-    if (stored.size() >= crypto_pwhash_STRBYTES || !CostIsBounded(stored))
+    if (!IsSoundPasswordHash(stored))
         return false;
     InitSodium();
     const std::string terminated(stored);  // the library reads a C string

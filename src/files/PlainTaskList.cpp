@@ -1,7 +1,10 @@
 #include "files/PlainTaskList.h"
 
+#include <array>
+
 #include "files/FileLines.h"
-#include "files/WholeFileText.h"
+#include "files/TextFileLines.h"
+#include "texts/keeled.h"
 #include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
 
@@ -12,16 +15,6 @@ namespace {
 constexpr int32_t TaskFault = 2;
 constexpr std::string_view Separator = "||";
 
-// The lines of the text, each taken without its CR LF.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::string_view line;
-    while (TakeLine(text, line))
-        lines.push_back(line);
-    return lines;
-}
-
 std::string BoxedParameters(const TTStrings& parameters)
 {
     std::string boxed;
@@ -31,6 +24,64 @@ std::string BoxedParameters(const TTStrings& parameters)
         boxed.append("?").append(parameter).append("?");
     }
     return boxed;
+}
+
+// The four lines of one task: text, problem type, parameters, expression.
+using TTaskLines = std::array<std::string, 4>;
+
+TTaskRecord RecordOf(const TTaskLines& lines)
+{
+    TTaskRecord record;
+    record.TaskText = lines[0];
+    const std::optional<int32_t> type = ParseDecimalInt(lines[1]);
+    if (!type || *type < 0 || *type > 60)
+        throw EIncorrectYlsFail(TaskFault);
+    record.ProblemType = *type;
+    record.SetParameterText(BoxedParameters(CutToParameters(lines[2])));
+    record.InitialExpression = lines[3];
+    return record;
+}
+
+TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
+{
+    TOpenedTask task{RecordOf(lines), nullptr};
+    try {
+        std::unique_ptr<TAvaldis> expression = ParseAvaldis(task.Record.InitialExpression);
+        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), CutToParameters(lines[2]));
+    } catch (...) {
+        throw EIncorrectYlsFail(TaskFault);
+    }
+    if (!task.Problem)
+        throw EIncorrectYlsFail(TaskFault);
+    return task;
+}
+
+// Reads the list four lines at a time with `next` (false when no line is
+// left) and hands every whole task to `take`; one to three lines left over
+// are ignored. Nothing but the current task's lines is held.
+template <class NextLine, class Take>
+void ForEachTask(NextLine next, Take take)
+{
+    TTaskLines lines;
+    for (;;) {
+        for (std::string& line : lines) {
+            if (!next(line))
+                return;
+        }
+        take(lines);
+    }
+}
+
+// A line source over a text whose every line ends with CR LF.
+auto LinesOf(std::string_view text)
+{
+    return [text](std::string& line) mutable {
+        std::string_view view;
+        if (!TakeLine(text, view))
+            return false;
+        line.assign(view);
+        return true;
+    };
 }
 
 }  // namespace
@@ -49,48 +100,31 @@ TTStrings CutToParameters(std::string_view text)
 
 std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text)
 {
-    const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<TTaskRecord> records;
-    records.reserve(lines.size() / 4);
-    for (std::size_t first = 0; first + 4 <= lines.size(); first += 4) {
-        TTaskRecord record;
-        record.TaskText = lines[first];
-        const std::optional<int32_t> type = ParseDecimalInt(lines[first + 1]);
-        if (!type || *type < 0 || *type > 60)
-            throw EIncorrectYlsFail(TaskFault);
-        record.ProblemType = *type;
-        record.SetParameterText(BoxedParameters(CutToParameters(lines[first + 2])));
-        record.InitialExpression = lines[first + 3];
-        records.push_back(std::move(record));
-    }
+    ForEachTask(LinesOf(text), [&](const TTaskLines& lines) { records.push_back(RecordOf(lines)); });
     return records;
 }
 
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening)
 {
-    const std::vector<std::string_view> lines = SplitLines(text);
-    std::vector<TTaskRecord> records = ParsePlainTaskList(text);
     std::vector<TOpenedTask> tasks;
-    tasks.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        TOpenedTask task{std::move(records[i]), nullptr};
-        try {
-            std::unique_ptr<TAvaldis> expression = ParseAvaldis(task.Record.InitialExpression);
-            TTStrings parameters = CutToParameters(lines[4 * i + 2]);
-            task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), std::move(parameters));
-        } catch (...) {
-            throw EIncorrectYlsFail(TaskFault);
-        }
-        if (!task.Problem)
-            throw EIncorrectYlsFail(TaskFault);
-        tasks.push_back(std::move(task));
-    }
+    ForEachTask(LinesOf(text), [&](const TTaskLines& lines) { tasks.push_back(OpenedTaskOf(lines, opening)); });
     return tasks;
 }
 
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening)
 {
-    return OpenPlainTaskList(ReadStringFromYlsFile(path), opening);
+    return OpenPlainTaskListFile(path, LanguageCodePage, opening);
+}
+
+std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
+                                               const TTaskOpening& opening)
+{
+    TTextFileLines file(path, codePage);
+    std::vector<TOpenedTask> tasks;
+    ForEachTask([&file](std::string& line) { return file.Next(line); },
+                [&](const TTaskLines& lines) { tasks.push_back(OpenedTaskOf(lines, opening)); });
+    return tasks;
 }
 
 }  // namespace kolvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,8 +33,14 @@ std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 // raises EIncorrectYlsFail with code 2.
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
 
-// Reads the file at `path` (ReadStringFromYlsFile, so EInOutError when it
-// cannot be read) and opens it with OpenPlainTaskList.
+// Opens the list in the file at `path` as OpenPlainTaskList would open its
+// whole text (ReadStringFromYlsFile), but in one pass over the file, one task
+// at a time: the memory it takes grows with the tasks it opens, and a bad
+// task is refused before the rest of the file is read. EInOutError when the
+// file cannot be read (TTextFileLines), in the current language's code page
+// unless one is given.
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
+std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
+                                               const TTaskOpening& opening = {});
 
 }  // namespace kolvik

@@ -2,11 +2,12 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
+
+#include "files/AtomicFile.h"
+#include "files/ReadableFile.h"
 
 namespace kolvik {
 
@@ -26,29 +27,31 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
+// The form under which section and key names are matched.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
+    return folded;
+}
+
+// Whether the file was changed so lately that another change in the same
+// tick of the file system's clock would leave the same time stamp.
+bool ChangedLately(const timespec& modified) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - modified.tv_sec < 2;
 }
 
 bool HasLineEnd(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// Whether an existing file or folder carries a write permission bit. The
-// superuser may write anything, but a settings file or folder whose write
-// bits are all off is meant to stay as it is, so it is honoured for anyone.
+// Whether an existing folder carries a write permission bit. The superuser
+// may write anything, but a folder whose write bits are all off is meant to
+// stay as it is, so it is honoured for anyone (WriteFileAtomically does the
+// same for the file itself).
 bool HasWriteBit(const fs::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -61,36 +64,52 @@ bool HasWriteBit(const fs::path& path) {
 
 TSettingsFile::TSettingsFile(fs::path path) : path_(std::move(path)) {}
 
-bool TSettingsFile::Load(Content& content) const {
-    content.clear();
-    std::error_code error;
-    const fs::file_status status = fs::status(path_, error);
-    if (status.type() == fs::file_type::not_found) {
-        return true;
+bool TSettingsFile::Stamp::Same(const Stamp& b) const {
+    return exists == b.exists && device == b.device && inode == b.inode && size == b.size &&
+           modified.tv_sec == b.modified.tv_sec && modified.tv_nsec == b.modified.tv_nsec &&
+           changed.tv_sec == b.changed.tv_sec && changed.tv_nsec == b.changed.tv_nsec;
+}
+
+TSettingsFile::Stamp TSettingsFile::StampOf(const struct stat& info) {
+    return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+TSettingsFile::Section& TSettingsFile::Content::SectionNamed(std::string_view name) {
+    const auto [found, added] = index.try_emplace(Folded(name), sections.size());
+    if (added) {
+        sections.push_back(Section{std::string(name), {}, {}});
     }
-    if (error || status.type() != fs::file_type::regular) {
-        return false;
+    return sections[found->second];
+}
+
+void TSettingsFile::Content::Set(Section& section, std::string_view key, std::string_view value) {
+    const auto [found, added] = section.keys.try_emplace(Folded(key), section.entries.size());
+    if (added) {
+        section.entries.emplace_back(std::string(key), std::string(value));
+    } else {
+        section.entries[found->second].second = std::string(value);
     }
-    const std::uintmax_t size = fs::file_size(path_, error);
-    if (error || size > MaxFileSize) {
-        return false;
+}
+
+const std::string* TSettingsFile::Content::Find(const std::string& section, const std::string& key) const {
+    const auto s = index.find(Folded(section));
+    if (s == index.end()) {
+        return nullptr;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || text.size() > MaxFileSize) {
-        return false;
-    }
+    const Section& found = sections[s->second];
+    const auto k = found.keys.find(Folded(key));
+    return k == found.keys.end() ? nullptr : &found.entries[k->second].second;
+}
+
+void TSettingsFile::Parse(std::string_view text, Content& content) {
     Section* current = nullptr;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view line = Trim(std::string_view(text).substr(pos, end - pos));
+        const std::string_view line = Trim(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size() && text[pos] == '\r') ++pos;
         if (pos < text.size() && text[pos] == '\n') ++pos;
@@ -100,21 +119,8 @@ bool TSettingsFile::Load(Content& content) const {
         }
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            if (close == std::string_view::npos) {
-                current = nullptr;
-                continue;
-            }
-            const std::string_view name = Trim(line.substr(1, close - 1));
-            current = nullptr;
-            for (Section& section : content) {
-                if (SameName(section.name, name)) {
-                    current = &section;
-                }
-            }
-            if (current == nullptr) {
-                content.push_back(Section{std::string(name), {}});
-                current = &content.back();
-            }
+            current = close == std::string_view::npos ? nullptr
+                                                      : &content.SectionNamed(Trim(line.substr(1, close - 1)));
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -122,24 +128,58 @@ bool TSettingsFile::Load(Content& content) const {
             continue;
         }
         const std::string_view key = Trim(line.substr(0, equals));
-        const std::string_view value = Trim(line.substr(equals + 1));
-        bool replaced = false;
-        for (auto& entry : current->entries) {
-            if (SameName(entry.first, key)) {
-                entry.second = std::string(value);
-                replaced = true;
-            }
-        }
-        if (!replaced && !key.empty()) {
-            current->entries.emplace_back(std::string(key), std::string(value));
+        if (!key.empty()) {
+            content.Set(*current, key, Trim(line.substr(equals + 1)));  // a repeated key: the last one counts
         }
     }
-    return true;
 }
 
-bool TSettingsFile::Save(const Content& content) const {
+const TSettingsFile::Content* TSettingsFile::Current() const {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            cached_ = false;
+            return nullptr;
+        }
+        // No file yet: no values.
+        content_ = Content();
+        stamp_ = Stamp();
+        cached_ = true;
+        return &content_;
+    }
+    if (cached_ && StampOf(info).Same(stamp_)) {
+        return &content_;
+    }
+    cached_ = false;
+    if (!S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > MaxFileSize) {
+        return nullptr;
+    }
+    try {
+        TReadableFile file(path_);
+        std::string text;
+        char buffer[65536];
+        while (const std::size_t got = file.Read(buffer, sizeof buffer)) {
+            if (text.size() + got > MaxFileSize) {
+                return nullptr;
+            }
+            text.append(buffer, got);
+        }
+        Content parsed;
+        Parse(text, parsed);
+        content_ = std::move(parsed);
+        // The state seen when the file was opened: a change made while it
+        // was read gives another state, and the file is read again.
+        stamp_ = StampOf(file.Info());
+        cached_ = !ChangedLately(stamp_.modified);
+        return &content_;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool TSettingsFile::Save(const Content& content) {
     std::string text;
-    for (const Section& section : content) {
+    for (const Section& section : content.sections) {
         text += "[" + section.name + "]\r\n";
         for (const auto& [key, value] : section.entries) {
             text += key + "=" + value + "\r\n";
@@ -150,52 +190,25 @@ bool TSettingsFile::Save(const Content& content) const {
     const fs::path folder = path_.parent_path();
     if (!folder.empty()) {
         fs::create_directories(folder, error);
-    }
-    if (!HasWriteBit(path_) || (!folder.empty() && !HasWriteBit(folder))) {
-        return false;
-    }
-    // Written beside the file and renamed over it, so that a full disk or a
-    // crash never leaves a half-written settings file.
-    fs::path temp = path_;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, error);
+        if (!HasWriteBit(folder)) {
             return false;
         }
     }
-    fs::rename(temp, path_, error);
-    if (error) {
-        fs::remove(temp, error);
+    cached_ = false;
+    try {
+        // A full disk or a crash never leaves a half-written settings file,
+        // and a read-only one is not replaced.
+        WriteFileAtomically(path_, text);
+    } catch (const std::exception&) {
         return false;
     }
-    return true;
-}
-
-const std::string* TSettingsFile::Find(const Content& content, const std::string& section,
-                                       const std::string& key) {
-    for (const Section& s : content) {
-        if (!SameName(s.name, section)) {
-            continue;
-        }
-        for (const auto& entry : s.entries) {
-            if (SameName(entry.first, key)) {
-                return &entry.second;
-            }
-        }
-    }
-    return nullptr;
+    return true;  // read again at the next lookup
 }
 
 std::string TSettingsFile::ReadString(const std::string& section, const std::string& key,
                                       const std::string& def) const {
-    Content content;
-    Load(content);
-    const std::string* value = Find(content, section, key);
+    const Content* content = Current();
+    const std::string* value = content != nullptr ? content->Find(section, key) : nullptr;
     return value != nullptr ? *value : def;
 }
 
@@ -227,31 +240,12 @@ bool TSettingsFile::WriteString(const std::string& section, const std::string& k
         trimmedKey.front() == ';') {
         return false;
     }
-    Content content;
-    if (!Load(content)) {
+    const Content* current = Current();
+    if (current == nullptr) {
         return false;  // never replace a file that could not be read
     }
-    Section* target = nullptr;
-    for (Section& s : content) {
-        if (SameName(s.name, section)) {
-            target = &s;
-        }
-    }
-    if (target == nullptr) {
-        content.push_back(Section{section, {}});
-        target = &content.back();
-    }
-    const std::string stored(Trim(value));
-    bool replaced = false;
-    for (auto& entry : target->entries) {
-        if (SameName(entry.first, trimmedKey)) {
-            entry.second = stored;
-            replaced = true;
-        }
-    }
-    if (!replaced) {
-        target->entries.emplace_back(std::string(trimmedKey), stored);
-    }
+    Content content = *current;
+    content.Set(content.SectionNamed(section), trimmedKey, Trim(value));
     return Save(content);
 }
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,11 +15,17 @@ namespace kolvik {
 // holding "key=value" lines. Section and key names match without regard to
 // ASCII case; values are UTF-8 text, integers in decimal, booleans 1 and 0.
 //
-// Every read looks at the file as it is on disk now, and every write reads
-// the file, changes the one value and writes the whole file back at once, so
-// the two programs, which share the file, never undo each other's keys.
-// Nothing here throws: a failed read gives the default, a failed write
-// returns false and leaves the file as it was.
+// Every read answers from the file as it is on disk now, and every write
+// takes the file as it is now, changes the one value and writes the whole
+// file back at once (WriteFileAtomically), so the two programs, which share
+// the file, never undo each other's keys. The file is parsed once and kept
+// with an index of its sections and keys; it is parsed again only when the
+// file on disk has changed (another size, time or file), so a lookup costs
+// one look at the file's attributes. A file changed within the last two
+// seconds is read again at every lookup: the file system's clock is too
+// coarse to tell two changes made in one tick apart. Nothing here throws: a failed read gives
+// the default, a failed write returns false and leaves the file as it was.
+// One object serves one thread.
 class TSettingsFile {
 public:
     explicit TSettingsFile(std::filesystem::path path);
@@ -46,19 +55,42 @@ public:
     static constexpr std::uintmax_t MaxFileSize = 1024 * 1024;
 
 private:
+    // Names are matched by their ASCII lower-case form.
     struct Section {
         std::string name;
-        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::pair<std::string, std::string>> entries;  // in file order
+        std::unordered_map<std::string, std::size_t> keys;         // lower-case key -> entry
     };
-    using Content = std::vector<Section>;
+    struct Content {
+        std::vector<Section> sections;                         // in file order
+        std::unordered_map<std::string, std::size_t> index;  // lower-case name -> section
 
-    // False when the file exists but cannot be read (then `content` is empty).
-    bool Load(Content& content) const;
-    bool Save(const Content& content) const;
-    static const std::string* Find(const Content& content, const std::string& section,
-                                   const std::string& key);
+        Section& SectionNamed(std::string_view name);  // added at the end when missing
+        void Set(Section& section, std::string_view key, std::string_view value);
+        const std::string* Find(const std::string& section, const std::string& key) const;
+    };
+    // What tells one state of the file on disk from another.
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified {};
+        timespec changed {};
+        bool Same(const Stamp& other) const;
+    };
+    static Stamp StampOf(const struct stat& info);
+
+    // The file's content as it is on disk now, parsed again only when it has
+    // changed; nullptr when the file exists but cannot be read.
+    const Content* Current() const;
+    static void Parse(std::string_view text, Content& content);
+    bool Save(const Content& content);
 
     std::filesystem::path path_;
+    mutable bool cached_ = false;  // content_ may answer while the file keeps stamp_
+    mutable Stamp stamp_;
+    mutable Content content_;
 };
 
 }  // namespace kolvik

@@ -85,7 +85,12 @@ std::string WithByteOrderMark(std::string_view text)
 std::string DecodeFileBytes(std::string_view bytes, std::uint16_t codePage)
 {
     if (bytes.starts_with(Utf8ByteOrderMark))
-        return TablesOf(Utf8CodePage).Decoder.Decode(bytes.substr(Utf8ByteOrderMark.size()));
+        return DecodeCodePageBytes(bytes.substr(Utf8ByteOrderMark.size()), Utf8CodePage);
+    return DecodeCodePageBytes(bytes, codePage);
+}
+
+std::string DecodeCodePageBytes(std::string_view bytes, std::uint16_t codePage)
+{
     return TablesOf(codePage).Decoder.Decode(bytes);
 }
 

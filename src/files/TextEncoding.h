@@ -18,6 +18,10 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // the code page (the built-in 1257 when the system does not know it). A
 // byte that means nothing in its encoding becomes U+FFFD.
 std::string DecodeFileBytes(std::string_view bytes, std::uint16_t codePage);
+// The bytes as UTF-8 text in the code page (65001: UTF-8) as they stand,
+// without looking for a byte-order mark: a piece of a file whose encoding is
+// already known.
+std::string DecodeCodePageBytes(std::string_view bytes, std::uint16_t codePage);
 
 // UTF-8 text as the bytes of a file: in the code page when it can hold every
 // character of the text (the built-in 1257 when the system does not know the

@@ -1,11 +1,8 @@
 #include "files/WholeFileText.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "files/ReadableFile.h"
 #include "files/TextEncoding.h"
 #include "texts/keeled.h"
 
@@ -23,42 +20,31 @@ namespace {
 
 std::string ReadFileBytes(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail("cannot open", path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        Fail("cannot read", path, errno);
-    if (!S_ISREG(info.st_mode))
-        Fail("not a regular file:", path, 0);
-    if (static_cast<unsigned long long>(info.st_size) > MaxWholeFileSize)
+    TReadableFile file(path);
+    if (static_cast<unsigned long long>(file.Info().st_size) > MaxWholeFileSize)
         Fail("file too large:", path, 0);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.Info().st_size));
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail("cannot read", path, errno);
-        }
-        if (got == 0)
-            break;
-        if (bytes.size() + static_cast<std::size_t>(got) > MaxWholeFileSize)
+    while (const std::size_t got = file.Read(buffer, sizeof buffer)) {
+        if (bytes.size() + got > MaxWholeFileSize)
             Fail("file too large:", path, 0);  // it grew while being read
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        bytes.append(buffer, got);
     }
     return bytes;
 }
 
 std::string NormalizeLineEnds(std::string_view text)
 {
+    // Sized exactly first: a text of lone LFs doubles, and growing by steps
+    // would hold the old and the new buffer at once.
+    std::size_t size = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++size;
+    }
     std::string result;
-    result.reserve(text.size() + 2);
+    result.reserve(size + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
@@ -83,7 +69,9 @@ std::string ReadStringFromYlsFile(const std::filesystem::path& path)
 
 std::string ReadStringFromYlsFile(const std::filesystem::path& path, std::uint16_t codePage)
 {
-    return NormalizeLineEnds(DecodeFileBytes(ReadFileBytes(path), codePage));
+    // The bytes are freed before the line ends are normalised.
+    const std::string text = DecodeFileBytes(ReadFileBytes(path), codePage);
+    return NormalizeLineEnds(text);
 }
 
 void WriteStringToYlsFile(const std::filesystem::path& path, std::string_view text)

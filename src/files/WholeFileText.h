@@ -23,7 +23,8 @@ public:
 inline constexpr std::uintmax_t MaxWholeFileSize = 64 * 1024 * 1024;
 
 // The bytes of a file; EInOutError when it is missing, is not a regular
-// file, is larger than MaxWholeFileSize or cannot be read.
+// file (a pipe or a device is refused without waiting on it, TReadableFile),
+// is larger than MaxWholeFileSize or cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // The text with CR LF, a lone LF and a lone CR all taken as a line end and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/FilesTestSupport.h"
+#include "files/PasswordHash.h"
 #include "model/Exception.h"
 #include "model/FileExceptions.h"
 
@@ -116,6 +117,25 @@ TEST(FileBlock, PasswordLineHoldsAHashOrNothing)
     read = ReadBlock(saved);
     EXPECT_TRUE(read.FilePassword.starts_with("$argon2id$"));
     EXPECT_TRUE(read.PasswordAccepted("saladus"));
+}
+
+// A hash that would cost a gigabyte and seconds per attempt, or that is
+// broken, makes the file damaged instead of refusing every password.
+TEST(FileBlock, AnUnsoundPasswordHashIsADamagedBlock)
+{
+    std::vector<std::string> lines = Valid;
+    lines[6] = "0";
+    for (const std::string& stored :
+         {std::string("$argon2id$v=19$m=1048576,t=4,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaA"),
+          std::string("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA")}) {
+        lines[7] = stored;
+        EXPECT_EQ(BlockFault(Lines(lines)), 1) << stored;
+        lines[6] = "1";  // also where the file asks for no password
+        EXPECT_EQ(BlockFault(Lines(lines)), 1) << stored;
+        lines[6] = "0";
+    }
+    lines[7] = HashPassword("kala");
+    EXPECT_EQ(BlockFault(Lines(lines)), 0);
 }
 
 TEST(FileBlock, AnEmptyClearTextPasswordAcceptsTheEmptyPassword)

@@ -28,7 +28,7 @@ std::unique_ptr<Record> ReadBack(const std::string& text, const std::string& nex
 
 TEST(LearnerRecords, EveryKindReadsBackToTheSameLinesWithItsLength)
 {
-    const TSolutionFile file = ParseSolutionFile(FullSolution());
+    const TSolutionFile file = FullSolutionFile();
     // Lines per error kind 0..9 and per help kind 0..7.
     const std::size_t errorLines[] = {9, 12, 14, 10, 9, 16, 18, 14, 10, 11};
     const std::size_t helpLines[] = {11, 12, 12, 16, 17, 14, 12, 15};
@@ -53,7 +53,7 @@ TEST(LearnerRecords, EveryKindReadsBackToTheSameLinesWithItsLength)
 
 TEST(LearnerRecords, RecordsMadeWhileNoTaskWasActiveReadBack)
 {
-    const TSolutionFile file = ParseSolutionFile(FullSolution());
+    const TSolutionFile file = FullSolutionFile();
     const auto& marking = dynamic_cast<const TUserEditorSelectError&>(*file.Errors[1]);
     EXPECT_EQ(marking.ProblemId, -1);
     EXPECT_EQ(marking.GetTaskIndex(), -1);
@@ -108,7 +108,7 @@ TEST(LearnerRecords, NewRecordsTakeTheLanguageAndTheTimeAndKeepThemThroughTheFil
 TEST(LearnerRecords, ErrorCategoriesOfTheFixture)
 {
     InitErrorCategoryTable();
-    const TSolutionFile file = ParseSolutionFile(FullSolution());
+    const TSolutionFile file = FullSolutionFile();
     std::vector<int32_t> categories;
     for (const auto& error : file.Errors)
         categories.push_back(error->ErrorCategory());

@@ -23,7 +23,7 @@ class RecordCountsTest : public ::testing::Test {
 protected:
     void SetUp() override { InitErrorCategoryTable(); }
 
-    TSolutionFile file = ParseSolutionFile(FullSolution());
+    TSolutionFile file = FullSolutionFile();
 };
 
 TEST_F(RecordCountsTest, ErrorCountersByCategoryAndTask)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+
 #include "TempFolder.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
@@ -87,6 +92,77 @@ TEST(SettingsFileTest, UnreadableOrHugeFileIsNeverReplaced) {
     EXPECT_EQ(big.ReadString("Keel", "Last", "-"), "-");
     EXPECT_FALSE(big.WriteString("Keel", "Last", "b.mes"));
     EXPECT_EQ(std::filesystem::file_size(path), TSettingsFile::MaxFileSize + 20);
+}
+
+// Sets the file's modification time `seconds` into the past.
+void Age(const std::filesystem::path& path, int seconds) {
+    timespec times[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Lookups answer from the file as it is on disk: a file just written (whose
+// changes the clock cannot tell apart) and an older one, parsed once, alike
+// see every change made by another program, in place or by a new file.
+TEST(SettingsFileTest, LookupsFollowEveryChangeOfTheFile) {
+    test::TempFolder dir;
+    const auto path = dir.Path() / "kolvik.ini";
+    TSettingsFile ini(path);
+    TSettingsFile other(path);
+    for (const int age : {0, 100}) {
+        SCOPED_TRACE(age);
+        WriteFile(path, "[Keel]\r\nLast=a.mes\r\n");
+        Age(path, age);
+        EXPECT_EQ(ini.ReadString("Keel", "Last", "-"), "a.mes");
+        WriteFile(path, "[Keel]\r\nLast=b.mes\r\n");  // in place, the same size
+        Age(path, age + 1);
+        EXPECT_EQ(ini.ReadString("Keel", "Last", "-"), "b.mes");
+        ASSERT_TRUE(other.WriteString("Keel", "Last", "c.mes"));
+        Age(path, age);
+        EXPECT_EQ(ini.ReadString("Keel", "Last", "-"), "c.mes");
+        std::filesystem::remove(path);
+        EXPECT_EQ(ini.ReadString("Keel", "Last", "-"), "-");
+    }
+}
+
+// A file of many sections: each name found, whatever its case, a repeated
+// section merged and its repeated key's last value kept.
+TEST(SettingsFileTest, ManySectionsAreFoundByName) {
+    test::TempFolder dir;
+    const auto path = dir.Path() / "kolvik.ini";
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        text += "[S" + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\n";
+    }
+    WriteFile(path, text + "[s7]\r\nkey=last\r\nOther=1\r\n");
+    Age(path, 100);
+    TSettingsFile ini(path);
+    EXPECT_EQ(ini.ReadString("S0", "Key", "-"), "0");
+    EXPECT_EQ(ini.ReadString("s19999", "KEY", "-"), "19999");
+    EXPECT_EQ(ini.ReadString("S7", "Key", "-"), "last");
+    EXPECT_EQ(ini.ReadInteger("S7", "other", 0), 1);
+    EXPECT_EQ(ini.ReadString("S20000", "Key", "-"), "-");
+    EXPECT_EQ(ini.ReadString("S1", "Missing", "-"), "-");
+    ASSERT_TRUE(ini.WriteString("S19999", "Key", "x"));
+    EXPECT_EQ(ini.ReadString("S19999", "Key", "-"), "x");
+    const std::string written = ReadFile(path);  // in the order read, one section per name
+    EXPECT_TRUE(written.starts_with("[S0]\r\nKey=0\r\n\r\n[S1]\r\n"));
+    EXPECT_NE(written.find("\r\n[S7]\r\nKey=last\r\nOther=1\r\n\r\n[S8]\r\n"), std::string::npos);
+    EXPECT_TRUE(written.ends_with("\r\n[S19999]\r\nKey=x\r\n\r\n"));
+}
+
+// The file is saved by the same atomic writer as the task files: the
+// leftover of a save that was cut off is replaced by the next one.
+TEST(SettingsFileTest, WritesGoThroughTheAtomicWriter) {
+    test::TempFolder dir;
+    const auto path = dir.Path() / "kolvik.ini";
+    WriteFile(dir.Path() / ".kolvik.ini.kolvik-save", "[Keel]\r\nLa");
+    TSettingsFile ini(path);
+    ASSERT_TRUE(ini.WriteString("Keel", "Last", "a.mes"));
+    EXPECT_EQ(ReadFile(path), "[Keel]\r\nLast=a.mes\r\n\r\n");
+    EXPECT_EQ(dir.FileCount(), 1u);
 }
 
 TEST(SettingsFileTest, KeysOfWindowsAndPanels) {

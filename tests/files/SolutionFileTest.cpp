@@ -58,11 +58,17 @@ struct TFixtureLines {
     std::vector<std::size_t> Helps;
 };
 
-TEST(SolutionFile, TheFixtureReadsAndWritesBackToTheSameText)
+// The fixture is read by the real reader and written back by the real
+// writer to the same bytes.
+TEST(SolutionFile, TheFixtureReadsAndWritesBackToTheSameBytes)
 {
-    const std::string text = FullSolution();
-    const TSolutionFile file = ParseSolutionFile(text);
-    EXPECT_EQ(SolutionFileText(file), text);
+    const TSolutionFile file = FullSolutionFile();
+    EXPECT_EQ(SolutionFileText(file), FullSolution());
+    TempFolder folder;
+    WriteSolutionFile(folder / "back.lah", file);
+    EXPECT_EQ(ReadFile(folder / "back.lah"), ReadFile(FullSolutionPath()));
+
+    EXPECT_EQ(file.Block.TextForLearner, "Tere, õpilane!||");  // decoded from code page 1257
 
     EXPECT_EQ(file.YlsFileName, "C:\\Kool\\harjutus.yls");
     EXPECT_EQ(file.SolverName, "Mari Maasikas");
@@ -96,7 +102,7 @@ TEST(SolutionFile, TheFixtureReadsAndWritesBackToTheSameText)
 TEST(SolutionFile, OtherLineFormsReadAndWriteInTheStoredForm)
 {
     const std::string text = FullSolution();
-    const TFixtureLines at(ParseSolutionFile(text));
+    const TFixtureLines at(FullSolutionFile());
     // A time with "." reads like one with ","; a negative top other than -1
     // gives no step; text after the last help record is ignored.
     std::string changed = WithLine(text, at.Tasks[0], "46096.5") + "left over\r\n";
@@ -109,7 +115,7 @@ TEST(SolutionFile, OtherLineFormsReadAndWriteInTheStoredForm)
 
 TEST(SolutionFile, TheWorkIsSavedWithoutThePassword)
 {
-    TSolutionFile file = ParseSolutionFile(FullSolution());
+    TSolutionFile file = FullSolutionFile();
     file.Block.SetPassword("saladus");
     const std::vector<std::string> lines = SplitLines(SolutionFileText(file));
     EXPECT_EQ(lines[6], "0");  // the block's own setting stays
@@ -123,7 +129,7 @@ TEST(SolutionFile, SavingReplacesTheFileWhole)
 {
     TempFolder folder;
     const std::string path = folder / "töö.lah";
-    TSolutionFile file = ParseSolutionFile(FullSolution());
+    TSolutionFile file = FullSolutionFile();
     WriteSolutionFile(path, file);
     file.SolverName = "Jaan Tamm";
     WriteSolutionFile(path, file);
@@ -137,7 +143,7 @@ TEST(SolutionFile, SavingReplacesTheFileWhole)
 
 TEST(SolutionFile, ReopenedTasksBuildTheirProblemsWithoutGeneratingAgain)
 {
-    TSolutionFile file = ParseSolutionFile(FullSolution());
+    TSolutionFile file = FullSolutionFile();
     TTaskOpening opening;
     opening.Generate = [](int32_t, int32_t) -> std::string {
         ADD_FAILURE() << "a reopened task is generated again";
@@ -176,7 +182,7 @@ struct TDamage {
 TEST(SolutionFile, DamagedFilesAreRefusedWithTheSolutionFileFault)
 {
     const std::string text = FullSolution();
-    const TFixtureLines at(ParseSolutionFile(text));
+    const TFixtureLines at(FullSolutionFile());
     const std::size_t e1 = at.Errors[1], e2 = at.Errors[2], e5 = at.Errors[6], e6 = at.Errors[7],
                       e7 = at.Errors[8];
     const std::size_t h0 = at.Helps[0], h1 = at.Helps[1], h2 = at.Helps[3], h3 = at.Helps[4], h4 = at.Helps[6],

@@ -4,15 +4,31 @@
 #include <vector>
 
 #include "files/FilesTestSupport.h"
+#include "files/SolutionFile.h"
+#include "files/WholeFileText.h"
 
 namespace kolvik::testing_files {
 
-// The fixture of a whole solution file: three tasks (solved, unsolved with
-// steps of rules 6, 53, 33 and 36, a generated one never started), an error
-// record of every kind and a help record of every kind.
+// The fixture of a whole solution file, in the built-in code page 1257 as
+// the program writes it: three tasks (solved, unsolved with steps of rules 6,
+// 53, 33 and 36, a generated one never started), an error record of every
+// kind and a help record of every kind.
+inline std::string FullSolutionPath()
+{
+    return Fixture("solution-full.lah");
+}
+
+// The fixture as the program reads it.
+inline TSolutionFile FullSolutionFile()
+{
+    return ReadSolutionFile(FullSolutionPath());
+}
+
+// The fixture's text as the solution-file reader gets it from the file
+// (decoded, line ends as read), for tests that change single lines of it.
 inline std::string FullSolution()
 {
-    return ReadFile(Fixture("solution-full.lah"));
+    return ReadStringFromLahFile(FullSolutionPath());
 }
 
 // The text's lines without their CR LF.

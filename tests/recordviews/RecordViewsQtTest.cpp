@@ -2,7 +2,6 @@
 // counters, the filtered lists with the details of every record kind, and
 // the statistics.
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,11 +78,7 @@ private slots:
     void initTestCase()
     {
         InitErrorCategoryTable();
-        // The fixture's texts are UTF-8 without a byte-order mark: parsed as
-        // they stand, so that the window texts read right in the screenshots.
-        QFile lah(KOLVIK_TEST_DATA "/files/solution-full.lah");
-        QVERIFY(lah.open(QIODevice::ReadOnly));
-        file_ = ParseSolutionFile(lah.readAll().toStdString());
+        file_ = ReadSolutionFile(KOLVIK_TEST_DATA "/files/solution-full.lah");
         QCOMPARE(file_.Tasks.size(), std::size_t{3});
         // Records of every kind, in kind order.
         QCOMPARE(file_.Errors.size(), std::size_t{11});
