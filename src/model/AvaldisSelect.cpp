@@ -50,6 +50,15 @@ std::string MarkedText(const TAvaldis& node, TSelection selection)
     return text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
 }
 
+// Something other than a sign or an operator is marked inside node before
+// the position end.
+bool MarksAnOperandBefore(const TAvaldis& node, int64_t end)
+{
+    const TAvaldisRefs marked = node.GetSelected();
+    return std::any_of(marked.begin(), marked.end(),
+                       [end](const TAvaldis* n) { return n->EndPos <= end && !n->Is<TMark>(); });
+}
+
 void MarkBoth(TAvaldis& node, TAvaldis* a, TAvaldis* b)
 {
     if (a && b && a->Selected && b->Selected) {
@@ -100,6 +109,7 @@ void TAvaldisContainer::SelectOverlapping(TSelection selection)
         return;
     }
     const TAvaldised& children = Children();
+    bool earlier = false;  // the stretch covers an earlier child
     for (size_t i = 0; i < children.size(); ++i) {
         TAvaldis* child = children[i].get();
         if (!child || child->StartPos >= selection.End || child->EndPos <= selection.Start) {
@@ -107,6 +117,13 @@ void TAvaldisContainer::SelectOverlapping(TSelection selection)
         }
         SelectChild(*child, TSelection{std::max(child->StartPos, selection.Start),
                                        std::min(child->EndPos, selection.End)});
+        // A stretch that comes in from an earlier child and stops inside this
+        // one takes its operands apart from the rest of it: 2+3 in 2+3*4 (the
+        // product binds first). Only a sign or operator may be taken alone.
+        if (earlier && selection.End < child->EndPos && MarksAnOperandBefore(*child, selection.End)) {
+            throw ESelectException();
+        }
+        earlier = true;
         // A marked operand takes the sign or operator written before it.
         if (child->Selected && i > 0 && children[i - 1] && children[i - 1]->Is<TMark>()) {
             children[i - 1]->Selected = true;

@@ -51,6 +51,11 @@ void TSessionRecordAdapter::Help(std::unique_ptr<TUserHelp> record)
         helps_(std::move(record));
 }
 
+void TSessionRecordAdapter::AddEditorSelectError(const TEditorSelectErrorRecord& r)
+{
+    Error(std::make_unique<TUserEditorSelectError>(ErrorFields(r), r.Expression, r.Selections, r.ErrorPosition));
+}
+
 void TSessionRecordAdapter::AddRuleSelectError(const TRuleSelectErrorRecord& r)
 {
     Error(std::make_unique<TUserRuleSelectError>(ErrorFields(r), r.Expression, r.Selections, r.WrongSelectionIndex,

@@ -20,6 +20,7 @@ public:
     // An empty target drops the records of its family.
     TSessionRecordAdapter(TErrorTarget errors, THelpTarget helps);
 
+    void AddEditorSelectError(const TEditorSelectErrorRecord& record) override;
     void AddRuleSelectError(const TRuleSelectErrorRecord& record) override;
     void AddIncorrectRuleError(const TIncorrectRuleErrorRecord& record) override;
     void AddArithmError(const TArithmErrorRecord& record) override;

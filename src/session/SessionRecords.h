@@ -23,6 +23,14 @@ struct TSessionErrorBase {
     std::string Message;  // exactly as the learner saw it
 };
 
+// Kind 1: a marking the formula editor refused by itself (no rule, no mode;
+// ErrorCode indexes ERRORS_SELECTION). Positions are of the editor's text.
+struct TEditorSelectErrorRecord : TSessionErrorBase {
+    std::string Expression;
+    TSelections Selections;
+    TSelection ErrorPosition;  // (0, 0) nothing marked, (-1, -1) nothing to unmark
+};
+
 // Kind 2: marks refused by the rule.
 struct TRuleSelectErrorRecord : TSessionErrorBase {
     std::string Expression;
@@ -146,6 +154,7 @@ class TSessionRecordSink {
 public:
     virtual ~TSessionRecordSink() = default;
 
+    virtual void AddEditorSelectError(const TEditorSelectErrorRecord& record) = 0;
     virtual void AddRuleSelectError(const TRuleSelectErrorRecord& record) = 0;
     virtual void AddIncorrectRuleError(const TIncorrectRuleErrorRecord& record) = 0;
     virtual void AddArithmError(const TArithmErrorRecord& record) = 0;

@@ -336,6 +336,22 @@ void TTaskSession::LogMarkError(const ERuleException& e)
     Log(MarkErrorLogText(TLogTaskLines::Of(*this), block));
 }
 
+void TTaskSession::MarkRefused(int32_t code, const std::string& message, const std::string& text,
+                               const TSelections& marks, TSelection range, const std::string& logBlock)
+{
+    Unsaved();
+    try {
+        auto record = NewError<TEditorSelectErrorRecord>(-1, -1, code, message);
+        record.Expression = text;
+        record.Selections = marks;
+        record.ErrorPosition = range;
+        ports_.Records->AddEditorSelectError(record);
+    } catch (...) {
+    }
+    if (!logBlock.empty())
+        Log(logBlock);
+}
+
 // The error place of a marking refused by the rule, in the previous step's
 // editor: the marked part numbered Value (on the expression as the learner
 // marked it), else the exception's span.

@@ -99,6 +99,13 @@ public:
     // ESelectException / EOrderException: the editor checks them first.
     void ConfirmMark();
     void CancelMark();
+    // A marking that a step's formula editor refused by itself, before its
+    // message is shown: kind `code` of ERRORS_SELECTION with the learner's
+    // `message`, the editor's text and marks and the refused range, all in
+    // positions of the editor's text. Makes the learner's error record (no
+    // rule, no mode) and writes `logBlock` to the action log unless it is empty.
+    void MarkRefused(int32_t code, const std::string& message, const std::string& text, const TSelections& marks,
+                     TSelection range, const std::string& logBlock);
     // True when the input was accepted.
     bool ConfirmInput();
     void CancelInput();

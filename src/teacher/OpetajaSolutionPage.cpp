@@ -45,6 +45,7 @@ public:
 // The preview is no learner's work: nothing of it is recorded.
 class TPreviewRecords : public TSessionRecordSink {
 public:
+    void AddEditorSelectError(const TEditorSelectErrorRecord&) override {}
     void AddRuleSelectError(const TRuleSelectErrorRecord&) override {}
     void AddIncorrectRuleError(const TIncorrectRuleErrorRecord&) override {}
     void AddArithmError(const TArithmErrorRecord&) override {}

@@ -76,8 +76,7 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     ports.Messages = this;
     ports.Records = &records;
     ports.Host = this;
-    log_ = log ? std::move(log) : [](const std::string& text) { WriteErrorsLog(text); };
-    ports.Log = log_;
+    ports.Log = log ? std::move(log) : [](const std::string& text) { WriteErrorsLog(text); };
     session_ = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
 
     SetTaskText(Record().TaskText);
@@ -308,16 +307,12 @@ void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
         SyncText(index);
         session_->ResultStructureHelp(log);
     };
-    // A marking the editor refused itself: its log block (the learner's
-    // message is shown by the editor).
+    // A marking the editor refused itself: the learner's error record and
+    // the log block (the learner's message is shown by the editor).
     editor.OnMarkRefused = [this](const TMarkRefusal& refusal) {
-        if (refusal.LogBlock.empty())
-            return;
-        try {
-            log_(refusal.LogBlock);
-        } catch (...) {
-            // A log failure never reaches the learner.
-        }
+        Tick();
+        session_->MarkRefused(static_cast<int32_t>(refusal.Error), refusal.Message, refusal.Text, refusal.Marks,
+                              refusal.Range, refusal.LogBlock);
     };
     editor.OnResize = [this](TFrameAvaldis*) { LayoutSteps(); };
     editor.OnChange = [this, index](TFrameAvaldis*) {

@@ -125,7 +125,6 @@ private:
 
     QPointer<TMyScrollBox> solutionBox_;  // may go before the frame
     TSessionHost* host_;
-    std::function<void(const std::string&)> log_;
     std::unique_ptr<TTaskSession> session_;
     std::vector<std::unique_ptr<TSolutionStepView>> views_;
     QLabel* labelNumber_ = nullptr;

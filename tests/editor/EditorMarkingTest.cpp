@@ -79,6 +79,14 @@ TEST_F(Marking, OrderOfOperationsIsKindThreeWithItsLogBlock)
     EXPECT_EQ(host.Messages, std::vector<std::string>{Message(3)});
     EXPECT_TRUE(editor.ShowError());
     EXPECT_EQ(editor.Selection(), (EditSelection{1, 4, 1}));  // stays selected, in red
+
+    // In 2+3*4 the 2 is a part of its own, but the 3 belongs to the product.
+    Start("2+3*4");
+    host.Refusals.clear();
+    EXPECT_FALSE(Mark(0, 3));
+    ASSERT_EQ(host.Refusals.size(), 1u);
+    EXPECT_EQ(host.Refusals[0].Error, TMarkError::OrderOfOperations);
+    EXPECT_TRUE(editor.GetSelections().empty());
 }
 
 TEST_F(Marking, BrokenPartsAreKindTwo)

@@ -57,6 +57,14 @@ TEST(AvaldisSelect, MarkingTable)
         {"2*3+4", {{2, 5}}, ok, {{1, 2}, {2, 3}, {3, 5}}},  // "*3" and "+4" are parts of their own
         {"2*3+4", {{0, 3}}, ok, {{0, 3}}},
         {"1,25+x", {{2, 4}}, bad, {}},
+        // A stretch that runs from one part into the operands of the next
+        // cuts that part: the product or power binds first. A trailing sign
+        // may be taken alone, and a term may be taken without its sign.
+        {"2+3*4", {{0, 3}}, order, {{0, 1}, {1, 2}, {2, 3}}},
+        {"1+2x", {{0, 3}}, order, {{0, 1}, {1, 2}, {2, 3}}},
+        {"2*3^{2}", {{0, 3}}, order, {{0, 1}, {1, 2}, {2, 3}}},
+        {"2+3*4=y", {{0, 2}}, ok, {{0, 1}, {1, 2}}},
+        {"3+2x-5", {{2, 6}}, ok, {{1, 4}, {4, 6}}},  // the terms with their signs
         {"2x+3", {{0, 3}}, ok, {{0, 2}, {2, 3}}},
         {"2x+3", {{1, 3}}, ok, {{1, 2}, {2, 3}}},
         {"2x+3", {{0, 1}, {1, 2}}, ok, {{0, 2}}},
@@ -74,7 +82,7 @@ TEST(AvaldisSelect, MarkingTable)
         {"(a+b)", {{1, 4}}, ok, {{1, 4}}},  // the inner sum, not the bracket group
         {"(a+b)", {{0, 5}}, ok, {{0, 5}}},
         {"(a+b)", {{1, 2}, {2, 4}}, ok, {{1, 4}}},
-        {"2(a+b)", {{0, 3}}, ok, {{0, 1}, {2, 3}}},
+        {"2(a+b)", {{0, 3}}, bad, {{0, 1}, {2, 3}}},  // "2(a" cuts the bracket group
         // A lone bracket is no expression: the inner node's text does not lie under it.
         {"(x)", {{0, 1}}, bad, {}},
         {"(x)", {{2, 3}}, bad, {}},

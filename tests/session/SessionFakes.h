@@ -62,6 +62,7 @@ public:
 // Keeps every record; Kinds lists them as "error N" / "help N".
 class TRecordingSink : public TSessionRecordSink {
 public:
+    void AddEditorSelectError(const TEditorSelectErrorRecord& r) override { Add("error 1"); EditorErrors.push_back(r); }
     void AddRuleSelectError(const TRuleSelectErrorRecord& r) override { Add("error 2"); SelectErrors.push_back(r); }
     void AddIncorrectRuleError(const TIncorrectRuleErrorRecord& r) override { Add("error 3"); IncorrectRule.push_back(r); }
     void AddArithmError(const TArithmErrorRecord& r) override { Add("error 4"); Arithm.push_back(r); }
@@ -79,6 +80,7 @@ public:
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& r) override { Add("help 7"); Structure.push_back(r); }
 
     std::vector<std::string> Kinds;
+    std::vector<TEditorSelectErrorRecord> EditorErrors;
     std::vector<TRuleSelectErrorRecord> SelectErrors;
     std::vector<TIncorrectRuleErrorRecord> IncorrectRule;
     std::vector<TArithmErrorRecord> Arithm;

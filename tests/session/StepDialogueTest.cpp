@@ -450,6 +450,55 @@ TEST(StepDialogue, RuleButtonsWhileMarking)
     EXPECT_EQ(s.Step(0).StepMarks, (TSelections{{0, 3}}));
 }
 
+// Markings the editor refuses by itself become the learner's error records
+// of kind 1 (no rule, no mode) with the editor's text, marks and the refused
+// range; the log gets the editor's block where there is one.
+TEST(StepDialogue, MarkingsTheEditorRefusesAreRecorded)
+{
+    struct Case {
+        int32_t code;
+        TSelections marks;
+        TSelection range;
+        std::string block;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, {0, 0}, "tühi"},
+        {1, {{0, 1}, {4, 5}}, {-1, -1}, ""},
+        {2, {{4, 5}}, {1, 2}, "osa 1 2"},
+        {3, {}, {0, 3}, "osa 0 3"},
+    };
+    TSessionRig rig(TestProblem("2+3*4"), "2+3*4", 17);
+    rig.Session->TaskIndex = 4;
+    TTaskSession& s = rig.S();
+    s.ChooseRule(7, InputModeOsaline);
+    const size_t logged = rig.LogBlocks.size();
+    for (const Case& c : cases)
+        s.MarkRefused(c.code, ERRORS_SELECTION[static_cast<size_t>(c.code)], "2+3*4", c.marks, c.range, c.block);
+
+    EXPECT_EQ(rig.Records.Kinds, (std::vector<std::string>{"error 1", "error 1", "error 1", "error 1"}));
+    ASSERT_EQ(rig.Records.EditorErrors.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TEditorSelectErrorRecord& r = rig.Records.EditorErrors[i];
+        EXPECT_EQ(r.RuleId, -1);
+        EXPECT_EQ(r.Mode, -1);
+        EXPECT_EQ(r.TaskIndex, 4);
+        EXPECT_EQ(r.ProblemId, 17);
+        EXPECT_EQ(r.ErrorCode, cases[i].code);
+        EXPECT_EQ(r.Message, ERRORS_SELECTION[i]);
+        EXPECT_EQ(r.Expression, "2+3*4");
+        EXPECT_EQ(r.Selections, cases[i].marks);
+        EXPECT_EQ(r.ErrorPosition, cases[i].range);
+    }
+    // Nothing to unmark has no log block; the message is the editor's own.
+    EXPECT_EQ(std::vector<std::string>(rig.LogBlocks.begin() + static_cast<std::ptrdiff_t>(logged), rig.LogBlocks.end()),
+              (std::vector<std::string>{"tühi", "osa 1 2", "osa 0 3"}));
+    EXPECT_TRUE(rig.Messages.Shown.empty());
+    // The step being marked is left as it was.
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking);
+    EXPECT_EQ(s.TopStep(), 1);
+}
+
 }  // namespace
 }  // namespace kolvik
 

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "common/QtTestMain.h"
 #include "editor/ButtonPanel.h"
 #include "editor/FormulaEditorWidget.h"
+#include "files/ErrorRecords.h"
 #include "texts/keeled.h"
 #include "workspace/EditorDialogBridge.h"
 #include "workspace/MessageService.h"
@@ -35,6 +37,17 @@ void Press(TFrameAvaldis* editor, C command)
     QVERIFY(editor != nullptr && editor->Nupud() != nullptr);
     QTest::mouseClick(editor->Nupud()->Button(command), Qt::LeftButton);
 }
+
+// The point of character i of an editor's formula picture, `across` of its width.
+QPoint CharPoint(const TFrameAvaldis& editor, int i, double across)
+{
+    const TLayoutCell& c = editor.Layout()[static_cast<size_t>(i)];
+    const int inset = 4;  // the picture's frame
+    return QPoint(inset + c.Left + static_cast<int>(c.Width * across), inset + c.Top + c.Height / 2);
+}
+
+// The caption of the status bar's error counter.
+std::string Msg300() { return MSG[300]; }
 
 std::string SamplePath() { return (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string(); }
 
@@ -128,6 +141,83 @@ private slots:
         reopened.NewFile();
         QVERIFY(reopened.TaskFrames.empty());
         QVERIFY(!reopened.FrameTegevused->RuleButton(7)->isVisible());
+    }
+
+    // 2+3 dragged with the mouse in 2+3*4 breaks the order of operations: the
+    // editor refuses it, and the refusal is an error record of the task that
+    // the status bar counts at once and the solution file keeps.
+    void RefusedMarkingIsCountedSavedAndReopened()
+    {
+        test::ProgramFolder folder("refused_marking");
+        const fs::path list = folder.Home() / "arvuta.txt";
+        const fs::path lah = folder.Home() / "arvuta.lah";
+        std::ofstream(list, std::ios::binary) << "Arvuta\r\n47\r\n\r\n1+2\r\nArvuta\r\n47\r\n\r\n2+3*4\r\n";
+        auto window = std::make_unique<TFormMain>(folder.Paths());
+        window->resize(1200, 760);
+        window->show();
+        QVERIFY(window->OpenFile(list.string()));
+        QVERIFY(messages_->Shown.empty());
+        TFrameUlesanneListis& frame = *window->TaskFrames[1]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QCOMPARE(window->FindActivatedUlesanne(), 1);
+        const std::string counter = FromQString(window->StatusPanels[2]->text());
+        QCOMPARE(counter, Msg300() + " 0/0");
+        QTest::mouseClick(window->FrameTegevused->RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        QVERIFY(marking != nullptr);
+        QCOMPARE(marking->EditMode(), EditModeMarking);
+        QCOMPARE(marking->Text(), std::string("2+3*4"));
+
+        // The learner drags over 2+3 on the picture and presses Margi.
+        QWidget* picture = marking->ImageAvaldis();
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, CharPoint(*marking, 0, 0.2));
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, CharPoint(*marking, 0, 0.2));
+        QTest::mouseMove(picture, CharPoint(*marking, 2, 0.8));
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, CharPoint(*marking, 2, 0.8));
+        QCOMPARE(marking->GetEditSelection().SelStart, 0);
+        QCOMPARE(marking->GetEditSelection().SelEnd, 3);
+        Press(marking, C::Margi);
+        QVERIFY(marking->GetSelections().empty());
+        QVERIFY(marking->ShowError());
+        QCOMPARE(messages_->Shown.size(), size_t{1});
+        QCOMPARE(messages_->Shown[0].Text, ERRORS_SELECTION[3]);
+        QCOMPARE(FromQString(window->StatusPanels[2]->text()), Msg300() + " 1/1");
+        QVERIFY(!window->FileSaved);
+        QCOMPARE(window->UserErrorList.size(), size_t{1});
+        const auto* record = dynamic_cast<const TUserEditorSelectError*>(window->UserErrorList[0].get());
+        QVERIFY(record != nullptr);
+        QCOMPARE(record->ErrorCode, 3);
+        QCOMPARE(record->GetTaskIndex(), 1);
+        QCOMPARE(record->ProblemId, 47);
+        QCOMPARE(record->GetRuleId(), -1);
+        QVERIFY(record->ErrorPosition == (TSelection{0, 3}));
+        QCOMPARE(record->ErrorCategory(), 3);
+        QApplication::processEvents();
+        test::Screenshot(*window, "student_work_refused_marking");
+
+        // 3*4 is a part: marked without a message or a record.
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, CharPoint(*marking, 2, 0.2));
+        QTest::mouseMove(picture, CharPoint(*marking, 4, 0.8));
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, CharPoint(*marking, 4, 0.8));
+        Press(marking, C::Margi);
+        QVERIFY(marking->GetSelections() == (TSelections{{2, 5}}));
+        QCOMPARE(messages_->Shown.size(), size_t{1});
+        QCOMPARE(window->UserErrorList.size(), size_t{1});
+
+        QVERIFY(window->SalvestaLahendus(lah.string()));
+        const std::string recordText = record->ToString();
+        window.reset();
+        TFormMain reopened(folder.Paths());
+        reopened.resize(1200, 760);
+        reopened.show();
+        QVERIFY(reopened.OpenFile(lah.string()));
+        QCOMPARE(reopened.UserErrorList.size(), size_t{1});
+        QVERIFY(dynamic_cast<const TUserEditorSelectError*>(reopened.UserErrorList[0].get()) != nullptr);
+        QCOMPARE(reopened.UserErrorList[0]->ToString(), recordText);
+        reopened.UlesanneActivate(1);
+        QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 1/1");
+        reopened.UlesanneActivate(0);
+        QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 0/1");
     }
 
 private:

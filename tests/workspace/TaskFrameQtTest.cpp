@@ -182,10 +182,20 @@ private slots:
         QCOMPARE(area.Log.front(), std::string("******************************\r\nAktiveeritud ülesanne: {6/8}\r\n"
                                                "******************************\r\n"));
 
-        // Marking nothing is refused by the editor: its message and log block.
+        // Marking nothing is refused by the editor: its message, its error
+        // record (kind 1, no rule, no mode) and log block.
         Press(area.Editor(0), C::Margi);
         QCOMPARE(service_->Shown.size(), size_t{1});
         QVERIFY(area.Log.back().find("Proovinud muuta tühja avaldise osa objektiks") != std::string::npos);
+        QCOMPARE(area.Records.Kinds, std::vector<std::string>{"error 1"});
+        const TEditorSelectErrorRecord& refused = area.Records.EditorErrors.front();
+        QCOMPARE(refused.ErrorCode, 0);
+        QCOMPARE(refused.RuleId, -1);
+        QCOMPARE(refused.Mode, -1);
+        QCOMPARE(refused.ProblemId, 2);
+        QCOMPARE(refused.Message, service_->Shown.front().Text);
+        QCOMPARE(refused.Expression, std::string("{6/8}"));
+        QVERIFY(refused.ErrorPosition == (TSelection{0, 0}));
         service_->Shown.clear();
 
         area.Editor(0)->SetSelections({{0, 5}});
@@ -228,7 +238,7 @@ private slots:
                  QColor::fromRgb(TFrameUlesanneListis::SolvedColor));
         QCOMPARE(panel.LabelJuhis()->text().toStdString(), MSG[94]);
         QVERIFY(!panel.ButtonLah()->isEnabled() && !panel.RuleButton(7)->isEnabled());
-        QVERIFY(area.Records.Kinds.empty());
+        QCOMPARE(area.Records.Kinds, std::vector<std::string>{"error 1"});  // only the refused marking
         Shot(area.Window, "task-solved");
 
         // Deactivating removes the controls; activating shows the steps again.
