@@ -388,6 +388,7 @@ TAvaldis* TAvaldis::GetChild(int index) const
 TAvaldisRefs TAvaldis::GetChildren() const
 {
     TAvaldisRefs result;
+    result.reserve(Container().children_.size());
     for (const auto& child : Container().children_) {
         result.push_back(child.get());
     }
@@ -646,8 +647,27 @@ void TMark::WriteShape(std::string& out, TextMode) const
 
 // ---------------------------------------------------------------- containers
 
+namespace {
+
+// How many container destructors run nested on this thread.
+thread_local int destructorDepth = 0;
+
+// Deeper than this, a tree is taken apart level by level.
+constexpr int MaxNestedDestructors = 64;
+
+}  // namespace
+
 TAvaldisContainer::~TAvaldisContainer()
 {
+    if (destructorDepth < MaxNestedDestructors) {
+        // A shallow tree: the children's destructors free their own
+        // subtrees, last to first.
+        ++destructorDepth;
+        while (!children_.empty())
+            children_.pop_back();
+        --destructorDepth;
+        return;
+    }
     // A deep tree is taken apart level by level instead of by nested destructors.
     TAvaldised pending = std::move(children_);
     while (!pending.empty()) {
@@ -669,6 +689,7 @@ void TAvaldisContainer::CopyTo(TAvaldis& target) const
     TAvaldis::CopyTo(target);
     DepthGuard guard;
     auto& targetChildren = target.Container().children_;
+    targetChildren.reserve(targetChildren.size() + children_.size());
     for (const auto& child : children_) {
         if (child) {
             target.AddChild(child->Clone());

@@ -22,7 +22,9 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
     }
     id_ = ++lastPassId;
     // Every node of the tree joins the pass with nothing remembered.
-    std::vector<const TAvaldis*> pending{&root};
+    std::vector<const TAvaldis*> pending;
+    pending.reserve(64);
+    pending.push_back(&root);
     while (!pending.empty()) {
         const TAvaldis* node = pending.back();
         pending.pop_back();

@@ -167,7 +167,9 @@ std::unique_ptr<TAvaldis> ParseWithLeadingOperator(const std::string& text, int3
 
 TSelections FirstPlace(const TAvaldis& root, const std::function<bool(const TAvaldis&)>& qualifies)
 {
-    std::vector<const TAvaldis*> pending{&root};
+    std::vector<const TAvaldis*> pending;
+    pending.reserve(64);
+    pending.push_back(&root);
     while (!pending.empty()) {
         const TAvaldis* node = pending.back();
         pending.pop_back();
