@@ -40,14 +40,11 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
     for (const TAvaldis* box : result->GetConstrained())
         typed.push_back(box != nullptr ? box->GetText() : std::string());
 
-    // CompleteResult works on a copy of the marked expression; a one-stage
-    // rule needs the marked expression no more, so it gets that itself.
-    const bool twoStages = rule.StageCount(mode, object.get()) == 2;
-    std::unique_ptr<TAvaldis> completed = twoStages ? marked->Clone() : std::move(marked);
+    std::unique_ptr<TAvaldis> completed = marked->Clone();
     if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
         result = std::move(completed);
 
-    if (twoStages) {
+    if (rule.StageCount(mode, object.get()) == 2) {
         rule.ApplyStage2(marked, typed, object.get(), mode);
         if (!marked)
             throw EInternalError("the rule left no expression");
