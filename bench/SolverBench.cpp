@@ -1,16 +1,25 @@
 // The automatic solver: building a problem (which solves the task once) and
 // solving a task, per task. Later task types add their own task lists here.
 //
-// Goal: a whole linear equation solved step by step in under 100 us median on
-// one core. Medians of BM_SolveAlgebraTask (Release, 5 to 7 repetitions,
-// pinned to one core of a machine shared by other builds, load 11 to 21 on 8
-// cores, so an idle machine does better; the range of two runs):
-// 2x=6 (1 step) 38-58 us; 3x-1=5 (3 steps) 98-158 us; 2(x+1)=6 (4 steps)
-// 143-192 us; {x/2}+{1/3}=2 (4 steps) 192-248 us; the inequality 2x+1<7
-// (3 steps) 112-152 us; one strategy decision on a system 59-81 us. The
-// system x+y=5&x-y=1 is solved only once the rules that add the equations and
-// substitute a variable are built and the system types join the type table. Most of the time goes to the arithmetic
-// check and the node-class tests that every rule search repeats.
+// Goals (Release): the 30 linear equations of LinearEquationSet solved step
+// by step with a median of at most 32 us and none over 150 us
+// (BM_LinearEquationSetSummary); the bracket series growing with a slope of
+// at most 1.2 from 64 to 512 brackets (BM_SeriesSlope/1); a file of 100
+// generated tasks opened with every problem built in at most 5 ms
+// (BM_OpenHundredTaskFile/0).
+//
+// Figures (processor time, best of 5 rounds per task, one core of a machine
+// shared with other builds), before and after the node kinds, the facts
+// pass and the shared arithmetic check:
+// linear equations median 266 -> 95 us, largest 948 -> 267 us; polynomial
+// set median 127 -> 39 us; term series slope 1.45 -> 1.43 (512 terms
+// 27 -> 8 ms); bracket series slope 2.02 -> 2.06 (64 brackets 47 -> 12 ms,
+// 512 brackets 3.2 -> 0.87 s); the 100-task file 21 -> 10 ms stored, 45 ->
+// 20 ms generated when opened. Per step the solver still copies the
+// expression twice, prints and parses it and makes every rule search of the
+// final check afresh, so the bracket series stays quadratic; the CheckFinal
+// exception of every unfinished step and the allocations of the rule objects
+// and the searches' lists are the larger part of a small equation's step.
 
 #include <benchmark/benchmark.h>
 
