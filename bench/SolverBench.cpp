@@ -9,17 +9,18 @@
 // (BM_OpenHundredTaskFile/0).
 //
 // Figures (processor time, best of 5 rounds per task, one core of a machine
-// shared with other builds), before and after the node kinds, the facts
-// pass and the shared arithmetic check:
-// linear equations median 266 -> 95 us, largest 948 -> 267 us; polynomial
-// set median 127 -> 39 us; term series slope 1.45 -> 1.43 (512 terms
-// 27 -> 8 ms); bracket series slope 2.02 -> 2.06 (64 brackets 47 -> 12 ms,
-// 512 brackets 3.2 -> 0.87 s); the 100-task file 21 -> 10 ms stored, 45 ->
-// 20 ms generated when opened. Per step the solver still copies the
-// expression twice, prints and parses it and makes every rule search of the
-// final check afresh, so the bracket series stays quadratic; the CheckFinal
-// exception of every unfinished step and the allocations of the rule objects
-// and the searches' lists are the larger part of a small equation's step.
+// shared with other builds, both runs under the same load), before and after
+// the node kinds, the facts pass, the shared arithmetic check and the
+// solver's marking in its own expression:
+// linear equations median 262 -> 66 us, largest 948 -> 179 us; polynomial
+// set median 130 -> 27 us, largest 574 -> 87 us; term series 512 terms
+// 27.6 -> 6.5 ms (slope 1.46 -> 1.59); bracket series 64 brackets 45 -> 8 ms,
+// 512 brackets 2.9 -> 0.71 s (slope 2.00 -> 2.12); the 100-task file
+// 20.9 -> 7.1 ms stored, 45.8 -> 14.0 ms generated when opened. Instructions
+// (callgrind) of solving the 30 equations twice: 270 -> 50 million. Per step
+// the solver still copies the expression twice, prints and parses it, throws
+// the final check's exception and makes every rule search of the final check
+// afresh over the whole tree, so the bracket series stays quadratic.
 
 #include <benchmark/benchmark.h>
 
