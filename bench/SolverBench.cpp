@@ -1,22 +1,38 @@
 // The automatic solver: building a problem (which solves the task once) and
 // solving a task, per task. Later task types add their own task lists here.
 //
-// Goal: a whole linear equation solved step by step in under 100 us median on
-// one core. Medians of BM_SolveAlgebraTask (Release, 5 to 7 repetitions,
-// pinned to one core of a machine shared by other builds, load 11 to 21 on 8
-// cores, so an idle machine does better; the range of two runs):
-// 2x=6 (1 step) 38-58 us; 3x-1=5 (3 steps) 98-158 us; 2(x+1)=6 (4 steps)
-// 143-192 us; {x/2}+{1/3}=2 (4 steps) 192-248 us; the inequality 2x+1<7
-// (3 steps) 112-152 us; one strategy decision on a system 59-81 us. The
-// system x+y=5&x-y=1 is solved only once the rules that add the equations and
-// substitute a variable are built and the system types join the type table. Most of the time goes to the arithmetic
-// check and the node-class tests that every rule search repeats.
+// Goals (Release): the 30 linear equations of LinearEquationSet solved step
+// by step with a median of at most 32 us and none over 150 us
+// (BM_LinearEquationSetSummary); the bracket series growing with a slope of
+// at most 1.2 from 64 to 512 brackets (BM_SeriesSlope/1); a file of 100
+// generated tasks opened with every problem built in at most 5 ms
+// (BM_OpenHundredTaskFile/0).
+//
+// Figures (processor time, best of 5 rounds per task, one core of a machine
+// shared with other builds, both runs under the same load), before and after
+// the node kinds, the facts pass, the shared arithmetic check and the
+// solver's marking in its own expression:
+// linear equations median 262 -> 66 us, largest 948 -> 179 us; polynomial
+// set median 130 -> 27 us, largest 574 -> 87 us; term series 512 terms
+// 27.6 -> 6.5 ms (slope 1.46 -> 1.59); bracket series 64 brackets 45 -> 8 ms,
+// 512 brackets 2.9 -> 0.71 s (slope 2.00 -> 2.12); the 100-task file
+// 20.9 -> 7.1 ms stored, 45.8 -> 14.0 ms generated when opened. Instructions
+// (callgrind) of solving the 30 equations twice: 270 -> 50 million. Per step
+// the solver still copies the expression twice, prints and parses it, throws
+// the final check's exception and makes every rule search of the final check
+// afresh over the whole tree, so the bracket series stays quadratic.
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "files/TaskFile.h"
 
 #include "generators/GenerateTask.h"
 #include "generators/RandomSource.h"
@@ -309,5 +325,313 @@ void BM_SystemNextRule(benchmark::State& state)
         benchmark::DoNotOptimize(problem.NextRule(*expression));
 }
 BENCHMARK(BM_SystemNextRule)->Unit(benchmark::kMicrosecond);
+
+// ---- The linear equation set, the polynomial set and the size series ----
+
+// 30 linear equations from one step to 13, with brackets, fractions,
+// decimals, mixed numbers and unknowns on both sides (one without a solution).
+const std::vector<std::string>& LinearEquationSet()
+{
+    static const std::vector<std::string> equations = {
+        "2x=6",
+        "{x/2}=3",
+        "x+3=5",
+        "x+2x+3x+4x=20",
+        "3x-1=5",
+        "2x+3=x+7",
+        "{x/3}+{x/6}=3",
+        "2{1/2}x=5",
+        "2(x+1)=6",
+        "{x/2}+{1/3}=2",
+        "0,5x+1,5=2x-3",
+        "{x+1/2}={x-1/3}",
+        "2x-(x+3)=5",
+        "3(x-2)=x+4",
+        "{3/4}x-{1/2}=x+{1/4}",
+        "6x-3(x-2)=2(x+4)",
+        "{x-2/4}+{x+1/6}=2",
+        "2(3(x+1)-4)=5x+1",
+        "5(2x-1)=3(x+4)+1",
+        "0,2(5x-10)+3=2(x+1,5)-x",
+        "{3(x+1)/4}-{2(x-1)/3}=1",
+        "4(x-1)-3(2x+5)=7-x",
+        "{1/2}(x+4)-{1/3}(x-3)=x",
+        "4(x+2)-3(x-1)+2(x+3)=5x-1",
+        "2(3x-4)-5(x-2)=4(x+1)-3",
+        "5-(2x-3)=3(x+1)+(x-4)",
+        "2(x+1)-3(x-2)+4(x+3)=5(x-1)+2",
+        "2(3x-1)-3(2x+1)=4(x-2)+3(x+1)",
+        "3(2x-1)-2(x+4)=5(x-3)+2(2x+1)",
+        "2(x+3)-3(x-4)+5(2x-1)=4(x+2)-3(x-1)+2",
+    };
+    return equations;
+}
+
+// Polynomial tasks of growing size: collect terms (5), open brackets (6, 9),
+// multiply (13, 15), power of a binomial (16), factor out (59), collect with
+// powers (60).
+const std::vector<TypedTask>& PolynomialSet()
+{
+    static const std::vector<TypedTask> tasks = {
+        {5, "3x+2x+4y-y", nullptr},
+        {5, "3a^{2}b-ab+2a^{2}b+5ab-a^{2}b+4ab-2", nullptr},
+        {6, "3(x+2)+x", nullptr},
+        {6, "2(a+b)-3(a-2b)+4(2a-b)", nullptr},
+        {9, "(2x+3)-(x-1)", nullptr},
+        {9, "(3a-2b+c)-(a+b-2c)+(2a-3b)", nullptr},
+        {13, "2x(x+3)", nullptr},
+        {13, "3a(2a-b+4)-2b(a+3b)", nullptr},
+        {15, "(x+1)(x+2)", nullptr},
+        {15, "(2a-3b)(a+4b)-(a-b)(a+b)", nullptr},
+        {16, "(a-b)^{3}", nullptr},
+        {59, "3ax+6ay", nullptr},
+        {60, "3x^{2}+2x-x^{2}+5x", nullptr},
+        {60, "4x^{3}-2x^{2}+x-3x^{3}+5x^{2}-4x+7", nullptr},
+    };
+    return tasks;
+}
+
+// The size series: an equation of n terms (number and variable terms on the
+// left, a number on the right) and an equation of n brackets
+// k(x+c) + ... = 3n.
+std::string TermEquation(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        const int k = i % 4 + 2;
+        if (i > 0)
+            text += i % 3 == 2 ? "-" : "+";
+        text += i % 2 == 0 ? std::to_string(k) + "x" : std::to_string(i % 7 + 1);
+    }
+    return text + "=" + std::to_string(3 * n);
+}
+
+std::string BracketEquation(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += "+";
+        text += std::to_string(i % 4 + 2) + "(x+" + std::to_string(i % 5 + 1) + ")";
+    }
+    return text + "=" + std::to_string(3 * n);
+}
+
+std::unique_ptr<TProblem> BuildOrSkip(benchmark::State& state, int32_t type, const std::string& text,
+                                      const TTStrings& parameters = {})
+{
+    try {
+        return CreateProblemByType(type, ParseAvaldis(text), parameters);
+    } catch (const std::exception&) {
+        state.SkipWithError("the task is refused in this build");
+        return nullptr;
+    }
+}
+
+// Solves the problem's task step by step and labels the run with the steps.
+void SolveEach(benchmark::State& state, const TProblem& problem, const std::string& label)
+{
+    int32_t steps = 0;
+    for (auto _ : state) {
+        steps = problem.SolveAutomatically(*problem.Avaldis);
+        benchmark::DoNotOptimize(steps);
+    }
+    state.SetLabel(label + " (" + std::to_string(steps) + " steps)");
+    state.counters["steps"] = steps;
+}
+
+void BM_LinearEquation(benchmark::State& state)
+{
+    SetUp();
+    const std::string& text = LinearEquationSet()[static_cast<std::size_t>(state.range(0))];
+    const auto problem = BuildOrSkip(state, 11, text);
+    if (problem)
+        SolveEach(state, *problem, text);
+}
+BENCHMARK(BM_LinearEquation)
+    ->DenseRange(0, static_cast<int>(LinearEquationSet().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PolynomialTask(benchmark::State& state)
+{
+    SetUp();
+    const TypedTask& task = PolynomialSet()[static_cast<std::size_t>(state.range(0))];
+    const auto problem = BuildOrSkip(state, task.type, task.task);
+    if (problem)
+        SolveEach(state, *problem, "type " + std::to_string(task.type) + ": " + task.task);
+}
+BENCHMARK(BM_PolynomialTask)
+    ->DenseRange(0, static_cast<int>(PolynomialSet().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The processor time of this thread in microseconds: on a machine shared
+// with other work it does not count the time the thread waits.
+double ThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The best of a few timed solutions of each problem, in microseconds of
+// processor time.
+std::vector<double> BestSolveTimes(const std::vector<std::unique_ptr<TProblem>>& problems, int rounds)
+{
+    std::vector<double> best(problems.size(), 1e300);
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            const double start = ThreadMicroseconds();
+            benchmark::DoNotOptimize(problems[i]->SolveAutomatically(*problems[i]->Avaldis));
+            best[i] = std::min(best[i], ThreadMicroseconds() - start);
+        }
+    }
+    return best;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A whole set at once: the median and the largest of the per-task times (the
+// best of a few rounds each), as counters in microseconds.
+void ReportSetTimes(benchmark::State& state, const std::vector<std::unique_ptr<TProblem>>& problems)
+{
+    std::vector<double> best;
+    for (auto _ : state)
+        best = BestSolveTimes(problems, 5);
+    state.counters["median_us"] = Median(best);
+    state.counters["max_us"] = best.empty() ? 0 : *std::max_element(best.begin(), best.end());
+    state.counters["tasks"] = static_cast<double>(problems.size());
+}
+
+void BM_LinearEquationSetSummary(benchmark::State& state)
+{
+    SetUp();
+    std::vector<std::unique_ptr<TProblem>> problems;
+    for (const std::string& text : LinearEquationSet())
+        problems.push_back(CreateProblemByType(11, ParseAvaldis(text), {}));
+    ReportSetTimes(state, problems);
+}
+BENCHMARK(BM_LinearEquationSetSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PolynomialSetSummary(benchmark::State& state)
+{
+    SetUp();
+    std::vector<std::unique_ptr<TProblem>> problems;
+    for (const TypedTask& task : PolynomialSet())
+        problems.push_back(CreateProblemByType(task.type, ParseAvaldis(task.task), {}));
+    ReportSetTimes(state, problems);
+}
+BENCHMARK(BM_PolynomialSetSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TermSeries(benchmark::State& state)
+{
+    SetUp();
+    const std::string text = TermEquation(static_cast<int>(state.range(0)));
+    const auto problem = BuildOrSkip(state, 11, text);
+    if (problem)
+        SolveEach(state, *problem, std::to_string(state.range(0)) + " terms");
+}
+BENCHMARK(BM_TermSeries)->RangeMultiplier(2)->Range(4, 512)->Unit(benchmark::kMicrosecond);
+
+void BM_BracketSeries(benchmark::State& state)
+{
+    SetUp();
+    const std::string text = BracketEquation(static_cast<int>(state.range(0)));
+    const auto problem = BuildOrSkip(state, 11, text);
+    if (problem)
+        SolveEach(state, *problem, std::to_string(state.range(0)) + " brackets");
+}
+BENCHMARK(BM_BracketSeries)->RangeMultiplier(2)->Range(4, 512)->Unit(benchmark::kMillisecond);
+
+// The slope of log(time) over log(size) of a series from 64 to 512: the best
+// of three solutions at each size, fitted by least squares. Arg 0: terms,
+// 1: brackets.
+void BM_SeriesSlope(benchmark::State& state)
+{
+    SetUp();
+    const bool brackets = state.range(0) == 1;
+    std::vector<std::unique_ptr<TProblem>> problems;
+    std::vector<double> sizes;
+    for (int n = 64; n <= 512; n *= 2) {
+        problems.push_back(CreateProblemByType(11, ParseAvaldis(brackets ? BracketEquation(n) : TermEquation(n)), {}));
+        sizes.push_back(n);
+    }
+    std::vector<double> best;
+    for (auto _ : state)
+        best = BestSolveTimes(problems, 3);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const double x = std::log(sizes[i]);
+        const double y = std::log(best[i]);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(best.size());
+    state.counters["slope"] = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    state.counters["at64_ms"] = best.front() / 1000;
+    state.counters["at512_ms"] = best.back() / 1000;
+    state.SetLabel(brackets ? "brackets 64..512" : "terms 64..512");
+}
+BENCHMARK(BM_SeriesSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Opening a task file of 100 generated tasks with every problem built: the
+// tasks are drawn once by the generators (every type with a row, at its
+// middle level, round by round) and stored with their expressions
+// (Generated 0), as the teacher program saves them; arg 1 stores them as
+// tasks to generate when the file is opened (Generated 1).
+const TTaskFile& HundredTaskFile(bool generateOnOpen)
+{
+    static const auto make = [](bool generated) {
+        TTaskFile file;
+        SetRandomState(2026);
+        for (int32_t type = 1; file.Tasks.size() < 100; type = type % 60 + 1) {
+            if (FindProblemDescriptor(type) == nullptr)
+                continue;
+            const int32_t level = GenMaxLevel[static_cast<std::size_t>(type)] / 2;
+            const std::string text = GenerateTask(type, level);
+            if (text.empty())
+                continue;
+            const TGeneratedTask task = SplitGeneratedTask(text);
+            TTaskRecord record;
+            record.ProblemType = type;
+            record.TaskText = "Ülesanne";
+            record.Generated = generated ? 1 : 0;
+            record.GeneratorLevel = generated ? std::to_string(level) : "-1";
+            record.InitialExpression = task.Expression;
+            record.SetParameterText(text.find(';') == std::string::npos ? "" : text.substr(text.find(';') + 1));
+            file.Tasks.push_back(record);
+        }
+        return file;
+    };
+    static const TTaskFile stored = make(false);
+    static const TTaskFile generated = make(true);
+    return generateOnOpen ? generated : stored;
+}
+
+void BM_OpenHundredTaskFile(benchmark::State& state)
+{
+    SetUp();
+    const std::string text = TaskFileText(HundredTaskFile(state.range(0) == 1));
+    for (auto _ : state) {
+        // The same draws in every round.
+        SetRandomState(2027);
+        try {
+            const TTaskFile file = ParseTaskFile(text);
+            std::vector<TOpenedTask> tasks = OpenTasks(file);
+            benchmark::DoNotOptimize(tasks.data());
+        } catch (const std::exception&) {
+            state.SkipWithError("a task of the file could not be opened");
+            return;
+        }
+    }
+    state.SetLabel(state.range(0) == 1 ? "100 tasks generated when opened" : "100 generated tasks stored");
+}
+BENCHMARK(BM_OpenHundredTaskFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

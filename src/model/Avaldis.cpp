@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/AvaldisInternal.h"
+#include "model/TreeFactsPass.h"
 
 namespace kolvik {
 
@@ -85,9 +86,58 @@ TAvaldisRefs TAvaldis::GetSelected() const
     return {};
 }
 
-TSmartArv TAvaldis::Evaluate() const
+TSmartArv TAvaldis::ComputeValue() const
 {
     RaiseNotNumeric();
+}
+
+namespace {
+
+// What a node remembers in a facts pass.
+enum : uint8_t {
+    NumericKnown = 1,
+    NumericYes = 2,
+    ValueKnown = 4,
+    ValueRaises = 8,
+};
+
+}  // namespace
+
+bool TAvaldis::IsNumeric() const
+{
+    if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
+        return ComputeIsNumeric();
+    if ((facts_ & NumericKnown) == 0) {
+        const bool numeric = ComputeIsNumeric();
+        facts_ |= numeric ? NumericKnown | NumericYes : NumericKnown;
+    }
+    return (facts_ & NumericYes) != 0;
+}
+
+TSmartArv TAvaldis::Evaluate() const
+{
+    if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
+        return ComputeValue();
+    if ((facts_ & ValueKnown) != 0)
+        return factsValue_;
+    TTreeFactsPass* pass = TTreeFactsPass::Active();
+    if ((facts_ & ValueRaises) != 0)
+        throw EArithmException(pass->Error(factsError_));
+    try {
+        factsValue_ = ComputeValue();
+    } catch (const EArithmException& e) {
+        factsError_ = pass->RememberError(e);
+        facts_ |= ValueRaises;
+        throw;
+    }
+    facts_ |= ValueKnown;
+    return factsValue_;
+}
+
+void TAvaldis::ForgetFacts()
+{
+    for (TAvaldis* node = this; node != nullptr && node->factsPass_ != 0; node = node->parent_)
+        node->factsPass_ = 0;
 }
 
 TConstraintCodes TAvaldis::GetConstraintCodes() const
@@ -169,6 +219,7 @@ const TAvaldisContainer& TAvaldis::Container() const
 TSmartArv& TAvaldis::GetValue()
 {
     auto& number = As<TArv>();
+    ForgetFacts();  // the value may be changed through the reference
     if (!number.Value) {
         throw EInternalError("number placeholder without a value");
     }
@@ -187,6 +238,7 @@ const TSmartArv& TAvaldis::GetValue() const
 void TAvaldis::SetValue(const TSmartArv& value)
 {
     As<TArv>().Value = value;
+    ForgetFacts();
 }
 
 void TAvaldis::UpdateNumberText()
@@ -222,6 +274,7 @@ const std::string& TAvaldis::GetSign() const
 void TAvaldis::SetSign(std::string sign)
 {
     As<TMark>().Sign = std::move(sign);
+    ForgetFacts();
 }
 
 // Container operations.
@@ -232,6 +285,7 @@ TAvaldis* TAvaldis::AddChild(std::unique_ptr<TAvaldis> node)
     if (!node) {
         throw EInternalError("no node to add");
     }
+    ForgetFacts();
     node->parent_ = this;
     children.push_back(std::move(node));
     return children.back().get();
@@ -246,6 +300,7 @@ TAvaldis* TAvaldis::InsertChild(int index, std::unique_ptr<TAvaldis> node)
     if (index < 0 || index > static_cast<int>(children.size())) {
         throw ERangeError("child index out of range");
     }
+    ForgetFacts();
     node->parent_ = this;
     return children.insert(children.begin() + index, std::move(node))->get();
 }
@@ -257,6 +312,7 @@ std::unique_ptr<TAvaldis> TAvaldis::SetChild(int index, std::unique_ptr<TAvaldis
     if (index < 0 || index - count >= MaxChildGrowth) {
         throw ERangeError("child index out of range");
     }
+    ForgetFacts();
     if (index >= count) {
         children.resize(static_cast<size_t>(index) + 1);
     }
@@ -283,6 +339,7 @@ void TAvaldis::DeleteChild(int index)
 {
     auto& children = Container().children_;
     if (index >= 0 && index < static_cast<int>(children.size())) {
+        ForgetFacts();
         std::unique_ptr<TAvaldis> doomed = std::move(children[index]);
         children.erase(children.begin() + index);
     }
@@ -294,6 +351,7 @@ std::unique_ptr<TAvaldis> TAvaldis::ExtractChild(int index)
     if (index < 0 || index >= static_cast<int>(children.size())) {
         return nullptr;
     }
+    ForgetFacts();
     std::unique_ptr<TAvaldis> node = std::move(children[index]);
     children.erase(children.begin() + index);
     if (node) {
@@ -330,6 +388,7 @@ TAvaldis* TAvaldis::GetChild(int index) const
 TAvaldisRefs TAvaldis::GetChildren() const
 {
     TAvaldisRefs result;
+    result.reserve(Container().children_.size());
     for (const auto& child : Container().children_) {
         result.push_back(child.get());
     }
@@ -517,7 +576,7 @@ void TArv::UpdateText()
     Text = Value->ToDecimalString();
 }
 
-TSmartArv TArv::Evaluate() const
+TSmartArv TArv::ComputeValue() const
 {
     if (!Value) {
         RaiseNotNumeric();
@@ -545,7 +604,7 @@ std::unique_ptr<TMuutuja> TMuutuja::CreateFromName(std::string letter)
     return variable;
 }
 
-TSmartArv TMuutuja::Evaluate() const
+TSmartArv TMuutuja::ComputeValue() const
 {
     return TSmartArv::CreateFromInt64(1);
 }
@@ -588,8 +647,27 @@ void TMark::WriteShape(std::string& out, TextMode) const
 
 // ---------------------------------------------------------------- containers
 
+namespace {
+
+// How many container destructors run nested on this thread.
+thread_local int destructorDepth = 0;
+
+// Deeper than this, a tree is taken apart level by level.
+constexpr int MaxNestedDestructors = 64;
+
+}  // namespace
+
 TAvaldisContainer::~TAvaldisContainer()
 {
+    if (destructorDepth < MaxNestedDestructors) {
+        // A shallow tree: the children's destructors free their own
+        // subtrees, last to first.
+        ++destructorDepth;
+        while (!children_.empty())
+            children_.pop_back();
+        --destructorDepth;
+        return;
+    }
     // A deep tree is taken apart level by level instead of by nested destructors.
     TAvaldised pending = std::move(children_);
     while (!pending.empty()) {
@@ -611,6 +689,7 @@ void TAvaldisContainer::CopyTo(TAvaldis& target) const
     TAvaldis::CopyTo(target);
     DepthGuard guard;
     auto& targetChildren = target.Container().children_;
+    targetChildren.reserve(targetChildren.size() + children_.size());
     for (const auto& child : children_) {
         if (child) {
             target.AddChild(child->Clone());
@@ -663,7 +742,7 @@ TAvaldisRefs TAvaldisContainer::GetSelected() const
     return result;
 }
 
-bool TAvaldisContainer::IsNumeric() const
+bool TAvaldisContainer::ComputeIsNumeric() const
 {
     DepthGuard guard;
     for (const auto& child : children_) {
@@ -784,7 +863,7 @@ std::unique_ptr<TAste> TAste::CreateFromParts(std::unique_ptr<TAvaldis> base,
     return power;
 }
 
-TSmartArv TAste::Evaluate() const
+TSmartArv TAste::ComputeValue() const
 {
     // The exponent keeps its sign: 2^{-3} is 1/8.
     TSmartArv value = ChildValue(0);
@@ -805,7 +884,7 @@ void TAste::WriteShape(std::string& out, TextMode mode) const
     out += '}';
 }
 
-TSmartArv TKorJag::Evaluate() const
+TSmartArv TKorJag::ComputeValue() const
 {
     const auto& children = Children();
     TSmartArv result = TSmartArv::CreateFromInt64(1);
@@ -872,7 +951,7 @@ std::unique_ptr<TMurd> TMurd::CreateFromValue(const TSmartArv& value)
     return fraction;
 }
 
-TSmartArv TMurd::Evaluate() const
+TSmartArv TMurd::ComputeValue() const
 {
     TSmartArv value = ChildValue(0);
     value.Divide(ChildValue(1));
@@ -903,7 +982,7 @@ std::unique_ptr<TSegaarv> TSegaarv::CreateFromValue(const TSmartArv& value)
     return mixed;
 }
 
-TSmartArv TSegaarv::Evaluate() const
+TSmartArv TSegaarv::ComputeValue() const
 {
     TSmartArv value = ChildValue(0);
     value.Add(ChildValue(1));
@@ -921,7 +1000,7 @@ void TSegaarv::WriteShape(std::string& out, TextMode mode) const
     WriteNode(ChildOrNull(1), out, mode);
 }
 
-TSmartArv TSulgavaldis::Evaluate() const
+TSmartArv TSulgavaldis::ComputeValue() const
 {
     return ChildValue(0);
 }
@@ -972,7 +1051,7 @@ void TSulgavaldis::WriteShape(std::string& out, TextMode mode) const
     }
 }
 
-TSmartArv TSumVah::Evaluate() const
+TSmartArv TSumVah::ComputeValue() const
 {
     TSmartArv sum;
     for (int i = 0; i < ChildCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -37,6 +38,31 @@ class TAvaldisContainer;
 using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
 using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
 
+// The class of a node, so that a class test is one comparison. The container
+// classes follow the leaves.
+enum class TNodeKind : uint8_t {
+    Arv,
+    Muutuja,
+    Mark,
+    Aritms,
+    Aste,
+    KorJag,
+    Laiendamine,
+    Murd,
+    Segaarv,
+    Sulgavaldis,
+    SumVah,
+    Systeem,
+    Taand,
+    Vorrand,
+    VorrandAction,
+};
+
+inline constexpr bool IsContainerKind(TNodeKind kind)
+{
+    return kind >= TNodeKind::Aritms;
+}
+
 // Constraint code of an ordinary node; any other value makes the node an input box.
 inline constexpr int32_t NoConstraintCode = 4;
 // Constraint code that makes the two brackets of a bracket group boxes of their own.
@@ -67,7 +93,6 @@ public:
     bool Selected = false;
     int32_t ConstraintCode = NoConstraintCode;
 
-    TAvaldis() = default;
     TAvaldis(const TAvaldis&) = delete;
     TAvaldis& operator=(const TAvaldis&) = delete;
     virtual ~TAvaldis() = default;
@@ -75,25 +100,39 @@ public:
     // The container that holds this node; nullptr for a root.
     TAvaldis* Parent() const { return parent_; }
 
-    // Class tests and checked conversion (EInvalidCast on another class).
+    // The node's class.
+    TNodeKind Kind() const { return kind_; }
+
+    // Class tests and checked conversion (EInvalidCast on another class). A
+    // node class names its own kind (NodeKind), so the test of it is one
+    // comparison; a class derived from a node class without a kind of its own
+    // is tested by its dynamic type.
     template <class T>
     bool Is() const
     {
-        return dynamic_cast<const T*>(this) != nullptr;
+        if constexpr (std::is_same_v<T, TAvaldis>) {
+            return true;
+        } else if constexpr (std::is_same_v<T, TAvaldisContainer>) {
+            return IsContainerKind(kind_);
+        } else if constexpr (HasOwnKind<T>()) {
+            return kind_ == T::NodeKind;
+        } else {
+            return dynamic_cast<const T*>(this) != nullptr;
+        }
     }
     template <class T>
     T& As()
     {
-        if (auto* node = dynamic_cast<T*>(this)) {
-            return *node;
+        if (Is<T>()) {
+            return static_cast<T&>(*this);
         }
         throw EInvalidCast("expression node of another class");
     }
     template <class T>
     const T& As() const
     {
-        if (auto* node = dynamic_cast<const T*>(this)) {
-            return *node;
+        if (Is<T>()) {
+            return static_cast<const T&>(*this);
         }
         throw EInvalidCast("expression node of another class");
     }
@@ -111,10 +150,12 @@ public:
     // Spans / nodes of the marked nodes in text order; a marked node stops the descent.
     virtual TSelections GetSelections() const;
     virtual TAvaldisRefs GetSelected() const;
-    // No variable and no relation inside.
-    virtual bool IsNumeric() const = 0;
-    // The exact value; a variable counts as 1. Raises EArithmException.
-    virtual TSmartArv Evaluate() const;
+    // No variable and no relation inside. Remembered for the node while a
+    // facts pass over its tree is active (TTreeFactsPass).
+    bool IsNumeric() const;
+    // The exact value; a variable counts as 1. Raises EArithmException. The
+    // value (or the exception) is remembered as IsNumeric is.
+    TSmartArv Evaluate() const;
     // A deep copy with the same spans, marks and constraint codes; no parent.
     virtual std::unique_ptr<TAvaldis> Clone() const = 0;
     // One code per input box in text order (a code-23 bracket group twice),
@@ -193,10 +234,19 @@ public:
     void SetActionSign(std::string sign);
 
     // nullptr for a leaf.
-    virtual TAvaldisContainer* AsContainer() { return nullptr; }
-    virtual const TAvaldisContainer* AsContainer() const { return nullptr; }
+    TAvaldisContainer* AsContainer();
+    const TAvaldisContainer* AsContainer() const;
 
 protected:
+    explicit TAvaldis(TNodeKind kind) : kind_(kind) {}
+
+    // What IsNumeric and Evaluate answer when nothing is remembered.
+    virtual bool ComputeIsNumeric() const = 0;
+    virtual TSmartArv ComputeValue() const;
+    // The tree changes at this node: what is remembered about it and about
+    // its ancestors is forgotten.
+    void ForgetFacts();
+
     enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
 
     // Writes the node in the given mode: a box (ConstraintCode other than 4)
@@ -212,8 +262,29 @@ private:
     TAvaldisContainer& Container();
     const TAvaldisContainer& Container() const;
 
+    // T declares the kind of its own class.
+    template <class T>
+    static constexpr bool HasOwnKind()
+    {
+        if constexpr (requires { T::NodeKind; typename T::TKindClass; }) {
+            return std::is_same_v<typename T::TKindClass, T>;
+        } else {
+            return false;
+        }
+    }
+
+    friend class TTreeFactsPass;
+
     TAvaldis* parent_ = nullptr;
+    const TNodeKind kind_;
+    // Facts remembered during the facts pass of this id (0: none). A clone
+    // starts without any.
+    mutable uint8_t facts_ = 0;
+    mutable uint32_t factsError_ = 0;  // the pass's error list index of a remembered exception
+    mutable uint64_t factsPass_ = 0;
+    mutable TSmartArv factsValue_;
 };
+
 
 // --- Leaves ---
 
@@ -223,6 +294,10 @@ private:
 // raises EArithmException.
 class TArv : public TAvaldis {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Arv;
+    using TKindClass = TArv;
+    TArv() : TAvaldis(NodeKind) {}
+
     std::optional<TSmartArv> Value;
     std::string Text;
 
@@ -234,27 +309,31 @@ public:
     void UpdateText();
 
     void Select(TSelection selection) override;
-    bool IsNumeric() const override { return true; }
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeIsNumeric() const override { return true; }
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A variable: one letter "a".."z". Evaluates to 1.
 class TMuutuja : public TAvaldis {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Muutuja;
+    using TKindClass = TMuutuja;
+    TMuutuja() : TAvaldis(NodeKind) {}
+
     std::string Name;
 
     static std::unique_ptr<TMuutuja> CreateFromName(std::string letter);
 
     void Select(TSelection selection) override;
-    bool IsNumeric() const override { return false; }
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeIsNumeric() const override { return false; }
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -262,16 +341,20 @@ protected:
 // or empty (prints nothing).
 class TMark : public TAvaldis {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Mark;
+    using TKindClass = TMark;
+    TMark() : TAvaldis(NodeKind) {}
+
     std::string Sign;
 
     static std::unique_ptr<TMark> CreateFromSign(std::string sign);
     bool IsRelation() const;
 
     void Select(TSelection selection) override;
-    bool IsNumeric() const override { return !IsRelation(); }
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeIsNumeric() const override { return !IsRelation(); }
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -287,14 +370,14 @@ public:
     bool HasPendingOperation() const override;
     TSelections GetSelections() const override;
     TAvaldisRefs GetSelected() const override;
-    bool IsNumeric() const override;
     TConstraintCodes GetConstraintCodes() const override;
     TAvaldisRefs GetConstrained() const override;
 
-    TAvaldisContainer* AsContainer() override { return this; }
-    const TAvaldisContainer* AsContainer() const override { return this; }
-
 protected:
+    explicit TAvaldisContainer(TNodeKind kind) : TAvaldis(kind) {}
+
+    bool ComputeIsNumeric() const override;
+
     // Child i, or nullptr when there is none (used where a missing child is tolerated).
     TAvaldis* ChildOrNull(int index) const;
     // The value of child i; a missing child has no value.
@@ -314,29 +397,47 @@ private:
     TAvaldised children_;
 };
 
+inline TAvaldisContainer* TAvaldis::AsContainer()
+{
+    return IsContainerKind(kind_) ? static_cast<TAvaldisContainer*>(this) : nullptr;
+}
+
+inline const TAvaldisContainer* TAvaldis::AsContainer() const
+{
+    return IsContainerKind(kind_) ? static_cast<const TAvaldisContainer*>(this) : nullptr;
+}
+
 // Independent expressions written side by side, separated by " ".
 class TAritms : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Aritms;
+    using TKindClass = TAritms;
+    TAritms() : TAvaldisContainer(NodeKind) {}
+
     void Select(TSelection selection) override;
-    bool IsNumeric() const override { return false; }
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeIsNumeric() const override { return false; }
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A power: child 0 the base, child 1 the exponent.
 class TAste : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Aste;
+    using TKindClass = TAste;
+    TAste() : TAvaldisContainer(NodeKind) {}
+
     static std::unique_ptr<TAste> CreateFromParts(std::unique_ptr<TAvaldis> base,
                                                   std::unique_ptr<TAvaldis> exponent);
 
     void Select(TSelection selection) override;
     // The base raised to the (signed) exponent; the exponent must be an integer.
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -344,17 +445,25 @@ protected:
 // TMark ("+" or "-"), then factors with a TMark "*" or ":" where one was written.
 class TKorJag : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::KorJag;
+    using TKindClass = TKorJag;
+    TKorJag() : TAvaldisContainer(NodeKind) {}
+
     void Select(TSelection selection) override;
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A written expansion of a fraction, not yet carried out: "{" a "@" b "}".
 class TLaiendamine : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Laiendamine;
+    using TKindClass = TLaiendamine;
+    TLaiendamine() : TAvaldisContainer(NodeKind) {}
+
     bool HasPendingOperation() const override { return true; }
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -366,29 +475,37 @@ protected:
 // A common fraction: child 0 the numerator, child 1 the denominator.
 class TMurd : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Murd;
+    using TKindClass = TMurd;
+    TMurd() : TAvaldisContainer(NodeKind) {}
+
     // Numerator and denominator numbers of value (a negative value gives a negative numerator).
     static std::unique_ptr<TMurd> CreateFromValue(const TSmartArv& value);
 
     void Select(TSelection selection) override;
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A mixed number: child 0 the whole part (TArv), child 1 the fraction (TMurd).
 class TSegaarv : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Segaarv;
+    using TKindClass = TSegaarv;
+    TSegaarv() : TAvaldisContainer(NodeKind) {}
+
     // The whole part is the integer part of value, the fraction the remainder
     // (an integer value gives the fraction 0/1). Callers pass a value >= 0.
     static std::unique_ptr<TSegaarv> CreateFromValue(const TSmartArv& value);
 
     void Select(TSelection selection) override;
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -396,13 +513,17 @@ protected:
 // any other text prints no brackets.
 class TSulgavaldis : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Sulgavaldis;
+    using TKindClass = TSulgavaldis;
+    TSulgavaldis() : TAvaldisContainer(NodeKind) {}
+
     std::string Bracket;
 
     void Select(TSelection selection) override;
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteText(std::string& out, TextMode mode) const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
@@ -410,17 +531,25 @@ protected:
 // A sum or difference: the terms; a term's sign is the leading TMark of its TKorJag.
 class TSumVah : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::SumVah;
+    using TKindClass = TSumVah;
+    TSumVah() : TAvaldisContainer(NodeKind) {}
+
     void Select(TSelection selection) override;
-    TSmartArv Evaluate() const override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A system of relations, joined by "&".
 class TSysteem : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Systeem;
+    using TKindClass = TSysteem;
+    TSysteem() : TAvaldisContainer(NodeKind) {}
+
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
@@ -432,6 +561,10 @@ protected:
 // crossed out, child 1 what remains; "#" (InNumerator) or "_" between them.
 class TTaand : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Taand;
+    using TKindClass = TTaand;
+    TTaand() : TAvaldisContainer(NodeKind) {}
+
     bool InNumerator = false;
 
     bool HasPendingOperation() const override { return true; }
@@ -445,6 +578,10 @@ protected:
 // An equation or inequality: child 0 the left side, 1 the relation TMark, 2 the right side.
 class TVorrand : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::Vorrand;
+    using TKindClass = TVorrand;
+    TVorrand() : TAvaldisContainer(NodeKind) {}
+
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
@@ -456,6 +593,10 @@ protected:
 // child 0 the relation (TVorrand), child 1 the operand; "|" ActionSign operand.
 class TVorrandAction : public TAvaldisContainer {
 public:
+    static constexpr TNodeKind NodeKind = TNodeKind::VorrandAction;
+    using TKindClass = TVorrandAction;
+    TVorrandAction() : TAvaldisContainer(NodeKind) {}
+
     std::string ActionSign;  // "+", "-", "*" or ":"
 
     bool HasPendingOperation() const override { return true; }

@@ -91,7 +91,9 @@ std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text)
 
 void TAvaldisParser::DeleteAll(std::string_view part, std::string& text)
 {
-    if (part.empty()) {
+    // A deletion forms a new occurrence only next to one deleted before, so
+    // a text without the part stays as it is.
+    if (part.empty() || text.find(part) == std::string::npos) {
         return;
     }
     // One pass: an occurrence is deleted as soon as its last character

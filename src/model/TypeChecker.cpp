@@ -122,6 +122,9 @@ bool TTypeChecker::CheckAndFree(std::unique_ptr<TTypeChecker> checker, const TAv
     return checker && checker->Check(node);
 }
 
+// The forwarders below make their checker on the stack: the tests run very
+// often, and a checker holds nothing but its modes.
+
 bool TTypeChecker::IsMuutuja(const TAvaldis* node)
 {
     return IsMuutujaWithModes(node, 1, 1);
@@ -129,7 +132,8 @@ bool TTypeChecker::IsMuutuja(const TAvaldis* node)
 
 bool TTypeChecker::IsMuutujaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TMuutujaChecker>(signMode, bracketMode), node);
+    TMuutujaChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsTaisarv(const TAvaldis* node)
@@ -139,7 +143,8 @@ bool TTypeChecker::IsTaisarv(const TAvaldis* node)
 
 bool TTypeChecker::IsTaisarvWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TTaisarvChecker>(signMode, bracketMode), node);
+    TTaisarvChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsKymnend(const TAvaldis* node)
@@ -149,7 +154,8 @@ bool TTypeChecker::IsKymnend(const TAvaldis* node)
 
 bool TTypeChecker::IsKymnendWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TKymnendChecker>(signMode, bracketMode), node);
+    TKymnendChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsMurd(const TAvaldis* node)
@@ -159,7 +165,8 @@ bool TTypeChecker::IsMurd(const TAvaldis* node)
 
 bool TTypeChecker::IsMurdWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TMurdChecker>(signMode, bracketMode), node);
+    TMurdChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsLiigmurd(const TAvaldis* node)
@@ -169,7 +176,8 @@ bool TTypeChecker::IsLiigmurd(const TAvaldis* node)
 
 bool TTypeChecker::IsLiigmurdWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TLiigmurdChecker>(signMode, bracketMode), node);
+    TLiigmurdChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsSega(const TAvaldis* node)
@@ -179,7 +187,8 @@ bool TTypeChecker::IsSega(const TAvaldis* node)
 
 bool TTypeChecker::IsSegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TSegaChecker>(signMode, bracketMode), node);
+    TSegaChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsLiigsega(const TAvaldis* node)
@@ -189,7 +198,8 @@ bool TTypeChecker::IsLiigsega(const TAvaldis* node)
 
 bool TTypeChecker::IsLiigsegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TLiigsegaChecker>(signMode, bracketMode), node);
+    TLiigsegaChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsErikujulSega(const TAvaldis* node)
@@ -199,7 +209,8 @@ bool TTypeChecker::IsErikujulSega(const TAvaldis* node)
 
 bool TTypeChecker::IsErikujulSegaWithModes(const TAvaldis* node, int32_t signMode, int32_t bracketMode)
 {
-    return CheckAndFree(std::make_unique<TErikujulSegaChecker>(signMode, bracketMode), node);
+    TErikujulSegaChecker checker(signMode, bracketMode);
+    return checker.Check(node);
 }
 
 bool TTypeChecker::IsAste(const TAvaldis* node)

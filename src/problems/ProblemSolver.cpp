@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
+#include "model/TreeFactsPass.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
@@ -33,6 +34,12 @@ std::unique_ptr<TAvaldis> ParseStep(const std::string& text)
     }
 }
 
+void CountStep(const TProblem& problem, int32_t& steps)
+{
+    if (++steps > MaxSolverSteps)
+        RaiseUnsolvableTask(problem.ProblemType());
+}
+
 // NextRule; when it gives -1, the final check as well (which raises when the
 // expression is not final), sharing NextRule's rule searches.
 int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
@@ -44,10 +51,34 @@ int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
     return code;
 }
 
-void CountStep(const TProblem& problem, int32_t& steps)
+// One solver step on the solver's own expression, which the step takes
+// over: the strategy's rule (-1 when the expression is final, and then the
+// expression is kept) and the result's text. The strategy, the final check
+// and the chosen rule's own search share one facts pass, so the arithmetic
+// check of the expression is made once; the places are marked in the
+// expression itself, which then becomes the marked expression of the step.
+struct TSolverStep {
+    int32_t Code = -1;
+    std::string Text;
+};
+
+TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
 {
-    if (++steps > MaxSolverSteps)
-        RaiseUnsolvableTask(problem.ProblemType());
+    TSolverStep step;
+    std::unique_ptr<TRule> rule;
+    {
+        const TTreeFactsPass facts(*current);
+        step.Code = NextRuleOrFinal(problem, *current);
+        if (step.Code == -1)
+            return step;
+        CountStep(problem, steps);
+        rule = CreateRuleByCode(step.Code, &problem);
+        if (!rule)
+            throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
+        MarkRulePlaces(*rule, *current);
+    }
+    step.Text = AppliedRuleText(*rule, std::move(current));
+    return step;
 }
 
 }  // namespace
@@ -56,11 +87,11 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
     std::unique_ptr<TAvaldis> current = expression.Clone();
     int32_t steps = 0;
-    for (int32_t code = NextRuleOrFinal(*this, *current); code != -1; code = NextRuleOrFinal(*this, *current)) {
-        CountStep(*this, steps);
-        current = ParseStep(StepText(*this, code, *current));
+    for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
+         step = SolverStep(*this, current, steps)) {
+        current = ParseStep(step.Text);
         if (!current)
-            return code == OrderOfOperationsRule ? 1 : -1;
+            return step.Code == OrderOfOperationsRule ? 1 : -1;
     }
     return steps;
 }
@@ -78,12 +109,11 @@ std::string TProblem::ComputeAnswerText() const
         return {};
     std::unique_ptr<TAvaldis> current = Avaldis->Clone();
     int32_t steps = 0;
-    for (int32_t code = NextRuleOrFinal(*this, *current); code != -1; code = NextRuleOrFinal(*this, *current)) {
-        CountStep(*this, steps);
-        std::string text = StepText(*this, code, *current);
-        if (code == OrderOfOperationsRule)
-            return text;
-        current = ParseStep(text);
+    for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
+         step = SolverStep(*this, current, steps)) {
+        if (step.Code == OrderOfOperationsRule)
+            return step.Text;
+        current = ParseStep(step.Text);
         if (!current)
             return {};
     }

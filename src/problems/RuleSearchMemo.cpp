@@ -11,7 +11,7 @@ thread_local TRuleSearchMemo* activeMemo = nullptr;
 }  // namespace
 
 TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression)
-    : previous_(activeMemo), problem_(problem), expression_(&expression)
+    : previous_(activeMemo), problem_(problem), expression_(&expression), facts_(expression)
 {
     // Inside a memo of the same problem and expression this one only passes
     // the answers on to it.

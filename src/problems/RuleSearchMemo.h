@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/TreeFactsPass.h"
+
 namespace kolvik {
 
 class TAvaldis;
@@ -14,7 +16,9 @@ class TProblemContext;
 // follows it search each rule once. TProblem::RuleApplies consults the
 // innermost memo of the thread; the expression must not change while the
 // memo lives. A memo made inside one for the same problem and expression
-// shares its answers.
+// shares its answers. While it lives, the expression's facts (which parts are
+// numeric, their values, the arithmetic check of the rule searches) are
+// remembered too (TTreeFactsPass).
 class TRuleSearchMemo {
 public:
     TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression);
@@ -35,6 +39,7 @@ private:
     const TProblemContext* problem_;
     const TAvaldis* expression_;
     std::array<int8_t, 64> known_{};  // 0 unknown, 1 no, 2 yes
+    TTreeFactsPass facts_;
 };
 
 }  // namespace kolvik

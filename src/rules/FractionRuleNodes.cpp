@@ -53,7 +53,9 @@ TAvaldis* MarkedOperand(const TAvaldisRefs& parts)
 
 TAvaldis* FirstNodeOf(TAvaldis& root, bool (*test)(const TAvaldis&))
 {
-    std::vector<TAvaldis*> pending = {&root};
+    std::vector<TAvaldis*> pending;
+    pending.reserve(64);
+    pending.push_back(&root);
     while (!pending.empty()) {
         TAvaldis* node = pending.back();
         pending.pop_back();

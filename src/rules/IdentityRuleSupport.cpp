@@ -165,25 +165,6 @@ std::unique_ptr<TAvaldis> ParseWithLeadingOperator(const std::string& text, int3
     return MarkedNode(sign, std::move(tree));
 }
 
-TSelections FirstPlace(const TAvaldis& root, const std::function<bool(const TAvaldis&)>& qualifies)
-{
-    std::vector<const TAvaldis*> pending{&root};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (qualifies(*node))
-            return {TSelection{node->StartPos, node->EndPos}};
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            const TAvaldised& children = container->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                if (*it != nullptr)
-                    pending.push_back(it->get());
-            }
-        }
-    }
-    return {};
-}
-
 TAvaldis* FirstBox(const TAvaldis& root)
 {
     const TAvaldisRefs boxes = root.GetConstrained();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
@@ -59,8 +60,29 @@ std::unique_ptr<TAvaldis> ParseTypedOrRefuse(const std::string& text, int32_t co
 // tree as a mark (inserted into a product, or making one).
 std::unique_ptr<TAvaldis> ParseWithLeadingOperator(const std::string& text, int32_t code);
 // The span of the first node, searching depth first (a node before its
-// children), that qualifies; empty when none does.
-TSelections FirstPlace(const TAvaldis& root, const std::function<bool(const TAvaldis&)>& qualifies);
+// children), that qualifies; empty when none does. A template, so that the
+// test is called directly at every node of every search.
+template <class F>
+TSelections FirstPlace(const TAvaldis& root, F&& qualifies)
+{
+    std::vector<const TAvaldis*> pending;
+    pending.reserve(64);
+    pending.push_back(&root);
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (qualifies(*node))
+            return {TSelection{node->StartPos, node->EndPos}};
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            const TAvaldised& children = container->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                if (*it != nullptr)
+                    pending.push_back(it->get());
+            }
+        }
+    }
+    return {};
+}
 // The first node of the tree that is an input box; nullptr when none.
 TAvaldis* FirstBox(const TAvaldis& root);
 // The node's index in its parent; -1 for a root.

@@ -11,15 +11,19 @@ namespace kolvik {
 
 namespace {
 
-std::string ResultText(TRule& rule, const TAvaldis& expression)
-{
-    constexpr int32_t mode = InputModeVaba;
-    std::unique_ptr<TAvaldis> marked = expression.Clone();
-    if (rule.NeedsMarks(mode, *marked)) {
-        for (const TSelection& place : FindRuleSelections(rule, *marked))
-            SelectChild(*marked, place);
-    }
+constexpr int32_t AutoMode = InputModeVaba;
 
+void MarkPlaces(TRule& rule, TAvaldis& tree)
+{
+    if (rule.NeedsMarks(AutoMode, tree)) {
+        for (const TSelection& place : FindRuleSelections(rule, tree))
+            SelectChild(tree, place);
+    }
+}
+
+std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+{
+    constexpr int32_t mode = AutoMode;
     std::unique_ptr<TAvaldis> result = marked->Clone();
     std::unique_ptr<TRuleObject> object;
     rule.MakeDefaultParam(*result, mode, object);
@@ -54,7 +58,23 @@ std::string ResultText(TRule& rule, const TAvaldis& expression)
 
 std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
 {
-    return GuardRuleCall([&] { return ResultText(rule, expression); });
+    return GuardRuleCall([&] {
+        std::unique_ptr<TAvaldis> marked = expression.Clone();
+        MarkPlaces(rule, *marked);
+        return ResultText(rule, std::move(marked));
+    });
+}
+
+void MarkRulePlaces(TRule& rule, TAvaldis& expression)
+{
+    GuardRuleCall([&] { MarkPlaces(rule, expression); });
+}
+
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+{
+    if (!marked)
+        throw EInternalError("no expression to apply a rule to");
+    return GuardRuleCall([&] { return ResultText(rule, std::move(marked)); });
 }
 
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)

@@ -28,4 +28,12 @@ std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& ex
 // which is not parsed.
 std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 
+// The same step in two parts, for a caller whose expression is its own and
+// not needed after the step (the automatic solver): MarkRulePlaces marks the
+// rule's places in the expression itself, AppliedRuleText takes the marked
+// expression over and gives the result's text. Together they give what
+// ApplyRuleAutomaticallyText gives for the unmarked expression.
+void MarkRulePlaces(TRule& rule, TAvaldis& expression);
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
+
 }  // namespace kolvik

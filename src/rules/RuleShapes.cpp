@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstddef>
+#include <exception>
+#include <memory>
 #include <optional>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
+#include "model/TreeFactsPass.h"
 #include "model/TypeChecker.h"
 #include "rules/ArithmeticCheck.h"
 #include "rules/Equality.h"
@@ -389,15 +392,43 @@ TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
 
 void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
 {
-    if (problem != nullptr
-        && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
-            || problem->IsA(TProblemClass::AsteAste))) {
-        std::unique_ptr<TAvaldis> copy = expression.Clone();
-        ReplaceUndefinedPowers(*copy);
-        CheckArithmetic(*copy);
-    } else {
-        CheckArithmetic(expression);
+    const bool powerType = problem != nullptr
+                           && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
+                               || problem->IsA(TProblemClass::AsteAste));
+    const auto check = [&] {
+        if (powerType) {
+            std::unique_ptr<TAvaldis> copy = expression.Clone();
+            ReplaceUndefinedPowers(*copy);
+            const TTreeFactsPass copyFacts(*copy);
+            CheckArithmetic(*copy);
+        } else {
+            CheckArithmetic(expression);
+        }
+    };
+    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
+    if (pass == nullptr) {
+        const TTreeFactsPass facts(expression);
+        check();
+        return;
     }
+    if (&pass->Root() != &expression) {
+        check();  // a part of the tree the pass covers
+        return;
+    }
+    // The whole tree of a pass: checked once while the pass lives.
+    const int variant = powerType ? 1 : 0;
+    if (const std::exception_ptr* outcome = pass->CheckOutcome(variant)) {
+        if (*outcome)
+            std::rethrow_exception(*outcome);
+        return;
+    }
+    try {
+        check();
+    } catch (...) {
+        pass->RememberCheck(variant, std::current_exception());
+        throw;
+    }
+    pass->RememberCheck(variant, nullptr);
 }
 
 }  // namespace kolvik

@@ -14,6 +14,7 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/TreeFactsPass.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/Rule.h"
@@ -345,6 +346,49 @@ TEST_F(RuleProtocol, AutomaticApplicationRefusesAnUndefinedOperation)
     TRuleTimesFactor rule(log);
     EXPECT_THROW(ApplyRuleAutomatically(rule, *ParseAvaldis("x:0+3")), EArithmException);
     EXPECT_TRUE(log.empty());  // the rule's own search never ran
+}
+
+// The solver's form of the automatic step (the places marked in its own
+// expression, which the step then takes over) gives the same text with the
+// same calls as the step on a copy.
+TEST_F(RuleProtocol, AutomaticStepOnTheSolversOwnExpression)
+{
+    for (const bool twoStages : {false, true}) {
+        TRuleTimesFactor rule(log);
+        rule.TwoStages = twoStages;
+        const std::string onCopy = ApplyRuleAutomaticallyText(rule, *ParseAvaldis("4+x"));
+        const TLog copyLog = log;
+        log.clear();
+        auto own = ParseAvaldis("4+x");
+        MarkRulePlaces(rule, *own);
+        EXPECT_EQ(own->GetSelections().size(), 1u);
+        EXPECT_EQ(AppliedRuleText(rule, std::move(own)), onCopy);
+        EXPECT_EQ(log, copyLog);
+        log.clear();
+    }
+    TRuleTimesFactor rule(log);
+    EXPECT_THROW(AppliedRuleText(rule, nullptr), EInternalError);
+}
+
+// Within a facts pass the arithmetic check of the whole expression is made
+// once; a change through the tree's operations makes the next search check
+// anew.
+TEST_F(RuleProtocol, ArithmeticCheckRememberedWhileTheExpressionStays)
+{
+    TRuleTimesFactor rule(log);
+    auto expression = ParseAvaldis("x:0+3");
+    const TTreeFactsPass facts(*expression);
+    EXPECT_THROW(FindRuleSelections(rule, *expression), EArithmException);
+    EXPECT_THROW(FindRuleSelections(rule, *expression), EArithmException);
+    EXPECT_TRUE(log.empty());
+    TAvaldis* zero = expression->GetChild(0)->GetChild(2);
+    ASSERT_EQ(zero->GetText(), "0");
+    zero->SetValue(TSmartArv::CreateFromInt64(2));
+    zero->UpdateNumberText();
+    EXPECT_FALSE(FindRuleSelections(rule, *expression).empty());
+    // And a division by zero made by a change is found.
+    expression->GetChild(0)->SetChild(2, TArv::CreateFromInt64(0));
+    EXPECT_THROW(FindRuleSelections(rule, *expression), EArithmException);
 }
 
 // A fault inside a rule reaches the drivers as one of the core's own

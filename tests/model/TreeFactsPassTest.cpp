@@ -1,0 +1,203 @@
+#include "model/TreeFactsPass.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "model/AvaldisTestSupport.h"
+
+namespace kolvik {
+namespace {
+
+// The class tests answer by the node's kind exactly as the class tree does:
+// a node is of its own class, of TAvaldis, and of TAvaldisContainer exactly
+// when it has children; a typed conversion to any other class fails.
+TEST(NodeKind, ClassTestsFollowTheClassTree)
+{
+    std::vector<std::unique_ptr<TAvaldis>> trees;
+    for (const char* text : {"-2x^{2}+{1/2}(a+b)-3{1/4}:[y]={2@3}+{4#2}|*3", "a b", "x=1&y<2"})
+        trees.push_back(ParseAvaldis(text));
+    auto& tree = trees.front();
+    std::vector<TAvaldis*> nodes;
+    for (const auto& t : trees)
+        nodes.push_back(t.get());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (TAvaldisContainer* container = nodes[i]->AsContainer()) {
+            for (const auto& child : container->Children())
+                nodes.push_back(child.get());
+        }
+    }
+    int containers = 0;
+    for (TAvaldis* node : nodes) {
+        const bool container = node->AsContainer() != nullptr;
+        containers += container ? 1 : 0;
+        EXPECT_TRUE(node->Is<TAvaldis>());
+        EXPECT_EQ(node->Is<TAvaldisContainer>(), container);
+        EXPECT_EQ(container, dynamic_cast<TAvaldisContainer*>(node) != nullptr);
+        const std::string name = test::ClassName(*node);
+        EXPECT_NE(name, "?");
+        // Exactly one concrete class answers, and As agrees with Is.
+        int matches = 0;
+        matches += node->Is<TArv>() + node->Is<TMuutuja>() + node->Is<TMark>() + node->Is<TAritms>();
+        matches += node->Is<TAste>() + node->Is<TKorJag>() + node->Is<TLaiendamine>() + node->Is<TMurd>();
+        matches += node->Is<TSegaarv>() + node->Is<TSulgavaldis>() + node->Is<TSumVah>() + node->Is<TSysteem>();
+        matches += node->Is<TTaand>() + node->Is<TVorrand>() + node->Is<TVorrandAction>();
+        EXPECT_EQ(matches, 1) << name;
+        if (node->Is<TMurd>()) {
+            EXPECT_EQ(&node->As<TMurd>(), dynamic_cast<TMurd*>(node));
+            EXPECT_THROW((void)node->As<TKorJag>(), EInvalidCast);
+        } else {
+            EXPECT_THROW((void)node->As<TMurd>(), EInvalidCast);
+        }
+        const TAvaldis& constNode = *node;
+        EXPECT_EQ(constNode.Is<TArv>(), dynamic_cast<const TArv*>(node) != nullptr);
+    }
+    EXPECT_GT(containers, 10);
+    EXPECT_THROW((void)tree->As<TArv>(), EInvalidCast);
+    EXPECT_THROW((void)tree->GetChild(0)->GetSign(), EInvalidCast);
+    EXPECT_EQ(tree->GetChild(0)->GetRelation()->GetSign(), "=");
+}
+
+std::string ValueText(const TAvaldis& node)
+{
+    try {
+        const TSmartArv value = node.Evaluate();
+        return std::to_string(value.Numerator) + "/" + std::to_string(value.Denominator);
+    } catch (const EArithmException& e) {
+        return "raises " + std::to_string(e.Code) + " " + e.what();
+    }
+}
+
+// Every node's numeric test and value, in pre-order.
+std::vector<std::string> Facts(const TAvaldis& root)
+{
+    std::vector<std::string> facts;
+    std::vector<const TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        facts.push_back(test::ClassName(*node) + (node->IsNumeric() ? " numeric " : " ") + ValueText(*node));
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (auto it = container->Children().rbegin(); it != container->Children().rend(); ++it)
+                pending.push_back(it->get());
+        }
+    }
+    return facts;
+}
+
+// Inside a pass every node answers as outside it, asked once or again,
+// values and exceptions alike.
+TEST(TreeFactsPass, RemembersWhatTheNodesAnswer)
+{
+    for (const char* text : {"2x-{3/4}+5:0", "(2^{3}-8)^{0}*x<=0^{-1}", "6:2*3-[1-(2+x)]", "{1/0}+2{1/2} x y"}) {
+        auto tree = ParseAvaldis(text);
+        const std::vector<std::string> outside = Facts(*tree);
+        const TTreeFactsPass pass(*tree);
+        EXPECT_EQ(TTreeFactsPass::Covering(*tree), &pass);
+        EXPECT_EQ(Facts(*tree), outside) << text;
+        EXPECT_EQ(Facts(*tree), outside) << text;
+    }
+}
+
+// Every change through the tree's operations is seen during a pass: the
+// changed node and its ancestors answer anew.
+TEST(TreeFactsPass, ChangesThroughTheTreeOperationsAreSeen)
+{
+    using TChange = std::function<void(TAvaldis& sum)>;
+    struct ChangeCase {
+        const char* name;
+        TChange change;
+        const char* value;  // of the whole tree afterwards
+    };
+    // The tree: 2*3+{4/2}-1 = 7, a sum of the products [2,*,3], [+,{4/2}] and [-,1].
+    const std::vector<ChangeCase> cases = {
+        {"SetValue", [](TAvaldis& sum) { sum.GetChild(0)->GetChild(0)->SetValue(TSmartArv::CreateFromInt64(5)); },
+         "16/1"},
+        {"writable GetValue",
+         [](TAvaldis& sum) { sum.GetChild(0)->GetChild(2)->GetValue() = TSmartArv::CreateFromInt64(4); }, "9/1"},
+        {"SetSign", [](TAvaldis& sum) { sum.GetChild(0)->GetChild(1)->SetSign(":"); }, "5/3"},
+        {"SetChild",
+         [](TAvaldis& sum) { (void)sum.GetChild(1)->GetChild(1)->SetNumerator(TArv::CreateFromInt64(8)); }, "9/1"},
+        {"AddChild", [](TAvaldis& sum) { sum.AddChild(TArv::CreateFromInt64(3)); }, "10/1"},
+        {"InsertChild", [](TAvaldis& sum) { sum.GetChild(0)->InsertChild(0, TMark::CreateFromSign("-")); }, "-5/1"},
+        {"DeleteChild", [](TAvaldis& sum) { sum.DeleteChild(2); }, "8/1"},
+        {"ExtractChild", [](TAvaldis& sum) { (void)sum.ExtractChild(0); }, "1/1"},
+        {"RemoveChild", [](TAvaldis& sum) { sum.RemoveChild(sum.GetChild(1)); }, "5/1"},
+        {"a variable", [](TAvaldis& sum) { (void)sum.GetChild(1)->GetChild(1)->SetDenominator(TMuutuja::CreateFromName("x")); },
+         "9/1"},
+    };
+    for (const ChangeCase& c : cases) {
+        auto tree = ParseAvaldis("2*3+{4/2}-1");
+        const TTreeFactsPass pass(*tree);
+        EXPECT_EQ(ValueText(*tree), "7/1");
+        EXPECT_TRUE(tree->IsNumeric());
+        c.change(*tree);
+        EXPECT_EQ(ValueText(*tree), c.value) << c.name;
+        // What is computed anew is the same as without a pass.
+        EXPECT_EQ(Facts(*tree), [&] {
+            auto copy = tree->Clone();
+            return Facts(*copy);
+        }()) << c.name;
+    }
+    // A relation sign makes a mark not numeric.
+    auto tree = ParseAvaldis("2+3");
+    const TTreeFactsPass pass(*tree);
+    EXPECT_TRUE(tree->IsNumeric());
+    tree->GetChild(1)->GetChild(0)->SetSign("=");
+    EXPECT_FALSE(tree->IsNumeric());
+}
+
+// A pass for a part of the covered tree defers to the active pass; a pass
+// for another tree hides it until it ends; nodes made during a pass are not
+// covered.
+TEST(TreeFactsPass, NestedPasses)
+{
+    auto tree = ParseAvaldis("2x+3=5");
+    auto other = ParseAvaldis("1+1");
+    EXPECT_EQ(TTreeFactsPass::Covering(*tree), nullptr);
+    {
+        const TTreeFactsPass outer(*tree);
+        {
+            const TTreeFactsPass part(*tree->GetLeftSide());
+            EXPECT_EQ(TTreeFactsPass::Covering(*tree->GetLeftSide()), &outer);
+        }
+        EXPECT_EQ(TTreeFactsPass::Covering(*tree), &outer);
+        {
+            const TTreeFactsPass inner(*other);
+            EXPECT_EQ(TTreeFactsPass::Covering(*other), &inner);
+            EXPECT_EQ(TTreeFactsPass::Covering(*tree), nullptr);
+        }
+        EXPECT_EQ(TTreeFactsPass::Covering(*tree), &outer);
+        EXPECT_EQ(TTreeFactsPass::Covering(*other), nullptr);
+        auto clone = tree->Clone();
+        EXPECT_EQ(TTreeFactsPass::Covering(*clone), nullptr);
+        tree->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(6));
+        EXPECT_EQ(TTreeFactsPass::Covering(*tree), nullptr);
+        EXPECT_EQ(TTreeFactsPass::Covering(*tree->GetLeftSide()), &outer);
+    }
+    EXPECT_EQ(TTreeFactsPass::Covering(*tree->GetLeftSide()), nullptr);
+}
+
+TEST(TreeFactsPass, RemembersWholeTreeChecks)
+{
+    auto tree = ParseAvaldis("x+1");
+    const TTreeFactsPass pass(*tree);
+    EXPECT_EQ(pass.CheckOutcome(0), nullptr);
+    TTreeFactsPass* active = TTreeFactsPass::Covering(*tree);
+    ASSERT_NE(active, nullptr);
+    active->RememberCheck(0, nullptr);
+    ASSERT_NE(active->CheckOutcome(0), nullptr);
+    EXPECT_FALSE(*active->CheckOutcome(0));
+    EXPECT_EQ(active->CheckOutcome(1), nullptr);
+    active->RememberCheck(1, std::make_exception_ptr(EArithmException(3, "x")));
+    ASSERT_NE(active->CheckOutcome(1), nullptr);
+    EXPECT_THROW(std::rethrow_exception(*active->CheckOutcome(1)), EArithmException);
+    EXPECT_EQ(active->CheckOutcome(5), nullptr);
+}
+
+}  // namespace
+}  // namespace kolvik
