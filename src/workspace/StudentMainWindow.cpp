@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -130,8 +132,12 @@ void TFormMain::Build()
 {
     setObjectName("FormMain");
     setMinimumHeight(578);
-    // Room for the five status panels until a stored placement says otherwise.
-    resize(1200, 760);
+    // Room for the five status panels until a stored placement says
+    // otherwise, within the screen.
+    QSize size(1200, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     PanelRight->setMinimumWidth(250);
     InitErrorCategoryTable();
     Now = [] { return SecondsOfDayNumber(NowDayNumber()); };

@@ -115,9 +115,10 @@ QColor LabelColour(const TFrameUlesanneListis& frame)
     return frame.LabelTekst()->palette().color(QPalette::Window);
 }
 
+// A picture once the pending layouts have run, as on a screen.
 void Shot(QWidget& widget, const char* name)
 {
-    QApplication::processEvents();
+    QTest::qWait(50);
     test::Screenshot(widget, name);
 }
 
@@ -368,7 +369,7 @@ private slots:
         window.show();
         QVERIFY(window.OpenFile(WriteTaskList(folder, "vorrand.txt", 11, "2x+3=7")));
         QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
-        QApplication::processEvents();
+        QTest::qWait(50);  // the layouts settle
         TFrameTegevused& panel = *window.FrameTegevused;
         QVERIFY(panel.ScrollBoxTegevused()->verticalScrollBar()->isVisible());
         int shown = 0;
@@ -381,6 +382,9 @@ private slots:
             QVERIFY2(button->width() >= need, qPrintable(button->text()));
             QVERIFY(button->mapTo(&panel, QPoint(button->width(), 0)).x() <=
                     panel.ScrollBoxTegevused()->verticalScrollBar()->mapTo(&panel, QPoint(0, 0)).x());
+            // The panel itself is whole in the window.
+            QVERIFY(button->mapTo(&window, QPoint(button->width(), 0)).x() <= window.width());
+            QVERIFY(panel.width() <= window.PanelTegevused->width());
         }
         QVERIFY(shown > 10);
         QVERIFY(panel.RuleButton(11)->isVisible());
