@@ -245,6 +245,7 @@ static const char* const kFileDialog[] = {
     "Faili nimi:",  // 1
     "Failitüüp:",  // 2
     "Fail on juba olemas. Kas asendada see?",  // 3
+    "Faili ei leitud. Kontrolli, kas faili nimi on õige.",  // 4
 };
 
 static_assert(std::size(kErrorsSelection) == 4);
@@ -258,7 +259,7 @@ static_assert(std::size(kProblemParamText) == 13);
 static_assert(std::size(kIdErrorType) == 20);
 static_assert(std::size(kIdHelpType) == 7);
 static_assert(std::size(kIdStatsType) == 11);
-static_assert(std::size(kFileDialog) == 4);
+static_assert(std::size(kFileDialog) == 5);
 
 }  // namespace
 

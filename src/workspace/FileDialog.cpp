@@ -95,6 +95,16 @@ std::string TFileDialog::Choose()
 
 void TFileDialog::accept()
 {
+    if (mode_ == TFileDialogMode::Open) {
+        for (const QString& name : selectedFiles()) {
+            const QFileInfo file(name);
+            if (!file.exists()) {
+                const std::string message = FromQString(file.fileName()) + "\r\n" + TextOf(FILE_DIALOG, 4);
+                MessageDlg(message, TMsgDlgType::Error, mbOK);
+                return;  // the dialog stays for another name
+            }
+        }
+    }
     if (mode_ == TFileDialogMode::Save) {
         const QStringList files = selectedFiles();
         if (!files.isEmpty()) {

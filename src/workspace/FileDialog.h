@@ -24,7 +24,7 @@ enum class TFileDialogMode { Open, Save };
 // "Salvesta") and "Tühista", all from the current language. The type list
 // holds one entry per file type. Saving over an existing file is asked in the
 // current language through the message service (Yes replaces it, No returns
-// to the dialog).
+// to the dialog); so is a file to open that is not there.
 class TFileDialog : public QFileDialog {
     Q_OBJECT
 

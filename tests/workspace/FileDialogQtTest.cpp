@@ -96,12 +96,32 @@ private slots:
         QVERIFY(messages_->Shown.empty());
     }
 
+    // A file to open that is not there is named in the current language;
+    // the dialog stays for another name.
+    void aMissingFileIsNamed()
+    {
+        test::ProgramFolder folder("file_dialog_missing");
+        std::ofstream(folder.Home() / "olemas.yls") << "x";
+        messages_->Shown.clear();
+        TFileDialog dialog(nullptr, TFileDialogMode::Open, folder.Home().string(), "Ülesannete failid|*.yls", "yls");
+        WhileShown(dialog, [&] {
+            TypeAndEnter(dialog, "puudub.yls");
+            QCOMPARE(messages_->Shown.size(), size_t{1});
+            QCOMPARE(messages_->Shown[0].Text, "puudub.yls\r\n" + FILE_DIALOG[4]);
+            QCOMPARE(messages_->Shown[0].DialogType, TMsgDlgType::Error);
+            QVERIFY(dialog.isVisible());
+            TypeAndEnter(dialog, "olemas");  // the extension is added
+        });
+        QCOMPARE(dialog.Choose(), (folder.Home() / "olemas.yls").string());
+        QCOMPARE(messages_->Shown.size(), size_t{1});
+    }
+
     // The captions come from the current language; Esc cancels.
     void captionsFollowTheLanguageAndEscCancels()
     {
         test::ProgramFolder folder("file_dialog_language");
         const std::vector<std::string> saved = FILE_DIALOG;
-        FILE_DIALOG = {"Look in:", "File name:", "Files of type:", "Replace?"};
+        FILE_DIALOG = {"Look in:", "File name:", "Files of type:", "Replace?", "Not found."};
         MSG[4] = "Open";
         MSG[25] = "Cancel";
         TFileDialog dialog(nullptr, TFileDialogMode::Open, folder.Home().string(), "Tasks|*.yls|Lists|*.txt", "yls");
