@@ -624,7 +624,10 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
     frame->installEventFilter(this);
     for (QWidget* child : frame->findChildren<QWidget*>())
         child->installEventFilter(this);
-    frame->ExpressionFrame()->OnActivated = [this, frame](TFrameAvaldis*) { UlesanneActivate(IndexOfFrame(frame)); };
+    frame->ExpressionFrame()->OnActivated = [this, frame](TFrameAvaldis*) {
+        if (const int32_t at = IndexOfFrame(frame); at >= 0)
+            UlesanneActivate(at);
+    };
     frame->ExpressionFrame()->OnFocused = [this, frame](TFrameAvaldis*) { UlesanneOnFocus(frame); };
     TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);
     frame->show();
