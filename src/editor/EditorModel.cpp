@@ -460,6 +460,9 @@ void TEditorModel::DoConstraintEditCancel()
 
 void TEditorModel::DoMarkHelp()
 {
+    // The help's marking takes the place of an error shown: no red remains
+    // at the collapsed selection.
+    showError_ = false;
     Select(EditSelection::At(sel_.Caret));
     Notify([&](TEditorListener& l) { l.MarkHelp(); });
 }

@@ -28,6 +28,25 @@ QLineEdit* ReadOnlyEdit(const char* name)
     return edit;
 }
 
+// A read-only field for a name that may be long: it wraps, so the whole
+// name shows, and looks like the edits beside it.
+QLabel* WrappingField(const char* name)
+{
+    auto* field = new QLabel;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setWordWrap(true);
+    field->setTextFormat(Qt::PlainText);
+    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    field->setFrameShape(QFrame::StyledPanel);
+    field->setFrameShadow(QFrame::Sunken);
+    field->setAutoFillBackground(true);
+    field->setBackgroundRole(QPalette::Base);
+    field->setMargin(2);
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field->setMinimumHeight(QLineEdit().sizeHint().height());
+    return field;
+}
+
 QScrollArea* ScrollBox(const char* name, QWidget* content, bool resizable)
 {
     auto* box = new QScrollArea;
@@ -95,7 +114,7 @@ TRecordListForm::TRecordListForm(std::span<const TSolutionTask> tasks, std::stri
     EditNr = ReadOnlyEdit("EditNr");
     EditAeg = ReadOnlyEdit("EditAeg");
     EditYlsNr = ReadOnlyEdit("EditYlsNr");
-    EditTyyp = ReadOnlyEdit(names.EditTyyp);
+    EditTyyp = WrappingField(names.EditTyyp);
     EditReegel = ReadOnlyEdit("EditReegel");
     EditReziim = ReadOnlyEdit("EditReziim");
 
@@ -238,8 +257,9 @@ int TRecordListForm::SelectedNr() const
 
 void TRecordListForm::ClearFields()
 {
-    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditTyyp, EditReegel, EditReziim})
+    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReegel, EditReziim})
         edit->clear();
+    EditTyyp->clear();
     LabelYlTekstIse->clear();
     LabelTeadeIse->clear();
     FrameAvaldisUlesanne->SetText(std::string());
@@ -279,7 +299,7 @@ void TRecordListForm::ShowDetails()
     FrameAvaldisUlesanne->parentWidget()->resize(FrameAvaldisUlesanne->x() + FrameAvaldisUlesanne->width() + 2,
                                                  FrameAvaldisUlesanne->y() + FrameAvaldisUlesanne->height() + 2);
     // Long texts show from their start.
-    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditTyyp, EditReegel, EditReziim})
+    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReegel, EditReziim})
         edit->setCursorPosition(0);
     ShowRecordViews(n, kirjeldus_);
     kirjeldus_->resize(kirjeldus_->childrenRect().right() + 3, kirjeldus_->childrenRect().bottom() + 3);

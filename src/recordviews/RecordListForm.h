@@ -81,7 +81,7 @@ public:
     QLineEdit* EditNr = nullptr;
     QLineEdit* EditAeg = nullptr;
     QLineEdit* EditYlsNr = nullptr;
-    QLineEdit* EditTyyp = nullptr;
+    QLabel* EditTyyp = nullptr;  // wraps a long type name
     QLineEdit* EditReegel = nullptr;
     QLineEdit* EditReziim = nullptr;
     QLabel* LabelYlTekstIse = nullptr;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
+#include "workspace/FileDialog.h"
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
 
@@ -332,31 +332,21 @@ void TFormOpetajaMain::StoreFolder(const char* key, const QString& file)
 
 std::optional<QString> TFormOpetajaMain::StandardFileDialog(TFileDialogKind kind, const QString& folder)
 {
-    QString file;
+    std::string file;
     switch (kind) {
     case TFileDialogKind::OpenTasks:
-        file = QFileDialog::getOpenFileName(this, QString(), folder, YlsFilter());
+        file = ChooseFile(this, TFileDialogMode::Open, FromQString(folder), FromQString(YlsFilter()), kYlsExtension);
         break;
-    case TFileDialogKind::SaveTasks: {
-        QFileDialog dialog(this, QString(), folder, YlsFilter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(kYlsExtension);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            file = dialog.selectedFiles().front();
+    case TFileDialogKind::SaveTasks:
+        file = ChooseFile(this, TFileDialogMode::Save, FromQString(folder), FromQString(YlsFilter()), kYlsExtension);
         break;
-    }
-    case TFileDialogKind::ExportDocument: {
-        QFileDialog dialog(this, QString(), folder, "Word (*.docx)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("docx");
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            file = dialog.selectedFiles().front();
+    case TFileDialogKind::ExportDocument:
+        file = ChooseFile(this, TFileDialogMode::Save, FromQString(folder), "Word (*.docx)", "docx", Msg(337));
         break;
     }
-    }
-    if (file.isEmpty())
+    if (file.empty())
         return std::nullopt;
-    return file;
+    return ToQString(file);
 }
 
 void TFormOpetajaMain::MnUus1Click()

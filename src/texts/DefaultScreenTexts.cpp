@@ -240,6 +240,14 @@ static const char* const kIdStatsType[] = {
     "Kulutatud aeg",  // 10
 };
 
+static const char* const kFileDialog[] = {
+    "Kaust:",  // 0
+    "Faili nimi:",  // 1
+    "Failitüüp:",  // 2
+    "Fail on juba olemas. Kas asendada see?",  // 3
+    "Faili ei leitud. Kontrolli, kas faili nimi on õige.",  // 4
+};
+
 static_assert(std::size(kErrorsSelection) == 4);
 static_assert(std::size(kQuest) == 2);
 static_assert(std::size(kParserErrors) == 10);
@@ -251,6 +259,7 @@ static_assert(std::size(kProblemParamText) == 13);
 static_assert(std::size(kIdErrorType) == 20);
 static_assert(std::size(kIdHelpType) == 7);
 static_assert(std::size(kIdStatsType) == 11);
+static_assert(std::size(kFileDialog) == 5);
 
 }  // namespace
 
@@ -266,6 +275,7 @@ void SetDefaultScreenTexts() {
     AssignTexts(ID_ERROR_TYPE, kIdErrorType);
     AssignTexts(ID_HELP_TYPE, kIdHelpType);
     AssignTexts(ID_STATS_TYPE, kIdStatsType);
+    AssignTexts(FILE_DIALOG, kFileDialog);
 }
 
 }  // namespace kolvik

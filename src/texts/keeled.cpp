@@ -38,6 +38,7 @@ std::vector<std::string> PROBLEM_PARAM_TEXT(13);
 std::vector<std::string> ID_ERROR_TYPE(20);
 std::vector<std::string> ID_HELP_TYPE(7);
 std::vector<std::string> ID_STATS_TYPE(11);
+std::vector<std::string> FILE_DIALOG(5);
 TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
 TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
 
@@ -71,6 +72,7 @@ std::vector<TextTableRef> BuildFixedTables() {
         {"ID_ERROR_TYPE", &ID_ERROR_TYPE, 20},
         {"ID_HELP_TYPE", &ID_HELP_TYPE, 7},
         {"ID_STATS_TYPE", &ID_STATS_TYPE, 11},
+        {"FILE_DIALOG", &FILE_DIALOG, 5},
     };
     for (int rule = 1; rule <= 53; ++rule) {
         if (const TextTableRef* ref = RuleErrorTable(rule)) {

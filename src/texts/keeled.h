@@ -56,6 +56,10 @@ extern std::vector<std::string> PROBLEM_PARAM_TEXT;       // parameter explanati
 extern std::vector<std::string> ID_ERROR_TYPE;            // error category 0..19
 extern std::vector<std::string> ID_HELP_TYPE;             // help situation 0..6
 extern std::vector<std::string> ID_STATS_TYPE;            // statistics row 0..10
+// The file dialogs' own texts: 0 the folder, 1 the file name, 2 the file
+// type, 3 the question before an existing file is replaced, 4 the message
+// for a file to open that is not there.
+extern std::vector<std::string> FILE_DIALOG;
 
 // Generator level names and explanations: [problem type 0..60][level index];
 // list t holds GenMaxLevel[t] + 1 texts once the defaults are installed.

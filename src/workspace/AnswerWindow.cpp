@@ -281,9 +281,21 @@ std::unique_ptr<TFormVastusWindow> CreateAnswerWindowOfType(int32_t problemType,
     return std::make_unique<TFormVastusWindow>(layout);
 }
 
+std::string AnswerFormName(const TAnswerSpec& spec)
+{
+    // Each problem type asks its own question: the question names the window.
+    for (const int32_t type : {11, 12, 32, 34, 35}) {
+        TAnswerLayout known = AnswerLayoutOfType(type, std::string(), std::string());
+        if (known.QuestionIndex == spec.QuestionIndex)
+            return known.FormName;
+    }
+    return TAnswerLayout().FormName;
+}
+
 TAnswerLayout AnswerLayoutOfSpec(const TAnswerSpec& spec)
 {
     TAnswerLayout layout;
+    layout.FormName = AnswerFormName(spec);
     layout.QuestionIndex = spec.QuestionIndex;
     layout.FormulaText = spec.FormulaText;
     layout.FormulaSpecIndex = NoAnswerChosen;

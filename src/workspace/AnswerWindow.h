@@ -41,8 +41,13 @@ struct TAnswerLayout {
 };
 
 // The layout of a problem's answer description: its choice without a caption
-// is the formula beside the question, the others are radio options.
+// is the formula beside the question, the others are radio options. The
+// window is named after its problem type, so each type's window keeps its
+// own placement.
 TAnswerLayout AnswerLayoutOfSpec(const TAnswerSpec& spec);
+// The name of the window that asks the description's question (the question
+// differs by problem type); "FormVastusWindow" for a question of no type.
+std::string AnswerFormName(const TAnswerSpec& spec);
 // Installs the creator through which problems get their answer windows.
 void InstallAnswerWindowCreator();
 

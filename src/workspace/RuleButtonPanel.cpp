@@ -317,8 +317,12 @@ void TFrameTegevused::FitPanelWidth()
     }
     for (QToolButton* button : {buttonLahendus_, buttonAbi_, buttonST_, buttonLah_})
         width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 6);
-    if (scrollBox_->verticalScrollBar()->isVisible())
-        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The box shows its bar a moment after the buttons are placed, so the
+    // bar's range tells whether it is needed: the buttons keep their full
+    // width beside it.
+    const QScrollBar* bar = scrollBox_->verticalScrollBar();
+    if (bar->isVisible() || bar->maximum() > bar->minimum())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
     setMinimumWidth(width);
 }
 
@@ -390,9 +394,11 @@ void TFrameTegevused::resizeEvent(QResizeEvent* event)
 bool TFrameTegevused::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == scrollBox_->viewport())
+        if (watched == scrollBox_->viewport()) {
             PlaceRuleButtons();
-        else if (watched == panelBottom_)
+            // A taller or shorter panel may need the bar, or no longer need it.
+            FitPanelWidth();
+        } else if (watched == panelBottom_)
             PlaceBottom();
     }
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "workspace/MessageService.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
+#include "workspace/FileDialog.h"
 #include "workspace/RuleButtonPanel.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
@@ -130,8 +132,12 @@ void TFormMain::Build()
 {
     setObjectName("FormMain");
     setMinimumHeight(578);
-    // Room for the five status panels until a stored placement says otherwise.
-    resize(1200, 760);
+    // Room for the five status panels until a stored placement says
+    // otherwise, within the screen.
+    QSize size(1200, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     PanelRight->setMinimumWidth(250);
     InitErrorCategoryTable();
     Now = [] { return SecondsOfDayNumber(NowDayNumber()); };
@@ -240,15 +246,10 @@ void TFormMain::Build()
     FormProgress = new TFormProgress(this);
     AskPassword = [this](TPasswordVerifier verifier) { return FormParool->AskPassword(std::move(verifier)); };
     ChooseOpenFile = [this](const std::string& folder, const std::string& filter) {
-        return FromQString(QFileDialog::getOpenFileName(this, QString(), ToQString(folder), ToQString(filter).replace("|", ";;")));
+        return ChooseFile(this, TFileDialogMode::Open, folder, filter, "yls");
     };
     ChooseSaveFile = [this](const std::string& folder, const std::string& filter) {
-        QFileDialog dialog(this, QString(), ToQString(folder), ToQString(filter).replace("|", ";;"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("lah");
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? FromQString(dialog.selectedFiles().front())
-                   : std::string();
+        return ChooseFile(this, TFileDialogMode::Save, folder, filter, "lah");
     };
 
     clock_ = new QTimer(this);
@@ -343,12 +344,7 @@ void TFormMain::UlesanneActivate(int32_t index)
     }
     TStudentTask& task = *TaskFrames[static_cast<size_t>(index)];
     if (!task.Session->IsActive()) {
-        if (task.Frame) {
-            // Only up and down: a frame wider than the list keeps its left edge in view.
-            const int left = ScrollBoxYlesanded->horizontalScrollBar()->value();
-            ScrollBoxYlesanded->ensureWidgetVisible(task.Frame, 0, 10);
-            ScrollBoxYlesanded->horizontalScrollBar()->setValue(left);
-        }
+        UlesanneOnFocus(task.Frame);
         task.Frame->ActivateTask();
         LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
         UpdateTegevused();
@@ -388,23 +384,44 @@ TFrameUlesanneListis* TFormMain::ActiveFrame() const
 void TFormMain::MarkActiveFrame()
 {
     for (auto& task : TaskFrames) {
+        const bool active = task->Session->IsActive();
         QFont font = task->Frame->LabelNumber()->font();
-        font.setUnderline(task->Session->IsActive());
+        font.setUnderline(active);
         task->Frame->LabelNumber()->setFont(font);
+        task->Frame->ExpressionFrame()->SetActivated(active);
     }
+}
+
+int32_t TFormMain::IndexOfFrame(const TFrameUlesanneListis* frame) const
+{
+    for (size_t i = 0; i < TaskFrames.size(); ++i)
+        if (TaskFrames[i]->Frame == frame)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+void TFormMain::UlesanneOnFocus(TFrameUlesanneListis* frame)
+{
+    if (frame == nullptr || IndexOfFrame(frame) < 0)
+        return;
+    // Only up and down: a frame wider than the list keeps its left edge in view.
+    const int left = ScrollBoxYlesanded->horizontalScrollBar()->value();
+    ScrollBoxYlesanded->ensureWidgetVisible(frame, 0, 10);
+    ScrollBoxYlesanded->horizontalScrollBar()->setValue(left);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
-        for (size_t i = 0; i < TaskFrames.size(); ++i) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        for (size_t i = 0; widget != nullptr && i < TaskFrames.size(); ++i) {
             TFrameUlesanneListis* frame = TaskFrames[i]->Frame;
-            if (frame && (watched == frame || watched == frame->ExpressionFrame() ||
-                          watched == frame->LabelTekst() || watched == frame->LabelNumber())) {
+            if (frame && (widget == frame || frame->isAncestorOf(widget))) {
                 UlesanneActivate(static_cast<int32_t>(i));
                 break;
             }
         }
+    }
     return TFormTemplate::eventFilter(watched, event);
 }
 
@@ -601,9 +618,17 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
     task->Session->TaskIndex = index;
     task->Session->SetNow(Now ? Now() : 0);
     TaskFrames.push_back(std::move(task));
-    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(frame->ExpressionFrame()),
-                       static_cast<QWidget*>(frame->LabelTekst()), static_cast<QWidget*>(frame->LabelNumber())})
-        w->installEventFilter(this);
+    // A press anywhere on the task's entry picks it: its number, its text and
+    // its formula, whose picture takes the mouse itself; a double click on
+    // the formula is the formula frame's own activation.
+    frame->installEventFilter(this);
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    frame->ExpressionFrame()->OnActivated = [this, frame](TFrameAvaldis*) {
+        if (const int32_t at = IndexOfFrame(frame); at >= 0)
+            UlesanneActivate(at);
+    };
+    frame->ExpressionFrame()->OnFocused = [this, frame](TFrameAvaldis*) { UlesanneOnFocus(frame); };
     TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);
     frame->show();
     return *TaskFrames.back();
@@ -709,7 +734,8 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
             TStudentTask& task = AppendTask(std::move(opened[i].Record), std::move(opened[i].Problem));
             for (const TStepRecord& step : stored.Steps)
                 FillStep(task.Session->PushStep(), step);
-            task.Session->SetSolved(stored.Solved);
+            // The frame shows the solved state with its colour, as after solving.
+            task.Frame->SetSolved(stored.Solved);
             task.Session->RestoreClock(SecondsOfDayNumber(stored.StartTime), SecondsOfDayNumber(stored.SolvedTime),
                                        stored.SecondsSpent);
             FormProgress->SetProgress(++position);

@@ -96,6 +96,10 @@ public:
 
     // ---- The active task and the instruction ----
     void UlesanneActivate(int32_t index);
+    // The task list scrolls up or down so that the task's frame is in view.
+    void UlesanneOnFocus(TFrameUlesanneListis* frame);
+    // The index of the task whose frame it is; -1 for none.
+    int32_t IndexOfFrame(const TFrameUlesanneListis* frame) const;
     void DeactivateAll();
     void UpdateTegevused() override;
     void UpdateJuhis();
@@ -127,7 +131,8 @@ public:
     bool AskQuestion(const std::string& text) override;
 
     // ---- Hooks ----
-    // The file dialogs: the chosen file name, empty when cancelled.
+    // The file dialogs (by default TFileDialog): the chosen file name, empty
+    // when cancelled; the filter is written "caption|pattern|...".
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseOpenFile;
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseSaveFile;
     // The password form; by default FormParool.
@@ -154,7 +159,7 @@ public:
 
 protected:
     bool FormCloseQuery() override;
-    // A click on a task's frame picks the task.
+    // A press anywhere on a task's entry in the list picks the task.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
 

@@ -164,6 +164,7 @@ void TFrameUlesanneListis::DeactivateTask()
     session_->DeactivateTask();
     views_.clear();
     active_ = false;
+    followNewest_ = false;
     if (solutionBox_ != nullptr)
         solutionBox_->FitContent();
 }
@@ -187,8 +188,28 @@ void TFrameUlesanneListis::LayoutSteps()
         top = view->Place(StepMargin, top) + StepMargin;
     }
     solutionBox_->FitContent(StepMargin);
-    if (QScrollBar* bar = solutionBox_->verticalScrollBar(); bar != nullptr && bar->isVisible())
-        bar->setValue(bar->maximum());
+    ShowNewestStep();
+}
+
+void TFrameUlesanneListis::ShowNewestStep()
+{
+    if (solutionBox_ == nullptr)
+        return;
+    QScrollBar* bar = solutionBox_->verticalScrollBar();
+    if (!followConnected_) {
+        // The box shows or hides its bars and settles their ranges only after
+        // the steps are placed: while the newest step is followed, every new
+        // range scrolls to its end again. Moving the bar stops following
+        // until the next layout.
+        followConnected_ = true;
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+            if (active_ && followNewest_)
+                bar->setValue(maximum);
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this](int) { followNewest_ = false; });
+    }
+    followNewest_ = true;
+    bar->setValue(bar->maximum());
 }
 
 void TFrameUlesanneListis::ApplyLanguageToSteps()

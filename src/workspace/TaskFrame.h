@@ -78,7 +78,8 @@ public:
     // The solved flag of the session with its colour.
     void SetSolved(bool flag);
     bool Solved() const { return session_->Solved(); }
-    // Places the shown steps one under another in the solution box.
+    // Places the shown steps one under another in the solution box and
+    // brings the newest step into view.
     void LayoutSteps();
     // The captions of the shown steps in the current language.
     void ApplyLanguageToSteps();
@@ -122,6 +123,8 @@ private:
     void SyncText(int32_t index);
     void ShowSolvedColour();
     void PlaceExpressionFrame();
+    // The solution box scrolls to its end, also once its bars have settled.
+    void ShowNewestStep();
 
     QPointer<TMyScrollBox> solutionBox_;  // may go before the frame
     TSessionHost* host_;
@@ -132,6 +135,8 @@ private:
     TFrameAvaldis* expressionFrame_ = nullptr;
     int32_t number_ = -1;
     bool active_ = false;
+    bool followNewest_ = false;
+    bool followConnected_ = false;
 };
 
 }  // namespace kolvik

@@ -70,6 +70,23 @@ QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arro
     return button;
 }
 
+// A status-bar panel: its given width while the bar has room; in a narrow
+// window the panels give way together, each cutting its text, rather than
+// lying over one another.
+class TStatusPanel : public QLabel {
+public:
+    TStatusPanel(QWidget* parent, int width) : QLabel(parent), width_(width) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMaximumWidth(width);
+    }
+    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {std::min(width_, kShrunkPanel), QLabel::minimumSizeHint().height()}; }
+
+private:
+    static constexpr int kShrunkPanel = 40;
+    int width_;
+};
+
 QAction* NewAction(QMenu* menu, const char* name, bool visible = true) {
     QAction* action = menu->addAction(QString());
     action->setObjectName(name);
@@ -239,9 +256,8 @@ void TFormTemplate::SetStatusPanels(const std::vector<int>& widths) {
     // The window frame resizes the window; a grip would sit over the panels.
     statusBar()->setSizeGripEnabled(false);
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        auto* panel = new QLabel(statusBar());
+        auto* panel = new TStatusPanel(statusBar(), widths[i]);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         statusBar()->addWidget(panel);

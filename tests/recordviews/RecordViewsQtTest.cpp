@@ -60,6 +60,21 @@ void Save(QWidget& window, const char* name)
     QVERIFY(window.grab().save(QString(KOLVIK_TEST_OUTPUT "/") + name));
 }
 
+// Whether the field shows its whole text: on one line, or wrapped within it.
+bool ShowsWholeText(const QWidget& field, const QString& text)
+{
+    const QFontMetrics metrics(field.font());
+    QRect room = field.contentsRect();
+    if (const auto* label = qobject_cast<const QLabel*>(&field)) {
+        room.adjust(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+        return need.width() <= room.width() && need.height() <= room.height();
+    }
+    // A line edit keeps a small margin inside its frame.
+    return metrics.horizontalAdvance(text) + 4 <= room.width();
+}
+
 QString Msg(int index)
 {
     return QString::fromStdString(MSG[static_cast<std::size_t>(index)]);
@@ -222,6 +237,29 @@ private slots:
         form.ButtonOk->click();
         QVERIFY(previous.isNull());
         QCOMPARE(form.ShownNr(), -1);
+    }
+
+    // The longest built-in category name shows whole in its field.
+    void longErrorTypeShowsWhole()
+    {
+        const int category = file_.Errors[0]->ErrorCategory();
+        QVERIFY(category >= 0);
+        const std::string saved = ID_ERROR_TYPE[static_cast<std::size_t>(category)];
+        std::string longest;
+        for (const std::string& name : ID_ERROR_TYPE)
+            if (name.size() > longest.size())
+                longest = name;
+        ID_ERROR_TYPE[static_cast<std::size_t>(category)] = longest;
+        {
+            TVeadViewForm form(file_.Errors, Tasks());
+            form.show();
+            SelectNr(form, 1);
+            QApplication::processEvents();
+            QCOMPARE(form.EditTyyp->text(), QString::fromStdString(longest));
+            QVERIFY2(ShowsWholeText(*form.EditTyyp, form.EditTyyp->text()), qPrintable(form.EditTyyp->text()));
+            Save(form, "error-list-long-type.png");
+        }
+        ID_ERROR_TYPE[static_cast<std::size_t>(category)] = saved;
     }
 
     void errorDetailsShowTheirPlaces()

@@ -24,12 +24,14 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
+#include "problems/ProblemFactory.h"
 #include "problems/ProblemException.h"
 #include "session/SessionFakes.h"
 #include "texts/keeled.h"
 #include "workspace/AnswerWindow.h"
 #include "workspace/FormRestorer.h"
 #include "workspace/MessageService.h"
+#include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
 #include "workspace/TaskFrame.h"
 
@@ -277,6 +279,57 @@ private slots:
         QCOMPARE(window.ChosenOption(), 2);
         QCOMPARE(window.ChosenLayoutOption(), 1);
         QCOMPARE(AnswerWindowText(window), MSG[77]);
+    }
+
+    // The windows of different problem types are different windows: each
+    // keeps its own position and size under its own keys, through the same
+    // creator the program installs.
+    void eachTypesWindowKeepsItsOwnPlacement()
+    {
+        const TAnswerSpec specs[] = {{80, "x=3", {}}, {85, "", {}}, {277, "x<3", {}}, {293, "", {}}, {299, "", {}}};
+        std::vector<std::string> names;
+        for (const TAnswerSpec& spec : specs)
+            names.push_back(AnswerFormName(spec));
+        QCOMPARE(names, (std::vector<std::string>{"FormVastusWindowLahendaVorrand", "FormVastusWindowKontrolliLahend",
+                                                  "FormVastusWindowVorratusLahenda",
+                                                  "FormVastusWindowVorratusKontrolliLahend",
+                                                  "FormVastusWindowVorratusKontrolliKehtimise"}));
+        QCOMPARE(AnswerFormName(TAnswerSpec{}), std::string("FormVastusWindow"));
+
+        const TAnswerWindowCreator previous = SetAnswerWindowCreator({});
+        InstallAnswerWindowCreator();
+        struct Task {
+            int32_t type;
+            std::string expression;
+            std::string answer;
+            QRect place;
+        };
+        const Task tasks[] = {{11, "2x=6", "x=3", QRect(40, 50, 420, 260)}, {32, "2x<6", "x<3", QRect(300, 220, 500, 330)}};
+        for (const Task& task : tasks) {
+            auto problem = CreateProblemByType(task.type, ParseAvaldis(task.expression), {});
+            problem->CreateAnswerWindow(*ParseAvaldis(task.answer));
+            auto* window = dynamic_cast<TFormVastusWindow*>(problem->AnswerWindow.get());
+            QVERIFY(window != nullptr);
+            window->ShowNonModal();
+            window->move(task.place.topLeft());
+            window->resize(task.place.size());
+            window->Close();
+            problem->FreeAnswerWindow();
+        }
+        for (const Task& task : tasks) {
+            auto problem = CreateProblemByType(task.type, ParseAvaldis(task.expression), {});
+            problem->CreateAnswerWindow(*ParseAvaldis(task.answer));
+            auto* window = dynamic_cast<TFormVastusWindow*>(problem->AnswerWindow.get());
+            QVERIFY(window != nullptr);
+            window->ShowNonModal();
+            QCOMPARE(window->size(), task.place.size());
+            QCOMPARE(window->pos(), task.place.topLeft());
+            const std::string name = FromQString(window->objectName());
+            QCOMPARE(settings_->ReadInteger("Forms", "_" + name + "_WIDTH", 0), task.place.width());
+            window->Close();
+            problem->FreeAnswerWindow();
+        }
+        SetAnswerWindowCreator(previous);
     }
 
 private:

@@ -73,6 +73,17 @@ void NextBox(TFrameAvaldis* editor)
     QTest::mouseClick(editor->Nupud()->Button(TPanelButton::NextBox), Qt::LeftButton);
 }
 
+// The pure red points of a formula's picture inside its frame (the error
+// highlight's colour).
+int RedPixels(const QImage& picture)
+{
+    int red = 0;
+    for (int y = 4; y < picture.height() - 4; ++y)
+        for (int x = 4; x < picture.width() - 4; ++x)
+            red += picture.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+    return red;
+}
+
 // A picture after the pending layouts ran, as on a screen.
 void Shot(QWidget& widget, const char* name)
 {
@@ -367,6 +378,40 @@ private slots:
         QCOMPARE(area.Records.Kinds, std::vector<std::string>{"help 6"});
         QVERIFY(!area.Panel->ButtonLahendus()->isEnabled());
         Shot(area.Window, "task-solved-to-end");
+    }
+
+    // A marking the rule refuses shows red; the marking help then marks the
+    // parts itself and no red is left in the picture.
+    void markingHelpReplacesTheErrorMark()
+    {
+        TWorkArea area(5, "2x+3y+4x");
+        area.Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area.Window));
+        QTest::mouseClick(area.Panel->RuleButton(1), Qt::LeftButton);
+        TFrameAvaldis* editor = area.Editor(0);
+        QWidget* picture = editor->ImageAvaldis();
+        if (!editor->EditorFocused())
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
+        // "2x+3y" dragged over from the left edge to the second "+": unlike terms.
+        const TLayoutCell& plus = editor->Layout().at(5);
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(plus.Left + 4, picture->height() / 2));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(plus.Left + 4, picture->height() / 2));
+        QCOMPARE(editor->GetEditSelection().SelEnd, 5);
+        Press(editor, C::Kinnita);
+        QCOMPARE(service_->Shown.size(), size_t{1});
+        QVERIFY(editor->ShowError());
+        QCOMPARE(editor->GetEditSelection(), (EditSelection{2, 5, 2}));
+        QVERIFY(RedPixels(editor->Picture()) > 0);
+        Shot(area.Window, "task-mark-error");
+
+        Press(editor, C::Abi);
+        QVERIFY(!editor->ShowError());
+        QCOMPARE(service_->Shown.size(), size_t{1});  // the help marks without a message
+        QCOMPARE(editor->GetSelections(), area.S().Step(0).StepMarks);
+        QCOMPARE(editor->GetSelections().size(), size_t{2});
+        QCOMPARE(RedPixels(editor->Picture()), 0);
+        Shot(area.Window, "task-mark-help");
     }
 
     // The panel alone: which buttons show for a type, in which order and

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "texts/keeled.h"
+#include "workspace/FileDialog.h"
 #include "workspace/LanguageMenuPlan.h"
 #include "workspace/MessageService.h"
 #include "workspace/RandomSeed.h"
@@ -100,6 +101,28 @@ TEST(MessageServiceTest, TestsAnswerEveryMessage) {
     EXPECT_FALSE(ShowWarningMessage("x"));
     EXPECT_EQ(MessageDlg("x", TMsgDlgType::Warning, mbOK), TModalResult::Cancel);
     SetMessageService(std::move(previous));
+}
+
+// The filter of the student's Open command and the forms other dialogs
+// hand over: one entry per file type, in the dialog's own form.
+TEST(DialogFilterEntriesTest, OneEntryPerFileType) {
+    struct Case {
+        std::string filter;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"Ülesannete failid (*.yls)|*.yls|Teksti failid (*.txt)|*.txt|Lahenduste failid (*.lah)|*.lah",
+         {"Ülesannete failid (*.yls)", "Teksti failid (*.txt)", "Lahenduste failid (*.lah)"}},
+        {"Lahenduste failid (*.lah)|*.lah", {"Lahenduste failid (*.lah)"}},
+        {"Lahenduste failid|*.lah", {"Lahenduste failid (*.lah)"}},  // the pattern is shown
+        {"Ülesannete failid (*.yls)", {"Ülesannete failid (*.yls)"}},  // already in the dialog's form
+        {"Word (*.docx)", {"Word (*.docx)"}},
+        {"|*.yls", {"*.yls"}},
+        {"", {}},
+        {"a (*.x)|*.x||", {"a (*.x)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogFilterEntries(c.filter), c.entries) << c.filter;
 }
 
 }  // namespace

@@ -1,0 +1,399 @@
+// The learner walk: the student's main window driven only where a person
+// presses the mouse and the keys. The sample file is opened through the Open
+// dialog, a task is picked by double-clicking its formula in the task list, a
+// rule button is pressed, the part is marked by dragging over the formula's
+// picture, the results are typed into the boxes and confirmed, the answer is
+// given, the work is saved through the Save dialog and opened again, and the
+// solved task shows its solved colour in the list.
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "WorkspaceTestSupport.h"
+#include "common/QtTestMain.h"
+#include "editor/ButtonPanel.h"
+#include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
+#include "files/SettingsFile.h"
+#include "files/SettingsKeys.h"
+#include "session/SolutionStep.h"
+#include "texts/keeled.h"
+#include "workspace/EditorDialogBridge.h"
+#include "workspace/FileDialog.h"
+#include "workspace/MessageService.h"
+#include "workspace/QtText.h"
+#include "workspace/RuleButtonPanel.h"
+#include "workspace/SolutionStepView.h"
+#include "workspace/StudentMainWindow.h"
+
+using namespace kolvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = TFrameNupud::TCommand;
+
+std::string SamplePath() { return (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string(); }
+
+// Runs `action` on the file dialog once it is the active modal window (the
+// code that opens it waits in the dialog's own loop meanwhile); a dialog the
+// action left open is cancelled, so the walk never hangs.
+void WhenFileDialog(std::function<void(TFileDialog&)> action)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr && ++*tries < 250)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog == nullptr)
+            return;
+        action(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start(20);
+}
+
+QStringList LabelTexts(const TFileDialog& dialog)
+{
+    return {dialog.labelText(QFileDialog::LookIn), dialog.labelText(QFileDialog::FileName),
+            dialog.labelText(QFileDialog::FileType), dialog.labelText(QFileDialog::Accept),
+            dialog.labelText(QFileDialog::Reject)};
+}
+
+// Types the file's name into the dialog's name box and presses Enter there.
+void TypeFileNameAndEnter(TFileDialog& dialog, const std::string& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, ToQString(name));  // the temporary folders' names are ASCII
+    if (edit->completer() != nullptr && edit->completer()->popup()->isVisible())
+        edit->completer()->popup()->hide();
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The point of a formula's picture in front of character `index` (at the
+// middle of its cell's height), or after the last character.
+QPoint PictureSpot(const TFrameAvaldis& editor, int index)
+{
+    const TLayout& layout = editor.Layout();
+    const TLayoutCell& cell = layout.at(static_cast<size_t>(index));
+    constexpr int inset = 4;  // the picture's frame around the formula
+    return {cell.Left + inset + 1, cell.Top + inset + std::max(cell.Height, 2) / 2};
+}
+
+int32_t FirstOfType(const TFormMain& window, int32_t type)
+{
+    for (size_t i = 0; i < window.TaskFrames.size(); ++i)
+        if (window.TaskFrames[i]->Session->Record().ProblemType == type)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+QColor LabelColour(const TFrameUlesanneListis& frame)
+{
+    return frame.LabelTekst()->palette().color(QPalette::Window);
+}
+
+// A picture once the pending layouts have run, as on a screen.
+void Shot(QWidget& widget, const char* name)
+{
+    QTest::qWait(50);
+    test::Screenshot(widget, name);
+}
+
+// A plain task list of one task.
+std::string WriteTaskList(const test::ProgramFolder& folder, const std::string& name, int32_t type,
+                          const std::string& expression)
+{
+    const fs::path path = folder.Home() / name;
+    std::ofstream(path, std::ios::binary) << "Lahenda\r\n" << type << "\r\n\r\n" << expression << "\r\n";
+    return path.string();
+}
+
+}  // namespace
+
+class LearnerWalkQtTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        auto service = std::make_unique<TAnsweringMessageService>();
+        messages_ = service.get();
+        SetMessageService(std::move(service));
+        ConnectEditorDialogs();
+    }
+    void cleanupTestCase() { SetMessageService(nullptr); }
+    void init() { messages_->Shown.clear(); }
+
+    void learnersMainPath()
+    {
+        test::ProgramFolder folder("walk");
+        const fs::path sample = folder.Home() / "naidis.yls";
+        fs::copy_file(SamplePath(), sample);
+        const fs::path lah = folder.Home() / "minu.lah";
+        auto window = std::make_unique<TFormMain>(folder.Paths());
+        // The learner's folder is the one the dialogs open in.
+        const std::string home = folder.Home().string() + "/";
+        window->IniFile().WriteString(SectionDirectories, KeyOpenDir, home);
+        window->IniFile().WriteString(SectionDirectories, KeySaveDir, home);
+        window->resize(1200, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        // "Ava": the dialog lists the three file types, in Estonian.
+        bool opened = false;
+        WhenFileDialog([&](TFileDialog& dialog) {
+            QCOMPARE(dialog.nameFilters(), QStringList({"Ülesannete failid (*.yls)", "Teksti failid (*.txt)",
+                                                        "Lahenduste failid (*.lah)"}));
+            QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("Ülesannete failid (*.yls)"));
+            QCOMPARE(LabelTexts(dialog), QStringList({"Kaust:", "Faili nimi:", "Failitüüp:", "Ava", "Tühista"}));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Ava"));
+            QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            Shot(dialog, "walk-open-dialog");
+            QCOMPARE(FromQString(dialog.directory().absolutePath()) + "/", home);
+            TypeFileNameAndEnter(dialog, "naidis.yls");
+            opened = !dialog.isVisible();
+        });
+        QTest::mouseClick(window->SpeedButtonAva, Qt::LeftButton);
+        QVERIFY(opened);
+        window->activateWindow();  // back from the dialog
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(window->YlsFileName, sample.string());
+        QCOMPARE(window->TaskFrames.size(), size_t{5});
+        QVERIFY(messages_->Shown.empty());
+
+        // The task is picked by double-clicking its formula in the list.
+        const int32_t index = FirstOfType(*window, 2);
+        QVERIFY(index >= 0);
+        TFrameUlesanneListis& frame = *window->TaskFrames[static_cast<size_t>(index)]->Frame;
+        QWidget* listPicture = frame.ExpressionFrame()->ImageAvaldis();
+        QTest::mouseDClick(listPicture, Qt::LeftButton, {}, listPicture->rect().center());
+        QCOMPARE(window->FindActivatedUlesanne(), index);
+        QVERIFY(frame.ExpressionFrame()->Activated());
+        QCOMPARE(window->LabelYlTekst->text(), ToQString(frame.Record().TaskText));
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QVERIFY(step0 != nullptr && step0->isVisible());
+        const std::string fraction = step0->Text();  // "{a/b}", a < b with a common factor
+        const size_t slash = fraction.find('/');
+        QVERIFY(fraction.front() == '{' && slash != std::string::npos);
+        const long numerator = std::stol(fraction.substr(1, slash - 1));
+        const long denominator = std::stol(fraction.substr(slash + 1));
+        const long common = std::gcd(numerator, denominator);
+        QVERIFY(common > 1);
+
+        // "Taandan", then the fraction marked by dragging over its picture.
+        TFrameTegevused& panel = *window->FrameTegevused;
+        QToolButton* reduce = panel.RuleButton(7);
+        QVERIFY(reduce->isVisible() && reduce->isEnabled());
+        QTest::mouseClick(reduce, Qt::LeftButton);
+        QCOMPARE(step0->EditMode(), EditModeMarking);
+        QWidget* picture = step0->ImageAvaldis();
+        if (!step0->EditorFocused())
+            QTest::mouseClick(picture, Qt::LeftButton, {}, PictureSpot(*step0, 0));
+        QVERIFY(step0->EditorFocused());
+        const int end = static_cast<int>(fraction.size());
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(picture->width() / 2, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        QCOMPARE(step0->GetEditSelection(), (EditSelection{0, end, end}));
+        Shot(*window, "walk-marked");
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().TopStep(), 1);
+
+        // The two results typed into the boxes and confirmed.
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr && step1->EditorFocused());
+        QTest::keyClicks(step1, QString::number(numerator / common));
+        QTest::mouseClick(step1->Nupud()->Button(TPanelButton::NextBox), Qt::LeftButton);
+        QTest::keyClicks(step1, QString::number(denominator / common));
+        Shot(*window, "walk-typed");
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY(messages_->Shown.empty());
+        QCOMPARE(frame.Session().TopStep(), 2);
+        const std::string reduced =
+            "{" + std::to_string(numerator / common) + "/" + std::to_string(denominator / common) + "}";
+        QCOMPARE(frame.StepEditor(2)->Text(), reduced);
+
+        // "Annan vastuse": solved, the task's text in the solved colour.
+        QTest::mouseClick(panel.ButtonLah(), Qt::LeftButton);
+        QVERIFY(frame.Solved());
+        QCOMPARE(messages_->Shown.back().Text, MSG[311]);
+        QCOMPARE(LabelColour(frame), QColor::fromRgb(TFrameUlesanneListis::SolvedColor));
+        QVERIFY(!window->FileSaved);
+        Shot(*window, "walk-solved");
+
+        // "Salvesta": no solution file yet, so the Save dialog asks for one.
+        bool saved = false;
+        WhenFileDialog([&](TFileDialog& dialog) {
+            QCOMPARE(dialog.nameFilters(), QStringList({"Lahenduste failid (*.lah)"}));
+            QCOMPARE(LabelTexts(dialog),
+                     QStringList({"Kaust:", "Faili nimi:", "Failitüüp:", "Salvesta", "Tühista"}));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Salvesta kui"));
+            Shot(dialog, "walk-save-dialog");
+            // The name without its extension: the dialog adds ".lah".
+            TypeFileNameAndEnter(dialog, "minu");
+            saved = !dialog.isVisible();
+        });
+        QTest::mouseClick(window->SpeedButtonSave, Qt::LeftButton);
+        QVERIFY(saved);
+        QVERIFY(fs::exists(lah));
+        QVERIFY(window->FileSaved);
+        QCOMPARE(window->LahFileName, lah.string());
+
+        // Opened again: the solved task shows its solved colour in the list.
+        window.reset();
+        window = std::make_unique<TFormMain>(folder.Paths());
+        window->resize(1200, 760);
+        window->show();
+        bool dialogDone = false;
+        WhenFileDialog([&](TFileDialog& dialog) {
+            TypeFileNameAndEnter(dialog, "minu.lah");
+            if (dialog.isVisible())
+                Shot(dialog, "walk-reopen-dialog");
+            dialogDone = !dialog.isVisible();
+        });
+        QTest::mouseClick(window->SpeedButtonAva, Qt::LeftButton);
+        QVERIFY(dialogDone);
+        QCOMPARE(window->LahFileName, lah.string());
+        QCOMPARE(window->TaskFrames.size(), size_t{5});
+        QVERIFY(messages_->Shown.size() == 1 && messages_->Shown.front().Text == MSG[311]);
+        TFrameUlesanneListis& reopened = *window->TaskFrames[static_cast<size_t>(index)]->Frame;
+        QVERIFY(reopened.Solved());
+        QCOMPARE(LabelColour(reopened), QColor::fromRgb(TFrameUlesanneListis::SolvedColor));
+        for (size_t i = 0; i < window->TaskFrames.size(); ++i)
+            if (static_cast<int32_t>(i) != index)
+                QCOMPARE(LabelColour(*window->TaskFrames[i]->Frame), reopened.UnsolvedColor());
+        Shot(*window, "walk-reopened");
+        QTest::mouseClick(reopened.LabelTekst(), Qt::LeftButton);
+        QCOMPARE(window->FindActivatedUlesanne(), index);
+        QCOMPARE(reopened.StepEditor(3)->Text(), reduced);
+        QVERIFY(!window->FrameTegevused->ButtonLah()->isEnabled());
+        QCOMPARE(FromQString(window->LabelJuhis->text()), MSG[94]);
+    }
+
+    // A press on any part of a task's entry picks the task: its number, its
+    // text and its formula's picture; a double click on the formula picks it
+    // through the formula frame's own activation.
+    void everyPartOfATaskEntryPicksIt()
+    {
+        test::ProgramFolder folder("entry");
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(window.OpenFile(SamplePath()));
+        QVERIFY(window.TaskFrames.size() >= 2);
+        TFrameUlesanneListis& first = *window.TaskFrames[0]->Frame;
+        TFrameUlesanneListis& second = *window.TaskFrames[1]->Frame;
+        const std::function<QWidget*(TFrameUlesanneListis&)> parts[] = {
+            [](TFrameUlesanneListis& f) -> QWidget* { return f.LabelNumber(); },
+            [](TFrameUlesanneListis& f) -> QWidget* { return f.LabelTekst(); },
+            [](TFrameUlesanneListis& f) -> QWidget* { return f.ExpressionFrame()->ImageAvaldis(); },
+        };
+        for (const auto& part : parts) {
+            QTest::mouseClick(part(first), Qt::LeftButton);
+            QCOMPARE(window.FindActivatedUlesanne(), 0);
+            QTest::mouseClick(part(second), Qt::LeftButton, {}, part(second)->rect().center());
+            QCOMPARE(window.FindActivatedUlesanne(), 1);
+            QVERIFY(second.ExpressionFrame()->Activated() && !first.ExpressionFrame()->Activated());
+        }
+        // The double click alone, as the picture receives it after its press.
+        QWidget* picture = first.ExpressionFrame()->ImageAvaldis();
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(picture->rect().center()),
+                                picture->mapToGlobal(QPointF(picture->rect().center())), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &doubleClick);
+        QCOMPARE(window.FindActivatedUlesanne(), 0);
+        Shot(window, "walk-entry-picked");
+    }
+
+    // "Lahenda lõpuni" on a long solution: the answer at the end is in view.
+    void solvingToTheEndShowsTheNewestStep()
+    {
+        test::ProgramFolder folder("to_end");
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "pikk.txt", 11, "{x/2}+{x/3}-{x/4}=2(x-1)+{1/6}")));
+        QCOMPARE(window.TaskFrames.size(), size_t{1});
+        QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(frame.Solved());
+        QApplication::processEvents();
+        QScrollBar* bar = window.ScrollBoxLahendus->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the solution is longer than its area");
+        const int top = frame.Session().TopStep();
+        TFrameAvaldis* last = frame.StepEditor(top);
+        QVERIFY(last != nullptr);
+        const QRect shown = window.ScrollBoxLahendus->viewport()->rect();
+        const QRect place(last->mapTo(window.ScrollBoxLahendus->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY2(shown.contains(place.bottomLeft()) && shown.contains(place.topLeft()),
+                 qPrintable(QString("step %1 at %2..%3, area height %4")
+                                .arg(top)
+                                .arg(place.top())
+                                .arg(place.bottom())
+                                .arg(shown.height())));
+        Shot(window, "walk-solved-to-end");
+    }
+
+    // A rule list taller than the panel: the bar takes its width beside the
+    // buttons, and every caption fits its button.
+    void ruleCaptionsFitBesideTheBar()
+    {
+        test::ProgramFolder folder("captions");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "vorrand.txt", 11, "2x+3=7")));
+        QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
+        QTest::qWait(50);  // the layouts settle
+        TFrameTegevused& panel = *window.FrameTegevused;
+        QVERIFY(panel.ScrollBoxTegevused()->verticalScrollBar()->isVisible());
+        int shown = 0;
+        for (int32_t code = 1; code <= 53; ++code) {
+            QToolButton* button = panel.RuleButton(code);
+            if (!button->isVisible())
+                continue;
+            ++shown;
+            const int need = button->fontMetrics().horizontalAdvance(button->text()) + 12;
+            QVERIFY2(button->width() >= need, qPrintable(button->text()));
+            QVERIFY(button->mapTo(&panel, QPoint(button->width(), 0)).x() <=
+                    panel.ScrollBoxTegevused()->verticalScrollBar()->mapTo(&panel, QPoint(0, 0)).x());
+            // The panel itself is whole in the window.
+            QVERIFY(button->mapTo(&window, QPoint(button->width(), 0)).x() <= window.width());
+            QVERIFY(panel.width() <= window.PanelTegevused->width());
+        }
+        QVERIFY(shown > 10);
+        QVERIFY(panel.RuleButton(11)->isVisible());
+        Shot(window, "walk-rule-captions");
+    }
+
+private:
+    TAnsweringMessageService* messages_ = nullptr;
+};
+
+KOLVIK_QTEST_MAIN(LearnerWalkQtTest)
+#include "LearnerWalkQtTest.moc"
