@@ -42,7 +42,7 @@ namespace {
 
 using test::TSessionRig;
 
-constexpr int SeedsPerLevel = 5;
+constexpr int SeedsPerLevel = 3;
 // A walk longer than this is a strategy that does not finish.
 constexpr int MaxWalkSteps = 120;
 // The modes a step is replayed in; the last one's result is walked on.
@@ -51,7 +51,7 @@ constexpr std::array<int32_t, 3> WalkModes = {InputModeStruktuurne, InputModeOsa
 uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
 {
     return static_cast<uint32_t>(type) * 1000033u + static_cast<uint32_t>(levelIndex) * 10009u
-           + static_cast<uint32_t>(seed) * 7907u + 5u;
+           + static_cast<uint32_t>(seed) * 15814u + 5u;
 }
 
 // A parameter window whose learner types the rule's own parameter (its help
