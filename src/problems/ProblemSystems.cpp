@@ -146,12 +146,18 @@ bool EquationToMultiplyFound(TAvaldis& expression)
     return !FindSystemEquationToMultiply(expression).empty();
 }
 
-// The checks after the tables of both types.
-void CheckSystemEnd(const TProblem& problem, const TAvaldis& expression, const TSystemCodes& codes, bool addition)
+// Two equations "variable = number" of the same variable.
+void CheckSameVariable(const TAvaldis& expression, const TSystemCodes& codes)
 {
     if (IsSolvedForm(expression)
         && expression.GetChild(0)->GetLeftSide()->GetText() == expression.GetChild(1)->GetLeftSide()->GetText())
         RaiseProblem(codes.SameVariable);
+}
+
+// The checks after the tables of both types.
+void CheckSystemEnd(const TProblem& problem, const TAvaldis& expression, const TSystemCodes& codes, bool addition)
+{
+    CheckSameVariable(expression, codes);
     if (IsTwoEquationSystem(expression)) {
         for (const TAvaldis* part : expression.GetChildren()) {
             if (IsNumberRelation(*part))
@@ -192,6 +198,9 @@ void CheckAdditionFinal(const TProblem& problem, TAvaldis& expression)
     if (MixedBlocksBothSides(problem, expression))
         RaiseProblem(34);
     CheckRuleCodes(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
+    // "x = 2 & x = 3" has an equation to multiply too, but no fractions: the
+    // same variable twice is named first.
+    CheckSameVariable(expression, AdditionCodes);
     if (EquationToMultiplyFound(expression))
         RaiseProblem(18);
     CheckSystemEnd(problem, expression, AdditionCodes, true);

@@ -1,7 +1,10 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -180,6 +183,166 @@ Node& NumeratorOrDenominator(Node& node, int child)
     }
 }
 
+// ---- Sums no rule takes apart ----
+//
+// A sum with a letter in it stands in three places where no rule of the
+// order opens it: in brackets raised to a negative power, in brackets after
+// ":", and as a fraction's denominator. The rules that collect and multiply
+// pass over the terms that hold such a sum, so two equal expressions would
+// not meet. The zero test therefore writes each such sum as one letter that
+// the expression does not use, the same letter for equal sums; the letters
+// then meet as any variable does. (Writing a sum as a letter keeps every
+// identity: what holds for a letter holds for any value of the sum.)
+class TSumLetters {
+public:
+    // Whether the two sums (their texts) are equal.
+    using TSumsEqual = std::function<bool(const std::string&, const std::string&)>;
+
+    explicit TSumLetters(TSumsEqual sumsEqual) : sumsEqual_(std::move(sumsEqual)) {}
+
+    // Writes the sums of the tree as letters, the innermost first; true when
+    // it wrote any. A sum stays when no letter is left.
+    bool Replace(TAvaldis& root)
+    {
+        NoteLetters(root);
+        std::vector<TAvaldis*> nodes;  // in pre-order: a node before its descendants
+        std::vector<TAvaldis*> pending{&root};
+        while (!pending.empty()) {
+            TAvaldis* node = pending.back();
+            pending.pop_back();
+            nodes.push_back(node);
+            if (const TAvaldisContainer* container = node->AsContainer()) {
+                for (auto child = container->Children().rbegin(); child != container->Children().rend(); ++child) {
+                    if (*child != nullptr)
+                        pending.push_back(child->get());
+                }
+            }
+        }
+        bool replaced = false;
+        // Backwards, every node comes after its descendants, so a node that
+        // goes has been visited and is not visited again.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+            replaced = ReplaceChildren(**node) || replaced;
+        return replaced;
+    }
+
+private:
+    static bool IsLetterSum(const TAvaldis* node)
+    {
+        return node != nullptr && node->Is<TSumVah>() && !node->IsNumeric();
+    }
+
+    static bool IsBracketedLetterSum(const TAvaldis* node)
+    {
+        return node != nullptr && node->Is<TSulgavaldis>() && !node->GetBracket().empty() && node->ChildCount() == 1
+               && IsLetterSum(node->GetChild(0));
+    }
+
+    static bool IsNegativeNumber(const TAvaldis* node)
+    {
+        try {
+            return node != nullptr && node->IsNumeric() && node->Evaluate().CompareInt64(0) < 0;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // The sum of the node's child at the index, when it is one to write as a
+    // letter; else nullptr.
+    static const TAvaldis* SumAt(const TAvaldis& node, int index)
+    {
+        const TAvaldis* child = node.GetChild(index);
+        if (node.Is<TAste>() && index == 0 && node.ChildCount() == 2 && IsNegativeNumber(node.GetChild(1)))
+            return IsBracketedLetterSum(child) ? child->GetChild(0) : nullptr;
+        if (node.Is<TKorJag>() && index > 0) {
+            const TAvaldis* before = node.GetChild(index - 1);
+            if (before != nullptr && before->Is<TMark>() && before->GetSign() == ":")
+                return IsBracketedLetterSum(child) ? child->GetChild(0) : nullptr;
+        }
+        if (node.Is<TMurd>() && index == 1 && node.ChildCount() == 2) {
+            if (IsLetterSum(child))
+                return child;
+            if (IsBracketedLetterSum(child))
+                return child->GetChild(0);
+        }
+        return nullptr;
+    }
+
+    bool ReplaceChildren(TAvaldis& node)
+    {
+        const TAvaldisContainer* container = node.AsContainer();
+        if (container == nullptr)
+            return false;
+        bool replaced = false;
+        for (int i = 0; i < container->ChildCount(); ++i) {
+            const TAvaldis* sum = SumAt(node, i);
+            if (sum == nullptr)
+                continue;
+            const std::optional<std::string> letter = LetterFor(sum->GetText());
+            if (!letter)
+                return replaced;
+            node.SetChild(i, TMuutuja::CreateFromName(*letter));
+            replaced = true;
+        }
+        return replaced;
+    }
+
+    std::optional<std::string> LetterFor(const std::string& sum)
+    {
+        for (const auto& [text, letter] : letters_) {
+            if (text == sum)
+                return letter;
+        }
+        for (const auto& [text, letter] : letters_) {
+            if (sumsEqual_(sum, text))
+                return letter;
+        }
+        for (char c = 'z'; c >= 'a'; --c) {
+            const std::string letter(1, c);
+            if (used_.insert(letter).second) {
+                letters_.emplace_back(sum, letter);
+                return letter;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void NoteLetters(const TAvaldis& root)
+    {
+        std::vector<const TAvaldis*> pending{&root};
+        while (!pending.empty()) {
+            const TAvaldis* node = pending.back();
+            pending.pop_back();
+            if (node->Is<TMuutuja>())
+                used_.insert(node->GetVariableName());
+            if (const TAvaldisContainer* container = node->AsContainer()) {
+                for (const auto& child : container->Children()) {
+                    if (child != nullptr)
+                        pending.push_back(child.get());
+                }
+            }
+        }
+    }
+
+    TSumsEqual sumsEqual_;
+    std::vector<std::pair<std::string, std::string>> letters_;  // sum text, its letter
+    std::set<std::string> used_;
+};
+
+// The text reads as an expression with no undefined operation in it.
+bool IsDefinedExpression(const std::string& text, const TProblemContext* problem)
+{
+    const std::unique_ptr<TAvaldis> tree = TryParse(text);
+    if (!tree)
+        return false;
+    try {
+        CheckRuleArithmetic(problem, *tree);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void ClearMarks(TAvaldis& root)
@@ -327,6 +490,23 @@ public:
     // Some application replaced the tree.
     bool Changed() const { return changed_; }
 
+    // The tree was changed outside the rules: it is read anew from its text
+    // and the run goes on from there. False when it no longer reads.
+    bool Continue(std::unique_ptr<TAvaldis>& tree)
+    {
+        std::string text;
+        if (!TryGetText(*tree, text))
+            return false;
+        std::unique_ptr<TAvaldis> parsed = TryParse(text);
+        if (!parsed)
+            return false;
+        tree = std::move(parsed);
+        defined_.reset();
+        seen_.insert(text);
+        text_ = std::move(text);
+        return true;
+    }
+
 private:
     // The tree read anew from the text it had before the step.
     void Restore(std::unique_ptr<TAvaldis>& tree) const
@@ -465,15 +645,36 @@ bool TNormalForm::SimplifiesToZero(const TAvaldis& expression) const
 
 bool TNormalForm::SimplifiesTextToZero(std::string text) const
 {
+    return ZeroTest(std::move(text), 0);
+}
+
+bool TNormalForm::ZeroTest(std::string text, int depth) const
+{
     if (IsZeroText(text))
         return true;
     std::unique_ptr<TAvaldis> tree = TryParse(text);
     if (!tree)
         return false;
+    // Two sums are compared by the same test (they are shorter than the
+    // expression that holds them), a few levels deep at most.
+    TSumLetters letters([this, depth](const std::string& a, const std::string& b) {
+        return depth < MaxSumNesting && ZeroTest(a + "-(" + b + ")", depth + 1);
+    });
     TRun run(*this, text);
-    const TRun::TEnd end = run.Run(tree, true);
-    // A run stopped by a bound may still have reached zero just before.
-    return end == TRun::TEnd::Zero || (end == TRun::TEnd::Stopped && TryGetText(*tree, text) && IsZeroText(text));
+    if (letters.Replace(*tree) && !run.Continue(tree))
+        return false;
+    while (true) {
+        const TRun::TEnd end = run.Run(tree, true);
+        if (end == TRun::TEnd::Zero)
+            return true;
+        // A run stopped by a bound may still have reached zero just before.
+        if (end == TRun::TEnd::Stopped)
+            return TryGetText(*tree, text) && IsZeroText(text);
+        // No rule applies: the rules may have made new sums to write as
+        // letters (a fraction written as a quotient); else this is the end.
+        if (!letters.Replace(*tree) || !run.Continue(tree))
+            return false;
+    }
 }
 
 std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression) const
@@ -493,6 +694,14 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
+    // The same text is the same expression, whatever bound may end the
+    // simplification; unless an operation in it is undefined (x:0 is equal
+    // to nothing) or the difference is no expression.
+    std::string first;
+    std::string second;
+    if (TryGetText(a, first) && TryGetText(b, second) && first == second
+        && IsDefinedExpression(first + "-(" + second + ")", problem))
+        return true;
     return CombinedIsZero([&] { return CombinedText(a.GetText(), "-", b); }, problem);
 }
 

@@ -30,7 +30,12 @@ class TRule;
 inline constexpr int32_t NormalFormRuleOrder[] = {1,  2,  8,  16, 24, 26, 28, 29, 31, 32, 35, 13,
                                                   40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
 
-// a - (b) simplifies to zero.
+// a - (b) simplifies to zero; an expression is equal to itself (the same
+// text) unless an operation in it is undefined. In the zero test a sum with
+// a letter that stands in brackets raised to a negative power, in brackets
+// after ":" or as a fraction's denominator counts as one factor: no rule
+// opens it, so it is written as a letter of its own (the same letter for
+// equal sums) and meets its like as any variable does.
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
 // a + (b) simplifies to zero.
 bool ExpressionsOpposite(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem);
@@ -127,6 +132,10 @@ public:
 private:
     class TRun;
 
+    // How deep sums inside sums are compared when they are written as letters.
+    static constexpr int MaxSumNesting = 3;
+
+    bool ZeroTest(std::string text, int depth) const;
     std::unique_ptr<TRule> MakeRule(int32_t code) const;
     // The rule's result on a copy of tree, or nullptr when it does not apply.
     // Collecting like terms (rule 1) collects every group of like terms of

@@ -30,6 +30,30 @@ bool IsSignBox(const TAvaldisRefs& boxes, std::size_t k)
     return k < boxes.size() && boxes[k]->ConstraintCode == BoxTermSign;
 }
 
+// The variable or power of a variable of a right term's body.
+bool IsVariableFactor(const TAvaldis* child)
+{
+    return child != nullptr
+           && (child->Is<TMuutuja>()
+               || (child->Is<TAste>() && child->GetBase() != nullptr && child->GetBase()->Is<TMuutuja>()));
+}
+
+// Mode 2: the right term of coefficient box k is a number alone, so that the
+// learner may leave it out (a term with variables is there even with its
+// sign and coefficient boxes empty: an empty coefficient reads as 1). With
+// exponent boxes a term has variables exactly when exponent boxes follow its
+// coefficient box; without them the term's body tells.
+bool IsNumberTerm(const TAvaldisRefs& boxes, std::size_t k, std::size_t boxCount, const TFormulaCheck& check)
+{
+    if (check.ExponentBoxes)
+        return k + 1 == boxCount || IsSignBox(boxes, k + 1);
+    const TAvaldis* body = boxes[k]->Parent();
+    if (body == nullptr)
+        return true;
+    const TAvaldisRefs children = body->GetChildren();
+    return std::none_of(children.begin(), children.end(), IsVariableFactor);
+}
+
 bool IsInvisibleBracket(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TSulgavaldis>() && node->GetBracket().empty();
@@ -134,7 +158,6 @@ void ReadPartialTerm(const TStrings& typed, const TAvaldisRefs& boxes, std::size
 {
     const TFormulaCheckCodes& codes = check.Codes;
     const auto box = static_cast<int32_t>(k);
-    const std::size_t high = typed.size() - 1;
     const TAvaldis* body = boxes[k]->Parent();
     if (body == nullptr)
         throw EInternalError("a coefficient box outside a term");
@@ -156,9 +179,7 @@ void ReadPartialTerm(const TStrings& typed, const TAvaldisRefs& boxes, std::size
 
     auto t = std::make_unique<TKorJag>();
     const std::string& text = typed[k];
-    const bool termHasVariables =
-        check.ExponentBoxes ? k < high && !IsSignBox(boxes, k + 1) : !variables.empty();
-    if (text.empty() && termHasVariables) {
+    if (text.empty() && !IsNumberTerm(boxes, k, typed.size(), check)) {
         t->AddChild(TArv::CreateFromInt64(1));
     } else {
         std::unique_ptr<TAvaldis> c = ParseTyped(text);
@@ -324,8 +345,7 @@ void CheckFormulaTypedResult(TRule& rule, TAvaldis& expression, const TStrings& 
                 continue;
             typedTerms.push_back(std::move(term));
         } else if (inputMode == InputModeOsaline && code == BoxTermCoefficient && k > 0) {
-            const bool last = k + 1 == typed.size();
-            if (typed[k].empty() && previous.empty() && (last || IsSignBox(boxes, k + 1)))
+            if (typed[k].empty() && previous.empty() && IsNumberTerm(boxes, k, typed.size(), check))
                 continue;
             allEmpty = false;
             TValuedTerm term;

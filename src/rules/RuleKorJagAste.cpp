@@ -297,6 +297,15 @@ void TRuleKorJagAste::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     }
     if (drop)
         bracket->SetBracket("");
+    if (inputMode == InputModeVaba) {
+        // The one box stands for the whole raised power: the bracket takes
+        // the power's place, so no empty exponent is left behind the box.
+        std::unique_ptr<TAvaldis> base = power->SetBase(nullptr);
+        if (TAvaldis* holder = power->Parent())
+            holder->SetChild(holder->IndexOfChild(power), std::move(base));
+        else
+            expression = std::move(base);
+    }
 }
 
 void TRuleKorJagAste::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes, const TRuleObject* object,

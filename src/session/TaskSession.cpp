@@ -608,8 +608,16 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     if (!rule)
         return;
     TApplyHost host(*this);
-    TApplyDialogueResult result = RunApplyDialogue(*rule, *expression, mode, record_.InputHelpOff == 0,
-                                                   step.RuleObject, record_.FirstParameter, host);
+    TApplyDialogueResult result;
+    try {
+        result = RunApplyDialogue(*rule, *expression, mode, record_.InputHelpOff == 0, step.RuleObject,
+                                  record_.FirstParameter, host);
+    } catch (const EArithmException& e) {
+        // Numbers beyond the exact arithmetic while the rule builds its
+        // result ((2a)^{70}): told as an arithmetic error; the step stays.
+        ReportArithmError(e.Code);
+        result.Outcome = TApplyOutcome::Refused;
+    }
     if (result.Outcome == TApplyOutcome::Cancelled) {
         if (!NeedsMarks(ruleCode, mode, Step(topStep_ - 1).ExpressionText))
             CancelMark();

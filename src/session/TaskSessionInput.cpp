@@ -127,6 +127,11 @@ bool TTaskSession::ConfirmInput()
     bool accepted = false;
     try {
         accepted = FinishInput();
+    } catch (const EArithmException& e) {
+        // The second stage's numbers went beyond the exact arithmetic (a
+        // fraction expanded by a huge factor): the first stage stays open.
+        ReportArithmError(e.Code);
+        return false;
     } catch (const ERuleException& e) {
         ReportInputError(e, CurrentStep().Typed(), {});
         return false;

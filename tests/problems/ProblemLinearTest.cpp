@@ -21,10 +21,22 @@ struct TCodeCase {
     int32_t code;
 };
 
+// A quotient of the unknown by a number: 2x:3 has two numbers to make the
+// coefficient {2/3} of (rule 5), x:2 has none, and both sides have no
+// default multiplier for it, so the type's strategy has no step and the task
+// is refused as not solvable with the type's rules (25); {x/2}=3 is the
+// task's form.
 TEST(LinearEquationType, TaskChecks)
 {
-    for (const TCodeCase& c : std::vector<TCodeCase>{
-             {"x<5", 0}, {"2x+3", 0}, {"x=2&y=3", 0}, {"{x/2,5}=1", 29}, {"2x=6", Final}, {"{x/2}+{1/3}=2", Final}}) {
+    for (const TCodeCase& c : std::vector<TCodeCase>{{"x<5", 0},
+                                                     {"2x+3", 0},
+                                                     {"x=2&y=3", 0},
+                                                     {"{x/2,5}=1", 29},
+                                                     {"2x=6", Final},
+                                                     {"{x/2}+{1/3}=2", Final},
+                                                     {"2x:3=4", Final},
+                                                     {"x:2=3", 25},
+                                                     {"{x/2}=3", Final}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TaskCode(11, c.text), c.code);
     }

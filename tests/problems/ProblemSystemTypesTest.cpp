@@ -41,10 +41,9 @@ TEST(SystemTypes, FinalCheckCodes)
         std::string expression;
         int32_t substitution, addition;
     };
-    // The same variable twice (type 41; type 42 first finds an equation to
-    // multiply there).
-    EXPECT_EQ(FinalCode(*Unvalidated(41, "x+y=5&x-y=1"), "x=2&x=3"), 31);
     for (const TCase& c : std::vector<TCase>{
+             {"x=2&x=3", 31, 29},  // the same variable twice: nothing to multiply
+             {"y=-1&y=4", 31, 29},
              {"x=2&y=3", Final, Final},
              {"y=3&x=2", Final, Final},
              {"x=2&0=5", 32, 30},  // no single solution

@@ -280,6 +280,58 @@ TEST(Equality, ExpressionsEqualWithTheIdentityRules)
     }
 }
 
+// A sum with a letter that no rule opens (in brackets to a negative power,
+// in brackets after ":", as a denominator) counts as one factor: equal
+// expressions meet, written alike or rearranged, in both orders. The zero
+// test of a-(b) is asked too, so an identical pair does not pass only
+// because its texts are the same.
+TEST(Equality, ASumNoRuleOpensIsOneFactor)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    for (const Case& c : std::vector<Case>{{"(x+1)^{-1}", "(x+1)^{-1}", true},
+                                           {"(a+b)^{-2}", "(a+b)^{-2}", true},
+                                           {"{1/x+1}", "{1/x+1}", true},
+                                           {"x:(x+1)", "x:(x+1)", true},
+                                           {"2:(a+b)", "2:(a+b)", true},
+                                           {"{a+b/c+d}", "{a+b/c+d}", true},
+                                           {"(x+1)^{-1}*2", "2*(x+1)^{-1}", true},
+                                           {"x:(x+1)+1", "1+x:(x+1)", true},
+                                           {"(x+1)^{-2}", "((x+1)^{-1})^{2}", true},
+                                           {"(x+1)^{-1}", "(1+x)^{-1}", true},
+                                           {"(x+1)^{-1}", "{1/x+1}", true},
+                                           {"x:(x+1)", "{x/x+1}", true},
+                                           {"3x:(x+1)-x:(x+1)", "2x:(x+1)", true},
+                                           {"{1/x+{1/x+1}}", "(x+(x+1)^{-1})^{-1}", true},
+                                           {"(x+1)^{-1}", "(x+1)^{-2}", false},
+                                           {"x:(x+1)", "x:(x+2)", false},
+                                           {"(x+1)^{-1}", "(x-1)^{-1}", false},
+                                           {"2:(a+b)", "3:(a+b)", false},
+                                           {"x:(1-1)", "x:(1-1)", false}}) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
+        EXPECT_EQ(ExpressionsEqual(*Parse(c.b), *Parse(c.a), nullptr), c.equal);
+        EXPECT_EQ(SimplifiesToZero(*Parse(std::string(c.a) + "-(" + c.b + ")"), nullptr), c.equal);
+        EXPECT_EQ(SimplifiesToZero(*Parse(std::string(c.b) + "-(" + c.a + ")"), nullptr), c.equal);
+    }
+}
+
+// An expression is equal to itself even where no rule brings the difference
+// to zero (powers with a letter or a fraction as exponent); an undefined
+// operation still makes it equal to nothing.
+TEST(Equality, AnExpressionIsEqualToItself)
+{
+    for (const char* text : {"x^{y}", "2^{x}", "(x+1)^{1,5}", "(a+b)^{x}+1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(ExpressionsEqual(*Parse(text), *Parse(text), nullptr));
+    }
+    EXPECT_FALSE(ExpressionsEqual(*Parse("x^{y}"), *Parse("x^{z}"), nullptr));
+    EXPECT_FALSE(ExpressionsEqual(*Parse("x^{y}:0"), *Parse("x^{y}:0"), nullptr));
+}
+
 // Depends on the collect-like-terms rule (1).
 TEST(Equality, EveryGroupOfLikeTermsIsCollectedInOneStep)
 {

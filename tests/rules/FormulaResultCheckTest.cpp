@@ -47,6 +47,12 @@ const std::vector<TTypedCase>& Cases()
         {"right", 37, "`{1/2}(4x-6)`", 1, -1, -1, {"", "2x", "-", "3"}, "ok"},
         {"right", 37, "`{1/2}(4x-6)`", 2, -1, -1, {"", "2", "-", "3"}, "ok"},
         {"right", 37, "`{x/2}(4x+2)`", 2, -1, -1, {"", "2", "+", ""}, "ok"},
+        // A term with variables is there even with its sign and coefficient
+        // boxes empty: the coefficient 1 is not written.
+        {"coefficient 1 first", 37, "`{1/2}(2y-2)`", 2, -1, -1, {"", "", "-", "1"}, "ok"},
+        {"coefficient 1 first", 37, "`{1/3}(3y+6)`", 2, -1, -1, {"", "", "+", "2"}, "ok"},
+        {"coefficient 1 first", 37, "`{1/2}(2x^{2}+4x)`", 2, -1, -1, {"", "", "+", "2"}, "ok"},
+        {"coefficient 1 throughout", 37, "`{1/2}(2a+2b)`", 2, -1, -1, {"", "", "+", ""}, "ok"},
         {"terms in another order", 24, "`3x(a+2b)`", 1, 2, 2, {"", "6bx", "+", "3xa"}, "ok"},
         {"a zero term is left out", 24, "`3x(a+2b)`", 1, 3, 2, {"", "3ax", "+", "6bx", "+", "0x"}, "ok"},
 

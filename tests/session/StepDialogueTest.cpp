@@ -141,6 +141,32 @@ TEST(StepDialogue, ArithmeticErrorAndWarningOfATypedResult)
     }
 }
 
+// Numbers beyond the exact arithmetic while a rule builds its template or
+// its second stage: the arithmetic message and record, and the step stays
+// where it was, as for a typed result.
+TEST(StepDialogue, ArithmeticErrorWhileTheRuleBuildsItsResult)
+{
+    {
+        TSessionRig rig(TestProblem("(2a)^{70}"), "(2a)^{70}", 0);
+        rig.S().ChooseRule(39, InputModeVaba);
+        rig.Mark({{0, 9}});
+        EXPECT_EQ(rig.S().CurrentStep().StepState, StepStateMarking);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + ARITHM_EXCEPTION_ERRORS[0]});
+        EXPECT_EQ(rig.Records.Kinds, std::vector<std::string>{"error 4"});
+    }
+    {
+        TSessionRig rig(TestProblem("{5/6}+{1/4}"), "{5/6}+{1/4}", 0);
+        rig.S().ChooseRule(9, InputModeVaba);
+        rig.Mark({{0, 5}});
+        EXPECT_FALSE(rig.Type({"4000000000000000000"}));
+        EXPECT_EQ(rig.S().CurrentStep().StepState, StepStateFirstInput);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + ARITHM_EXCEPTION_ERRORS[0]});
+        EXPECT_EQ(rig.Records.Kinds, std::vector<std::string>{"error 4"});
+        EXPECT_TRUE(rig.Type({"2"}));
+        EXPECT_EQ(rig.S().CurrentStep().StepState, StepStateSecondInput);
+    }
+}
+
 // A rule that applies nowhere: the general message, the code lowered by
 // 1000, no error span; the step stays in marking.
 TEST(StepDialogue, RuleThatAppliesNowhere)
