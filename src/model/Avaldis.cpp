@@ -1,10 +1,12 @@
 #include "model/Avaldis.h"
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "model/AvaldisInternal.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -16,6 +18,8 @@ thread_local int treeDepth = 0;
 
 DepthGuard::DepthGuard()
 {
+    // Every step of a recursive tree operation is one unit of work.
+    TWorkBound::Charge(1);
     if (treeDepth >= MaxTreeDepth) {
         throw EInternalError("expression tree too deep");
     }
@@ -45,6 +49,13 @@ int64_t CheckedNegate(int64_t x)
     return TSmartArv::CheckedSub(0, x);
 }
 
+// Moving the children behind an inserted or removed one: a unit of work per
+// 8 of them.
+void ChargeShift(size_t moved)
+{
+    TWorkBound::Charge(1 + moved / 8);
+}
+
 template <class T>
 std::unique_ptr<T> CloneBase(const T& self)
 {
@@ -65,7 +76,7 @@ void TAvaldis::CopyTo(TAvaldis& target) const
     target.ConstraintCode = ConstraintCode;
 }
 
-bool TAvaldis::HasPendingOperation() const
+bool TAvaldis::ComputeHasPendingOperation() const
 {
     return false;
 }
@@ -99,9 +110,24 @@ enum : uint8_t {
     NumericYes = 2,
     ValueKnown = 4,
     ValueRaises = 8,
+    PendingKnown = 16,
+    PendingYes = 32,
+    OrderKnown = 64,
+    OrderYes = 128,
 };
 
 }  // namespace
+
+bool TAvaldis::HasPendingOperation() const
+{
+    if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
+        return ComputeHasPendingOperation();
+    if ((facts_ & PendingKnown) == 0) {
+        const bool pending = ComputeHasPendingOperation();
+        facts_ |= pending ? PendingKnown | PendingYes : PendingKnown;
+    }
+    return (facts_ & PendingYes) != 0;
+}
 
 bool TAvaldis::IsNumeric() const
 {
@@ -300,6 +326,7 @@ TAvaldis* TAvaldis::InsertChild(int index, std::unique_ptr<TAvaldis> node)
     if (index < 0 || index > static_cast<int>(children.size())) {
         throw ERangeError("child index out of range");
     }
+    ChargeShift(children.size() - static_cast<size_t>(index));
     ForgetFacts();
     node->parent_ = this;
     return children.insert(children.begin() + index, std::move(node))->get();
@@ -335,10 +362,36 @@ void TAvaldis::RemoveChild(const TAvaldis* node)
     }
 }
 
+void TAvaldis::RemoveChildren(const std::vector<const TAvaldis*>& nodes)
+{
+    auto& children = Container().children_;
+    if (nodes.size() <= 2) {
+        for (const TAvaldis* node : nodes)
+            RemoveChild(node);
+        return;
+    }
+    TWorkBound::Charge(1 + (children.size() + nodes.size()) / 8);
+    std::unordered_set<const TAvaldis*> doomed(nodes.begin(), nodes.end());
+    doomed.erase(nullptr);
+    ForgetFacts();
+    TAvaldised kept;
+    kept.reserve(children.size());
+    TAvaldised removed;
+    for (auto& child : children) {
+        // Each node takes the first child identical to it.
+        if (child != nullptr && doomed.erase(child.get()) > 0)
+            removed.push_back(std::move(child));
+        else
+            kept.push_back(std::move(child));
+    }
+    children = std::move(kept);
+}
+
 void TAvaldis::DeleteChild(int index)
 {
     auto& children = Container().children_;
     if (index >= 0 && index < static_cast<int>(children.size())) {
+        ChargeShift(children.size() - static_cast<size_t>(index));
         ForgetFacts();
         std::unique_ptr<TAvaldis> doomed = std::move(children[index]);
         children.erase(children.begin() + index);
@@ -351,6 +404,7 @@ std::unique_ptr<TAvaldis> TAvaldis::ExtractChild(int index)
     if (index < 0 || index >= static_cast<int>(children.size())) {
         return nullptr;
     }
+    ChargeShift(children.size() - static_cast<size_t>(index));
     ForgetFacts();
     std::unique_ptr<TAvaldis> node = std::move(children[index]);
     children.erase(children.begin() + index);
@@ -370,9 +424,11 @@ int TAvaldis::IndexOfChild(const TAvaldis* node) const
     const auto& children = Container().children_;
     for (size_t i = 0; i < children.size(); ++i) {
         if (children[i].get() == node) {
+            TWorkBound::Charge(1 + i / 8);
             return static_cast<int>(i);
         }
     }
+    TWorkBound::Charge(1 + children.size() / 8);
     return -1;
 }
 
@@ -387,6 +443,7 @@ TAvaldis* TAvaldis::GetChild(int index) const
 
 TAvaldisRefs TAvaldis::GetChildren() const
 {
+    TWorkBound::Charge(1 + Container().children_.size());
     TAvaldisRefs result;
     result.reserve(Container().children_.size());
     for (const auto& child : Container().children_) {
@@ -699,7 +756,7 @@ void TAvaldisContainer::CopyTo(TAvaldis& target) const
     }
 }
 
-bool TAvaldisContainer::HasPendingOperation() const
+bool TAvaldisContainer::ComputeHasPendingOperation() const
 {
     DepthGuard guard;
     for (const auto& child : children_) {
@@ -708,6 +765,23 @@ bool TAvaldisContainer::HasPendingOperation() const
         }
     }
     return false;
+}
+
+bool TAvaldisContainer::ChildrenInTextOrder() const
+{
+    const bool remembered = factsPass_ != 0 && factsPass_ == TTreeFactsPass::ActiveId();
+    if (remembered && (facts_ & OrderKnown) != 0)
+        return (facts_ & OrderYes) != 0;
+    TWorkBound::Charge(1 + children_.size());
+    bool ordered = true;
+    for (std::size_t i = 0; i < children_.size() && ordered; ++i) {
+        const TAvaldis* child = children_[i].get();
+        ordered = child != nullptr && child->StartPos <= child->EndPos
+                  && (i == 0 || children_[i - 1]->EndPos <= child->StartPos);
+    }
+    if (remembered)
+        facts_ |= ordered ? OrderKnown | OrderYes : OrderKnown;
+    return ordered;
 }
 
 TSelections TAvaldisContainer::GetSelections() const
@@ -806,6 +880,11 @@ TSmartArv TAvaldisContainer::ChildValue(int index) const
 void TAvaldisContainer::PromoteMarks()
 {
     if (children_.empty()) {
+        return;
+    }
+    // Marks are mostly made from left to right: the last child tells at
+    // once that not every child is marked yet.
+    if (!children_.back() || !children_.back()->Selected) {
         return;
     }
     for (const auto& child : children_) {

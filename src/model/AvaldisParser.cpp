@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -122,6 +123,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
     if (text.size() > MaxAvaldisTextLength) {
         Fail(0, static_cast<int32_t>(MaxAvaldisTextLength) + 1);
     }
+    TWorkBound::Charge(1 + text.size());
     text_ = std::string(text);
     pos_ = 0;
     depth_ = 0;

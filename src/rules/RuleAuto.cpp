@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
+#include "model/TreeFactsPass.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/ProblemContext.h"
 #include "rules/RuleGuard.h"
@@ -60,7 +61,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
 {
     return GuardRuleCall([&] {
         std::unique_ptr<TAvaldis> marked = expression.Clone();
-        MarkPlaces(rule, *marked);
+        {
+            // The search and the marking do not change the copy's shape.
+            const TTreeFactsPass facts(*marked);
+            MarkPlaces(rule, *marked);
+        }
         return ResultText(rule, std::move(marked));
     });
 }
