@@ -35,6 +35,71 @@ DepthGuard::~DepthGuard()
 
 using avaldis_internal::DepthGuard;
 
+// ---------------------------------------------------------------- node memory
+
+namespace {
+
+// Freed node blocks by size (in steps of 16 bytes up to 256), kept for the
+// next nodes of the same size; each list holds at most MaxKeptBlocks.
+// Under the address sanitizer every node gets fresh memory, so that a use
+// after free is still seen.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepNodeBlocks = false;
+#else
+constexpr bool KeepNodeBlocks = true;
+#endif
+constexpr std::size_t BlockStep = 16;
+constexpr std::size_t BlockSizes = 16;
+constexpr std::size_t MaxKeptBlocks = 16384;
+
+struct TFreeBlock {
+    TFreeBlock* Next;
+};
+
+// Plain data, so that it is there for every node freed while the thread
+// lives, however late; what it holds when the thread ends goes with the
+// process.
+struct TNodeBlocks {
+    TFreeBlock* Free[BlockSizes];
+    std::size_t Count[BlockSizes];
+};
+
+constinit thread_local TNodeBlocks nodeBlocks = {};
+
+// The bucket of a block size; BlockSizes when it is too large to keep.
+std::size_t BucketOf(std::size_t size)
+{
+    return size == 0 ? 0 : (size - 1) / BlockStep;
+}
+
+}  // namespace
+
+void* TAvaldis::operator new(std::size_t size)
+{
+    const std::size_t bucket = BucketOf(size);
+    if (!KeepNodeBlocks || bucket >= BlockSizes)
+        return ::operator new(size);
+    TFreeBlock* block = nodeBlocks.Free[bucket];
+    if (block == nullptr)
+        return ::operator new((bucket + 1) * BlockStep);
+    nodeBlocks.Free[bucket] = block->Next;
+    --nodeBlocks.Count[bucket];
+    return block;
+}
+
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+{
+    const std::size_t bucket = BucketOf(size);
+    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
+        ::operator delete(memory);
+        return;
+    }
+    auto* block = static_cast<TFreeBlock*>(memory);
+    block->Next = nodeBlocks.Free[bucket];
+    nodeBlocks.Free[bucket] = block;
+    ++nodeBlocks.Count[bucket];
+}
+
 namespace {
 
 // A node without a value was evaluated.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -97,6 +98,11 @@ public:
     TAvaldis(const TAvaldis&) = delete;
     TAvaldis& operator=(const TAvaldis&) = delete;
     virtual ~TAvaldis() = default;
+
+    // Nodes are made and freed in great numbers (every copy, every parsed
+    // step): their memory is kept for reuse on the thread that frees it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // The container that holds this node; nullptr for a root.
     TAvaldis* Parent() const { return parent_; }

@@ -18,7 +18,8 @@ bool IsDigit(char c)
 
 bool IsVariableLetter(char c)
 {
-    return VariableLetters.find(c) != std::string_view::npos;
+    static_assert(VariableLetters == "abcdefghijklmnopqrstuvwxyz");
+    return c >= 'a' && c <= 'z';
 }
 
 // Characters that continue a product after a factor.

@@ -41,9 +41,11 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
     for (const TAvaldis* box : result->GetConstrained())
         typed.push_back(box != nullptr ? box->GetText() : std::string());
 
-    std::unique_ptr<TAvaldis> completed = marked->Clone();
-    if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
-        result = std::move(completed);
+    if (rule.MayCompleteResult(mode)) {
+        std::unique_ptr<TAvaldis> completed = marked->Clone();
+        if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
+            result = std::move(completed);
+    }
 
     if (rule.StageCount(mode, object.get()) == 2) {
         rule.ApplyStage2(marked, typed, object.get(), mode);
