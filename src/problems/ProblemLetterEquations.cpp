@@ -296,8 +296,12 @@ bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
         return false;
     std::unique_ptr<TRule> rule = CreateRuleByCode(FactorOutRule, &problem);
     std::unique_ptr<TAvaldis> marked = expression.Clone();
-    for (const TSelection& place : FindRuleSelections(*rule, *marked))
-        SelectChild(*marked, place);
+    try {
+        for (const TSelection& place : FindRuleSelections(*rule, *marked))
+            SelectChild(*marked, place);
+    } catch (const Exception&) {
+        return true;  // a place that cannot be marked: rule 53 as it finds it
+    }
     for (const TAvaldis* part : marked->GetSelected()) {
         if (part->GetText().find(problem.ParameterLetter) != std::string::npos)
             return true;

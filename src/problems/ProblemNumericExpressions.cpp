@@ -220,38 +220,36 @@ void CheckKymAvaldisFinal(const TProblem& problem, TAvaldis& expression)
     CheckValueFinal(problem, expression, true);
 }
 
-// Rule 5 finds every number of one product and computes them together. When
-// they are all of the product's factors, the result is the product's value,
-// which the task check made an integer (type 47) or a finite decimal (48).
-// When a factor is still a bracket to compute, the numbers around it would
-// be combined across the order of operations ((51-8):17*61 would become
-// (51-8)*3{10/17}).
-bool ComputesWholeProduct(const TProblem& problem, TAvaldis& expression)
+// Rule 5 finds the numbers of one product and computes them together. When
+// the product holds a factor that is no number yet (a bracket still to
+// compute), the numbers around it would be combined across the order of
+// operations: (51-8):17*61 would become (51-8)*3{10/17}, a fraction in an
+// integer task.
+bool ProductWaitsForAFactor(const TProblem& problem, TAvaldis& expression)
 {
     std::unique_ptr<TRule> rule = CreateRuleByCode(MultiplyNumbersRule, &problem);
     const TSelections places = FindRuleSelections(*rule, expression);
     if (places.empty())
         return false;
     std::unique_ptr<TAvaldis> marked = expression.Clone();
-    for (const TSelection& place : places)
-        SelectChild(*marked, place);
-    const TAvaldisRefs parts = marked->GetSelected();
-    const TAvaldis* product = nullptr;
-    std::size_t operands = 0;
-    for (const TAvaldis* part : parts) {
-        if (part->Is<TMark>())
-            continue;
-        if (product != nullptr && part->Parent() != product)
-            return false;
-        product = part->Parent();
-        ++operands;
+    try {
+        for (const TSelection& place : places)
+            SelectChild(*marked, place);
+    } catch (const Exception&) {
+        return false;  // a place that cannot be marked: rule 5 as it finds it
     }
+    const TAvaldisRefs parts = marked->GetSelected();
+    // Every factor marked (the marks went up to the product): all are numbers.
+    if (parts.empty() || parts.front()->Is<TKorJag>())
+        return false;
+    const TAvaldis* product = parts.front()->Parent();
     if (product == nullptr)
         return false;
-    std::size_t factors = 0;
-    for (const TAvaldis* child : product->GetChildren())
-        factors += child != nullptr && !child->Is<TMark>() ? 1 : 0;
-    return operands == factors;
+    for (const TAvaldis* child : product->GetChildren()) {
+        if (child != nullptr && !child->Is<TMark>() && !TRule::IsNumberWithModes(child, 2, 2))
+            return true;
+    }
+    return false;
 }
 
 // Rules 5, 6, 16 in this order; but a product whose numbers rule 5 would
@@ -261,7 +259,7 @@ int32_t NextValue(const TProblem& problem, TAvaldis& expression)
 {
     if (!TProblem::RuleApplies(MultiplyNumbersRule, expression, &problem))
         return FirstApplyingRule({6, 16}, expression, &problem);
-    if (ComputesWholeProduct(problem, expression))
+    if (!ProductWaitsForAFactor(problem, expression))
         return MultiplyNumbersRule;
     const int32_t first = FirstApplyingRule({6, 16}, expression, &problem);
     return first != -1 ? first : MultiplyNumbersRule;
