@@ -34,8 +34,6 @@ void AppendTerm(std::string& text, int64_t c, bool linear)
     AppendSigned(text, linear ? Linear(c) : IntText(c), c > 0, "=<>");
 }
 
-// The term order rule: l linear and c number terms with the given
-// coefficients in order.
 // The sums of the letter coefficients and of the numbers of a side.
 struct TSideSums {
     int64_t Letter = 0;
@@ -43,6 +41,8 @@ struct TSideSums {
     bool operator==(const TSideSums&) const = default;
 };
 
+// The term order rule: l linear and c number terms with the given
+// coefficients in order; the side's sums.
 TSideSums AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
 {
     TSideSums sums;
