@@ -302,20 +302,27 @@ bool Accepted(int32_t level, const TFindings& f, double result)
 
 }  // namespace
 
+// Draws of the integer operands for one chain of signs before the signs
+// themselves are drawn again. Most chains take a few draws; a few (a small
+// number minus two large products, 200:2-(1*13+10*5)) take hundreds of
+// thousands, and those rare tasks would cost a millisecond each.
+constexpr int32_t MaxOperandDraws = 500;
+
 std::string GenTaisAvaldis(int32_t level)
 {
     if (level < 1 || level > 14)
         return {};
-    const TChain chain = IntegerChain(level);
-    TOperands<int64_t> operands{};
     for (;;) {
-        operands = IntegerOperands(chain);
-        TFindings findings;
-        const int64_t result = EvalTaisAvaldis(chain, operands, findings);
-        if (Accepted(level, findings, static_cast<double>(result)))
-            break;
+        const TChain chain = IntegerChain(level);
+        for (int32_t draw = 0; draw < MaxOperandDraws; ++draw) {
+            const TOperands<int64_t> operands = IntegerOperands(chain);
+            TFindings findings;
+            const int64_t result = EvalTaisAvaldis(chain, operands, findings);
+            if (Accepted(level, findings, static_cast<double>(result)))
+                return ChainText(chain,
+                                 [&operands](int32_t j) { return IntText(operands[static_cast<std::size_t>(j - 1)]); });
+        }
     }
-    return ChainText(chain, [&operands](int32_t j) { return IntText(operands[static_cast<std::size_t>(j - 1)]); });
 }
 
 std::string GenMaaraTJ(int32_t level)
@@ -411,11 +418,15 @@ std::string GenMuutujaVaartus(int32_t level)
 {
     if (level < 1 || level > 4)
         return {};
-    TChain chain;
-    chain.N = level == 1 ? 3 : level == 4 ? 5 : 4;
-    if (level >= 3)
-        PlaceBrackets(chain);
-    GeneralSigns(chain);
+    const auto drawChain = [level] {
+        TChain chain;
+        chain.N = level == 1 ? 3 : level == 4 ? 5 : 4;
+        if (level >= 3)
+            PlaceBrackets(chain);
+        GeneralSigns(chain);
+        return chain;
+    };
+    TChain chain = drawChain();
     char letter1 = 0;
     char letter2 = 0;
     do {
@@ -425,7 +436,13 @@ std::string GenMuutujaVaartus(int32_t level)
     int32_t p1 = 0;
     int32_t p2 = 0;
     TOperands<int64_t> operands{};
-    for (;;) {
+    // As in GenTaisAvaldis, a chain of signs that many operand draws do not
+    // satisfy is drawn again.
+    for (int32_t draw = 0;; ++draw) {
+        if (draw == MaxOperandDraws) {
+            chain = drawChain();
+            draw = 0;
+        }
         do {
             p1 = R(chain.N + 1) + 1;
             p2 = R(chain.N + 1) + 1;

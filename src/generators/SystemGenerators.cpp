@@ -176,6 +176,93 @@ std::string GenSusteemLiitmis(int32_t level)
     return RandomSusteem(level, 2, 0, true);
 }
 
+namespace {
+
+// A letter's coefficient on one side of a type-56 equation, with the
+// multiplier or the signed denominator of its group taken in.
+struct TCoefficient {
+    int64_t Numerator = 0;
+    int64_t Denominator = 1;
+};
+
+bool operator==(const TCoefficient& a, const TCoefficient& b)
+{
+    return a.Numerator * b.Denominator == b.Numerator * a.Denominator;
+}
+
+struct TSideCoefficients {
+    TCoefficient U;
+    TCoefficient V;
+};
+
+// Appends one side of a type-56 equation to the text; the coefficients it
+// gives the two letters.
+TSideCoefficients AppendNormFormSide(std::string& text, int32_t level, char u, char v)
+{
+    std::array<int32_t, 3> kinds{};
+    std::array<int32_t, 3> coefficients{};
+    const auto terms = ThreeTermsInRandomOrder(u, v, kinds, coefficients);
+    int32_t opensBefore = 0;  // 0-based term index; -1 for no group
+    int32_t closesAfter = 0;
+    if (level == 1) {
+        opensBefore = -1;
+        closesAfter = -1;
+    } else {
+        const int32_t r = R(2);
+        opensBefore = r == 0 ? 0 : 1;
+        closesAfter = r == 1 ? 2 : (R(2) == 0 ? 1 : 2);
+    }
+    std::array<TCoefficient, 3> factors{};  // what the group does to each term
+    for (TCoefficient& f : factors)
+        f.Numerator = 1;
+    for (int32_t i = 0; i < 3; ++i) {
+        if (i == opensBefore) {
+            int64_t groupFactor = 1;
+            if (level == 2) {
+                int32_t m = 0;
+                do {
+                    m = R(11) - 5;
+                } while (std::abs(m) <= 1);
+                groupFactor = m;
+                AppendTerm(text, IntText(m) + "(", m > 0);
+            } else if (R(2) == 1) {
+                groupFactor = -1;
+                text += "-{";
+            } else {
+                AppendTerm(text, "{", true);
+            }
+            for (int32_t k = opensBefore; k <= closesAfter; ++k)
+                factors[static_cast<std::size_t>(k)].Numerator = groupFactor;
+        }
+        const auto at = static_cast<std::size_t>(i);
+        AppendTerm(text, terms[at], coefficients[at] > 0);
+        if (i == closesAfter) {
+            if (level == 2) {
+                text += ")";
+            } else {
+                const int32_t d = R(5) + 2;
+                text += "/" + IntText(d) + "}";
+                for (int32_t k = opensBefore; k <= closesAfter; ++k)
+                    factors[static_cast<std::size_t>(k)].Denominator = d;
+            }
+        }
+    }
+    TSideCoefficients side;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (kinds[k] == 0)
+            continue;
+        TCoefficient& letter = kinds[k] == 1 ? side.U : side.V;
+        letter = {coefficients[k] * factors[k].Numerator, factors[k].Denominator};
+    }
+    return side;
+}
+
+}  // namespace
+
+// Both letters must remain once the like terms of the two sides are
+// collected, else the equation has no normal form in two letters (a letter
+// cancels: -4a on the left and -4a on the right); such an equation is drawn
+// again.
 std::string GenVorrandNormKujule(int32_t level)
 {
     if (level < 1 || level > 3)
@@ -183,44 +270,14 @@ std::string GenVorrandNormKujule(int32_t level)
     char u = 0;
     char v = 0;
     TwoLetters(u, v);
-    std::string text;
-    for (int side = 0; side < 2; ++side) {
-        if (side == 1)
-            text += "=";
-        std::array<int32_t, 3> kinds{};
-        std::array<int32_t, 3> coefficients{};
-        const auto terms = ThreeTermsInRandomOrder(u, v, kinds, coefficients);
-        int32_t opensBefore = 0;  // 0-based term index; -1 for no group
-        int32_t closesAfter = 0;
-        if (level == 1) {
-            opensBefore = -1;
-            closesAfter = -1;
-        } else {
-            const int32_t r = R(2);
-            opensBefore = r == 0 ? 0 : 1;
-            closesAfter = r == 1 ? 2 : (R(2) == 0 ? 1 : 2);
-        }
-        for (int32_t i = 0; i < 3; ++i) {
-            if (i == opensBefore) {
-                if (level == 2) {
-                    int32_t m = 0;
-                    do {
-                        m = R(11) - 5;
-                    } while (std::abs(m) <= 1);
-                    AppendTerm(text, IntText(m) + "(", m > 0);
-                } else if (R(2) == 1) {
-                    text += "-{";
-                } else {
-                    AppendTerm(text, "{", true);
-                }
-            }
-            const auto at = static_cast<std::size_t>(i);
-            AppendTerm(text, terms[at], coefficients[at] > 0);
-            if (i == closesAfter)
-                text += level == 2 ? ")" : "/" + IntText(R(5) + 2) + "}";
-        }
+    for (;;) {
+        std::string text;
+        const TSideCoefficients left = AppendNormFormSide(text, level, u, v);
+        text += "=";
+        const TSideCoefficients right = AppendNormFormSide(text, level, u, v);
+        if (!(left.U == right.U) && !(left.V == right.V))
+            return text;
     }
-    return text;
 }
 
 }  // namespace kolvik

@@ -77,12 +77,18 @@ void ValidateAdd(const TProblem& problem)
         RaiseProblem(18);
 }
 
+constexpr int32_t MinusFrontRule = 22;
+
+// A minus left inside a fraction ({z/2}>{-1/6}) is no final form: the task
+// check refuses such a fraction in a task, so the answer may not keep one
+// either; rule 22 brings the minus in front (code 23).
 void CheckAddFinal(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
         RaiseProblem(17);
     CheckIdentityGroup(problem, expression, 2);
-    CheckRuleCodes(problem, expression, {{3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
+    CheckRuleCodes(problem, expression,
+                   {{MinusFrontRule, 23}, {3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
 }
 
 int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
@@ -92,6 +98,8 @@ int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
+    if (Applies(problem, MinusFrontRule, expression))
+        return MinusFrontRule;
     const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
     if (fraction != -1)
         return fraction;

@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "model/Arithmetic.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
+#include "rules/RuleAsendaMuutuja.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 
@@ -128,9 +131,46 @@ void ValidateParameeter(const TProblem& problem)
     ValidateTwoLetterEquation(problem, ErrOneLetter, ErrPower);
 }
 
+// left - right of the equation with the numbers x and y put in for the two
+// letters (rule 36's substitution).
+TSmartArv SidesDifferenceAt(const TAvaldis& equation, const std::string& first, int64_t x,
+                            const std::string& second, int64_t y)
+{
+    std::unique_ptr<TAvaldis> copy = equation.Clone();
+    TRuleAsendaMuutuja::ReplaceVariable(copy, InputModeVaba, first, *TArv::CreateFromInt64(x));
+    TRuleAsendaMuutuja::ReplaceVariable(copy, InputModeVaba, second, *TArv::CreateFromInt64(y));
+    TSmartArv difference = copy->GetLeftSide()->Evaluate();
+    difference.Sub(copy->GetRightSide()->Evaluate());
+    return difference;
+}
+
+// Once like terms are collected, both letters remain: a letter whose terms
+// cancel leaves an equation in one letter (or none), which has no normal form
+// in two letters, and dividing it through would bring fractions (s=-1{1/3})
+// or turn 0=6 into 0=1. An equation whose sides cannot be evaluated this way
+// is left to the other checks.
+bool BothLettersRemain(const TAvaldis& task, const std::string& first, const std::string& second)
+{
+    try {
+        const TSmartArv base = SidesDifferenceAt(task, first, 1, second, 1);
+        TSmartArv firstStep = SidesDifferenceAt(task, first, 2, second, 1);
+        firstStep.Sub(base);
+        TSmartArv secondStep = SidesDifferenceAt(task, first, 1, second, 2);
+        secondStep.Sub(base);
+        return firstStep.CompareInt64(0) != 0 && secondStep.CompareInt64(0) != 0;
+    } catch (const EArithmException&) {
+        return true;
+    }
+}
+
 void ValidateNormKujule(const TProblem& problem)
 {
     ValidateTwoLetterEquation(problem, 1, 2);
+    std::string first;
+    std::string second;
+    FindTwoVariables(problem.Avaldis.get(), first, second);
+    if (!BothLettersRemain(*problem.Avaldis, first, second))
+        RaiseProblem(1);
 }
 
 // The expression reads "letter = ..." with the parameter letter.
@@ -244,13 +284,42 @@ int32_t AvaldaStrategy(const TProblem& problem, TAvaldis& expression)
                       [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); }, [&] { return s.BothSides(); }});
 }
 
+constexpr int32_t FactorOutRule = 53;
+
+// Rule 53 helps to express the letter only where the common factor it takes
+// out holds the letter (z-sz=-10 to z(1-s)=-10). Taken out of terms without
+// the letter (-s=9x-6 to -s=3(3x-2)) it is work that rule 37 undoes at once,
+// and the two would follow each other without end.
+bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
+{
+    if (!Applies(problem, FactorOutRule, expression))
+        return false;
+    std::unique_ptr<TRule> rule = CreateRuleByCode(FactorOutRule, &problem);
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    try {
+        for (const TSelection& place : FindRuleSelections(*rule, *marked))
+            SelectChild(*marked, place);
+    } catch (const Exception&) {
+        return true;  // a place that cannot be marked: rule 53 as it finds it
+    }
+    for (const TAvaldis* part : marked->GetSelected()) {
+        if (part->GetText().find(problem.ParameterLetter) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 {
     TStrategySteps s(problem, expression);
     return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({5, 22}); },
                       [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
                       [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); },
-                      [&] { return LetterExpressed(problem, expression) ? -1 : s.First({53}); },
+                      [&] {
+                          const bool useful =
+                              !LetterExpressed(problem, expression) && FactorsOutParameterLetter(problem, expression);
+                          return useful ? FactorOutRule : -1;
+                      },
                       [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
 }
 

@@ -179,14 +179,90 @@ void ValidateKymAvaldis(const TProblem& problem)
     CheckDecimalExpression(*problem.Avaldis);
 }
 
-void CheckValueFinal(const TProblem& problem, TAvaldis& expression)
+constexpr int32_t MultiplyNumbersRule = 5;
+
+// The answer of types 47 and 48 is one number: an integer (47), an integer
+// or a decimal (48), with a leading minus at most. Something else left when
+// no rule applies any more (a fraction a quotient left, a mixed number, a
+// superfluous plus) is still work: a product or quotient (code 1), a sum
+// (code 2) or a bracket (code 3).
+void RequireValueNumber(const TAvaldis& expression, bool decimals)
 {
-    RaiseFirstApplying({{5, 1}, {6, 2}, {16, 3}}, expression, &problem);
+    const bool plus = expression.Is<TKorJag>() && expression.ChildCount() > 0 && expression.GetChild(0)->Is<TMark>()
+                      && expression.GetChild(0)->GetSign() == "+";
+    const bool number = TRule::IsTaisarvWithModes(&expression, 2, 1)
+                        || (decimals && TRule::IsKymnendWithModes(&expression, 2, 1));
+    if (number && !plus)
+        return;
+    const TAvaldis* inner = &expression;
+    if (inner->Is<TKorJag>() && inner->ChildCount() == 2 && inner->GetChild(0)->Is<TMark>())
+        inner = inner->GetChild(1);
+    if (inner->Is<TSulgavaldis>())
+        throw EProblemException(3);
+    if (plus || inner->Is<TSumVah>() || inner->Is<TSegaarv>())
+        throw EProblemException(2);
+    throw EProblemException(1);
 }
 
+void CheckValueFinal(const TProblem& problem, TAvaldis& expression, bool decimals)
+{
+    RaiseFirstApplying({{MultiplyNumbersRule, 1}, {6, 2}, {16, 3}}, expression, &problem);
+    RequireValueNumber(expression, decimals);
+}
+
+void CheckTaisAvaldisFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckValueFinal(problem, expression, false);
+}
+
+void CheckKymAvaldisFinal(const TProblem& problem, TAvaldis& expression)
+{
+    CheckValueFinal(problem, expression, true);
+}
+
+// Rule 5 finds the numbers of one product and computes them together. When
+// the product holds a factor that is no number yet (a bracket still to
+// compute), the numbers around it would be combined across the order of
+// operations: (51-8):17*61 would become (51-8)*3{10/17}, a fraction in an
+// integer task.
+bool ProductWaitsForAFactor(const TProblem& problem, TAvaldis& expression)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(MultiplyNumbersRule, &problem);
+    const TSelections places = FindRuleSelections(*rule, expression);
+    if (places.empty())
+        return false;
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    try {
+        for (const TSelection& place : places)
+            SelectChild(*marked, place);
+    } catch (const Exception&) {
+        return false;  // a place that cannot be marked: rule 5 as it finds it
+    }
+    const TAvaldisRefs parts = marked->GetSelected();
+    // Every factor marked (the marks went up to the product): all are numbers.
+    if (parts.empty() || parts.front()->Is<TKorJag>())
+        return false;
+    const TAvaldis* product = parts.front()->Parent();
+    if (product == nullptr)
+        return false;
+    for (const TAvaldis* child : product->GetChildren()) {
+        if (child != nullptr && !child->Is<TMark>() && !TRule::IsNumberWithModes(child, 2, 2))
+            return true;
+    }
+    return false;
+}
+
+// Rules 5, 6, 16 in this order; but a product whose numbers rule 5 would
+// combine around a factor still to compute waits while rule 6 or 16 has
+// work (inside that factor, or elsewhere).
 int32_t NextValue(const TProblem& problem, TAvaldis& expression)
 {
-    return FirstApplyingRule({5, 6, 16}, expression, &problem);
+    if (!TProblem::RuleApplies(MultiplyNumbersRule, expression, &problem))
+        return FirstApplyingRule({6, 16}, expression, &problem);
+    if (!ProductWaitsForAFactor(problem, expression))
+        return MultiplyNumbersRule;
+    const int32_t first = FirstApplyingRule({6, 16}, expression, &problem);
+    return first != -1 ? first : MultiplyNumbersRule;
 }
 
 // ---- Type 58: decimals and common fractions ----
@@ -275,7 +351,7 @@ const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
     .ClassName = "TProblemTaisAvaldis",
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateTaisAvaldis,
-    .CheckFinal = &CheckValueFinal,
+    .CheckFinal = &CheckTaisAvaldisFinal,
     .Strategy = &NextValue,
 };
 
@@ -284,7 +360,7 @@ const TProblemDescriptor ProblemKymAvaldisDescriptor = {
     .ClassName = "TProblemKymAvaldis",
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateKymAvaldis,
-    .CheckFinal = &CheckValueFinal,
+    .CheckFinal = &CheckKymAvaldisFinal,
     .Strategy = &NextValue,
 };
 

@@ -1,5 +1,7 @@
 #include "rules/RuleAsendaMuutuja.h"
 
+#include <optional>
+
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "rules/Equality.h"
@@ -177,6 +179,105 @@ std::unique_ptr<TAvaldis> MakeReplacement(const TAvaldis* parentNode, int at, co
     return replacement;
 }
 
+void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, const TAvaldis& value);
+
+bool IsLetter(const TAvaldis* node, const std::string& letter)
+{
+    return node != nullptr && node->Is<TMuutuja>() && node->GetVariableName() == letter;
+}
+
+int CountLetter(const TAvaldis& node, const std::string& letter)
+{
+    if (IsLetter(&node, letter))
+        return 1;
+    int count = 0;
+    if (node.AsContainer() != nullptr) {
+        for (const TAvaldis* child : node.GetChildren())
+            count += child != nullptr ? CountLetter(*child, letter) : 0;
+    }
+    return count;
+}
+
+// A number that is no integer: a fraction, a mixed number or a decimal,
+// with or without its sign.
+bool IsFractionalNumber(const TAvaldis& value)
+{
+    return TRule::IsNumber(&value) && !TRule::IsTaisarvWithModes(&value, 2, 1);
+}
+
+// Where the letter stands in the numerator of the fraction when the
+// numerator is the letter itself (-1) or a product (no ":") in which the
+// letter is one factor and occurs nowhere else; nothing otherwise.
+std::optional<int> LetterFactorOfNumerator(const TAvaldis& fraction, const std::string& letter)
+{
+    const TAvaldis* numerator = fraction.GetChild(0);
+    if (IsLetter(numerator, letter))
+        return -1;
+    if (numerator == nullptr || !numerator->Is<TKorJag>() || CountLetter(*numerator, letter) != 1)
+        return std::nullopt;
+    std::optional<int> at;
+    for (int i = 0; i < numerator->ChildCount(); ++i) {
+        const TAvaldis* child = numerator->GetChild(i);
+        if (IsSign(child) && child->GetSign() == ":")
+            return std::nullopt;
+        if (IsLetter(child, letter))
+            at = i;
+    }
+    return at;
+}
+
+// A fraction value put into the numerator of a fraction would make a
+// fraction over a number, which no rule of the types that substitute
+// reduces: {c x/d} with x := value is written as the fraction without the
+// letter times the value, {c/d}*value ({x/d} as {1/d}*value), and the
+// replacement stands as that product's factor.
+std::unique_ptr<TAvaldis> FractionTimesValue(const TAvaldis& fraction, int letterAt, int32_t inputMode,
+                                             const std::string& letter, const TAvaldis& value)
+{
+    std::unique_ptr<TAvaldis> coefficient;
+    if (letterAt < 0) {
+        coefficient = TArv::CreateFromInt64(1);
+    } else {
+        coefficient = fraction.GetChild(0)->Clone();
+        coefficient->DeleteChild(letterAt);
+        // The "*" written before the letter goes with it; so does one after
+        // a letter that was the first factor.
+        if (letterAt > 0 && IsSign(coefficient->GetChild(letterAt - 1))
+            && coefficient->GetChild(letterAt - 1)->GetSign() == "*")
+            coefficient->DeleteChild(letterAt - 1);
+        else if (letterAt < coefficient->ChildCount() && IsSign(coefficient->GetChild(letterAt))
+                 && coefficient->GetChild(letterAt)->GetSign() == "*")
+            coefficient->DeleteChild(letterAt);
+        const int count = coefficient->ChildCount();
+        if (count == 0 || (count == 1 && IsSign(coefficient->GetChild(0))))
+            coefficient->AddChild(TArv::CreateFromInt64(1));
+        else if (count == 1)
+            coefficient = coefficient->ExtractChild(0);
+    }
+    auto times = std::make_unique<TMurd>();
+    times->AddChild(std::move(coefficient));
+    times->AddChild(fraction.GetChild(1)->Clone());
+    ReplaceIn(*times, inputMode, letter, value);
+    auto product = std::make_unique<TKorJag>();
+    product->AddChild(std::move(times));
+    std::unique_ptr<TAvaldis> replacement = MakeReplacement(product.get(), 1, value, inputMode);
+    product->AddChild(std::move(replacement));
+    return product;
+}
+
+// The rewritten fraction when node is a fraction whose numerator takes a
+// fraction value as above; nullptr otherwise.
+std::unique_ptr<TAvaldis> RewrittenFraction(const TAvaldis& node, int32_t inputMode, const std::string& letter,
+                                            const TAvaldis& value)
+{
+    if (!node.Is<TMurd>() || node.ChildCount() != 2 || !IsFractionalNumber(value))
+        return nullptr;
+    const std::optional<int> at = LetterFactorOfNumerator(node, letter);
+    if (!at)
+        return nullptr;
+    return FractionTimesValue(node, *at, inputMode, letter, value);
+}
+
 void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, const TAvaldis& value)
 {
     if (node.AsContainer() == nullptr)
@@ -185,9 +286,13 @@ void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, con
         TAvaldis* child = node.GetChild(i);
         if (child == nullptr)
             continue;
-        if (child->Is<TMuutuja>() && child->GetVariableName() == letter) {
+        if (IsLetter(child, letter)) {
             std::unique_ptr<TAvaldis> replacement = MakeReplacement(&node, i, value, inputMode);
             node.SetChild(i, std::move(replacement));
+            continue;
+        }
+        if (std::unique_ptr<TAvaldis> rewritten = RewrittenFraction(*child, inputMode, letter, value)) {
+            node.SetChild(i, std::move(rewritten));
             continue;
         }
         ReplaceIn(*child, inputMode, letter, value);
@@ -258,6 +363,10 @@ void TRuleAsendaMuutuja::ReplaceVariable(std::unique_ptr<TAvaldis>& node, int32_
         return;
     if (node->Is<TMuutuja>() && node->GetVariableName() == letter) {
         node = MakeReplacement(nullptr, 0, value, inputMode);
+        return;
+    }
+    if (std::unique_ptr<TAvaldis> rewritten = RewrittenFraction(*node, inputMode, letter, value)) {
+        node = std::move(rewritten);
         return;
     }
     ReplaceIn(*node, inputMode, letter, value);

@@ -37,7 +37,12 @@ public:
                           int32_t inputMode) override;
 
     // Replaces every variable of node with the letter of variable by the
-    // value (node itself when it is such a variable).
+    // value (node itself when it is such a variable). A value that is a
+    // number but no integer does not go into the numerator of a fraction: a
+    // fraction whose numerator is the letter, or a product with the letter
+    // as one factor, becomes the fraction without the letter times the value
+    // ({3x/4} with x = {4/7} gives {3/4}*{4/7}), so that the number rules
+    // can finish it.
     static void ReplaceVariable(std::unique_ptr<TAvaldis>& node, int32_t inputMode, const std::string& letter,
                                 const TAvaldis& value);
 

@@ -649,8 +649,9 @@ const char* const kProblemVorratusLiida[] = {
     "Kõik sulud ei ole veel avatud/kaotatud",
     "Segaarvu täisosast tuleb osa viia lugejasse",
     "Arv liitmiseks ei saa olla null",
+    "Kõik miinused murdudest ei ole ette toodud",
 };
-static_assert(std::size(kProblemVorratusLiida) == 23);
+static_assert(std::size(kProblemVorratusLiida) == 24);
 
 // problem type 28
 const char* const kProblemVorratusLahuta[] = {
@@ -677,8 +678,9 @@ const char* const kProblemVorratusLahuta[] = {
     "Kõik sulud ei ole veel avatud/kaotatud",
     "Segaarvu täisosast tuleb osa viia lugejasse",
     "Arv lahutamiseks ei saa olla null",
+    "Kõik miinused murdudest ei ole ette toodud",
 };
-static_assert(std::size(kProblemVorratusLahuta) == 23);
+static_assert(std::size(kProblemVorratusLahuta) == 24);
 
 // problem type 29
 const char* const kProblemVorratusVaheta[] = {
@@ -1497,8 +1499,8 @@ constexpr TextTableRef kTables[] = {
     {"PROBLEM_YKSLASTEND", &PROBLEM_YKSLASTEND, 22},
     {"PROBLEM_YHENIMELISED_SEGA", &PROBLEM_YHENIMELISED_SEGA, 10},
     {"PROBLEM_ERINIMELISED", &PROBLEM_ERINIMELISED, 10},
-    {"PROBLEM_VORRATUS_LIIDA", &PROBLEM_VORRATUS_LIIDA, 23},
-    {"PROBLEM_VORRATUS_LAHUTA", &PROBLEM_VORRATUS_LAHUTA, 23},
+    {"PROBLEM_VORRATUS_LIIDA", &PROBLEM_VORRATUS_LIIDA, 24},
+    {"PROBLEM_VORRATUS_LAHUTA", &PROBLEM_VORRATUS_LAHUTA, 24},
     {"PROBLEM_VORRATUS_VAHETA", &PROBLEM_VORRATUS_VAHETA, 15},
     {"PROBLEM_VORRATUS_KORRUTA", &PROBLEM_VORRATUS_KORRUTA, 24},
     {"PROBLEM_VORRATUS_JAGA", &PROBLEM_VORRATUS_JAGA, 23},

@@ -40,8 +40,8 @@ extern std::vector<std::string> PROBLEM_YKSLYKSLJAG;  // problem type 23, 21 tex
 extern std::vector<std::string> PROBLEM_YKSLASTEND;  // problem type 24, 22 texts
 extern std::vector<std::string> PROBLEM_YHENIMELISED_SEGA;  // problem type 25, 10 texts
 extern std::vector<std::string> PROBLEM_ERINIMELISED;  // problem type 26, 10 texts
-extern std::vector<std::string> PROBLEM_VORRATUS_LIIDA;  // problem type 27, 23 texts
-extern std::vector<std::string> PROBLEM_VORRATUS_LAHUTA;  // problem type 28, 23 texts
+extern std::vector<std::string> PROBLEM_VORRATUS_LIIDA;  // problem type 27, 24 texts
+extern std::vector<std::string> PROBLEM_VORRATUS_LAHUTA;  // problem type 28, 24 texts
 extern std::vector<std::string> PROBLEM_VORRATUS_VAHETA;  // problem type 29, 15 texts
 extern std::vector<std::string> PROBLEM_VORRATUS_KORRUTA;  // problem type 30, 24 texts
 extern std::vector<std::string> PROBLEM_VORRATUS_JAGA;  // problem type 31, 23 texts

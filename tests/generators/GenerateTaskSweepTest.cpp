@@ -1,11 +1,18 @@
 // The sweep: for every problem type whose row is built, every level and 20
 // seeds, the dispatch gives a task that its type accepts (the automatic
-// solution reaches a final form) and whose answer is not empty. Types join
+// solution reaches a final form), and the answer it reaches has the task's
+// value and the form its type promises (GeneratedAnswerCheck.h). Types join
 // the sweep as their rows are built. A failure names the type, the level
-// index, the seed state that reproduces it (SetRandomState) and the text.
+// index, the seed state that reproduces it (SetRandomState), the text and the
+// answer.
+//
+// The environment variable KOLVIK_SWEEP_SEEDS sets another number of seeds:
+// the long sweep (CTest configuration "Long", see tests/CMakeLists.txt) runs
+// 1,000.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -14,6 +21,7 @@
 #include <vector>
 
 #include "generators/GenerateTask.h"
+#include "generators/GeneratedAnswerCheck.h"
 #include "generators/RandomSource.h"
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
@@ -24,7 +32,14 @@
 namespace kolvik {
 namespace {
 
-constexpr int SeedsPerLevel = 20;
+constexpr int DefaultSeedsPerLevel = 20;
+
+int SeedsPerLevel()
+{
+    const char* text = std::getenv("KOLVIK_SWEEP_SEEDS");
+    const int seeds = text != nullptr ? std::atoi(text) : 0;
+    return seeds > 0 ? seeds : DefaultSeedsPerLevel;
+}
 
 bool HasRow(int32_t type)
 {
@@ -50,8 +65,9 @@ uint32_t SweepSeed(int32_t type, int32_t levelIndex, int seed)
 // One generated task: the dispatch with the program's generators and the
 // program's validation (the problem built from the text), whose accepted
 // problem is kept so that its answer is computed without building it again.
-// "" when a task came out and has an answer; otherwise what went wrong.
-std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text)
+// "" when a task came out and its answer has the task's value and the type's
+// form; otherwise what went wrong.
+std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text, std::string& answer)
 {
     std::unique_ptr<TProblem> accepted;
     const auto validate = [&accepted](int32_t problemType, const std::string& expression,
@@ -63,9 +79,10 @@ std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text
     if (text.empty() || !accepted)
         return "no task generated in 11 attempts";
     try {
-        if (accepted->ComputeAnswerText().empty())
+        answer = accepted->ComputeAnswerText();
+        if (answer.empty())
             return "empty answer";
-        return {};
+        return testing_generators::AnswerFault(type, text, answer);
     } catch (const std::exception& e) {
         return std::string("no answer: ") + typeid(e).name() + " " + e.what();
     } catch (...) {
@@ -78,14 +95,16 @@ class GenerateTaskSweep : public testing::TestWithParam<int32_t> {};
 TEST_P(GenerateTaskSweep, EveryLevelAndSeedIsSolved)
 {
     const int32_t type = GetParam();
+    const int seeds = SeedsPerLevel();
     for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
-        for (int seed = 0; seed < SeedsPerLevel; ++seed) {
+        for (int seed = 0; seed < seeds; ++seed) {
             const uint32_t state = SweepSeed(type, level, seed);
             SetRandomState(state);
             std::string text;
-            const std::string fault = GenerateAndSolve(type, level, text);
+            std::string answer;
+            const std::string fault = GenerateAndSolve(type, level, text, answer);
             EXPECT_EQ(fault, "") << "type " << type << ", level index " << level << ", seed state " << state
-                                 << ": \"" << text << "\"";
+                                 << ": \"" << text << "\" answered \"" << answer << "\"";
         }
     }
 }
@@ -96,6 +115,30 @@ INSTANTIATE_TEST_SUITE_P(TypesWithRows, GenerateTaskSweep, testing::ValuesIn(Typ
                          });
 // Until the first type's row is built the sweep has no case.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GenerateTaskSweep);
+
+// The drafts of the levels whose tasks the problem types used to refuse are
+// all accepted: a fraction to check in a fraction's numerator (types 12 and
+// 34, level 7), an equation whose letter cancels (type 56) and the equations
+// with a parameter whose common factor holds no letter to express (type 57,
+// level 2: -s=9x-6).
+TEST(GenerateTaskDrafts, MendedLevelsAreAccepted)
+{
+    const struct {
+        int32_t type;
+        int32_t level;
+    } cases[] = {{12, 7}, {34, 7}, {56, 1}, {56, 2}, {56, 3}, {57, 2}};
+    for (const auto& c : cases) {
+        const TTaskGenerator* generator = Generators().Find(c.type);
+        ASSERT_NE(generator, nullptr);
+        SetRandomState(SweepSeed(c.type, c.level, 0));
+        for (int draft = 0; draft < 50; ++draft) {
+            const std::string text = (*generator)(c.level);
+            const TGeneratedTask task = SplitGeneratedTask(text);
+            EXPECT_NO_THROW(ValidateGeneratedTask(c.type, task.Expression, task.Parameters))
+                << "type " << c.type << ", level " << c.level << ": " << text;
+        }
+    }
+}
 
 // A type without a row refuses every task, so the dispatch gives nothing.
 TEST(GenerateTaskSweepCoverage, TypesWithoutARowGenerateNothing)

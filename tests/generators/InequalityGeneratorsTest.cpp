@@ -74,6 +74,22 @@ TEST(InequalityGenerators, SwapLevelOneIsSolvedByAnInteger)
     }
 }
 
+// Levels 2 and 3 of the swap draw two sides that differ after collecting:
+// -10+5t<-10+5t would be its own swap, and taken for its own answer.
+TEST(InequalityGenerators, SwapSidesDiffer)
+{
+    for (int32_t level = 2; level <= 3; ++level) {
+        for (const std::string& text : Draws(&GenVorratusVaheta, level)) {
+            const TRelation r = SplitRelation(text);
+            const std::string equation = r.Left + "=" + r.Right;
+            const char letter = *Letters(text).begin();
+            const bool differ = Difference(equation, {{letter, 0}}).CompareInt64(0) != 0
+                                || Difference(equation, {{letter, 1}}).CompareInt64(0) != 0;
+            EXPECT_TRUE(differ) << text;
+        }
+    }
+}
+
 TEST(InequalityGenerators, DivisorAndFactorParameters)
 {
     for (int32_t level : {1, 2}) {

@@ -127,5 +127,26 @@ TEST(SystemGenerators, ExpressAndNormalFormShapes)
     }
 }
 
+// Type 56: once like terms are collected both letters remain (b-4s+1=-s+b+5
+// would lose b and end as s=-1{1/3}).
+TEST(SystemGenerators, NormalFormKeepsBothLetters)
+{
+    for (int32_t level = 1; level <= 3; ++level) {
+        for (const std::string& text : Draws(&GenVorrandNormKujule, level)) {
+            const std::set<char> letters = Letters(text);
+            ASSERT_EQ(letters.size(), 2u) << text;
+            const char u = *letters.begin();
+            const char v = *letters.rbegin();
+            const TSmartArv base = Difference(text, {{u, 0}, {v, 0}});
+            TSmartArv uCoefficient = Difference(text, {{u, 1}, {v, 0}});
+            uCoefficient.Sub(base);
+            TSmartArv vCoefficient = Difference(text, {{u, 0}, {v, 1}});
+            vCoefficient.Sub(base);
+            EXPECT_NE(uCoefficient.CompareInt64(0), 0) << text;
+            EXPECT_NE(vCoefficient.CompareInt64(0), 0) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kolvik

@@ -72,6 +72,42 @@ TEST(NumericExpressionTypes, FinalChecksAndStrategies)
     });
 }
 
+// The answer of type 47 is an integer and that of type 48 a number. A product
+// with a bracket still to compute is done after the bracket, not by
+// combining the numbers around it ((51-8):17*61 would become a fraction).
+// Where the rules cannot reach a number (1,83:3:2 combines 3 and 2 first to
+// {1/6}, which no rule of the type multiplies with a decimal; a sum of
+// integers equal to 0 leaves "+0,153"), the final form is refused, and with it
+// the task.
+TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
+{
+    ExpectSolved({
+        {47, "(129-78):17*61+140", "323"},
+        {47, "(113-83):3*88-124", "756"},
+        {47, "90-12*(121-58):18", "48"},
+        {47, "2*(3+4)", "14"},
+        {48, "(0,5+1,5)*3:4-0,2", "1,3"},
+        {48, "1,83:3", "0,61"},
+    });
+    ExpectFinalCodes({
+        {47, "3+4-2", "140{3111/17}", 2},
+        {47, "3+4-2", "-{-2268/3}", 1},
+        {47, "3+4-2", "48{0/3}", 2},
+        {47, "3+4-2", "0,5", 1},
+        {47, "90-12*(121-58):18", "90-12*(121-58):18", 1, 6},
+        {47, "90-12*(121-58):18", "90-12*(63):18", 1, 5},
+        {48, "0,5+0,25", "1,83*{1/6}", 1},
+        {48, "0,5+0,25", "+0,153", 2},
+        {48, "0,5+0,25", "-0,153", -1},
+        {48, "0,5+0,25", "12", -1},
+    });
+    ExpectTaskOutcomes({
+        {48, "1,83:3:2", "problem 1"},
+        {48, "0,21*136:15", "problem 1"},
+        {48, "105+6+86-197+0,153", "problem 2"},
+    });
+}
+
 TEST(NumericExpressionTypes, SolvedExamplesAndParameters)
 {
     EXPECT_EQ(SolvedAnswer(47, "3+4-2"), "5");

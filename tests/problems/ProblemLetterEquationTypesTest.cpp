@@ -69,6 +69,35 @@ TEST(LetterEquationTypes, SolvedExamples)
     });
 }
 
+// Type 57 takes a common factor out (rule 53) only where the factor holds
+// the letter to express: taken out of -s=9x-6 it was opened again by rule 37
+// at once, and the two steps followed each other until the step guard
+// refused the task.
+TEST(LetterEquationTypes, ParameterEquationNeverUndoesItsOwnStep)
+{
+    ExpectSolved({
+        {57, "-s=9x-6", {"s"}, "s=-9x+6"},
+        {57, "2y-8=z", {"z"}, "z=2y-8"},
+        {57, "z=-10+sz", {"z"}, "z=-{10/1-s}"},  // z(1-s)=-10 first
+    });
+}
+
+// Type 56 promises a normal form in two letters without fractions: a task in
+// which a letter cancels (b on both sides of b-4s+1=-s+b+5) would end with
+// s=-1{1/3}, and one in which both cancel would divide 0=6 to 0=1. Such a task
+// is no equation in two unknowns.
+TEST(LetterEquationTypes, NormalFormNeedsBothLetters)
+{
+    ExpectTaskCodes({
+        {56, "b-4s+1=-s+b+5", {}, 1},
+        {56, "-4a-2-4x=-x-3-4a", {}, 1},
+        {56, "2(x+y)=2x+3y", {}, 1},
+        {56, "-{-3b+1+5x/3}=-{5x-3b+1/3}", {}, 1},
+        {56, "x+y=x+y+6", {}, 1},
+        {56, "3y-{x-3/2}=-4x+{5y+2/4}", {}, Final},
+    });
+}
+
 TEST(LetterEquationTypes, RulesAndTemplates)
 {
     EXPECT_EQ(Rules(40).size(), 31u);

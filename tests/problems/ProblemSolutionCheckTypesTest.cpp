@@ -61,6 +61,21 @@ TEST(SolutionCheckTypes, FinalCheckCodes)
     }
 }
 
+// A fraction to check in an equation or inequality with the letter in a
+// fraction's numerator ({y/4}, {3y/4}): the substitution gives a product the
+// type's rules compute, where {{4/7}/4} was a fraction over a fraction no rule
+// reduces and the task was refused.
+TEST(SolutionCheckTypes, FractionValueInANumerator)
+{
+    ExpectSolved({
+        {12, "{2/6}-{y/4}={1/2}", {"{4/7}"}, "ei ole lahend"},
+        {12, "{2/6}-{y/4}={1/2}", {"-{2/3}"}, "on lahend"},
+        {12, "{5a/9}+{8a/10}={10/45}", {"-{3/4}"}, "ei ole lahend"},
+        {34, "{2/6}-{3y/4}<{1/2}", {"-{4/7}"}, "ei ole lahend"},
+        {34, "{2/6}-{3y/4}<{1/2}", {"1{1/7}"}, "on lahend"},
+    });
+}
+
 TEST(SolutionCheckTypes, NumericInequalitySolvedAndAnswered)
 {
     const auto problem = CreateProblemByType(35, ParseAvaldis("2+1<5"), {});

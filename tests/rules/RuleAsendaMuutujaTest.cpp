@@ -72,6 +72,14 @@ TEST(RuleAsendaMuutuja, EveryOccurrenceGetsItsSignAndBrackets)
         {"x=2y-1&3`x`+y=4", 0, "2y-1", "x=2y-1&3?(2y-1)?+y=4 17"},
         {"3x-1=5", 1, "2", "3?*???2??-1=5 11 23 23"},
         {"2x", 2, "-3", "2???(?-3?)? 11 23 23"},
+        // A number that is no integer does not go into a numerator (no rule
+        // reduces a fraction over a fraction): {c x/d} becomes {c/d} times it.
+        {"{2/6}-{y/4}={1/2}", 0, "{4/7}", "{2/6}-{1/4}?*{4/7}?={1/2} 17"},
+        {"{2/6}-{3y/4}={1/2}", 0, "-{4/7}", "{2/6}-{3/4}?(-{4/7})?={1/2} 17"},
+        {"{y*5/4}+y=1", 0, "0,5", "{5/4}?*0,5?+?0,5?=1 17 17"},
+        {"{y/4}=1", 1, "1{1/2}", "{1/4}?*???1{1/2}??=1 11 23 23"},
+        {"{3y/4}=1", 0, "2", "{3?*2?/4}=1 17"},
+        {"{y+1/4}=1", 0, "{1/2}", "{?{1/2}?+1/4}=1 17"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Substituted(c.marked, c.mode, c.value), c.result) << c.marked << " mode " << c.mode;
@@ -208,6 +216,7 @@ TEST(RuleAsendaMuutuja, TypedReplacements)
     auto check = CheckTask("2");
     auto minusThree = ValueTask({{'x', "-3"}});
     auto three = ValueTask({{'x', "3"}});
+    auto fraction = CheckTask("{4/7}");
     const struct {
         const TProblemContext* problem;
         const char* marked;
@@ -245,6 +254,9 @@ TEST(RuleAsendaMuutuja, TypedReplacements)
         {minusThree.get(), "2x", 2, {"", "", ""}, "error 12 #1"},
         {minusThree.get(), "2x", 2, {"", "[", "]"}, "ok"},
         {minusThree.get(), "2x", 2, {"*", "(", ")"}, "ok"},
+        {fraction.get(), "{2/6}-{y/4}={1/2}", 0, {"*{4/7}"}, "ok"},
+        {fraction.get(), "{2/6}-{y/4}={1/2}", 0, {"*{5/7}"}, "error 17 #0"},
+        {fraction.get(), "{2/6}-{y/4}={1/2}", 1, {"*", "", ""}, "ok"},
     };
     for (const auto& c : cases) {
         TRuleAsendaMuutuja rule(c.problem);

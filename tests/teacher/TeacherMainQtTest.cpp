@@ -473,6 +473,22 @@ private slots:
         }
     }
 
+    // The sample file shipped with the student program holds generated tasks
+    // as the teacher program writes them: each shows its level mark.
+    void theSampleFileShowsItsLevelMarks()
+    {
+        TeacherFixture f("sample");
+        f.NextFile = ToQString((fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string());
+        f.Window.MnAva1->trigger();
+        QVERIFY(f.Errors().empty());
+        QVERIFY(!f.Window.TaskFrames.empty());
+        for (const TFrameUlesanneListisOpetaja* frame : f.Window.TaskFrames) {
+            QCOMPARE(frame->Record.Generated, 1);
+            QCOMPARE(frame->Formula()->Text(), "§" + std::to_string(std::stoi(frame->Record.GeneratorLevel) + 1));
+            QVERIFY(HasInk(frame->Formula()->Picture()));
+        }
+    }
+
     // A task added to a long list is shown and keeps the focus when the page
     // closes; so does an edited one, and the one whose editing is cancelled.
     void theStoredTaskStaysInViewAndFocused()

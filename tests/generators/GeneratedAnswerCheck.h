@@ -1,0 +1,24 @@
+#pragma once
+
+// The check of the generator sweep on the answer a generated task reaches:
+// its value must equal the task's and its form must be the one the task's
+// type promises (an integer for the integer expressions, a reduced number for
+// the fraction types, a collected polynomial, "letter = number" for a solved
+// equation, and so on; one row per type in GeneratedAnswerCheck.cpp).
+//
+// The values are computed here, independently of the rules: exact rationals
+// with numbers put in for the letters at a few points (an equation or an
+// inequality in one letter by its solution set; a letter expressed from an
+// equation, or the solution of a system, put back into the task).
+
+#include <cstdint>
+#include <string>
+
+namespace kolvik::testing_generators {
+
+// What is wrong with the answer (the text ComputeAnswerText gives) of the
+// generated text (expression, ";" and parameter boxes) of the problem type;
+// "" when nothing is.
+std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer);
+
+}  // namespace kolvik::testing_generators
