@@ -1,10 +1,12 @@
 #include "model/Avaldis.h"
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "model/AvaldisInternal.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -16,6 +18,8 @@ thread_local int treeDepth = 0;
 
 DepthGuard::DepthGuard()
 {
+    // Every step of a recursive tree operation is one unit of work.
+    TWorkBound::Charge(1);
     if (treeDepth >= MaxTreeDepth) {
         throw EInternalError("expression tree too deep");
     }
@@ -31,6 +35,71 @@ DepthGuard::~DepthGuard()
 
 using avaldis_internal::DepthGuard;
 
+// ---------------------------------------------------------------- node memory
+
+namespace {
+
+// Freed node blocks by size (in steps of 16 bytes up to 256), kept for the
+// next nodes of the same size; each list holds at most MaxKeptBlocks.
+// Under the address sanitizer every node gets fresh memory, so that a use
+// after free is still seen.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepNodeBlocks = false;
+#else
+constexpr bool KeepNodeBlocks = true;
+#endif
+constexpr std::size_t BlockStep = 16;
+constexpr std::size_t BlockSizes = 16;
+constexpr std::size_t MaxKeptBlocks = 16384;
+
+struct TFreeBlock {
+    TFreeBlock* Next;
+};
+
+// Plain data, so that it is there for every node freed while the thread
+// lives, however late; what it holds when the thread ends goes with the
+// process.
+struct TNodeBlocks {
+    TFreeBlock* Free[BlockSizes];
+    std::size_t Count[BlockSizes];
+};
+
+constinit thread_local TNodeBlocks nodeBlocks = {};
+
+// The bucket of a block size; BlockSizes when it is too large to keep.
+std::size_t BucketOf(std::size_t size)
+{
+    return size == 0 ? 0 : (size - 1) / BlockStep;
+}
+
+}  // namespace
+
+void* TAvaldis::operator new(std::size_t size)
+{
+    const std::size_t bucket = BucketOf(size);
+    if (!KeepNodeBlocks || bucket >= BlockSizes)
+        return ::operator new(size);
+    TFreeBlock* block = nodeBlocks.Free[bucket];
+    if (block == nullptr)
+        return ::operator new((bucket + 1) * BlockStep);
+    nodeBlocks.Free[bucket] = block->Next;
+    --nodeBlocks.Count[bucket];
+    return block;
+}
+
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+{
+    const std::size_t bucket = BucketOf(size);
+    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
+        ::operator delete(memory);
+        return;
+    }
+    auto* block = static_cast<TFreeBlock*>(memory);
+    block->Next = nodeBlocks.Free[bucket];
+    nodeBlocks.Free[bucket] = block;
+    ++nodeBlocks.Count[bucket];
+}
+
 namespace {
 
 // A node without a value was evaluated.
@@ -43,6 +112,13 @@ namespace {
 int64_t CheckedNegate(int64_t x)
 {
     return TSmartArv::CheckedSub(0, x);
+}
+
+// Moving the children behind an inserted or removed one: a unit of work per
+// 8 of them.
+void ChargeShift(size_t moved)
+{
+    TWorkBound::Charge(1 + moved / 8);
 }
 
 template <class T>
@@ -65,7 +141,7 @@ void TAvaldis::CopyTo(TAvaldis& target) const
     target.ConstraintCode = ConstraintCode;
 }
 
-bool TAvaldis::HasPendingOperation() const
+bool TAvaldis::ComputeHasPendingOperation() const
 {
     return false;
 }
@@ -99,9 +175,24 @@ enum : uint8_t {
     NumericYes = 2,
     ValueKnown = 4,
     ValueRaises = 8,
+    PendingKnown = 16,
+    PendingYes = 32,
+    OrderKnown = 64,
+    OrderYes = 128,
 };
 
 }  // namespace
+
+bool TAvaldis::HasPendingOperation() const
+{
+    if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
+        return ComputeHasPendingOperation();
+    if ((facts_ & PendingKnown) == 0) {
+        const bool pending = ComputeHasPendingOperation();
+        facts_ |= pending ? PendingKnown | PendingYes : PendingKnown;
+    }
+    return (facts_ & PendingYes) != 0;
+}
 
 bool TAvaldis::IsNumeric() const
 {
@@ -300,6 +391,7 @@ TAvaldis* TAvaldis::InsertChild(int index, std::unique_ptr<TAvaldis> node)
     if (index < 0 || index > static_cast<int>(children.size())) {
         throw ERangeError("child index out of range");
     }
+    ChargeShift(children.size() - static_cast<size_t>(index));
     ForgetFacts();
     node->parent_ = this;
     return children.insert(children.begin() + index, std::move(node))->get();
@@ -335,10 +427,36 @@ void TAvaldis::RemoveChild(const TAvaldis* node)
     }
 }
 
+void TAvaldis::RemoveChildren(const std::vector<const TAvaldis*>& nodes)
+{
+    auto& children = Container().children_;
+    if (nodes.size() <= 2) {
+        for (const TAvaldis* node : nodes)
+            RemoveChild(node);
+        return;
+    }
+    TWorkBound::Charge(1 + (children.size() + nodes.size()) / 8);
+    std::unordered_set<const TAvaldis*> doomed(nodes.begin(), nodes.end());
+    doomed.erase(nullptr);
+    ForgetFacts();
+    TAvaldised kept;
+    kept.reserve(children.size());
+    TAvaldised removed;
+    for (auto& child : children) {
+        // Each node takes the first child identical to it.
+        if (child != nullptr && doomed.erase(child.get()) > 0)
+            removed.push_back(std::move(child));
+        else
+            kept.push_back(std::move(child));
+    }
+    children = std::move(kept);
+}
+
 void TAvaldis::DeleteChild(int index)
 {
     auto& children = Container().children_;
     if (index >= 0 && index < static_cast<int>(children.size())) {
+        ChargeShift(children.size() - static_cast<size_t>(index));
         ForgetFacts();
         std::unique_ptr<TAvaldis> doomed = std::move(children[index]);
         children.erase(children.begin() + index);
@@ -351,6 +469,7 @@ std::unique_ptr<TAvaldis> TAvaldis::ExtractChild(int index)
     if (index < 0 || index >= static_cast<int>(children.size())) {
         return nullptr;
     }
+    ChargeShift(children.size() - static_cast<size_t>(index));
     ForgetFacts();
     std::unique_ptr<TAvaldis> node = std::move(children[index]);
     children.erase(children.begin() + index);
@@ -370,9 +489,11 @@ int TAvaldis::IndexOfChild(const TAvaldis* node) const
     const auto& children = Container().children_;
     for (size_t i = 0; i < children.size(); ++i) {
         if (children[i].get() == node) {
+            TWorkBound::Charge(1 + i / 8);
             return static_cast<int>(i);
         }
     }
+    TWorkBound::Charge(1 + children.size() / 8);
     return -1;
 }
 
@@ -387,6 +508,7 @@ TAvaldis* TAvaldis::GetChild(int index) const
 
 TAvaldisRefs TAvaldis::GetChildren() const
 {
+    TWorkBound::Charge(1 + Container().children_.size());
     TAvaldisRefs result;
     result.reserve(Container().children_.size());
     for (const auto& child : Container().children_) {
@@ -699,7 +821,7 @@ void TAvaldisContainer::CopyTo(TAvaldis& target) const
     }
 }
 
-bool TAvaldisContainer::HasPendingOperation() const
+bool TAvaldisContainer::ComputeHasPendingOperation() const
 {
     DepthGuard guard;
     for (const auto& child : children_) {
@@ -708,6 +830,23 @@ bool TAvaldisContainer::HasPendingOperation() const
         }
     }
     return false;
+}
+
+bool TAvaldisContainer::ChildrenInTextOrder() const
+{
+    const bool remembered = factsPass_ != 0 && factsPass_ == TTreeFactsPass::ActiveId();
+    if (remembered && (facts_ & OrderKnown) != 0)
+        return (facts_ & OrderYes) != 0;
+    TWorkBound::Charge(1 + children_.size());
+    bool ordered = true;
+    for (std::size_t i = 0; i < children_.size() && ordered; ++i) {
+        const TAvaldis* child = children_[i].get();
+        ordered = child != nullptr && child->StartPos <= child->EndPos
+                  && (i == 0 || children_[i - 1]->EndPos <= child->StartPos);
+    }
+    if (remembered)
+        facts_ |= ordered ? OrderKnown | OrderYes : OrderKnown;
+    return ordered;
 }
 
 TSelections TAvaldisContainer::GetSelections() const
@@ -806,6 +945,11 @@ TSmartArv TAvaldisContainer::ChildValue(int index) const
 void TAvaldisContainer::PromoteMarks()
 {
     if (children_.empty()) {
+        return;
+    }
+    // Marks are mostly made from left to right: the last child tells at
+    // once that not every child is marked yet.
+    if (!children_.back() || !children_.back()->Selected) {
         return;
     }
     for (const auto& child : children_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "model/Arithmetic.h"
 #include "model/CommonTypes.h"
 #include "model/Exception.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -97,6 +99,11 @@ public:
     TAvaldis& operator=(const TAvaldis&) = delete;
     virtual ~TAvaldis() = default;
 
+    // Nodes are made and freed in great numbers (every copy, every parsed
+    // step): their memory is kept for reuse on the thread that frees it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // The container that holds this node; nullptr for a root.
     TAvaldis* Parent() const { return parent_; }
 
@@ -142,8 +149,9 @@ public:
     // Copies StartPos, EndPos, Selected and ConstraintCode into target (not the
     // parent); a container also appends a clone of each child to target.
     virtual void CopyTo(TAvaldis& target) const;
-    // An expansion, reduction or both-sides action is written but not carried out.
-    virtual bool HasPendingOperation() const;
+    // An expansion, reduction or both-sides action is written but not carried
+    // out. Remembered as IsNumeric is.
+    bool HasPendingOperation() const;
     // The class-specific part of marking; raises ESelectException. Callers use
     // SelectChild, which adds the diagnosis of a failed marking.
     virtual void Select(TSelection selection) = 0;
@@ -194,6 +202,8 @@ public:
     // node that was there, if any (the caller decides its fate).
     std::unique_ptr<TAvaldis> SetChild(int index, std::unique_ptr<TAvaldis> node);
     void RemoveChild(const TAvaldis* node);  // frees the first child identical to node
+    // RemoveChild of each of the nodes, in one pass over the children.
+    void RemoveChildren(const std::vector<const TAvaldis*>& nodes);
     void DeleteChild(int index);             // nothing for an index out of range
     // Removes child index and hands it over with no parent; nullptr for an index out of range.
     std::unique_ptr<TAvaldis> ExtractChild(int index);
@@ -238,10 +248,13 @@ public:
     const TAvaldisContainer* AsContainer() const;
 
 protected:
-    explicit TAvaldis(TNodeKind kind) : kind_(kind) {}
+    // Every node made (and freed again) is two units of work (TWorkBound).
+    explicit TAvaldis(TNodeKind kind) : kind_(kind) { TWorkBound::Charge(2); }
 
-    // What IsNumeric and Evaluate answer when nothing is remembered.
+    // What IsNumeric, Evaluate and HasPendingOperation answer when nothing is
+    // remembered.
     virtual bool ComputeIsNumeric() const = 0;
+    virtual bool ComputeHasPendingOperation() const;
     virtual TSmartArv ComputeValue() const;
     // The tree changes at this node: what is remembered about it and about
     // its ancestors is forgotten.
@@ -367,7 +380,6 @@ public:
     const TAvaldised& Children() const { return children_; }
 
     void CopyTo(TAvaldis& target) const override;
-    bool HasPendingOperation() const override;
     TSelections GetSelections() const override;
     TAvaldisRefs GetSelected() const override;
     TConstraintCodes GetConstraintCodes() const override;
@@ -377,6 +389,10 @@ protected:
     explicit TAvaldisContainer(TNodeKind kind) : TAvaldis(kind) {}
 
     bool ComputeIsNumeric() const override;
+    bool ComputeHasPendingOperation() const override;
+    // The children stand in text order: each one's span ends before the next
+    // one's begins, and none is missing. Remembered during a facts pass.
+    bool ChildrenInTextOrder() const;
 
     // Child i, or nullptr when there is none (used where a missing child is tolerated).
     TAvaldis* ChildOrNull(int index) const;
@@ -464,11 +480,11 @@ public:
     using TKindClass = TLaiendamine;
     TLaiendamine() : TAvaldisContainer(NodeKind) {}
 
-    bool HasPendingOperation() const override { return true; }
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeHasPendingOperation() const override { return true; }
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -567,11 +583,11 @@ public:
 
     bool InNumerator = false;
 
-    bool HasPendingOperation() const override { return true; }
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeHasPendingOperation() const override { return true; }
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
@@ -599,11 +615,11 @@ public:
 
     std::string ActionSign;  // "+", "-", "*" or ":"
 
-    bool HasPendingOperation() const override { return true; }
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
 
 protected:
+    bool ComputeHasPendingOperation() const override { return true; }
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -17,7 +18,8 @@ bool IsDigit(char c)
 
 bool IsVariableLetter(char c)
 {
-    return VariableLetters.find(c) != std::string_view::npos;
+    static_assert(VariableLetters == "abcdefghijklmnopqrstuvwxyz");
+    return c >= 'a' && c <= 'z';
 }
 
 // Characters that continue a product after a factor.
@@ -122,6 +124,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
     if (text.size() > MaxAvaldisTextLength) {
         Fail(0, static_cast<int32_t>(MaxAvaldisTextLength) + 1);
     }
+    TWorkBound::Charge(1 + text.size());
     text_ = std::string(text);
     pos_ = 0;
     depth_ = 0;

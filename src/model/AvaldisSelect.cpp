@@ -59,6 +59,20 @@ bool MarksAnOperandBefore(const TAvaldis& node, int64_t end)
                        [end](const TAvaldis* n) { return n->EndPos <= end && !n->Is<TMark>(); });
 }
 
+// Set while a marking descends into the subtree of its node.
+thread_local bool insideMarking = false;
+
+class TMarkingScope {
+public:
+    TMarkingScope() : saved_(insideMarking) { insideMarking = true; }
+    ~TMarkingScope() { insideMarking = saved_; }
+    TMarkingScope(const TMarkingScope&) = delete;
+    TMarkingScope& operator=(const TMarkingScope&) = delete;
+
+private:
+    bool saved_;
+};
+
 void MarkBoth(TAvaldis& node, TAvaldis* a, TAvaldis* b)
 {
     if (a && b && a->Selected && b->Selected) {
@@ -80,10 +94,14 @@ bool IsDigitText(const std::string& text)
 void SelectChild(TAvaldis& node, TSelection selection)
 {
     DepthGuard guard;
-    if (node.HasPendingOperation()) {
+    // A node with a pending operation cannot be marked. The marking of a
+    // node descends only into its own subtree, which the outermost call has
+    // looked through already.
+    if (!insideMarking && node.HasPendingOperation()) {
         throw ESelectException();
     }
     try {
+        const TMarkingScope scope;
         node.Select(selection);
     } catch (const ESelectException&) {
         // Tell a stretch that is no expression at all from a correct
@@ -109,8 +127,22 @@ void TAvaldisContainer::SelectOverlapping(TSelection selection)
         return;
     }
     const TAvaldised& children = Children();
+    // Children in text order overlap the stretch in one run, found by
+    // halving; otherwise every child is looked at.
+    size_t first = 0;
+    size_t last = children.size();
+    if (ChildrenInTextOrder()) {
+        first = static_cast<size_t>(
+            std::partition_point(children.begin(), children.end(),
+                                 [&](const auto& child) { return child->EndPos <= selection.Start; })
+            - children.begin());
+        last = static_cast<size_t>(
+            std::partition_point(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(),
+                                 [&](const auto& child) { return child->StartPos < selection.End; })
+            - children.begin());
+    }
     bool earlier = false;  // the stretch covers an earlier child
-    for (size_t i = 0; i < children.size(); ++i) {
+    for (size_t i = first; i < last; ++i) {
         TAvaldis* child = children[i].get();
         if (!child || child->StartPos >= selection.End || child->EndPos <= selection.Start) {
             continue;

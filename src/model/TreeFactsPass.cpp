@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "model/Avaldis.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 
@@ -16,8 +17,9 @@ thread_local uint64_t activePassId = 0;
 
 TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
 {
-    if (Covering(root) != nullptr) {
+    if (const TTreeFactsPass* covering = Covering(root)) {
         defers_ = true;
+        nodeCount_ = &covering->Root() == &root ? covering->nodeCount_ : 0;
         return;
     }
     id_ = ++lastPassId;
@@ -28,6 +30,8 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
     while (!pending.empty()) {
         const TAvaldis* node = pending.back();
         pending.pop_back();
+        TWorkBound::Charge(1);
+        ++nodeCount_;
         node->factsPass_ = id_;
         node->facts_ = 0;
         if (const TAvaldisContainer* container = node->AsContainer()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -11,17 +12,19 @@ namespace kolvik {
 class TAvaldis;
 
 // A pass over one tree during which the tree does not change: while it is
-// active on this thread, every node of the tree remembers what IsNumeric and
-// Evaluate answer (the value or the arithmetic exception), so that each is
-// computed once per node, bottom-up, however many searches ask. The root
-// remembers the outcome of whole-tree checks (the arithmetic check of the
-// rule searches).
+// active on this thread, every node of the tree remembers what IsNumeric,
+// Evaluate and HasPendingOperation answer (the value or the arithmetic
+// exception) and a container whether its children stand in text order, so
+// that each is computed once per node, bottom-up, however many searches ask.
+// The root remembers the outcome of whole-tree checks (the arithmetic check
+// of the rule searches).
 //
 // A change made through the tree's operations (adding, replacing or removing
 // a child, SetValue, SetSign, the writable GetValue) makes the changed node
 // and its ancestors forget; a field written directly (TArv::Value,
-// TMark::Sign) during a pass is not seen, so whoever opens a pass must not
-// change the tree that way while it lives. Nodes made during the pass (clones
+// TMark::Sign, the text spans) during a pass is not seen, so whoever opens a
+// pass must not change the tree that way while it lives. Marks (Selected)
+// are no part of the facts. Nodes made during the pass (clones
 // among them) are not covered. A pass opened for a tree that the active pass
 // already covers defers to it; one opened for another tree hides the active
 // pass until it ends.
@@ -42,9 +45,12 @@ public:
     const std::exception_ptr* CheckOutcome(int variant) const;
     void RememberCheck(int variant, std::exception_ptr raised);
     const TAvaldis& Root() const { return *root_; }
+    // The number of nodes of the tree when the pass began.
+    std::size_t NodeCount() const { return nodeCount_; }
 
 private:
     friend class TAvaldis;
+    friend class TAvaldisContainer;
 
     // The id of the pass active on this thread; 0 when none.
     static uint64_t ActiveId();
@@ -56,6 +62,7 @@ private:
     TTreeFactsPass* hidden_ = nullptr;  // the pass this one hides
     bool defers_ = false;               // the active pass covers the tree already
     uint64_t id_ = 0;
+    std::size_t nodeCount_ = 0;
     std::vector<EArithmException> errors_;
     static constexpr int CheckVariants = 2;
     bool checked_[CheckVariants] = {};

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/WorkBound.h"
+
 namespace kolvik {
 
 class TAvaldis;
@@ -21,8 +23,12 @@ public:
     int32_t SignMode = 1;
     int32_t BracketMode = 1;
 
-    TTypeChecker() = default;  // modes 1, 1
-    TTypeChecker(int32_t signMode, int32_t bracketMode) : SignMode(signMode), BracketMode(bracketMode) {}
+    // Each test made is a unit of work (TWorkBound).
+    TTypeChecker() { TWorkBound::Charge(1); }  // modes 1, 1
+    TTypeChecker(int32_t signMode, int32_t bracketMode) : SignMode(signMode), BracketMode(bracketMode)
+    {
+        TWorkBound::Charge(1);
+    }
     TTypeChecker(const TTypeChecker&) = delete;
     TTypeChecker& operator=(const TTypeChecker&) = delete;
     virtual ~TTypeChecker() = default;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "model/Avaldis.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/ArithmeticCheck.h"
@@ -42,10 +44,39 @@ bool TProblem::IsPowerType() const
     return IsA(TProblemClass::AsteKorrut) || IsA(TProblemClass::AsteJag) || IsA(TProblemClass::AsteAste);
 }
 
+std::size_t TProblem::TaskLength() const
+{
+    std::size_t length = Avaldis ? Avaldis->GetText().size() : 0;
+    for (const std::string& parameter : Parameters)
+        length += parameter.size();
+    return length;
+}
+
 void TProblem::Validate()
 {
     if (!Avaldis)
         throw EInternalError("a problem without a task expression");
+    // The whole check, the automatic solution included, has a work bound
+    // scaled with the task's length: past it the task cannot be solved.
+    std::optional<TWorkBound> bound;
+    try {
+        bound.emplace(TWorkBound::LimitForLength(TaskLength()));
+        ValidateWithinBound();
+    } catch (const EWorkBoundExceeded&) {
+        RaiseUnsolvableTask(ProblemType());
+    } catch (...) {
+        // A check that turned the bound's exception into its own answer
+        // does not decide.
+        if (bound && bound->Exceeded())
+            RaiseUnsolvableTask(ProblemType());
+        throw;
+    }
+    if (bound->Exceeded())
+        RaiseUnsolvableTask(ProblemType());
+}
+
+void TProblem::ValidateWithinBound()
+{
     ParseParameters();
     if (HasSignedFraction(*Avaldis))
         throw EIndeterminacyException(SignedFractionMessage);

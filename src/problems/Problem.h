@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,8 +74,9 @@ public:
     // step after another, until NextRule gives -1, then CheckFinal. Returns
     // the number of steps; -1 when a step's result does not parse (1 when
     // that step's rule is 17). Exceptions of rules, of the strategy and of
-    // CheckFinal pass on; past MaxSolverSteps it raises
-    // EUnsolvableTaskException.
+    // CheckFinal pass on; past MaxSolverSteps, or past the work bound scaled
+    // with the expression's length (TWorkBound; inside the task check the
+    // check's own bound), it raises EUnsolvableTaskException.
     int32_t SolveAutomatically(const TAvaldis& expression) const;
     // One automatic step with the rule, in place; expression becomes null
     // when the result does not parse. An unknown rule code raises
@@ -82,7 +84,8 @@ public:
     void ApplyRuleAutomatically(std::unique_ptr<TAvaldis>& expression, int32_t ruleCode) const;
     // The answer the solver reaches on a copy of the task: AnswerText of the
     // final expression; after a step of rule 17 that step's text itself;
-    // empty when a step's result does not parse.
+    // empty when a step's result does not parse. Past the solver's bounds it
+    // raises EUnsolvableTaskException.
     std::string ComputeAnswerText() const;
 
     // ---- Class level: answered from the problem type alone ----
@@ -158,7 +161,11 @@ private:
     // the substitution pass on a copy, the arithmetic check, the type's task
     // check, the automatic solution.
     void Validate();
+    void ValidateWithinBound();
     void SubstitutionPass() const;
+    // The length of the task's text and parameters, which scales the work
+    // bound of the check.
+    std::size_t TaskLength() const;
     bool IsPowerType() const;
 
     const TProblemDescriptor& descriptor_;

@@ -1,8 +1,10 @@
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/AvaldisParser.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
@@ -83,17 +85,41 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
 
 }  // namespace
 
+// Runs a whole solution under a work bound scaled with the expression's
+// length (inside the task check, the check's own bound): past it the task
+// cannot be solved.
+template <class F>
+auto WithinWorkBound(const TProblem& problem, const TAvaldis& expression, F&& solve)
+{
+    std::optional<TWorkBound> bound;
+    try {
+        bound.emplace(TWorkBound::LimitForLength(expression.GetText().size()));
+        auto result = solve();
+        if (bound->Exceeded())
+            RaiseUnsolvableTask(problem.ProblemType());
+        return result;
+    } catch (const EWorkBoundExceeded&) {
+        RaiseUnsolvableTask(problem.ProblemType());
+    } catch (...) {
+        if (bound && bound->Exceeded())
+            RaiseUnsolvableTask(problem.ProblemType());
+        throw;
+    }
+}
+
 int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
-    std::unique_ptr<TAvaldis> current = expression.Clone();
-    int32_t steps = 0;
-    for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
-         step = SolverStep(*this, current, steps)) {
-        current = ParseStep(step.Text);
-        if (!current)
-            return step.Code == OrderOfOperationsRule ? 1 : -1;
-    }
-    return steps;
+    return WithinWorkBound(*this, expression, [&]() -> int32_t {
+        std::unique_ptr<TAvaldis> current = expression.Clone();
+        int32_t steps = 0;
+        for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
+             step = SolverStep(*this, current, steps)) {
+            current = ParseStep(step.Text);
+            if (!current)
+                return step.Code == OrderOfOperationsRule ? 1 : -1;
+        }
+        return steps;
+    });
 }
 
 void TProblem::ApplyRuleAutomatically(std::unique_ptr<TAvaldis>& expression, int32_t ruleCode) const
@@ -107,17 +133,19 @@ std::string TProblem::ComputeAnswerText() const
 {
     if (!Avaldis)
         return {};
-    std::unique_ptr<TAvaldis> current = Avaldis->Clone();
-    int32_t steps = 0;
-    for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
-         step = SolverStep(*this, current, steps)) {
-        if (step.Code == OrderOfOperationsRule)
-            return step.Text;
-        current = ParseStep(step.Text);
-        if (!current)
-            return {};
-    }
-    return AnswerText(*current);
+    return WithinWorkBound(*this, *Avaldis, [&]() -> std::string {
+        std::unique_ptr<TAvaldis> current = Avaldis->Clone();
+        int32_t steps = 0;
+        for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
+             step = SolverStep(*this, current, steps)) {
+            if (step.Code == OrderOfOperationsRule)
+                return step.Text;
+            current = ParseStep(step.Text);
+            if (!current)
+                return {};
+        }
+        return AnswerText(*current);
+    });
 }
 
 }  // namespace kolvik

@@ -61,6 +61,11 @@ bool TRule::CompleteResult(std::unique_ptr<TAvaldis>& /*expression*/, const TStr
     return false;
 }
 
+bool TRule::MayCompleteResult(int32_t /*inputMode*/) const
+{
+    return false;
+}
+
 void TRule::ApplyStage2(std::unique_ptr<TAvaldis>& /*expression*/, const TStrings& /*firstStage*/,
                         const TRuleObject* /*object*/, int32_t /*inputMode*/)
 {

@@ -89,6 +89,11 @@ public:
     // False. True: the returned expression replaces the accepted step's text.
     virtual bool CompleteResult(std::unique_ptr<TAvaldis>& expression, const TStrings& typed,
                                 const TRuleObject* object, int32_t inputMode);
+    // Whether CompleteResult can give the result in the mode: false (the
+    // base). A rule that overrides CompleteResult says in which modes it
+    // may; the automatic step asks CompleteResult (and copies the
+    // expression for it) only then.
+    virtual bool MayCompleteResult(int32_t inputMode) const;
     // Nothing. A two-stage rule builds its second-stage template.
     virtual void ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& firstStage,
                              const TRuleObject* object, int32_t inputMode);

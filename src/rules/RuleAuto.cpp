@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
+#include "model/TreeFactsPass.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/ProblemContext.h"
 #include "rules/RuleGuard.h"
@@ -40,9 +41,11 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
     for (const TAvaldis* box : result->GetConstrained())
         typed.push_back(box != nullptr ? box->GetText() : std::string());
 
-    std::unique_ptr<TAvaldis> completed = marked->Clone();
-    if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
-        result = std::move(completed);
+    if (rule.MayCompleteResult(mode)) {
+        std::unique_ptr<TAvaldis> completed = marked->Clone();
+        if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
+            result = std::move(completed);
+    }
 
     if (rule.StageCount(mode, object.get()) == 2) {
         rule.ApplyStage2(marked, typed, object.get(), mode);
@@ -60,7 +63,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
 {
     return GuardRuleCall([&] {
         std::unique_ptr<TAvaldis> marked = expression.Clone();
-        MarkPlaces(rule, *marked);
+        {
+            // The search and the marking do not change the copy's shape.
+            const TTreeFactsPass facts(*marked);
+            MarkPlaces(rule, *marked);
+        }
         return ResultText(rule, std::move(marked));
     });
 }

@@ -14,7 +14,7 @@ namespace kolvik {
 // when it gives none and the rule has a problem, a plain TRuleObject holding
 // the task's first parameter) and Apply; the texts of the template's
 // constrained nodes stand for the typed box contents; CompleteResult may give
-// the result instead; a two-stage rule builds its second stage (ApplyStage2)
+// the result instead (asked only where MayCompleteResult says it can); a two-stage rule builds its second stage (ApplyStage2)
 // on the marked copy, which becomes the result. The result's text, with
 // empty boxes and templates removed, is parsed as the new expression.
 //

@@ -546,6 +546,11 @@ void TRuleKJMurd::CheckTypedResult(TAvaldis& expression, const TStrings& typedBo
         RefuseTyped(ErrFactorMissing, static_cast<int32_t>(d));
 }
 
+bool TRuleKJMurd::MayCompleteResult(int32_t inputMode) const
+{
+    return inputMode != InputModeVaba;
+}
+
 bool TRuleKJMurd::CompleteResult(std::unique_ptr<TAvaldis>& expression, const TStrings& typed,
                                  const TRuleObject* object, int32_t inputMode)
 {

@@ -26,6 +26,8 @@ public:
     // left empty go (a factor 1 need not be written).
     bool CompleteResult(std::unique_ptr<TAvaldis>& expression, const TStrings& typed, const TRuleObject* object,
                         int32_t inputMode) override;
+    // In modes 1 and 2.
+    bool MayCompleteResult(int32_t inputMode) const override;
 
 protected:
     // The first product, depth first, with two or more integers, fractions

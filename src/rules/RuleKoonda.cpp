@@ -64,9 +64,10 @@ void AddFactorKoonda(const TAvaldis& node, TVarPows& pows)
     }
 }
 
-// A text that two variable parts share exactly when they are alike: the
-// entries with a non-zero exponent, sorted by name.
-std::string LikenessKey(const TAvaldis& term)
+}  // namespace
+
+// The entries with a non-zero exponent, sorted by name.
+std::string TRuleKoonda::LikenessKey(const TAvaldis& term)
 {
     TVarPows pows = TRuleKoonda::TermVarPowsKoonda(term);
     pows.DeleteZeros();
@@ -80,8 +81,6 @@ std::string LikenessKey(const TAvaldis& term)
     }
     return key;
 }
-
-}  // namespace
 
 std::vector<TAvaldisRefs> TRuleKoonda::FindLikeTermGroups(const TAvaldis& expression)
 {
@@ -294,8 +293,7 @@ void TRuleKoonda::CollectTerms(const TAvaldisRefs& parts, int32_t inputMode)
     if (vaba)
         newTerm->ConstraintCode = BoxWholeMonomial;
     TAvaldis* term = parent->InsertChild(parent->IndexOfChild(parts.front()), std::move(newTerm));
-    for (const TAvaldis* part : parts)
-        parent->RemoveChild(part);
+    parent->RemoveChildren({parts.begin(), parts.end()});
 
     const int index = parent->IndexOfChild(term);
     const bool isZero = sum.CompareInt64(0) == 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -32,6 +33,9 @@ public:
 
     // The two terms have the same variable part (exponents 0 do not count).
     static bool AreTermsAlike(const TAvaldis& termA, const TAvaldis& termB);
+    // A text of the term's variable part, the same for two terms exactly
+    // when AreTermsAlike holds for them.
+    static std::string LikenessKey(const TAvaldis& term);
     // The variable part of a term: a variable, a power of a variable, the
     // factors of a product and the content of a bracket add their exponents;
     // numbers and signs add nothing; a variable without a name is passed over.

@@ -214,6 +214,12 @@ std::string Flipped(const std::string& sign)
 // Builds the sum row in place of the marked terms. D is the object's common
 // denominator when it is given (and then shown), else the least one (a box in
 // modes 1 and 2).
+// The least whole number not below a value that is not negative.
+int64_t CeilingOf(const TSmartArv& value)
+{
+    return value.Numerator / value.Denominator + (value.Numerator % value.Denominator != 0 ? 1 : 0);
+}
+
 TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const TRuleObject* object)
 {
     const TMarkedTerms marked = ReadMarked(*expression);
@@ -309,12 +315,23 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
         && wholeAbs.CompareInt64(0) > 0) {
         TAvaldis* only = numerator->GetChild(0);
         if (only->GetChild(0)->GetSign() == "-") {
+            // Whole units are borrowed one at a time, each adding the
+            // denominator, while the numerator is negative and the whole
+            // part lasts: counted at once, not one by one.
             TSmartArv value = only->Evaluate();
-            TSmartArv borrowed;
-            while (borrowed.Compare(wholeAbs) < 0 && value.CompareInt64(0) < 0) {
-                value.AddInt64(denominator);
-                borrowed.AddInt64(1);
+            int64_t units = CeilingOf(wholeAbs);
+            if (value.CompareInt64(0) >= 0) {
+                units = 0;
+            } else if (denominator > 0) {
+                TSmartArv needed = value;
+                needed.Negate();
+                needed.Divide(TSmartArv::CreateFromInt64(denominator));
+                units = std::min(units, CeilingOf(needed));
             }
+            TSmartArv added = TSmartArv::CreateFromInt64(denominator);
+            added.MulInt64(units);
+            value.Add(added);
+            const TSmartArv borrowed = TSmartArv::CreateFromInt64(units);
             if (value.CompareInt64(0) >= 0)
                 only->GetChild(0)->SetSign("");
             value.Abs();
@@ -360,10 +377,14 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
     row.Result = result.get();
 
     int at = sum->IndexOfChild(marked.Terms.front());
+    std::vector<const TAvaldis*> termsOfSum;
     for (const TAvaldis* term : marked.Terms) {
-        if (TAvaldis* parent = term->Parent())
+        if (term->Parent() == sum)
+            termsOfSum.push_back(term);
+        else if (TAvaldis* parent = term->Parent())
             parent->RemoveChild(term);
     }
+    sum->RemoveChildren(termsOfSum);
     at = std::min(std::max(at, 0), sum->ChildCount());
     sum->InsertChild(at, std::move(result));
 

@@ -1,5 +1,7 @@
 #include "rules/RuleLaena.h"
 
+#include <algorithm>
+
 #include "model/Arithmetic.h"
 #include "rules/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
@@ -53,13 +55,18 @@ TSmartArv NumeratorValue(const TAvaldis& operand)
 // whole part with n + k d >= 0; the whole part when none does.
 int64_t BorrowCount(int64_t whole, const TSmartArv& numerator, int64_t denominator)
 {
-    TSmartArv value = numerator;
-    for (int64_t k = 0; k < whole; ++k) {
-        if (value.CompareInt64(0) >= 0)
-            return k;
-        value.AddInt64(denominator);
-    }
-    return whole;
+    if (whole <= 0)
+        return whole;
+    if (numerator.CompareInt64(0) >= 0)
+        return 0;
+    if (denominator <= 0)
+        return whole;
+    // The least k with k d >= -n, counted at once.
+    TSmartArv needed = numerator;
+    needed.Negate();
+    needed.Divide(TSmartArv::CreateFromInt64(denominator));
+    const int64_t k = needed.Numerator / needed.Denominator + (needed.Numerator % needed.Denominator != 0 ? 1 : 0);
+    return std::min(k, whole);
 }
 
 }  // namespace

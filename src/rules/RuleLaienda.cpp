@@ -1,11 +1,15 @@
 #include "rules/RuleLaienda.h"
 
 #include <cstddef>
+#include <exception>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/WorkBound.h"
 #include "rules/FractionRuleNodes.h"
 #include "rules/ParamWindowLLMurd.h"
 #include "rules/RuleHelpers.h"
@@ -143,16 +147,71 @@ std::optional<TFractionPair> AlikePair(const TAvaldis* a, const TAvaldis* b)
     return TFractionPair{fa, fb};
 }
 
+// The first pair (by the first term, then the second) of AlikePair among
+// the terms, looking at every pair.
+std::optional<TFractionPair> FirstAlikePairByPairs(const TAvaldisRefs& terms)
+{
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        for (std::size_t c = i + 1; c < terms.size(); ++c) {
+            if (auto pair = AlikePair(terms[i], terms[c]))
+                return pair;
+        }
+    }
+    return std::nullopt;
+}
+
+// The same pair found in time proportional to the sum: only monomials with a
+// coefficient fraction take part, grouped by their variable parts; in a
+// group each term's first partner is the next one with another denominator.
+// A term whose reading raises leaves the answer to the pairwise search,
+// which raises where the first such pair is met.
+std::optional<TFractionPair> FirstAlikePair(const TAvaldisRefs& terms)
+{
+    struct TCandidate {
+        std::size_t Index;
+        const TAvaldis* Fraction;
+        int64_t Denominator;
+    };
+    std::unordered_map<std::string, std::vector<TCandidate>> groups;
+    try {
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            const TAvaldis* term = terms[i];
+            if (!TRule::IsMonomial(term, false))
+                continue;
+            const TAvaldis* fraction = CoefficientFraction(term);
+            if (fraction == nullptr)
+                continue;
+            groups[TRuleKoonda::LikenessKey(*term)].push_back({i, fraction, DenominatorOf(*fraction)});
+        }
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const std::exception&) {
+        return FirstAlikePairByPairs(terms);
+    }
+    std::optional<TFractionPair> best;
+    std::size_t bestIndex = terms.size();
+    for (const auto& entry : groups) {
+        const std::vector<TCandidate>& group = entry.second;
+        // From the back: the position of the next member whose denominator
+        // differs from this one's.
+        std::size_t next = group.size();
+        for (std::size_t p = group.size(); p-- > 0;) {
+            if (p + 1 < group.size() && group[p + 1].Denominator != group[p].Denominator)
+                next = p + 1;
+            if (next < group.size() && group[p].Index < bestIndex) {
+                bestIndex = group[p].Index;
+                best = TFractionPair{group[p].Fraction, group[next].Fraction};
+            }
+        }
+    }
+    return best;
+}
+
 std::optional<TFractionPair> FindAlikeFractionPair(const TAvaldis& node)
 {
     if (node.Is<TSumVah>()) {
-        const TAvaldisRefs terms = node.GetChildren();
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            for (std::size_t c = i + 1; c < terms.size(); ++c) {
-                if (auto pair = AlikePair(terms[i], terms[c]))
-                    return pair;
-            }
-        }
+        if (auto pair = FirstAlikePair(node.GetChildren()))
+            return pair;
     } else if (node.Is<TVorrand>()) {
         if (auto pair = AlikePair(node.GetLeftSide(), node.GetRightSide()))
             return pair;

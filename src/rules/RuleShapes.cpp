@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/TreeFactsPass.h"
 #include "model/TypeChecker.h"
+#include "model/WorkBound.h"
 #include "rules/ArithmeticCheck.h"
 #include "rules/Equality.h"
 #include "rules/Rule.h"
@@ -385,8 +386,27 @@ TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
     return FindCheckedRuleSelections(rule, expression);
 }
 
+namespace {
+
+// The work of one search for a rule's places: a unit per two nodes of the
+// tree searched (the node count of the facts pass over it, else the length
+// of its text).
+void ChargeSearch(const TAvaldis& expression)
+{
+    const TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
+    if (pass != nullptr && &pass->Root() == &expression) {
+        TWorkBound::Charge(1 + pass->NodeCount() / 2);
+        return;
+    }
+    const int64_t span = static_cast<int64_t>(expression.EndPos) - expression.StartPos;
+    TWorkBound::Charge(1 + static_cast<uint64_t>(span > 0 ? span : 0) / 2);
+}
+
+}  // namespace
+
 TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
 {
+    ChargeSearch(expression);
     return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -186,6 +187,76 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
         (void)CreateProblem(stub, ParseAvaldis("2x+3"), {});
     } catch (const EUnsolvableTaskException& e) {
         EXPECT_EQ(e.Message(), UnsolvableTaskGeneralText);
+    }
+}
+
+// ---- The work bound ----
+
+std::string Repeated(const std::string& first, const std::string& more, int times)
+{
+    std::string text = first;
+    for (int i = 0; i < times; ++i)
+        text += more;
+    return text;
+}
+
+// Past its work bound (here a deliberately small outer one, which the
+// check's own bound defers to) a task is refused with the type's text.
+TEST(ProblemConstruction, WorkBoundRefusesTheTaskWithItsOwnText)
+{
+    const std::string task = Repeated("x", "+x", 40);
+    ASSERT_NO_THROW((void)CreateProblemByType(5, ParseAvaldis(task), {}));
+    {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(task);
+        const TWorkBound small(300);
+        try {
+            (void)CreateProblemByType(5, std::move(tree), {});
+            FAIL() << "the task was accepted";
+        } catch (const EUnsolvableTaskException& e) {
+            EXPECT_EQ(e.Code, 16);
+            EXPECT_EQ(e.Message(), GetProblemMessage(5, 16));
+        }
+    }
+    // A final check that swallows the bound's exception does not get the
+    // task through.
+    TProblemDescriptor stub = Stub(5);
+    stub.CheckFinal = [](const TProblem&, TAvaldis&) {
+        try {
+            TWorkBound::Charge(uint64_t{1} << 40);
+        } catch (...) {
+        }
+    };
+    stub.Strategy = &NoStep;
+    EXPECT_EQ(Outcome(stub, task, {}), "unsolvable 16");
+}
+
+// The common long shapes are checked in work that grows with their length
+// and no faster: four times the terms, at most five times the work.
+TEST(ProblemConstruction, LongTasksOfTheCommonShapesTakeLinearWork)
+{
+    const struct {
+        int32_t type;
+        std::string first, more, tail;
+        TTStrings parameters;
+    } shapes[] = {
+        {5, "x", "+x", "", {}},
+        {58, "1", "+1", "", {}},
+        {36, "a", "+a", "", {"2"}},
+        {12, "x", "+x", "=", {"1"}},
+    };
+    for (const auto& shape : shapes) {
+        uint64_t work[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            const int terms = k == 0 ? 300 : 1200;
+            std::string task = Repeated(shape.first, shape.more, terms - 1);
+            if (!shape.tail.empty())
+                task += shape.tail + std::to_string(terms);
+            const TWorkBound measure(~uint64_t{0} >> 1);
+            ASSERT_NO_THROW((void)CreateProblemByType(shape.type, ParseAvaldis(task), shape.parameters))
+                << "type " << shape.type;
+            work[k] = measure.Spent();
+        }
+        EXPECT_LE(work[1], 5 * work[0]) << "type " << shape.type << ": " << work[0] << " then " << work[1];
     }
 }
 

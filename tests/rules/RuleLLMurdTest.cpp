@@ -294,6 +294,9 @@ TEST(RuleLLMurd, AppliesItselfAutomatically)
         {"5-{1/3}", "4{2/3}"},
         {"x+2-2", "x"},
         {"2,5+x-1,5", "1+x"},
+        // The whole units a negative numerator borrows are counted at once.
+        {"999999999999-{999999999997/3}", "666666666666{2/3}"},
+        {"2-{7/3}", "{-1/3}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis(c.text)), c.result) << c.text;

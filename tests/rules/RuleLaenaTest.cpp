@@ -32,6 +32,11 @@ TEST(RuleLaena, BorrowsFromTheWholePart)
     test::ExpectTemplate(rule, {"`3{2-5/7}`", 1, "??{??/7}", "?2?{?7+2-5?/7}", {7, 13}});
     test::ExpectTemplate(rule, {"`3{2/7}`", 0, "??{??/7}", "?3?{?2?/7}", {7, 7}});
     test::ExpectTemplate(rule, {"`3`", 1, "??{??/??}", "??{?3?/?1?}", {7, 7, 7}});
+    // As many wholes as the numerator needs, counted at once.
+    test::ExpectTemplate(rule, {"`999999999999{2-999999999999/7}`", 2, "??{??+2-999999999999/7}",
+                                "?857142857142?{?999999999999?+2-999999999999/7}", {7, 1}});
+    // Not enough wholes: all of them, the whole part left empty.
+    test::ExpectTemplate(rule, {"`2{1-20/7}`", 2, "??{??+1-20/7}", "??{?14?+1-20/7}", {7, 1}});
 
     const struct {
         const char* marked;

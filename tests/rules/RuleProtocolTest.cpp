@@ -195,6 +195,8 @@ public:
         return TRule::CompleteResult(expression, typed, object, inputMode);
     }
 
+    bool MayCompleteResult(int32_t) const override { return true; }
+
     void ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& firstStage, const TRuleObject*,
                      int32_t) override
     {

@@ -1,0 +1,243 @@
+// Long tasks, as a careless or hostile task file may bring them: the task
+// check (building a problem checks the task and solves it once) and the
+// automatic solver on the common long shapes, from 1,000 to 100,000
+// characters (the longest task text the readers accept), with the slope of
+// log(time) over log(length).
+//
+// Goals (Release): every shape at 100,000 characters accepted or refused in
+// under 1 s; the slope of each accepted shape's series at most 1.2
+// (BM_LongTaskSlope).
+//
+// Figures before the work bound and the linear searches (processor time):
+// type 5 x+x+...+x 4,000 characters 0.37 s, 16,000 characters 5.3 s; type 58
+// 1+1+...+1 16,000 characters 0.71 s; type 36 a+a+...+a 16,000 characters
+// 5.0 s; type 12 x+x+...+x=n 16,000 characters 1.8 s; each of them past 30 s
+// at 100,000 characters.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "problems/ProblemFactory.h"
+#include "texts/keeled.h"
+
+namespace {
+
+using namespace kolvik;
+
+void SetUp()
+{
+    static const bool done = [] {
+        SetDefaultTexts();
+        return true;
+    }();
+    (void)done;
+}
+
+// A long task: its type, text and parameters.
+struct TLongTask {
+    int32_t Type;
+    std::string Text;
+    TTStrings Parameters;
+};
+
+// `first` and then `more` as often as fits in about `length` characters.
+std::string Repeated(const std::string& first, const std::string& more, std::size_t length)
+{
+    std::string text = first;
+    text.reserve(length);
+    while (text.size() + more.size() <= length)
+        text += more;
+    return text;
+}
+
+// The shapes: 0 type 5 x+x+...+x (like terms), 1 type 58 1+1+...+1 (a
+// numeric sum), 2 type 36 a+a+...+a with a = 2 (a polynomial's value),
+// 3 type 12 x+x+...+x = n with the solution 1 (an equation's solution
+// checked), and 4 type 36 a+1a^{2}-2a^{2}+3a^{2}-... with a = 1, whose
+// solution takes a step for every ninth term (refused by the work bound
+// when long).
+constexpr int ShapeCount = 5;
+
+const char* ShapeName(int shape)
+{
+    static const char* const names[ShapeCount] = {"type 5 x+x+...", "type 58 1+1+...", "type 36 a+a+...",
+                                                  "type 12 x+x+...=n", "type 36 many steps"};
+    return names[shape];
+}
+
+TLongTask LongTask(int shape, std::size_t length)
+{
+    switch (shape) {
+    case 0:
+        return {5, Repeated("x", "+x", length), {}};
+    case 1:
+        return {58, Repeated("1", "+1", length), {}};
+    case 2:
+        return {36, Repeated("a", "+a", length), {"a=?2?"}};
+    case 3: {
+        std::string text = Repeated("x", "+x", length - 8);
+        const std::size_t terms = (text.size() + 1) / 2;
+        return {12, text + "=" + std::to_string(terms), {"1"}};
+    }
+    default: {
+        std::string text = "a";
+        for (int i = 0; text.size() + 8 <= length; ++i)
+            text += (i % 2 == 0 ? "+" : "-") + std::to_string(i % 9 + 1) + "a^{2}";
+        return {36, text, {"a=?1?"}};
+    }
+    }
+}
+
+TTStrings Parameters(const TLongTask& task)
+{
+    TTStrings parameters;
+    for (const std::string& text : task.Parameters) {
+        const TTStrings boxes = BoxContentsOrWhole(text);
+        parameters.insert(parameters.end(), boxes.begin(), boxes.end());
+    }
+    return parameters;
+}
+
+// The problem of the task; nullptr when the task is refused.
+std::unique_ptr<TProblem> Build(const TLongTask& task)
+{
+    try {
+        return CreateProblemByType(task.Type, ParseAvaldis(task.Text), Parameters(task));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+const std::vector<std::size_t>& Lengths()
+{
+    static const std::vector<std::size_t> lengths = {1000, 3162, 10000, 31623, 100000};
+    return lengths;
+}
+
+// The task check of one shape and length: accepted (1) or refused (0).
+void BM_LongTaskCheck(benchmark::State& state)
+{
+    SetUp();
+    const int shape = static_cast<int>(state.range(0));
+    const TLongTask task = LongTask(shape, static_cast<std::size_t>(state.range(1)));
+    bool accepted = false;
+    for (auto _ : state) {
+        const std::unique_ptr<TProblem> problem = Build(task);
+        accepted = problem != nullptr;
+        benchmark::DoNotOptimize(problem.get());
+    }
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(task.Text.size()) + " characters");
+}
+
+// The solver alone on a task the check accepted.
+void BM_LongTaskSolve(benchmark::State& state)
+{
+    SetUp();
+    const int shape = static_cast<int>(state.range(0));
+    const TLongTask task = LongTask(shape, static_cast<std::size_t>(state.range(1)));
+    const std::unique_ptr<TProblem> problem = Build(task);
+    if (!problem) {
+        state.SkipWithError("the task is refused");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(problem->SolveAutomatically(*problem->Avaldis));
+    state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(task.Text.size()) + " characters");
+}
+
+void LongTaskArguments(benchmark::internal::Benchmark* bench)
+{
+    for (int shape = 0; shape < ShapeCount; ++shape) {
+        for (std::size_t length : Lengths())
+            bench->Args({shape, static_cast<int64_t>(length)});
+    }
+}
+BENCHMARK(BM_LongTaskCheck)->Apply(LongTaskArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongTaskSolve)->Apply(LongTaskArguments)->Unit(benchmark::kMillisecond);
+
+// A task of 2,000 like terms: the check and the solver.
+void BM_TwoThousandLikeTerms(benchmark::State& state)
+{
+    SetUp();
+    const TLongTask task = LongTask(0, 2 * 2000 - 1);
+    for (auto _ : state) {
+        const std::unique_ptr<TProblem> problem = Build(task);
+        if (!problem) {
+            state.SkipWithError("the task is refused");
+            return;
+        }
+        benchmark::DoNotOptimize(problem->SolveAutomatically(*problem->Avaldis));
+    }
+}
+BENCHMARK(BM_TwoThousandLikeTerms)->Unit(benchmark::kMillisecond);
+
+// One shape's series at once: the best of three checks (and solutions) per
+// length in processor seconds, the slope of log(time) over log(length)
+// fitted by least squares from 1,000 to 100,000 characters, and the time at
+// 100,000 characters.
+void BM_LongTaskSlope(benchmark::State& state)
+{
+    SetUp();
+    const int shape = static_cast<int>(state.range(0));
+    const bool solveOnly = state.range(1) == 1;
+    std::vector<double> best(Lengths().size(), 1e300);
+    bool acceptedAtEnd = false;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < Lengths().size(); ++i) {
+            const TLongTask task = LongTask(shape, Lengths()[i]);
+            const std::unique_ptr<TProblem> built = solveOnly ? Build(task) : nullptr;
+            for (int round = 0; round < 3; ++round) {
+                const double start = ThreadSeconds();
+                if (solveOnly) {
+                    if (built)
+                        benchmark::DoNotOptimize(built->SolveAutomatically(*built->Avaldis));
+                } else {
+                    const std::unique_ptr<TProblem> problem = Build(task);
+                    acceptedAtEnd = problem != nullptr;
+                }
+                best[i] = std::min(best[i], ThreadSeconds() - start);
+            }
+        }
+    }
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const double x = std::log(static_cast<double>(Lengths()[i]));
+        const double y = std::log(std::max(best[i], 1e-9));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(best.size());
+    state.counters["slope"] = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    state.counters["at1000_ms"] = best.front() * 1000;
+    state.counters["at100000_ms"] = best.back() * 1000;
+    if (!solveOnly)
+        state.counters["accepted_at_100000"] = acceptedAtEnd ? 1 : 0;
+    state.SetLabel(std::string(ShapeName(shape)) + (solveOnly ? ", solver" : ", task check"));
+}
+// Arg 1: 0 the task check, 1 the solver alone (the shapes the check accepts).
+BENCHMARK(BM_LongTaskSlope)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Args({4, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
