@@ -64,13 +64,17 @@ std::string Repeated(const std::string& first, const std::string& more, std::siz
 // 3 type 12 x+x+...+x = n with the solution 1 (an equation's solution
 // checked), and 4 type 36 a+1a^{2}-2a^{2}+3a^{2}-... with a = 1, whose
 // solution takes a step for every ninth term (refused by the work bound
-// when long).
-constexpr int ShapeCount = 5;
+// when long); then shapes a hostile file may bring to rules that compare
+// factors or terms pairwise: 5 type 52 x*x*...*x, 6 type 49
+// (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1).
+constexpr int ShapeCount = 8;
 
 const char* ShapeName(int shape)
 {
     static const char* const names[ShapeCount] = {"type 5 x+x+...", "type 58 1+1+...", "type 36 a+a+...",
-                                                  "type 12 x+x+...=n", "type 36 many steps"};
+                                                  "type 12 x+x+...=n", "type 36 many steps",
+                                                  "type 52 x*x*...",   "type 49 (x+1)(x+1)...",
+                                                  "type 6 (x+1)+(x+1)+..."};
     return names[shape];
 }
 
@@ -88,6 +92,12 @@ TLongTask LongTask(int shape, std::size_t length)
         const std::size_t terms = (text.size() + 1) / 2;
         return {12, text + "=" + std::to_string(terms), {"1"}};
     }
+    case 5:
+        return {52, Repeated("x", "*x", length), {}};
+    case 6:
+        return {49, Repeated("(x+1)", "(x+1)", length), {}};
+    case 7:
+        return {6, Repeated("(x+1)", "+(x+1)", length), {}};
     default: {
         std::string text = "a";
         for (int i = 0; text.size() + 8 <= length; ++i)
@@ -237,6 +247,9 @@ void BM_LongTaskSlope(benchmark::State& state)
 BENCHMARK(BM_LongTaskSlope)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Args({4, 0})
+    ->Args({5, 0})
+    ->Args({6, 0})
+    ->Args({7, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -43,9 +43,12 @@ public:
     TWorkBound& operator=(const TWorkBound&) = delete;
 
     // The bound for an input of this many characters: BaseUnits and
-    // UnitsPerCharacter for each character.
+    // UnitsPerCharacter for each character. The check and solution of a
+    // generated task take at most about 130,000 units, so the base leaves a
+    // teacher's own task some seventy times that; a task at the 100,000
+    // character bound that needs more is refused within about a second.
     static uint64_t LimitForLength(std::size_t length);
-    static constexpr uint64_t BaseUnits = 50000000;
+    static constexpr uint64_t BaseUnits = 10000000;
     static constexpr uint64_t UnitsPerCharacter = 100;
 
     // Counts work against the active bound; raises EWorkBoundExceeded when

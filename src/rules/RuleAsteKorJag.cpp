@@ -47,19 +47,6 @@ TSmartArv ExponentOf(const TAvaldis& factor)
     return TSmartArv::CreateFromInt64(1);
 }
 
-// The nearest "*" or ":" before child index of the product is ":".
-bool FollowsDivision(const TAvaldis& product, int index)
-{
-    for (int i = index - 1; i >= 0; --i) {
-        const TAvaldis* sibling = product.GetChild(i);
-        if (IsSignText(sibling, ":"))
-            return true;
-        if (IsSignText(sibling, "*"))
-            return false;
-    }
-    return false;
-}
-
 // The spans of the defined factors of the product that share a base with
 // another defined factor (the first such base in child order); with
 // divisionOnly the pair needs a divided factor.
@@ -70,16 +57,32 @@ TSelections SameBaseFactors(const TAvaldis& product, const TProblemContext* prob
         bool divided;
     };
     std::vector<TFactor> factors;
+    // Whether the nearest "*" or ":" so far is ":".
+    bool divided = false;
     for (int i = 0; i < product.ChildCount(); ++i) {
         const TAvaldis* child = product.GetChild(i);
+        if (IsSignText(child, ":"))
+            divided = true;
+        else if (IsSignText(child, "*"))
+            divided = false;
         if (child == nullptr || child->Is<TMark>() || TRule::IsZeroToNonPositive(child, problem))
             continue;
-        factors.push_back({child, FollowsDivision(product, i)});
+        factors.push_back({child, divided});
+    }
+    // The partners a factor may pair with: every factor, or with
+    // divisionOnly the divided ones unless the factor itself is divided.
+    std::vector<std::size_t> all;
+    std::vector<std::size_t> dividedOnes;
+    for (std::size_t j = 0; j < factors.size(); ++j) {
+        all.push_back(j);
+        if (factors[j].divided)
+            dividedOnes.push_back(j);
     }
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const TAvaldis& base = BaseOf(*factors[i].node);
-        for (std::size_t j = 0; j < factors.size(); ++j) {
-            if (j == i || (divisionOnly && !factors[i].divided && !factors[j].divided))
+        const std::vector<std::size_t>& partners = divisionOnly && !factors[i].divided ? dividedOnes : all;
+        for (std::size_t j : partners) {
+            if (j == i)
                 continue;
             if (!ExpressionsEqual(base, BaseOf(*factors[j].node), problem))
                 continue;

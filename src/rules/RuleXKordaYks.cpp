@@ -65,8 +65,14 @@ bool QualifiesWhole(const TAvaldis& product)
 {
     int multiplied = 0;
     bool one = false;
+    // Whether the nearest "*" or ":" so far is ":" (the factor is divided).
+    bool divided = false;
     for (const auto& child : product.AsContainer()->Children()) {
-        if (!IsFactor(child.get()) || IsDividedFactor(*child, product))
+        if (IsMarkWithSign(child.get(), ":"))
+            divided = true;
+        else if (IsMarkWithSign(child.get(), "*"))
+            divided = false;
+        if (!IsFactor(child.get()) || divided)
             continue;
         ++multiplied;
         one = one || IsOne(child.get());
@@ -117,8 +123,10 @@ TSelections TRuleXKordaYks::FindSelections(TAvaldis& expression)
             return true;
         }
         for (int i = 0; i < node.ChildCount(); ++i) {
+            if (!IsOne(node.GetChild(i)))
+                continue;
             const int end = RunEnd(node, i);
-            if (IsOne(node.GetChild(i)) && end > i + 1) {
+            if (end > i + 1) {
                 found = &node;
                 runStart = i;
                 runEnd = end - 1;
