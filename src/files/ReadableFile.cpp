@@ -1,7 +1,6 @@
 #include "files/ReadableFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -10,36 +9,26 @@
 
 namespace kolvik {
 
-namespace {
-
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error)
-{
-    throw EInOutError(what + " " + path.string() +
-                      (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
-}
-
-}  // namespace
-
 TReadableFile::TReadableFile(const std::filesystem::path& path) : path_(path)
 {
     // Refused before it is opened: opening a device can have effects of its own.
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0)
-        Fail("cannot open", path, errno);
+        ThrowInOutError("cannot open", path, errno);
     if (!S_ISREG(before.st_mode))
-        Fail("not a regular file:", path, 0);
+        ThrowInOutError("not a regular file:", path, 0);
     // Without O_NONBLOCK, opening a pipe waits for a writer for ever.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0)
-        Fail("cannot open", path, errno);
+        ThrowInOutError("cannot open", path, errno);
     if (::fstat(fd_, &info_) != 0) {
         const int error = errno;
         ::close(fd_);
-        Fail("cannot read", path, error);
+        ThrowInOutError("cannot read", path, error);
     }
     if (!S_ISREG(info_.st_mode)) {
         ::close(fd_);
-        Fail("not a regular file:", path, 0);
+        ThrowInOutError("not a regular file:", path, 0);
     }
     // A regular file reads the same either way; blocking reads are the usual kind.
     const int flags = ::fcntl(fd_, F_GETFL);
@@ -59,7 +48,7 @@ std::size_t TReadableFile::Read(char* buffer, std::size_t size)
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            Fail("cannot read", path_, errno);
+            ThrowInOutError("cannot read", path_, errno);
     }
 }
 

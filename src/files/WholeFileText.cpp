@@ -8,27 +8,23 @@
 
 namespace kolvik {
 
-namespace {
-
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error)
+void ThrowInOutError(const std::string& what, const std::filesystem::path& path, int error)
 {
     throw EInOutError(what + " " + path.string() +
                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
 }
 
-}  // namespace
-
 std::string ReadFileBytes(const std::filesystem::path& path)
 {
     TReadableFile file(path);
     if (static_cast<unsigned long long>(file.Info().st_size) > MaxWholeFileSize)
-        Fail("file too large:", path, 0);
+        ThrowInOutError("file too large:", path, 0);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(file.Info().st_size));
     char buffer[65536];
     while (const std::size_t got = file.Read(buffer, sizeof buffer)) {
         if (bytes.size() + got > MaxWholeFileSize)
-            Fail("file too large:", path, 0);  // it grew while being read
+            ThrowInOutError("file too large:", path, 0);  // it grew while being read
         bytes.append(buffer, got);
     }
     return bytes;

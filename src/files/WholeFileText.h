@@ -19,6 +19,10 @@ public:
     using Exception::Exception;
 };
 
+// Raises EInOutError "<what> <path>", followed by ": " and the system's
+// description of the error number when it is not 0.
+[[noreturn]] void ThrowInOutError(const std::string& what, const std::filesystem::path& path, int error);
+
 // The largest task or solution file that is read: far beyond any real one.
 inline constexpr std::uintmax_t MaxWholeFileSize = 64 * 1024 * 1024;
 
