@@ -19,11 +19,11 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "LogLogSlope.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/ProblemFactory.h"
@@ -226,17 +226,8 @@ void BM_LongTaskSlope(benchmark::State& state)
             }
         }
     }
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < best.size(); ++i) {
-        const double x = std::log(static_cast<double>(Lengths()[i]));
-        const double y = std::log(std::max(best[i], 1e-9));
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-    }
-    const double n = static_cast<double>(best.size());
-    state.counters["slope"] = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const std::vector<double> lengths(Lengths().begin(), Lengths().end());
+    state.counters["slope"] = LogLogSlope(lengths, best);
     state.counters["at1000_ms"] = best.front() * 1000;
     state.counters["at100000_ms"] = best.back() * 1000;
     if (!solveOnly)

@@ -27,11 +27,11 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "LogLogSlope.h"
 #include "files/TaskFile.h"
 
 #include "generators/GenerateTask.h"
@@ -563,17 +563,7 @@ void BM_SeriesSlope(benchmark::State& state)
     std::vector<double> best;
     for (auto _ : state)
         best = BestSolveTimes(problems, 3);
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < best.size(); ++i) {
-        const double x = std::log(sizes[i]);
-        const double y = std::log(best[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-    }
-    const double n = static_cast<double>(best.size());
-    state.counters["slope"] = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    state.counters["slope"] = LogLogSlope(sizes, best);
     state.counters["at64_ms"] = best.front() / 1000;
     state.counters["at512_ms"] = best.back() / 1000;
     state.SetLabel(brackets ? "brackets 64..512" : "terms 64..512");
