@@ -17,43 +17,12 @@
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {
 namespace {
-
-// The parameter window: each showing takes the next typed text; with none
-// left the learner cancels.
-class TLearnerWindow : public TParamWindowPort {
-public:
-    explicit TLearnerWindow(std::deque<std::string>& script) : script_(script) {}
-
-    void SetLabelText(const std::string&) override {}
-    void SetEditorText(const std::string& text) override { editor_ = text; }
-    void SetConstraintCodes(const TConstraintCodes& codes) override { codes_ = codes; }
-    void SetAbiEnabledInput(bool) override {}
-    std::string GetEditorText() const override { return editor_; }
-    TConstraintCodes GetConstraintCodes() const override { return codes_; }
-    bool ShowModal() override
-    {
-        if (script_.empty())
-            return false;
-        editor_ = script_.front();
-        script_.pop_front();
-        return true;
-    }
-    void ShowNonModal() override {}
-    bool IsVisible() const override { return false; }
-    void Hide() override {}
-    void Close() override {}
-    void RakendaKeel() override {}
-
-private:
-    std::deque<std::string>& script_;
-    std::string editor_;
-    TConstraintCodes codes_;
-};
 
 class TLearnerHost : public TApplyDialogueHost {
 public:
@@ -99,15 +68,15 @@ TLearnerStep Step(int32_t ruleCode, const TProblemContext* problem, const char* 
                   std::deque<std::string> parameter, const TStrings& firstRow, const TStrings& secondRow = {})
 {
     TLearnerStep step;
-    const TParamWindowCreator previousCreator =
-        SetParamWindowCreator([&parameter] { return std::make_unique<TLearnerWindow>(parameter); });
+    // Each showing of the parameter window takes the next typed text; with
+    // none left the learner cancels.
+    const test::TTypedWindowScope windows(&parameter);
     const std::unique_ptr<TAvaldis> previous = test::Marked(marked);
     TLearnerHost host(ruleCode);
     std::unique_ptr<TRuleObject> object;
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
     TApplyDialogueResult applied = RunApplyDialogue(*rule, *previous, mode, true, object,
                                                        problem != nullptr ? problem->FirstParameter() : "", host);
-    SetParamWindowCreator(previousCreator);
     step.Messages = host.Messages;
     if (applied.Outcome == TApplyOutcome::Cancelled) {
         step.Outcome = "cancelled";

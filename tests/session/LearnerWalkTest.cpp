@@ -33,6 +33,7 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "rules/ParamWindowPort.h"
+#include "rules/ParamWindowSupport.h"
 #include "rules/RuleFactory.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
@@ -57,14 +58,8 @@ uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
 // A parameter window whose learner types the rule's own parameter (its help
 // fills it) and confirms; shown again, it is cancelled, so a parameter the
 // rule refuses cannot loop.
-class TRightParamWindow : public TParamWindowPort {
+class TRightParamWindow : public test::TTypedWindow {
 public:
-    void SetLabelText(const std::string&) override {}
-    void SetEditorText(const std::string& text) override { editor_ = text; }
-    void SetConstraintCodes(const TConstraintCodes& codes) override { codes_ = codes; }
-    void SetAbiEnabledInput(bool) override {}
-    std::string GetEditorText() const override { return editor_; }
-    TConstraintCodes GetConstraintCodes() const override { return codes_; }
     bool ShowModal() override
     {
         if (shown_++ > 0)
@@ -72,15 +67,8 @@ public:
         ParamWindowHelp(*this);
         return true;
     }
-    void ShowNonModal() override {}
-    bool IsVisible() const override { return false; }
-    void Hide() override {}
-    void Close() override {}
-    void RakendaKeel() override {}
 
 private:
-    std::string editor_;
-    TConstraintCodes codes_;
     int shown_ = 0;
 };
 
