@@ -141,8 +141,13 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
     try {
-        CheckFinal(expression);
-        return -1;
+        if (descriptor_.FinalCode != nullptr && descriptor_.CheckFinal != nullptr) {
+            if (descriptor_.FinalCode(*this, expression) == -1)
+                return -1;
+        } else {
+            CheckFinal(expression);
+            return -1;
+        }
     } catch (const std::exception&) {
         // not finished: the strategy names the next step
     }

@@ -97,12 +97,20 @@ void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initiali
     }
 }
 
-void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
+int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
 {
     for (int i = 0; i < count && i < 11; ++i) {
         if (Applies(problem, IdentityGroupRules[i], expression))
-            RaiseProblem(baseCode + i);
+            return baseCode + i;
     }
+    return -1;
+}
+
+void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
+{
+    const int32_t code = IdentityGroupCode(problem, expression, baseCode, count);
+    if (code != -1)
+        RaiseProblem(code);
 }
 
 TIntegers WithIdentityButtons(TIntegers head, int count)

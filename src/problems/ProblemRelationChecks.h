@@ -39,6 +39,8 @@ void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initiali
 // raises baseCode plus its position. `count` limits the group to its first
 // rules (7: without the power identities).
 void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
+// The code CheckIdentityGroup raises, -1 when no rule of the group applies.
+int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
 
 // The list followed by a gap and the identity group (the rule buttons of the
 // equation types); `count` as above.
