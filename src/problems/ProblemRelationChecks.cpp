@@ -89,12 +89,20 @@ int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> co
     return -1;
 }
 
-void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+int32_t FirstRuleCode(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
 {
     for (const TRuleCode& check : checks) {
         if (Applies(problem, check.Rule, expression))
-            RaiseProblem(check.Code);
+            return check.Code;
     }
+    return -1;
+}
+
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+{
+    const int32_t code = FirstRuleCode(problem, expression, checks);
+    if (code != -1)
+        RaiseProblem(code);
 }
 
 int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
@@ -265,13 +273,15 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
            && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
 }
 
-void CheckExchangedFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 3);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 3); code != -1)
+        return code;
     if (SidesSwappedOpposite(problem, expression))
-        RaiseProblem(2);
+        return 2;
     if (!SidesSwapped(problem, expression))
-        RaiseProblem(1);
+        return 1;
+    return -1;
 }
 
 int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression)
@@ -315,15 +325,17 @@ void ValidateClearFractionsTask(const TProblem& problem, bool inequality)
         RaiseProblem(13);
 }
 
-void CheckClearedFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ClearedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 2);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
     if (Applies(problem, 5, expression))
-        RaiseProblem(14);
+        return 14;
     if (BothSidesDefaultSign(problem, expression))
-        RaiseProblem(1);
+        return 1;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(15);
+        return 15;
+    return -1;
 }
 
 std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text)
