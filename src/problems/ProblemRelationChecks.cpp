@@ -6,6 +6,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
@@ -249,28 +250,50 @@ int32_t ClearFractionsStrategy(const TProblem& problem, TAvaldis& expression)
     return 33;
 }
 
+namespace {
+
+// The answer of the step's memo, else the question's answer, which the memo
+// then keeps.
+template <class F>
+bool RememberedFact(const TProblem& problem, const TAvaldis& expression, TRuleSearchMemo::TFact fact, F&& answer)
+{
+    if (const std::optional<bool> known = TRuleSearchMemo::FindFact(&problem, expression, fact))
+        return *known;
+    const bool holds = answer();
+    TRuleSearchMemo::StoreFact(&problem, expression, fact, holds);
+    return holds;
+}
+
+}  // namespace
+
 bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && SameSide(*expression.GetLeftSide(), *task.GetLeftSide(), problem)
-           && SameSide(*expression.GetRightSide(), *task.GetRightSide(), problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesUnchanged, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && SameSide(*expression.GetLeftSide(), *task.GetLeftSide(), problem)
+               && SameSide(*expression.GetRightSide(), *task.GetRightSide(), problem);
+    });
 }
 
 bool SidesSwapped(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && SameSide(*expression.GetLeftSide(), *task.GetRightSide(), problem)
-           && SameSide(*expression.GetRightSide(), *task.GetLeftSide(), problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesSwapped, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && SameSide(*expression.GetLeftSide(), *task.GetRightSide(), problem)
+               && SameSide(*expression.GetRightSide(), *task.GetLeftSide(), problem);
+    });
 }
 
 bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && ExpressionsOpposite(*expression.GetLeftSide(), *task.GetRightSide(), &problem)
-           && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesSwappedOpposite, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && ExpressionsOpposite(*expression.GetLeftSide(), *task.GetRightSide(), &problem)
+               && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
+    });
 }
 
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)

@@ -32,7 +32,7 @@ TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const
     if (memo != nullptr && memo->outer_ != nullptr)
         memo = memo->outer_;
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
-        || ruleCode >= static_cast<int32_t>(memo->known_.size()))
+        || ruleCode >= static_cast<int32_t>(RuleSlots))
         return nullptr;
     return memo;
 }
@@ -54,6 +54,23 @@ void TRuleSearchMemo::Store(const TProblemContext* problem, const TAvaldis& expr
 {
     if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
         memo->known_[static_cast<std::size_t>(ruleCode)] = applies ? 2 : 1;
+}
+
+std::optional<bool> TRuleSearchMemo::FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
+    if (memo == nullptr)
+        return std::nullopt;
+    const int8_t known = memo->known_[RuleSlots + static_cast<std::size_t>(fact)];
+    if (known == 0)
+        return std::nullopt;
+    return known == 2;
+}
+
+void TRuleSearchMemo::StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
+        memo->known_[RuleSlots + static_cast<std::size_t>(fact)] = holds ? 2 : 1;
 }
 
 }  // namespace kolvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -31,6 +32,12 @@ public:
     static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
     static void Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode, bool applies);
 
+    // Other yes-or-no questions about the whole expression that the final
+    // check and the strategy both ask, remembered alike.
+    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, Count };
+    static std::optional<bool> FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact);
+    static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
+
 private:
     static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
 
@@ -38,7 +45,9 @@ private:
     TRuleSearchMemo* outer_ = nullptr;  // the memo of the same search this one defers to
     const TProblemContext* problem_;
     const TAvaldis* expression_;
-    std::array<int8_t, 64> known_{};  // 0 unknown, 1 no, 2 yes
+    static constexpr std::size_t RuleSlots = 64;
+    // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
+    std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};
     TTreeFactsPass facts_;
 };
 
