@@ -132,12 +132,19 @@ TIntegers WithIdentityButtons(TIntegers head, int count)
 
 std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression)
 {
+    // The final check and the strategy of a step both ask.
+    constexpr auto fact = TRuleSearchMemo::TTextFact::BothSidesSign;
+    if (std::optional<std::optional<std::string>> known = TRuleSearchMemo::FindText(&problem, expression, fact))
+        return std::move(*known);
+    std::optional<std::string> sign;
     std::unique_ptr<TRule> rule = CreateRuleByCode(BothSidesRule, &problem);
     std::unique_ptr<TRuleObject> object;
-    if (!rule || !rule->MakeDefaultParam(expression, InputModeVaba, object) || !object)
-        return std::nullopt;
-    const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
-    return param != nullptr ? param->OperationSign() : std::string();
+    if (rule && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
+        const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
+        sign = param != nullptr ? param->OperationSign() : std::string();
+    }
+    TRuleSearchMemo::StoreText(&problem, expression, fact, sign);
+    return sign;
 }
 
 std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)

@@ -1,6 +1,7 @@
 #include "problems/RuleSearchMemo.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace kolvik {
 
@@ -71,6 +72,22 @@ void TRuleSearchMemo::StoreFact(const TProblemContext* problem, const TAvaldis& 
 {
     if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
         memo->known_[RuleSlots + static_cast<std::size_t>(fact)] = holds ? 2 : 1;
+}
+
+std::optional<std::optional<std::string>> TRuleSearchMemo::FindText(const TProblemContext* problem,
+                                                                   const TAvaldis& expression, TTextFact fact)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
+    if (memo == nullptr)
+        return std::nullopt;
+    return memo->texts_[static_cast<std::size_t>(fact)];
+}
+
+void TRuleSearchMemo::StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
+                                std::optional<std::string> text)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
+        memo->texts_[static_cast<std::size_t>(fact)] = std::move(text);
 }
 
 }  // namespace kolvik

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/TreeFactsPass.h"
 
@@ -37,6 +38,13 @@ public:
     enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, Count };
     static std::optional<bool> FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact);
     static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
+    // Texts computed from the whole expression, alike: the operation sign of
+    // rule 33's default parameter (none when it has none).
+    enum class TTextFact { BothSidesSign, Count };
+    static std::optional<std::optional<std::string>> FindText(const TProblemContext* problem,
+                                                              const TAvaldis& expression, TTextFact fact);
+    static void StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
+                          std::optional<std::string> text);
 
 private:
     static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
@@ -48,6 +56,7 @@ private:
     static constexpr std::size_t RuleSlots = 64;
     // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
     std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};
+    std::array<std::optional<std::optional<std::string>>, static_cast<std::size_t>(TTextFact::Count)> texts_;
     TTreeFactsPass facts_;
 };
 

@@ -162,8 +162,18 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     } catch (...) {
         return false;  // a tree too deep to print
     }
-    return TNormalForm(problem).SimplifiesTextToZero(text);
+    TEqualityMemo* memo = TEqualityMemo::For(problem);
+    if (memo != nullptr) {
+        if (const bool* known = memo->Find(text))
+            return *known;
+    }
+    const bool zero = TNormalForm(problem).SimplifiesTextToZero(text);
+    if (memo != nullptr)
+        memo->Remember(std::move(text), zero);
+    return zero;
 }
+
+thread_local TEqualityMemo* activeEqualityMemo = nullptr;
 
 template <class Node>
 Node& NumeratorOrDenominator(Node& node, int child)
@@ -691,6 +701,39 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 }
 
 // ---- The operations ----
+
+TEqualityMemo::TEqualityMemo(const TProblemContext* problem) : problem_(problem)
+{
+    if (activeEqualityMemo != nullptr && activeEqualityMemo->problem_ == problem) {
+        defers_ = true;
+        return;
+    }
+    hidden_ = activeEqualityMemo;
+    activeEqualityMemo = this;
+}
+
+TEqualityMemo::~TEqualityMemo()
+{
+    if (!defers_)
+        activeEqualityMemo = hidden_;
+}
+
+TEqualityMemo* TEqualityMemo::For(const TProblemContext* problem)
+{
+    TEqualityMemo* memo = activeEqualityMemo;
+    return memo != nullptr && memo->problem_ == problem ? memo : nullptr;
+}
+
+const bool* TEqualityMemo::Find(const std::string& text) const
+{
+    const auto found = known_.find(text);
+    return found != known_.end() ? &found->second : nullptr;
+}
+
+void TEqualityMemo::Remember(std::string text, bool zero)
+{
+    known_.emplace(std::move(text), zero);
+}
 
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
