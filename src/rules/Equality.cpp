@@ -153,15 +153,10 @@ std::string CombinedProductText(const TAvaldis& a, const TAvaldis& b, const char
     return CombinedText("(" + a.GetText() + ")(" + b.GetText() + ")", sign, c);
 }
 
-template <class Build>
-bool CombinedIsZero(Build buildText, const TProblemContext* problem)
+// The zero test of a text with the default rules, remembered by the active
+// memo of the problem.
+bool TextIsZero(std::string text, const TProblemContext* problem)
 {
-    std::string text;
-    try {
-        text = buildText();
-    } catch (...) {
-        return false;  // a tree too deep to print
-    }
     TEqualityMemo* memo = TEqualityMemo::For(problem);
     if (memo != nullptr) {
         if (const bool* known = memo->Find(text))
@@ -171,6 +166,18 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     if (memo != nullptr)
         memo->Remember(std::move(text), zero);
     return zero;
+}
+
+template <class Build>
+bool CombinedIsZero(Build buildText, const TProblemContext* problem)
+{
+    std::string text;
+    try {
+        text = buildText();
+    } catch (...) {
+        return false;  // a tree too deep to print
+    }
+    return TextIsZero(std::move(text), problem);
 }
 
 thread_local TEqualityMemo* activeEqualityMemo = nullptr;
@@ -836,7 +843,8 @@ bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, const TProblem
 
 bool SimplifiesToZero(const TAvaldis& expression, const TProblemContext* problem)
 {
-    return TNormalForm(problem).SimplifiesToZero(expression);
+    std::string text;
+    return TryGetText(expression, text) && TextIsZero(std::move(text), problem);
 }
 
 std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, const TProblemContext* problem)

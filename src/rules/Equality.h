@@ -89,8 +89,8 @@ bool IsNumericZero(const TAvaldis& node);
 bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* problem);
 
 // While it lives on this thread, the zero tests of ExpressionsEqual,
-// ExpressionsOpposite, ProductEquals and ProductOpposite for its problem
-// are made once per combined text: the steps of one solution ask the same
+// ExpressionsOpposite, ProductEquals, ProductOpposite and SimplifiesToZero
+// for its problem are made once per (combined) text: the steps of one solution ask the same
 // questions again about the parts a step left alone. The answer depends on
 // the text and the problem alone, which must not change while the memo
 // lives. A memo opened for the problem of the active one defers to it; one
