@@ -21,6 +21,22 @@
 // the solver still copies the expression twice, prints and parses it, throws
 // the final check's exception and makes every rule search of the final check
 // afresh over the whole tree, so the bracket series stays quadratic.
+//
+// Second round, the same way measured against the build before it (best
+// runs; the machine was shared and the figures vary by a tenth): the final
+// checks give their code without raising it (one exception less per step),
+// the step's memo keeps the side comparisons with the task and rule 33's
+// default sign for the final check and the strategy, the solver remembers
+// its zero tests per text, the same-base search skips equality tests of
+// plainly different bases, zero-to-a-power looks at the exponent first, hot
+// searches read the children in place, the automatic step reads the boxes
+// only where they are taken: linear equations median 62 -> 46 us, largest
+// 162 -> 123 us; polynomial set median 25 -> 21 us; the 100-task file
+// 5.9 -> 5.0-5.4 ms stored, 11.6 -> 9.3 ms generated when opened; term
+// series slope 0.84 -> 0.85, bracket series slope 2.03 -> 2.04 (unchanged:
+// every step still searches, prints and parses the whole expression).
+// Instructions (callgrind): the 30 equations built and solved twice 74 -> 50
+// million, opening the 100 tasks 54 -> 36 million.
 
 #include <benchmark/benchmark.h>
 

@@ -95,18 +95,20 @@ void TProblem::ValidateWithinBound()
 
 void TProblem::SubstitutionPass() const
 {
+    // Without substitution the copy would be the task itself, which the
+    // check that follows this pass checks alike.
+    if (!UsesSubstitution())
+        return;
     std::unique_ptr<TAvaldis> copy = Avaldis->Clone();
-    if (UsesSubstitution()) {
-        std::unique_ptr<TRule> rule = CreateRuleByCode(SubstitutionRule, this);
-        int32_t steps = 0;
-        while (copy && !FindRuleSelections(*rule, *copy).empty()) {
-            if (++steps > MaxSolverSteps)
-                RaiseUnsolvableTask(ProblemType());
-            try {
-                ApplyRuleAutomatically(copy, SubstitutionRule);
-            } catch (const ERuleException&) {
-                break;  // no value for the letter: the copy is checked as it stands
-            }
+    std::unique_ptr<TRule> rule = CreateRuleByCode(SubstitutionRule, this);
+    int32_t steps = 0;
+    while (copy && !FindRuleSelections(*rule, *copy).empty()) {
+        if (++steps > MaxSolverSteps)
+            RaiseUnsolvableTask(ProblemType());
+        try {
+            ApplyRuleAutomatically(copy, SubstitutionRule);
+        } catch (const ERuleException&) {
+            break;  // no value for the letter: the copy is checked as it stands
         }
     }
     if (!copy)
@@ -141,8 +143,13 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
     try {
-        CheckFinal(expression);
-        return -1;
+        if (descriptor_.FinalCode != nullptr && descriptor_.CheckFinal != nullptr) {
+            if (descriptor_.FinalCode(*this, expression) == -1)
+                return -1;
+        } else {
+            CheckFinal(expression);
+            return -1;
+        }
     } catch (const std::exception&) {
         // not finished: the strategy names the next step
     }

@@ -12,21 +12,38 @@ constexpr std::array<int32_t, 11> IdentityGroup = {40, 42, 44, 43, 45, 41, 21, 4
 
 }  // namespace
 
-void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
-                        const TProblemContext* problem)
+int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
+                          const TProblemContext* problem)
 {
     for (const TRuleCheck& check : checks) {
         if (TProblem::RuleApplies(check.Rule, expression, problem))
-            throw EProblemException(check.Code);
+            return check.Code;
     }
+    return -1;
+}
+
+void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
+                        const TProblemContext* problem)
+{
+    const int32_t code = FirstApplyingCode(checks, expression, problem);
+    if (code != -1)
+        throw EProblemException(code);
+}
+
+int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem)
+{
+    for (std::size_t i = 0; i < IdentityGroup.size(); ++i) {
+        if (TProblem::RuleApplies(IdentityGroup[i], expression, problem))
+            return baseCode + static_cast<int32_t>(i);
+    }
+    return -1;
 }
 
 void CheckIdentityGroup(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem)
 {
-    for (std::size_t i = 0; i < IdentityGroup.size(); ++i) {
-        if (TProblem::RuleApplies(IdentityGroup[i], expression, problem))
-            throw EProblemException(baseCode + static_cast<int32_t>(i));
-    }
+    const int32_t code = IdentityGroupCode(baseCode, expression, problem);
+    if (code != -1)
+        throw EProblemException(code);
 }
 
 int32_t FirstApplyingRule(std::initializer_list<int32_t> codes, TAvaldis& expression,

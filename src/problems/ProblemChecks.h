@@ -21,10 +21,15 @@ struct TRuleCheck {
 // Raises EProblemException with the code of the first row whose rule applies.
 void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
                         const TProblemContext* problem);
+// The code RaiseFirstApplying raises, -1 when no row's rule applies.
+int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
+                          const TProblemContext* problem);
 
 // The identity group, rules 40, 42, 44, 43, 45, 41, 21, 46, 47, 48 and 49 in
 // this order: the first that applies raises baseCode plus its position.
 void CheckIdentityGroup(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem);
+// The code CheckIdentityGroup raises, -1 when no rule of the group applies.
+int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem);
 
 // The first rule of the list that applies; -1 when none does.
 int32_t FirstApplyingRule(std::initializer_list<int32_t> codes, TAvaldis& expression,

@@ -10,7 +10,8 @@ const TProblemDescriptor ProblemVorrandKoondaDescriptor = {
     .ClassName = "TProblemVorrandKoonda",
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
-    .CheckFinal = &CheckCollectedTerms,
+    .CheckFinal = &RaiseFinalCode<&CollectedTermsCode>,
+    .FinalCode = &CollectedTermsCode,
     .Strategy = &NextCollectTermsRule,
 };
 

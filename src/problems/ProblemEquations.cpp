@@ -78,10 +78,11 @@ void ValidateViiKoonda(const TProblem& problem)
     ValidateMoveTask(problem, 18, 17);
 }
 
-void CheckViiKoondaFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ViiKoondaFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 6);
-    CheckRuleCodes(problem, expression, {{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}});
+    if (const int32_t code = IdentityGroupCode(problem, expression, 6); code != -1)
+        return code;
+    return FirstRuleCode(problem, expression, {{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}});
 }
 
 int32_t ViiKoondaStrategy(const TProblem& problem, TAvaldis& expression)
@@ -104,11 +105,13 @@ void ValidateVii(const TProblem& problem)
     ValidateMoveTask(problem, 14, 13);
 }
 
-void CheckViiFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ViiFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 2);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
     if (Applies(problem, 23, expression))
-        RaiseProblem(1);
+        return 1;
+    return -1;
 }
 
 int32_t ViiStrategy(const TProblem& problem, TAvaldis& expression)
@@ -154,17 +157,19 @@ void ValidateJaga(const TProblem& problem)
         RaiseProblem(15);
 }
 
-void CheckJagaFinal(const TProblem& problem, TAvaldis& expression)
+int32_t JagaFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 4);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 4); code != -1)
+        return code;
     if (BothSidesDefaultSign(problem, expression))
-        RaiseProblem(1);
+        return 1;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(16);
+        return 16;
     if (Applies(problem, 7, expression))
-        RaiseProblem(2);
+        return 2;
     if (Applies(problem, 4, expression))
-        RaiseProblem(3);
+        return 3;
+    return -1;
 }
 
 }  // namespace
@@ -174,7 +179,8 @@ const TProblemDescriptor ProblemVahetaDescriptor = {
     .ClassName = "TProblemVaheta",
     .AllowedRules = &VahetaRules,
     .ValidateTask = &ValidateVaheta,
-    .CheckFinal = &CheckExchangedFinal,
+    .CheckFinal = &RaiseFinalCode<&ExchangedFinalCode>,
+    .FinalCode = &ExchangedFinalCode,
     .Strategy = &ExchangeStrategy,
     .StepSign = &NoStepSign,
 };
@@ -184,7 +190,8 @@ const TProblemDescriptor ProblemViiKoondaDescriptor = {
     .ClassName = "TProblemViiKoonda",
     .AllowedRules = &ViiKoondaRules,
     .ValidateTask = &ValidateViiKoonda,
-    .CheckFinal = &CheckViiKoondaFinal,
+    .CheckFinal = &RaiseFinalCode<&ViiKoondaFinalCode>,
+    .FinalCode = &ViiKoondaFinalCode,
     .Strategy = &ViiKoondaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -194,7 +201,8 @@ const TProblemDescriptor ProblemViiDescriptor = {
     .ClassName = "TProblemVii",
     .AllowedRules = &ViiRules,
     .ValidateTask = &ValidateVii,
-    .CheckFinal = &CheckViiFinal,
+    .CheckFinal = &RaiseFinalCode<&ViiFinalCode>,
+    .FinalCode = &ViiFinalCode,
     .Strategy = &ViiStrategy,
     .StepSign = &NoStepSign,
 };
@@ -204,7 +212,8 @@ const TProblemDescriptor ProblemKorrutaDescriptor = {
     .ClassName = "TProblemKorruta",
     .AllowedRules = &KorrutaRules,
     .ValidateTask = &ValidateKorruta,
-    .CheckFinal = &CheckClearedFinal,
+    .CheckFinal = &RaiseFinalCode<&ClearedFinalCode>,
+    .FinalCode = &ClearedFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };
@@ -214,7 +223,8 @@ const TProblemDescriptor ProblemJagaDescriptor = {
     .ClassName = "TProblemJaga",
     .AllowedRules = &JagaRules,
     .ValidateTask = &ValidateJaga,
-    .CheckFinal = &CheckJagaFinal,
+    .CheckFinal = &RaiseFinalCode<&JagaFinalCode>,
+    .FinalCode = &JagaFinalCode,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
 };

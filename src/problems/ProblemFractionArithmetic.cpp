@@ -113,9 +113,9 @@ void ValidateYhenimelisedMurrud(const TProblem& problem)
     Require(IsSumWithOneDenominator(*problem.Avaldis, &IsSignedFraction), 0);
 }
 
-void CheckYhenimelisedMurrud(const TProblem& problem, TAvaldis& expression)
+int32_t YhenimelisedMurrudCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{6, 1}, {22, 3}, {21, 6}, {7, 2}, {45, 4}, {41, 5}}, expression, &problem);
+    return FirstApplyingCode({{6, 1}, {22, 3}, {21, 6}, {7, 2}, {45, 4}, {41, 5}}, expression, &problem);
 }
 
 int32_t NextYhenimelisedMurrud(const TProblem& problem, TAvaldis& expression)
@@ -135,10 +135,10 @@ void ValidateYhenimelisedSega(const TProblem& problem)
     Require(IsSumWithOneDenominator(*problem.Avaldis, &IsSignedNumber), 0);
 }
 
-void CheckYhenimelisedSega(const TProblem& problem, TAvaldis& expression)
+int32_t YhenimelisedSegaCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{21, 7}, {45, 5}, {3, 8}, {6, 1}, {7, 2}, {22, 3}, {4, 4}, {41, 6}, {14, 9}}, expression,
-                       &problem);
+    return FirstApplyingCode({{21, 7}, {45, 5}, {3, 8}, {6, 1}, {7, 2}, {22, 3}, {4, 4}, {41, 6}, {14, 9}},
+                             expression, &problem);
 }
 
 int32_t NextYhenimelisedSega(const TProblem& problem, TAvaldis& expression)
@@ -158,10 +158,10 @@ void ValidateErinimelised(const TProblem& problem)
     Require(IsNumberSum(*problem.Avaldis), 0);
 }
 
-void CheckErinimelised(const TProblem& problem, TAvaldis& expression)
+int32_t ErinimelisedCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{16, 9}, {21, 7}, {3, 8}, {6, 1}, {7, 2}, {22, 3}, {4, 4}, {45, 5}, {41, 6}}, expression,
-                       &problem);
+    return FirstApplyingCode({{16, 9}, {21, 7}, {3, 8}, {6, 1}, {7, 2}, {22, 3}, {4, 4}, {45, 5}, {41, 6}},
+                             expression, &problem);
 }
 
 int32_t NextErinimelised(const TProblem& problem, TAvaldis& expression)
@@ -193,16 +193,22 @@ void ValidateJagaHarilik(const TProblem& problem)
 
 // Mixed numbers become improper fractions while several operands are left;
 // an improper result becomes a mixed number once one is left.
-void CheckProductOfFractions(const TProblem& problem, TAvaldis& expression)
+int32_t ProductOfFractionsCode(const TProblem& problem, TAvaldis& expression)
 {
     const int32_t operands = OperandCount(expression);
-    RaiseFirstApplying({{45, 7}, {7, 1}}, expression, &problem);
-    if (operands > 1)
-        RaiseFirstApplying({{ToImproperRule, 2}}, expression, &problem);
-    RaiseFirstApplying({{5, 3}}, expression, &problem);
-    if (operands == 1)
-        RaiseFirstApplying({{ToMixedRule, 4}}, expression, &problem);
-    RaiseFirstApplying({{43, 5}, {21, 6}}, expression, &problem);
+    if (const int32_t code = FirstApplyingCode({{45, 7}, {7, 1}}, expression, &problem); code != -1)
+        return code;
+    if (operands > 1) {
+        if (const int32_t code = FirstApplyingCode({{ToImproperRule, 2}}, expression, &problem); code != -1)
+            return code;
+    }
+    if (const int32_t code = FirstApplyingCode({{5, 3}}, expression, &problem); code != -1)
+        return code;
+    if (operands == 1) {
+        if (const int32_t code = FirstApplyingCode({{ToMixedRule, 4}}, expression, &problem); code != -1)
+            return code;
+    }
+    return FirstApplyingCode({{43, 5}, {21, 6}}, expression, &problem);
 }
 
 int32_t NextProductOfFractions(const TProblem& problem, TAvaldis& expression)
@@ -264,7 +270,8 @@ const TProblemDescriptor ProblemYhenimelisedMurrudDescriptor = {
     .ClassName = "TProblemYhenimelisedMurrud",
     .AllowedRules = &YhenimelisedMurrudRules,
     .ValidateTask = &ValidateYhenimelisedMurrud,
-    .CheckFinal = &CheckYhenimelisedMurrud,
+    .CheckFinal = &RaiseFinalCode<&YhenimelisedMurrudCode>,
+    .FinalCode = &YhenimelisedMurrudCode,
     .Strategy = &NextYhenimelisedMurrud,
 };
 
@@ -273,7 +280,8 @@ const TProblemDescriptor ProblemYhenimelisedSegaDescriptor = {
     .ClassName = "TProblemYhenimelisedSega",
     .AllowedRules = &YhenimelisedSegaRules,
     .ValidateTask = &ValidateYhenimelisedSega,
-    .CheckFinal = &CheckYhenimelisedSega,
+    .CheckFinal = &RaiseFinalCode<&YhenimelisedSegaCode>,
+    .FinalCode = &YhenimelisedSegaCode,
     .Strategy = &NextYhenimelisedSega,
 };
 
@@ -282,7 +290,8 @@ const TProblemDescriptor ProblemErinimelisedDescriptor = {
     .ClassName = "TProblemErinimelised",
     .AllowedRules = &ErinimelisedRules,
     .ValidateTask = &ValidateErinimelised,
-    .CheckFinal = &CheckErinimelised,
+    .CheckFinal = &RaiseFinalCode<&ErinimelisedCode>,
+    .FinalCode = &ErinimelisedCode,
     .Strategy = &NextErinimelised,
 };
 
@@ -291,7 +300,8 @@ const TProblemDescriptor ProblemKorrutaHarilikDescriptor = {
     .ClassName = "TProblemKorrutaHarilik",
     .AllowedRules = &KorrutaHarilikRules,
     .ValidateTask = &ValidateKorrutaHarilik,
-    .CheckFinal = &CheckProductOfFractions,
+    .CheckFinal = &RaiseFinalCode<&ProductOfFractionsCode>,
+    .FinalCode = &ProductOfFractionsCode,
     .Strategy = &NextProductOfFractions,
 };
 
@@ -300,7 +310,8 @@ const TProblemDescriptor ProblemJagaHarilikDescriptor = {
     .ClassName = "TProblemJagaHarilik",
     .AllowedRules = &JagaHarilikRules,
     .ValidateTask = &ValidateJagaHarilik,
-    .CheckFinal = &CheckProductOfFractions,
+    .CheckFinal = &RaiseFinalCode<&ProductOfFractionsCode>,
+    .FinalCode = &ProductOfFractionsCode,
     .Strategy = &NextProductOfFractions,
 };
 

@@ -161,9 +161,9 @@ void ValidateTaanda(const TProblem& problem)
     Require(TSmartArv::Gcd(numerator.Numerator, denominator.Numerator) > 1, 0);
 }
 
-void CheckTaanda(const TProblem& problem, TAvaldis& expression)
+int32_t TaandaCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{7, 1}, {5, 2}, {21, 3}, {41, 4}}, expression, &problem);
+    return FirstApplyingCode({{7, 1}, {5, 2}, {21, 3}, {41, 4}}, expression, &problem);
 }
 
 int32_t NextTaanda(const TProblem& problem, TAvaldis& expression)
@@ -183,9 +183,9 @@ void ValidateLiigmurruks(const TProblem& problem)
     Require(TRule::IsSega(problem.Avaldis.get()), 0);
 }
 
-void CheckLiigmurruks(const TProblem& problem, TAvaldis& expression)
+int32_t LiigmurruksCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{20, 1}, {7, 2}}, expression, &problem);
+    return FirstApplyingCode({{20, 1}, {7, 2}}, expression, &problem);
 }
 
 int32_t NextLiigmurruks(const TProblem& problem, TAvaldis& expression)
@@ -203,9 +203,9 @@ void ValidateSegaarvuks(const TProblem& problem)
     Require(TRule::IsMurd(problem.Avaldis.get()), 0);
 }
 
-void CheckSegaarvuks(const TProblem& problem, TAvaldis& expression)
+int32_t SegaarvuksCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{4, 1}, {7, 2}}, expression, &problem);
+    return FirstApplyingCode({{4, 1}, {7, 2}}, expression, &problem);
 }
 
 int32_t NextSegaarvuks(const TProblem& problem, TAvaldis& expression)
@@ -322,9 +322,9 @@ void ValidateKymToHar(const TProblem& problem)
     Require(TRule::IsKymnend(problem.Avaldis.get()), 0);
 }
 
-void CheckKymToHar(const TProblem& problem, TAvaldis& expression)
+int32_t KymToHarCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{11, 1}, {7, 2}}, expression, &problem);
+    return FirstApplyingCode({{11, 1}, {7, 2}}, expression, &problem);
 }
 
 int32_t NextKymToHar(const TProblem& problem, TAvaldis& expression)
@@ -343,9 +343,9 @@ void ValidateHarToKym(const TProblem& problem)
     Require(problem.Avaldis->Evaluate().IsFiniteDecimal(), 1);
 }
 
-void CheckHarToKym(const TProblem& problem, TAvaldis& expression)
+int32_t HarToKymCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{10, 2}}, expression, &problem);
+    return FirstApplyingCode({{10, 2}}, expression, &problem);
 }
 
 int32_t NextHarToKym(const TProblem& problem, TAvaldis& expression)
@@ -382,12 +382,11 @@ bool ReciprocalTaken(const TProblem& problem, const TAvaldis& expression)
     }
 }
 
-void CheckLeiaPoordarv(const TProblem& problem, TAvaldis& expression)
+int32_t LeiaPoordarvCode(const TProblem& problem, TAvaldis& expression)
 {
     if (ReciprocalTaken(problem, expression))
-        RaiseFirstApplying({{7, 5}, {4, 4}}, expression, &problem);
-    else
-        RaiseFirstApplying({{11, 1}, {20, 2}, {ReciprocalRule, 3}}, expression, &problem);
+        return FirstApplyingCode({{7, 5}, {4, 4}}, expression, &problem);
+    return FirstApplyingCode({{11, 1}, {20, 2}, {ReciprocalRule, 3}}, expression, &problem);
 }
 
 int32_t NextLeiaPoordarv(const TProblem& problem, TAvaldis& expression)
@@ -438,7 +437,8 @@ const TProblemDescriptor ProblemTaandaDescriptor = {
     .ClassName = "TProblemTaanda",
     .AllowedRules = &TaandaRules,
     .ValidateTask = &ValidateTaanda,
-    .CheckFinal = &CheckTaanda,
+    .CheckFinal = &RaiseFinalCode<&TaandaCode>,
+    .FinalCode = &TaandaCode,
     .Strategy = &NextTaanda,
 };
 
@@ -447,7 +447,8 @@ const TProblemDescriptor ProblemLiigmurruksDescriptor = {
     .ClassName = "TProblemLiigmurruks",
     .AllowedRules = &LiigmurruksRules,
     .ValidateTask = &ValidateLiigmurruks,
-    .CheckFinal = &CheckLiigmurruks,
+    .CheckFinal = &RaiseFinalCode<&LiigmurruksCode>,
+    .FinalCode = &LiigmurruksCode,
     .Strategy = &NextLiigmurruks,
 };
 
@@ -456,7 +457,8 @@ const TProblemDescriptor ProblemSegaarvuksDescriptor = {
     .ClassName = "TProblemSegaarvuks",
     .AllowedRules = &SegaarvuksRules,
     .ValidateTask = &ValidateSegaarvuks,
-    .CheckFinal = &CheckSegaarvuks,
+    .CheckFinal = &RaiseFinalCode<&SegaarvuksCode>,
+    .FinalCode = &SegaarvuksCode,
     .Strategy = &NextSegaarvuks,
 };
 
@@ -486,7 +488,8 @@ const TProblemDescriptor ProblemKymToHarDescriptor = {
     .ClassName = "TProblemKymToHar",
     .AllowedRules = &KymToHarRules,
     .ValidateTask = &ValidateKymToHar,
-    .CheckFinal = &CheckKymToHar,
+    .CheckFinal = &RaiseFinalCode<&KymToHarCode>,
+    .FinalCode = &KymToHarCode,
     .Strategy = &NextKymToHar,
 };
 
@@ -495,7 +498,8 @@ const TProblemDescriptor ProblemHarToKymDescriptor = {
     .ClassName = "TProblemHarToKym",
     .AllowedRules = &HarToKymRules,
     .ValidateTask = &ValidateHarToKym,
-    .CheckFinal = &CheckHarToKym,
+    .CheckFinal = &RaiseFinalCode<&HarToKymCode>,
+    .FinalCode = &HarToKymCode,
     .Strategy = &NextHarToKym,
 };
 
@@ -504,7 +508,8 @@ const TProblemDescriptor ProblemLeiaPoordarvDescriptor = {
     .ClassName = "TProblemLeiaPoordarv",
     .AllowedRules = &LeiaPoordarvRules,
     .ValidateTask = &ValidateLeiaPoordarv,
-    .CheckFinal = &CheckLeiaPoordarv,
+    .CheckFinal = &RaiseFinalCode<&LeiaPoordarvCode>,
+    .FinalCode = &LeiaPoordarvCode,
     .Strategy = &NextLeiaPoordarv,
     .StepSign = &LeiaPoordarvSign,
 };

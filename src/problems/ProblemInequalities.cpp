@@ -82,13 +82,14 @@ constexpr int32_t MinusFrontRule = 22;
 // A minus left inside a fraction ({z/2}>{-1/6}) is no final form: the task
 // check refuses such a fraction in a task, so the answer may not keep one
 // either; rule 22 brings the minus in front (code 23).
-void CheckAddFinal(const TProblem& problem, TAvaldis& expression)
+int32_t AddFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
-        RaiseProblem(17);
-    CheckIdentityGroup(problem, expression, 2);
-    CheckRuleCodes(problem, expression,
-                   {{MinusFrontRule, 23}, {3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
+        return 17;
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
+    return FirstRuleCode(problem, expression,
+                         {{MinusFrontRule, 23}, {3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
 }
 
 int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
@@ -163,13 +164,15 @@ void ValidateMultiply(const TProblem& problem)
         RaiseProblem(15);
 }
 
-void CheckMultiplyFinal(const TProblem& problem, TAvaldis& expression)
+int32_t MultiplyFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
-        RaiseProblem(1);
-    CheckIdentityGroup(problem, expression, 2);
+        return 1;
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
     if (Applies(problem, 5, expression))
-        RaiseProblem(18);
+        return 18;
+    return -1;
 }
 
 // ---- Type 31: divide by a number ----
@@ -200,12 +203,13 @@ void ValidateDivide(const TProblem& problem)
         RaiseProblem(18);
 }
 
-void CheckDivideFinal(const TProblem& problem, TAvaldis& expression)
+int32_t DivideFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
-        RaiseProblem(1);
-    CheckIdentityGroup(problem, expression, 2);
-    CheckRuleCodes(problem, expression, {{5, 19}, {7, 14}, {4, 15}});
+        return 1;
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
+    return FirstRuleCode(problem, expression, {{5, 19}, {7, 14}, {4, 15}});
 }
 
 // ---- Type 33: clear the fractions ----
@@ -229,7 +233,8 @@ const TProblemDescriptor ProblemVorratusLiidaDescriptor = {
     .ParamTemplate = &AddTemplate,
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
-    .CheckFinal = &CheckAddFinal,
+    .CheckFinal = &RaiseFinalCode<&AddFinalCode>,
+    .FinalCode = &AddFinalCode,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -241,7 +246,8 @@ const TProblemDescriptor ProblemVorratusLahutaDescriptor = {
     .ParamTemplate = &SubtractTemplate,
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
-    .CheckFinal = &CheckAddFinal,
+    .CheckFinal = &RaiseFinalCode<&AddFinalCode>,
+    .FinalCode = &AddFinalCode,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -251,7 +257,8 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .ClassName = "TProblemVorratusVaheta",
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
-    .CheckFinal = &CheckExchangedFinal,
+    .CheckFinal = &RaiseFinalCode<&ExchangedFinalCode>,
+    .FinalCode = &ExchangedFinalCode,
     .Strategy = &ExchangeStrategy,
     .StepSign = &NoStepSign,
 };
@@ -263,7 +270,8 @@ const TProblemDescriptor ProblemVorratusKorrutaDescriptor = {
     .ParamTemplate = &MultiplyTemplate,
     .ParseParameters = &ParseMultiplyParameter,
     .ValidateTask = &ValidateMultiply,
-    .CheckFinal = &CheckMultiplyFinal,
+    .CheckFinal = &RaiseFinalCode<&MultiplyFinalCode>,
+    .FinalCode = &MultiplyFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };
@@ -275,7 +283,8 @@ const TProblemDescriptor ProblemVorratusJagaDescriptor = {
     .ParamTemplate = &DivideTemplate,
     .ParseParameters = &ParseDivideParameter,
     .ValidateTask = &ValidateDivide,
-    .CheckFinal = &CheckDivideFinal,
+    .CheckFinal = &RaiseFinalCode<&DivideFinalCode>,
+    .FinalCode = &DivideFinalCode,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
 };
@@ -285,7 +294,8 @@ const TProblemDescriptor ProblemVorratusKorrutaNimetajagaDescriptor = {
     .ClassName = "TProblemVorratusKorrutaNimetajaga",
     .AllowedRules = &ClearRules,
     .ValidateTask = &ValidateClear,
-    .CheckFinal = &CheckClearedFinal,
+    .CheckFinal = &RaiseFinalCode<&ClearedFinalCode>,
+    .FinalCode = &ClearedFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };

@@ -187,19 +187,20 @@ bool LetterExpressed(const TProblem& problem, const TAvaldis& expression)
            && expression.GetRightSide()->GetText().find(problem.ParameterLetter) == std::string::npos;
 }
 
-// The end of the final check of types 40 and 57, when no open work was found.
-void CheckLetterExpressed(const TProblem& problem, TAvaldis& expression)
+// The end of the final check of types 40 and 57, when no open work was found:
+// its code, -1 when final.
+int32_t LetterExpressedCode(const TProblem& problem, TAvaldis& expression)
 {
     if (LeftIsParameterLetter(problem, expression))
-        return;
+        return -1;
     const TAvaldis* firstVariable = FindFirstVariable(&expression);
     std::string first;
     std::string second;
     FindTwoVariables(&expression, first, second);
     if ((firstVariable != nullptr && firstVariable->GetVariableName() == problem.ParameterLetter)
         || second == problem.ParameterLetter)
-        RaiseProblem(ErrUnsolvable);
-    RaiseProblem(ErrLetterVanished);
+        return ErrUnsolvable;
+    return ErrLetterVanished;
 }
 
 // Type 40 is solved at once when the letter stands alone on the left and no
@@ -218,42 +219,45 @@ bool AvaldaSolvedAtOnce(const TProblem& problem, TAvaldis& expression)
 }
 
 // The open work of types 40 and 57, in their order; type 40 asks for the
-// brackets first, type 57 after the terms are in place.
-void CheckExpressWork(const TProblem& problem, TAvaldis& expression, bool bracketsFirst)
+// brackets first, type 57 after the terms are in place. The code of the
+// final check, -1 when final.
+int32_t ExpressWorkCode(const TProblem& problem, TAvaldis& expression, bool bracketsFirst)
 {
-    CheckIdentityGroup(problem, expression, IdentityBase);
+    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+        return code;
     const auto brackets = [&] {
-        if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
-            RaiseProblem(ErrBrackets);
+        return Applies(problem, 37, expression) || Applies(problem, 16, expression);
     };
-    if (bracketsFirst)
-        brackets();
+    if (bracketsFirst && brackets())
+        return ErrBrackets;
     if (Applies(problem, 22, expression))
-        RaiseProblem(ErrMinusFront);
+        return ErrMinusFront;
     if (Applies(problem, 5, expression))
-        RaiseProblem(ErrMultiplyNumbers);
+        return ErrMultiplyNumbers;
     const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
     if (sign && FractionTermCount(expression) >= 1)
-        RaiseProblem(ErrFractions);
+        return ErrFractions;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(ErrMixedBlocks);
-    CheckRuleCodes(problem, expression,
-                   {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}});
-    if (!bracketsFirst)
-        brackets();
+        return ErrMixedBlocks;
+    if (const int32_t code = FirstRuleCode(
+            problem, expression,
+            {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}});
+        code != -1)
+        return code;
+    if (!bracketsFirst && brackets())
+        return ErrBrackets;
     if (sign)
-        RaiseProblem(ErrDivide);
+        return ErrDivide;
     if (Applies(problem, 7, expression))
-        RaiseProblem(ErrReduce);
+        return ErrReduce;
     if (Applies(problem, 4, expression))
-        RaiseProblem(ErrImproper);
-    CheckLetterExpressed(problem, expression);
+        return ErrImproper;
+    return LetterExpressedCode(problem, expression);
 }
 
-void CheckAvaldaFinal(const TProblem& problem, TAvaldis& expression)
+int32_t AvaldaFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (!AvaldaSolvedAtOnce(problem, expression))
-        CheckExpressWork(problem, expression, true);
+    return AvaldaSolvedAtOnce(problem, expression) ? -1 : ExpressWorkCode(problem, expression, true);
 }
 
 // Type 57 is solved at once when the letter is expressed and the right side
@@ -270,10 +274,9 @@ bool ParameeterSolvedAtOnce(const TProblem& problem, const TAvaldis& expression)
     return true;
 }
 
-void CheckParameeterFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ParameeterFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (!ParameeterSolvedAtOnce(problem, expression))
-        CheckExpressWork(problem, expression, false);
+    return ParameeterSolvedAtOnce(problem, expression) ? -1 : ExpressWorkCode(problem, expression, false);
 }
 
 int32_t AvaldaStrategy(const TProblem& problem, TAvaldis& expression)
@@ -337,22 +340,23 @@ bool NumberLeftLettersRight(const TProblem& problem, TAvaldis& expression)
     return !second.empty();
 }
 
-void CheckNormKujuleFinal(const TProblem& problem, TAvaldis& expression)
+int32_t NormKujuleFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 3);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 3); code != -1)
+        return code;
     if (NumberLeftLettersRight(problem, expression))
-        RaiseProblem(22);
+        return 22;
     if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
-        RaiseProblem(14);
+        return 14;
     if (Applies(problem, 22, expression))
-        RaiseProblem(15);
+        return 15;
     if (Applies(problem, 5, expression))
-        RaiseProblem(16);
+        return 16;
     if (const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression))
-        RaiseProblem(*sign == ":" ? 23 : 17);
+        return *sign == ":" ? 23 : 17;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(27);
-    CheckRuleCodes(problem, expression, {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}});
+        return 27;
+    return FirstRuleCode(problem, expression, {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}});
 }
 
 int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
@@ -375,7 +379,8 @@ const TProblemDescriptor ProblemAvaldaDescriptor = {
     .ParamTemplate = &AvaldaTemplate,
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateAvalda,
-    .CheckFinal = &CheckAvaldaFinal,
+    .CheckFinal = &RaiseFinalCode<&AvaldaFinalCode>,
+    .FinalCode = &AvaldaFinalCode,
     .Strategy = &AvaldaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -387,7 +392,8 @@ const TProblemDescriptor ProblemVorrandParameeterDescriptor = {
     .ParamTemplate = &ParameeterTemplate,
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateParameeter,
-    .CheckFinal = &CheckParameeterFinal,
+    .CheckFinal = &RaiseFinalCode<&ParameeterFinalCode>,
+    .FinalCode = &ParameeterFinalCode,
     .Strategy = &ParameeterStrategy,
     .StepSign = &NoStepSign,
 };
@@ -397,7 +403,8 @@ const TProblemDescriptor ProblemVorrandNormKujuleDescriptor = {
     .ClassName = "TProblemVorrandNormKujule",
     .AllowedRules = &NormKujuleRules,
     .ValidateTask = &ValidateNormKujule,
-    .CheckFinal = &CheckNormKujuleFinal,
+    .CheckFinal = &RaiseFinalCode<&NormKujuleFinalCode>,
+    .FinalCode = &NormKujuleFinalCode,
     .Strategy = &NormKujuleStrategy,
     .StepSign = &NoStepSign,
 };

@@ -103,16 +103,15 @@ void ValidateValueTask(const TProblem& problem, int32_t relationCode)
         RaiseProblem(0);
 }
 
-void CheckValueFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ValueFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     const std::size_t column = Column(problem);
     for (const TValueCheck& check : ValueChecks) {
         const int32_t code = check.Codes[column];
         if (code != NotDone && Applies(problem, check.Rule, expression))
-            RaiseProblem(code);
+            return code;
     }
-    if (!TProblem::IsNumberResult(expression))
-        RaiseProblem(ErrNotFinished);
+    return TProblem::IsNumberResult(expression) ? -1 : ErrNotFinished;
 }
 
 // Types 36 and 49: simplify with the rules listed, then the fractions, and
@@ -225,7 +224,8 @@ const TProblemDescriptor ProblemHulkliikmeVaartusDescriptor = {
     .ParamTemplate = &PolynomialValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePolynomialValue,
-    .CheckFinal = &CheckValueFinal,
+    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
+    .FinalCode = &ValueFinalCode,
     .Strategy = &PolynomialValueStrategy,
     .StepSign = &ValueStepSign,
 };
@@ -237,7 +237,8 @@ const TProblemDescriptor ProblemAsteVaartusDescriptor = {
     .ParamTemplate = &PowerValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePowerValue,
-    .CheckFinal = &CheckValueFinal,
+    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
+    .FinalCode = &ValueFinalCode,
     .Strategy = &PowerValueStrategy,
     .StepSign = &ValueStepSign,
 };
@@ -249,7 +250,8 @@ const TProblemDescriptor ProblemMuutujaVaartusDescriptor = {
     .ParamTemplate = &ExpressionValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidateExpressionValue,
-    .CheckFinal = &CheckValueFinal,
+    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
+    .FinalCode = &ValueFinalCode,
     .Strategy = &SubstituteFirstStrategy,
     .StepSign = &ValueStepSign,
 };

@@ -71,47 +71,50 @@ bool IsZeroProduct(const TProblem& problem, const TAvaldis& side)
     return SimplifiesToZero(side, &problem);
 }
 
-void CheckLinearFinal(const TProblem& problem, TAvaldis& expression)
+// The code the final check raises, -1 when the expression is final.
+int32_t LinearFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (expression.Is<TVorrand>()) {
         if (TRule::IsNumber(expression.GetRightSide()) && IsZeroProduct(problem, *expression.GetLeftSide()))
-            return;
+            return -1;
         if (IsNumericFinalForm(expression))
-            return;
+            return -1;
     }
-    CheckIdentityGroup(problem, expression, IdentityBase);
+    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+        return code;
     if (NumberLeftVariableRight(problem, expression))
-        RaiseProblem(ErrVariableRight);
+        return ErrVariableRight;
     if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
-        RaiseProblem(ErrBrackets);
+        return ErrBrackets;
     if (Applies(problem, 22, expression))
-        RaiseProblem(ErrMinusFront);
+        return ErrMinusFront;
     if (Applies(problem, 5, expression))
-        RaiseProblem(ErrMultiplyNumbers);
+        return ErrMultiplyNumbers;
     const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
     const bool fractions = FractionTermCount(expression) >= 1;
     if (sign && fractions)
-        RaiseProblem(*sign == ":" ? ErrDivide : ErrFractions);
+        return *sign == ":" ? ErrDivide : ErrFractions;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(ErrMixedBlocks);
+        return ErrMixedBlocks;
     if (Applies(problem, 3, expression))
-        RaiseProblem(ErrBorrow);
+        return ErrBorrow;
     if (Applies(problem, 6, expression))
-        RaiseProblem(ErrAddNumbers);
+        return ErrAddNumbers;
     if (Applies(problem, 1, expression))
-        RaiseProblem(ErrCollect);
+        return ErrCollect;
     if (Applies(problem, 23, expression))
-        RaiseProblem(ErrWrongSide);
+        return ErrWrongSide;
     if (sign)
-        RaiseProblem(ErrDivide);
+        return ErrDivide;
     if (ReduceOpen(problem, expression))
-        RaiseProblem(ErrReduce);
+        return ErrReduce;
     if (ExpandOpen(problem, expression))
-        RaiseProblem(ErrExpand);
+        return ErrExpand;
     if (Applies(problem, 4, expression))
-        RaiseProblem(ErrImproper);
+        return ErrImproper;
     if (!IsVariableEqualsNumber(expression) && !IsNumberRelation(expression))
-        RaiseProblem(ErrUnsolvable);
+        return ErrUnsolvable;
+    return -1;
 }
 
 int32_t LinearStrategy(const TProblem& problem, TAvaldis& expression)
@@ -229,7 +232,8 @@ const TProblemDescriptor ProblemLahendaVorrandDescriptor = {
     .ClassName = "TProblemLahendaVorrand",
     .AllowedRules = &LinearRules,
     .ValidateTask = &ValidateEquation,
-    .CheckFinal = &CheckLinearFinal,
+    .CheckFinal = &RaiseFinalCode<&LinearFinalCode>,
+    .FinalCode = &LinearFinalCode,
     .Strategy = &LinearStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeAnswerWindowProblem<EquationAnswerKind>,
@@ -240,7 +244,8 @@ const TProblemDescriptor ProblemVorratusLahendaDescriptor = {
     .ClassName = "TProblemVorratusLahenda",
     .AllowedRules = &LinearRules,
     .ValidateTask = &ValidateInequality,
-    .CheckFinal = &CheckLinearFinal,
+    .CheckFinal = &RaiseFinalCode<&LinearFinalCode>,
+    .FinalCode = &LinearFinalCode,
     .Strategy = &LinearStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeAnswerWindowProblem<InequalityAnswerKind>,

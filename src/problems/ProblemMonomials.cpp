@@ -39,12 +39,20 @@ void ValidateYkslYkslJag(const TProblem& problem)
 }
 
 // Types 22 and 23: the monomials are multiplied before anything else is asked.
-void CheckYkslYksl(const TProblem& problem, TAvaldis& expression)
+int32_t YkslYkslCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{2, 7}}, expression, &problem);
-    CheckIdentityGroup(8, expression, &problem);
-    RaiseFirstApplying({{16, 2}, {3, 20}, {6, 3}, {1, 4}, {7, 5}, {4, 6}}, expression, &problem);
-    RequireMonomialOrSum(expression, 19);
+    if (const int32_t code = FirstApplyingCode({{2, 7}}, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = IdentityGroupCode(8, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{16, 2}, {3, 20}, {6, 3}, {1, 4}, {7, 5}, {4, 6}},
+            expression, &problem);
+        code != -1)
+        return code;
+    if (!TProblem::IsMonomialOrSum(expression))
+        return 19;
+    return -1;
 }
 
 int32_t NextYkslYksl(const TProblem& problem, TAvaldis& expression)
@@ -58,12 +66,18 @@ void ValidateYkslAstend(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckYkslAstend(const TProblem& problem, TAvaldis& expression)
+int32_t YkslAstendCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(7, expression, &problem);
-    RaiseFirstApplying({{52, 21}, {8, 19}, {16, 1}, {2, 6}, {3, 20}, {6, 2}, {1, 3}, {7, 4}, {4, 5}}, expression,
-                       &problem);
-    RequireMonomialOrSum(expression, 18);
+    if (const int32_t code = IdentityGroupCode(7, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{52, 21}, {8, 19}, {16, 1}, {2, 6}, {3, 20}, {6, 2}, {1, 3}, {7, 4}, {4, 5}},
+            expression, &problem);
+        code != -1)
+        return code;
+    if (!TProblem::IsMonomialOrSum(expression))
+        return 18;
+    return -1;
 }
 
 int32_t NextYkslAstend(const TProblem& problem, TAvaldis& expression)
@@ -78,7 +92,8 @@ const TProblemDescriptor ProblemYkslYkslKorrutDescriptor = {
     .ClassName = "TProblemYkslYkslKorrut",
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslKorrut,
-    .CheckFinal = &CheckYkslYksl,
+    .CheckFinal = &RaiseFinalCode<&YkslYkslCode>,
+    .FinalCode = &YkslYkslCode,
     .Strategy = &NextYkslYksl,
 };
 
@@ -87,7 +102,8 @@ const TProblemDescriptor ProblemYkslYkslJagDescriptor = {
     .ClassName = "TProblemYkslYkslJag",
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslJag,
-    .CheckFinal = &CheckYkslYksl,
+    .CheckFinal = &RaiseFinalCode<&YkslYkslCode>,
+    .FinalCode = &YkslYkslCode,
     .Strategy = &NextYkslYksl,
 };
 
@@ -96,7 +112,8 @@ const TProblemDescriptor ProblemYkslAstendDescriptor = {
     .ClassName = "TProblemYkslAstend",
     .AllowedRules = &YkslAstendRules,
     .ValidateTask = &ValidateYkslAstend,
-    .CheckFinal = &CheckYkslAstend,
+    .CheckFinal = &RaiseFinalCode<&YkslAstendCode>,
+    .FinalCode = &YkslAstendCode,
     .Strategy = &NextYkslAstend,
 };
 

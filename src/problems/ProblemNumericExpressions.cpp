@@ -66,9 +66,9 @@ void ValidateKymnendlahend(const TProblem& problem)
     (void)task->Evaluate();  // a value that cannot be computed refuses the task
 }
 
-void CheckKymnendlahend(const TProblem& problem, TAvaldis& expression)
+int32_t KymnendlahendCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{18, 1}, {19, 2}}, expression, &problem);
+    return FirstApplyingCode({{18, 1}, {19, 2}}, expression, &problem);
 }
 
 int32_t NextKymnendlahend(const TProblem& problem, TAvaldis& expression)
@@ -97,9 +97,9 @@ void ValidateMaaraTJ(const TProblem& problem)
     }
 }
 
-void CheckMaaraTJ(const TProblem& problem, TAvaldis& expression)
+int32_t MaaraTJCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{OrderOfOperationsRule, 1}}, expression, &problem);
+    return FirstApplyingCode({{OrderOfOperationsRule, 1}}, expression, &problem);
 }
 
 int32_t NextMaaraTJ(const TProblem& /*problem*/, TAvaldis& /*expression*/)
@@ -294,9 +294,9 @@ void ValidateArvuta(const TProblem& problem)
     Require(IsNumberExpression(*problem.Avaldis), 0);
 }
 
-void CheckArvuta(const TProblem& problem, TAvaldis& expression)
+int32_t ArvutaCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying(
+    return FirstApplyingCode(
         {{16, 1}, {21, 2}, {3, 3}, {11, 11}, {7, 5}, {5, 10}, {6, 4}, {22, 6}, {4, 7}, {45, 8}, {41, 9}}, expression,
         &problem);
 }
@@ -330,7 +330,8 @@ const TProblemDescriptor ProblemKymnendlahendDescriptor = {
     .ParamTemplate = &KymnendlahendTemplate,
     .ParseParameters = &ParseKymnendlahendParameters,
     .ValidateTask = &ValidateKymnendlahend,
-    .CheckFinal = &CheckKymnendlahend,
+    .CheckFinal = &RaiseFinalCode<&KymnendlahendCode>,
+    .FinalCode = &KymnendlahendCode,
     .Strategy = &NextKymnendlahend,
     .StepSign = &NoSign,
 };
@@ -340,7 +341,8 @@ const TProblemDescriptor ProblemMaaraTJDescriptor = {
     .ClassName = "TProblemMaaraTJ",
     .AllowedRules = &MaaraTJRules,
     .ValidateTask = &ValidateMaaraTJ,
-    .CheckFinal = &CheckMaaraTJ,
+    .CheckFinal = &RaiseFinalCode<&MaaraTJCode>,
+    .FinalCode = &MaaraTJCode,
     .Strategy = &NextMaaraTJ,
     .StepSign = &NoSign,
     .Create = &MakeMaaraTJ,
@@ -369,7 +371,8 @@ const TProblemDescriptor ProblemArvutaDescriptor = {
     .ClassName = "TProblemArvuta",
     .AllowedRules = &ArvutaRules,
     .ValidateTask = &ValidateArvuta,
-    .CheckFinal = &CheckArvuta,
+    .CheckFinal = &RaiseFinalCode<&ArvutaCode>,
+    .FinalCode = &ArvutaCode,
     .Strategy = &NextArvuta,
 };
 

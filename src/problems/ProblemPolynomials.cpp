@@ -54,10 +54,16 @@ void ValidateAvaSuludKoonda(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckAvaSuludKoonda(const TProblem& problem, TAvaldis& expression)
+int32_t AvaSuludKoondaCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(7, expression, &problem);
-    RaiseFirstApplying({{37, 1}, {16, 1}, {5, 6}, {3, 18}, {6, 3}, {1, 2}, {7, 4}, {4, 5}}, expression, &problem);
+    if (const int32_t code = IdentityGroupCode(7, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{37, 1}, {16, 1}, {5, 6}, {3, 18}, {6, 3}, {1, 2}, {7, 4}, {4, 5}},
+            expression, &problem);
+        code != -1)
+        return code;
+    return -1;
 }
 
 int32_t NextAvaSuludKoonda(const TProblem& problem, TAvaldis& expression)
@@ -90,11 +96,18 @@ void ValidateHulkliigeLL(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckHulkliigeLL(const TProblem& problem, TAvaldis& expression)
+int32_t HulkliigeLLCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(6, expression, &problem);
-    RaiseFirstApplying({{16, 1}, {3, 18}, {6, 2}, {1, 3}, {7, 4}, {4, 5}}, expression, &problem);
-    RequireMonomialOrSum(expression, 17);
+    if (const int32_t code = IdentityGroupCode(6, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{16, 1}, {3, 18}, {6, 2}, {1, 3}, {7, 4}, {4, 5}},
+            expression, &problem);
+        code != -1)
+        return code;
+    if (!TProblem::IsMonomialOrSum(expression))
+        return 17;
+    return -1;
 }
 
 int32_t NextHulkliigeLL(const TProblem& problem, TAvaldis& expression)
@@ -106,21 +119,25 @@ int32_t NextHulkliigeLL(const TProblem& problem, TAvaldis& expression)
 
 // The checks after the product rules, shared by types 13 to 16 with the codes
 // of types 13 to 15 (number rules 5, 52, 8 and 3 number apart in type 16).
-void CheckProductTail(const TProblem& problem, TAvaldis& expression, bool formulas)
+int32_t ProductTailCode(const TProblem& problem, TAvaldis& expression, bool formulas)
 {
-    RaiseFirstApplying({{24, 2},
-                        {16, 3},
-                        {5, formulas ? 28 : 24},
-                        {2, 8},
-                        {52, formulas ? 27 : 23},
-                        {8, formulas ? 26 : 22},
-                        {3, formulas ? 25 : 21},
-                        {6, 4},
-                        {1, 5},
-                        {7, 6},
-                        {4, 7}},
-                       expression, &problem);
-    RequireMonomialOrSum(expression, 20);
+    const int32_t code = FirstApplyingCode({{24, 2},
+                                            {16, 3},
+                                            {5, formulas ? 28 : 24},
+                                            {2, 8},
+                                            {52, formulas ? 27 : 23},
+                                            {8, formulas ? 26 : 22},
+                                            {3, formulas ? 25 : 21},
+                                            {6, 4},
+                                            {1, 5},
+                                            {7, 6},
+                                            {4, 7}},
+                                           expression, &problem);
+    if (code != -1)
+        return code;
+    if (!TProblem::IsMonomialOrSum(expression))
+        return 20;
+    return -1;
 }
 
 void ValidateHulkYkslKorrut(const TProblem& problem)
@@ -142,10 +159,13 @@ void ValidateHulkYkslJag(const TProblem& problem)
         throw EProblemException(1);
 }
 
-void CheckHulkYksl(const TProblem& problem, TAvaldis& expression)
+int32_t HulkYkslCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(9, expression, &problem);
-    CheckProductTail(problem, expression, false);
+    if (const int32_t code = IdentityGroupCode(9, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = ProductTailCode(problem, expression, false); code != -1)
+        return code;
+    return -1;
 }
 
 int32_t NextHulkYksl(const TProblem& problem, TAvaldis& expression)
@@ -159,11 +179,15 @@ void ValidateHulkHulkKorrut(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckHulkHulkKorrut(const TProblem& problem, TAvaldis& expression)
+int32_t HulkHulkKorrutCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(9, expression, &problem);
-    RaiseFirstApplying({{26, 1}}, expression, &problem);
-    CheckProductTail(problem, expression, false);
+    if (const int32_t code = IdentityGroupCode(9, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode({{26, 1}}, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = ProductTailCode(problem, expression, false); code != -1)
+        return code;
+    return -1;
 }
 
 int32_t NextHulkHulkKorrut(const TProblem& problem, TAvaldis& expression)
@@ -177,11 +201,18 @@ void ValidateHulkHulkReeglid(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckHulkHulkReeglid(const TProblem& problem, TAvaldis& expression)
+int32_t HulkHulkReeglidCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(9, expression, &problem);
-    RaiseFirstApplying({{28, 21}, {29, 22}, {31, 23}, {32, 24}, {26, 1}}, expression, &problem);
-    CheckProductTail(problem, expression, true);
+    if (const int32_t code = IdentityGroupCode(9, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{28, 21}, {29, 22}, {31, 23}, {32, 24}, {26, 1}},
+            expression, &problem);
+        code != -1)
+        return code;
+    if (const int32_t code = ProductTailCode(problem, expression, true); code != -1)
+        return code;
+    return -1;
 }
 
 int32_t NextHulkHulkReeglid(const TProblem& problem, TAvaldis& expression)
@@ -198,11 +229,13 @@ void ValidateTooSulgudeEtte(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckTooSulgudeEtte(const TProblem& problem, TAvaldis& expression)
+int32_t TooSulgudeEtteCode(const TProblem& problem, TAvaldis& expression)
 {
-    RaiseFirstApplying({{53, 1}, {5, 5}, {2, 2}, {16, 4}}, expression, &problem);
+    if (const int32_t code = FirstApplyingCode({{53, 1}, {5, 5}, {2, 2}, {16, 4}}, expression, &problem); code != -1)
+        return code;
     if (!expression.Is<TKorJag>())
-        throw EProblemException(3);
+        return 3;
+    return -1;
 }
 
 int32_t NextTooSulgudeEtte(const TProblem& problem, TAvaldis& expression)
@@ -226,11 +259,18 @@ void ValidateCollectTerms(const TProblem& problem)
         throw EProblemException(0);
 }
 
-void CheckCollectedTerms(const TProblem& problem, TAvaldis& expression)
+int32_t CollectedTermsCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(5, expression, &problem);
-    RaiseFirstApplying({{3, 17}, {6, 4}, {1, 1}, {16, 18}, {7, 2}, {4, 3}}, expression, &problem);
-    RequireMonomialOrSum(expression, 16);
+    if (const int32_t code = IdentityGroupCode(5, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = FirstApplyingCode(
+            {{3, 17}, {6, 4}, {1, 1}, {16, 18}, {7, 2}, {4, 3}},
+            expression, &problem);
+        code != -1)
+        return code;
+    if (!TProblem::IsMonomialOrSum(expression))
+        return 16;
+    return -1;
 }
 
 int32_t NextCollectTermsRule(const TProblem& problem, TAvaldis& expression)
@@ -243,7 +283,8 @@ const TProblemDescriptor ProblemKoondaDescriptor = {
     .ClassName = "TProblemKoonda",
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
-    .CheckFinal = &CheckCollectedTerms,
+    .CheckFinal = &RaiseFinalCode<&CollectedTermsCode>,
+    .FinalCode = &CollectedTermsCode,
     .Strategy = &NextCollectTermsRule,
 };
 
@@ -252,7 +293,8 @@ const TProblemDescriptor ProblemAvaSuludKoondaDescriptor = {
     .ClassName = "TProblemAvaSuludKoonda",
     .AllowedRules = &AvaSuludKoondaRules,
     .ValidateTask = &ValidateAvaSuludKoonda,
-    .CheckFinal = &CheckAvaSuludKoonda,
+    .CheckFinal = &RaiseFinalCode<&AvaSuludKoondaCode>,
+    .FinalCode = &AvaSuludKoondaCode,
     .Strategy = &NextAvaSuludKoonda,
     .Create = &MakeAvaSuludKoonda,
 };
@@ -262,7 +304,8 @@ const TProblemDescriptor ProblemHulkliigeLLDescriptor = {
     .ClassName = "TProblemHulkliigeLL",
     .AllowedRules = &HulkliigeLLRules,
     .ValidateTask = &ValidateHulkliigeLL,
-    .CheckFinal = &CheckHulkliigeLL,
+    .CheckFinal = &RaiseFinalCode<&HulkliigeLLCode>,
+    .FinalCode = &HulkliigeLLCode,
     .Strategy = &NextHulkliigeLL,
 };
 
@@ -271,7 +314,8 @@ const TProblemDescriptor ProblemHulkYkslKorrutDescriptor = {
     .ClassName = "TProblemHulkYkslKorrut",
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslKorrut,
-    .CheckFinal = &CheckHulkYksl,
+    .CheckFinal = &RaiseFinalCode<&HulkYkslCode>,
+    .FinalCode = &HulkYkslCode,
     .Strategy = &NextHulkYksl,
 };
 
@@ -280,7 +324,8 @@ const TProblemDescriptor ProblemHulkYkslJagDescriptor = {
     .ClassName = "TProblemHulkYkslJag",
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslJag,
-    .CheckFinal = &CheckHulkYksl,
+    .CheckFinal = &RaiseFinalCode<&HulkYkslCode>,
+    .FinalCode = &HulkYkslCode,
     .Strategy = &NextHulkYksl,
 };
 
@@ -289,7 +334,8 @@ const TProblemDescriptor ProblemHulkHulkKorrutDescriptor = {
     .ClassName = "TProblemHulkHulkKorrut",
     .AllowedRules = &HulkHulkKorrutRules,
     .ValidateTask = &ValidateHulkHulkKorrut,
-    .CheckFinal = &CheckHulkHulkKorrut,
+    .CheckFinal = &RaiseFinalCode<&HulkHulkKorrutCode>,
+    .FinalCode = &HulkHulkKorrutCode,
     .Strategy = &NextHulkHulkKorrut,
 };
 
@@ -298,7 +344,8 @@ const TProblemDescriptor ProblemHulkHulkReeglidDescriptor = {
     .ClassName = "TProblemHulkHulkReeglid",
     .AllowedRules = &HulkHulkReeglidRules,
     .ValidateTask = &ValidateHulkHulkReeglid,
-    .CheckFinal = &CheckHulkHulkReeglid,
+    .CheckFinal = &RaiseFinalCode<&HulkHulkReeglidCode>,
+    .FinalCode = &HulkHulkReeglidCode,
     .Strategy = &NextHulkHulkReeglid,
 };
 
@@ -307,7 +354,8 @@ const TProblemDescriptor ProblemTooSulgudeEtteDescriptor = {
     .ClassName = "TProblemTooSulgudeEtte",
     .AllowedRules = &TooSulgudeEtteRules,
     .ValidateTask = &ValidateTooSulgudeEtte,
-    .CheckFinal = &CheckTooSulgudeEtte,
+    .CheckFinal = &RaiseFinalCode<&TooSulgudeEtteCode>,
+    .FinalCode = &TooSulgudeEtteCode,
     .Strategy = &NextTooSulgudeEtte,
 };
 

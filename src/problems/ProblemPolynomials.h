@@ -22,11 +22,11 @@ extern const TProblemDescriptor ProblemTooSulgudeEtteDescriptor;
 // message tables number alike): the task is a sum of monomials with like
 // terms (code 0); the final check runs the identity group from code 5, then
 // rules 3 (17), 6 (4), 1 (1), 16 (18), 7 (2), 4 (3) and the form of one
-// monomial or a sum of them (16); the strategy tries the power identities,
-// the fraction rules, then rule 16.
+// monomial or a sum of them (16), given as the code it raises (-1: final);
+// the strategy tries the power identities, the fraction rules, then rule 16.
 TIntegers CollectTermsRules();
 void ValidateCollectTerms(const TProblem& problem);
-void CheckCollectedTerms(const TProblem& problem, TAvaldis& expression);
+int32_t CollectedTermsCode(const TProblem& problem, TAvaldis& expression);
 int32_t NextCollectTermsRule(const TProblem& problem, TAvaldis& expression);
 
 }  // namespace kolvik

@@ -71,26 +71,35 @@ void ValidateAsteJag(const TProblem& problem)
 
 // The same-base rule comes first of all, then the identity group from
 // identityBase; the rest of the codes lie one above those of type 52 in
-// type 51.
-void CheckSameBase(const TProblem& problem, TAvaldis& expression, int32_t sameBaseCode, int32_t identityBase,
-                   int32_t shift)
+// type 51. The code of the final check, -1 when final.
+int32_t SameBaseCode(const TProblem& problem, TAvaldis& expression, int32_t sameBaseCode, int32_t identityBase,
+                     int32_t shift)
 {
-    RaiseFirstApplying({{SameBaseRule, sameBaseCode}}, expression, &problem);
-    CheckIdentityGroup(identityBase, expression, &problem);
-    RaiseFirstApplying({{16, 1 + shift}, {2, 6 + shift}, {3, 20 + shift}, {6, 2 + shift}, {1, 3 + shift},
-                        {7, 4 + shift}, {4, 5 + shift}},
-                       expression, &problem);
-    Require(TProblem::IsPowerResult(expression), 18 + shift);
+    if (const int32_t code = FirstApplyingCode({{SameBaseRule, sameBaseCode}}, expression, &problem); code != -1)
+        return code;
+    if (const int32_t code = IdentityGroupCode(identityBase, expression, &problem); code != -1)
+        return code;
+    const int32_t code = FirstApplyingCode({{16, 1 + shift},
+                                            {2, 6 + shift},
+                                            {3, 20 + shift},
+                                            {6, 2 + shift},
+                                            {1, 3 + shift},
+                                            {7, 4 + shift},
+                                            {4, 5 + shift}},
+                                           expression, &problem);
+    if (code != -1)
+        return code;
+    return TProblem::IsPowerResult(expression) ? -1 : 18 + shift;
 }
 
-void CheckAsteKorrut(const TProblem& problem, TAvaldis& expression)
+int32_t AsteKorrutCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckSameBase(problem, expression, 22, 8, 1);
+    return SameBaseCode(problem, expression, 22, 8, 1);
 }
 
-void CheckAsteJag(const TProblem& problem, TAvaldis& expression)
+int32_t AsteJagCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckSameBase(problem, expression, 21, 7, 0);
+    return SameBaseCode(problem, expression, 21, 7, 0);
 }
 
 int32_t NextSameBase(const TProblem& problem, TAvaldis& expression)
@@ -122,35 +131,37 @@ void ValidateAsteAste(const TProblem& problem)
 }
 
 // The three share their codes but that of rule 22; no final-form check.
-void CheckRaisedPower(const TProblem& problem, TAvaldis& expression, int32_t minusCode)
+// The code of the final check, -1 when final.
+int32_t RaisedPowerCode(const TProblem& problem, TAvaldis& expression, int32_t minusCode)
 {
-    CheckIdentityGroup(6, expression, &problem);
-    RaiseFirstApplying({{RaisePowerRule, 20},
-                        {SameBaseRule, 19},
-                        {16, 0},
-                        {2, 5},
-                        {3, 18},
-                        {6, 1},
-                        {1, 2},
-                        {7, 3},
-                        {4, 4},
-                        {22, minusCode}},
-                       expression, &problem);
+    if (const int32_t code = IdentityGroupCode(6, expression, &problem); code != -1)
+        return code;
+    return FirstApplyingCode({{RaisePowerRule, 20},
+                              {SameBaseRule, 19},
+                              {16, 0},
+                              {2, 5},
+                              {3, 18},
+                              {6, 1},
+                              {1, 2},
+                              {7, 3},
+                              {4, 4},
+                              {22, minusCode}},
+                             expression, &problem);
 }
 
-void CheckKorrutAste(const TProblem& problem, TAvaldis& expression)
+int32_t KorrutAsteCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckRaisedPower(problem, expression, 25);
+    return RaisedPowerCode(problem, expression, 25);
 }
 
-void CheckJagAste(const TProblem& problem, TAvaldis& expression)
+int32_t JagAsteCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckRaisedPower(problem, expression, 24);
+    return RaisedPowerCode(problem, expression, 24);
 }
 
-void CheckAsteAste(const TProblem& problem, TAvaldis& expression)
+int32_t AsteAsteCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckRaisedPower(problem, expression, 23);
+    return RaisedPowerCode(problem, expression, 23);
 }
 
 int32_t NextRaisedPower(const TProblem& problem, TAvaldis& expression)
@@ -166,7 +177,8 @@ const TProblemDescriptor ProblemAsteKorrutDescriptor = {
     .ClassName = "TProblemAsteKorrut",
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteKorrut,
-    .CheckFinal = &CheckAsteKorrut,
+    .CheckFinal = &RaiseFinalCode<&AsteKorrutCode>,
+    .FinalCode = &AsteKorrutCode,
     .Strategy = &NextSameBase,
 };
 
@@ -175,7 +187,8 @@ const TProblemDescriptor ProblemAsteJagDescriptor = {
     .ClassName = "TProblemAsteJag",
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteJag,
-    .CheckFinal = &CheckAsteJag,
+    .CheckFinal = &RaiseFinalCode<&AsteJagCode>,
+    .FinalCode = &AsteJagCode,
     .Strategy = &NextSameBase,
 };
 
@@ -184,7 +197,8 @@ const TProblemDescriptor ProblemKorrutAsteDescriptor = {
     .ClassName = "TProblemKorrutAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateKorrutAste,
-    .CheckFinal = &CheckKorrutAste,
+    .CheckFinal = &RaiseFinalCode<&KorrutAsteCode>,
+    .FinalCode = &KorrutAsteCode,
     .Strategy = &NextRaisedPower,
 };
 
@@ -193,7 +207,8 @@ const TProblemDescriptor ProblemJagAsteDescriptor = {
     .ClassName = "TProblemJagAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateJagAste,
-    .CheckFinal = &CheckJagAste,
+    .CheckFinal = &RaiseFinalCode<&JagAsteCode>,
+    .FinalCode = &JagAsteCode,
     .Strategy = &NextRaisedPower,
 };
 
@@ -202,7 +217,8 @@ const TProblemDescriptor ProblemAsteAsteDescriptor = {
     .ClassName = "TProblemAsteAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateAsteAste,
-    .CheckFinal = &CheckAsteAste,
+    .CheckFinal = &RaiseFinalCode<&AsteAsteCode>,
+    .FinalCode = &AsteAsteCode,
     .Strategy = &NextRaisedPower,
 };
 

@@ -6,6 +6,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
@@ -89,20 +90,36 @@ int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> co
     return -1;
 }
 
-void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+int32_t FirstRuleCode(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
 {
     for (const TRuleCode& check : checks) {
         if (Applies(problem, check.Rule, expression))
-            RaiseProblem(check.Code);
+            return check.Code;
     }
+    return -1;
+}
+
+void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
+{
+    const int32_t code = FirstRuleCode(problem, expression, checks);
+    if (code != -1)
+        RaiseProblem(code);
+}
+
+int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
+{
+    for (int i = 0; i < count && i < 11; ++i) {
+        if (Applies(problem, IdentityGroupRules[i], expression))
+            return baseCode + i;
+    }
+    return -1;
 }
 
 void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
 {
-    for (int i = 0; i < count && i < 11; ++i) {
-        if (Applies(problem, IdentityGroupRules[i], expression))
-            RaiseProblem(baseCode + i);
-    }
+    const int32_t code = IdentityGroupCode(problem, expression, baseCode, count);
+    if (code != -1)
+        RaiseProblem(code);
 }
 
 TIntegers WithIdentityButtons(TIntegers head, int count)
@@ -115,12 +132,19 @@ TIntegers WithIdentityButtons(TIntegers head, int count)
 
 std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression)
 {
+    // The final check and the strategy of a step both ask.
+    constexpr auto fact = TRuleSearchMemo::TTextFact::BothSidesSign;
+    if (std::optional<std::optional<std::string>> known = TRuleSearchMemo::FindText(&problem, expression, fact))
+        return std::move(*known);
+    std::optional<std::string> sign;
     std::unique_ptr<TRule> rule = CreateRuleByCode(BothSidesRule, &problem);
     std::unique_ptr<TRuleObject> object;
-    if (!rule || !rule->MakeDefaultParam(expression, InputModeVaba, object) || !object)
-        return std::nullopt;
-    const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
-    return param != nullptr ? param->OperationSign() : std::string();
+    if (rule && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
+        const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
+        sign = param != nullptr ? param->OperationSign() : std::string();
+    }
+    TRuleSearchMemo::StoreText(&problem, expression, fact, sign);
+    return sign;
 }
 
 std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)
@@ -233,37 +257,61 @@ int32_t ClearFractionsStrategy(const TProblem& problem, TAvaldis& expression)
     return 33;
 }
 
+namespace {
+
+// The answer of the step's memo, else the question's answer, which the memo
+// then keeps.
+template <class F>
+bool RememberedFact(const TProblem& problem, const TAvaldis& expression, TRuleSearchMemo::TFact fact, F&& answer)
+{
+    if (const std::optional<bool> known = TRuleSearchMemo::FindFact(&problem, expression, fact))
+        return *known;
+    const bool holds = answer();
+    TRuleSearchMemo::StoreFact(&problem, expression, fact, holds);
+    return holds;
+}
+
+}  // namespace
+
 bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && SameSide(*expression.GetLeftSide(), *task.GetLeftSide(), problem)
-           && SameSide(*expression.GetRightSide(), *task.GetRightSide(), problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesUnchanged, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && SameSide(*expression.GetLeftSide(), *task.GetLeftSide(), problem)
+               && SameSide(*expression.GetRightSide(), *task.GetRightSide(), problem);
+    });
 }
 
 bool SidesSwapped(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && SameSide(*expression.GetLeftSide(), *task.GetRightSide(), problem)
-           && SameSide(*expression.GetRightSide(), *task.GetLeftSide(), problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesSwapped, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && SameSide(*expression.GetLeftSide(), *task.GetRightSide(), problem)
+               && SameSide(*expression.GetRightSide(), *task.GetLeftSide(), problem);
+    });
 }
 
 bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    return expression.Is<TVorrand>() && task.Is<TVorrand>()
-           && ExpressionsOpposite(*expression.GetLeftSide(), *task.GetRightSide(), &problem)
-           && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
+    return RememberedFact(problem, expression, TRuleSearchMemo::TFact::SidesSwappedOpposite, [&] {
+        const TAvaldis& task = *problem.Avaldis;
+        return expression.Is<TVorrand>() && task.Is<TVorrand>()
+               && ExpressionsOpposite(*expression.GetLeftSide(), *task.GetRightSide(), &problem)
+               && ExpressionsOpposite(*expression.GetRightSide(), *task.GetLeftSide(), &problem);
+    });
 }
 
-void CheckExchangedFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 3);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 3); code != -1)
+        return code;
     if (SidesSwappedOpposite(problem, expression))
-        RaiseProblem(2);
+        return 2;
     if (!SidesSwapped(problem, expression))
-        RaiseProblem(1);
+        return 1;
+    return -1;
 }
 
 int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression)
@@ -307,15 +355,17 @@ void ValidateClearFractionsTask(const TProblem& problem, bool inequality)
         RaiseProblem(13);
 }
 
-void CheckClearedFinal(const TProblem& problem, TAvaldis& expression)
+int32_t ClearedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, 2);
+    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+        return code;
     if (Applies(problem, 5, expression))
-        RaiseProblem(14);
+        return 14;
     if (BothSidesDefaultSign(problem, expression))
-        RaiseProblem(1);
+        return 1;
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(15);
+        return 15;
+    return -1;
 }
 
 std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text)

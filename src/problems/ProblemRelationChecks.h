@@ -34,11 +34,15 @@ struct TRuleCode {
 };
 // The first rule of the list that applies raises its code.
 void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
+// The code CheckRuleCodes raises, -1 when no rule of the list applies.
+int32_t FirstRuleCode(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
 
 // The identity check: the first rule of the identity group that applies
 // raises baseCode plus its position. `count` limits the group to its first
 // rules (7: without the power identities).
 void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
+// The code CheckIdentityGroup raises, -1 when no rule of the group applies.
+int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
 
 // The list followed by a gap and the identity group (the rule buttons of the
 // equation types); `count` as above.
@@ -93,8 +97,9 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 // The final check and strategy of the exchange-the-sides types (3, 29):
 // solved when the sides are exactly exchanged; the identity codes from 3,
 // 2 for sides exchanged with their signs changed (rule 33 repairs it), 1
-// otherwise (rule 30, or rule 23 once terms were moved).
-void CheckExchangedFinal(const TProblem& problem, TAvaldis& expression);
+// otherwise (rule 30, or rule 23 once terms were moved). The final check is
+// given as the code it raises, -1 when final (RaiseFinalCode raises it).
+int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression);
 int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression);
 
 // The strategy of the divide-both-sides types (10, 31): the identity rules,
@@ -111,8 +116,9 @@ bool IsFalseNumericTask(const TAvaldis& task);
 // 20) has no factor to clear with, 13 for a false numeric task.
 void ValidateClearFractionsTask(const TProblem& problem, bool inequality);
 // Their final check: the identity codes from 2, 14 while rule 5 applies, 1
-// while rule 33 has a factor, 15 while mixed numbers stand in its way.
-void CheckClearedFinal(const TProblem& problem, TAvaldis& expression);
+// while rule 33 has a factor, 15 while mixed numbers stand in its way; -1
+// when final.
+int32_t ClearedFinalCode(const TProblem& problem, TAvaldis& expression);
 
 // The tree of a task parameter; nullptr when it fails to parse in any way.
 std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text);

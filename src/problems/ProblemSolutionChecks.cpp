@@ -22,30 +22,35 @@ struct TComputeCodes {
 constexpr TComputeCodes SubstitutedCodes = {15, 7, 10, 6, 13, 14, 3, 2, 4, 28, 5, 1, 27};
 constexpr TComputeCodes NumericCodes = {12, -1, 7, 6, 10, 11, 3, 2, 4, 24, 5, 1, 23};
 
-void CheckComputed(const TProblem& problem, TAvaldis& expression, const TComputeCodes& codes)
+// The code of the final check of the computing types, -1 when final.
+int32_t ComputedFinalCode(const TProblem& problem, TAvaldis& expression, const TComputeCodes& codes)
 {
     if (IsNumericFinalForm(expression))
-        return;
-    CheckIdentityGroup(problem, expression, codes.IdentityBase);
+        return -1;
+    if (const int32_t code = IdentityGroupCode(problem, expression, codes.IdentityBase); code != -1)
+        return code;
     if (codes.NotSubstituted >= 0 && Applies(problem, 36, expression))
-        RaiseProblem(codes.NotSubstituted);
-    CheckRuleCodes(problem, expression,
-                   {{52, codes.Powers},
-                    {5, codes.MultiplyNumbers},
-                    {22, codes.MinusFront},
-                    {3, codes.Borrow},
-                    {6, codes.AddNumbers},
-                    {1, codes.Collect}});
+        return codes.NotSubstituted;
+    if (const int32_t code = FirstRuleCode(problem, expression,
+                                           {{52, codes.Powers},
+                                            {5, codes.MultiplyNumbers},
+                                            {22, codes.MinusFront},
+                                            {3, codes.Borrow},
+                                            {6, codes.AddNumbers},
+                                            {1, codes.Collect}});
+        code != -1)
+        return code;
     if (ReduceOpen(problem, expression))
-        RaiseProblem(codes.Reduce);
+        return codes.Reduce;
     if (ExpandOpen(problem, expression))
-        RaiseProblem(codes.Expand);
+        return codes.Expand;
     if (Applies(problem, 4, expression))
-        RaiseProblem(codes.Improper);
+        return codes.Improper;
     if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
-        RaiseProblem(codes.Brackets);
+        return codes.Brackets;
     if (!IsNumberRelation(expression))
-        RaiseProblem(codes.Unsolvable);
+        return codes.Unsolvable;
+    return -1;
 }
 
 int32_t ComputeStrategy(const TProblem& problem, TAvaldis& expression, bool substitute)
@@ -62,9 +67,9 @@ int32_t ComputeStrategy(const TProblem& problem, TAvaldis& expression, bool subs
                       }});
 }
 
-void CheckSubstitutedFinal(const TProblem& problem, TAvaldis& expression)
+int32_t SubstitutedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckComputed(problem, expression, SubstitutedCodes);
+    return ComputedFinalCode(problem, expression, SubstitutedCodes);
 }
 
 int32_t SubstitutedStrategy(const TProblem& problem, TAvaldis& expression)
@@ -72,9 +77,9 @@ int32_t SubstitutedStrategy(const TProblem& problem, TAvaldis& expression)
     return ComputeStrategy(problem, expression, true);
 }
 
-void CheckNumericFinal(const TProblem& problem, TAvaldis& expression)
+int32_t NumericFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckComputed(problem, expression, NumericCodes);
+    return ComputedFinalCode(problem, expression, NumericCodes);
 }
 
 int32_t NumericStrategy(const TProblem& problem, TAvaldis& expression)
@@ -247,7 +252,8 @@ const TProblemDescriptor ProblemKontrolliLahendDescriptor = {
     .ParamTemplate = &EquationValueTemplate,
     .ParseParameters = &ParseValue,
     .ValidateTask = &ValidateEquationCheck,
-    .CheckFinal = &CheckSubstitutedFinal,
+    .CheckFinal = &RaiseFinalCode<&SubstitutedFinalCode>,
+    .FinalCode = &SubstitutedFinalCode,
     .Strategy = &SubstitutedStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeAnswerWindowProblem<SolutionAnswerKind>,
@@ -260,7 +266,8 @@ const TProblemDescriptor ProblemVorratusKontrolliLahendDescriptor = {
     .ParamTemplate = &InequalityValueTemplate,
     .ParseParameters = &ParseValue,
     .ValidateTask = &ValidateInequalityCheck,
-    .CheckFinal = &CheckSubstitutedFinal,
+    .CheckFinal = &RaiseFinalCode<&SubstitutedFinalCode>,
+    .FinalCode = &SubstitutedFinalCode,
     .Strategy = &SubstitutedStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeAnswerWindowProblem<InequalitySolutionAnswerKind>,
@@ -271,7 +278,8 @@ const TProblemDescriptor ProblemVorratusKontrolliKehtimiseDescriptor = {
     .ClassName = "TProblemVorratusKontrolliKehtimise",
     .AllowedRules = &NumericRules,
     .ValidateTask = &ValidateTruthCheck,
-    .CheckFinal = &CheckNumericFinal,
+    .CheckFinal = &RaiseFinalCode<&NumericFinalCode>,
+    .FinalCode = &NumericFinalCode,
     .Strategy = &NumericStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeAnswerWindowProblem<InequalityTruthAnswerKind>,

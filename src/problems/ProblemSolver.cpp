@@ -8,6 +8,7 @@
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
+#include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 
@@ -110,6 +111,7 @@ auto WithinWorkBound(const TProblem& problem, const TAvaldis& expression, F&& so
 int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
     return WithinWorkBound(*this, expression, [&]() -> int32_t {
+        const TEqualityMemo equalities(this);
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
@@ -134,6 +136,7 @@ std::string TProblem::ComputeAnswerText() const
     if (!Avaldis)
         return {};
     return WithinWorkBound(*this, *Avaldis, [&]() -> std::string {
+        const TEqualityMemo equalities(this);
         std::unique_ptr<TAvaldis> current = Avaldis->Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;

@@ -114,18 +114,20 @@ void ValidateAddition(const TProblem& problem)
 }
 
 // The equation test: the first equation with a default factor of rule 33
-// gives the division code for ":", the fraction code otherwise.
-void CheckEquationFactors(const TProblem& problem, TAvaldis& expression, const TSystemCodes& codes)
+// gives the division code for ":", the fraction code otherwise; -1 when none
+// has one.
+int32_t EquationFactorsCode(const TProblem& problem, TAvaldis& expression, const TSystemCodes& codes)
 {
     if (!expression.Is<TSysteem>())
-        return;
+        return -1;
     for (TAvaldis* part : expression.GetChildren()) {
         if (part == nullptr || !part->Is<TVorrand>())
             continue;
         const std::optional<std::string> sign = BothSidesParamSign(problem, *part);
         if (sign)
-            RaiseProblem(*sign == ":" ? codes.Division : codes.Fractions);
+            return *sign == ":" ? codes.Division : codes.Fractions;
     }
+    return -1;
 }
 
 bool MoveFound(const TProblem& problem, TAvaldis& expression)
@@ -147,63 +149,82 @@ bool EquationToMultiplyFound(TAvaldis& expression)
 }
 
 // Two equations "variable = number" of the same variable.
-void CheckSameVariable(const TAvaldis& expression, const TSystemCodes& codes)
+bool SameVariableTwice(const TAvaldis& expression)
 {
-    if (IsSolvedForm(expression)
-        && expression.GetChild(0)->GetLeftSide()->GetText() == expression.GetChild(1)->GetLeftSide()->GetText())
-        RaiseProblem(codes.SameVariable);
+    return IsSolvedForm(expression)
+           && expression.GetChild(0)->GetLeftSide()->GetText() == expression.GetChild(1)->GetLeftSide()->GetText();
 }
 
-// The checks after the tables of both types.
-void CheckSystemEnd(const TProblem& problem, const TAvaldis& expression, const TSystemCodes& codes, bool addition)
+// The checks after the tables of both types: their code, -1 when final.
+int32_t SystemEndCode(const TProblem& problem, const TAvaldis& expression, const TSystemCodes& codes, bool addition)
 {
-    CheckSameVariable(expression, codes);
+    if (SameVariableTwice(expression))
+        return codes.SameVariable;
     if (IsTwoEquationSystem(expression)) {
         for (const TAvaldis* part : expression.GetChildren()) {
             if (IsNumberRelation(*part))
-                RaiseProblem(codes.NoSingleSolution);
+                return codes.NoSingleSolution;
         }
     }
     if (IsSolvedForm(expression))
-        return;
+        return -1;
     if (!addition || !IsTwoEquationSystem(expression))
-        RaiseProblem(codes.Unsolvable);
+        return codes.Unsolvable;
     const std::unique_ptr<TAvaldis> sum =
         SimplifiedSum(*expression.GetChild(0)->GetLeftSide(), *expression.GetChild(1)->GetLeftSide(), &problem);
-    RaiseProblem(sum && TRule::IsNumber(sum.get()) ? codes.NoSingleSolution : codes.Unsolvable);
+    return sum && TRule::IsNumber(sum.get()) ? codes.NoSingleSolution : codes.Unsolvable;
 }
 
-void CheckSubstitutionFinal(const TProblem& problem, TAvaldis& expression)
+int32_t SubstitutionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, IdentityBase);
-    CheckRuleCodes(problem, expression, {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}});
-    if (Applies(problem, 33, expression))
-        CheckEquationFactors(problem, expression, SubstitutionCodes);
+    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+        return code;
+    if (const int32_t code = FirstRuleCode(problem, expression, {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}});
+        code != -1)
+        return code;
+    if (Applies(problem, 33, expression)) {
+        if (const int32_t code = EquationFactorsCode(problem, expression, SubstitutionCodes); code != -1)
+            return code;
+    }
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(35);
-    CheckRuleCodes(problem, expression, {{3, 22}, {6, 21}, {1, 20}});
+        return 35;
+    if (const int32_t code = FirstRuleCode(problem, expression, {{3, 22}, {6, 21}, {1, 20}}); code != -1)
+        return code;
     if (MoveFound(problem, expression))
-        RaiseProblem(23);
-    CheckRuleCodes(problem, expression, {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}});
-    CheckSystemEnd(problem, expression, SubstitutionCodes, false);
+        return 23;
+    if (const int32_t code = FirstRuleCode(problem, expression,
+                                           {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}});
+        code != -1)
+        return code;
+    return SystemEndCode(problem, expression, SubstitutionCodes, false);
 }
 
-void CheckAdditionFinal(const TProblem& problem, TAvaldis& expression)
+int32_t AdditionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    CheckIdentityGroup(problem, expression, IdentityBase);
-    CheckRuleCodes(problem, expression,
-                   {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}});
-    if (BothSidesFound(problem, expression))
-        CheckEquationFactors(problem, expression, AdditionCodes);
+    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+        return code;
+    if (const int32_t code = FirstRuleCode(
+            problem, expression,
+            {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}});
+        code != -1)
+        return code;
+    if (BothSidesFound(problem, expression)) {
+        if (const int32_t code = EquationFactorsCode(problem, expression, AdditionCodes); code != -1)
+            return code;
+    }
     if (MixedBlocksBothSides(problem, expression))
-        RaiseProblem(34);
-    CheckRuleCodes(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
+        return 34;
+    if (const int32_t code =
+            FirstRuleCode(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
+        code != -1)
+        return code;
     // "x = 2 & x = 3" has an equation to multiply too, but no fractions: the
     // same variable twice is named first.
-    CheckSameVariable(expression, AdditionCodes);
+    if (SameVariableTwice(expression))
+        return AdditionCodes.SameVariable;
     if (EquationToMultiplyFound(expression))
-        RaiseProblem(18);
-    CheckSystemEnd(problem, expression, AdditionCodes, true);
+        return 18;
+    return SystemEndCode(problem, expression, AdditionCodes, true);
 }
 
 // NextFractionRule, except that reducing and making mixed numbers wait.
@@ -266,7 +287,8 @@ const TProblemDescriptor ProblemSusteemAsendusDescriptor = {
     .ClassName = "TProblemSusteemAsendus",
     .AllowedRules = &SubstitutionRules,
     .ValidateTask = &ValidateSubstitution,
-    .CheckFinal = &CheckSubstitutionFinal,
+    .CheckFinal = &RaiseFinalCode<&SubstitutionFinalCode>,
+    .FinalCode = &SubstitutionFinalCode,
     .Strategy = &SubstitutionStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeSystemProblem,
@@ -277,7 +299,8 @@ const TProblemDescriptor ProblemSusteemLiitmisDescriptor = {
     .ClassName = "TProblemSusteemLiitmis",
     .AllowedRules = &AdditionRules,
     .ValidateTask = &ValidateAddition,
-    .CheckFinal = &CheckAdditionFinal,
+    .CheckFinal = &RaiseFinalCode<&AdditionFinalCode>,
+    .FinalCode = &AdditionFinalCode,
     .Strategy = &AdditionStrategy,
     .StepSign = &NoStepSign,
     .Create = &MakeSystemProblem,

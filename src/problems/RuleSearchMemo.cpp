@@ -1,6 +1,7 @@
 #include "problems/RuleSearchMemo.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace kolvik {
 
@@ -32,7 +33,7 @@ TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const
     if (memo != nullptr && memo->outer_ != nullptr)
         memo = memo->outer_;
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
-        || ruleCode >= static_cast<int32_t>(memo->known_.size()))
+        || ruleCode >= static_cast<int32_t>(RuleSlots))
         return nullptr;
     return memo;
 }
@@ -54,6 +55,39 @@ void TRuleSearchMemo::Store(const TProblemContext* problem, const TAvaldis& expr
 {
     if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
         memo->known_[static_cast<std::size_t>(ruleCode)] = applies ? 2 : 1;
+}
+
+std::optional<bool> TRuleSearchMemo::FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
+    if (memo == nullptr)
+        return std::nullopt;
+    const int8_t known = memo->known_[RuleSlots + static_cast<std::size_t>(fact)];
+    if (known == 0)
+        return std::nullopt;
+    return known == 2;
+}
+
+void TRuleSearchMemo::StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
+        memo->known_[RuleSlots + static_cast<std::size_t>(fact)] = holds ? 2 : 1;
+}
+
+std::optional<std::optional<std::string>> TRuleSearchMemo::FindText(const TProblemContext* problem,
+                                                                   const TAvaldis& expression, TTextFact fact)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
+    if (memo == nullptr)
+        return std::nullopt;
+    return memo->texts_[static_cast<std::size_t>(fact)];
+}
+
+void TRuleSearchMemo::StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
+                                std::optional<std::string> text)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
+        memo->texts_[static_cast<std::size_t>(fact)] = std::move(text);
 }
 
 }  // namespace kolvik

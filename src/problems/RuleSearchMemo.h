@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/TreeFactsPass.h"
 
@@ -31,6 +33,19 @@ public:
     static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
     static void Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode, bool applies);
 
+    // Other yes-or-no questions about the whole expression that the final
+    // check and the strategy both ask, remembered alike.
+    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, Count };
+    static std::optional<bool> FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact);
+    static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
+    // Texts computed from the whole expression, alike: the operation sign of
+    // rule 33's default parameter (none when it has none).
+    enum class TTextFact { BothSidesSign, Count };
+    static std::optional<std::optional<std::string>> FindText(const TProblemContext* problem,
+                                                              const TAvaldis& expression, TTextFact fact);
+    static void StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
+                          std::optional<std::string> text);
+
 private:
     static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
 
@@ -38,7 +53,10 @@ private:
     TRuleSearchMemo* outer_ = nullptr;  // the memo of the same search this one defers to
     const TProblemContext* problem_;
     const TAvaldis* expression_;
-    std::array<int8_t, 64> known_{};  // 0 unknown, 1 no, 2 yes
+    static constexpr std::size_t RuleSlots = 64;
+    // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
+    std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};
+    std::array<std::optional<std::optional<std::string>>, static_cast<std::size_t>(TTextFact::Count)> texts_;
     TTreeFactsPass facts_;
 };
 

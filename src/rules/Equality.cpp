@@ -153,6 +153,21 @@ std::string CombinedProductText(const TAvaldis& a, const TAvaldis& b, const char
     return CombinedText("(" + a.GetText() + ")(" + b.GetText() + ")", sign, c);
 }
 
+// The zero test of a text with the default rules, remembered by the active
+// memo of the problem.
+bool TextIsZero(std::string text, const TProblemContext* problem)
+{
+    TEqualityMemo* memo = TEqualityMemo::For(problem);
+    if (memo != nullptr) {
+        if (const bool* known = memo->Find(text))
+            return *known;
+    }
+    const bool zero = TNormalForm(problem).SimplifiesTextToZero(text);
+    if (memo != nullptr)
+        memo->Remember(std::move(text), zero);
+    return zero;
+}
+
 template <class Build>
 bool CombinedIsZero(Build buildText, const TProblemContext* problem)
 {
@@ -162,8 +177,10 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     } catch (...) {
         return false;  // a tree too deep to print
     }
-    return TNormalForm(problem).SimplifiesTextToZero(text);
+    return TextIsZero(std::move(text), problem);
 }
+
+thread_local TEqualityMemo* activeEqualityMemo = nullptr;
 
 template <class Node>
 Node& NumeratorOrDenominator(Node& node, int child)
@@ -692,6 +709,39 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 // ---- The operations ----
 
+TEqualityMemo::TEqualityMemo(const TProblemContext* problem) : problem_(problem)
+{
+    if (activeEqualityMemo != nullptr && activeEqualityMemo->problem_ == problem) {
+        defers_ = true;
+        return;
+    }
+    hidden_ = activeEqualityMemo;
+    activeEqualityMemo = this;
+}
+
+TEqualityMemo::~TEqualityMemo()
+{
+    if (!defers_)
+        activeEqualityMemo = hidden_;
+}
+
+TEqualityMemo* TEqualityMemo::For(const TProblemContext* problem)
+{
+    TEqualityMemo* memo = activeEqualityMemo;
+    return memo != nullptr && memo->problem_ == problem ? memo : nullptr;
+}
+
+const bool* TEqualityMemo::Find(const std::string& text) const
+{
+    const auto found = known_.find(text);
+    return found != known_.end() ? &found->second : nullptr;
+}
+
+void TEqualityMemo::Remember(std::string text, bool zero)
+{
+    known_.emplace(std::move(text), zero);
+}
+
 bool ExpressionsEqual(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
 {
     // The same text is the same expression, whatever bound may end the
@@ -793,7 +843,8 @@ bool ApplyRuleOnce(std::unique_ptr<TAvaldis>& tree, int32_t code, const TProblem
 
 bool SimplifiesToZero(const TAvaldis& expression, const TProblemContext* problem)
 {
-    return TNormalForm(problem).SimplifiesToZero(expression);
+    std::string text;
+    return TryGetText(expression, text) && TextIsZero(std::move(text), problem);
 }
 
 std::unique_ptr<TAvaldis> SimplifyFully(const TAvaldis& expression, const TProblemContext* problem)

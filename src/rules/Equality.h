@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "model/Avaldis.h"
 
@@ -86,6 +87,33 @@ bool IsNumericZero(const TAvaldis& node);
 // be applied with a default parameter (for a system: FindBothSidesSelections
 // finds an equation).
 bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* problem);
+
+// While it lives on this thread, the zero tests of ExpressionsEqual,
+// ExpressionsOpposite, ProductEquals, ProductOpposite and SimplifiesToZero
+// for its problem are made once per (combined) text: the steps of one solution ask the same
+// questions again about the parts a step left alone. The answer depends on
+// the text and the problem alone, which must not change while the memo
+// lives. A memo opened for the problem of the active one defers to it; one
+// for another problem hides it until it ends.
+class TEqualityMemo {
+public:
+    explicit TEqualityMemo(const TProblemContext* problem);
+    ~TEqualityMemo();
+    TEqualityMemo(const TEqualityMemo&) = delete;
+    TEqualityMemo& operator=(const TEqualityMemo&) = delete;
+
+    // The active memo when it is for the problem, else nullptr.
+    static TEqualityMemo* For(const TProblemContext* problem);
+    // The remembered answer for the text, nullptr when not asked yet.
+    const bool* Find(const std::string& text) const;
+    void Remember(std::string text, bool zero);
+
+private:
+    TEqualityMemo* hidden_ = nullptr;
+    bool defers_ = false;
+    const TProblemContext* problem_;
+    std::unordered_map<std::string, bool> known_;
+};
 
 // ---- The engine behind the operations above ----
 

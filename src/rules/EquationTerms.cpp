@@ -1,6 +1,7 @@
 #include "rules/EquationTerms.h"
 
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
@@ -61,10 +62,13 @@ TAvaldisRefs SideTerms(const TAvaldis* side)
     if (side == nullptr)
         return {};
     if (side->Is<TSumVah>()) {
+        const TAvaldised& children = side->AsContainer()->Children();
+        TWorkBound::Charge(1 + children.size());
         TAvaldisRefs terms;
-        for (TAvaldis* term : side->GetChildren()) {
+        terms.reserve(children.size());
+        for (const auto& term : children) {
             if (term != nullptr)
-                terms.push_back(term);
+                terms.push_back(term.get());
         }
         return terms;
     }
@@ -76,8 +80,8 @@ TAvaldisRefs RelationTerms(const TAvaldis& relation)
     if (!relation.Is<TVorrand>() || relation.ChildCount() < 3)
         return {};
     TAvaldisRefs terms = SideTerms(relation.GetLeftSide());
-    for (TAvaldis* term : SideTerms(relation.GetRightSide()))
-        terms.push_back(term);
+    const TAvaldisRefs right = SideTerms(relation.GetRightSide());
+    terms.insert(terms.end(), right.begin(), right.end());
     return terms;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/WorkBound.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleHelpers.h"
@@ -157,9 +158,11 @@ TSelections FindNumberToConvert(const TAvaldis& node, TNumberForm from, TNumberF
         found = InProduct(node, from, to, finiteOnly);
     if (found != nullptr)
         return Span(*found);
-    if (node.AsContainer() == nullptr)
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
         return {};
-    for (const TAvaldis* child : node.GetChildren()) {
+    TWorkBound::Charge(1 + container->Children().size());
+    for (const auto& child : container->Children()) {
         TSelections spans = FindNumberToConvert(*child, from, to, finiteOnly, inProducts);
         if (!spans.empty())
             return spans;

@@ -47,6 +47,22 @@ TSmartArv ExponentOf(const TAvaldis& factor)
     return TSmartArv::CreateFromInt64(1);
 }
 
+// Two different letters, or a letter and a number, are never equal bases:
+// their difference holds nothing to cancel. Such pairs need no equality test.
+bool PlainlyDifferent(const TAvaldis& a, const TAvaldis& b)
+{
+    const bool letterA = a.Is<TMuutuja>();
+    const bool letterB = b.Is<TMuutuja>();
+    if (letterA && letterB)
+        return a.GetVariableName() != b.GetVariableName();
+    return (letterA && IsUnsignedNumber(&b)) || (letterB && IsUnsignedNumber(&a));
+}
+
+bool SameBase(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
+{
+    return !PlainlyDifferent(a, b) && ExpressionsEqual(a, b, problem);
+}
+
 // The spans of the defined factors of the product that share a base with
 // another defined factor (the first such base in child order); with
 // divisionOnly the pair needs a divided factor.
@@ -84,11 +100,11 @@ TSelections SameBaseFactors(const TAvaldis& product, const TProblemContext* prob
         for (std::size_t j : partners) {
             if (j == i)
                 continue;
-            if (!ExpressionsEqual(base, BaseOf(*factors[j].node), problem))
+            if (!SameBase(base, BaseOf(*factors[j].node), problem))
                 continue;
             TSelections spans;
             for (const TFactor& factor : factors) {
-                if (ExpressionsEqual(base, BaseOf(*factor.node), problem))
+                if (SameBase(base, BaseOf(*factor.node), problem))
                     spans.push_back({factor.node->StartPos, factor.node->EndPos});
             }
             return spans;

@@ -36,18 +36,27 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
     if (!result)
         throw EInternalError("the rule left no expression");
 
-    // What the learner would have typed: the right contents of the boxes.
+    // What the learner would have typed: the right contents of the boxes of
+    // the rule's result, read only where a later stage takes them.
     TStrings typed;
-    for (const TAvaldis* box : result->GetConstrained())
-        typed.push_back(box != nullptr ? box->GetText() : std::string());
+    bool typedRead = false;
+    const auto readTyped = [&] {
+        if (typedRead)
+            return;
+        typedRead = true;
+        for (const TAvaldis* box : result->GetConstrained())
+            typed.push_back(box != nullptr ? box->GetText() : std::string());
+    };
 
     if (rule.MayCompleteResult(mode)) {
+        readTyped();
         std::unique_ptr<TAvaldis> completed = marked->Clone();
         if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
             result = std::move(completed);
     }
 
     if (rule.StageCount(mode, object.get()) == 2) {
+        readTyped();  // the result is still the rule's own here when nothing completed it
         rule.ApplyStage2(marked, typed, object.get(), mode);
         if (!marked)
             throw EInternalError("the rule left no expression");

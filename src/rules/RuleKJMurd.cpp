@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/WorkBound.h"
 #include "rules/PowerRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -273,25 +274,29 @@ TSelections SpansOf(const TAvaldisRefs& nodes)
 
 TSelections FindNumbers(const TAvaldis& node)
 {
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return {};
+    // The walk visits every node once: it reads the children in place.
+    const TAvaldised& children = container->Children();
+    TWorkBound::Charge(1 + children.size());
     if (node.Is<TKorJag>()) {
         TAvaldisRefs found;
-        for (TAvaldis* child : node.GetChildren()) {
-            if (IsIntegerOperand(child) || IsFractionOperand(child))
-                found.push_back(child);
+        for (const auto& child : children) {
+            if (IsIntegerOperand(child.get()) || IsFractionOperand(child.get()))
+                found.push_back(child.get());
         }
         if (found.size() > 1)
             return SpansOf(found);
         found.clear();
-        for (TAvaldis* child : node.GetChildren()) {
-            if (IsIntegerOperand(child) || IsDecimalOperand(child))
-                found.push_back(child);
+        for (const auto& child : children) {
+            if (IsIntegerOperand(child.get()) || IsDecimalOperand(child.get()))
+                found.push_back(child.get());
         }
         if (found.size() > 1)
             return SpansOf(found);
     }
-    if (node.AsContainer() == nullptr)
-        return {};
-    for (const TAvaldis* child : node.GetChildren()) {
+    for (const auto& child : children) {
         if (child == nullptr)
             continue;
         TSelections spans = FindNumbers(*child);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/WorkBound.h"
 #include "rules/PowerRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -42,9 +43,11 @@ TAvaldis* FindMinus(const TAvaldis& node)
         if (TAvaldis* sign = LeadingMinus(*node.GetChild(1)))
             return sign;
     }
-    if (node.AsContainer() == nullptr)
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
         return nullptr;
-    for (const TAvaldis* child : node.GetChildren()) {
+    TWorkBound::Charge(1 + container->Children().size());
+    for (const auto& child : container->Children()) {
         if (TAvaldis* sign = FindMinus(*child))
             return sign;
     }

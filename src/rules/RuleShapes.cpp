@@ -305,7 +305,17 @@ bool TRule::IsZeroToNonPositive(const TAvaldis* node, const TProblemContext* pro
         return false;
     const TAvaldis* base = node->GetChild(0);
     const TAvaldis* exponent = node->GetChild(1);
-    if (base == nullptr || exponent == nullptr || !(IsNumericZero(*base) || SimplifiesToZero(*base, problem)))
+    if (base == nullptr || exponent == nullptr)
+        return false;
+    // A positive numeric exponent answers at once, without simplifying the
+    // base; any other exponent is evaluated only for a zero base, as always.
+    try {
+        if (exponent->IsNumeric() && exponent->Evaluate().CompareInt64(0) > 0)
+            return false;
+    } catch (const EArithmException&) {
+        // left to the base test below
+    }
+    if (!(IsNumericZero(*base) || SimplifiesToZero(*base, problem)))
         return false;
     return exponent->Evaluate().CompareInt64(0) <= 0;
 }

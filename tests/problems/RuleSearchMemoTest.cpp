@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/RuleSearchMemo.h"
@@ -45,6 +47,28 @@ TEST(RuleSearchMemo, AnInnerMemoOfTheSameSearchSharesTheOuterOnesAnswers)
         const TRuleSearchMemo inner(&problem, *other);
         EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());  // the inner one is active
     }
+}
+
+TEST(RuleSearchMemo, KeepsOtherFactsApartFromTheRulesAndFromEachOther)
+{
+    using TFact = TRuleSearchMemo::TFact;
+    TProblemContext problem(27);
+    auto expression = ParseAvaldis("x+2<5");
+    auto other = ParseAvaldis("x<3");
+    {
+        const TRuleSearchMemo memo(&problem, *expression);
+        TRuleSearchMemo::StoreFact(&problem, *expression, TFact::SidesUnchanged, true);
+        TRuleSearchMemo::StoreFact(&problem, *expression, TFact::SidesSwappedOpposite, false);
+        TRuleSearchMemo::StoreFact(&problem, *other, TFact::SidesSwapped, true);  // not this memo's expression
+        EXPECT_EQ(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesUnchanged), std::optional<bool>(true));
+        EXPECT_EQ(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesSwappedOpposite),
+                  std::optional<bool>(false));
+        EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesSwapped).has_value());
+        EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *other, TFact::SidesSwapped).has_value());
+        for (const int32_t rule : {0, 1, 63})
+            EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *expression, rule).has_value()) << rule;
+    }
+    EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesUnchanged).has_value());
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
+#include "rules/ProblemContext.h"
 #include "rules/Rule.h"
 #include "rules/RuleObject.h"
 
@@ -231,6 +233,37 @@ TEST(Equality, ExpressionsEqualAndOpposite)
         EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
         EXPECT_EQ(ExpressionsOpposite(*Parse(c.a), *Parse(c.b), nullptr), c.opposite);
     }
+}
+
+TEST(Equality, AMemoGivesTheSameAnswersAndServesOnlyItsProblem)
+{
+    TProblemContext problem(11);
+    TProblemContext other(11);
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {"3x+5x", "8x"}, {"3x+5x", "7x"}, {"x", "-x"}, {"x:0", "x:0"}};
+    std::vector<bool> fresh;
+    for (const auto& [a, b] : pairs)
+        fresh.push_back(ExpressionsEqual(*Parse(a), *Parse(b), &problem));
+    {
+        const TEqualityMemo memo(&problem);
+        EXPECT_EQ(TEqualityMemo::For(&problem), &memo);
+        EXPECT_EQ(TEqualityMemo::For(&other), nullptr);
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                SCOPED_TRACE(std::string(pairs[i].first) + " vs " + pairs[i].second);
+                EXPECT_EQ(ExpressionsEqual(*Parse(pairs[i].first), *Parse(pairs[i].second), &problem), fresh[i]);
+            }
+        }
+        {
+            const TEqualityMemo inner(&problem);  // defers to the outer one
+            EXPECT_EQ(TEqualityMemo::For(&problem), &memo);
+            const TEqualityMemo hiding(&other);
+            EXPECT_EQ(TEqualityMemo::For(&other), &hiding);
+            EXPECT_EQ(TEqualityMemo::For(&problem), nullptr);
+        }
+        EXPECT_EQ(TEqualityMemo::For(&problem), &memo);
+    }
+    EXPECT_EQ(TEqualityMemo::For(&problem), nullptr);
 }
 
 // Depends on rules 1, 2 and 16.

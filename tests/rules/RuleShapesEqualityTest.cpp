@@ -51,7 +51,10 @@ TEST(RuleShapesEquality, IsZeroToNonPositive)
                                            {"x^{0}", false},
                                            {"0^{x}", false},  // a variable counts as 1
                                            {"0", false},
-                                           {"3*0^{0}", false}}) {
+                                           {"3*0^{0}", false},
+                                           {"(x-x)^{-1}", true},  // a base that simplifies to zero
+                                           {"(x-x)^{2}", false},
+                                           {"(2x-x)^{-1}", false}}) {
         SCOPED_TRACE(c.text);
         auto node = ParseAvaldis(c.text);
         EXPECT_EQ(TRule::IsZeroToNonPositive(node.get(), nullptr), c.expected);
