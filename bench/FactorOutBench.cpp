@@ -10,7 +10,7 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "rules/Rule.h"
-#include "rules/RuleTooSulgudeEtte.h"
+#include "rules/algebra/RuleTooSulgudeEtte.h"
 
 namespace {
 

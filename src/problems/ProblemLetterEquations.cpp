@@ -9,7 +9,7 @@
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
-#include "rules/RuleAsendaMuutuja.h"
+#include "rules/equations/RuleAsendaMuutuja.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {

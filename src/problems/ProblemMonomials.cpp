@@ -2,7 +2,7 @@
 
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
-#include "rules/RuleKorjag.h"
+#include "rules/algebra/RuleKorjag.h"
 
 namespace kolvik {
 

@@ -5,7 +5,7 @@
 
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
-#include "rules/RuleKorrutYkslHulk.h"
+#include "rules/algebra/RuleKorrutYkslHulk.h"
 
 namespace kolvik {
 

@@ -4,9 +4,9 @@
 
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
-#include "rules/RuleAsteKorJag.h"
+#include "rules/algebra/RuleAsteKorJag.h"
 #include "rules/RuleFactory.h"
-#include "rules/RuleKorJagAste.h"
+#include "rules/algebra/RuleKorJagAste.h"
 
 namespace kolvik {
 

@@ -13,8 +13,8 @@
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
-#include "rules/RuleJagaPooled.h"
-#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/equations/RuleJagaPooled.h"
+#include "rules/equations/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleParamObjects.h"
 
 namespace kolvik {

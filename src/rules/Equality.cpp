@@ -15,7 +15,7 @@
 #include "rules/BothSides.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
-#include "rules/RuleKoonda.h"
+#include "rules/algebra/RuleKoonda.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/EquationTerms.h"
-#include "rules/RuleJagaPooled.h"
+#include "rules/equations/RuleJagaPooled.h"
 
 namespace kolvik {
 namespace {

@@ -1,9 +1,9 @@
-#include "rules/BinomialPowerRule.h"
+#include "rules/algebra/BinomialPowerRule.h"
 
 #include "model/Arithmetic.h"
 #include "model/VarPows.h"
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"

@@ -1,7 +1,7 @@
-#include "rules/BracketPairFormula.h"
+#include "rules/algebra/BracketPairFormula.h"
 
 #include "rules/MonomialRoutines.h"
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleHelpers.h"

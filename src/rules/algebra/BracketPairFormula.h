@@ -7,7 +7,7 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/Rule.h"
 #include "rules/RuleObject.h"
 

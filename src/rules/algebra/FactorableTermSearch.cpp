@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "model/Avaldis.h"
-#include "rules/RuleTooSulgudeEtte.h"
+#include "rules/algebra/RuleTooSulgudeEtte.h"
 
 namespace kolvik {
 

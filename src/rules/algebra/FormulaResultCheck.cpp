@@ -1,4 +1,4 @@
-#include "rules/FormulaResultCheck.h"
+#include "rules/algebra/FormulaResultCheck.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include "model/Arithmetic.h"
 #include "model/VarPows.h"
 #include "rules/Equality.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/Rule.h"
 #include "rules/RuleHelpers.h"
 

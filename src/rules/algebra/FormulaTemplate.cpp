@@ -1,4 +1,4 @@
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaTemplate.h"
 
 #include <algorithm>
 #include <string>

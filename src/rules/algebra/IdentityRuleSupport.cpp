@@ -1,4 +1,4 @@
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 
 #include <cstddef>
 #include <vector>

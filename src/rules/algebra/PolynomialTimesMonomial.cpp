@@ -1,9 +1,9 @@
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 
 #include <string>
 
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleHelpers.h"

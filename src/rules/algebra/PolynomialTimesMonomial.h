@@ -5,7 +5,7 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
-#include "rules/FormulaResultCheck.h"
+#include "rules/algebra/FormulaResultCheck.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleObject.h"
 

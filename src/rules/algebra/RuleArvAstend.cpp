@@ -1,4 +1,4 @@
-#include "rules/RuleArvAstend.h"
+#include "rules/algebra/RuleArvAstend.h"
 
 #include <optional>
 #include <string>

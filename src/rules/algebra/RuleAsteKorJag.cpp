@@ -1,4 +1,4 @@
-#include "rules/RuleAsteKorJag.h"
+#include "rules/algebra/RuleAsteKorJag.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "rules/RuleAsteKorrutiseks.h"
+#include "rules/algebra/RuleAsteKorrutiseks.h"
 
 #include <algorithm>
 #include <string>
@@ -6,9 +6,9 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"
 

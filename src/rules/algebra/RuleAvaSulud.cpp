@@ -1,8 +1,8 @@
-#include "rules/RuleAvaSulud.h"
+#include "rules/algebra/RuleAvaSulud.h"
 
-#include "rules/FormulaResultCheck.h"
+#include "rules/algebra/FormulaResultCheck.h"
 #include "rules/MonomialRoutines.h"
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 
 namespace kolvik {
 

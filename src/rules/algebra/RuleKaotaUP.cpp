@@ -1,4 +1,4 @@
-#include "rules/RuleKaotaUP.h"
+#include "rules/algebra/RuleKaotaUP.h"
 
 #include <cstddef>
 

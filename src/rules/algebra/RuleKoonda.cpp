@@ -1,4 +1,4 @@
-#include "rules/RuleKoonda.h"
+#include "rules/algebra/RuleKoonda.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "rules/RuleKorJagAste.h"
+#include "rules/algebra/RuleKorJagAste.h"
 
 #include <string>
 

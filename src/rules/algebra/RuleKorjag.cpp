@@ -1,4 +1,4 @@
-#include "rules/RuleKorjag.h"
+#include "rules/algebra/RuleKorjag.h"
 
 #include <bitset>
 #include <cstddef>

@@ -1,12 +1,12 @@
-#include "rules/RuleKorrutHulkHulk.h"
+#include "rules/algebra/RuleKorrutHulkHulk.h"
 
 #include <limits>
 
 #include "model/Arithmetic.h"
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/MonomialRoutines.h"
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"
 

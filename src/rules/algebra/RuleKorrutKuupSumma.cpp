@@ -1,12 +1,12 @@
-#include "rules/RuleKorrutKuupSumma.h"
+#include "rules/algebra/RuleKorrutKuupSumma.h"
 
 #include <array>
 #include <utility>
 
-#include "rules/BracketPairFormula.h"
+#include "rules/algebra/BracketPairFormula.h"
 #include "rules/Equality.h"
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"

@@ -1,9 +1,9 @@
-#include "rules/RuleKorrutYkslHulk.h"
+#include "rules/algebra/RuleKorrutYkslHulk.h"
 
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/MonomialRoutines.h"
-#include "rules/PolynomialTimesMonomial.h"
+#include "rules/algebra/PolynomialTimesMonomial.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {

@@ -1,8 +1,8 @@
-#include "rules/RuleNullJagatudXMurd.h"
+#include "rules/algebra/RuleNullJagatudXMurd.h"
 
 #include <string>
 
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

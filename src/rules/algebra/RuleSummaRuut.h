@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "rules/BinomialPowerRule.h"
+#include "rules/algebra/BinomialPowerRule.h"
 
 namespace kolvik {
 

@@ -1,11 +1,11 @@
-#include "rules/RuleSummaVaheKorrut.h"
+#include "rules/algebra/RuleSummaVaheKorrut.h"
 
 #include <utility>
 
-#include "rules/BracketPairFormula.h"
+#include "rules/algebra/BracketPairFormula.h"
 #include "rules/Equality.h"
-#include "rules/FormulaResultCheck.h"
-#include "rules/FormulaTemplate.h"
+#include "rules/algebra/FormulaResultCheck.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleObject.h"

@@ -1,4 +1,4 @@
-#include "rules/RuleTooSulgudeEtte.h"
+#include "rules/algebra/RuleTooSulgudeEtte.h"
 
 #include <cstddef>
 #include <string>

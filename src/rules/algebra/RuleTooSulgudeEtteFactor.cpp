@@ -6,7 +6,7 @@
 
 #include "model/Avaldis.h"
 #include "rules/MonomialRoutines.h"
-#include "rules/RuleTooSulgudeEtte.h"
+#include "rules/algebra/RuleTooSulgudeEtte.h"
 
 namespace kolvik {
 

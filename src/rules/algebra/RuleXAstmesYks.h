@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/RulePowerIdentity.h"
+#include "rules/algebra/RulePowerIdentity.h"
 
 namespace kolvik {
 

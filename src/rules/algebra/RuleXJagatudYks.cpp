@@ -1,8 +1,8 @@
-#include "rules/RuleXJagatudYks.h"
+#include "rules/algebra/RuleXJagatudYks.h"
 
 #include <string>
 
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,9 +1,9 @@
-#include "rules/RuleXJagatudYksMurd.h"
+#include "rules/algebra/RuleXJagatudYksMurd.h"
 
 #include <string>
 
 #include "rules/Equality.h"
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

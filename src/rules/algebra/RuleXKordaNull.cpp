@@ -1,9 +1,9 @@
-#include "rules/RuleXKordaNull.h"
+#include "rules/algebra/RuleXKordaNull.h"
 
 #include <string>
 
 #include "rules/Equality.h"
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,9 +1,9 @@
-#include "rules/RuleXKordaYks.h"
+#include "rules/algebra/RuleXKordaYks.h"
 
 #include <cstddef>
 #include <string>
 
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,11 +1,11 @@
-#include "rules/RuleXPlussMiinusNull.h"
+#include "rules/algebra/RuleXPlussMiinusNull.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "rules/Equality.h"
-#include "rules/IdentityRuleSupport.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,4 +1,4 @@
-#include "rules/RuleYkslAstend.h"
+#include "rules/algebra/RuleYkslAstend.h"
 
 #include <optional>
 #include <string>

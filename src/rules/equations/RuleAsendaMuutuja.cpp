@@ -1,4 +1,4 @@
-#include "rules/RuleAsendaMuutuja.h"
+#include "rules/equations/RuleAsendaMuutuja.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
-#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/equations/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleParamObjects.h"
 #include "texts/keeled.h"
 

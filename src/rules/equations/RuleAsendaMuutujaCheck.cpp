@@ -3,7 +3,7 @@
 
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
-#include "rules/RuleAsendaMuutuja.h"
+#include "rules/equations/RuleAsendaMuutuja.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleParamObjects.h"
 

@@ -1,4 +1,4 @@
-#include "rules/RuleAvaldaMuutuja.h"
+#include "rules/equations/RuleAvaldaMuutuja.h"
 
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"

@@ -1,4 +1,4 @@
-#include "rules/RuleJagaPooled.h"
+#include "rules/equations/RuleJagaPooled.h"
 
 #include "model/AvaldisParser.h"
 #include "rules/BothSides.h"

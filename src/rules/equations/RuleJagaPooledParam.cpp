@@ -9,7 +9,7 @@
 #include "model/AvaldisStrings.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
-#include "rules/RuleJagaPooled.h"
+#include "rules/equations/RuleJagaPooled.h"
 #include "rules/RuleParamObjects.h"
 
 namespace kolvik {

@@ -6,7 +6,7 @@
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
-#include "rules/RuleJagaPooled.h"
+#include "rules/equations/RuleJagaPooled.h"
 
 namespace kolvik {
 

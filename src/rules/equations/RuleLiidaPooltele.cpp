@@ -1,4 +1,4 @@
-#include "rules/RuleLiidaPooltele.h"
+#include "rules/equations/RuleLiidaPooltele.h"
 
 #include <vector>
 

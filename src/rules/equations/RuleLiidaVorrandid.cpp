@@ -1,4 +1,4 @@
-#include "rules/RuleLiidaVorrandid.h"
+#include "rules/equations/RuleLiidaVorrandid.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/equations/RuleLiikmedTeiselePoolele.h"
 
 #include <vector>
 

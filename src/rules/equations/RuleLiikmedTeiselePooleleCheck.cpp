@@ -6,7 +6,7 @@
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
-#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/equations/RuleLiikmedTeiselePoolele.h"
 
 namespace kolvik {
 

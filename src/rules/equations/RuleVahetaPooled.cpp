@@ -1,4 +1,4 @@
-#include "rules/RuleVahetaPooled.h"
+#include "rules/equations/RuleVahetaPooled.h"
 
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"

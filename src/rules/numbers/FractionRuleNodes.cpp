@@ -1,4 +1,4 @@
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "rules/HarKymRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
 
 #include <optional>
 
@@ -6,7 +6,7 @@
 #include "rules/Rule.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleHelpers.h"
-#include "rules/RuleKoonda.h"
+#include "rules/algebra/RuleKoonda.h"
 
 namespace kolvik {
 

@@ -1,8 +1,8 @@
-#include "rules/ParamWindowLLMurd.h"
+#include "rules/numbers/ParamWindowLLMurd.h"
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisStrings.h"
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleParamObjects.h"
 #include "texts/keeled.h"

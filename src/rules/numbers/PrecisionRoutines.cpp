@@ -1,4 +1,4 @@
-#include "rules/PrecisionRoutines.h"
+#include "rules/numbers/PrecisionRoutines.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "rules/RuleArvKordaMurd.h"
+#include "rules/numbers/RuleArvKordaMurd.h"
 
 #include <cstddef>
 #include <map>

@@ -1,7 +1,7 @@
-#include "rules/RuleFixJaga.h"
+#include "rules/numbers/RuleFixJaga.h"
 
-#include "rules/HarKymRoutines.h"
-#include "rules/PrecisionRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
+#include "rules/numbers/PrecisionRoutines.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

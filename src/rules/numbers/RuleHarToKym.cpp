@@ -1,6 +1,6 @@
-#include "rules/RuleHarToKym.h"
+#include "rules/numbers/RuleHarToKym.h"
 
-#include "rules/HarKymRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,4 +1,4 @@
-#include "rules/RuleKJMurd.h"
+#include "rules/numbers/RuleKJMurd.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "rules/RuleKaotaJagamised.h"
+#include "rules/numbers/RuleKaotaJagamised.h"
 
 #include <cstddef>
 #include <optional>

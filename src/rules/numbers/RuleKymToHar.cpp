@@ -1,6 +1,6 @@
-#include "rules/RuleKymToHar.h"
+#include "rules/numbers/RuleKymToHar.h"
 
-#include "rules/HarKymRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,12 +1,12 @@
-#include "rules/RuleLLMurd.h"
+#include "rules/numbers/RuleLLMurd.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "model/Arithmetic.h"
-#include "rules/FractionRuleNodes.h"
-#include "rules/ParamWindowLLMurd.h"
+#include "rules/numbers/FractionRuleNodes.h"
+#include "rules/numbers/ParamWindowLLMurd.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleParamObjects.h"
 

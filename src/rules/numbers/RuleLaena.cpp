@@ -1,9 +1,9 @@
-#include "rules/RuleLaena.h"
+#include "rules/numbers/RuleLaena.h"
 
 #include <algorithm>
 
 #include "model/Arithmetic.h"
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

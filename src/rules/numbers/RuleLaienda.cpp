@@ -1,4 +1,4 @@
-#include "rules/RuleLaienda.h"
+#include "rules/numbers/RuleLaienda.h"
 
 #include <cstddef>
 #include <exception>
@@ -10,10 +10,10 @@
 
 #include "model/Arithmetic.h"
 #include "model/WorkBound.h"
-#include "rules/FractionRuleNodes.h"
-#include "rules/ParamWindowLLMurd.h"
+#include "rules/numbers/FractionRuleNodes.h"
+#include "rules/numbers/ParamWindowLLMurd.h"
 #include "rules/RuleHelpers.h"
-#include "rules/RuleKoonda.h"
+#include "rules/algebra/RuleKoonda.h"
 #include "rules/RuleParamObjects.h"
 
 namespace kolvik {

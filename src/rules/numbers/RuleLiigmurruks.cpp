@@ -1,7 +1,7 @@
-#include "rules/RuleLiigmurruks.h"
+#include "rules/numbers/RuleLiigmurruks.h"
 
 #include "model/Arithmetic.h"
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,4 +1,4 @@
-#include "rules/RuleMaaraTJ.h"
+#include "rules/numbers/RuleMaaraTJ.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "rules/RuleMiinusEtte.h"
+#include "rules/numbers/RuleMiinusEtte.h"
 
 #include <cstddef>
 #include <string>

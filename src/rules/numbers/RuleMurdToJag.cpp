@@ -1,4 +1,4 @@
-#include "rules/RuleMurdToJag.h"
+#include "rules/numbers/RuleMurdToJag.h"
 
 #include <string>
 

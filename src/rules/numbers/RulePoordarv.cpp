@@ -1,6 +1,6 @@
-#include "rules/RulePoordarv.h"
+#include "rules/numbers/RulePoordarv.h"
 
-#include "rules/HarKymRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

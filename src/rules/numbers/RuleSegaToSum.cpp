@@ -1,6 +1,6 @@
-#include "rules/RuleSegaToSum.h"
+#include "rules/numbers/RuleSegaToSum.h"
 
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,7 +1,7 @@
-#include "rules/RuleSegaarvuks.h"
+#include "rules/numbers/RuleSegaarvuks.h"
 
 #include "model/Arithmetic.h"
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -1,11 +1,11 @@
-#include "rules/RuleTaanda.h"
+#include "rules/numbers/RuleTaanda.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "model/Arithmetic.h"
-#include "rules/FractionRuleNodes.h"
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

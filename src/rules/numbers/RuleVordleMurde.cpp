@@ -1,4 +1,4 @@
-#include "rules/RuleVordleMurde.h"
+#include "rules/numbers/RuleVordleMurde.h"
 
 #include <string>
 

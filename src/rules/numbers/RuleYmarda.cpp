@@ -1,8 +1,8 @@
-#include "rules/RuleYmarda.h"
+#include "rules/numbers/RuleYmarda.h"
 
 #include "model/AvaldisConsts.h"
-#include "rules/HarKymRoutines.h"
-#include "rules/PrecisionRoutines.h"
+#include "rules/numbers/HarKymRoutines.h"
+#include "rules/numbers/PrecisionRoutines.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {

@@ -7,9 +7,9 @@
 #include "rules/Equality.h"
 #include "rules/IdentityRuleTestSupport.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleXJagatudYks.h"
-#include "rules/RuleXJagatudYksMurd.h"
-#include "rules/RuleXKordaYks.h"
+#include "rules/algebra/RuleXJagatudYks.h"
+#include "rules/algebra/RuleXJagatudYksMurd.h"
+#include "rules/algebra/RuleXKordaYks.h"
 
 namespace kolvik {
 namespace {

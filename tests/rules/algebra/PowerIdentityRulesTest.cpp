@@ -5,11 +5,11 @@
 #include <string>
 
 #include "rules/IdentityRuleTestSupport.h"
-#include "rules/RuleNullAstmesX.h"
+#include "rules/algebra/RuleNullAstmesX.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleXAstmesNull.h"
-#include "rules/RuleXAstmesYks.h"
-#include "rules/RuleYksAstmesX.h"
+#include "rules/algebra/RuleXAstmesNull.h"
+#include "rules/algebra/RuleXAstmesYks.h"
+#include "rules/algebra/RuleYksAstmesX.h"
 
 namespace kolvik {
 namespace {

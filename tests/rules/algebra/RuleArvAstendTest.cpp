@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleArvAstend.h"
+#include "rules/algebra/RuleArvAstend.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleStepSupport.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleAsteKorJag.h"
+#include "rules/algebra/RuleAsteKorJag.h"
 #include "rules/RuleAuto.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/RuleStepSupport.h"

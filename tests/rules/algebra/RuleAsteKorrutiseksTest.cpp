@@ -8,7 +8,7 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
-#include "rules/RuleAsteKorrutiseks.h"
+#include "rules/algebra/RuleAsteKorrutiseks.h"
 #include "rules/RuleObject.h"
 #include "rules/RuleStepSupport.h"
 

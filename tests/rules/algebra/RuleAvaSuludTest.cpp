@@ -5,7 +5,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
-#include "rules/RuleAvaSulud.h"
+#include "rules/algebra/RuleAvaSulud.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleKaotaSulud.h"
+#include "rules/algebra/RuleKaotaSulud.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

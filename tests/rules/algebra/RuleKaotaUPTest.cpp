@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleKaotaUP.h"
+#include "rules/algebra/RuleKaotaUP.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -6,7 +6,7 @@
 #include "model/AvaldisParser.h"
 #include "model/VarPows.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleKoonda.h"
+#include "rules/algebra/RuleKoonda.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

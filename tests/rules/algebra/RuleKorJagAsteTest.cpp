@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleKorJagAste.h"
+#include "rules/algebra/RuleKorJagAste.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

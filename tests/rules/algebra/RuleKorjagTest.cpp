@@ -7,7 +7,7 @@
 #include "model/VarPows.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleKorjag.h"
+#include "rules/algebra/RuleKorjag.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

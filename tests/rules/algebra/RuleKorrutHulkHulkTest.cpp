@@ -5,7 +5,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
-#include "rules/RuleKorrutHulkHulk.h"
+#include "rules/algebra/RuleKorrutHulkHulk.h"
 #include "rules/RuleObject.h"
 #include "rules/RuleStepSupport.h"
 

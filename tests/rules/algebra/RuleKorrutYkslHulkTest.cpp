@@ -5,7 +5,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
-#include "rules/RuleKorrutYkslHulk.h"
+#include "rules/algebra/RuleKorrutYkslHulk.h"
 #include "rules/RuleObject.h"
 #include "rules/RuleStepSupport.h"
 

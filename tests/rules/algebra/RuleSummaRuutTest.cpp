@@ -9,8 +9,8 @@
 #include "model/AvaldisParser.h"
 #include "rules/RuleObject.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleSummaKuup.h"
-#include "rules/RuleSummaRuut.h"
+#include "rules/algebra/RuleSummaKuup.h"
+#include "rules/algebra/RuleSummaRuut.h"
 
 namespace kolvik {
 namespace {

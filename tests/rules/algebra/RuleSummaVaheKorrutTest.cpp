@@ -8,10 +8,10 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
-#include "rules/RuleKorrutKuupSumma.h"
+#include "rules/algebra/RuleKorrutKuupSumma.h"
 #include "rules/RuleObject.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleSummaVaheKorrut.h"
+#include "rules/algebra/RuleSummaVaheKorrut.h"
 
 namespace kolvik {
 namespace {

@@ -20,7 +20,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleTooSulgudeEtte.h"
+#include "rules/algebra/RuleTooSulgudeEtte.h"
 #include "rules/RuleTooSulgudeEtteObject.h"
 
 namespace kolvik {

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleYkslAstend.h"
+#include "rules/algebra/RuleYkslAstend.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

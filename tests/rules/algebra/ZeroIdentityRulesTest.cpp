@@ -5,11 +5,11 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleNullJagatudXMurd.h"
+#include "rules/algebra/RuleNullJagatudXMurd.h"
 #include "rules/IdentityRuleTestSupport.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleXKordaNull.h"
-#include "rules/RuleXPlussMiinusNull.h"
+#include "rules/algebra/RuleXKordaNull.h"
+#include "rules/algebra/RuleXPlussMiinusNull.h"
 
 namespace kolvik {
 namespace {

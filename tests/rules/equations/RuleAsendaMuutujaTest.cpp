@@ -7,7 +7,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/EquationTerms.h"
-#include "rules/RuleAsendaMuutuja.h"
+#include "rules/equations/RuleAsendaMuutuja.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleStepSupport.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleAvaldaMuutuja.h"
+#include "rules/equations/RuleAvaldaMuutuja.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

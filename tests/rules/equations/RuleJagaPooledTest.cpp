@@ -8,7 +8,7 @@
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
 #include "rules/ParamWindowSupport.h"
-#include "rules/RuleJagaPooled.h"
+#include "rules/equations/RuleJagaPooled.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
 

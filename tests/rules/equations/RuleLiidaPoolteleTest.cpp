@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleLiidaPooltele.h"
+#include "rules/equations/RuleLiidaPooltele.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleLiidaVorrandid.h"
+#include "rules/equations/RuleLiidaVorrandid.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleLiikmedTeiselePoolele.h"
+#include "rules/equations/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

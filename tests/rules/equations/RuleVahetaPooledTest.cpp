@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleVahetaPooled.h"
+#include "rules/equations/RuleVahetaPooled.h"
 
 namespace kolvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleArvKordaMurd.h"
+#include "rules/numbers/RuleArvKordaMurd.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -9,9 +9,9 @@
 #include "model/AvaldisParser.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/RuleFactory.h"
-#include "rules/RuleFixJaga.h"
+#include "rules/numbers/RuleFixJaga.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleYmarda.h"
+#include "rules/numbers/RuleYmarda.h"
 
 namespace kolvik {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleHarToKym.h"
-#include "rules/RuleKymToHar.h"
+#include "rules/numbers/RuleHarToKym.h"
+#include "rules/numbers/RuleKymToHar.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

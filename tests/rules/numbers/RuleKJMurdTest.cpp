@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleKJMurd.h"
+#include "rules/numbers/RuleKJMurd.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleKaotaJagamised.h"
+#include "rules/numbers/RuleKaotaJagamised.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -8,7 +8,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleLLMurd.h"
+#include "rules/numbers/RuleLLMurd.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleStepSupport.h"

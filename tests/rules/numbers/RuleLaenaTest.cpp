@@ -2,7 +2,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleLaena.h"
+#include "rules/numbers/RuleLaena.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -7,7 +7,7 @@
 #include "model/FileExceptions.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleLaienda.h"
+#include "rules/numbers/RuleLaienda.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleLiigmurruks.h"
+#include "rules/numbers/RuleLiigmurruks.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleMaaraTJ.h"
+#include "rules/numbers/RuleMaaraTJ.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

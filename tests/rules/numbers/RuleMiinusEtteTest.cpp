@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RuleMiinusEtte.h"
+#include "rules/numbers/RuleMiinusEtte.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -6,7 +6,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/Equality.h"
 #include "rules/RuleFactory.h"
-#include "rules/RuleMurdToJag.h"
+#include "rules/numbers/RuleMurdToJag.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

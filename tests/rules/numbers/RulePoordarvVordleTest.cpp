@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
-#include "rules/RulePoordarv.h"
+#include "rules/numbers/RulePoordarv.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleVordleMurde.h"
+#include "rules/numbers/RuleVordleMurde.h"
 
 namespace kolvik {
 namespace {

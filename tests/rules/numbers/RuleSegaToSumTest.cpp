@@ -2,7 +2,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleSegaToSum.h"
+#include "rules/numbers/RuleSegaToSum.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

@@ -2,7 +2,7 @@
 
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
-#include "rules/RuleSegaarvuks.h"
+#include "rules/numbers/RuleSegaarvuks.h"
 #include "rules/RuleStepSupport.h"
 
 namespace kolvik {

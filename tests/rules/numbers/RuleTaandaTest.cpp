@@ -6,7 +6,7 @@
 #include "model/AvaldisParser.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleStepSupport.h"
-#include "rules/RuleTaanda.h"
+#include "rules/numbers/RuleTaanda.h"
 
 namespace kolvik {
 namespace {
