@@ -1,6 +1,7 @@
 #include "rules/RuleAuto.h"
 
 #include <string>
+#include <utility>
 
 #include "model/AvaldisParser.h"
 #include "model/TreeFactsPass.h"
@@ -67,7 +68,7 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
         rule.ApplyStage2(marked, typed, object.get(), mode);
         if (!marked)
             throw EInternalError("the rule left no expression");
-        result = marked->Clone();
+        result = std::move(marked);
     }
 
     return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
