@@ -378,6 +378,10 @@ TAvaldis* TAvaldis::AddChild(std::unique_ptr<TAvaldis> node)
     }
     ForgetFacts();
     node->parent_ = this;
+    // Most containers have two to four children: one allocation for them
+    // instead of a growth step per child.
+    if (children.capacity() == 0)
+        children.reserve(4);
     children.push_back(std::move(node));
     return children.back().get();
 }
