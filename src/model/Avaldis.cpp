@@ -76,6 +76,16 @@ std::size_t BucketOf(std::size_t size)
 
 void* TAvaldis::operator new(std::size_t size)
 {
+    return AllocateNodeBlock(size);
+}
+
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+{
+    FreeNodeBlock(memory, size);
+}
+
+void* AllocateNodeBlock(std::size_t size)
+{
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes)
         return ::operator new(size);
@@ -87,7 +97,7 @@ void* TAvaldis::operator new(std::size_t size)
     return block;
 }
 
-void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+void FreeNodeBlock(void* memory, std::size_t size) noexcept
 {
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
@@ -378,6 +388,10 @@ TAvaldis* TAvaldis::AddChild(std::unique_ptr<TAvaldis> node)
     }
     ForgetFacts();
     node->parent_ = this;
+    // Most containers have two to four children: one allocation for them
+    // instead of a growth step per child.
+    if (children.capacity() == 0)
+        children.reserve(4);
     children.push_back(std::move(node));
     return children.back().get();
 }

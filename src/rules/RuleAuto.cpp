@@ -1,6 +1,7 @@
 #include "rules/RuleAuto.h"
 
 #include <string>
+#include <utility>
 
 #include "model/AvaldisParser.h"
 #include "model/TreeFactsPass.h"
@@ -25,9 +26,16 @@ void MarkPlaces(TRule& rule, TAvaldis& tree)
 std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
     constexpr int32_t mode = AutoMode;
-    std::unique_ptr<TAvaldis> result = marked->Clone();
+    // The marked expression is needed after the rule's own result only to
+    // complete that result or to build a second stage; otherwise the rule
+    // works on it in place, without a copy. (In automatic mode the number of
+    // stages does not depend on the default parameter.)
+    const bool keepMarked = rule.MayCompleteResult(mode) || rule.StageCount(mode, nullptr) == 2;
+    std::unique_ptr<TAvaldis> result = keepMarked ? marked->Clone() : std::move(marked);
     std::unique_ptr<TRuleObject> object;
     rule.MakeDefaultParam(*result, mode, object);
+    if (!keepMarked && rule.StageCount(mode, object.get()) == 2)
+        throw EInternalError("a two-stage rule lost its marked expression");
     if (!object && rule.Problem != nullptr) {
         object = std::make_unique<TRuleObject>();
         object->Text = rule.Problem->FirstParameter();
@@ -60,7 +68,7 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
         rule.ApplyStage2(marked, typed, object.get(), mode);
         if (!marked)
             throw EInternalError("the rule left no expression");
-        result = marked->Clone();
+        result = std::move(marked);
     }
 
     return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);

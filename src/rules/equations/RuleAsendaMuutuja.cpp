@@ -299,6 +299,18 @@ void ReplaceIn(TAvaldis& node, int32_t inputMode, const std::string& letter, con
     }
 }
 
+// Why a relation cannot take a substituted value, whatever is marked: it has
+// no variable, or more than one; 0 when it has one.
+int32_t RelationVariableError(TAvaldis& relation)
+{
+    if (FindFirstVariable(&relation) == nullptr)
+        return ErrNoVariable;
+    std::string name;
+    if (!TRuleLiikmedTeiselePoolele::HasOnlyVariable(relation, name))
+        return ErrSeveralVariables;
+    return 0;
+}
+
 }  // namespace
 
 bool TRuleAsendaMuutuja::IsCheckTask(const TProblemContext* problem)
@@ -397,7 +409,9 @@ TSelections TRuleAsendaMuutuja::FindSelections(TAvaldis& expression)
         return {};
     }
     if (expression.Is<TVorrand>()) {
-        if (!MarksPassUnmarked(*this, expression))
+        // With nothing marked, the marks check of a relation asks only for
+        // one variable.
+        if (RelationVariableError(expression) != 0)
             return {};
         return FindVariableOccurrence(expression, "");
     }
@@ -440,14 +454,13 @@ void TRuleAsendaMuutuja::CheckMarks(TAvaldis& expression)
         return;
     }
 
-    if (FindFirstVariable(&expression) == nullptr)
-        throw ERuleMarkException(ErrNoVariable);
     if (relation) {
-        std::string name;
-        if (!TRuleLiikmedTeiselePoolele::HasOnlyVariable(expression, name))
-            throw ERuleMarkException(ErrSeveralVariables);
+        if (const int32_t code = RelationVariableError(expression); code != 0)
+            throw ERuleMarkException(code);
         if (marked.empty())
             return;
+    } else if (FindFirstVariable(&expression) == nullptr) {
+        throw ERuleMarkException(ErrNoVariable);
     }
     CheckCommonMarks(marked);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/Arithmetic.h"
@@ -57,6 +58,14 @@ protected:
     // multiply or divide by its own factor; in a system solved by the
     // addition method, else the equation to multiply.
     TSelections FindSelections(TAvaldis& expression) override;
+
+private:
+    // While a search runs (the tree does not change then), the default value
+    // for the last expression asked about, so that the marks check and the
+    // search's own test work it out once.
+    bool searching_ = false;
+    const TAvaldis* defaultFor_ = nullptr;
+    std::optional<std::string> defaultValue_;
 };
 
 // The operation and operand of a parameter object: the object must be a

@@ -368,10 +368,18 @@ bool TRuleJagaPooled::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode
                                        std::unique_ptr<TRuleObject>& object)
 {
     object.reset();
-    TAvaldis* relation = ActedRelation(expression);
-    if (relation == nullptr)
-        return false;
-    const std::optional<std::string> value = DefaultValue(Problem, expression, *relation);
+    std::optional<std::string> value;
+    if (searching_ && defaultFor_ == &expression) {
+        value = defaultValue_;
+    } else {
+        TAvaldis* relation = ActedRelation(expression);
+        if (relation != nullptr)
+            value = DefaultValue(Problem, expression, *relation);
+        if (searching_) {
+            defaultFor_ = &expression;
+            defaultValue_ = value;
+        }
+    }
     if (!value)
         return false;
     object = Made(*value);

@@ -133,6 +133,7 @@ TEST(RuleAsendaMuutuja, WhereItApplies)
         {nullptr, "x=x+1&2x=3", ""},
         {nullptr, "2x+1=5", "1-2"},
         {nullptr, "x+y=1", ""},
+        {nullptr, "1=2", ""},
         {nullptr, "2x+3y", ""},
         {values.get(), "2x+3y", "1-2"},
         {values.get(), "5", ""},
