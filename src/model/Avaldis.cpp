@@ -76,16 +76,6 @@ std::size_t BucketOf(std::size_t size)
 
 void* TAvaldis::operator new(std::size_t size)
 {
-    return AllocateNodeBlock(size);
-}
-
-void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
-{
-    FreeNodeBlock(memory, size);
-}
-
-void* AllocateNodeBlock(std::size_t size)
-{
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes)
         return ::operator new(size);
@@ -97,7 +87,7 @@ void* AllocateNodeBlock(std::size_t size)
     return block;
 }
 
-void FreeNodeBlock(void* memory, std::size_t size) noexcept
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
 {
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {

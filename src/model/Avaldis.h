@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -38,31 +37,7 @@ namespace kolvik {
 class TAvaldis;
 class TAvaldisContainer;
 
-// Memory for nodes and for the arrays of children: small blocks freed by the
-// thread are kept by size and reused for the next blocks of that size.
-void* AllocateNodeBlock(std::size_t size);
-void FreeNodeBlock(void* block, std::size_t size) noexcept;
-
-template <class T>
-struct TNodeBlockAllocator {
-    using value_type = T;
-    TNodeBlockAllocator() noexcept = default;
-    template <class U>
-    TNodeBlockAllocator(const TNodeBlockAllocator<U>& /*other*/) noexcept
-    {
-    }
-    T* allocate(std::size_t n)
-    {
-        if (n > std::size_t(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T*>(AllocateNodeBlock(n * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t n) noexcept { FreeNodeBlock(block, n * sizeof(T)); }
-    friend bool operator==(const TNodeBlockAllocator&, const TNodeBlockAllocator&) noexcept { return true; }
-};
-
-// owned: the children of a container
-using TAvaldised = std::vector<std::unique_ptr<TAvaldis>, TNodeBlockAllocator<std::unique_ptr<TAvaldis>>>;
+using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
 using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
 
 // The class of a node, so that a class test is one comparison. The container
