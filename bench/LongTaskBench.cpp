@@ -16,9 +16,9 @@
 // at 100,000 characters; type 52 x*x*...*x and type 49 (x+1)(x+1)... 3.1 s
 // and 3.7 s at 100,000 characters (pairwise factor scans).
 // After (best of three, loaded machine): at 100,000 characters type 5
-// 0.09 s, type 58 0.06 s, type 36 0.17 s, type 12 0.27 s, all accepted,
-// slopes 1.05 to 1.14; types 52 and 49 refused in 0.01 s; shapes 4 and 7
-// refused in 0.9 s and 1.5 s.
+// 0.08 s, type 58 0.06 s, type 36 0.24 s, type 12 0.21 s, all accepted,
+// slopes 1.08 to 1.16; types 52 and 49 refused in 0.01 to 0.04 s; shapes 4
+// and 7 refused in 0.7 to 2 s, as the machine's load varies.
 
 #include <benchmark/benchmark.h>
 

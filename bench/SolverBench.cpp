@@ -37,6 +37,13 @@
 // every step still searches, prints and parses the whole expression).
 // Instructions (callgrind): the 30 equations built and solved twice 74 -> 50
 // million, opening the 100 tasks 54 -> 36 million.
+//
+// Third round: one-stage rules apply to the marked expression in place,
+// rule 33 works out its default factor once per search, rule 36's search
+// throws nothing, a container's first child reserves four places: linear
+// equations median 46 -> 41 us, largest 123 -> 107 us; polynomial set
+// median 21 -> 19 us; the 100-task file 4.3 ms stored, 7.7 ms generated when
+// opened; bracket series slope 1.95.
 
 #include <benchmark/benchmark.h>
 

@@ -253,9 +253,9 @@ TEST_F(AvaldisContainerTest, SetChildReturnsTheReplacedNode)
     EXPECT_THROW(empty->SetChild(3 + MaxChildGrowth, nullptr), ERangeError);
 }
 
-// The arrays of children grow through the kept small blocks into plain
-// memory and back; trees built one after another from reused blocks stay
-// whole.
+// Arrays of children of every size, grown, copied, shrunk and freed in
+// another order than they were made, stay whole; trees built one after
+// another from reused node memory too.
 TEST(Avaldis, ChildArraysOfEverySizeStayWhole)
 {
     for (int round = 0; round < 3; ++round) {
