@@ -7,13 +7,13 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "rules/RuleHelpers.h"
 
 namespace kolvik {
 
 // Routines shared by the power rules (8, 38, 39 and 52).
 
 // Box codes of the power rules' templates beside those of RuleHelpers.h.
-inline constexpr int32_t BoxExpression = 17;    // an expression without blanks or relations
 inline constexpr int32_t BoxSignedNumber = 16;  // a number with an optional sign
 
 // The node is a sign (TMark) with this text.

@@ -20,6 +20,9 @@ inline constexpr int32_t BoxSign = 3;            // its sign
 inline constexpr int32_t BoxCoefficient = 6;     // its coefficient
 inline constexpr int32_t BoxVariable = 2;        // a variable
 inline constexpr int32_t BoxExponent = 13;       // a variable's exponent
+// The constraint code of a box for an expression without blanks or
+// relations (the power rules' and the identity rules' result boxes).
+inline constexpr int32_t BoxExpression = 17;
 
 class TProblemContext;
 class TRule;

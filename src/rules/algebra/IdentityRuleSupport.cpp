@@ -81,6 +81,21 @@ bool IsDividedFactor(const TAvaldis& factor, const TAvaldis& product)
     return false;
 }
 
+std::vector<bool> DividedChildren(const TAvaldis& product)
+{
+    std::vector<bool> divided(static_cast<std::size_t>(product.ChildCount()), false);
+    bool afterDivision = false;  // the nearest "*" or ":" so far is ":"
+    for (int i = 0; i < product.ChildCount(); ++i) {
+        const TAvaldis* child = product.GetChild(i);
+        divided[static_cast<std::size_t>(i)] = afterDivision;
+        if (IsMarkWithSign(child, ":"))
+            afterDivision = true;
+        else if (IsMarkWithSign(child, "*"))
+            afterDivision = false;
+    }
+    return divided;
+}
+
 namespace {
 
 struct TFactorKey {

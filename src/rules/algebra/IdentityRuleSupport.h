@@ -20,8 +20,8 @@ class TRuleObject;
 // with 0 and 1) and the bracket rule share: reading the marked list, the
 // shape tests of a product's factors and the one result box.
 
-// Constraint code of the one result box of an identity rule: an expression box.
-inline constexpr int32_t BoxExpression = 17;
+// The one result box of an identity rule is an expression box
+// (BoxExpression).
 
 // The marked parts; when exactly one node is marked and it is a product (a
 // sum instead when sums is true), its children in order.
@@ -45,6 +45,8 @@ bool IsZeroTerm(const TAvaldis* node);
 // Walking the product's children leftwards from the factor, the first "*"
 // or ":" met is ":".
 bool IsDividedFactor(const TAvaldis& factor, const TAvaldis& product);
+// IsDividedFactor of every child of the product by its index, in one pass.
+std::vector<bool> DividedChildren(const TAvaldis& product);
 // Every factor of a can be paired with a distinct factor of b with the same
 // divided status and the same printed text.
 bool SameFactors(const TAvaldis& a, const TAvaldis& b);

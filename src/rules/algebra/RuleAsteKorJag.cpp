@@ -8,6 +8,7 @@
 #include "rules/MonomialRoutines.h"
 #include "rules/PowerRoutines.h"
 #include "rules/RuleHelpers.h"
+#include "rules/algebra/IdentityRuleSupport.h"
 
 namespace kolvik {
 
@@ -73,31 +74,26 @@ TSelections SameBaseFactors(const TAvaldis& product, const TProblemContext* prob
         bool divided;
     };
     std::vector<TFactor> factors;
-    // Whether the nearest "*" or ":" so far is ":".
-    bool divided = false;
+    const std::vector<bool> divided = DividedChildren(product);
     for (int i = 0; i < product.ChildCount(); ++i) {
         const TAvaldis* child = product.GetChild(i);
-        if (IsSignText(child, ":"))
-            divided = true;
-        else if (IsSignText(child, "*"))
-            divided = false;
         if (child == nullptr || child->Is<TMark>() || TRule::IsZeroToNonPositive(child, problem))
             continue;
-        factors.push_back({child, divided});
+        factors.push_back({child, divided[static_cast<std::size_t>(i)]});
     }
-    // The partners a factor may pair with: every factor, or with
-    // divisionOnly the divided ones unless the factor itself is divided.
-    std::vector<std::size_t> all;
+    // With divisionOnly a factor that is not divided pairs only with the
+    // divided ones.
     std::vector<std::size_t> dividedOnes;
     for (std::size_t j = 0; j < factors.size(); ++j) {
-        all.push_back(j);
         if (factors[j].divided)
             dividedOnes.push_back(j);
     }
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const TAvaldis& base = BaseOf(*factors[i].node);
-        const std::vector<std::size_t>& partners = divisionOnly && !factors[i].divided ? dividedOnes : all;
-        for (std::size_t j : partners) {
+        const bool onlyDivided = divisionOnly && !factors[i].divided;
+        const std::size_t partners = onlyDivided ? dividedOnes.size() : factors.size();
+        for (std::size_t k = 0; k < partners; ++k) {
+            const std::size_t j = onlyDivided ? dividedOnes[k] : k;
             if (j == i)
                 continue;
             if (!SameBase(base, BaseOf(*factors[j].node), problem))

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
@@ -65,17 +66,13 @@ bool QualifiesWhole(const TAvaldis& product)
 {
     int multiplied = 0;
     bool one = false;
-    // Whether the nearest "*" or ":" so far is ":" (the factor is divided).
-    bool divided = false;
-    for (const auto& child : product.AsContainer()->Children()) {
-        if (IsMarkWithSign(child.get(), ":"))
-            divided = true;
-        else if (IsMarkWithSign(child.get(), "*"))
-            divided = false;
-        if (!IsFactor(child.get()) || divided)
+    const std::vector<bool> divided = DividedChildren(product);
+    for (int i = 0; i < product.ChildCount(); ++i) {
+        const TAvaldis* child = product.GetChild(i);
+        if (!IsFactor(child) || divided[static_cast<std::size_t>(i)])
             continue;
         ++multiplied;
-        one = one || IsOne(child.get());
+        one = one || IsOne(child);
     }
     return one && multiplied > 1;
 }
