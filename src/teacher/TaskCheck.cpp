@@ -99,6 +99,10 @@ TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& exp
         return result;
     } catch (const EArithmException& e) {
         return Refused(e.Message().empty() ? Msg(249) : e.Message());
+    } catch (const ETaskTooLongException& e) {
+        // The work bound ran out: the task's length is at fault, not its
+        // expression.
+        return Refused(e.Message());
     } catch (const EUnsolvableTaskException& e) {
         // The type's own "cannot be solved" message, as a refusal by the type.
         return Refused(Msg(248) + " " + e.Message());
