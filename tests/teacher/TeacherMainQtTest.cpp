@@ -599,7 +599,7 @@ private slots:
                 QTRY_COMPARE(argument(), document);
             }
             if (c.reported) {
-                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335]}, c.name);
+                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335] + ": " + FromQString(document)}, c.name);
             } else {
                 QTest::qWait(300);  // time for xdg-open's end to be noticed
                 QVERIFY2(f.Errors().empty(), c.name);
