@@ -1,13 +1,30 @@
-// Layout and drawing of a typical solution step as the editor redraws it on
-// every key: a template with boxes, a fraction, a power and a relation.
+// Layout and drawing of formulas as the editor redraws them on every key: a
+// typical solution step (a template with boxes, a fraction, a power and a
+// relation), and long formulas from 2,500 to 100,000 characters (the longest
+// task text) with the slope of log(time) over log(length).
+//
+// Goals (Release): layout and rendering of the long series growing with a
+// slope of at most 1.2, a 100,000-character formula in at most 1 s
+// (BM_LongFormulaSlope); a keystroke, a caret move and a marking drag step in
+// a 10,000-character expression of the editor frame each within 50 ms
+// (BM_EditorFrame).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "LogLogSlope.h"
+#include "editor/FormulaEditorWidget.h"
 #include "editor/FormulaLayout.h"
 #include "editor/QtFormulaPainter.h"
 
@@ -23,6 +40,54 @@ TFormulaStyle StepStyle()
     style.EditMode = 1;
     style.BoxCodes = {17, 1, 1};
     return style;
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A long formula of about `length` characters. Shape 0: a linear equation of
+// bracketed terms with a fraction now and then, "3(x+1)-2(x-4)+{1/2}(x+3)...=7";
+// shape 1: a long sum of fractions, "{1/2}+{3/4}+...".
+std::string LongFormula(int shape, std::size_t length)
+{
+    std::string text;
+    for (int i = 1; text.size() + 12 < length; ++i) {
+        if (shape == 0) {
+            if (i > 1) {
+                text += i % 2 == 0 ? "-" : "+";
+            }
+            if (i % 5 == 0) {
+                text += "{" + std::to_string(i % 9 + 1) + "/" + std::to_string(i % 7 + 2) + "}";
+            } else {
+                text += std::to_string(i % 9 + 1);
+            }
+            text += "(x" + std::string(i % 3 == 0 ? "-" : "+") + std::to_string(i % 8 + 1) + ")";
+        } else {
+            if (i > 1) {
+                text += "+";
+            }
+            text += "{" + std::to_string(i % 97 + 1) + "/" + std::to_string(i % 89 + 2) + "}";
+        }
+    }
+    if (shape == 0) {
+        text += "=7";
+    }
+    return text;
+}
+
+const char* ShapeName(int shape)
+{
+    return shape == 0 ? "bracketed terms" : "sum of fractions";
+}
+
+const std::vector<std::size_t>& Lengths()
+{
+    static const std::vector<std::size_t> lengths = {2500, 5000, 10000, 20000, 40000, 100000};
+    return lengths;
 }
 
 void BM_LayoutStep(benchmark::State& state)
@@ -50,6 +115,100 @@ void BM_LayoutAndDrawStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LayoutAndDrawStep);
+
+// One long formula laid out and rendered (the editor's style, free typing).
+void BM_LongFormula(benchmark::State& state)
+{
+    const TQtFontMetrics metrics;
+    const TFormulaStyle style;
+    const TQtFormulaPainter painter(metrics);
+    const int shape = static_cast<int>(state.range(0));
+    const std::string text = LongFormula(shape, static_cast<std::size_t>(state.range(1)));
+    TLayout layout;
+    for (auto _ : state) {
+        TFormulaLayout formula(style, metrics);
+        const TFormulaPicture picture = formula.Draw(text, layout);
+        benchmark::DoNotOptimize(painter.Render(picture.List));
+    }
+    state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_LongFormula)
+    ->ArgsProduct({{0, 1}, {2500, 10000}})
+    ->Unit(benchmark::kMillisecond);
+
+// A shape's whole series: the best of three layouts and renderings per
+// length in processor seconds, the least-squares slope of log(time) over
+// log(length) from 2,500 to 100,000 characters, and the times at both ends.
+void BM_LongFormulaSlope(benchmark::State& state)
+{
+    const TQtFontMetrics metrics;
+    const TFormulaStyle style;
+    const TQtFormulaPainter painter(metrics);
+    const int shape = static_cast<int>(state.range(0));
+    std::vector<double> best(Lengths().size(), 1e300);
+    std::vector<double> lengths;
+    for (auto _ : state) {
+        lengths.clear();
+        for (std::size_t i = 0; i < Lengths().size(); ++i) {
+            const std::string text = LongFormula(shape, Lengths()[i]);
+            lengths.push_back(static_cast<double>(text.size()));
+            const int rounds = Lengths()[i] >= 40000 ? 1 : 3;
+            for (int round = 0; round < rounds; ++round) {
+                TLayout layout;
+                const double start = ThreadSeconds();
+                TFormulaLayout formula(style, metrics);
+                const TFormulaPicture picture = formula.Draw(text, layout);
+                benchmark::DoNotOptimize(painter.Render(picture.List));
+                best[i] = std::min(best[i], ThreadSeconds() - start);
+            }
+        }
+    }
+    state.counters["slope"] = LogLogSlope(lengths, best);
+    state.counters["at2500_ms"] = best.front() * 1000;
+    state.counters["at10000_ms"] = best[2] * 1000;
+    state.counters["at100000_ms"] = best.back() * 1000;
+    state.SetLabel(std::string(ShapeName(shape)) + " 2,500..100,000");
+}
+BENCHMARK(BM_LongFormulaSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The editor frame with a 10,000-character expression (free typing): arg 0 a
+// typed character (the model's keystroke, the new layout and the picture),
+// 1 a caret move by the Right key, 2 one mouse move of a marking drag over
+// the picture (marking mode).
+void BM_EditorFrame(benchmark::State& state)
+{
+    const int action = static_cast<int>(state.range(0));
+    TFrameAvaldis frame(LongFormula(0, 10000), nullptr);
+    frame.SetEditMode(action == 2 ? 3 : 0);
+    frame.resize(1000, 200);
+    frame.RedrawFormula(false);
+    QWidget* image = frame.ImageAvaldis();
+    if (action == 2) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 10), QPointF(6, 10), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &press);
+    } else {
+        frame.SetEditSelection(EditSelection{5000, 5000, 5000});
+    }
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (action == 0) {
+            QKeyEvent key(QEvent::KeyPress, step % 2 == 0 ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
+                          step % 2 == 0 ? QString() : QStringLiteral("1"));
+            QApplication::sendEvent(&frame, &key);
+        } else if (action == 1) {
+            QKeyEvent key(QEvent::KeyPress, step % 2 == 0 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(&frame, &key);
+        } else {
+            const QPointF at(20 + step % 200, 12);
+            QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(image, &move);
+        }
+    }
+    state.SetLabel(action == 0 ? "keystroke" : action == 1 ? "caret move" : "marking drag");
+}
+BENCHMARK(BM_EditorFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
