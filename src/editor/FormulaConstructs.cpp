@@ -22,7 +22,7 @@ bool BraceGroupClosed(std::string_view text, int m)
 
 TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s, TFlags flags)
 {
-    const int k = PosAtBraceDepthZero('/', 1, text);
+    const int k = Index.PosAtDepthZero('/', 1, text, true);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     // An unclosed fraction takes the rest of the text as its denominator.
@@ -45,24 +45,24 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     const int axis = std::max(hn + 2, ar);
     const int height = axis + std::max(hd + 1, r.List.Height - ar);
     TPart picture = NewPart(widest + 8 + r.List.Width, height, axis);
-    picture.List.AddLine(Style.FontNormal.Color, 1, axis, widest + 7, axis);
+    AddLine(picture, Style.FontNormal.Color, 1, axis, widest + 7, axis);
     const int xn = (widest - wn) / 2 + 4;
     const int xd = (widest - wd) / 2 + 4;
     Place(picture, std::move(n), xn, axis - 1 - hn, s + 1, nText.size());
     Place(picture, std::move(d), xd, axis + 1, s + k, dText.size());
     Place(picture, std::move(r), widest + 8, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
-    SetCell(s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
+    SetCell(picture, s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
+    SetCell(picture, s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
     if (closed) {
-        SetCell(s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
+        SetCell(picture, s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
     }
     return picture;
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TFlags flags)
 {
-    const int k = PosAtDepthZero('^', 0, text);
+    const int k = Index.PosAtDepthZero('^', 0, text, false);
     const int m = MatchingBracketPos(k + 1, text);
     const bool closed = At(text, k + 1) == '{' && At(text, m) == '}' &&
                         FindClosingBracket(k + 1, text) == m;
@@ -90,12 +90,12 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     Place(picture, std::move(e), wb, exponentTop, s + k, eText.size());
     Place(picture, std::move(r), wb + we, axis - ar, s + m, rText.size());
 
-    SetCell(s + k - 1, Cell(wb, wb, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(wb, wb, 0, 0, height, axis, axis, 0));
     if (At(text, k + 1) == '{') {
-        SetCell(s + k, Cell(wb, wb, 0, 0, height, axis, ae, exponentTop));
+        SetCell(picture, s + k, Cell(wb, wb, 0, 0, height, axis, ae, exponentTop));
     }
     if (closed) {
-        SetCell(s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
+        SetCell(picture, s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
     }
     return picture;
 }
@@ -132,15 +132,15 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     const int bo = std::max(axis - ao + ho, axis - ai + hi);
     const int tc = std::min(axis - ac, axis - ai);
     const int bc = std::max(axis - ac + hc, axis - ai + hi);
-    picture.List.AddPicture(std::move(o.List), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
+    AddPicture(picture, std::move(o), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
     Place(picture, std::move(in), wo, axis - ai, s + 1, iText.size());
-    picture.List.AddPicture(std::move(c.List), TDrawRect{0, 0, wc, hc},
+    AddPicture(picture, std::move(c), TDrawRect{0, 0, wc, hc},
                             TDrawRect{wo + wi, tc, wo + wi + wc, bc}, false);
     Place(picture, std::move(r), wo + wi + wc, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
+    SetCell(picture, s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
     if (closed) {
-        SetCell(s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
+        SetCell(picture, s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
     }
     return picture;
 }
@@ -161,7 +161,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
 {
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int k = PosAtDepthZero(below ? '_' : '#', 1, text);
+    const int k = Index.PosAtDepthZero(below ? '_' : '#', 1, text, false);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
@@ -174,7 +174,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
 
     const int wx = x.List.Width;
     const int hx = x.List.Height;
-    x.List.AddLine(FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
+    AddLine(x, FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
     const int overlap = FontOf(flags).Size / 2;
     const int wy = y.List.Width;
     const int hy = y.List.Height;
@@ -189,10 +189,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     Place(picture, std::move(y), wx, valueTop, s + k, yText.size());
     Place(picture, std::move(r), wx + wy, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
+    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
     if (closed) {
-        SetCell(s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
     }
     return picture;
 }
@@ -201,7 +201,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
 {
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int k = PosAtDepthZero('@', 1, text);
+    const int k = Index.PosAtDepthZero('@', 1, text, false);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
@@ -229,13 +229,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     Place(picture, std::move(r), wx + wy + 1, axis - ar, s + m, rText.size());
     const int cornerY = axis - ax + corner;
     const TColor pen = FontOf(flags).Color;
-    picture.List.AddLine(pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
-    picture.List.AddLine(pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
+    AddLine(picture, pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
+    AddLine(picture, pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
 
-    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
+    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
     if (closed) {
-        SetCell(s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
     }
     return picture;
 }
