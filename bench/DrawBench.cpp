@@ -146,6 +146,7 @@ void BM_LongFormulaSlope(benchmark::State& state)
     const TQtFormulaPainter painter(metrics);
     const int shape = static_cast<int>(state.range(0));
     std::vector<double> best(Lengths().size(), 1e300);
+    std::vector<double> bestLayout(Lengths().size(), 1e300);
     std::vector<double> lengths;
     for (auto _ : state) {
         lengths.clear();
@@ -158,6 +159,7 @@ void BM_LongFormulaSlope(benchmark::State& state)
                 const double start = ThreadSeconds();
                 TFormulaLayout formula(style, metrics);
                 const TFormulaPicture picture = formula.Draw(text, layout);
+                bestLayout[i] = std::min(bestLayout[i], ThreadSeconds() - start);
                 benchmark::DoNotOptimize(painter.Render(picture.List));
                 best[i] = std::min(best[i], ThreadSeconds() - start);
             }
@@ -167,6 +169,8 @@ void BM_LongFormulaSlope(benchmark::State& state)
     state.counters["at2500_ms"] = best.front() * 1000;
     state.counters["at10000_ms"] = best[2] * 1000;
     state.counters["at100000_ms"] = best.back() * 1000;
+    state.counters["layout_slope"] = LogLogSlope(lengths, bestLayout);
+    state.counters["layout_at100000_ms"] = bestLayout.back() * 1000;
     state.SetLabel(std::string(ShapeName(shape)) + " 2,500..100,000");
 }
 BENCHMARK(BM_LongFormulaSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -28,7 +28,15 @@ public:
     QImage Render(const TDisplayList& list) const;
 
 private:
-    void PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin) const;
+    // What the painter was last set to, so that a run of texts in one font
+    // and colour sets them once.
+    struct TPainterState {
+        const TFontSpec* Font = nullptr;
+        TColor Pen = 0;
+        bool PenSet = false;
+        bool OuterClip = false;
+    };
+    void PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin, TPainterState& state) const;
 
     const TQtFontMetrics& Metrics;
 };
