@@ -13,10 +13,12 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>
@@ -175,25 +177,30 @@ void BM_LongFormulaSlope(benchmark::State& state)
 }
 BENCHMARK(BM_LongFormulaSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The editor frame with a 10,000-character expression (free typing): arg 0 a
-// typed character (the model's keystroke, the new layout and the picture),
-// 1 a caret move by the Right key, 2 one mouse move of a marking drag over
-// the picture (marking mode).
+// The editor frame with a 10,000-character expression (free typing), from
+// the event to the repainted formula: the event handled, then the frame's
+// picture painted over 1,000 pixels around the caret, as a scroll box shows
+// it. Arg 0: a typed character (the model's keystroke, the new layout),
+// 1: a caret move by the Right key, 2: one mouse move of a marking drag
+// (marking mode).
 void BM_EditorFrame(benchmark::State& state)
 {
     const int action = static_cast<int>(state.range(0));
     TFrameAvaldis frame(LongFormula(0, 10000), nullptr);
     frame.SetEditMode(action == 2 ? 3 : 0);
     frame.resize(1000, 200);
-    frame.RedrawFormula(false);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&frame, &focus);
     QWidget* image = frame.ImageAvaldis();
+    const EditSelection middle{5000, 5000, 5000};
+    frame.SetEditSelection(middle);
+    const int caretX = frame.Layout()[5000].Left;
     if (action == 2) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 10), QPointF(6, 10), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        const QPointF at(caretX, 12);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(image, &press);
-    } else {
-        frame.SetEditSelection(EditSelection{5000, 5000, 5000});
     }
+    QImage shown(1000, 100, QImage::Format_RGB32);
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -205,11 +212,14 @@ void BM_EditorFrame(benchmark::State& state)
             QKeyEvent key(QEvent::KeyPress, step % 2 == 0 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
             QApplication::sendEvent(&frame, &key);
         } else {
-            const QPointF at(20 + step % 200, 12);
+            const QPointF at(caretX + 10 + step % 200, 12);
             QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(image, &move);
         }
+        image->render(&shown, QPoint(), QRegion(caretX - 500, 0, 1000, 100));
     }
+    state.counters["dragging"] = frame.Model().Dragging() ? 1 : 0;
+    state.counters["length"] = static_cast<double>(frame.Text().size());
     state.SetLabel(action == 0 ? "keystroke" : action == 1 ? "caret move" : "marking drag");
 }
 BENCHMARK(BM_EditorFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,21 @@ void TQtFormulaPainter::Paint(QPainter& painter, const TDisplayList& list, QPoin
     }
 }
 
+void TQtFormulaPainter::Paint(QPainter& painter, const TDisplayList& list, const std::vector<int>& items,
+                              QPoint origin) const
+{
+    TPainterState state;
+    state.OuterClip = painter.hasClipping();
+    for (const int i : items) {
+        if (i >= 0 && static_cast<size_t>(i) < list.Items.size()) {
+            PaintItem(painter, list.Items[static_cast<size_t>(i)], origin, state);
+        }
+    }
+    if (!state.OuterClip) {
+        painter.setClipping(false);
+    }
+}
+
 void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin,
                                   TPainterState& state) const
 {
