@@ -28,6 +28,7 @@
 #include "LogLogSlope.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/FormulaLayout.h"
+#include "editor/FormulaSheet.h"
 #include "editor/QtFormulaPainter.h"
 
 namespace {
@@ -138,41 +139,54 @@ BENCHMARK(BM_LongFormula)
     ->ArgsProduct({{0, 1}, {2500, 10000}})
     ->Unit(benchmark::kMillisecond);
 
-// A shape's whole series: the best of three layouts and renderings per
-// length in processor seconds, the least-squares slope of log(time) over
-// log(length) from 2,500 to 100,000 characters, and the times at both ends.
+// A shape's whole series from 2,500 to 100,000 characters, the best of
+// three per length in processor seconds, with the least-squares slope of
+// log(time) over log(length): the formula laid out and painted as a window
+// shows it (1,024 pixels of it, the editor frame paints no more), and
+// beside it the layout alone and the whole picture rendered into one image
+// (as the export makes its pictures).
 void BM_LongFormulaSlope(benchmark::State& state)
 {
     const TQtFontMetrics metrics;
     const TFormulaStyle style;
     const TQtFormulaPainter painter(metrics);
     const int shape = static_cast<int>(state.range(0));
-    std::vector<double> best(Lengths().size(), 1e300);
-    std::vector<double> bestLayout(Lengths().size(), 1e300);
+    const std::size_t count = Lengths().size();
+    std::vector<double> shown(count, 1e300);
+    std::vector<double> layoutOnly(count, 1e300);
+    std::vector<double> whole(count, 1e300);
     std::vector<double> lengths;
+    QImage window(1024, 200, QImage::Format_RGB32);
     for (auto _ : state) {
         lengths.clear();
-        for (std::size_t i = 0; i < Lengths().size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const std::string text = LongFormula(shape, Lengths()[i]);
             lengths.push_back(static_cast<double>(text.size()));
-            const int rounds = Lengths()[i] >= 40000 ? 1 : 3;
-            for (int round = 0; round < rounds; ++round) {
-                TLayout layout;
+            for (int round = 0; round < 3; ++round) {
+                TFormulaSheet sheet;
                 const double start = ThreadSeconds();
-                TFormulaLayout formula(style, metrics);
-                const TFormulaPicture picture = formula.Draw(text, layout);
-                bestLayout[i] = std::min(bestLayout[i], ThreadSeconds() - start);
-                benchmark::DoNotOptimize(painter.Render(picture.List));
-                best[i] = std::min(best[i], ThreadSeconds() - start);
+                sheet.Update(text, style, metrics);
+                layoutOnly[i] = std::min(layoutOnly[i], ThreadSeconds() - start);
+                {
+                    window.fill(Qt::white);
+                    QPainter windowPainter(&window);
+                    sheet.Paint(windowPainter, QRect(0, 0, 1024, 200), QPoint(), metrics);
+                }
+                shown[i] = std::min(shown[i], ThreadSeconds() - start);
+                const double renderStart = ThreadSeconds();
+                benchmark::DoNotOptimize(painter.Render(sheet.Picture().List));
+                whole[i] = std::min(whole[i], ThreadSeconds() - renderStart + layoutOnly[i]);
             }
         }
     }
-    state.counters["slope"] = LogLogSlope(lengths, best);
-    state.counters["at2500_ms"] = best.front() * 1000;
-    state.counters["at10000_ms"] = best[2] * 1000;
-    state.counters["at100000_ms"] = best.back() * 1000;
-    state.counters["layout_slope"] = LogLogSlope(lengths, bestLayout);
-    state.counters["layout_at100000_ms"] = bestLayout.back() * 1000;
+    state.counters["slope"] = LogLogSlope(lengths, shown);
+    state.counters["at2500_ms"] = shown.front() * 1000;
+    state.counters["at10000_ms"] = shown[2] * 1000;
+    state.counters["at100000_ms"] = shown.back() * 1000;
+    state.counters["layout_slope"] = LogLogSlope(lengths, layoutOnly);
+    state.counters["layout_at100000_ms"] = layoutOnly.back() * 1000;
+    state.counters["image_slope"] = LogLogSlope(lengths, whole);
+    state.counters["image_at100000_ms"] = whole.back() * 1000;
     state.SetLabel(std::string(ShapeName(shape)) + " 2,500..100,000");
 }
 BENCHMARK(BM_LongFormulaSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

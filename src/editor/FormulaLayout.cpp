@@ -83,11 +83,17 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     CellNodes.assign(layout.size(), -1);
     Nodes.clear();
     Items.clear();
+    Nodes.reserve(2 * text.size() + 8);
+    Items.reserve(text.size() + 8);
     Depth = 0;
     const TPart root = DrawAvaldis(text, 0, TFlags{});
     TFormulaPicture picture;
     picture.Axis = root.Axis;
-    picture.List = Flatten(root.Node, root.List.Width, root.List.Height);
+    picture.List.Width = root.List.Width;
+    picture.List.Height = root.List.Height;
+    picture.List.Background = Style.BackgroundColor;
+    picture.List.Items.reserve(Items.size());
+    FlattenInto(picture.List, root.Node);
 
     // Every node's place in the root, each worked out once.
     std::vector<int> dx(Nodes.size(), 0);
