@@ -32,8 +32,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
     TPart n = DrawAvaldis(nText, s + 1, flags);
     TPart d = DrawAvaldis(dText, s + k, flags);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
-
+    auto compose = [=, this](TPart r) mutable -> TPart {
     const int wn = n.List.Width;
     const int hn = n.List.Height;
     const int an = n.Axis;
@@ -58,6 +57,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
         SetCell(picture, s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + m, flags, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TFlags flags)
@@ -73,8 +74,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     small.Small = true;
     TPart b = DrawAvaldis(bText, s, flags);
     TPart e = DrawAvaldis(eText, s + k, small);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
-
+    auto compose = [=, this](TPart r) mutable -> TPart {
     const int overlap = FontOf(flags).Size / 2;
     const int wb = b.List.Width;
     const int ab = b.Axis;
@@ -98,6 +98,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
         SetCell(picture, s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + m, flags, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s, TFlags flags)
@@ -112,8 +114,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     TPart o = DrawAvaldis(text.substr(0, 1), s, rows);
     TPart in = DrawAvaldis(iText, s + 1, rows);
     TPart c = closed ? DrawAvaldis(Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
-    TPart r = rText.empty() ? EmptyTail(rows) : DrawAvaldis(rText, s + m, rows);
-
+    auto compose = [=, this](TPart r) mutable -> TPart {
     const int wo = o.List.Width;
     const int ho = o.List.Height;
     const int ao = o.Axis;
@@ -143,6 +144,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
         SetCell(picture, s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(rows)) : WithRest(rText, s + m, rows, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawCancelAbove(std::string_view text, int s, TFlags flags)
@@ -170,7 +173,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
-    TPart r = !rText.empty() ? DrawAvaldis(rText, s + m, rows) : below ? NewPart(0, 0, ax) : EmptyTail(rows);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int wx = x.List.Width;
     const int hx = x.List.Height;
@@ -195,6 +198,11 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
         SetCell(picture, s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
     }
     return picture;
+    };
+    if (!rText.empty()) {
+        return WithRest(rText, s + m, rows, compose);
+    }
+    return compose(below ? NewPart(0, 0, ax) : EmptyTail(rows));
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s, TFlags flags)
@@ -211,7 +219,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
-    TPart r = rText.empty() ? NewPart(0, 0, ax) : DrawAvaldis(rText, s + m, rows);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int corner = Trunc(0.4, FontOf(flags).Size);
     const int wx = x.List.Width;
@@ -238,6 +246,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
         SetCell(picture, s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(NewPart(0, 0, ax)) : WithRest(rText, s + m, rows, compose);
 }
 
 }  // namespace kolvik

@@ -31,7 +31,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     TFlags unknown = flags;
     unknown.Unknown = true;
     TPart c = DrawAvaldis(cText, s + 1, unknown);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + k, flags);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int wc = c.List.Width;
     const int hc = c.List.Height;
@@ -102,6 +102,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
         }
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + k, flags, compose);
 }
 
 }  // namespace kolvik

@@ -199,6 +199,51 @@ TFormulaLayout::TPart TFormulaLayout::DrawAvaldis(std::string_view text, int sta
         TDepthGuard(const TDepthGuard&) = delete;
         TDepthGuard& operator=(const TDepthGuard&) = delete;
     } guard(Depth);
+    struct TSlotGuard {
+        TDeferred*& Slot;
+        TDeferred* Outer;
+        TSlotGuard(TDeferred*& slot, TDeferred* mine) : Slot(slot), Outer(slot) { Slot = mine; }
+        ~TSlotGuard() { Slot = Outer; }
+        TSlotGuard(const TSlotGuard&) = delete;
+        TSlotGuard& operator=(const TSlotGuard&) = delete;
+    };
+    std::vector<TCompose> pending;
+    TPart part;
+    for (;;) {
+        TDeferred slot;
+        {
+            const TSlotGuard slotGuard(Deferred, &slot);
+            part = DrawShape(text, start, flags);
+        }
+        if (!slot.Set) {
+            break;
+        }
+        pending.push_back(std::move(slot.Compose));
+        text = slot.Text;
+        start = slot.Start;
+        flags = slot.Flags;
+    }
+    for (auto compose = pending.rbegin(); compose != pending.rend(); ++compose) {
+        part = (*compose)(part);
+    }
+    return part;
+}
+
+TFormulaLayout::TPart TFormulaLayout::WithRest(std::string_view rest, int start, TFlags flags, TCompose compose)
+{
+    if (Deferred == nullptr || Deferred->Set) {
+        return compose(DrawAvaldis(rest, start, flags));
+    }
+    Deferred->Set = true;
+    Deferred->Text = rest;
+    Deferred->Start = start;
+    Deferred->Flags = flags;
+    Deferred->Compose = std::move(compose);
+    return TPart{};
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawShape(std::string_view text, int start, TFlags flags)
+{
     const TShape shape = ShapeOf(text, flags);
     if (Depth > kMaxDepth && text.size() > 1 && shape != TShape::HeadAndRest) {
         return DrawFlat(text, start, flags);
@@ -495,8 +540,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         position += length;
         rest = text.substr(position);
     } while (ShapeOf(rest, flags) == TShape::HeadAndRest);
-    TPart last = DrawAvaldis(rest, start + static_cast<int>(position), flags);
-
+    return WithRest(rest, start + static_cast<int>(position), flags,
+                    [this, heads = std::move(heads), start, position, rest](TPart last) mutable -> TPart {
     int axis = last.Axis;
     int below = last.List.Height - last.Axis;
     int width = last.List.Width;
@@ -520,12 +565,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
     const int lastAxis = last.Axis;
     Place(picture, std::move(last), x, axis - lastAxis, start + static_cast<int>(position), rest.size());
     return picture;
+    });
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, int start, TFlags flags)
 {
     TPart sign = DrawAvaldis(text.substr(0, 2), start, flags);
-    TPart rest = DrawAvaldis(text.substr(2), start + 2, flags);
+    return WithRest(text.substr(2), start + 2, flags, [this, sign, text, start](TPart rest) mutable -> TPart {
     const int axis = std::max(sign.Axis, rest.Axis);
     const int height = axis + std::max(sign.List.Height - sign.Axis, rest.List.Height - rest.Axis);
     const int ws = sign.List.Width;
@@ -539,6 +585,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, 
     SetCell(picture, start, cell);
     SetCell(picture, start + 1, cell);
     return picture;
+    });
 }
 
 // ---------------------------------------------------------------- sequences, actions, systems

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,21 @@ private:
 
     TShape ShapeOf(std::string_view text, TFlags flags) const;
     TPart DrawAvaldis(std::string_view text, int start, TFlags flags);
+    TPart DrawShape(std::string_view text, int start, TFlags flags);
+
+    // The rest of a construct (what follows its closing character) is drawn
+    // by the DrawAvaldis that drew the construct, after it and in the same
+    // loop, and then composed with it: a long run of constructs is drawn
+    // without one call nested in another for each of them.
+    using TCompose = std::function<TPart(TPart)>;
+    struct TDeferred {
+        bool Set = false;
+        std::string_view Text;
+        int Start = 0;
+        TFlags Flags;
+        TCompose Compose;
+    };
+    TPart WithRest(std::string_view rest, int start, TFlags flags, TCompose compose);
 
     TPart DrawEmptyCell(std::string_view text, int start, TFlags flags);
     TPart DrawCharacter(std::string_view text, int start, TFlags flags);
@@ -144,6 +160,7 @@ private:
     std::vector<TNode> Nodes;
     std::vector<TDrawItem> Items;
     int Depth = 0;
+    TDeferred* Deferred = nullptr;  // the slot of the DrawAvaldis drawing now
 };
 
 }  // namespace kolvik
