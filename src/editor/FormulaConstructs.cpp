@@ -75,8 +75,14 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     TPart b = DrawAvaldis(bText, s, flags);
     TPart e = DrawAvaldis(eText, s + k, small);
     auto compose = [=, this](TPart r) mutable -> TPart {
-    const int overlap = FontOf(flags).Size / 2;
+    // The exponent's bottom edge stands a fraction of the line height of
+    // the base's font above the bottom of a line of that font at the base's
+    // top, and the exponent follows the base without the pixel that
+    // separates characters.
+    const int line = TextHeight(FontOf(flags), "0");
+    const int overlap = line - Trunc(0.4, line);
     const int wb = b.List.Width;
+    const int xe = std::max(wb - 1, 0);
     const int ab = b.Axis;
     const int we = e.List.Width;
     const int he = e.List.Height;
@@ -85,17 +91,17 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     const int axis = std::max(ar, he + ab - overlap);
     const int height = axis + std::max(b.List.Height - ab, r.List.Height - ar);
     const int exponentTop = axis - ab + overlap - he;
-    TPart picture = NewPart(wb + we + r.List.Width, height, axis);
+    TPart picture = NewPart(xe + we + r.List.Width, height, axis);
     Place(picture, std::move(b), 0, axis - ab, s, bText.size());
-    Place(picture, std::move(e), wb, exponentTop, s + k, eText.size());
-    Place(picture, std::move(r), wb + we, axis - ar, s + m, rText.size());
+    Place(picture, std::move(e), xe, exponentTop, s + k, eText.size());
+    Place(picture, std::move(r), xe + we, axis - ar, s + m, rText.size());
 
-    SetCell(picture, s + k - 1, Cell(wb, wb, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(xe, xe, 0, 0, height, axis, axis, 0));
     if (At(text, k + 1) == '{') {
-        SetCell(picture, s + k, Cell(wb, wb, 0, 0, height, axis, ae, exponentTop));
+        SetCell(picture, s + k, Cell(xe, xe, 0, 0, height, axis, ae, exponentTop));
     }
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
+        SetCell(picture, s + m - 1, Cell(xe + we, xe + we, 0, exponentTop, height, ae, axis, 0));
     }
     return picture;
     };
