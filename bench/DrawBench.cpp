@@ -10,18 +10,21 @@
 // the event to the repainted formula (BM_EditorFrame).
 //
 // Figures (processor time, a machine shared with other builds, load 20-26 on
-// 8 cores), before and after the linked layout, the text index, the
-// painter's kept state and the editor frame that paints only what it shows:
+// 8 cores), before and after the linked layout, the text index, the rest of
+// a construct drawn in its caller's loop, the painter's kept state and the
+// editor frame that paints only what it shows:
 // bracketed terms, layout and the whole picture rendered, 2,500 characters
-// 24.6 ms -> 0.9 ms (layout and a window) / 5 ms (whole image), 10,000
-// characters 341 ms -> 2.4 ms / 29 ms, 100,000 characters 49 s -> 20-30 ms /
-// 0.75-1.4 s, slope 2.07 -> 0.92 (window) / 1.45 (whole image: filling a
+// 24.6 ms -> 1.0 ms (layout and a window) / 5 ms (whole image), 10,000
+// characters 341 ms -> 2.9 ms / 29 ms, 100,000 characters 49 s -> 25-41 ms /
+// 0.75-1.4 s, slope 2.07 -> 1.01 (window) / 1.48 (whole image: filling a
 // 740,000 x 41 pixel image alone takes 0.45 s on this machine); layout alone
-// at 100,000 characters 20-30 ms, slope 1.02; sum of fractions 100,000
-// characters 16 ms (window), 0.6-0.9 s (whole image). The editor frame with
-// 10,000 characters: a keystroke 827 ms -> 5 ms, a caret move 828 ms ->
-// 0.5 ms, a marking drag step 0.5 ms (before: the whole picture was drawn
-// again four times over for each).
+// at 100,000 characters 25-40 ms, slope 1.06; sum of fractions 100,000
+// characters 26 ms (window), 0.6-0.9 s (whole image), slope 0.89 (window).
+// Before, a formula past some sixty constructs was drawn as plain
+// characters (the nesting guard); now it is drawn whole.
+// The editor frame with 10,000 characters, from the event to the painted
+// window: a keystroke 1,346 ms -> 5 ms, a caret move 1,420 ms -> 0.5 ms, a
+// marking drag step 733 ms -> 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

@@ -6,6 +6,12 @@
 //
 // Goal (Release): a file with one 100,000-character task opened in at most
 // 3 s in either program (BM_OpenLongTask/<program>/100000).
+//
+// Figures (processor time, loaded machine) before and after the linear
+// formula layout and the editor frame that paints only what it shows:
+// student program 20,000 characters 165 s -> 0.25-0.38 s, 100,000
+// characters 124 s -> 0.66-1.0 s; teacher program 20,000 characters
+// 5.1 s -> 0.10-0.17 s, 100,000 characters 122 s -> 0.19-0.30 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
