@@ -5,7 +5,8 @@
 // at 100,000 characters (LongTaskBench); the rest is the windows' share.
 //
 // Goal (Release): a file with one 100,000-character task opened in at most
-// 3 s in either program (BM_OpenLongTask/<program>/100000).
+// 3 s in either program (BM_OpenLongTask/<program>/100000/1). Arg 3 is the
+// number of tasks in the file.
 //
 // Figures (processor time, loaded machine) before and after the linear
 // formula layout and the editor frame that paints only what it shows:
@@ -32,9 +33,9 @@ namespace {
 
 using namespace kolvik;
 
-// A file without a password holding x+x+...+x of about `length` characters
-// (collect like terms).
-std::filesystem::path LongTaskFile(const QTemporaryDir& folder, std::size_t length)
+// A file without a password holding `count` tasks x+x+...+x of about
+// `length` characters (collect like terms).
+std::filesystem::path LongTaskFile(const QTemporaryDir& folder, std::size_t length, int count)
 {
     std::string text = "x";
     while (text.size() + 2 <= length) {
@@ -48,9 +49,11 @@ std::filesystem::path LongTaskFile(const QTemporaryDir& folder, std::size_t leng
     record.InitialExpression = text;
     record.Generated = 0;
     record.GeneratorLevel = "-1";
-    file.Tasks.push_back(record);
-    const std::filesystem::path path =
-        std::filesystem::path(folder.path().toStdString()) / ("pikk" + std::to_string(length) + ".yls");
+    for (int i = 0; i < count; ++i) {
+        file.Tasks.push_back(record);
+    }
+    const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) /
+                                       ("pikk" + std::to_string(length) + "x" + std::to_string(count) + ".yls");
     WriteTaskFile(path, file);
     return path;
 }
@@ -59,7 +62,8 @@ void BM_OpenLongTask(benchmark::State& state)
 {
     const bool teacher = state.range(0) == 1;
     QTemporaryDir folder;
-    const std::filesystem::path path = LongTaskFile(folder, static_cast<std::size_t>(state.range(1)));
+    const int count = static_cast<int>(state.range(2));
+    const std::filesystem::path path = LongTaskFile(folder, static_cast<std::size_t>(state.range(1)), count);
     bool opened = false;
     for (auto _ : state) {
         if (teacher) {
@@ -70,7 +74,7 @@ void BM_OpenLongTask(benchmark::State& state)
             window.LoadYlsFile(path.string());
             window.repaint();
             QApplication::processEvents();
-            opened = window.TaskFrames.size() == 1;
+            opened = window.TaskFrames.size() == static_cast<std::size_t>(count);
         } else {
             TFormMain window;
             window.resize(1024, 768);
@@ -85,7 +89,9 @@ void BM_OpenLongTask(benchmark::State& state)
     state.SetLabel(teacher ? "teacher program" : "student program");
 }
 BENCHMARK(BM_OpenLongTask)
-    ->ArgsProduct({{0, 1}, {20000, 100000}})
+    ->ArgsProduct({{0, 1}, {20000, 100000}, {1}})
+    ->Args({0, 100000, 10})
+    ->Args({1, 100000, 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
