@@ -531,6 +531,27 @@ TEST_F(FormulaLayoutTest, BoxStyleTable)
     EXPECT_EQ(Style.BoxColor(2), 0x0050E0C9u);
 }
 
+// A long formula keeps its constructs to its end: each of its 2,000
+// fractions has its bar and each power its small exponent, and the
+// characters stand left to right in one row.
+TEST_F(FormulaLayoutTest, LongFormulaIsDrawnWholeToItsEnd)
+{
+    std::string text;
+    for (int i = 1; i <= 2000; ++i) {
+        text += (i > 1 ? "+" : "") + std::string("{1/x}+(a-") + std::to_string(i % 10) + ")^{2}";
+    }
+    Draw(text);
+    EXPECT_EQ(Items(TDrawKind::Line).size(), 2000u);
+    size_t small = 0;
+    for (const TDrawItem& item : Picture.List.Items) {
+        small += item.Kind == TDrawKind::Text && item.Font == Style.FontSub ? 1 : 0;
+    }
+    EXPECT_EQ(small, 2000u);
+    const size_t last = text.rfind('+');
+    EXPECT_GT(Cell(last).Left, Cell(text.find('+')).Left);
+    EXPECT_EQ(Cell(last).Top, Cell(text.find('+')).Top);
+}
+
 // ---------------------------------------------------------------- texts that are not well formed
 
 TEST_F(FormulaLayoutTest, MalformedTextsDrawWithoutFailing)
