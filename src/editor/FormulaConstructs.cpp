@@ -22,7 +22,7 @@ bool BraceGroupClosed(std::string_view text, int m)
 
 TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s, TFlags flags)
 {
-    const int k = PosAtBraceDepthZero('/', 1, text);
+    const int k = Index.PosAtDepthZero('/', 1, text, true);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     // An unclosed fraction takes the rest of the text as its denominator.
@@ -32,8 +32,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
     TPart n = DrawAvaldis(nText, s + 1, flags);
     TPart d = DrawAvaldis(dText, s + k, flags);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
-
+    auto compose = [=, this](TPart r) mutable -> TPart {
     const int wn = n.List.Width;
     const int hn = n.List.Height;
     const int an = n.Axis;
@@ -45,24 +44,26 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     const int axis = std::max(hn + 2, ar);
     const int height = axis + std::max(hd + 1, r.List.Height - ar);
     TPart picture = NewPart(widest + 8 + r.List.Width, height, axis);
-    picture.List.AddLine(Style.FontNormal.Color, 1, axis, widest + 7, axis);
+    AddLine(picture, Style.FontNormal.Color, 1, axis, widest + 7, axis);
     const int xn = (widest - wn) / 2 + 4;
     const int xd = (widest - wd) / 2 + 4;
     Place(picture, std::move(n), xn, axis - 1 - hn, s + 1, nText.size());
     Place(picture, std::move(d), xd, axis + 1, s + k, dText.size());
     Place(picture, std::move(r), widest + 8, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
-    SetCell(s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
+    SetCell(picture, s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
+    SetCell(picture, s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
     if (closed) {
-        SetCell(s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
+        SetCell(picture, s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + m, flags, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TFlags flags)
 {
-    const int k = PosAtDepthZero('^', 0, text);
+    const int k = Index.PosAtDepthZero('^', 0, text, false);
     const int m = MatchingBracketPos(k + 1, text);
     const bool closed = At(text, k + 1) == '{' && At(text, m) == '}' &&
                         FindClosingBracket(k + 1, text) == m;
@@ -73,10 +74,15 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     small.Small = true;
     TPart b = DrawAvaldis(bText, s, flags);
     TPart e = DrawAvaldis(eText, s + k, small);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + m, flags);
-
-    const int overlap = FontOf(flags).Size / 2;
+    auto compose = [=, this](TPart r) mutable -> TPart {
+    // The exponent's bottom edge stands a fraction of the line height of
+    // the base's font above the bottom of a line of that font at the base's
+    // top, and the exponent follows the base without the pixel that
+    // separates characters.
+    const int line = TextHeight(FontOf(flags), "0");
+    const int overlap = line - Trunc(0.4, line);
     const int wb = b.List.Width;
+    const int xe = std::max(wb - 1, 0);
     const int ab = b.Axis;
     const int we = e.List.Width;
     const int he = e.List.Height;
@@ -85,19 +91,21 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     const int axis = std::max(ar, he + ab - overlap);
     const int height = axis + std::max(b.List.Height - ab, r.List.Height - ar);
     const int exponentTop = axis - ab + overlap - he;
-    TPart picture = NewPart(wb + we + r.List.Width, height, axis);
+    TPart picture = NewPart(xe + we + r.List.Width, height, axis);
     Place(picture, std::move(b), 0, axis - ab, s, bText.size());
-    Place(picture, std::move(e), wb, exponentTop, s + k, eText.size());
-    Place(picture, std::move(r), wb + we, axis - ar, s + m, rText.size());
+    Place(picture, std::move(e), xe, exponentTop, s + k, eText.size());
+    Place(picture, std::move(r), xe + we, axis - ar, s + m, rText.size());
 
-    SetCell(s + k - 1, Cell(wb, wb, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(xe, xe, 0, 0, height, axis, axis, 0));
     if (At(text, k + 1) == '{') {
-        SetCell(s + k, Cell(wb, wb, 0, 0, height, axis, ae, exponentTop));
+        SetCell(picture, s + k, Cell(xe, xe, 0, 0, height, axis, ae, exponentTop));
     }
     if (closed) {
-        SetCell(s + m - 1, Cell(wb + we, wb + we, 0, exponentTop, height, ae, axis, 0));
+        SetCell(picture, s + m - 1, Cell(xe + we, xe + we, 0, exponentTop, height, ae, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + m, flags, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s, TFlags flags)
@@ -112,8 +120,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     TPart o = DrawAvaldis(text.substr(0, 1), s, rows);
     TPart in = DrawAvaldis(iText, s + 1, rows);
     TPart c = closed ? DrawAvaldis(Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
-    TPart r = rText.empty() ? EmptyTail(rows) : DrawAvaldis(rText, s + m, rows);
-
+    auto compose = [=, this](TPart r) mutable -> TPart {
     const int wo = o.List.Width;
     const int ho = o.List.Height;
     const int ao = o.Axis;
@@ -132,17 +139,19 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     const int bo = std::max(axis - ao + ho, axis - ai + hi);
     const int tc = std::min(axis - ac, axis - ai);
     const int bc = std::max(axis - ac + hc, axis - ai + hi);
-    picture.List.AddPicture(std::move(o.List), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
+    AddPicture(picture, std::move(o), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
     Place(picture, std::move(in), wo, axis - ai, s + 1, iText.size());
-    picture.List.AddPicture(std::move(c.List), TDrawRect{0, 0, wc, hc},
+    AddPicture(picture, std::move(c), TDrawRect{0, 0, wc, hc},
                             TDrawRect{wo + wi, tc, wo + wi + wc, bc}, false);
     Place(picture, std::move(r), wo + wi + wc, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
+    SetCell(picture, s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
     if (closed) {
-        SetCell(s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
+        SetCell(picture, s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(rows)) : WithRest(rText, s + m, rows, compose);
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawCancelAbove(std::string_view text, int s, TFlags flags)
@@ -161,7 +170,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
 {
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int k = PosAtDepthZero(below ? '_' : '#', 1, text);
+    const int k = Index.PosAtDepthZero(below ? '_' : '#', 1, text, false);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
@@ -170,11 +179,11 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
-    TPart r = !rText.empty() ? DrawAvaldis(rText, s + m, rows) : below ? NewPart(0, 0, ax) : EmptyTail(rows);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int wx = x.List.Width;
     const int hx = x.List.Height;
-    x.List.AddLine(FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
+    AddLine(x, FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
     const int overlap = FontOf(flags).Size / 2;
     const int wy = y.List.Width;
     const int hy = y.List.Height;
@@ -189,19 +198,24 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     Place(picture, std::move(y), wx, valueTop, s + k, yText.size());
     Place(picture, std::move(r), wx + wy, axis - ar, s + m, rText.size());
 
-    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
+    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
     if (closed) {
-        SetCell(s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
     }
     return picture;
+    };
+    if (!rText.empty()) {
+        return WithRest(rText, s + m, rows, compose);
+    }
+    return compose(below ? NewPart(0, 0, ax) : EmptyTail(rows));
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s, TFlags flags)
 {
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int k = PosAtDepthZero('@', 1, text);
+    const int k = Index.PosAtDepthZero('@', 1, text, false);
     const int m = MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
@@ -211,7 +225,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
-    TPart r = rText.empty() ? NewPart(0, 0, ax) : DrawAvaldis(rText, s + m, rows);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int corner = Trunc(0.4, FontOf(flags).Size);
     const int wx = x.List.Width;
@@ -229,15 +243,17 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     Place(picture, std::move(r), wx + wy + 1, axis - ar, s + m, rText.size());
     const int cornerY = axis - ax + corner;
     const TColor pen = FontOf(flags).Color;
-    picture.List.AddLine(pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
-    picture.List.AddLine(pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
+    AddLine(picture, pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
+    AddLine(picture, pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
 
-    SetCell(s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
+    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
     if (closed) {
-        SetCell(s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
     }
     return picture;
+    };
+    return rText.empty() ? compose(NewPart(0, 0, ax)) : WithRest(rText, s + m, rows, compose);
 }
 
 }  // namespace kolvik

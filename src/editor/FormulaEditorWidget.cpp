@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -95,10 +96,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        const QRect area = event->rect();
         QPainter painter(this);
-        painter.drawImage(0, 0, frame_->picture_);
+        painter.drawImage(area.topLeft(), frame_->PaintArea(area));
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -292,33 +294,87 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
 {
     style_.EditMode = model_.EditMode();
     style_.BoxCodes = model_.ConstraintCodes();
-    TLayout layout;
-    QImage drawn;
-    try {
-        drawn = DrawFormulaImage(model_.Text(), style_, layout, metrics_);
-    } catch (...) {
+    const TFormulaSheet::TUpdate update = sheet_.Update(model_.Text(), style_, metrics_);
+    if (update == TFormulaSheet::TUpdate::Failed) {
         return;  // the previous picture stays
     }
-    if (drawn.isNull() || layout.size() != model_.Text().size() + 1) {
-        return;
+    if (update == TFormulaSheet::TUpdate::Changed) {
+        TLayout layout = sheet_.Layout();
+        if (layout.size() > 1) {
+            TLayoutCell& end = layout.back();
+            const TLayoutCell& last = layout[layout.size() - 2];
+            end.Left = last.Right;
+            end.Axis = last.AxisAfter;
+            end.Top = last.TopAfter;
+        }
+        layout_ = std::move(layout);
     }
-    if (layout.size() > 1) {
-        TLayoutCell& end = layout.back();
-        const TLayoutCell& last = layout[layout.size() - 2];
-        end.Left = last.Right;
-        end.Axis = last.AxisAfter;
-        end.Top = last.TopAfter;
-    }
-    layout_ = std::move(layout);
 
+    shown_.Sel = model_.Selection();
+    shown_.Marks = model_.GetSelections();
+    shown_.ShowError = model_.ShowError();
+    shown_.Focused = model_.Focused();
+    shown_.Dragging = model_.Dragging();
+    shown_.DragRect = QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
+                            QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))
+                          .normalized();
+    shown_.Caret = cursorShown_;
+    shown_.Border = activated_ ? activatedFrameColor_ : model_.Focused() ? currentFrameColor_ : normalFrameColor_;
+    shown_.Inset = activated_ ? 2 : 1;
+    pictureStale_ = true;
+    if (scrollToCaret) {
+        ScrollToCaret();
+        AlignNupud();
+    }
+
+    // The formula with one blank column at its right, in the frame.
+    pictureSize_ = QSize(sheet_.Width() + 1 + 2 * FrameInset, sheet_.Height() + 2 * FrameInset);
+    image_->setFixedSize(pictureSize_);
+    image_->update();
+    if (nupud_ != nullptr) {
+        nupud_->move(nupud_->x(), pictureSize_.height());
+    }
+    FitSize();
+    UpdateBoxButtons();
+}
+
+const QImage& TFrameAvaldis::Picture() const
+{
+    if (pictureStale_) {
+        picture_ = PaintArea(QRect(QPoint(0, 0), pictureSize_));
+        pictureStale_ = false;
+    }
+    return picture_;
+}
+
+QImage TFrameAvaldis::PaintArea(const QRect& wanted) const
+{
+    const QRect area = wanted.intersected(QRect(QPoint(0, 0), pictureSize_));
+    QImage image(std::max(area.width(), 1), std::max(area.height(), 1), QImage::Format_RGB32);
     const QColor background = QtColorOf(style_.BackgroundColor);
-    formula_ = QImage(drawn.width() + 1, drawn.height(), QImage::Format_RGB32);
-    formula_.fill(background);
-    QImage mask(formula_.size(), QImage::Format_RGB32);
-    mask.fill(background);
+    image.fill(QtColorOf(shown_.Border));
+    if (area.isEmpty()) {
+        return image;
+    }
+    const int inset = shown_.Inset;
+    // The formula's pixels in this area, and where the formula's corner
+    // stands in the image.
+    const QRect formulaRect(FrameInset, FrameInset, pictureSize_.width() - 2 * FrameInset,
+                            pictureSize_.height() - 2 * FrameInset);
+    const QRect shownFormula = area.intersected(formulaRect).translated(-FrameInset, -FrameInset);
+    const QPoint corner(FrameInset - area.left(), FrameInset - area.top());
     {
-        QPainter painter(&formula_);
-        painter.drawImage(0, 0, drawn);
+        QPainter painter(&image);
+        painter.fillRect(QRect(QPoint(0, 0), pictureSize_).adjusted(inset, inset, -inset, -inset).translated(-area.topLeft()),
+                         background);
+        const QRect drawn = shownFormula.intersected(QRect(0, 0, sheet_.Width(), sheet_.Height()));
+        if (!drawn.isEmpty()) {
+            painter.setClipRect(drawn.translated(corner));
+            sheet_.Paint(painter, drawn, corner, metrics_);
+        }
+    }
+    if (shownFormula.isEmpty()) {
+        return image;
     }
 
     const int cells = static_cast<int>(layout_.size());
@@ -349,67 +405,46 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
         painter.drawRect(box.adjusted(0, 0, -1, -1));
     };
 
-    const EditSelection sel = model_.Selection();
-    {
+    // The marks and the selection are ANDed onto the formula.
+    const EditSelection sel = shown_.Sel;
+    QImage mask(shownFormula.size(), QImage::Format_RGB32);
+    mask.fill(background);
+    if (cells > 0) {
         QPainter painter(&mask);
-        for (const TSelection& mark : model_.GetSelections()) {
+        painter.translate(-shownFormula.topLeft());
+        for (const TSelection& mark : shown_.Marks) {
             drawBox(painter, cellsBox(mark.Start, mark.End), selectionColor_, selectedColor_);
         }
-        const bool showError = model_.ShowError();
-        if ((!sel.Empty() && model_.Focused()) || showError) {
+        if ((!sel.Empty() && shown_.Focused) || shown_.ShowError) {
             QRect box = cellsBox(sel.SelStart, sel.SelEnd);
-            if (showError && sel.Empty() && sel.SelEnd < cells) {
+            if (shown_.ShowError && sel.Empty() && sel.SelEnd < cells) {
                 const TLayoutCell& next = layout_[static_cast<size_t>(sel.SelEnd)];
                 box.setRight(std::max(box.right(), next.Right - 5 - 1));
                 box.setBottom(std::max(box.bottom(), box.top() + next.Height - 1));
             }
-            const TColor color = showError ? errorSelectionColor_ : selectionColor_;
+            const TColor color = shown_.ShowError ? errorSelectionColor_ : selectionColor_;
             drawBox(painter, box, color, color);
         }
-        if (model_.Dragging()) {
+        if (shown_.Dragging) {
             QPen pen(QtColorOf(mouseSelectionColor_), 1, Qt::DotLine);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
-                                   QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))
-                                 .normalized());
+            painter.drawRect(shown_.DragRect);
         }
     }
-    {
-        QPainter painter(&formula_);
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.drawImage(0, 0, mask);
-    }
-    if (cursorShown_ && sel.Caret >= 0 && sel.Caret < cells) {
+    QPainter painter(&image);
+    painter.translate(corner);
+    painter.setClipRect(shownFormula);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(shownFormula.topLeft(), mask);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (shown_.Caret && sel.Caret >= 0 && sel.Caret < cells) {
         const TLayoutCell& c = layout_[static_cast<size_t>(sel.Caret)];
         const int h = metrics_.TextHeight(style_.FontNormal, "|");
-        QPainter painter(&formula_);
         painter.setPen(QPen(QtColorOf(style_.FontNormal.Color), 1));
         painter.drawLine(c.Left, c.Top + c.Axis - h / 2, c.Left, c.Top + c.Axis + h / 2);
     }
-    if (scrollToCaret) {
-        ScrollToCaret();
-        AlignNupud();
-    }
-
-    const TColor border = activated_ ? activatedFrameColor_
-                          : model_.Focused() ? currentFrameColor_
-                                             : normalFrameColor_;
-    const int inset = activated_ ? 2 : 1;
-    picture_ = QImage(formula_.width() + 2 * FrameInset, formula_.height() + 2 * FrameInset, QImage::Format_RGB32);
-    picture_.fill(QtColorOf(border));
-    {
-        QPainter painter(&picture_);
-        painter.fillRect(picture_.rect().adjusted(inset, inset, -inset, -inset), background);
-        painter.drawImage(FrameInset, FrameInset, formula_);
-    }
-    image_->setFixedSize(picture_.size());
-    image_->update();
-    if (nupud_ != nullptr) {
-        nupud_->move(nupud_->x(), picture_.height());
-    }
-    FitSize();
-    UpdateBoxButtons();
+    return image;
 }
 
 void TFrameAvaldis::RedrawDetached()
@@ -444,8 +479,8 @@ void TFrameAvaldis::ScrollToCaret()
 
 void TFrameAvaldis::FitSize()
 {
-    int width = picture_.width();
-    int height = picture_.height();
+    int width = pictureSize_.width();
+    int height = pictureSize_.height();
     if (NupudAttached()) {
         width = std::max(width, nupud_->x() + nupud_->width());
         height += nupud_->height();
@@ -764,7 +799,7 @@ void TFrameAvaldis::UpdateEditAppearence()
         if (nupud_ == nullptr) {
             nupud_ = new TFrameNupud(this);
             nupud_->SetMode(mode);
-            nupud_->move(0, picture_.height());
+            nupud_->move(0, pictureSize_.height());
             nupud_->show();
             AlignNupud();
             UpdatePanelButtons();

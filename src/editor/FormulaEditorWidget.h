@@ -9,6 +9,7 @@
 
 #include "editor/ButtonPanel.h"
 #include "editor/EditorModel.h"
+#include "editor/FormulaSheet.h"
 #include "editor/FormulaStyle.h"
 #include "editor/LayoutCell.h"
 #include "editor/QtFontMetrics.h"
@@ -86,12 +87,16 @@ public:
     TColor BoxColor(int code) const;
 
     // --- Drawing ---
-    // Rebuilds the layout table and the picture from the text; keeps the
-    // caret in view of an enclosing scroll box when asked.
+    // Shows the text, the marks, the selection and the caret as they are
+    // now; the layout table and the formula's picture are made again only
+    // when the text or the style changed. Keeps the caret in view of an
+    // enclosing scroll box when asked.
     void RedrawFormula(bool scrollToCaret);
     // Redraws while the frame is off its parent, then puts it back.
     void RedrawDetached();
-    const QImage& Picture() const { return picture_; }
+    // The framed picture as shown (made when asked; a window paints only
+    // the part it exposes).
+    const QImage& Picture() const;
     const TLayout& Layout() const { return layout_; }
     // The widget that shows the picture and takes the mouse.
     QWidget* ImageAvaldis() const { return image_; }
@@ -219,6 +224,9 @@ private:
     void ImageMouseRelease();
     void ImageDoubleClick();
 
+    // The area of the framed picture (in its pixels) as shown.
+    QImage PaintArea(const QRect& area) const;
+
     void Enter();
     void Exit();
     void TimerTick();
@@ -232,8 +240,23 @@ private:
     TFormulaStyle style_;
     TQtFontMetrics metrics_;
     TLayout layout_;
-    QImage formula_;  // the drawn formula with its marks and caret
-    QImage picture_;  // framed, as shown
+    TFormulaSheet sheet_;  // the laid-out formula
+    // What the last redraw shows over the formula.
+    struct TShown {
+        EditSelection Sel;
+        TSelections Marks;
+        bool ShowError = false;
+        bool Focused = false;
+        bool Dragging = false;
+        QRect DragRect;
+        bool Caret = false;
+        TColor Border = 0;
+        int Inset = 1;
+    };
+    TShown shown_;
+    QSize pictureSize_{1, 1};
+    mutable QImage picture_;  // framed, made by Picture()
+    mutable bool pictureStale_ = true;
     QWidget* image_ = nullptr;  // a TImage
     TFrameNupud* nupud_ = nullptr;
     QTimer* timer_ = nullptr;

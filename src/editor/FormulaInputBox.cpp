@@ -31,7 +31,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     TFlags unknown = flags;
     unknown.Unknown = true;
     TPart c = DrawAvaldis(cText, s + 1, unknown);
-    TPart r = rText.empty() ? EmptyTail(flags) : DrawAvaldis(rText, s + k, flags);
+    auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int wc = c.List.Width;
     const int hc = c.List.Height;
@@ -46,16 +46,16 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
         TPart picture = NewPart(wc + wr, height, axis);
         Place(picture, std::move(c), 0, axis - ac, s + 1, cText.size());
         Place(picture, std::move(r), wc, axis - ar, s + k, rText.size());
-        SetCell(s, Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
+        SetCell(picture, s, Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
         if (closed) {
-            SetCell(s + k - 1, Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
+            SetCell(picture, s + k - 1, Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
         }
         return picture;
     }
 
     // The boxes before this one, counted in the editor's whole text.
     const size_t before = std::min(static_cast<size_t>(std::max(s, 0)), Whole.size());
-    const auto number = static_cast<size_t>(std::count(Whole.begin(), Whole.begin() + static_cast<ptrdiff_t>(before), '?') / 2);
+    const size_t number = Index.BoxMarksBefore(before) / 2;
     const TConstraintCodes& codes = Style.BoxCodes;
     const bool coded = number < codes.size();
     const int colorCode = coded ? codes[number] : 0;
@@ -68,7 +68,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
         const int height = TextHeight(font, "...");
         const int width = TextWidth(font, "...") + 2;
         dots = NewPart(width, height, height / 2);
-        dots.List.AddText(font, 1, 0, TDrawRect{0, 0, width, height}, "...");
+        AddText(dots, font, 1, 0, TDrawRect{0, 0, width, height}, "...");
     }
     const int we = dots.List.Width;
     const int ae = dots.Axis;
@@ -80,28 +80,30 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     TPart picture = NewPart(width, height, axis);
 
     const int cut = low ? Trunc(0.29, hc) : 0;
-    picture.List.AddRectangle(Style.FontNormal.Color, Style.BoxColor(colorCode),
+    AddRectangle(picture, Style.FontNormal.Color, Style.BoxColor(colorCode),
                               TDrawRect{2, axis - ac - margin + cut, wc + 2 * margin + 2,
                                         axis - ac + hc + margin - cut});
     // The contents are ANDed onto the box: its fill shows through their
     // background and their text stays on top.
-    picture.List.AddPicture(std::move(c.List), TDrawRect{0, 0, wc, hc},
-                            TDrawRect{margin + 2, axis - ac, margin + 2 + wc, axis - ac + hc}, true);
-    MoveCells(s + 1, cText.size(), margin + 2, axis - ac);
-    picture.List.Append(std::move(dots.List), width - wr - we, axis - ae);
+    Attach(picture, c, margin + 2, axis - ac);
+    AddPicture(picture, std::move(c), TDrawRect{0, 0, wc, hc},
+               TDrawRect{margin + 2, axis - ac, margin + 2 + wc, axis - ac + hc}, true);
+    Append(picture, std::move(dots), width - wr - we, axis - ae);
     Place(picture, std::move(r), width - wr, axis - ar, s + k, rText.size());
 
-    SetCell(s, Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
+    SetCell(picture, s, Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
     if (closed) {
         if (k == 2) {
-            SetCell(s + 1, Cell(margin + 2, wc + 2 * margin + 4, wc + margin + 2, axis - ac, hc, ac, ac,
+            SetCell(picture, s + 1, Cell(margin + 2, wc + 2 * margin + 4, wc + margin + 2, axis - ac, hc, ac, ac,
                                 axis - ac));
         } else {
-            SetCell(s + k - 1, Cell(wc + margin + 2, wc + 2 * margin + 4, margin + 2, axis - ac, hc, ac, ac,
+            SetCell(picture, s + k - 1, Cell(wc + margin + 2, wc + 2 * margin + 4, margin + 2, axis - ac, hc, ac, ac,
                                     axis - ac));
         }
     }
     return picture;
+    };
+    return rText.empty() ? compose(EmptyTail(flags)) : WithRest(rText, s + k, flags, compose);
 }
 
 }  // namespace kolvik

@@ -78,12 +78,59 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
 {
     layout.assign(text.size() + 1, TLayoutCell{});
     Whole = text;
+    Index.Build(text);
     Cells = &layout;
+    CellNodes.assign(layout.size(), -1);
+    Nodes.clear();
+    Items.clear();
+    Nodes.reserve(2 * text.size() + 8);
+    Items.reserve(text.size() + 8);
     Depth = 0;
-    TFormulaPicture picture = DrawAvaldis(text, 0, TFlags{});
+    const TPart root = DrawAvaldis(text, 0, TFlags{});
+    TFormulaPicture picture;
+    picture.Axis = root.Axis;
+    picture.List.Width = root.List.Width;
+    picture.List.Height = root.List.Height;
     picture.List.Background = Style.BackgroundColor;
+    picture.List.Items.reserve(Items.size());
+    FlattenInto(picture.List, root.Node);
+
+    // Every node's place in the root, each worked out once.
+    std::vector<int> dx(Nodes.size(), 0);
+    std::vector<int> dy(Nodes.size(), 0);
+    std::vector<char> known(Nodes.size(), 0);
+    std::vector<int> path;
+    for (size_t i = 0; i < Nodes.size(); ++i) {
+        int n = static_cast<int>(i);
+        while (n >= 0 && known[static_cast<size_t>(n)] == 0) {
+            path.push_back(n);
+            n = Nodes[static_cast<size_t>(n)].Parent;
+        }
+        for (; !path.empty(); path.pop_back()) {
+            const auto k = static_cast<size_t>(path.back());
+            const int parent = Nodes[k].Parent;
+            dx[k] = Nodes[k].Dx + (parent >= 0 ? dx[static_cast<size_t>(parent)] : 0);
+            dy[k] = Nodes[k].Dy + (parent >= 0 ? dy[static_cast<size_t>(parent)] : 0);
+            known[k] = 1;
+        }
+    }
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const int node = CellNodes[i];
+        if (node < 0) {
+            continue;
+        }
+        TLayoutCell& cell = layout[i];
+        cell.Left += dx[static_cast<size_t>(node)];
+        cell.Right += dx[static_cast<size_t>(node)];
+        cell.Top += dy[static_cast<size_t>(node)];
+        cell.TopAfter += dy[static_cast<size_t>(node)];
+    }
     Cells = nullptr;
     Whole = {};
+    Index.Clear();
+    Nodes.clear();
+    Items.clear();
+    CellNodes.clear();
     return picture;
 }
 
@@ -92,13 +139,13 @@ TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags fla
     if (text.empty() || text == "{}") {
         return TShape::EmptyCell;
     }
-    if (text.find(' ') != std::string_view::npos) {
+    if (Index.Contains(text, ' ')) {
         return TShape::Sequence;
     }
-    if (text.find('&') != std::string_view::npos) {
+    if (Index.Contains(text, '&')) {
         return flags.RowsOnly ? TShape::SystemRows : TShape::System;
     }
-    if (text.find('|') != std::string_view::npos && text != "|") {
+    if (Index.Contains(text, '|') && text != "|") {
         return TShape::Action;
     }
     if (text.front() == '{') {
@@ -106,18 +153,18 @@ TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags fla
         for (const auto& [mark, shape] : {std::pair{'#', TShape::CancelAbove},
                                           std::pair{'_', TShape::CancelBelow},
                                           std::pair{'@', TShape::Expansion}}) {
-            const int k = PosAtDepthZero(mark, 1, text);
+            const int k = Index.PosAtDepthZero(mark, 1, text, false);
             if (k > 0 && k < m) {
                 return shape;
             }
         }
     }
-    const int power = PosAtDepthZero('^', 0, text);
+    const int power = Index.PosAtDepthZero('^', 0, text, false);
     if (power > 0 && IsAtom(Sub(text, 1, power - 1))) {
         return TShape::Power;
     }
     if (text.front() == '{') {
-        const int k = PosAtBraceDepthZero('/', 1, text);
+        const int k = Index.PosAtDepthZero('/', 1, text, true);
         if (k > 0 && k < MatchingBracketPos(1, text)) {
             return TShape::Fraction;
         }
@@ -152,6 +199,51 @@ TFormulaLayout::TPart TFormulaLayout::DrawAvaldis(std::string_view text, int sta
         TDepthGuard(const TDepthGuard&) = delete;
         TDepthGuard& operator=(const TDepthGuard&) = delete;
     } guard(Depth);
+    struct TSlotGuard {
+        TDeferred*& Slot;
+        TDeferred* Outer;
+        TSlotGuard(TDeferred*& slot, TDeferred* mine) : Slot(slot), Outer(slot) { Slot = mine; }
+        ~TSlotGuard() { Slot = Outer; }
+        TSlotGuard(const TSlotGuard&) = delete;
+        TSlotGuard& operator=(const TSlotGuard&) = delete;
+    };
+    std::vector<TCompose> pending;
+    TPart part;
+    for (;;) {
+        TDeferred slot;
+        {
+            const TSlotGuard slotGuard(Deferred, &slot);
+            part = DrawShape(text, start, flags);
+        }
+        if (!slot.Set) {
+            break;
+        }
+        pending.push_back(std::move(slot.Compose));
+        text = slot.Text;
+        start = slot.Start;
+        flags = slot.Flags;
+    }
+    for (auto compose = pending.rbegin(); compose != pending.rend(); ++compose) {
+        part = (*compose)(part);
+    }
+    return part;
+}
+
+TFormulaLayout::TPart TFormulaLayout::WithRest(std::string_view rest, int start, TFlags flags, TCompose compose)
+{
+    if (Deferred == nullptr || Deferred->Set) {
+        return compose(DrawAvaldis(rest, start, flags));
+    }
+    Deferred->Set = true;
+    Deferred->Text = rest;
+    Deferred->Start = start;
+    Deferred->Flags = flags;
+    Deferred->Compose = std::move(compose);
+    return TPart{};
+}
+
+TFormulaLayout::TPart TFormulaLayout::DrawShape(std::string_view text, int start, TFlags flags)
+{
     const TShape shape = ShapeOf(text, flags);
     if (Depth > kMaxDepth && text.size() > 1 && shape != TShape::HeadAndRest) {
         return DrawFlat(text, start, flags);
@@ -195,48 +287,154 @@ int TFormulaLayout::TextHeight(const TFontSpec& font, std::string_view text) con
     return Metrics.TextHeight(font, text);
 }
 
-TFormulaLayout::TPart TFormulaLayout::NewPart(int width, int height, int axis) const
+TFormulaLayout::TPart TFormulaLayout::NewPart(int width, int height, int axis)
 {
     TPart part;
     part.List.Width = width;
     part.List.Height = height;
-    part.List.Background = Style.BackgroundColor;
     part.Axis = axis;
+    part.Node = static_cast<int>(Nodes.size());
+    Nodes.emplace_back();
     return part;
 }
 
-TFormulaLayout::TPart TFormulaLayout::EmptyTail(TFlags flags) const
+TFormulaLayout::TPart TFormulaLayout::EmptyTail(TFlags flags)
 {
     const int height = TextHeight(FontOf(flags), "0");
     return NewPart(0, height, height / 2);
 }
 
-void TFormulaLayout::SetCell(int index, const TLayoutCell& cell)
+void TFormulaLayout::SetCell(const TPart& part, int index, const TLayoutCell& cell)
 {
     if (Cells != nullptr && index >= 0 && static_cast<size_t>(index) < Cells->size()) {
         (*Cells)[static_cast<size_t>(index)] = cell;
+        CellNodes[static_cast<size_t>(index)] = part.Node;
     }
 }
 
-void TFormulaLayout::MoveCells(int start, size_t count, int dx, int dy)
+void TFormulaLayout::Attach(TPart& target, const TPart& part, int x, int y)
 {
-    if (Cells == nullptr || start < 0) {
+    TNode& node = Nodes[static_cast<size_t>(part.Node)];
+    node.Parent = target.Node;
+    node.Dx = x;
+    node.Dy = y;
+}
+
+void TFormulaLayout::Append(TPart& target, TPart&& part, int x, int y)
+{
+    Attach(target, part, x, y);
+    Nodes[static_cast<size_t>(target.Node)].Entries.push_back(~part.Node);
+}
+
+void TFormulaLayout::Place(TPart& target, TPart&& part, int x, int y, int, size_t)
+{
+    Append(target, std::move(part), x, y);
+}
+
+void TFormulaLayout::AddItem(TPart& part, TDrawItem&& item)
+{
+    Nodes[static_cast<size_t>(part.Node)].Entries.push_back(static_cast<int>(Items.size()));
+    Items.push_back(std::move(item));
+}
+
+void TFormulaLayout::AddText(TPart& part, const TFontSpec& font, int x, int y, const TDrawRect& clip,
+                             std::string text)
+{
+    TDrawItem item;
+    item.Kind = TDrawKind::Text;
+    item.Rect = clip;
+    item.X = x;
+    item.Y = y;
+    item.Color = font.Color;
+    item.Back = Style.BackgroundColor;
+    item.Opaque = true;
+    item.Font = font;
+    item.Text = std::move(text);
+    AddItem(part, std::move(item));
+}
+
+void TFormulaLayout::AddLine(TPart& part, TColor color, int x1, int y1, int x2, int y2)
+{
+    TDrawItem item;
+    item.Kind = TDrawKind::Line;
+    item.X = x1;
+    item.Y = y1;
+    item.X2 = x2;
+    item.Y2 = y2;
+    item.Color = color;
+    AddItem(part, std::move(item));
+}
+
+void TFormulaLayout::AddRectangle(TPart& part, TColor pen, TColor brush, const TDrawRect& rect)
+{
+    TDrawItem item;
+    item.Kind = TDrawKind::Rectangle;
+    item.Rect = rect;
+    item.Color = pen;
+    item.Back = brush;
+    AddItem(part, std::move(item));
+}
+
+void TFormulaLayout::AddPicture(TPart& part, TPart&& picture, const TDrawRect& source, const TDrawRect& target,
+                                bool andCopy)
+{
+    const TDrawRect whole{0, 0, picture.List.Width, picture.List.Height};
+    if (!andCopy && source == whole && target.Width() == source.Width() && target.Height() == source.Height()) {
+        Append(part, std::move(picture), target.Left, target.Top);
         return;
     }
-    const size_t end = std::min(Cells->size(), static_cast<size_t>(start) + count);
-    for (size_t i = static_cast<size_t>(start); i < end; ++i) {
-        TLayoutCell& cell = (*Cells)[i];
-        cell.Left += dx;
-        cell.Right += dx;
-        cell.Top += dy;
-        cell.TopAfter += dy;
-    }
+    TDrawItem item;
+    item.Kind = TDrawKind::Picture;
+    item.Rect = target;
+    item.Source = source;
+    item.AndCopy = andCopy;
+    item.Picture = std::make_shared<const TDisplayList>(Flatten(picture.Node, picture.List.Width, picture.List.Height));
+    AddItem(part, std::move(item));
 }
 
-void TFormulaLayout::Place(TPart& target, TPart&& part, int x, int y, int start, size_t count)
+TDisplayList TFormulaLayout::Flatten(int node, int width, int height)
 {
-    target.List.Append(std::move(part.List), x, y);
-    MoveCells(start, count, x, y);
+    TDisplayList list;
+    list.Width = width;
+    list.Height = height;
+    list.Background = Style.BackgroundColor;
+    FlattenInto(list, node);
+    return list;
+}
+
+void TFormulaLayout::FlattenInto(TDisplayList& list, int node)
+{
+    struct TFrame {
+        int Node;
+        size_t Next;
+        int Dx;
+        int Dy;
+    };
+    std::vector<TFrame> stack{{node, 0, 0, 0}};
+    while (!stack.empty()) {
+        TFrame& frame = stack.back();
+        const std::vector<int>& entries = Nodes[static_cast<size_t>(frame.Node)].Entries;
+        if (frame.Next == entries.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const int entry = entries[frame.Next++];
+        if (entry < 0) {
+            const TNode& child = Nodes[static_cast<size_t>(~entry)];
+            stack.push_back({~entry, 0, frame.Dx + child.Dx, frame.Dy + child.Dy});
+            continue;
+        }
+        TDrawItem item = std::move(Items[static_cast<size_t>(entry)]);
+        item.Rect.Left += frame.Dx;
+        item.Rect.Right += frame.Dx;
+        item.Rect.Top += frame.Dy;
+        item.Rect.Bottom += frame.Dy;
+        item.X += frame.Dx;
+        item.Y += frame.Dy;
+        item.X2 += frame.Dx;
+        item.Y2 += frame.Dy;
+        list.Items.push_back(std::move(item));
+    }
 }
 
 // ---------------------------------------------------------------- single characters
@@ -248,11 +446,12 @@ TFormulaLayout::TPart TFormulaLayout::DrawEmptyCell(std::string_view text, int s
     const int height = TextHeight(font, "0");
     const int axis = height / 2;
     const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
-    SetCell(start, cell);
+    TPart part = NewPart(width, height, axis);
+    SetCell(part, start, cell);
     if (text == "{}") {
-        SetCell(start + 1, cell);
+        SetCell(part, start + 1, cell);
     }
-    return NewPart(width, height, axis);
+    return part;
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawCharacter(std::string_view text, int start, TFlags flags)
@@ -263,9 +462,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawCharacter(std::string_view text, int s
     const int height = TextHeight(font, shown);
     const int axis = height / 2;
     TPart part = NewPart(width, height, axis);
-    part.List.AddText(font, 0, 0, TDrawRect{0, 0, width, height}, shown);
+    AddText(part, font, 0, 0, TDrawRect{0, 0, width, height}, shown);
     for (size_t i = 0; i < text.size(); ++i) {
-        SetCell(start + static_cast<int>(i), Cell(0, width, width, 0, height, axis, axis, 0));
+        SetCell(part, start + static_cast<int>(i), Cell(0, width, width, 0, height, axis, axis, 0));
     }
     return part;
 }
@@ -274,8 +473,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawHiddenMark(std::string_view, int start
 {
     const int height = TextHeight(FontOf(flags), "0");
     const int axis = height / 2;
-    SetCell(start, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    return NewPart(0, height, axis);
+    TPart part = NewPart(0, height, axis);
+    SetCell(part, start, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    return part;
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawSign(std::string_view text, int start, TFlags flags)
@@ -303,18 +503,18 @@ TFormulaLayout::TPart TFormulaLayout::DrawSign(std::string_view text, int start,
     const int raise = (text == "-" || text == "|" || text == ":") ? -Trunc(0.23, axis) : 0;
     TPart part = NewPart(width, height, axis);
     if (!question) {
-        part.List.AddText(font, 4, raise, TDrawRect{4, 0, width - 4, height}, shown);
+        AddText(part, font, 4, raise, TDrawRect{4, 0, width - 4, height}, shown);
     } else {
-        part.List.AddText(font, 4, raise + q - 6, TDrawRect{4, q - 6, width - 4, height}, shown);
+        AddText(part, font, 4, raise + q - 6, TDrawRect{4, q - 6, width - 4, height}, shown);
         TFontSpec mark = font;
         mark.Color = Style.QuestMarkOverColor;
         mark.Bold = true;
         const int markHeight = TextHeight(mark, "?");
-        part.List.AddText(mark, 4, 0, TDrawRect{4, 0, width - 4, markHeight}, "?");
+        AddText(part, mark, 4, 0, TDrawRect{4, 0, width - 4, markHeight}, "?");
     }
     const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
     for (size_t i = 0; i < text.size(); ++i) {
-        SetCell(start + static_cast<int>(i), cell);
+        SetCell(part, start + static_cast<int>(i), cell);
     }
     return part;
 }
@@ -340,8 +540,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         position += length;
         rest = text.substr(position);
     } while (ShapeOf(rest, flags) == TShape::HeadAndRest);
-    TPart last = DrawAvaldis(rest, start + static_cast<int>(position), flags);
-
+    return WithRest(rest, start + static_cast<int>(position), flags,
+                    [this, heads = std::move(heads), start, position, rest](TPart last) mutable -> TPart {
     int axis = last.Axis;
     int below = last.List.Height - last.Axis;
     int width = last.List.Width;
@@ -356,34 +556,36 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         const int w = head.Part.List.Width;
         const int h = head.Part.List.Height;
         const int a = head.Part.Axis;
-        picture.List.Append(std::move(head.Part.List), x, axis - a);
+        Append(picture, std::move(head.Part), x, axis - a);
         for (size_t i = 0; i < head.Count; ++i) {
-            SetCell(head.Start + static_cast<int>(i), Cell(x, x + w, w, axis - a, h, a, a, axis - a));
+            SetCell(picture, head.Start + static_cast<int>(i), Cell(x, x + w, w, axis - a, h, a, a, axis - a));
         }
         x += w;
     }
     const int lastAxis = last.Axis;
     Place(picture, std::move(last), x, axis - lastAxis, start + static_cast<int>(position), rest.size());
     return picture;
+    });
 }
 
 TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, int start, TFlags flags)
 {
     TPart sign = DrawAvaldis(text.substr(0, 2), start, flags);
-    TPart rest = DrawAvaldis(text.substr(2), start + 2, flags);
+    return WithRest(text.substr(2), start + 2, flags, [this, sign, text, start](TPart rest) mutable -> TPart {
     const int axis = std::max(sign.Axis, rest.Axis);
     const int height = axis + std::max(sign.List.Height - sign.Axis, rest.List.Height - rest.Axis);
     const int ws = sign.List.Width;
     const int hs = sign.List.Height;
     const int as = sign.Axis;
     TPart picture = NewPart(ws + rest.List.Width, height, axis);
-    picture.List.Append(std::move(sign.List), 0, axis - as);
+    Append(picture, std::move(sign), 0, axis - as);
     const int ar = rest.Axis;
     Place(picture, std::move(rest), ws, axis - ar, start + 2, text.size() - 2);
     const TLayoutCell cell = Cell(0, ws, ws, axis - as, hs, as, as, axis - as);
-    SetCell(start, cell);
-    SetCell(start + 1, cell);
+    SetCell(picture, start, cell);
+    SetCell(picture, start + 1, cell);
     return picture;
+    });
 }
 
 // ---------------------------------------------------------------- sequences, actions, systems
@@ -406,7 +608,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSequence(std::string_view text, int st
     Place(picture, std::move(left), 0, axis - al, start, leftText.size());
     Place(picture, std::move(right), wl + gap, axis - ar, start + static_cast<int>(p) + 1,
           rightText.size());
-    SetCell(start + static_cast<int>(p), Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
+    SetCell(picture, start + static_cast<int>(p), Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
     return picture;
 }
 
@@ -431,9 +633,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawAction(std::string_view text, int star
     const int al = left.Axis;
     const int ar = right.Axis;
     Place(picture, std::move(left), 0, axis - al, start, leftText.size());
-    picture.List.Append(std::move(bar.List), wl + gap, axis - ab);
+    Append(picture, std::move(bar), wl + gap, axis - ab);
     Place(picture, std::move(right), wl + gap + wb, axis - ar, barStart + 1, rightText.size());
-    SetCell(barStart, Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
+    SetCell(picture, barStart, Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
     return picture;
 }
 
@@ -454,7 +656,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystemRows(std::string_view text, int 
     TPart picture = NewPart(std::max(wu, lower.List.Width), hu + hl + 10, (hu + hl) / 2);
     Place(picture, std::move(upper), 0, 0, start, upperText.size());
     Place(picture, std::move(lower), 0, hu + 10, start + static_cast<int>(p) + 1, lowerText.size());
-    SetCell(start + static_cast<int>(p), Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
+    SetCell(picture, start + static_cast<int>(p), Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
     return picture;
 }
 
@@ -468,16 +670,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystem(std::string_view text, int star
     braceFont.Size = Trunc(2.5, braceFont.Size);
     const int bw = TextWidth(braceFont, "{");
     const int bh = TextHeight(braceFont, "{");
-    TDisplayList brace;
-    brace.Width = bw;
-    brace.Height = bh;
-    brace.Background = Style.BackgroundColor;
-    brace.AddText(braceFont, 0, 0, TDrawRect{0, 0, bw, bh}, "{");
+    TPart brace = NewPart(bw, bh, 0);
+    AddText(brace, braceFont, 0, 0, TDrawRect{0, 0, bw, bh}, "{");
 
     const int height = rows.List.Height;
     TPart picture = NewPart(bw + 10 + rows.List.Width, height, height / 2);
-    picture.List.AddPicture(std::move(brace), TDrawRect{0, Trunc(0.2, bh), bw, bh},
-                            TDrawRect{0, 0, bw, height}, false);
+    AddPicture(picture, std::move(brace), TDrawRect{0, Trunc(0.2, bh), bw, bh}, TDrawRect{0, 0, bw, height},
+               false);
     Place(picture, std::move(rows), bw + 10, 0, start, text.size());
     return picture;
 }

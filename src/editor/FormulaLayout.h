@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "editor/DisplayList.h"
 #include "editor/FontMetrics.h"
 #include "editor/FormulaStyle.h"
+#include "editor/FormulaTextIndex.h"
 #include "editor/LayoutCell.h"
 
 namespace kolvik {
@@ -43,7 +46,28 @@ private:
         bool Small = false;
         bool Unknown = false;
     };
-    using TPart = TFormulaPicture;
+    // A part under construction: its size and axis, and the node of the
+    // layout's picture tree that holds its drawing. Placing a part into
+    // another links the nodes with the offset, so that nothing already laid
+    // out is copied or moved again; Draw puts every item and cell at its
+    // place in one pass at the end.
+    struct TPartSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    struct TPart {
+        TPartSize List;
+        int Axis = 0;
+        int Node = -1;
+    };
+    // One node: where it stands in its parent, and its drawing in order, an
+    // item (index >= 0) or a child node (~index).
+    struct TNode {
+        int Parent = -1;
+        int Dx = 0;
+        int Dy = 0;
+        std::vector<int> Entries;
+    };
     enum class TShape {
         EmptyCell,
         Sequence,
@@ -66,6 +90,21 @@ private:
 
     TShape ShapeOf(std::string_view text, TFlags flags) const;
     TPart DrawAvaldis(std::string_view text, int start, TFlags flags);
+    TPart DrawShape(std::string_view text, int start, TFlags flags);
+
+    // The rest of a construct (what follows its closing character) is drawn
+    // by the DrawAvaldis that drew the construct, after it and in the same
+    // loop, and then composed with it: a long run of constructs is drawn
+    // without one call nested in another for each of them.
+    using TCompose = std::function<TPart(TPart)>;
+    struct TDeferred {
+        bool Set = false;
+        std::string_view Text;
+        int Start = 0;
+        TFlags Flags;
+        TCompose Compose;
+    };
+    TPart WithRest(std::string_view rest, int start, TFlags flags, TCompose compose);
 
     TPart DrawEmptyCell(std::string_view text, int start, TFlags flags);
     TPart DrawCharacter(std::string_view text, int start, TFlags flags);
@@ -92,20 +131,36 @@ private:
     const TFontSpec& FontOf(TFlags flags) const;
     int TextWidth(const TFontSpec& font, std::string_view text) const;
     int TextHeight(const TFontSpec& font, std::string_view text) const;
-    TPart EmptyTail(TFlags flags) const;
-    TPart NewPart(int width, int height, int axis) const;
-    void SetCell(int index, const TLayoutCell& cell);
-    void MoveCells(int start, size_t count, int dx, int dy);
-    // Copies part into target at (x, y) and moves the cells of its count
-    // characters from start.
+    TPart EmptyTail(TFlags flags);
+    TPart NewPart(int width, int height, int axis);
+    // The cell of a character, in pixels of part.
+    void SetCell(const TPart& part, int index, const TLayoutCell& cell);
+    // Puts part into target at (x, y); the cells of its characters go with it.
     void Place(TPart& target, TPart&& part, int x, int y, int start, size_t count);
+    void Append(TPart& target, TPart&& part, int x, int y);
+    // The cells of part stand at (x, y) of target, its drawing elsewhere.
+    void Attach(TPart& target, const TPart& part, int x, int y);
+    void AddItem(TPart& part, TDrawItem&& item);
+    void AddText(TPart& part, const TFontSpec& font, int x, int y, const TDrawRect& clip, std::string text);
+    void AddLine(TPart& part, TColor color, int x1, int y1, int x2, int y2);
+    void AddRectangle(TPart& part, TColor pen, TColor brush, const TDrawRect& rect);
+    // Copies the source area of picture into target, as TDisplayList::AddPicture.
+    void AddPicture(TPart& part, TPart&& picture, const TDrawRect& source, const TDrawRect& target, bool andCopy);
+    // The drawing of a node with its children, in pixels of the node.
+    TDisplayList Flatten(int node, int width, int height);
+    void FlattenInto(TDisplayList& list, int node);
 
     const TFormulaStyle& Style;
     const IFontMetrics& Metrics;
     std::array<TFontSpec, 4> Fonts;  // [Small * 2 + Unknown]
     std::string_view Whole;
+    TFormulaTextIndex Index;
     TLayout* Cells = nullptr;
+    std::vector<int> CellNodes;  // the node each cell is given in; -1 when not set
+    std::vector<TNode> Nodes;
+    std::vector<TDrawItem> Items;
     int Depth = 0;
+    TDeferred* Deferred = nullptr;  // the slot of the DrawAvaldis drawing now
 };
 
 }  // namespace kolvik

@@ -54,9 +54,21 @@ const TQtFontMetrics::TEntry& TQtFontMetrics::EntryOf(const TFontSpec& font) con
 
 int TQtFontMetrics::TextWidth(const TFontSpec& font, std::string_view text) const
 {
-    const qreal width = EntryOf(font).Metrics->horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    return static_cast<int>(std::lround(width));
+    const TEntry& entry = EntryOf(font);
+    constexpr std::size_t kShort = 8;
+    if (text.size() <= kShort) {
+        const auto found = entry.Widths.find(std::string(text));
+        if (found != entry.Widths.end()) {
+            return found->second;
+        }
+    }
+    const qreal measured =
+        entry.Metrics->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const int width = static_cast<int>(std::lround(measured));
+    if (text.size() <= kShort) {
+        entry.Widths.emplace(std::string(text), width);
+    }
+    return width;
 }
 
 int TQtFontMetrics::TextHeight(const TFontSpec& font, std::string_view) const

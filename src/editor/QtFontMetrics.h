@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-#include <memory>
 #include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "editor/FontMetrics.h"
 
@@ -42,6 +44,9 @@ private:
         std::unique_ptr<QFontMetricsF> Metrics;
         int Ascent = 0;
         int Height = 0;
+        // The widths of the short texts measured so far (a formula measures
+        // each character on its own).
+        mutable std::unordered_map<std::string, int> Widths;
     };
     const TEntry& EntryOf(const TFontSpec& font) const;
 

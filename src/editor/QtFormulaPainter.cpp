@@ -45,15 +45,39 @@ TQtFormulaPainter::TQtFormulaPainter(const TQtFontMetrics& metrics) : Metrics(me
 
 void TQtFormulaPainter::Paint(QPainter& painter, const TDisplayList& list, QPoint origin) const
 {
+    TPainterState state;
+    state.OuterClip = painter.hasClipping();
     for (const TDrawItem& item : list.Items) {
-        PaintItem(painter, item, origin);
+        PaintItem(painter, item, origin, state);
+    }
+    if (!state.OuterClip) {
+        painter.setClipping(false);
     }
 }
 
-void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin) const
+void TQtFormulaPainter::Paint(QPainter& painter, const TDisplayList& list, const std::vector<int>& items,
+                              QPoint origin) const
+{
+    TPainterState state;
+    state.OuterClip = painter.hasClipping();
+    for (const int i : items) {
+        if (i >= 0 && static_cast<size_t>(i) < list.Items.size()) {
+            PaintItem(painter, list.Items[static_cast<size_t>(i)], origin, state);
+        }
+    }
+    if (!state.OuterClip) {
+        painter.setClipping(false);
+    }
+}
+
+void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoint origin,
+                                  TPainterState& state) const
 {
     switch (item.Kind) {
     case TDrawKind::Fill:
+        if (!state.OuterClip) {
+            painter.setClipping(false);
+        }
         painter.fillRect(QtRectOf(item.Rect, origin), QtColorOf(item.Color));
         break;
     case TDrawKind::Text: {
@@ -61,20 +85,41 @@ void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoi
         if (clip.isEmpty()) {
             break;
         }
+        // Within a painter that clips already, the text's clip is added to
+        // it and taken off again; else it replaces the last text's clip.
+        if (state.OuterClip) {
+            painter.save();
+            painter.setClipRect(clip, Qt::IntersectClip);
+            state = TPainterState{nullptr, 0, false, true};
+        } else {
+            painter.setClipRect(clip);
+        }
         if (item.Opaque) {
             painter.fillRect(clip, QtColorOf(item.Back));
         }
-        painter.save();
-        painter.setClipRect(clip, Qt::IntersectClip);
-        painter.setFont(Metrics.Font(item.Font));
-        painter.setPen(QtColorOf(item.Color));
+        if (state.Font == nullptr || !(*state.Font == item.Font)) {
+            painter.setFont(Metrics.Font(item.Font));
+            state.Font = &item.Font;
+        }
+        if (!state.PenSet || state.Pen != item.Color) {
+            painter.setPen(QtColorOf(item.Color));
+            state.Pen = item.Color;
+            state.PenSet = true;
+        }
         painter.drawText(QPoint(item.X + origin.x(), item.Y + origin.y() + Metrics.Ascent(item.Font)),
                          QString::fromUtf8(item.Text.data(), static_cast<qsizetype>(item.Text.size())));
-        painter.restore();
+        if (state.OuterClip) {
+            painter.restore();
+            state = TPainterState{nullptr, 0, false, true};
+        }
         break;
     }
     case TDrawKind::Line:
+        if (!state.OuterClip) {
+            painter.setClipping(false);
+        }
         painter.setPen(QPen(QtColorOf(item.Color), 0));
+        state.PenSet = false;
         DrawLineWithoutEnd(painter, QPoint(item.X + origin.x(), item.Y + origin.y()),
                            QPoint(item.X2 + origin.x(), item.Y2 + origin.y()));
         break;
@@ -83,8 +128,12 @@ void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoi
         if (rect.isEmpty()) {
             break;
         }
+        if (!state.OuterClip) {
+            painter.setClipping(false);
+        }
         painter.fillRect(rect, QtColorOf(item.Back));
         painter.setPen(QPen(QtColorOf(item.Color), 0));
+        state.PenSet = false;
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         break;
@@ -96,6 +145,9 @@ void TQtFormulaPainter::PaintItem(QPainter& painter, const TDrawItem& item, QPoi
         }
         const QImage image = Render(*item.Picture);
         const QRect source(item.Source.Left, item.Source.Top, item.Source.Width(), item.Source.Height());
+        if (!state.OuterClip) {
+            painter.setClipping(false);
+        }
         painter.save();
         if (item.AndCopy) {
             painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -300,23 +300,25 @@ TEST_F(FormulaLayoutTest, MixedNumberAlignsTheWholePartWithTheBar)
 TEST_F(FormulaLayoutTest, ExponentIsSmallAndOverlapsItsBase)
 {
     Draw("x^{2}");
-    // e = 12 / 2 = 6: the exponent's bottom lies 6 pixels below the x's top.
-    EXPECT_EQ(Width(), 15);
-    EXPECT_EQ(Height(), 28);
-    EXPECT_EQ(Axis(), 18);
+    // The line of the base's font is 19 pixels: the exponent's bottom lies
+    // 19 - Trunc(0.4 * 19) = 12 pixels below the x's top, 7 above its
+    // bottom, and it starts on the x's last pixel column (the blank one).
+    EXPECT_EQ(Width(), 14);
+    EXPECT_EQ(Height(), 22);
+    EXPECT_EQ(Axis(), 12);
     const TShownText exponent = TextItem("2");
     EXPECT_EQ(exponent.Font, Style.FontSub);
-    EXPECT_EQ(exponent.X, 9);
-    EXPECT_EQ(exponent.Y + 15, TextItem("x").Y + 6);
-    ExpectCell(Cell(0), C(0, 9, 9, 9, 19, 9, 9, 9), "x");
-    ExpectCell(Cell(1), C(9, 9, 0, 0, 28, 18, 18, 0), "^");
-    ExpectCell(Cell(2), C(9, 9, 0, 0, 28, 18, 7, 0), "{");
-    ExpectCell(Cell(3), C(9, 15, 6, 0, 15, 7, 7, 0), "2");
-    ExpectCell(Cell(4), C(15, 15, 0, 0, 28, 7, 18, 0), "}");
+    EXPECT_EQ(exponent.X, 8);
+    EXPECT_EQ(exponent.Y + 15, TextItem("x").Y + 12);
+    ExpectCell(Cell(0), C(0, 9, 9, 3, 19, 9, 9, 3), "x");
+    ExpectCell(Cell(1), C(8, 8, 0, 0, 22, 12, 12, 0), "^");
+    ExpectCell(Cell(2), C(8, 8, 0, 0, 22, 12, 7, 0), "{");
+    ExpectCell(Cell(3), C(8, 14, 6, 0, 15, 7, 7, 0), "2");
+    ExpectCell(Cell(4), C(14, 14, 0, 0, 22, 7, 12, 0), "}");
 
     Draw("x^{2}+1");
-    EXPECT_EQ(Width(), 15 + 16 + 9);
-    ExpectCell(Cell(5), C(15, 31, 16, 9, 19, 9, 9, 9), "+ on the base's axis");
+    EXPECT_EQ(Width(), 14 + 16 + 9);
+    ExpectCell(Cell(5), C(14, 30, 16, 3, 19, 9, 9, 3), "+ on the base's axis");
 
     // An exponent of an exponent keeps the one small size.
     Draw("a^{b^{2}}");
@@ -527,6 +529,27 @@ TEST_F(FormulaLayoutTest, BoxStyleTable)
     EXPECT_EQ(Style.BoxColor(24), 0x006AE8EAu);
     EXPECT_EQ(Style.BoxColor(9), 0x00AAFFDDu);
     EXPECT_EQ(Style.BoxColor(2), 0x0050E0C9u);
+}
+
+// A long formula keeps its constructs to its end: each of its 2,000
+// fractions has its bar and each power its small exponent, and the
+// characters stand left to right in one row.
+TEST_F(FormulaLayoutTest, LongFormulaIsDrawnWholeToItsEnd)
+{
+    std::string text;
+    for (int i = 1; i <= 2000; ++i) {
+        text += (i > 1 ? "+" : "") + std::string("{1/x}+(a-") + std::to_string(i % 10) + ")^{2}";
+    }
+    Draw(text);
+    EXPECT_EQ(Items(TDrawKind::Line).size(), 2000u);
+    size_t small = 0;
+    for (const TDrawItem& item : Picture.List.Items) {
+        small += item.Kind == TDrawKind::Text && item.Font == Style.FontSub ? 1 : 0;
+    }
+    EXPECT_EQ(small, 2000u);
+    const size_t last = text.rfind('+');
+    EXPECT_GT(Cell(last).Left, Cell(text.find('+')).Left);
+    EXPECT_EQ(Cell(last).Top, Cell(text.find('+')).Top);
 }
 
 // ---------------------------------------------------------------- texts that are not well formed

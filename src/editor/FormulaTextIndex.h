@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kolvik {
+
+// Answers the formula layout's questions about a part of the text it draws in
+// constant time, where scanning the part would cost its length for every
+// part of a long formula: whether a character occurs in it, the first
+// character at bracket depth zero (as PosAtDepthZero counts it) and the
+// number of "?" before a position. The answers are those of scanning the
+// part; parts that do not lie within the indexed text are scanned.
+class TFormulaTextIndex {
+public:
+    void Build(std::string_view whole);
+    void Clear();
+
+    // text.find(c) != npos.
+    bool Contains(std::string_view text, char c) const;
+    // PosAtDepthZero(c, start, text) (PosAtBraceDepthZero when bracesOnly).
+    int PosAtDepthZero(char c, int start, std::string_view text, bool bracesOnly) const;
+    // The "?" characters before byte position of the indexed text.
+    std::size_t BoxMarksBefore(std::size_t position) const;
+
+private:
+    // The byte offset of text in the indexed text; -1 when it lies outside.
+    long OffsetOf(std::string_view text) const;
+    const std::vector<int>& NextAtSameDepth(char c, bool bracesOnly) const;
+
+    std::string_view Whole;
+    // Next[k][i]: the first position >= i holding the k-th searched character.
+    std::array<std::vector<int>, 3> Next;
+    std::vector<unsigned long long> DepthKey;  // bracket counts before each position
+    std::vector<unsigned long long> BraceKey;  // brace counts before each position
+    std::vector<int> BoxMarks;                 // "?" before each position
+    // The first position >= i holding the character at the depth of position i.
+    mutable std::array<std::vector<int>, 6> SameDepth;
+};
+
+}  // namespace kolvik
