@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -278,6 +279,8 @@ void TFormTemplate::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
+        // The window manager's frame and placement are known a moment later.
+        QTimer::singleShot(kFrameSettleMs, this, [this] { KeepFrameOnScreen(*this); });
     }
 }
 
