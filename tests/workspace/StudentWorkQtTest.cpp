@@ -4,13 +4,16 @@
 // into the frames.
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
@@ -219,6 +222,55 @@ private slots:
         reopened.UlesanneActivate(0);
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 0/1");
     }
+
+    // Tab reaches every shown rule button and then the action buttons, top to
+    // bottom; Space and Return press the focused button as a click does.
+    void KeyboardReachesTheRulePanel()
+    {
+        test::ProgramFolder folder("keyboard_panel");
+        const fs::path list = folder.Home() / "murrud.txt";
+        std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\nTaanda veel\r\n2\r\n\r\n{6/8}\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        TFrameTegevused& panel = *window.FrameTegevused;
+        for (const int task : {0, 1}) {
+            TFrameUlesanneListis& frame = *window.TaskFrames[static_cast<size_t>(task)]->Frame;
+            QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+            QCOMPARE(window.FindActivatedUlesanne(), task);
+            // The enabled buttons of the panel, top to bottom as shown.
+            std::vector<QWidget*> expected;
+            for (int32_t code = 1; code <= 53; ++code)
+                if (QToolButton* b = panel.RuleButton(code); b->isVisible() && b->isEnabled())
+                    expected.push_back(b);
+            std::sort(expected.begin(), expected.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+            QVERIFY(expected.size() >= 2);
+            for (QWidget* b : {panel.ButtonLahendus(), panel.ButtonAbi(), panel.ButtonST(), panel.ButtonLah()})
+                if (b->isEnabled())
+                    expected.push_back(b);
+            // Tab from wherever the keyboard is, round the whole window.
+            std::vector<QWidget*> reached;
+            for (int press = 0; press < 300; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (now != nullptr && panel.isAncestorOf(now) && qobject_cast<QToolButton*>(now) != nullptr &&
+                    std::find(reached.begin(), reached.end(), now) == reached.end())
+                    reached.push_back(now);
+            }
+            QCOMPARE(reached, expected);
+            // The focused rule button pressed from the keyboard chooses its rule.
+            QToolButton* reduce = panel.RuleButton(7);
+            reduce->setFocus(Qt::TabFocusReason);
+            QVERIFY(reduce->hasFocus());
+            QTest::keyClick(reduce, task == 0 ? Qt::Key_Space : Qt::Key_Return);
+            QCOMPARE(frame.Session().Step(frame.Session().TopStep()).RuleCode, 7);
+            QVERIFY(reduce->isChecked());
+        }
+    }
+
 
 private:
     TAnsweringMessageService* messages_ = nullptr;
