@@ -589,6 +589,11 @@ void TFrameAvaldis::ImageMousePress(int x, int y)
 {
     mouseX_ = x;
     mouseY_ = y;
+    // The first press into an editor without the focus both focuses it and
+    // puts the caret where it landed, so what is typed next goes there.
+    if (!model_.Focused() || !hasFocus()) {
+        FocusRichEdit();
+    }
     if (model_.Focused()) {
         dragStartX_ = x;
         dragStartY_ = y;

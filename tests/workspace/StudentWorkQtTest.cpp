@@ -271,6 +271,54 @@ private slots:
         }
     }
 
+    // {12/18}, Taandan, the fraction marked and confirmed: the template has a box
+    // above and below. The keyboard goes elsewhere, then one click into the
+    // lower box and a key: the digit is in the lower box.
+    void FirstClickIntoATemplateBoxTypesThere()
+    {
+        test::ProgramFolder folder("first_click_box");
+        const fs::path list = folder.Home() / "murd.txt";
+        std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        window.activateWindow();  // back from the progress window
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The input mode with boxes.
+        QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(7), Qt::LeftButton);
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        QVERIFY(marking != nullptr);
+        QCOMPARE(marking->Text(), std::string("{12/18}"));
+        marking->SetSelections({{0, 7}});
+        Press(marking, C::Kinnita);
+        TFrameAvaldis* input = frame.StepEditor(frame.Session().TopStep());
+        QVERIFY(input != nullptr);
+        const std::string tmpl = input->Text();
+        std::vector<int> marks;
+        for (size_t i = 0; i < tmpl.size(); ++i)
+            if (tmpl[i] == '?')
+                marks.push_back(static_cast<int>(i));
+        QCOMPARE(marks.size(), size_t{4});
+        QApplication::processEvents();
+
+        // The keyboard goes elsewhere: to the step above, clicked.
+        QWidget* above = frame.StepEditor(0)->ImageAvaldis();
+        QTest::mouseClick(above, Qt::LeftButton, Qt::NoModifier, above->rect().center());
+        QVERIFY(!input->EditorFocused());
+        QTest::mouseClick(input->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, CharPoint(*input, marks[3], 0.5));
+        QVERIFY(input->EditorFocused());
+        QTest::keyClicks(input, "3");
+        std::string expected = tmpl;
+        expected.insert(static_cast<size_t>(marks[2]) + 1, "3");
+        QCOMPARE(input->Text(), expected);
+        test::Screenshot(window, "student_work_first_click_box");
+    }
+
 
 private:
     TAnsweringMessageService* messages_ = nullptr;
