@@ -469,7 +469,8 @@ void TFrameAvaldis::resizeEvent(QResizeEvent* event)
 
 bool TFrameAvaldis::CanFocus() const
 {
-    return isVisible() && isEnabled();
+    // A frame made to take no focus (a formula only shown) never gets it.
+    return isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus;
 }
 
 void TFrameAvaldis::FocusEditor()

@@ -407,6 +407,11 @@ private slots:
         QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(2));
         QTest::keyClicks(w.Frame, "2");
         QCOMPARE(Q(w.Frame->Text()), Q("{?2?/?3?}"));
+        // A frame made to take no focus is not focused by a click.
+        w.Frame->setFocusPolicy(Qt::NoFocus);
+        other->setFocus();
+        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(2));
+        QVERIFY(other->hasFocus() && !w.Frame->EditorFocused());
     }
 
     void marksPartsWithTheMouse()

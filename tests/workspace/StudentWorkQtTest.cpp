@@ -319,6 +319,40 @@ private slots:
         test::Screenshot(window, "student_work_first_click_box");
     }
 
+    // The task list: the active task's formula shows no caret, and only the
+    // active task has a frame of its own colour.
+    void TaskListShowsNoCaretAndOneFrame()
+    {
+        test::ProgramFolder folder("task_list_looks");
+        const fs::path list = folder.Home() / "kaks.txt";
+        std::ofstream(list, std::ios::binary) << "Arvuta\r\n47\r\n\r\n1+2\r\nArvuta\r\n47\r\n\r\n2+3*4\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        const QColor plain(0xC0, 0xC0, 0xC0);
+        const struct {
+            int task;
+            bool onFormula;
+        } clicks[] = {{0, true}, {1, false}, {1, true}, {0, false}, {1, true}};
+        for (const auto& click : clicks) {
+            TFrameUlesanneListis& frame = *window.TaskFrames[static_cast<size_t>(click.task)]->Frame;
+            QWidget* target = click.onFormula ? frame.ExpressionFrame()->ImageAvaldis() : frame.LabelTekst();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+            QApplication::processEvents();
+            QCOMPARE(window.FindActivatedUlesanne(), click.task);
+            for (int other = 0; other < 2; ++other) {
+                TFrameAvaldis& formula = *window.TaskFrames[static_cast<size_t>(other)]->Frame->ExpressionFrame();
+                QVERIFY(!formula.CursorShown());
+                QVERIFY(!formula.EditorFocused());
+                QCOMPARE(formula.Activated(), other == click.task);
+                if (other != click.task)
+                    QCOMPARE(formula.Picture().pixelColor(0, 0), plain);
+            }
+        }
+        test::Screenshot(window, "student_work_task_list");
+    }
 
 private:
     TAnsweringMessageService* messages_ = nullptr;
