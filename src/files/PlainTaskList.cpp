@@ -29,15 +29,34 @@ std::string BoxedParameters(const TTStrings& parameters)
 // The four lines of one task: text, problem type, parameters, expression.
 using TTaskLines = std::array<std::string, 4>;
 
+// The text without the spaces and tabs around it.
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The parameters of the line, each without the blanks around it; a line of
+// blanks holds none.
+TTStrings ParametersOf(std::string_view line)
+{
+    TTStrings parameters = CutToParameters(WithoutBlanks(line));
+    for (std::string& parameter : parameters)
+        parameter = std::string(WithoutBlanks(parameter));
+    return parameters;
+}
+
 TTaskRecord RecordOf(const TTaskLines& lines)
 {
     TTaskRecord record;
     record.TaskText = lines[0];
-    const std::optional<int32_t> type = ParseDecimalInt(lines[1]);
+    const std::optional<int32_t> type = ParseDecimalInt(WithoutBlanks(lines[1]));
     if (!type || *type < 0 || *type > 60)
         throw EIncorrectYlsFail(TaskFault);
     record.ProblemType = *type;
-    record.SetParameterText(BoxedParameters(CutToParameters(lines[2])));
+    record.SetParameterText(BoxedParameters(ParametersOf(lines[2])));
     record.InitialExpression = lines[3];
     return record;
 }
@@ -47,7 +66,7 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
     TOpenedTask task{RecordOf(lines), nullptr};
     try {
         std::unique_ptr<TAvaldis> expression = ParseAvaldis(task.Record.InitialExpression);
-        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), CutToParameters(lines[2]));
+        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), ParametersOf(lines[2]));
     } catch (...) {
         throw EIncorrectYlsFail(TaskFault);
     }
@@ -58,17 +77,28 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 
 // Reads the list four lines at a time with `next` (false when no line is
 // left) and hands every whole task to `take`; one to three lines left over
-// are ignored. Nothing but the current task's lines is held.
+// after a whole task are ignored. A list without a whole task, and a task
+// `take` refuses, raise EIncorrectYlsFail with code 2 naming the task: its
+// number and first line. Nothing but the current task's lines is held.
 template <class NextLine, class Take>
 void ForEachTask(NextLine next, Take take)
 {
     TTaskLines lines;
-    for (;;) {
-        for (std::string& line : lines) {
-            if (!next(line))
+    for (int32_t number = 1;; ++number) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (next(lines[i]))
+                continue;
+            if (number > 1)
                 return;
+            if (i == 0)
+                throw EIncorrectYlsFail(TaskFault);
+            throw EIncorrectYlsFail(TaskFault, number, lines[0]);
         }
-        take(lines);
+        try {
+            take(lines);
+        } catch (const EIncorrectYlsFail& fault) {
+            throw EIncorrectYlsFail(fault.Code, number, lines[0]);
+        }
     }
 }
 

@@ -13,7 +13,11 @@ namespace kolvik {
 
 // A plain task list (".txt"): four lines per task (task text, problem type,
 // parameters separated by "||", initial expression); one to three lines left
-// over at the end are ignored. The program never writes this kind of file.
+// over after the last whole task are ignored, but a list without a whole task
+// is refused. Blanks around the problem type and around each parameter are
+// not part of them. A refused task is named in the fault: EIncorrectYlsFail
+// with code 2, the task's number and its first line. The program never
+// writes this kind of file.
 
 // The parts of a "||"-separated parameter line: a||b gives a and b, a|| gives
 // a, ||a gives "" and a, an empty text gives none.
@@ -29,7 +33,7 @@ TTStrings CutToParameters(std::string_view text);
 std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 
 // The tasks of the list with their problem objects, built from the parsed
-// expression and the parameters as CutToParameters gives them. Any failure
+// expression and the parameters, each without the blanks around it. Any failure
 // raises EIncorrectYlsFail with code 2.
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
 

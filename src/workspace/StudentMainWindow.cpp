@@ -705,8 +705,8 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
             AppendTask(std::move(task.Record), std::move(task.Problem));
             FormProgress->SetProgress(++position);
         }
-    } catch (const std::exception&) {
-        MessageDlg(Msg(34), TMsgDlgType::Error, mbOK);
+    } catch (const std::exception& fault) {
+        MessageDlg(ReadFaultMessage(Msg(34), fault), TMsgDlgType::Error, mbOK);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;

@@ -63,6 +63,7 @@ private slots:
     void OpenDialogFilterAndUnknownKinds();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
+    void PlainListsThatCannotBeReadSayWhere();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -280,6 +281,44 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
     QCOMPARE(window.TaskFrames.size(), size_t{5});
     window.UlesanneActivate(1);
     test::Screenshot(window, "student_main_sample");
+    SetMessageService(nullptr);
+}
+
+// Plain lists opened from the menu as a learner would: blanks around the type
+// are no fault; a list that is refused says which task could not be read, and
+// one without a whole task is refused like any other.
+void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
+{
+    test::ProgramFolder folder("student_plain_faults");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    const fs::path txt = folder.Home() / "list.txt";
+    window.ChooseOpenFile = [&txt](const std::string&, const std::string&) { return txt.string(); };
+    const std::string good = "Koonda\r\n5 \r\n\r\n2x+3x\r\nKoonda veel\r\n 5\r\n\r\n4a-a\r\n";
+    const std::string readFault = MSG[34];
+    const std::string task = MSG[139];
+    const struct {
+        std::string bytes;
+        std::string message;  // empty: the list opens
+    } cases[] = {
+        {good, ""},
+        {good + "Lahenda v\xF5rrand\r\n5\r\n\r\n2x+\r\n", readFault + "\n" + task + " 3: Lahenda võrrand"},
+        {"", readFault},
+        {"Koonda\r\n5\r\n\r\n", readFault + "\n" + task + " 1: Koonda"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(txt, std::ios::binary | std::ios::trunc) << c.bytes;
+        messages->Shown.clear();
+        window.MnAva1Click();
+        if (c.message.empty()) {
+            QVERIFY(messages->Shown.empty());
+            QCOMPARE(window.TaskFrames.size(), size_t{2});
+            continue;
+        }
+        QCOMPARE(messages->Shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(messages->Shown.back().Text), QString::fromStdString(c.message));
+        QVERIFY(window.TaskFrames.empty());
+    }
     SetMessageService(nullptr);
 }
 
