@@ -3,7 +3,10 @@
 #include <array>
 
 #include "files/FileLines.h"
+#include "files/ReadableFile.h"
+#include "files/TextEncoding.h"
 #include "files/TextFileLines.h"
+#include "files/WholeFileText.h"
 #include "texts/keeled.h"
 #include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
@@ -102,6 +105,23 @@ void ForEachTask(NextLine next, Take take)
     }
 }
 
+// Whether the file's bytes are UTF-8 saved without a byte-order mark. A file
+// that grows past the bound while it is looked at is left to the reader.
+bool SavedAsUtf8(const std::filesystem::path& path)
+{
+    TReadableFile file(path);
+    TUtf8Detector detector;
+    std::array<char, 64 * 1024> buffer{};
+    std::uintmax_t total = 0;
+    for (std::size_t size; (size = file.Read(buffer.data(), buffer.size())) > 0;) {
+        total += size;
+        if (total > MaxWholeFileSize)
+            return false;
+        detector.Add(std::string_view(buffer.data(), size));
+    }
+    return detector.IsUtf8();
+}
+
 // A line source over a text whose every line ends with CR LF.
 auto LinesOf(std::string_view text)
 {
@@ -150,7 +170,7 @@ std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
                                                const TTaskOpening& opening)
 {
-    TTextFileLines file(path, codePage);
+    TTextFileLines file(path, SavedAsUtf8(path) ? Utf8CodePage : codePage);
     std::vector<TOpenedTask> tasks;
     ForEachTask([&file](std::string& line) { return file.Next(line); },
                 [&](const TTaskLines& lines) { tasks.push_back(OpenedTaskOf(lines, opening)); });

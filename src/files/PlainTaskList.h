@@ -38,11 +38,13 @@ std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
 
 // Opens the list in the file at `path` as OpenPlainTaskList would open its
-// whole text (ReadStringFromYlsFile), but in one pass over the file, one task
-// at a time: the memory it takes grows with the tasks it opens, and a bad
-// task is refused before the rest of the file is read. EInOutError when the
-// file cannot be read (TTextFileLines), in the current language's code page
-// unless one is given.
+// whole text (ReadStringFromYlsFile), but one task at a time: the memory it
+// takes grows with the tasks it opens, and a bad task is refused before the
+// rest of the file is decoded. EInOutError when the file cannot be read
+// (TTextFileLines). The file is read as UTF-8 after a byte-order mark, and
+// also without one when its bytes are well-formed UTF-8 holding a multi-byte
+// sequence (TUtf8Detector, one look over the bytes first); else in the
+// current language's code page unless one is given.
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
                                                const TTaskOpening& opening = {});

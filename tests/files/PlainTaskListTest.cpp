@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/WholeFileText.h"
@@ -16,6 +18,7 @@ namespace {
 
 using testing_files::Fixture;
 using testing_files::Lines;
+using test::TempFolder;
 
 TEST(CutToParameters, SplitsAtEveryDoubleBar)
 {
@@ -131,6 +134,24 @@ TEST(PlainTaskList, ARefusedListNamesTheTask)
         ADD_FAILURE();
     } catch (const EIncorrectYlsFail& e) {
         EXPECT_GE(e.TaskNumber, 1);
+    }
+}
+
+// A list saved as UTF-8 without a byte-order mark reads as UTF-8; code-page
+// text and ASCII as before.
+TEST(PlainTaskList, Utf8WithoutTheMarkIsReadAsUtf8)
+{
+    TempFolder folder;
+    const std::string path = folder / "list.txt";
+    const std::string utf8 = "Lahenda v\xC3\xB5rrand \xC3\xB5igesti";
+    for (const auto& [bytes, text] : std::vector<std::pair<std::string, std::string>>{
+             {utf8, utf8},
+             {"Lahenda v\xF5rrand \xF5igesti", utf8},  // code page 1257
+             {"Arvuta", "Arvuta"}}) {
+        std::ofstream(path, std::ios::binary) << Lines({bytes, "0", "", "2x+3x"});
+        const std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(path, 1257);
+        ASSERT_EQ(tasks.size(), 1u);
+        EXPECT_EQ(tasks[0].Record.TaskText, text);
     }
 }
 
