@@ -1,5 +1,6 @@
 // The student main window: opening a protected task file, saving the work,
 // the unsaved-work question and reopening the solution file.
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
@@ -64,6 +65,7 @@ private slots:
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
     void PlainListsThatCannotBeReadSayWhere();
+    void NarrowWindowKeepsTheCounts();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -320,6 +322,34 @@ void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
         QVERIFY(window.TaskFrames.empty());
     }
     SetMessageService(nullptr);
+}
+
+// At the window's smallest size the error and help counts stay whole in the
+// status bar; the captions give way, and show whole again in a wide window.
+void StudentMainWindowQtTest::NarrowWindowKeepsTheCounts()
+{
+    test::ProgramFolder folder("student_narrow");
+    TFormMain window(folder.Paths());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const int width : {window.minimumWidth(), 1300}) {
+        window.resize(width, window.minimumHeight());
+        QApplication::processEvents();
+        for (const size_t panel : {size_t{2}, size_t{3}}) {
+            const QLabel& label = *window.StatusPanels[panel];
+            const std::string whole = MSG[panel == 2 ? 300 : 339] + " -/0";
+            QCOMPARE(FromQString(label.text()), whole);
+            const QString shown = QString::fromStdString(window.ShownStatusText(panel));
+            QVERIFY2(shown.endsWith(" -/0"), qPrintable(shown));
+            QVERIFY2(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width(), qPrintable(shown));
+            QVERIFY(label.visibleRegion().boundingRect().width() >= label.width());
+            if (width > 1000)
+                QCOMPARE(FromQString(shown), whole);
+        }
+    }
+    window.resize(window.minimumWidth(), window.minimumHeight());
+    QApplication::processEvents();
+    test::Screenshot(window, "student_main_narrow");
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)
