@@ -504,7 +504,8 @@ void TFrameAvaldis::resizeEvent(QResizeEvent* event)
 
 bool TFrameAvaldis::CanFocus() const
 {
-    return isVisible() && isEnabled();
+    // A frame made to take no focus (a formula only shown) never gets it.
+    return isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus;
 }
 
 void TFrameAvaldis::FocusEditor()
@@ -635,6 +636,11 @@ void TFrameAvaldis::ImageMousePress(int x, int y)
 {
     mouseX_ = x;
     mouseY_ = y;
+    // The first press into an editor without the focus both focuses it and
+    // puts the caret where it landed, so what is typed next goes there.
+    if (!model_.Focused() || !hasFocus()) {
+        FocusRichEdit();
+    }
     if (model_.Focused()) {
         dragStartX_ = x;
         dragStartY_ = y;

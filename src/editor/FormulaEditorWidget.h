@@ -107,6 +107,7 @@ public:
     // Focuses the editor; in modes 1, 4 and 6 without an error shown, a
     // caret outside every box goes into the first box.
     void FocusEditor();
+    // Shown, enabled and not made to take no focus (Qt::NoFocus).
     bool CanFocus() const;
     bool EditorFocused() const { return model_.Focused(); }
 

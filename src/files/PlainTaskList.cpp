@@ -3,7 +3,10 @@
 #include <array>
 
 #include "files/FileLines.h"
+#include "files/ReadableFile.h"
+#include "files/TextEncoding.h"
 #include "files/TextFileLines.h"
+#include "files/WholeFileText.h"
 #include "texts/keeled.h"
 #include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
@@ -29,15 +32,34 @@ std::string BoxedParameters(const TTStrings& parameters)
 // The four lines of one task: text, problem type, parameters, expression.
 using TTaskLines = std::array<std::string, 4>;
 
+// The text without the spaces and tabs around it.
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The parameters of the line, each without the blanks around it; a line of
+// blanks holds none.
+TTStrings ParametersOf(std::string_view line)
+{
+    TTStrings parameters = CutToParameters(WithoutBlanks(line));
+    for (std::string& parameter : parameters)
+        parameter = std::string(WithoutBlanks(parameter));
+    return parameters;
+}
+
 TTaskRecord RecordOf(const TTaskLines& lines)
 {
     TTaskRecord record;
     record.TaskText = lines[0];
-    const std::optional<int32_t> type = ParseDecimalInt(lines[1]);
+    const std::optional<int32_t> type = ParseDecimalInt(WithoutBlanks(lines[1]));
     if (!type || *type < 0 || *type > 60)
         throw EIncorrectYlsFail(TaskFault);
     record.ProblemType = *type;
-    record.SetParameterText(BoxedParameters(CutToParameters(lines[2])));
+    record.SetParameterText(BoxedParameters(ParametersOf(lines[2])));
     record.InitialExpression = lines[3];
     return record;
 }
@@ -47,7 +69,7 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
     TOpenedTask task{RecordOf(lines), nullptr};
     try {
         std::unique_ptr<TAvaldis> expression = ParseAvaldis(task.Record.InitialExpression);
-        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), CutToParameters(lines[2]));
+        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), ParametersOf(lines[2]));
     } catch (...) {
         throw EIncorrectYlsFail(TaskFault);
     }
@@ -58,18 +80,46 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 
 // Reads the list four lines at a time with `next` (false when no line is
 // left) and hands every whole task to `take`; one to three lines left over
-// are ignored. Nothing but the current task's lines is held.
+// after a whole task are ignored. A list without a whole task, and a task
+// `take` refuses, raise EIncorrectYlsFail with code 2 naming the task: its
+// number and first line. Nothing but the current task's lines is held.
 template <class NextLine, class Take>
 void ForEachTask(NextLine next, Take take)
 {
     TTaskLines lines;
-    for (;;) {
-        for (std::string& line : lines) {
-            if (!next(line))
+    for (int32_t number = 1;; ++number) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (next(lines[i]))
+                continue;
+            if (number > 1)
                 return;
+            if (i == 0)
+                throw EIncorrectYlsFail(TaskFault);
+            throw EIncorrectYlsFail(TaskFault, number, lines[0]);
         }
-        take(lines);
+        try {
+            take(lines);
+        } catch (const EIncorrectYlsFail& fault) {
+            throw EIncorrectYlsFail(fault.Code, number, lines[0]);
+        }
     }
+}
+
+// Whether the file's bytes are UTF-8 saved without a byte-order mark. A file
+// that grows past the bound while it is looked at is left to the reader.
+bool SavedAsUtf8(const std::filesystem::path& path)
+{
+    TReadableFile file(path);
+    TUtf8Detector detector;
+    std::array<char, 64 * 1024> buffer{};
+    std::uintmax_t total = 0;
+    for (std::size_t size; (size = file.Read(buffer.data(), buffer.size())) > 0;) {
+        total += size;
+        if (total > MaxWholeFileSize)
+            return false;
+        detector.Add(std::string_view(buffer.data(), size));
+    }
+    return detector.IsUtf8();
 }
 
 // A line source over a text whose every line ends with CR LF.
@@ -120,7 +170,7 @@ std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
                                                const TTaskOpening& opening)
 {
-    TTextFileLines file(path, codePage);
+    TTextFileLines file(path, SavedAsUtf8(path) ? Utf8CodePage : codePage);
     std::vector<TOpenedTask> tasks;
     ForEachTask([&file](std::string& line) { return file.Next(line); },
                 [&](const TTaskLines& lines) { tasks.push_back(OpenedTaskOf(lines, opening)); });

@@ -13,7 +13,11 @@ namespace kolvik {
 
 // A plain task list (".txt"): four lines per task (task text, problem type,
 // parameters separated by "||", initial expression); one to three lines left
-// over at the end are ignored. The program never writes this kind of file.
+// over after the last whole task are ignored, but a list without a whole task
+// is refused. Blanks around the problem type and around each parameter are
+// not part of them. A refused task is named in the fault: EIncorrectYlsFail
+// with code 2, the task's number and its first line. The program never
+// writes this kind of file.
 
 // The parts of a "||"-separated parameter line: a||b gives a and b, a|| gives
 // a, ||a gives "" and a, an empty text gives none.
@@ -29,16 +33,18 @@ TTStrings CutToParameters(std::string_view text);
 std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 
 // The tasks of the list with their problem objects, built from the parsed
-// expression and the parameters as CutToParameters gives them. Any failure
+// expression and the parameters, each without the blanks around it. Any failure
 // raises EIncorrectYlsFail with code 2.
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
 
 // Opens the list in the file at `path` as OpenPlainTaskList would open its
-// whole text (ReadStringFromYlsFile), but in one pass over the file, one task
-// at a time: the memory it takes grows with the tasks it opens, and a bad
-// task is refused before the rest of the file is read. EInOutError when the
-// file cannot be read (TTextFileLines), in the current language's code page
-// unless one is given.
+// whole text (ReadStringFromYlsFile), but one task at a time: the memory it
+// takes grows with the tasks it opens, and a bad task is refused before the
+// rest of the file is decoded. EInOutError when the file cannot be read
+// (TTextFileLines). The file is read as UTF-8 after a byte-order mark, and
+// also without one when its bytes are well-formed UTF-8 holding a multi-byte
+// sequence (TUtf8Detector, one look over the bytes first); else in the
+// current language's code page unless one is given.
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
                                                const TTaskOpening& opening = {});

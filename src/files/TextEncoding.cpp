@@ -1,5 +1,6 @@
 #include "files/TextEncoding.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,46 @@ std::string DecodeFileBytes(std::string_view bytes, std::uint16_t codePage)
 std::string DecodeCodePageBytes(std::string_view bytes, std::uint16_t codePage)
 {
     return TablesOf(codePage).Decoder.Decode(bytes);
+}
+
+void TUtf8Detector::Check(std::string_view whole)
+{
+    if (!IsValidUtf8(whole))
+        valid_ = false;
+    for (char c : whole)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            multiByte_ = true;
+            break;
+        }
+}
+
+void TUtf8Detector::Add(std::string_view bytes)
+{
+    if (!valid_)
+        return;
+    if (!pending_.empty()) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(pending_[0]));
+        const std::size_t take = std::min(length - pending_.size(), bytes.size());
+        pending_.append(bytes.substr(0, take));
+        bytes.remove_prefix(take);
+        if (pending_.size() < length)
+            return;
+        Check(pending_);
+        pending_.clear();
+    }
+    // A sequence whose lead byte is among the last three may go on in the
+    // next piece.
+    std::size_t cut = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        if (b >= 0xC0 && SequenceLength(b) > back)
+            cut = bytes.size() - back;
+        break;
+    }
+    Check(bytes.substr(0, cut));
+    pending_.assign(bytes.substr(cut));
 }
 
 std::string EncodeFileText(std::string_view text, std::uint16_t codePage)

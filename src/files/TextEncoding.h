@@ -23,6 +23,24 @@ std::string DecodeFileBytes(std::string_view bytes, std::uint16_t codePage);
 // already known.
 std::string DecodeCodePageBytes(std::string_view bytes, std::uint16_t codePage);
 
+// Tells, over a file's bytes given piece by piece, whether the file is UTF-8
+// saved without a byte-order mark: well-formed UTF-8 that holds at least one
+// multi-byte sequence. Code-page text with letters above 127 is almost never
+// well-formed UTF-8, and ASCII reads the same either way. A sequence may be
+// cut between two pieces.
+class TUtf8Detector {
+public:
+    void Add(std::string_view bytes);
+    bool IsUtf8() const { return valid_ && multiByte_ && pending_.empty(); }
+
+private:
+    void Check(std::string_view whole);
+
+    std::string pending_;  // the start of a sequence cut at the end of the last piece
+    bool valid_ = true;
+    bool multiByte_ = false;
+};
+
 // UTF-8 text as the bytes of a file: in the code page when it can hold every
 // character of the text (the built-in 1257 when the system does not know the
 // code page), else as UTF-8 after a byte-order mark, so no text is lost.

@@ -242,7 +242,9 @@ void TRecordListForm::FillList()
 
 int TRecordListForm::SelectedRow() const
 {
-    return List->currentItem() != nullptr && List->currentItem()->isSelected() ? List->currentRow() : -1;
+    // The current row alone: a mouse press makes the row current before it
+    // selects it, and the details follow the current row.
+    return List->currentItem() != nullptr ? List->currentRow() : -1;
 }
 
 int TRecordListForm::SelectedNr() const

@@ -67,7 +67,7 @@ public:
     // Shows the details of the selected row's record (nothing shown for no
     // row or an empty one), freeing the previous record's views first.
     void ShowDetails();
-    // The selected row, -1 none; the record number in it, -1 for an empty row.
+    // The current row, -1 none; the record number in it, -1 for an empty row.
     int SelectedRow() const;
     int SelectedNr() const;
     // The number whose details are shown: -1 none, -2 right after a fill.

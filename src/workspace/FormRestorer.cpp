@@ -1,9 +1,12 @@
 #include "workspace/FormRestorer.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
@@ -14,40 +17,125 @@ namespace {
 
 TSettingsFile* gActiveSettings = nullptr;
 
-bool OnSomeScreen(const QRect& rect) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty()) {
-        return true;
+// The frame a window manager puts round a window not yet shown, when no
+// shown window tells the real one: a title bar and thin borders. Guessed on
+// the large side, so a window fits even under a thicker frame.
+constexpr QMargins GuessedFrame(6, 34, 6, 6);
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// The frame the window has or will have: its own once shown, else that of
+// another shown window (the main window, for a dialog), else the guess.
+QMargins ExpectedFrame(const QWidget& window) {
+    if (window.isVisible() && !FrameOf(window).isNull()) {
+        return FrameOf(window);
     }
-    for (const QScreen* screen : screens) {
-        if (screen->availableGeometry().intersects(rect)) {
-            return true;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->isWindow() && !FrameOf(*other).isNull()) {
+            return FrameOf(*other);
         }
     }
-    return false;
+    return GuessedFrame;
+}
+
+// The available area of the screen the placement lies on most, else of the
+// window's own screen.
+QRect AvailableArea(const QWidget& window, const QRect& placement) {
+    QRect best;
+    int bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(placement);
+        const int area = common.isEmpty() ? 0 : common.width() * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = screen->availableGeometry();
+        }
+    }
+    if (bestArea > 0) {
+        return best;
+    }
+    if (const QScreen* screen = window.screen()) {
+        return screen->availableGeometry();
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        return screen->availableGeometry();
+    }
+    return {};
 }
 
 }  // namespace
+
+QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins& frame, const QRect& area) {
+    if (area.isEmpty()) {
+        return placement;
+    }
+    const int width =
+        std::max(std::min(placement.width(), area.width() - frame.left() - frame.right()), minimum.width());
+    const int height =
+        std::max(std::min(placement.height(), area.height() - frame.top() - frame.bottom()), minimum.height());
+    const int outerWidth = width + frame.left() + frame.right();
+    const int outerHeight = height + frame.top() + frame.bottom();
+    // Right and bottom edges first, so a window larger than the area keeps
+    // its top left corner (and its title bar) on it.
+    const int left = std::max(std::min(placement.left(), area.left() + area.width() - outerWidth), area.left());
+    const int top = std::max(std::min(placement.top(), area.top() + area.height() - outerHeight), area.top());
+    return QRect(left, top, width, height);
+}
 
 void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings; }
 
 TSettingsFile* ActiveSettingsFile() { return gActiveSettings; }
 
 void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix) {
-    if (settings == nullptr) {
+    QRect placement(window.pos(), window.size());
+    if (settings != nullptr) {
+        const std::string name = window.objectName().toStdString();
+        placement = QRect(
+            settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), placement.x()),
+            settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), placement.y()),
+            std::max(settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width),
+                                           placement.width()),
+                     1),
+            std::max(settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height),
+                                           placement.height()),
+                     1));
+    }
+    // A position off every screen (another monitor, a hand-edited file) is
+    // not taken: the window stays where it is, within the screen.
+    bool onSomeScreen = QGuiApplication::screens().isEmpty();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        onSomeScreen = onSomeScreen || screen->availableGeometry().intersects(placement);
+    }
+    if (!onSomeScreen) {
+        placement.moveTopLeft(window.pos());
+    }
+    const QRect fitted =
+        FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
+    window.move(fitted.topLeft());
+    window.resize(fitted.size());
+}
+
+void KeepFrameOnScreen(QWidget& window) {
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
         return;
     }
-    const std::string name = window.objectName().toStdString();
-    const int left = settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), window.x());
-    const int top = settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), window.y());
-    const int width =
-        settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width), window.width());
-    const int height =
-        settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height), window.height());
-    if (OnSomeScreen(QRect(left, top, std::max(width, 1), std::max(height, 1)))) {
-        window.move(left, top);
+    const QRect frame = window.frameGeometry();
+    const QRect area = AvailableArea(window, frame);
+    if (area.isEmpty() || area.contains(frame)) {
+        return;
     }
-    window.resize(width, height);
+    const QRect fitted = FitWithinArea(QRect(window.pos(), window.size()), window.minimumSize(), FrameOf(window), area);
+    if (fitted.size() != window.size()) {
+        window.resize(fitted.size());
+    }
+    if (fitted.topLeft() != window.pos()) {
+        window.move(fitted.topLeft());
+    }
 }
 
 void SaveFormPlacement(const QWidget& window, TSettingsFile* settings, const std::string& prefix) {

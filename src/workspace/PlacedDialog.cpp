@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "workspace/FormRestorer.h"
 
@@ -12,6 +13,8 @@ void TPlacedDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         RestoreFormPlacement(*this, ActiveSettingsFile());
         FormShow();
+        // The window manager's frame and placement are known a moment later.
+        QTimer::singleShot(kFrameSettleMs, this, [this] { KeepFrameOnScreen(*this); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +47,9 @@ QToolButton* NewButton(QWidget* parent, const QString& name, int height)
     button->setObjectName(name);
     button->setCheckable(true);
     button->setFixedHeight(height);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, so the panel works from the keyboard; a mouse click
+    // leaves the keyboard where it was (in the formula being worked on).
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(false);
     return button;
@@ -118,6 +121,7 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
         QToolButton* button = NewButton(scrollBox_->ContentWidget(), QStringLiteral("Button%1").arg(code),
                                         RuleButtonHeight);
         button->hide();
+        button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, code] { ApplyRuleButton(code); });
         ruleButtons_[static_cast<size_t>(code)] = button;
     }
@@ -151,6 +155,8 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
     buttonAbi_->setCheckable(false);
     buttonST_ = NewButton(panelBottom_, QStringLiteral("ButtonST"), BottomButtonHeight);
     buttonLah_ = NewButton(panelBottom_, QStringLiteral("ButtonLah"), BottomButtonHeight);
+    for (QToolButton* button : {buttonLahendus_, buttonAbi_, buttonST_, buttonLah_})
+        button->installEventFilter(this);
     connect(buttonLahendus_, &QToolButton::clicked, this, [this] { ButtonLahendusClick(); });
     connect(buttonAbi_, &QToolButton::clicked, this, [this] { ButtonAbiClick(); });
     connect(buttonST_, &QToolButton::clicked, this, [this] { ButtonSTClick(); });
@@ -262,6 +268,21 @@ void TFrameTegevused::PlaceRuleButtons()
         button->show();
     }
     scrollBox_->ContentWidget()->resize(width, RuleButtonHeight * static_cast<int>(shownRules_.size()));
+    SetTabOrder();
+}
+
+void TFrameTegevused::SetTabOrder()
+{
+    // Top to bottom as the panel shows them: the rule buttons in the
+    // problem's order, the input-mode choice, then the four action buttons.
+    std::vector<QWidget*> order;
+    for (int32_t code : shownRules_)
+        if (QToolButton* button = RuleButton(code))
+            order.push_back(button);
+    order.insert(order.end(), radios_.begin(), radios_.end());
+    order.insert(order.end(), {buttonLahendus_, buttonAbi_, buttonST_, buttonLah_});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TFrameTegevused::UpdateTegevused(const TTaskSession* active, bool anyTasks)
@@ -400,6 +421,19 @@ bool TFrameTegevused::eventFilter(QObject* watched, QEvent* event)
             FitPanelWidth();
         } else if (watched == panelBottom_)
             PlaceBottom();
+    }
+    if (auto* button = qobject_cast<QToolButton*>(watched)) {
+        // Return and Enter press a focused button as Space and a click do; a
+        // rule button reached with Tab comes into view.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn && button->parentWidget() == scrollBox_->ContentWidget()) {
+            scrollBox_->ensureWidgetVisible(button, 0, 0);
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int mode = 0; mode < 3; ++mode) {

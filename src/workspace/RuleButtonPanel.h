@@ -96,6 +96,9 @@ private:
     void Done();
     void PlaceRuleButtons();
     void PlaceBottom();
+    // Tab goes through the shown rule buttons, the input-mode choice and the
+    // action buttons, top to bottom.
+    void SetTabOrder();
 
     QLabel* labelJuhis_ = nullptr;
     TMyScrollBox* scrollBox_ = nullptr;

@@ -527,16 +527,17 @@ void TFormMain::UpdateErrorAndHelpCounters()
     if (StatusPanels.size() < 5)
         return;
     const int32_t active = FindActivatedUlesanne();
-    auto counter = [active](const auto& list, const std::string& caption) {
+    auto counts = [active](const auto& list) {
         const auto total = std::to_string(list.size());
         if (active < 0)
-            return caption + " -/" + total;
+            return "-/" + total;
         const auto n = std::count_if(list.begin(), list.end(),
                                      [active](const auto& r) { return r->GetTaskIndex() == active; });
-        return caption + " " + std::to_string(n) + "/" + total;
+        return std::to_string(n) + "/" + total;
     };
-    StatusPanels[2]->setText(ToQString(counter(UserErrorList, Msg(300))));
-    StatusPanels[3]->setText(ToQString(counter(UserHelpList, Msg(339))));
+    // In a narrow window the captions are shortened, never the counts.
+    SetStatusTextKeepingEnd(2, Msg(300), counts(UserErrorList));
+    SetStatusTextKeepingEnd(3, Msg(339), counts(UserHelpList));
 }
 
 void TFormMain::SetFileSaved(bool flag)
@@ -710,8 +711,8 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
             AppendTask(std::move(task.Record), std::move(task.Problem));
             FormProgress->SetProgress(++position);
         }
-    } catch (const std::exception&) {
-        MessageDlg(Msg(34), TMsgDlgType::Error, mbOK);
+    } catch (const std::exception& fault) {
+        MessageDlg(ReadFaultMessage(Msg(34), fault), TMsgDlgType::Error, mbOK);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;

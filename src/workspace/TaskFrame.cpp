@@ -68,6 +68,9 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     expressionFrame_->setObjectName(QStringLiteral("ExpressionFrame"));
     expressionFrame_->SetText(initial);
     expressionFrame_->SetCursorShown(false);
+    // The task's formula in the list is only shown: it never takes the
+    // keyboard, so it shows no caret and no focus frame.
+    expressionFrame_->setFocusPolicy(Qt::NoFocus);
     expressionFrame_->RedrawFormula(false);
     expressionFrame_->OnResize = [this](TFrameAvaldis*) { PlaceExpressionFrame(); };
 

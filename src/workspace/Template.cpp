@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,11 +82,58 @@ public:
         setMaximumWidth(width);
     }
     QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {std::min(width_, kShrunkPanel), QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        int width = std::min(width_, kShrunkPanel);
+        if (!end_.isEmpty()) {
+            width = std::max(width, fontMetrics().horizontalAdvance(Ellipsis() + " " + end_) + 2 * Inset());
+        }
+        return {width, QLabel::minimumSizeHint().height()};
+    }
+
+    // Shows "caption end"; when the panel is too narrow for both, the
+    // caption is shortened and the end stays whole. text() stays the whole.
+    void SetTextKeepingEnd(const QString& caption, const QString& end) {
+        caption_ = caption;
+        end_ = end;
+        setText(caption + " " + end);
+        updateGeometry();
+    }
+
+    // What the panel shows at its present width.
+    QString ShownText() const {
+        if (end_.isEmpty()) {
+            return text();
+        }
+        const int room = contentsRect().width() - 2 * Inset();
+        if (fontMetrics().horizontalAdvance(text()) <= room) {
+            return text();
+        }
+        const int captionRoom = room - fontMetrics().horizontalAdvance(" " + end_);
+        QString caption = fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(captionRoom, 0));
+        return (caption.isEmpty() ? Ellipsis() : caption) + " " + end_;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (end_.isEmpty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect().adjusted(Inset(), 0, -Inset(), 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         ShownText());
+    }
 
 private:
+    static QString Ellipsis() { return QString(QChar(0x2026)); }
+    int Inset() const { return margin() + 2; }
+
     static constexpr int kShrunkPanel = 40;
     int width_;
+    QString caption_;
+    QString end_;
 };
 
 QAction* NewAction(QMenu* menu, const char* name, bool visible = true) {
@@ -265,6 +314,25 @@ void TFormTemplate::SetStatusPanels(const std::vector<int>& widths) {
     }
 }
 
+void TFormTemplate::SetStatusTextKeepingEnd(std::size_t panel, const std::string& caption, const std::string& end) {
+    if (panel >= StatusPanels.size()) {
+        return;
+    }
+    if (auto* shown = dynamic_cast<TStatusPanel*>(StatusPanels[panel])) {
+        shown->SetTextKeepingEnd(ToQString(caption), ToQString(end));
+    }
+}
+
+std::string TFormTemplate::ShownStatusText(std::size_t panel) const {
+    if (panel >= StatusPanels.size()) {
+        return {};
+    }
+    if (const auto* shown = dynamic_cast<const TStatusPanel*>(StatusPanels[panel])) {
+        return FromQString(shown->ShownText());
+    }
+    return FromQString(StatusPanels[panel]->text());
+}
+
 void TFormTemplate::ShowAboutBox() {
     if (AboutBox->isVisible()) {
         AboutBox->hide();
@@ -278,6 +346,8 @@ void TFormTemplate::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
+        // The window manager's frame and placement are known a moment later.
+        QTimer::singleShot(kFrameSettleMs, this, [this] { KeepFrameOnScreen(*this); });
     }
 }
 

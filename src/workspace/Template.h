@@ -117,6 +117,11 @@ public:
 
     // The status bar's panels get these widths (a derived window may change them).
     void SetStatusPanels(const std::vector<int>& widths);
+    // Shows "caption end" in a status panel (its text); a panel too narrow
+    // for both draws the caption shortened and the end (a count) whole.
+    void SetStatusTextKeepingEnd(std::size_t panel, const std::string& caption, const std::string& end);
+    // What a status panel shows at its present width.
+    std::string ShownStatusText(std::size_t panel) const;
 
 signals:
     // Fired by RakendaKeel: derived windows apply their own texts here.

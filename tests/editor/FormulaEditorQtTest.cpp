@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFrame>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -384,14 +385,44 @@ private slots:
         w.Shot("mode-6");
     }
 
+    // A fraction template: the focus is elsewhere in the window, then one
+    // click into the lower box and a key: the digit lands in the lower box.
+    void firstClickIntoABoxPutsTheCaretThere()
+    {
+        TEditorWindow w("{??/??}", 1, {1, 1});
+        auto* other = new QLineEdit(&w.Window);
+        other->move(10, 180);
+        other->show();
+        QVERIFY(w.Active());
+        other->setFocus();
+        QVERIFY(other->hasFocus() && !w.Frame->EditorFocused());
+        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(5));
+        QVERIFY(w.Frame->hasFocus() && w.Frame->EditorFocused());
+        QCOMPARE(w.Frame->GetEditSelection(), EditSelection::At(5));
+        QTest::keyClicks(w.Frame, "3");
+        QCOMPARE(Q(w.Frame->Text()), Q("{??/?3?}"));
+        // The same after the focus went away again, into the upper box.
+        other->setFocus();
+        QVERIFY(!w.Frame->EditorFocused());
+        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(2));
+        QTest::keyClicks(w.Frame, "2");
+        QCOMPARE(Q(w.Frame->Text()), Q("{?2?/?3?}"));
+        // A frame made to take no focus is not focused by a click.
+        w.Frame->setFocusPolicy(Qt::NoFocus);
+        other->setFocus();
+        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(2));
+        QVERIFY(other->hasFocus() && !w.Frame->EditorFocused());
+    }
+
     void marksPartsWithTheMouse()
     {
         TEditorWindow w("12+3*4", 3);
         QVERIFY(w.Active());
-        // The first click on a frame without the focus only focuses it.
-        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(3));
+        // The first click on a frame without the focus focuses it and puts
+        // the caret where it landed.
+        QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(3, 0.2));
         QVERIFY(w.Frame->EditorFocused());
-        QCOMPARE(w.Frame->GetEditSelection(), EditSelection::At(0));
+        QCOMPARE(w.Frame->GetEditSelection(), EditSelection::At(3));
         // A press right of a character's middle puts the caret after it.
         QTest::mouseClick(w.Frame->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, w.CharPoint(3, 0.8));
         QCOMPARE(w.Frame->GetEditSelection(), EditSelection::At(4));

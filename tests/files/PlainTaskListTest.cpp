@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/WholeFileText.h"
@@ -15,6 +17,8 @@ namespace kolvik {
 namespace {
 
 using testing_files::Fixture;
+using testing_files::Lines;
+using test::TempFolder;
 
 TEST(CutToParameters, SplitsAtEveryDoubleBar)
 {
@@ -69,8 +73,7 @@ TEST(PlainTaskList, ReadsFourLinesPerTaskAndKeepsTextAndParametersInTheRecord)
 
 TEST(PlainTaskList, EdgeCases)
 {
-    EXPECT_TRUE(ParsePlainTaskList("").empty());
-    EXPECT_TRUE(ParsePlainTaskList("a\r\n0\r\n\r\n").empty());  // three lines: no task, no error
+    EXPECT_EQ(ParsePlainTaskList("a\r\n0\r\n\r\n2x\r\nb\r\n").size(), 1u);  // a line left over
     const auto fault = [](const std::string& text) {
         try {
             (void)OpenPlainTaskList(NormalizeLineEnds(text));
@@ -85,6 +88,71 @@ TEST(PlainTaskList, EdgeCases)
     EXPECT_EQ(fault("a\n0\n\n2x+\n"), 2);       // the expression does not parse
     EXPECT_EQ(fault("a\n0\n1?2\n2x+3x\n"), 2);  // a "?" cannot be kept in a box
     EXPECT_THROW((void)OpenPlainTaskListFile(Fixture("plain-list-type-61.txt")), EIncorrectYlsFail);
+}
+
+TEST(PlainTaskList, BlanksAroundTheTypeAndTheParametersAreNoFault)
+{
+    for (const std::string type : {"0 ", " 0", "\t0 \t"}) {
+        const std::vector<TOpenedTask> tasks =
+            OpenPlainTaskList(Lines({"Koonda liikmed", type, " x=2 || y=3\t", "2x+3x"}));
+        ASSERT_EQ(tasks.size(), 1u) << type;
+        EXPECT_EQ(tasks[0].Record.ProblemType, 0);
+        EXPECT_EQ(tasks[0].Record.ParameterText, "?x=2??y=3?");
+    }
+    EXPECT_EQ(OpenPlainTaskList(Lines({"a", "0", "  ", "2x+3x"}))[0].Record.ParameterText, "");
+}
+
+// A list that is refused names the task it could not read: its number and
+// first line (none when the list has no line at all).
+TEST(PlainTaskList, ARefusedListNamesTheTask)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        int32_t number;
+        std::string firstLine;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"Arvuta", "0", "", "1+2", "Lahenda v\xC3\xB5rrand", "0 x", "", "x=1"}, 2, "Lahenda v\xC3\xB5rrand"},
+             {{"a", "0", "", "1+2", "b", "0", "", "1+", "c", "0", "", "2"}, 2, "b"},
+             {{"a", "0", "", "2x+"}, 1, "a"},
+             {{"a", "0", ""}, 1, "a"},  // fewer than four lines
+             {{"a"}, 1, "a"},
+             {{}, 0, ""},  // an empty list
+         }) {
+        try {
+            (void)OpenPlainTaskList(Lines(c.lines));
+            ADD_FAILURE() << "opened: " << c.firstLine;
+        } catch (const EIncorrectYlsFail& e) {
+            EXPECT_EQ(e.Code, 2);
+            EXPECT_EQ(e.TaskNumber, c.number) << c.firstLine;
+            EXPECT_EQ(e.TaskFirstLine, c.firstLine);
+        }
+    }
+    // The same through the file.
+    try {
+        (void)OpenPlainTaskListFile(Fixture("plain-list-type-61.txt"));
+        ADD_FAILURE();
+    } catch (const EIncorrectYlsFail& e) {
+        EXPECT_GE(e.TaskNumber, 1);
+    }
+}
+
+// A list saved as UTF-8 without a byte-order mark reads as UTF-8; code-page
+// text and ASCII as before.
+TEST(PlainTaskList, Utf8WithoutTheMarkIsReadAsUtf8)
+{
+    TempFolder folder;
+    const std::string path = folder / "list.txt";
+    const std::string utf8 = "Lahenda v\xC3\xB5rrand \xC3\xB5igesti";
+    for (const auto& [bytes, text] : std::vector<std::pair<std::string, std::string>>{
+             {utf8, utf8},
+             {"Lahenda v\xF5rrand \xF5igesti", utf8},  // code page 1257
+             {"Arvuta", "Arvuta"}}) {
+        std::ofstream(path, std::ios::binary) << Lines({bytes, "0", "", "2x+3x"});
+        const std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(path, 1257);
+        ASSERT_EQ(tasks.size(), 1u);
+        EXPECT_EQ(tasks[0].Record.TaskText, text);
+    }
 }
 
 }  // namespace

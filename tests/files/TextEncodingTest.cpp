@@ -41,6 +41,29 @@ TEST(TextEncoding, TextTheCodePageCannotHoldIsWrittenAsUtf8WithTheMark)
     }
 }
 
+// The bytes given in two pieces cut at every place, a sequence cut too.
+TEST(TextEncoding, Utf8WithoutTheMarkIsTold)
+{
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    for (const Case& c : std::vector<Case>{{"v\xC3\xB5rrand \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+                                           {"\xEF\xBB\xBFx", true},
+                                           {"v\xF5rrand", false},  // code page 1257
+                                           {"\xC3\xB5\xF5", false},
+                                           {"ascii only", false},
+                                           {"", false},
+                                           {"x\xE2\x82", false}}) {  // ends inside a sequence
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            TUtf8Detector detector;
+            detector.Add(std::string_view(c.bytes).substr(0, cut));
+            detector.Add(std::string_view(c.bytes).substr(cut));
+            EXPECT_EQ(detector.IsUtf8(), c.utf8) << c.bytes << " cut at " << cut;
+        }
+    }
+}
+
 TEST(TextEncoding, UnknownCodePageFallsBackToTheBuiltInOne)
 {
     EXPECT_EQ(DecodeFileBytes("\xF5", 0), "õ");

@@ -310,6 +310,28 @@ private slots:
         QVERIFY(bare.EditYlsNr->text().isEmpty());
     }
 
+    // A mouse click on a row shows that record, in both lists, as Up and Down do.
+    void clickOnARowShowsItsRecord()
+    {
+        TVeadViewForm errors(file_.Errors, Tasks());
+        TAbidViewForm helps(file_.Helps, Tasks());
+        for (TRecordListForm* form : {static_cast<TRecordListForm*>(&errors), static_cast<TRecordListForm*>(&helps)}) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            for (int row : {1, 3, 2, 0}) {
+                QListWidgetItem* item = form->List->item(row);
+                const QPoint centre = form->List->visualItemRect(item).center();
+                QTest::mouseClick(form->List->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+                QCOMPARE(form->EditNr->text(), item->text());
+                QCOMPARE(form->ShownNr(), item->text().toInt());
+                QVERIFY(!form->EditAeg->text().isEmpty());
+            }
+            QTest::keyClick(form->List, Qt::Key_Down);
+            QCOMPARE(form->EditNr->text(), QString("2"));
+            form->close();
+        }
+    }
+
     void helpCountersAndFilteredList()
     {
         TFormAbid counters(file_.Helps, Tasks());

@@ -304,7 +304,7 @@ private slots:
             std::string answer;
             QRect place;
         };
-        const Task tasks[] = {{11, "2x=6", "x=3", QRect(40, 50, 420, 260)}, {32, "2x<6", "x<3", QRect(300, 220, 500, 330)}};
+        const Task tasks[] = {{11, "2x=6", "x=3", QRect(40, 50, 420, 260)}, {32, "2x<6", "x<3", QRect(280, 220, 500, 330)}};
         for (const Task& task : tasks) {
             auto problem = CreateProblemByType(task.type, ParseAvaldis(task.expression), {});
             problem->CreateAnswerWindow(*ParseAvaldis(task.answer));

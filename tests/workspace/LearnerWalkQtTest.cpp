@@ -369,7 +369,11 @@ private slots:
         window.show();
         QVERIFY(window.OpenFile(WriteTaskList(folder, "vorrand.txt", 11, "2x+3=7")));
         QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
-        QTest::qWait(50);  // the layouts settle
+        // The layouts settle: each level's request is handled in its own round,
+        // however long a round takes on a busy machine.
+        QTest::qWait(50);
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
         TFrameTegevused& panel = *window.FrameTegevused;
         QVERIFY(panel.ScrollBoxTegevused()->verticalScrollBar()->isVisible());
         int shown = 0;

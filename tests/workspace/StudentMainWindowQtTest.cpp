@@ -1,5 +1,6 @@
 // The student main window: opening a protected task file, saving the work,
 // the unsaved-work question and reopening the solution file.
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
@@ -64,6 +65,8 @@ private slots:
     void ARefusedTaskFileNamesThePlace();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
+    void PlainListsThatCannotBeReadSayWhere();
+    void NarrowWindowKeepsTheCounts();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -312,6 +315,72 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
     window.UlesanneActivate(1);
     test::Screenshot(window, "student_main_sample");
     SetMessageService(nullptr);
+}
+
+// Plain lists opened from the menu as a learner would: blanks around the type
+// are no fault; a list that is refused says which task could not be read, and
+// one without a whole task is refused like any other.
+void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
+{
+    test::ProgramFolder folder("student_plain_faults");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    const fs::path txt = folder.Home() / "list.txt";
+    window.ChooseOpenFile = [&txt](const std::string&, const std::string&) { return txt.string(); };
+    const std::string good = "Koonda\r\n5 \r\n\r\n2x+3x\r\nKoonda veel\r\n 5\r\n\r\n4a-a\r\n";
+    const std::string readFault = MSG[34];
+    const std::string task = MSG[139];
+    const struct {
+        std::string bytes;
+        std::string message;  // empty: the list opens
+    } cases[] = {
+        {good, ""},
+        {good + "Lahenda v\xF5rrand\r\n5\r\n\r\n2x+\r\n", readFault + "\n" + task + " 3: Lahenda võrrand"},
+        {"", readFault},
+        {"Koonda\r\n5\r\n\r\n", readFault + "\n" + task + " 1: Koonda"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(txt, std::ios::binary | std::ios::trunc) << c.bytes;
+        messages->Shown.clear();
+        window.MnAva1Click();
+        if (c.message.empty()) {
+            QVERIFY(messages->Shown.empty());
+            QCOMPARE(window.TaskFrames.size(), size_t{2});
+            continue;
+        }
+        QCOMPARE(messages->Shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(messages->Shown.back().Text), QString::fromStdString(c.message));
+        QVERIFY(window.TaskFrames.empty());
+    }
+    SetMessageService(nullptr);
+}
+
+// At the window's smallest size the error and help counts stay whole in the
+// status bar; the captions give way, and show whole again in a wide window.
+void StudentMainWindowQtTest::NarrowWindowKeepsTheCounts()
+{
+    test::ProgramFolder folder("student_narrow");
+    TFormMain window(folder.Paths());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const int width : {window.minimumWidth(), 1300}) {
+        window.resize(width, window.minimumHeight());
+        QApplication::processEvents();
+        for (const size_t panel : {size_t{2}, size_t{3}}) {
+            const QLabel& label = *window.StatusPanels[panel];
+            const std::string whole = MSG[panel == 2 ? 300 : 339] + " -/0";
+            QCOMPARE(FromQString(label.text()), whole);
+            const QString shown = QString::fromStdString(window.ShownStatusText(panel));
+            QVERIFY2(shown.endsWith(" -/0"), qPrintable(shown));
+            QVERIFY2(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width(), qPrintable(shown));
+            QVERIFY(label.visibleRegion().boundingRect().width() >= label.width());
+            if (width > 1000)
+                QCOMPARE(FromQString(shown), whole);
+        }
+    }
+    window.resize(window.minimumWidth(), window.minimumHeight());
+    QApplication::processEvents();
+    test::Screenshot(window, "student_main_narrow");
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)

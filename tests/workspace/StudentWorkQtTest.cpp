@@ -4,13 +4,16 @@
 // into the frames.
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
@@ -218,6 +221,137 @@ private slots:
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 1/1");
         reopened.UlesanneActivate(0);
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 0/1");
+    }
+
+    // Tab reaches every shown rule button and then the action buttons, top to
+    // bottom; Space and Return press the focused button as a click does.
+    void KeyboardReachesTheRulePanel()
+    {
+        test::ProgramFolder folder("keyboard_panel");
+        const fs::path list = folder.Home() / "murrud.txt";
+        std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\nTaanda veel\r\n2\r\n\r\n{6/8}\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        TFrameTegevused& panel = *window.FrameTegevused;
+        for (const int task : {0, 1}) {
+            TFrameUlesanneListis& frame = *window.TaskFrames[static_cast<size_t>(task)]->Frame;
+            QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+            QCOMPARE(window.FindActivatedUlesanne(), task);
+            // The enabled buttons of the panel, top to bottom as shown.
+            std::vector<QWidget*> expected;
+            for (int32_t code = 1; code <= 53; ++code)
+                if (QToolButton* b = panel.RuleButton(code); b->isVisible() && b->isEnabled())
+                    expected.push_back(b);
+            std::sort(expected.begin(), expected.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+            QVERIFY(expected.size() >= 2);
+            for (QWidget* b : {panel.ButtonLahendus(), panel.ButtonAbi(), panel.ButtonST(), panel.ButtonLah()})
+                if (b->isEnabled())
+                    expected.push_back(b);
+            // Tab from wherever the keyboard is, round the whole window.
+            std::vector<QWidget*> reached;
+            for (int press = 0; press < 300; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (now != nullptr && panel.isAncestorOf(now) && qobject_cast<QToolButton*>(now) != nullptr &&
+                    std::find(reached.begin(), reached.end(), now) == reached.end())
+                    reached.push_back(now);
+            }
+            QCOMPARE(reached, expected);
+            // The focused rule button pressed from the keyboard chooses its rule.
+            QToolButton* reduce = panel.RuleButton(7);
+            reduce->setFocus(Qt::TabFocusReason);
+            QVERIFY(reduce->hasFocus());
+            QTest::keyClick(reduce, task == 0 ? Qt::Key_Space : Qt::Key_Return);
+            QCOMPARE(frame.Session().Step(frame.Session().TopStep()).RuleCode, 7);
+            QVERIFY(reduce->isChecked());
+        }
+    }
+
+    // {12/18}, Taandan, the fraction marked and confirmed: the template has a box
+    // above and below. The keyboard goes elsewhere, then one click into the
+    // lower box and a key: the digit is in the lower box.
+    void FirstClickIntoATemplateBoxTypesThere()
+    {
+        test::ProgramFolder folder("first_click_box");
+        const fs::path list = folder.Home() / "murd.txt";
+        std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        window.activateWindow();  // back from the progress window
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The input mode with boxes.
+        QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(7), Qt::LeftButton);
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        QVERIFY(marking != nullptr);
+        QCOMPARE(marking->Text(), std::string("{12/18}"));
+        marking->SetSelections({{0, 7}});
+        Press(marking, C::Kinnita);
+        TFrameAvaldis* input = frame.StepEditor(frame.Session().TopStep());
+        QVERIFY(input != nullptr);
+        const std::string tmpl = input->Text();
+        std::vector<int> marks;
+        for (size_t i = 0; i < tmpl.size(); ++i)
+            if (tmpl[i] == '?')
+                marks.push_back(static_cast<int>(i));
+        QCOMPARE(marks.size(), size_t{4});
+        QApplication::processEvents();
+
+        // The keyboard goes elsewhere: to the step above, clicked.
+        QWidget* above = frame.StepEditor(0)->ImageAvaldis();
+        QTest::mouseClick(above, Qt::LeftButton, Qt::NoModifier, above->rect().center());
+        QVERIFY(!input->EditorFocused());
+        QTest::mouseClick(input->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, CharPoint(*input, marks[3], 0.5));
+        QVERIFY(input->EditorFocused());
+        QTest::keyClicks(input, "3");
+        std::string expected = tmpl;
+        expected.insert(static_cast<size_t>(marks[2]) + 1, "3");
+        QCOMPARE(input->Text(), expected);
+        test::Screenshot(window, "student_work_first_click_box");
+    }
+
+    // The task list: the active task's formula shows no caret, and only the
+    // active task has a frame of its own colour.
+    void TaskListShowsNoCaretAndOneFrame()
+    {
+        test::ProgramFolder folder("task_list_looks");
+        const fs::path list = folder.Home() / "kaks.txt";
+        std::ofstream(list, std::ios::binary) << "Arvuta\r\n47\r\n\r\n1+2\r\nArvuta\r\n47\r\n\r\n2+3*4\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        const QColor plain(0xC0, 0xC0, 0xC0);
+        const struct {
+            int task;
+            bool onFormula;
+        } clicks[] = {{0, true}, {1, false}, {1, true}, {0, false}, {1, true}};
+        for (const auto& click : clicks) {
+            TFrameUlesanneListis& frame = *window.TaskFrames[static_cast<size_t>(click.task)]->Frame;
+            QWidget* target = click.onFormula ? frame.ExpressionFrame()->ImageAvaldis() : frame.LabelTekst();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+            QApplication::processEvents();
+            QCOMPARE(window.FindActivatedUlesanne(), click.task);
+            for (int other = 0; other < 2; ++other) {
+                TFrameAvaldis& formula = *window.TaskFrames[static_cast<size_t>(other)]->Frame->ExpressionFrame();
+                QVERIFY(!formula.CursorShown());
+                QVERIFY(!formula.EditorFocused());
+                QCOMPARE(formula.Activated(), other == click.task);
+                if (other != click.task)
+                    QCOMPARE(formula.Picture().pixelColor(0, 0), plain);
+            }
+        }
+        test::Screenshot(window, "student_work_task_list");
     }
 
 private:

@@ -2,10 +2,12 @@
 // file, and where settings and log go, on the offscreen platform.
 #include <QAction>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -226,6 +228,53 @@ private slots:
         window.show();
         QCOMPARE(window.pos(), QPoint(10, 20));
         QCOMPARE(window.width(), 720);
+        window.close();
+    }
+
+    // A placement stored on a larger screen, and a default larger than the
+    // screen, are fitted to the screen with the window's frame round them.
+    void placementFitsTheScreenWithItsFrame() {
+        const QRect screen1024(0, 0, 1024, 768);
+        const QMargins frame(1, 24, 1, 1);
+        const QSize minimum(652, 492);
+        const struct {
+            QRect stored;
+            QRect fitted;
+        } cases[] = {
+            {{0, 0, 1200, 760}, {0, 0, 1022, 743}},      // from 1366x768
+            {{80, 40, 1024, 760}, {0, 0, 1022, 743}},    // the old default
+            {{300, 200, 800, 600}, {222, 143, 800, 600}},  // moved back onto the screen
+            {{-50, -10, 700, 500}, {0, 0, 700, 500}},
+            {{10, 20, 400, 300}, {10, 20, 652, 492}},    // never below the minimum
+            {{10, 20, 700, 500}, {10, 20, 700, 500}},    // fits: kept
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(FitWithinArea(c.stored, minimum, frame, screen1024), c.fitted);
+        }
+        // A second screen right of the first: its own left edge bounds.
+        QCOMPARE(FitWithinArea({1300, 0, 1200, 760}, minimum, frame, QRect(1024, 0, 1366, 768)),
+                 QRect(1188, 0, 1200, 743));
+
+        // The main window restores a size stored on a larger screen within
+        // this one, frame included.
+        test::ProgramFolder folder("larger_screen");
+        const TAppPaths paths = folder.Paths();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            TSettingsFile ini(paths.SettingsFile);
+            ini.WriteInteger("Forms", "_FormMain_LEFT", 0);
+            ini.WriteInteger("Forms", "_FormMain_TOP", 0);
+            ini.WriteInteger("Forms", "_FormMain_WIDTH", available.width() + 176);
+            ini.WriteInteger("Forms", "_FormMain_HEIGHT", available.height() + 8);
+        }
+        TFormTemplate window(paths);
+        window.setObjectName("FormMain");
+        window.show();
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6 min %7x%8")
+                                .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
+                                .arg(available.width()).arg(available.height())
+                                .arg(window.minimumWidth()).arg(window.minimumHeight())));
         window.close();
     }
 
