@@ -84,16 +84,6 @@ constexpr std::size_t RecordLines = 12;
 
 }  // namespace
 
-std::string FaultTextWithPlace(const std::string& message, int32_t task, int32_t line)
-{
-    std::string place;
-    if (task > 0)
-        place = std::string(PlaceTaskWord) + " " + std::to_string(task);
-    if (line > 0)
-        place += (place.empty() ? "" : ", ") + std::string(PlaceLineWord) + " " + std::to_string(line);
-    return place.empty() ? message : message + ": " + place;
-}
-
 std::string TTaskOpening::GenerateText(int32_t problemType, int32_t levelIndex) const
 {
     return Generate ? Generate(problemType, levelIndex) : GenerateTask(problemType, levelIndex);
@@ -116,7 +106,7 @@ TTaskFile ParseTaskFile(std::string_view text)
         TFileBlock ignored;
         const std::size_t line =
             FaultLine(whole, BlockLines, [&ignored](std::string_view& lines) { LoeYldParamsFailiStringist(lines, ignored); });
-        throw ETaskFileFault(e.Code, 0, static_cast<int32_t>(line + 1));
+        throw EIncorrectYlsFail(e.Code, 0, std::string(), static_cast<int32_t>(line + 1));
     }
     std::size_t firstLine = BlockLines;  // 0-based line of the record's start
     while (!text.empty()) {
@@ -128,8 +118,8 @@ TTaskFile ParseTaskFile(std::string_view text)
             TTaskRecord ignored;
             const std::size_t line =
                 FaultLine(start, RecordLines, [&ignored](std::string_view& lines) { LoadTaskFromYls(lines, ignored); });
-            throw ETaskFileFault(e.Code, static_cast<int32_t>(file.Tasks.size() + 1),
-                                 static_cast<int32_t>(firstLine + line + 1));
+            throw EIncorrectYlsFail(e.Code, static_cast<int32_t>(file.Tasks.size() + 1), std::string(),
+                                    static_cast<int32_t>(firstLine + line + 1));
         }
         firstLine += RecordLines;
         file.Tasks.push_back(std::move(record));
@@ -205,7 +195,7 @@ std::vector<TOpenedTask> OpenTasks(const TTaskFile& file, const TTaskOpening& op
         try {
             tasks.push_back(OpenTask(record, file.Block, opening));
         } catch (const EIncorrectYlsFail& e) {
-            throw ETaskFileFault(e.Code, static_cast<int32_t>(tasks.size() + 1), 0);
+            throw EIncorrectYlsFail(e.Code, static_cast<int32_t>(tasks.size() + 1), record.TaskText);
         }
     }
     return tasks;

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "editor/FormulaEditorWidget.h"
+#include "files/ReadFaultText.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "teacher/TaskCheck.h"
@@ -445,11 +446,8 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
             frame->show();
         }
         Restack();
-    } catch (const ETaskFileFault& e) {
-        ShowErrorMessage(FaultTextWithPlace(Msg(34), e.Task, e.Line), 0);
-        UusFail();
-    } catch (const std::exception&) {
-        ShowErrorMessage(Msg(34), 0);
+    } catch (const std::exception& fault) {
+        ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
         UusFail();
     }
     ListBox->show();

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "model/FileExceptions.h"
-#include "texts/keeled.h"
-
 namespace kolvik {
 
 namespace {
@@ -39,27 +36,6 @@ void ShowHelpMessage(const std::string& text) {
     if (TMessageService* service = CurrentMessageService()) {
         service->ShowHelp(text);
     }
-}
-
-std::string ReadFaultMessage(const std::string& message, const std::exception& fault) {
-    const auto* place = dynamic_cast<const EIncorrectYlsFail*>(&fault);
-    if (place == nullptr || place->TaskNumber <= 0) {
-        return message;
-    }
-    // A task text may be long: its start names it well enough.
-    constexpr std::size_t shownCharacters = 60;
-    std::string line;
-    std::size_t characters = 0;
-    for (const char c : place->TaskFirstLine) {
-        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (starts && ++characters > shownCharacters) {
-            line += "\xE2\x80\xA6";  // an ellipsis
-            break;
-        }
-        line += c;
-    }
-    const std::string task = MSG.size() > 139 ? MSG[139] : std::string();
-    return message + "\n" + task + " " + std::to_string(place->TaskNumber) + ": " + line;
 }
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons) {

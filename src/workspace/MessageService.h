@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,12 +48,6 @@ void ShowErrorMessage(const std::string& text, int waitSeconds);
 bool ShowWarningMessage(const std::string& text);
 void ShowHelpMessage(const std::string& text);
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons);
-
-// The message of a file that could not be read, followed on a line of its own
-// by the place the reader named in its fault (EIncorrectYlsFail): "Ülesanne"
-// (MSG[139]), the task's number and its first line, cut when long. Without a
-// place the message stays as it is.
-std::string ReadFaultMessage(const std::string& message, const std::exception& fault);
 
 // A message service for tests: records every message and answers warnings
 // and message boxes from queues (false and Cancel when a queue is empty).

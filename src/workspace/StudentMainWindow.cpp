@@ -23,6 +23,8 @@
 #include "files/ErrorCategories.h"
 #include "files/ErrorsLog.h"
 #include "files/PlainTaskList.h"
+#include "files/ReadFaultText.h"
+#include "model/FileExceptions.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "files/StoredTimes.h"
@@ -655,13 +657,8 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
     try {
         file = ReadTaskFile(fileName);
         Block = file.Block;
-    } catch (const ETaskFileFault& e) {
-        ShowErrorMessage(FaultTextWithPlace(Msg(34), e.Task, e.Line), 0);
-        FreeUlesanded();
-        FinishOpening(fileName);
-        return false;
-    } catch (const std::exception&) {
-        ShowErrorMessage(Msg(34), 0);
+    } catch (const std::exception& fault) {
+        ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;
@@ -684,8 +681,9 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
             FormProgress->SetProgress(++position);
         }
     } catch (const std::exception&) {
-        // The task that could not be opened is named by its number.
-        ShowErrorMessage(FaultTextWithPlace(Msg(34), position + 1, 0), 0);
+        // The task that could not be opened is named by its number and text.
+        const TTaskRecord& stored = file.Tasks[static_cast<std::size_t>(position)];
+        ShowErrorMessage(ReadFaultText(Msg(34), EIncorrectYlsFail(2, position + 1, stored.TaskText)), 0);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;
@@ -712,7 +710,7 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
             FormProgress->SetProgress(++position);
         }
     } catch (const std::exception& fault) {
-        MessageDlg(ReadFaultMessage(Msg(34), fault), TMsgDlgType::Error, mbOK);
+        MessageDlg(ReadFaultText(Msg(34), fault), TMsgDlgType::Error, mbOK);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/ReadFaultText.h"
 #include "files/WholeFileText.h"
 #include "files/FilesTestSupport.h"
 #include "generators/GenerateTask.h"
@@ -124,16 +125,19 @@ TEST(TaskFile, AFaultNamesItsTaskAndLine)
         try {
             (void)ParseTaskFile(c.text);
             ADD_FAILURE() << c.name << ": read";
-        } catch (const ETaskFileFault& e) {
+        } catch (const EIncorrectYlsFail& e) {
             EXPECT_EQ(e.Code, c.code) << c.name;
-            EXPECT_EQ(e.Task, c.task) << c.name;
+            EXPECT_EQ(e.TaskNumber, c.task) << c.name;
             EXPECT_EQ(e.Line, c.line) << c.name;
         }
     }
-    EXPECT_EQ(FaultTextWithPlace("Viga", 3, 27), "Viga: ülesanne 3, rida 27");
-    EXPECT_EQ(FaultTextWithPlace("Viga", 2, 0), "Viga: ülesanne 2");
-    EXPECT_EQ(FaultTextWithPlace("Viga", 0, 4), "Viga: rida 4");
-    EXPECT_EQ(FaultTextWithPlace("Viga", 0, 0), "Viga");
+    EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(2, 3, "", 27)), "Viga\nÜlesanne 3, rida 27");
+    EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(2, 2, "Lahenda", 0)), "Viga\nÜlesanne 2: Lahenda");
+    EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(1, 0, "", 4)), "Viga\nRida 4");
+    EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(1)), "Viga");
+    EXPECT_EQ(ReadFaultText("Viga", std::runtime_error("x")), "Viga");
+    EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(2, 1, std::string(70, 'a'))),
+              "Viga\nÜlesanne 1: " + std::string(60, 'a') + "\xE2\x80\xA6");
 
     // A task that is read but cannot be built is named by its number.
     TTaskFile file = ParseTaskFile(block + record + record);
@@ -141,9 +145,10 @@ TEST(TaskFile, AFaultNamesItsTaskAndLine)
     try {
         (void)OpenTasks(file);
         ADD_FAILURE() << "opened";
-    } catch (const ETaskFileFault& e) {
+    } catch (const EIncorrectYlsFail& e) {
         EXPECT_EQ(e.Code, 2);
-        EXPECT_EQ(e.Task, 2);
+        EXPECT_EQ(e.TaskNumber, 2);
+        EXPECT_EQ(e.TaskFirstLine, file.Tasks[1].TaskText);
         EXPECT_EQ(e.Line, 0);
     }
 }

@@ -381,7 +381,7 @@ private slots:
         f.NextFile = ToQString(path.string());
         f.Window.MnAva1->trigger();
         // The message names the task and the first missing line.
-        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34] + ": ülesanne 1, rida 14"});
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34] + "\n" + MSG[139] + " 1, rida 14"});
         QVERIFY(f.Window.TaskFrames.empty());
         QCOMPARE(f.Window.UlesanneFailName(), std::string());
         QCOMPARE(f.Window.StatusPanels[0]->text(), QString());
@@ -445,8 +445,8 @@ private slots:
         try {
             (void)OpenTasks(saved);
             QFAIL("opened");
-        } catch (const ETaskFileFault& e) {
-            QCOMPARE(e.Task, 3);
+        } catch (const EIncorrectYlsFail& e) {
+            QCOMPARE(e.TaskNumber, 3);
         }
     }
 

@@ -268,9 +268,9 @@ void StudentMainWindowQtTest::ARefusedTaskFileNamesThePlace()
         std::string text;
         std::string place;
     } cases[] = {
-        {"notequation", block + task("2x+3=5") + task("2x+3"), ": ülesanne 2"},
-        {"badsign", block + task("3x+*2=5"), ": ülesanne 1"},
-        {"cut", block + task("2x+3=5") + "2\r\n11\r\nLahenda\r\n", ": ülesanne 2, rida 26"},
+        {"notequation", block + task("2x+3=5") + task("2x+3"), "\n" + MSG[139] + " 2: Lahenda"},
+        {"badsign", block + task("3x+*2=5"), "\n" + MSG[139] + " 1: Lahenda"},
+        {"cut", block + task("2x+3=5") + "2\r\n11\r\nLahenda\r\n", "\n" + MSG[139] + " 2, rida 26"},
     };
     for (const auto& c : cases) {
         const fs::path path = folder.Home() / (std::string(c.name) + ".yls");
