@@ -134,8 +134,12 @@ void TProblem::ValidateTask()
 
 void TProblem::CheckFinal(TAvaldis& expression) const
 {
-    if (descriptor_.CheckFinal != nullptr)
+    if (descriptor_.FinalCode != nullptr) {
+        if (const int32_t code = descriptor_.FinalCode(*this, expression); code != -1)
+            throw EProblemException(code);
+    } else if (descriptor_.CheckFinal != nullptr) {
         descriptor_.CheckFinal(*this, expression);
+    }
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
@@ -143,7 +147,7 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
     try {
-        if (descriptor_.FinalCode != nullptr && descriptor_.CheckFinal != nullptr) {
+        if (descriptor_.FinalCode != nullptr) {
             if (descriptor_.FinalCode(*this, expression) == -1)
                 return -1;
         } else {

@@ -98,7 +98,7 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 // solved when the sides are exactly exchanged; the identity codes from 3,
 // 2 for sides exchanged with their signs changed (rule 33 repairs it), 1
 // otherwise (rule 30, or rule 23 once terms were moved). The final check is
-// given as the code it raises, -1 when final (RaiseFinalCode raises it).
+// given as the code it raises, -1 when final.
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression);
 int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression);
 
