@@ -39,11 +39,6 @@ TProblem::~TProblem() = default;
 
 // ---- Validation ----
 
-bool TProblem::IsPowerType() const
-{
-    return IsA(TProblemClass::AsteKorrut) || IsA(TProblemClass::AsteJag) || IsA(TProblemClass::AsteAste);
-}
-
 std::size_t TProblem::TaskLength() const
 {
     std::size_t length = Avaldis ? Avaldis->GetText().size() : 0;
@@ -81,13 +76,7 @@ void TProblem::ValidateWithinBound()
     if (HasSignedFraction(*Avaldis))
         throw EIndeterminacyException(SignedFractionMessage);
     SubstitutionPass();
-    if (IsPowerType()) {
-        std::unique_ptr<TAvaldis> copy = Avaldis->Clone();
-        kolvik::ReplaceUndefinedPowers(*copy);
-        kolvik::CheckArithmetic(*copy);
-    } else {
-        kolvik::CheckArithmetic(*Avaldis);
-    }
+    CheckArithmeticOfType(this, *Avaldis);
     ValidateTask();
     if (SolveAutomatically(*Avaldis) < 0)
         RaiseUnsolvableTask(ProblemType());
@@ -113,9 +102,7 @@ void TProblem::SubstitutionPass() const
     }
     if (!copy)
         return;
-    if (IsPowerType())
-        kolvik::ReplaceUndefinedPowers(*copy);
-    kolvik::CheckArithmetic(*copy);
+    CheckArithmeticOfType(this, *copy);
 }
 
 // ---- Object operations ----

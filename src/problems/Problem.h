@@ -166,7 +166,6 @@ private:
     // The length of the task's text and parameters, which scales the work
     // bound of the check.
     std::size_t TaskLength() const;
-    bool IsPowerType() const;
 
     const TProblemDescriptor& descriptor_;
 };

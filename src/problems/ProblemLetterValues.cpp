@@ -99,7 +99,7 @@ void ValidateValueTask(const TProblem& problem, int32_t relationCode)
     TAvaldis& task = *problem.Avaldis;
     if (task.Is<TVorrand>() || task.Is<TSysteem>() || task.Is<TAritms>())
         RaiseProblem(relationCode);
-    if (!Applies(problem, SubstituteRule, task))
+    if (!TProblem::RuleApplies(SubstituteRule, task, &problem))
         RaiseProblem(0);
 }
 
@@ -108,7 +108,7 @@ int32_t ValueFinalCode(const TProblem& problem, TAvaldis& expression)
     const std::size_t column = Column(problem);
     for (const TValueCheck& check : ValueChecks) {
         const int32_t code = check.Codes[column];
-        if (code != NotDone && Applies(problem, check.Rule, expression))
+        if (code != NotDone && TProblem::RuleApplies(check.Rule, expression, &problem))
             return code;
     }
     return TProblem::IsNumberResult(expression) ? -1 : ErrNotFinished;

@@ -206,7 +206,9 @@ void RequireValueNumber(const TAvaldis& expression, bool decimals)
 
 void CheckValueFinal(const TProblem& problem, TAvaldis& expression, bool decimals)
 {
-    RaiseFirstApplying({{MultiplyNumbersRule, 1}, {6, 2}, {16, 3}}, expression, &problem);
+    if (const int32_t code = FirstApplyingCode({{MultiplyNumbersRule, 1}, {6, 2}, {16, 3}}, expression, &problem);
+        code != -1)
+        throw EProblemException(code);
     RequireValueNumber(expression, decimals);
 }
 
