@@ -178,6 +178,24 @@ void TEditorModel::MoveToBox(TBoxDirection direction)
     }
 }
 
+bool TEditorModel::TabToBox(bool forward)
+{
+    if (!InputMode()) {
+        return false;
+    }
+    const std::vector<int> marks = MarkIndices(text_);
+    const auto before = std::string_view(text_).substr(0, static_cast<size_t>(std::max(sel_.Caret, 0)));
+    const int n = static_cast<int>(std::count(before.begin(), before.end(), '?'));
+    // The box the caret is in (n odd) or the gap it stands in (n even).
+    const int box = forward ? (n % 2 == 1 ? (n - 1) / 2 + 1 : n / 2) : (n % 2 == 1 ? (n - 1) / 2 - 1 : n / 2 - 1);
+    const auto closing = static_cast<size_t>(box) * 2 + 1;
+    if (box < 0 || closing >= marks.size()) {
+        return false;
+    }
+    Select(EditSelection::At(marks[closing]));  // the end of the box's contents
+    return true;
+}
+
 // --- Changing the text ---
 
 bool TEditorModel::Commit(std::string text, EditSelection sel, const TConstraintCodes* codes)
@@ -612,8 +630,13 @@ void TEditorModel::FocusEditor()
     if (InputMode() && !showError_) {
         const auto before = std::string_view(text_).substr(0, static_cast<size_t>(sel_.Caret));
         if (std::count(before.begin(), before.end(), '?') % 2 == 0) {
+            // Into the first box, after what it holds: a stored value is
+            // typed on, or rubbed out with BackSpace, from its end.
             const size_t first = text_.find('?');
-            Select(EditSelection::At(first == std::string::npos ? 0 : static_cast<int>(first) + 1));
+            const size_t closing = first == std::string::npos ? first : text_.find('?', first + 1);
+            Select(EditSelection::At(first == std::string::npos ? 0
+                                     : closing == std::string::npos ? static_cast<int>(first) + 1
+                                                                    : static_cast<int>(closing)));
         }
     }
 }

@@ -80,6 +80,10 @@ public:
     TPanelButtonStates PanelButtonStates() const;
     bool HasBoxInDirection(TBoxDirection direction) const;
     void MoveToBox(TBoxDirection direction);
+    // Tab (forward) and Shift+Tab in modes 1, 4 and 6: the caret goes to the
+    // end of the contents of the next (previous) box. False, with nothing
+    // changed, when there is no such box: the focus then moves on.
+    bool TabToBox(bool forward);
 
     // --- Keyboard and panel ---
     // A typed character (a Unicode code point). Enter (13) and Esc (27) press

@@ -552,6 +552,17 @@ void TFrameAvaldis::TimerTick()
 
 // --- Keyboard ---
 
+bool TFrameAvaldis::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && model_.TabToBox(next)) {
+        cursorShown_ = true;
+        UpdatePanelButtons();
+        RedrawFormula(true);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TFrameAvaldis::keyPressEvent(QKeyEvent* event)
 {
     timer_->stop();

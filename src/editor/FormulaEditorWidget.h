@@ -181,6 +181,9 @@ public:
     std::function<void(const TMarkRefusal&)> OnMarkRefused;
 
 protected:
+    // Tab and Shift+Tab go from box to box of a formula that takes input;
+    // past its last (first) box they move the focus on as usual.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -43,7 +43,56 @@ void GenerateInto(TTaskRecord& record, const TTaskOpening& opening)
     FillTaskTextPlaceholder(record);
 }
 
+std::size_t CountLineEnds(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
+        ++count;
+    return count;
+}
+
+// The line (0-based within `start`) at which `read` fails on the first
+// `lineCount` lines of `start`: the line it could not read, or, when the
+// lines there are sound but too few, the first missing one. The lines are
+// completed with "0" lines (sound for every field) to tell the two apart.
+template <typename Read>
+std::size_t FaultLine(std::string_view start, std::size_t lineCount, Read read)
+{
+    std::string lines;
+    std::string_view rest = start;
+    std::string_view line;
+    std::size_t available = 0;
+    while (available < lineCount && TakeLine(rest, line)) {
+        lines.append(line).append("\r\n");
+        ++available;
+    }
+    for (std::size_t i = available; i < lineCount; ++i)
+        lines += "0\r\n";
+    std::string_view view = lines;
+    try {
+        read(view);
+    } catch (const EIncorrectYlsFail&) {
+        const std::size_t taken = CountLineEnds(std::string_view(lines).substr(0, lines.size() - view.size()));
+        // A field that is read whole and then refused was the last line taken.
+        return taken > 0 ? taken - 1 : 0;
+    }
+    return available;
+}
+
+constexpr std::size_t BlockLines = 10;
+constexpr std::size_t RecordLines = 12;
+
 }  // namespace
+
+std::string FaultTextWithPlace(const std::string& message, int32_t task, int32_t line)
+{
+    std::string place;
+    if (task > 0)
+        place = std::string(PlaceTaskWord) + " " + std::to_string(task);
+    if (line > 0)
+        place += (place.empty() ? "" : ", ") + std::string(PlaceLineWord) + " " + std::to_string(line);
+    return place.empty() ? message : message + ": " + place;
+}
 
 std::string TTaskOpening::GenerateText(int32_t problemType, int32_t levelIndex) const
 {
@@ -60,10 +109,29 @@ std::unique_ptr<TProblem> TTaskOpening::BuildProblem(int32_t problemType, std::u
 TTaskFile ParseTaskFile(std::string_view text)
 {
     TTaskFile file;
-    LoeYldParamsFailiStringist(text, file.Block);
+    const std::string_view whole = text;
+    try {
+        LoeYldParamsFailiStringist(text, file.Block);
+    } catch (const EIncorrectYlsFail& e) {
+        TFileBlock ignored;
+        const std::size_t line =
+            FaultLine(whole, BlockLines, [&ignored](std::string_view& lines) { LoeYldParamsFailiStringist(lines, ignored); });
+        throw ETaskFileFault(e.Code, 0, static_cast<int32_t>(line + 1));
+    }
+    std::size_t firstLine = BlockLines;  // 0-based line of the record's start
     while (!text.empty()) {
+        const std::string_view start = text;
         TTaskRecord record;
-        LoadTaskFromYls(text, record);
+        try {
+            LoadTaskFromYls(text, record);
+        } catch (const EIncorrectYlsFail& e) {
+            TTaskRecord ignored;
+            const std::size_t line =
+                FaultLine(start, RecordLines, [&ignored](std::string_view& lines) { LoadTaskFromYls(lines, ignored); });
+            throw ETaskFileFault(e.Code, static_cast<int32_t>(file.Tasks.size() + 1),
+                                 static_cast<int32_t>(firstLine + line + 1));
+        }
+        firstLine += RecordLines;
         file.Tasks.push_back(std::move(record));
     }
     return file;
@@ -133,8 +201,13 @@ std::vector<TOpenedTask> OpenTasks(const TTaskFile& file, const TTaskOpening& op
 {
     std::vector<TOpenedTask> tasks;
     tasks.reserve(file.Tasks.size());
-    for (const TTaskRecord& record : file.Tasks)
-        tasks.push_back(OpenTask(record, file.Block, opening));
+    for (const TTaskRecord& record : file.Tasks) {
+        try {
+            tasks.push_back(OpenTask(record, file.Block, opening));
+        } catch (const EIncorrectYlsFail& e) {
+            throw ETaskFileFault(e.Code, static_cast<int32_t>(tasks.size() + 1), 0);
+        }
+    }
     return tasks;
 }
 

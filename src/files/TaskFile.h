@@ -12,6 +12,7 @@
 #include "files/TaskRecord.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/FileExceptions.h"
 #include "problems/Problem.h"
 
 namespace kolvik {
@@ -26,10 +27,31 @@ struct TTaskFile {
     friend bool operator==(const TTaskFile&, const TTaskFile&) = default;
 };
 
+// A task file that cannot be read or whose task cannot be opened, with the
+// place of the fault: Task is the task's number (1-based; 0 for the
+// file-wide block), Line the file's line that could not be read (1-based; 0
+// when the task's lines were read and the task itself cannot be built).
+class ETaskFileFault : public EIncorrectYlsFail {
+public:
+    ETaskFileFault(int32_t code, int32_t task, int32_t line) : EIncorrectYlsFail(code), Task(task), Line(line) {}
+    int32_t Task;
+    int32_t Line;
+};
+
+// The words that name a place in a file (not in the language files).
+inline constexpr const char* PlaceTaskWord = "ülesanne";
+inline constexpr const char* PlaceLineWord = "rida";
+
+// A fault's message: the file's own message text followed by its place, as
+// "Faili lugemisel tekkis viga: ülesanne 3, rida 27" (no task part for the
+// block, no line part when Line is 0; the bare message without either).
+std::string FaultTextWithPlace(const std::string& message, int32_t task, int32_t line);
+
 // The file from its text (every line ended by CR LF): the block, then records
-// until the text ends. Block faults raise EIncorrectYlsFail with code 1,
+// until the text ends. Block faults raise ETaskFileFault with code 1,
 // record faults with code 2 (a text ending with an empty line starts a record
-// that cannot be read).
+// that cannot be read); either names the line that could not be read (for a
+// record cut short, the first missing line) and the task.
 TTaskFile ParseTaskFile(std::string_view text);
 // The block followed by every record; EInternalError for a text field with a
 // line break.
@@ -84,7 +106,8 @@ void ApplyFileSettings(TTaskRecord& record, const TFileBlock& block);
 // task's. Any failure (no generated text, an expression that does not parse,
 // a problem that cannot be built) raises EIncorrectYlsFail with code 2.
 TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
-// OpenTask for every task of the file, in file order.
+// OpenTask for every task of the file, in file order; a task that cannot be
+// opened raises ETaskFileFault with code 2 and its number.
 std::vector<TOpenedTask> OpenTasks(const TTaskFile& file, const TTaskOpening& opening = {});
 
 }  // namespace kolvik

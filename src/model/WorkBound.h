@@ -44,12 +44,14 @@ public:
 
     // The bound for an input of this many characters: BaseUnits and
     // UnitsPerCharacter for each character. The check and solution of a
-    // generated task take at most about 130,000 units and an equation of 512
-    // bracketed terms (3,600 characters) about 38 million, so the base leaves
-    // room for a teacher's own long task; a task at the 100,000 character
-    // bound that needs more is refused within a second or two.
+    // generated task take at most about 130,000 units; an equation of 512
+    // bracketed terms (3,600 characters) about 33 million and one of 640
+    // (4,500 characters) about 51 million, a work that grows with the square
+    // of the brackets. The base leaves room for such a teacher's own long
+    // task; a task at the 100,000 character bound that needs more is
+    // refused within a few seconds.
     static uint64_t LimitForLength(std::size_t length);
-    static constexpr uint64_t BaseUnits = 50000000;
+    static constexpr uint64_t BaseUnits = 100000000;
     static constexpr uint64_t UnitsPerCharacter = 100;
 
     // Counts work against the active bound; raises EWorkBoundExceeded when

@@ -39,9 +39,9 @@ TProblem::~TProblem() = default;
 
 // ---- Validation ----
 
-std::size_t TProblem::TaskLength() const
+std::size_t TProblem::WorkBoundLength(const TAvaldis& expression) const
 {
-    std::size_t length = Avaldis ? Avaldis->GetText().size() : 0;
+    std::size_t length = expression.GetText().size();
     for (const std::string& parameter : Parameters)
         length += parameter.size();
     return length;
@@ -52,22 +52,22 @@ void TProblem::Validate()
     if (!Avaldis)
         throw EInternalError("a problem without a task expression");
     // The whole check, the automatic solution included, has a work bound
-    // scaled with the task's length: past it the task cannot be solved.
+    // scaled with the task's length: past it the task is too long to check.
     std::optional<TWorkBound> bound;
     try {
-        bound.emplace(TWorkBound::LimitForLength(TaskLength()));
+        bound.emplace(TWorkBound::LimitForLength(WorkBoundLength(*Avaldis)));
         ValidateWithinBound();
     } catch (const EWorkBoundExceeded&) {
-        RaiseUnsolvableTask(ProblemType());
+        RaiseTaskTooLong(ProblemType());
     } catch (...) {
         // A check that turned the bound's exception into its own answer
         // does not decide.
         if (bound && bound->Exceeded())
-            RaiseUnsolvableTask(ProblemType());
+            RaiseTaskTooLong(ProblemType());
         throw;
     }
     if (bound->Exceeded())
-        RaiseUnsolvableTask(ProblemType());
+        RaiseTaskTooLong(ProblemType());
 }
 
 void TProblem::ValidateWithinBound()

@@ -74,9 +74,10 @@ public:
     // step after another, until NextRule gives -1, then CheckFinal. Returns
     // the number of steps; -1 when a step's result does not parse (1 when
     // that step's rule is 17). Exceptions of rules, of the strategy and of
-    // CheckFinal pass on; past MaxSolverSteps, or past the work bound scaled
-    // with the expression's length (TWorkBound; inside the task check the
-    // check's own bound), it raises EUnsolvableTaskException.
+    // CheckFinal pass on; past MaxSolverSteps it raises
+    // EUnsolvableTaskException, past the work bound scaled with
+    // WorkBoundLength (TWorkBound; inside the task check the check's own
+    // bound) ETaskTooLongException.
     int32_t SolveAutomatically(const TAvaldis& expression) const;
     // One automatic step with the rule, in place; expression becomes null
     // when the result does not parse. An unknown rule code raises
@@ -84,9 +85,13 @@ public:
     void ApplyRuleAutomatically(std::unique_ptr<TAvaldis>& expression, int32_t ruleCode) const;
     // The answer the solver reaches on a copy of the task: AnswerText of the
     // final expression; after a step of rule 17 that step's text itself;
-    // empty when a step's result does not parse. Past the solver's bounds it
-    // raises EUnsolvableTaskException.
+    // empty when a step's result does not parse. Past MaxSolverSteps it
+    // raises EUnsolvableTaskException, past the work bound
+    // ETaskTooLongException.
     std::string ComputeAnswerText() const;
+    // The length that scales the work bound of the task check and of a
+    // solution: the expression's text and the task's parameters.
+    std::size_t WorkBoundLength(const TAvaldis& expression) const;
 
     // ---- Class level: answered from the problem type alone ----
     // A type whose row is not in this build gives empty lists and the empty
@@ -163,9 +168,6 @@ private:
     void Validate();
     void ValidateWithinBound();
     void SubstitutionPass() const;
-    // The length of the task's text and parameters, which scales the work
-    // bound of the check.
-    std::size_t TaskLength() const;
 
     const TProblemDescriptor& descriptor_;
 };

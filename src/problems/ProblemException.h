@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/Exception.h"
 
@@ -35,6 +36,18 @@ public:
     }
     int32_t ProblemType;
     int32_t Code;
+};
+
+// The work bound of a task's check or solution ran out: the task is too long
+// to check in the time a task may take, whether or not the type's rules
+// could solve it. Message() holds the text to show.
+class ETaskTooLongException : public Exception {
+public:
+    ETaskTooLongException(int32_t problemType, std::string text)
+        : Exception(std::move(text)), ProblemType(problemType)
+    {
+    }
+    int32_t ProblemType;
 };
 
 // A problem type whose behaviour is not part of this build: the task is

@@ -63,4 +63,9 @@ void RaiseUnsolvableTask(int32_t problemType)
     throw EUnsolvableTaskException(problemType, UnsolvableMessageCode(problemType), UnsolvableTaskText(problemType));
 }
 
+void RaiseTaskTooLong(int32_t problemType)
+{
+    throw ETaskTooLongException(problemType, TaskTooLongText);
+}
+
 }  // namespace kolvik

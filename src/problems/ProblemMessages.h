@@ -22,6 +22,13 @@ std::string UnsolvableTaskText(int32_t problemType);
 // Raises EUnsolvableTaskException for the type.
 [[noreturn]] void RaiseUnsolvableTask(int32_t problemType);
 
+// Raises ETaskTooLongException for the type.
+[[noreturn]] void RaiseTaskTooLong(int32_t problemType);
+
+// What a task is refused with when its check or solution spends the work
+// bound: no message table has a text for it.
+inline constexpr const char* TaskTooLongText = "Ülesanne on kontrollimiseks liiga pikk";
+
 // The general text of a task the solver cannot finish.
 inline constexpr const char* UnsolvableTaskGeneralText =
     "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil";

@@ -87,23 +87,23 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
 }  // namespace
 
 // Runs a whole solution under a work bound scaled with the expression's
-// length (inside the task check, the check's own bound): past it the task
-// cannot be solved.
+// and the parameters' length, as the task check measures it (inside the
+// task check, the check's own bound): past it the task is too long to check.
 template <class F>
 auto WithinWorkBound(const TProblem& problem, const TAvaldis& expression, F&& solve)
 {
     std::optional<TWorkBound> bound;
     try {
-        bound.emplace(TWorkBound::LimitForLength(expression.GetText().size()));
+        bound.emplace(TWorkBound::LimitForLength(problem.WorkBoundLength(expression)));
         auto result = solve();
         if (bound->Exceeded())
-            RaiseUnsolvableTask(problem.ProblemType());
+            RaiseTaskTooLong(problem.ProblemType());
         return result;
     } catch (const EWorkBoundExceeded&) {
-        RaiseUnsolvableTask(problem.ProblemType());
+        RaiseTaskTooLong(problem.ProblemType());
     } catch (...) {
         if (bound && bound->Exceeded())
-            RaiseUnsolvableTask(problem.ProblemType());
+            RaiseTaskTooLong(problem.ProblemType());
         throw;
     }
 }

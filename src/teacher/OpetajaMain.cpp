@@ -2,9 +2,11 @@
 #include "session/TaskSession.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include "editor/FormulaEditorWidget.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
+#include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -104,6 +107,9 @@ void TFormOpetajaMain::BuildListControls()
     ListBox->setPalette(white);
     ScrollBoxYlesanded->setWidget(ListBox);
     ScrollBoxYlesanded->viewport()->installEventFilter(this);
+    // A click in the list does not take the focus from the selected task;
+    // a click on a task selects it (eventFilter).
+    ScrollBoxYlesanded->setFocusPolicy(Qt::TabFocus);
 
     // The button column at the right of the list.
     PanelLeftRightBut = new QFrame(PanelLeftIlmaUlemBut);
@@ -354,6 +360,9 @@ void TFormOpetajaMain::MnUus1Click()
     if (!AskSaveChanges())
         return;
     UusFail();
+    // A new file starts with its parameters.
+    if (SpeedButtonFailiPar->isEnabled())
+        SpeedButtonFailiParClick();
 }
 
 void TFormOpetajaMain::MnAva1Click()
@@ -372,13 +381,21 @@ void TFormOpetajaMain::MnAva1Click()
 
 void TFormOpetajaMain::MnSalvesta1Click()
 {
+    if (!ConfirmSaveUnbuildable())
+        return;
     if (ulesanneFailName_.empty())
-        MnSalvestakui1Click();
+        SaveAs();
     else
         SaveYlsFile(ulesanneFailName_);
 }
 
 void TFormOpetajaMain::MnSalvestakui1Click()
+{
+    if (ConfirmSaveUnbuildable())
+        SaveAs();
+}
+
+void TFormOpetajaMain::SaveAs()
 {
     const std::optional<QString> file =
         FileDialog(TFileDialogKind::SaveTasks, ToQString(AskFolder(KeySaveYlsDir)));
@@ -428,13 +445,43 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
             frame->show();
         }
         Restack();
+    } catch (const ETaskFileFault& e) {
+        ShowErrorMessage(FaultTextWithPlace(Msg(34), e.Task, e.Line), 0);
+        UusFail();
     } catch (const std::exception&) {
         ShowErrorMessage(Msg(34), 0);
         UusFail();
     }
     ListBox->show();
+    CheckAllTasks(true);
     SetSalvestamata(false);
     UpdateTegevused();
+}
+
+void TFormOpetajaMain::CheckAllTasks(bool tell)
+{
+    std::string list;
+    for (std::size_t i = 0; i < TaskFrames.size(); ++i) {
+        TFrameUlesanneListisOpetaja* frame = TaskFrames[i];
+        frame->SetFault(StoredTaskFault(frame->Record, FileBlock, Opening));
+        if (!frame->Fault().empty())
+            list += "\n" + std::to_string(i + 1) + ". " + frame->Record.TaskText + ": " + frame->Fault();
+    }
+    if (tell && !list.empty())
+        ShowErrorMessage(UnbuildableTasksText + list, 0);
+}
+
+bool TFormOpetajaMain::ConfirmSaveUnbuildable()
+{
+    std::string numbers;
+    for (std::size_t i = 0; i < TaskFrames.size(); ++i) {
+        if (!TaskFrames[i]->Fault().empty())
+            numbers += (numbers.empty() ? " " : ", ") + std::to_string(i + 1);
+    }
+    if (numbers.empty())
+        return true;
+    return MessageDlg(SaveUnbuildableQuestion + numbers, TMsgDlgType::Confirmation, mbYes | mbNo) ==
+           TModalResult::Yes;
 }
 
 void TFormOpetajaMain::SaveYlsFile(const std::string& fileName)
@@ -460,6 +507,7 @@ TFrameUlesanneListisOpetaja* TFormOpetajaMain::NewTaskFrame()
     frame->Formula()->OnActivated = [this](TFrameAvaldis* formula) { UlesanneActivate(formula); };
     frame->Formula()->OnFocused = [this](TFrameAvaldis* formula) { UlesanneOnFocus(formula); };
     frame->Formula()->OnFocusLost = [this](TFrameAvaldis* formula) { UlesanneOnFocusLost(formula); };
+    frame->installEventFilter(this);  // a click on its text selects the task
     return frame;
 }
 
@@ -483,8 +531,53 @@ void TFormOpetajaMain::NameAndNumber(int index)
 
 void TFormOpetajaMain::UlesanneResize() { Restack(); }
 
+void TFormOpetajaMain::SetPageKeys(QWidget* page, QPushButton* ok, QPushButton* cancel)
+{
+    pageKeys_.push_back({page, ok, cancel});
+    page->installEventFilter(this);
+    // The formulas take every key; their Enter and Escape are the page's.
+    for (TFrameAvaldis* formula : page->findChildren<TFrameAvaldis*>())
+        formula->installEventFilter(this);
+}
+
+bool TFormOpetajaMain::PageKeyPress(QObject* watched, QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if ((!enter && !escape) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr)
+        return false;
+    for (const TPageKeys& keys : pageKeys_) {
+        if (widget != keys.Page && !keys.Page->isAncestorOf(widget))
+            continue;
+        if (PageControl1->currentWidget() != keys.Page)
+            return false;
+        QPushButton* button = escape ? keys.Cancel : keys.Ok;
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            enter && focused != nullptr && keys.Page->isAncestorOf(focused))
+            button = focused;  // Enter on a button is that button's
+        if (button != nullptr && button->isVisible() && button->isEnabled())
+            button->click();
+        return true;
+    }
+    return false;
+}
+
 bool TFormOpetajaMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && PageKeyPress(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A press on a task's text or margin (its formula takes its own).
+        for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
+            if (watched == frame) {
+                FocusTask(frame);
+                break;
+            }
+        }
+    }
     if (event->type() == QEvent::Resize && ScrollBoxYlesanded != nullptr && watched == ScrollBoxYlesanded->viewport()) {
         // The frames follow the list's width, and the focused task stays in
         // view when a scroll bar comes or goes.
@@ -623,6 +716,10 @@ void TFormOpetajaMain::MoveTask(int from, int to)
 void TFormOpetajaMain::FinishListChange()
 {
     Restack();
+    // The moved task stays in view.
+    const int a = FindFocusedUlesanne();
+    if (a >= 0)
+        ScrollBoxYlesanded->ensureWidgetVisible(TaskFrames[static_cast<std::size_t>(a)], 0, kListGap);
     UpdateTegevused();
     SetSalvestamata(true);
 }
@@ -707,6 +804,7 @@ void TFormOpetajaMain::UpdateTegevused()
     SpeedButtonAva->setEnabled(!editing);
     SpeedButtonSave->setEnabled(!editing);
     SpeedButtonLisa->setEnabled(!editing);
+    SpeedButtonFailiPar->setEnabled(!editing);
     SpeedButtonEsimeseks->setEnabled(!editing && a > 0);
     SpeedButtonUlesse->setEnabled(!editing && a > 0);
     SpeedButtonAlla->setEnabled(!editing && a >= 0 && a < last);

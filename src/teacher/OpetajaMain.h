@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,11 @@ public:
     std::vector<TTaskRecord> TaskRecords() const;
     // The question about unsaved changes: true to go on.
     bool AskSaveChanges();
+    // Marks every task that cannot be built as the student program builds
+    // it; the list of them (number, text, message) is shown when `tell`.
+    void CheckAllTasks(bool tell);
+    // Before a file with such tasks is saved: true to save all the same.
+    bool ConfirmSaveUnbuildable();
 
     // --- The task list ---
     int FindActivatedUlesanne() const;
@@ -258,6 +264,12 @@ protected:
     void FormClose() override;
 
 private:
+    void SaveAs();
+    // Enter (outside a multi-line memo) clicks the page's `ok` button and
+    // Escape its `cancel` button, as in a dialog; a focused push button
+    // takes Enter itself.
+    void SetPageKeys(QWidget* page, QPushButton* ok, QPushButton* cancel);
+    bool PageKeyPress(QObject* watched, QKeyEvent* event);
     void BuildListControls();
     void BuildMenus();
     void BuildPages();
@@ -302,6 +314,12 @@ private:
     std::unique_ptr<TTaskSession> walkThrough_;
     std::vector<TFrameAvaldis*> solutionFrames_;
     std::vector<QLabel*> solutionCaptions_;
+    struct TPageKeys {
+        QWidget* Page;
+        QPushButton* Ok;
+        QPushButton* Cancel;
+    };
+    std::vector<TPageKeys> pageKeys_;
 };
 
 }  // namespace kolvik

@@ -8,6 +8,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "files/ActionLog.h"
+#include "files/ErrorsLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "session/TaskSession.h"
@@ -132,14 +136,23 @@ void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()
     ports.Views = &previewViews;
     ports.Messages = &previewMessages;
     ports.Records = &previewRecords;
+    // The preview is activated once, and so logged once: solving to the end
+    // activates the task anew, which is not logged a second time.
+    auto solving = std::make_shared<bool>(false);
+    ports.Log = [solving, activation = ActivateTaskLogText(record.InitialExpression)](const std::string& text) {
+        if (!*solving || text != activation)
+            WriteErrorsLog(text);
+    };
     walkThrough_ = std::make_unique<TTaskSession>(record, std::move(problem), ports);
     walkThrough_->ActivateTask();
     const int32_t mode = RadioButtonReziim[2]->isChecked() ? 2 : RadioButtonReziim[1]->isChecked() ? 1 : 0;
+    *solving = true;
     try {
         walkThrough_->SolveToEnd(mode);
     } catch (const std::exception& e) {
         ShowErrorMessage(e.what(), 0);
     }
+    *solving = false;
     // The steps, one view-only formula each under its caption.
     int top = 2;
     for (int32_t i = 0; i <= walkThrough_->TopStep(); ++i) {

@@ -47,14 +47,33 @@ void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled)
 // The task expression's box is at least this high.
 constexpr int kExpressionBoxHeight = 110;
 
-// The box grows with what it holds, so that a formula of two lines and the
-// button panel under it are seen whole without scrolling up and down; room
-// for a horizontal scroll bar is kept for a formula wider than the box.
-void FitBoxHeight(TMyScrollBox* box, int minimum)
+// The box has room from the start for a formula of two levels (a fraction,
+// a power) drawn `twoLevel` pixels high, and the button panel
+// under it, so that the buttons below the box keep their place while such a
+// formula is typed; only a taller formula grows the box, which is then seen
+// whole without scrolling up and down. Room for a horizontal scroll bar is
+// kept for a formula wider than the box.
+void FitBoxHeight(TMyScrollBox* box, const TFrameAvaldis* formula, int minimum, int twoLevel)
 {
-    const int needed = box->ContentWidget()->height() + 2 * box->frameWidth() +
+    const int reserve = std::max(0, twoLevel - formula->Picture().height());
+    const int needed = box->ContentWidget()->height() + reserve + 2 * box->frameWidth() +
                        box->horizontalScrollBar()->sizeHint().height();
     box->setMinimumHeight(std::max(minimum, needed));
+}
+
+// The picture height of the tallest of `samples` drawn in the formula, which is left
+// empty again.
+int DrawnHeight(TFrameAvaldis* formula, std::initializer_list<const char*> samples)
+{
+    int height = 0;
+    for (const char* sample : samples) {
+        formula->SetText(sample);
+        formula->RedrawDetached();
+        height = std::max(height, formula->Picture().height());
+    }
+    formula->SetText({});
+    formula->RedrawDetached();
+    return height;
 }
 
 }  // namespace
@@ -72,6 +91,10 @@ void TFormOpetajaMain::BuildPages()
     BuildGeneratedPage();
     BuildSolutionPage();
     BuildJuhisPage();
+    SetPageKeys(TabSheetUlesanne, SpeedButtonUlNous, SpeedButtonUlTuhista);
+    SetPageKeys(TabSheetJuhuslik, SpeedButtonJuhNous, SpeedButtonJuhTuhista);
+    SetPageKeys(TabSheetFailiUldised, SpeedButtonFailNous, SpeedButtonFailTuhista);
+    SetPageKeys(TabSheetLahendus, SpeedButtonLahTagasi, SpeedButtonLahTagasi);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateTegevused(); });
 }
 
@@ -145,7 +168,6 @@ void TFormOpetajaMain::BuildTaskPage()
     SpeedButtonNaitaLahendus = new QPushButton(expressionGroup);
     SpeedButtonNaitaLahendus->setObjectName("SpeedButtonNaitaLahendus");
     ScrollBoxVastus = NewFormulaBox(expressionGroup, "ScrollBoxVastus", 40);
-    ScrollBoxVastus->setMaximumHeight(60);
     answerRow->addWidget(SpeedButtonNaitaVastus);
     answerRow->addWidget(ScrollBoxVastus, 1);
     answerRow->addWidget(SpeedButtonNaitaLahendus);
@@ -162,7 +184,13 @@ void TFormOpetajaMain::BuildTaskPage()
     FrameAvaldisParameetrid2 = NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
     FrameAvaldisParameetrid2->RedrawDetached();
     FrameAvaldisLahendus = NewFormula(ScrollBoxVastus, "FrameAvaldisLahendus", 2);
-    FrameAvaldisLahendus->RedrawDetached();
+    // The answer box holds the answer of a system, two equations, whole.
+    const int answerHeight = DrawnHeight(FrameAvaldisLahendus, {"x=1&y=2"}) + 2 * 2 +
+                             2 * ScrollBoxVastus->frameWidth() +
+                             ScrollBoxVastus->horizontalScrollBar()->sizeHint().height();
+    ScrollBoxVastus->setMinimumHeight(answerHeight);
+    ScrollBoxVastus->setMaximumHeight(answerHeight);
+    ScrollBoxVastus->FitContent(2);
 
     auto* options = new QHBoxLayout;
     GroupBoxUlAbi = new QGroupBox(TabSheetUlesanne);
@@ -230,11 +258,14 @@ void TFormOpetajaMain::BuildTaskPage()
     // "Parameetrid" follows the expression as it is typed.
     FrameAvaldisUlesanne->OnFocusLost = [this](TFrameAvaldis*) { UpdateParameters(); };
     FrameAvaldisUlesanne->OnChange = [this](TFrameAvaldis*) { UpdateParameters(); };
-    FrameAvaldisUlesanne->OnResize = [this](TFrameAvaldis*) {
+    const int twoLevel = DrawnHeight(FrameAvaldisUlesanne, {"{1/2}+x^{2}"});
+    FrameAvaldisUlesanne->RedrawFormula(false);
+    FrameAvaldisUlesanne->OnResize = [this, twoLevel](TFrameAvaldis*) {
         ScrollBoxAvaldis->FitContent(2);
-        FitBoxHeight(ScrollBoxAvaldis, kExpressionBoxHeight);
+        FitBoxHeight(ScrollBoxAvaldis, FrameAvaldisUlesanne, kExpressionBoxHeight, twoLevel);
     };
-    FitBoxHeight(ScrollBoxAvaldis, kExpressionBoxHeight);
+    ScrollBoxAvaldis->FitContent(2);
+    FitBoxHeight(ScrollBoxAvaldis, FrameAvaldisUlesanne, kExpressionBoxHeight, twoLevel);
 }
 
 void TFormOpetajaMain::BuildJuhisPage()
@@ -563,6 +594,7 @@ void TFormOpetajaMain::SpeedButtonUlNousClick()
     } else {
         TFrameUlesanneListisOpetaja* task = TaskFrames[static_cast<std::size_t>(a)];
         ReadTaskFromEditor(*task);
+        task->SetFault({});  // built by the check just passed
         task->DeactivateTask();
         Restack();
     }

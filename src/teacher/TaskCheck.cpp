@@ -37,6 +37,31 @@ const TAvaldis* FindBadPowerIn(const TAvaldis& node, int depth)
     return nullptr;
 }
 
+// Whether a fraction of the tree has the number 0 as its denominator (the
+// check of the task's arithmetic finds "x:0", not "{x/0}").
+bool HasZeroDenominator(const TAvaldis& node, int depth)
+{
+    if (depth > TAvaldisParser::MaxNestingDepth * 4)
+        return false;
+    if (node.Is<TMurd>()) {
+        const TAvaldis* denominator = node.GetDenominator();
+        try {
+            if (denominator != nullptr && denominator->IsNumeric() && denominator->Evaluate().Numerator == 0)
+                return true;
+        } catch (const std::exception&) {
+            // not a number the check can tell; the problem's own check follows
+        }
+    }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return false;
+    for (const auto& child : container->Children()) {
+        if (child != nullptr && HasZeroDenominator(*child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
 TTaskCheckResult Refused(std::string message)
 {
     TTaskCheckResult result;
@@ -70,6 +95,8 @@ TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& exp
             return Refused(Msg(247));
         if (const TAvaldis* bad = FindBadPower(*tree))
             throw EAsteException(0, bad->StartPos, bad->EndPos);
+        if (HasZeroDenominator(*tree, 0))
+            return Refused(ArithmMessageText(70));  // "Nulliga jagamine", as for x:0
         std::unique_ptr<TProblem> problem =
             opening.BuildProblem(problemType, std::move(tree), BoxContentsOrWhole(parameterText));
         if (!problem)
@@ -99,6 +126,10 @@ TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& exp
         return result;
     } catch (const EArithmException& e) {
         return Refused(e.Message().empty() ? Msg(249) : e.Message());
+    } catch (const ETaskTooLongException& e) {
+        // The work bound ran out: the task's length is at fault, not its
+        // expression.
+        return Refused(e.Message());
     } catch (const EUnsolvableTaskException& e) {
         // The type's own "cannot be solved" message, as a refusal by the type.
         return Refused(Msg(248) + " " + e.Message());
@@ -111,6 +142,22 @@ TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& exp
     } catch (const std::exception&) {
         return Refused(Msg(249));
     }
+}
+
+std::string StoredTaskFault(const TTaskRecord& record, const TFileBlock& block, const TTaskOpening& opening)
+{
+    try {
+        (void)OpenTask(record, block, opening);
+        return {};
+    } catch (const std::exception&) {
+    }
+    if (record.Generated == 0) {
+        const TTaskCheckResult check =
+            CheckProblemCorrect(record.ProblemType, record.InitialExpression, record.ParameterText, opening);
+        if (!check.Accepted)
+            return check.Message;
+    }
+    return Msg(249);
 }
 
 std::string TaskTextWithPlaceholder(int32_t problemType, const std::string& taskText,

@@ -45,6 +45,19 @@ struct TTaskCheckResult {
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
                                      const std::string& parameterText, const TTaskOpening& opening);
 
+// Why a stored task would not open in the student program: empty when it
+// opens (OpenTask builds it); else the message of the editor's own check
+// (for an expression the type refuses, the type's message).
+std::string StoredTaskFault(const TTaskRecord& record, const TFileBlock& block, const TTaskOpening& opening);
+
+// Told after opening a file whose tasks cannot all be built; a line per task
+// ("3. text: message") follows it.
+inline constexpr const char* UnbuildableTasksText =
+    "Neid ülesandeid ei saa koostada. Õpilase programm ei ava faili enne, kui need on parandatud:";
+// Asked before saving such a file; the tasks' numbers follow it.
+inline constexpr const char* SaveUnbuildableQuestion =
+    "Õpilase programm ei ava seda faili, sest neid ülesandeid ei saa koostada. Kas salvestada siiski? Ülesanded:";
+
 // The task text as the editor shows it again: when the parameters fill the
 // text's "..." (FillTaskTextPlaceholder), their value is put back as "...".
 std::string TaskTextWithPlaceholder(int32_t problemType, const std::string& taskText,

@@ -1,10 +1,14 @@
 #include "teacher/TeacherTaskFrame.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
 #include "editor/FormulaEditorWidget.h"
+#include "files/ActionLog.h"
+#include "files/ErrorsLog.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -64,8 +68,33 @@ void TFrameUlesanneListisOpetaja::FitWidth(int width)
     resize(inner + 2 * kMargin, kMargin + labelHeight + kGap + formula_->height() + kMargin);
 }
 
+void TFrameUlesanneListisOpetaja::SetFault(const std::string& message)
+{
+    if (fault_ == message)
+        return;
+    fault_ = message;
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, fault_.empty() ? this->palette().color(QPalette::WindowText) : Qt::red);
+    label_->setPalette(palette);
+    setToolTip(ToQString(fault_));
+    update();
+}
+
+void TFrameUlesanneListisOpetaja::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (fault_.empty())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
 void TFrameUlesanneListisOpetaja::ActivateTask()
 {
+    // Opening a task for editing is logged as the student program logs
+    // activating one.
+    WriteErrorsLog(ActivateTaskLogText(Record.InitialExpression));
     active_ = true;
     formula_->SetActivated(true);
 }

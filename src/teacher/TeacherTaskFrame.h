@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <string>
+
 #include "files/TaskRecord.h"
 
 class QLabel;
@@ -35,10 +37,19 @@ public:
     TFrameAvaldis* Formula() const { return formula_; }
     QLabel* TextLabel() const { return label_; }
 
+    // Why the task cannot be built (the student program would refuse the
+    // file); empty for a sound task. A task with a fault is marked in red,
+    // the message as its hint.
+    const std::string& Fault() const { return fault_; }
+    void SetFault(const std::string& message);
+
     // Whether the task is open in the editor page.
     bool IsActive() const { return active_; }
     void ActivateTask();
     void DeactivateTask();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void UpdateLabel();
@@ -47,6 +58,7 @@ private:
     TFrameAvaldis* formula_ = nullptr;
     int number_ = -1;
     bool active_ = false;
+    std::string fault_;
 };
 
 }  // namespace kolvik

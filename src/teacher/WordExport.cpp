@@ -17,6 +17,7 @@
 #include "editor/QtFormulaPainter.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/QtText.h"
 
 namespace kolvik {
 
@@ -111,7 +112,8 @@ TWordExportResult TWordExport::Export(const std::vector<TWordExportTask>& tasks,
         ShowErrorMessage(MSG[336], 0);
         return TWordExportResult::Failed;
     }
-    const TOpenFailed notOpened = [] { ShowErrorMessage(MSG[335], 0); };
+    // The document was written all the same: the teacher is told where.
+    const TOpenFailed notOpened = [path] { ShowErrorMessage(MSG[335] + ": " + FromQString(path), 0); };
     if (Opener)
         Opener(path, notOpened);
     else

@@ -55,8 +55,8 @@ enum class TWordExportResult {
 // replaced only by a complete document; on any failure it stays as it was.
 // Every failure is reported to the user through the message service: a
 // document that cannot be written with MSG[336], one that no program can
-// open with MSG[335] (when the opener tells so, which may be after Export
-// has returned).
+// open with MSG[335] followed by ": " and the document's path (when the opener
+// tells so, which may be after Export has returned).
 class TWordExport {
 public:
     explicit TWordExport(TFormulaRenderer renderer = TaskListFormulaRenderer(),

@@ -654,6 +654,11 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
     try {
         file = ReadTaskFile(fileName);
         Block = file.Block;
+    } catch (const ETaskFileFault& e) {
+        ShowErrorMessage(FaultTextWithPlace(Msg(34), e.Task, e.Line), 0);
+        FreeUlesanded();
+        FinishOpening(fileName);
+        return false;
     } catch (const std::exception&) {
         ShowErrorMessage(Msg(34), 0);
         FreeUlesanded();
@@ -669,17 +674,17 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
             return false;  // cancelled: nothing more is said or done
         SetSolverName(answer->SolverName);
     }
+    int position = 0;
     try {
         FormProgress->StartProgress(static_cast<int>(file.Tasks.size()));
-        int position = 0;
         for (const TTaskRecord& stored : file.Tasks) {
             TOpenedTask opened = OpenTask(stored, file.Block);
             AppendTask(std::move(opened.Record), std::move(opened.Problem));
             FormProgress->SetProgress(++position);
         }
     } catch (const std::exception&) {
-        const std::string solver = SolverName;
-        ShowErrorMessage(Msg(34), 0);
+        // The task that could not be opened is named by its number.
+        ShowErrorMessage(FaultTextWithPlace(Msg(34), position + 1, 0), 0);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;

@@ -83,6 +83,71 @@ TEST(TaskFile, EachDamagedFixtureIsRefusedWithItsCode)
     }
 }
 
+// A refused file names where: the task and the line that could not be read
+// (for a record cut short the first missing line), after the file's message.
+TEST(TaskFile, AFaultNamesItsTaskAndLine)
+{
+    const std::string block = "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n\r\n";
+    const std::string record = "2\r\n11\r\nLahenda\r\n0\r\n2x+3=5\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+    const auto cut = [](const std::string& text, std::size_t lines) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < lines; ++i)
+            at = text.find("\r\n", at) + 2;
+        return text.substr(0, at);
+    };
+    const auto withLine = [&](std::size_t index, const std::string& line) {
+        std::string text = record;
+        const std::size_t start = index == 0 ? 0 : cut(record, index).size();
+        text.replace(start, text.find("\r\n", start) - start, line);
+        return text;
+    };
+    std::string generatedAtLevel99 = withLine(3, "1");
+    generatedAtLevel99.replace(generatedAtLevel99.rfind("-1"), 2, "99");
+    struct Case {
+        const char* name;
+        std::string text;
+        int code;
+        int task;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"block cut", cut(block, 9), 1, 0, 10},
+        {"block not a number", "0\r\n0\r\nx\r\n" + block.substr(9), 1, 0, 3},
+        {"last record cut", block + record + cut(record, 5), 2, 2, 28},
+        {"record cut after its first line", block + record + cut(record, 1), 2, 2, 24},
+        {"type not a number", block + withLine(1, "x"), 2, 1, 12},
+        {"input mode out of range", block + record + withLine(10, "7"), 2, 2, 33},
+        {"level out of range", block + generatedAtLevel99, 2, 1, 22},
+        {"a last empty line", block + record + "\r\n", 2, 2, 23},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)ParseTaskFile(c.text);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ETaskFileFault& e) {
+            EXPECT_EQ(e.Code, c.code) << c.name;
+            EXPECT_EQ(e.Task, c.task) << c.name;
+            EXPECT_EQ(e.Line, c.line) << c.name;
+        }
+    }
+    EXPECT_EQ(FaultTextWithPlace("Viga", 3, 27), "Viga: ülesanne 3, rida 27");
+    EXPECT_EQ(FaultTextWithPlace("Viga", 2, 0), "Viga: ülesanne 2");
+    EXPECT_EQ(FaultTextWithPlace("Viga", 0, 4), "Viga: rida 4");
+    EXPECT_EQ(FaultTextWithPlace("Viga", 0, 0), "Viga");
+
+    // A task that is read but cannot be built is named by its number.
+    TTaskFile file = ParseTaskFile(block + record + record);
+    file.Tasks[1].InitialExpression = "3x+*2=5";
+    try {
+        (void)OpenTasks(file);
+        ADD_FAILURE() << "opened";
+    } catch (const ETaskFileFault& e) {
+        EXPECT_EQ(e.Code, 2);
+        EXPECT_EQ(e.Task, 2);
+        EXPECT_EQ(e.Line, 0);
+    }
+}
+
 TEST(TaskFile, BlockOnlyAndLineEndsOfEveryKind)
 {
     const std::string block = "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n\r\n";

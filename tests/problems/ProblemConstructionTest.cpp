@@ -88,6 +88,8 @@ std::string Outcome(const TProblemDescriptor& descriptor, const std::string& tas
         return "arithmetic";
     } catch (const EUnsolvableTaskException& e) {
         return "unsolvable " + std::to_string(e.Code);
+    } catch (const ETaskTooLongException& e) {
+        return "too long";
     }
 }
 
@@ -201,8 +203,9 @@ std::string Repeated(const std::string& first, const std::string& more, int time
 }
 
 // Past its work bound (here a deliberately small outer one, which the
-// check's own bound defers to) a task is refused with the type's text.
-TEST(ProblemConstruction, WorkBoundRefusesTheTaskWithItsOwnText)
+// check's own bound defers to) a task is refused as too long to check, not
+// with the type's "cannot be solved" text.
+TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
 {
     const std::string task = Repeated("x", "+x", 40);
     ASSERT_NO_THROW((void)CreateProblemByType(5, ParseAvaldis(task), {}));
@@ -212,10 +215,20 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskWithItsOwnText)
         try {
             (void)CreateProblemByType(5, std::move(tree), {});
             FAIL() << "the task was accepted";
-        } catch (const EUnsolvableTaskException& e) {
-            EXPECT_EQ(e.Code, 16);
-            EXPECT_EQ(e.Message(), GetProblemMessage(5, 16));
+        } catch (const ETaskTooLongException& e) {
+            EXPECT_EQ(e.ProblemType, 5);
+            EXPECT_EQ(e.Message(), TaskTooLongText);
         }
+    }
+    // The same for a solution and an answer asked of an accepted task.
+    auto problem = CreateProblemByType(5, ParseAvaldis(task), {});
+    {
+        const TWorkBound small(300);
+        EXPECT_THROW((void)problem->SolveAutomatically(*problem->Avaldis), ETaskTooLongException);
+    }
+    {
+        const TWorkBound small(300);
+        EXPECT_THROW((void)problem->ComputeAnswerText(), ETaskTooLongException);
     }
     // A final check that swallows the bound's exception does not get the
     // task through.
@@ -227,7 +240,29 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskWithItsOwnText)
         }
     };
     stub.Strategy = &NoStep;
-    EXPECT_EQ(Outcome(stub, task, {}), "unsolvable 16");
+    EXPECT_EQ(Outcome(stub, task, {}), "too long");
+}
+
+// The task check and a later solution measure the task alike: its text and
+// its parameters.
+TEST(ProblemConstruction, WorkBoundLengthCountsTheParameters)
+{
+    auto problem = CreateProblemByType(36, ParseAvaldis("a+a"), {"12"});
+    EXPECT_EQ(problem->WorkBoundLength(*problem->Avaldis), 5u);
+    EXPECT_EQ(problem->WorkBoundLength(*ParseAvaldis("2a")), 4u);
+}
+
+// A linear equation of 640 bracketed terms (4,484 characters) is solvable
+// and within the bound: the bound's base leaves room for the quadratic
+// work of such a chain of brackets.
+TEST(ProblemConstruction, LongBracketEquationIsAccepted)
+{
+    std::string task;
+    for (int i = 0; i < 640; ++i)
+        task += (i > 0 ? "+" : "") + std::to_string(i % 4 + 2) + "(x+" + std::to_string(i % 5 + 1) + ")";
+    task += "=" + std::to_string(3 * 640);
+    ASSERT_EQ(task.size(), 4484u);
+    EXPECT_EQ(Outcome(*FindProblemDescriptor(11), task, {}), "accepted");
 }
 
 // The common long shapes are checked in work that grows with their length

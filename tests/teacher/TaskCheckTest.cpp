@@ -92,5 +92,30 @@ TEST(TopicTypeTable, RowsListTheirTypesAndTheTestTypeNowhere)
         EXPECT_EQ(TopicTypePosition(topic, 0), -1);
 }
 
+// What a stored task that the student program cannot build is told, and that
+// a division by zero is named as such.
+TEST(TaskCheck, StoredTasksAreCheckedAsTheStudentProgramOpensThem)
+{
+    TFileBlock block;
+    block.PasswordOff = 1;
+    TTaskRecord record;
+    record.TopicIndex = 2;
+    record.ProblemType = 11;
+    record.InitialExpression = "2x+3=5";
+    EXPECT_EQ(StoredTaskFault(record, block, {}), "");
+    record.InitialExpression = "2x+3";  // not an equation: the type's message
+    EXPECT_TRUE(StoredTaskFault(record, block, {}).starts_with(MSG[248] + " ")) << StoredTaskFault(record, block, {});
+    record.InitialExpression = "3x+*2=5";
+    EXPECT_EQ(StoredTaskFault(record, block, {}), MSG[247]);
+    record.InitialExpression = "{x/0}=2";  // x/0=2 as typed
+    const TTaskCheckResult check = CheckProblemCorrect(11, record.InitialExpression, "", {});
+    EXPECT_FALSE(check.Accepted);
+    EXPECT_EQ(check.Message, MSG[70]);  // the text the rule tables hold too
+    EXPECT_EQ(check.Message, std::string("Nulliga jagamine"));
+    EXPECT_EQ(StoredTaskFault(record, block, {}), check.Message);
+    EXPECT_EQ(CheckProblemCorrect(11, "x:0=2", "", {}).Message, MSG[70]);
+    EXPECT_EQ(CheckProblemCorrect(11, "{x/(2-2)}=2", "", {}).Message, MSG[70]);
+}
+
 }  // namespace
 }  // namespace kolvik

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFileInfo>
@@ -26,12 +27,14 @@
 #include "DocxParts.h"
 #include "TeacherWindowFixture.h"
 #include "editor/FormulaEditorWidget.h"
+#include "files/ErrorsLog.h"
 #include "files/TaskFile.h"
 #include "model/Arithmetic.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -377,10 +380,180 @@ private slots:
         }
         f.NextFile = ToQString(path.string());
         f.Window.MnAva1->trigger();
-        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34]});
+        // The message names the task and the first missing line.
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34] + ": ülesanne 1, rida 14"});
         QVERIFY(f.Window.TaskFrames.empty());
         QCOMPARE(f.Window.UlesanneFailName(), std::string());
         QCOMPARE(f.Window.StatusPanels[0]->text(), QString());
+    }
+
+    // Tasks that the student program cannot build are named when the file
+    // opens, marked in the list until mended, and saving asks first.
+    void unbuildableTasksAreNamedMarkedAndAskedAbout()
+    {
+        TeacherFixture f("unbuildable");
+        f.Window.Opening = {};  // the student program's own building
+        f.Activate();
+        const auto task = [](const std::string& text, const std::string& expression) {
+            return "2\r\n11\r\n" + text + "\r\n0\r\n" + expression + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+        };
+        const std::string content = "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n" + task("Lahenda", "2x+3=5") +
+                                    task("Kaks", "2x+3") + task("Kolm", "3x+*2=5");
+        const fs::path path = f.Folder.Home() / "tasks.yls";
+        std::ofstream(path, std::ios::binary) << content;
+        f.NextFile = ToQString(path.string());
+        f.Window.MnAva1->trigger();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(3));
+        const std::vector<std::string> errors = f.Errors();
+        QCOMPARE(errors.size(), std::size_t(1));
+        QVERIFY(errors[0].starts_with(UnbuildableTasksText));
+        QVERIFY(errors[0].find("\n2. Kaks: " + MSG[248]) != std::string::npos);
+        QVERIFY(errors[0].find("\n3. Kolm: " + MSG[247]) != std::string::npos);
+        QVERIFY(errors[0].find("1. Lahenda") == std::string::npos);
+        QVERIFY(f.Window.TaskFrames[0]->Fault().empty());
+        QVERIFY(!f.Window.TaskFrames[1]->Fault().empty());
+        QCOMPARE(f.Window.TaskFrames[1]->toolTip(), ToQString(f.Window.TaskFrames[1]->Fault()));
+        QVERIFY(!f.Window.TaskFrames[2]->Fault().empty());
+        f.Screenshot("teacher-unbuildable-marked.png");
+
+        // Saving asks; No writes nothing.
+        f.Window.TaskFrames[0]->SetTaskText("Lahenda võrrand");
+        f.Window.SetSalvestamata(true);
+        f.Messages->DialogAnswers = {TModalResult::No};
+        f.Window.MnSalvesta1->trigger();
+        QCOMPARE(f.Messages->Shown.back().DialogType, TMsgDlgType::Confirmation);
+        QCOMPARE(f.Messages->Shown.back().Text, std::string(SaveUnbuildableQuestion) + " 2, 3");
+        QVERIFY(f.Window.Salvestamata());
+        std::ifstream unchanged(path, std::ios::binary);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(unchanged), {}), content);
+
+        // Task 2 mended on its page: no longer marked.
+        QTest::mouseDClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Window.FindActivatedUlesanne(), 1);
+        f.Window.FrameAvaldisUlesanne->SetText("2x+3=7");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Window.TaskFrames[1]->Fault().empty());
+        QVERIFY(!f.Window.TaskFrames[2]->Fault().empty());
+
+        // Yes saves all the same; the student program then names task 3.
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        f.Window.MnSalvesta1->trigger();
+        QVERIFY(!f.Window.Salvestamata());
+        QCOMPARE(f.Messages->Shown.back().Text, std::string(SaveUnbuildableQuestion) + " 3");
+        const TTaskFile saved = ReadTaskFile(path);
+        QCOMPARE(saved.Tasks[1].InitialExpression, std::string("2x+3=7"));
+        try {
+            (void)OpenTasks(saved);
+            QFAIL("opened");
+        } catch (const ETaskFileFault& e) {
+            QCOMPARE(e.Task, 3);
+        }
+    }
+
+    // File -> New opens the file parameters of the new file.
+    void aNewFileOpensItsParameters()
+    {
+        TeacherFixture f("newfile");
+        f.Activate();
+        QTest::mouseClick(f.Window.SpeedButtonUus, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetFailiUldised);
+        QVERIFY(!f.Window.SpeedButtonFailiPar->isEnabled());
+        QVERIFY(!f.Window.SpeedButtonUus->isEnabled());
+        QTest::mouseClick(f.Window.SpeedButtonFailTuhista, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        QVERIFY(f.Window.SpeedButtonFailiPar->isEnabled());
+    }
+
+    // Enter in a one-line field is the page's "Nõus", Escape anywhere its
+    // "Tühista" ("Tagasi" on the solution page); Enter in a memo is a line.
+    void enterAndEscapeAreThePagesButtons()
+    {
+        TeacherFixture f("pagekeys");
+        f.Activate();
+        // Task page: Enter in the text field stores the task.
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        f.Window.EditTekst->setFocus();
+        QTest::keyClick(f.Window.EditTekst, Qt::Key_Return);
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        // Escape in the formula and in a combo box leaves the page unstored.
+        f.Compose(1, 0, "Taanda murd", "{2/4}");
+        f.Window.FrameAvaldisUlesanne->FocusEditor();
+        QTest::keyClick(f.Window.FrameAvaldisUlesanne, Qt::Key_Escape);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        f.Compose(1, 0, "Taanda murd", "{2/4}");
+        QTest::keyClick(f.Window.ComboBoxTuup, Qt::Key_Escape);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        // Enter on the focused "Tühista" is "Tühista".
+        f.Compose(1, 0, "Taanda murd", "{2/4}");
+        f.Window.SpeedButtonUlTuhista->setFocus();
+        QTest::keyClick(f.Window.SpeedButtonUlTuhista, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+
+        // Solution page: Escape goes back to the task page.
+        f.Compose(1, 0, "Taanda murd", "{2/4}");
+        QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+        QTest::keyClick(f.Window.SpeedButtonLahTagasi, Qt::Key_Escape);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+
+        // Generated-task page: Enter in the level list is its "Nõus".
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
+        QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(0)).center());
+        QTest::keyClick(levels, Qt::Key_Return);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QTest::keyClick(f.Window.EditTekst, Qt::Key_Escape);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+
+        // File page: Enter in a memo makes a line; Escape drops the edits,
+        // Enter on a radio button keeps them.
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QPlainTextEdit* memo = f.Window.MemoTekstOpilasele;
+        memo->setFocus();
+        QTest::keyClicks(memo, "a");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "b");
+        QCOMPARE(memo->toPlainText(), QString("a\nb"));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetFailiUldised);
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        QCOMPARE(f.Window.FileBlock.TextForLearner, std::string());
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(f.Window.RadioButtonYldEi, Qt::LeftButton);
+        QTest::keyClick(f.Window.RadioButtonYldEi, Qt::Key_Return);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        QCOMPARE(f.Window.FileBlock.PerTaskSettings, 1);
+    }
+
+    // errors.log gets one activation block for opening a task by a double
+    // click and one for each solution preview.
+    void activationsAreLoggedOnce()
+    {
+        TeacherFixture f("activationlog");
+        f.Activate();
+        const auto blocks = [] {
+            std::ifstream in(ErrorsLogPath(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            std::size_t count = 0;
+            for (std::size_t at = text.find("Aktiveeritud"); at != std::string::npos;
+                 at = text.find("Aktiveeritud", at + 1))
+                ++count;
+            return count;
+        };
+        QVERIFY(!ErrorsLogPath().empty());
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        const std::size_t before = blocks();
+        QTest::mouseDClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Window.FindActivatedUlesanne(), 0);
+        QCOMPARE(blocks(), before + 1);
+        QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+        QCOMPARE(blocks(), before + 2);
     }
 
     void exportWritesADocument()
@@ -555,6 +728,49 @@ private slots:
         QVERIFY(f.InView(9));
     }
 
+    // One task at a time is drawn selected; a task moved first stays in
+    // view; a click on a task's text selects it as a click on its formula.
+    void theListKeepsOneSelectionInView()
+    {
+        TeacherFixture f("selection");
+        f.Activate();
+        for (int i = 0; i < 20; ++i) {
+            f.Compose(1, 0, "Ülesanne " + std::to_string(i + 1), "{" + std::to_string(i + 1) + "/7}");
+            f.Window.SpeedButtonUlNous->click();
+        }
+        const auto selected = [&f] {
+            int count = 0;
+            for (const TFrameUlesanneListisOpetaja* frame : f.Window.TaskFrames)
+                count += frame->Formula()->EditorFocused() || frame->Formula()->Activated() ? 1 : 0;
+            return count;
+        };
+        QTest::mouseDClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.Window.SpeedButtonLisaUuena, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(20));
+        QCOMPARE(selected(), 1);
+        QTest::mouseClick(f.Window.SpeedButtonEsimeseks, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(0));
+        QVERIFY(f.InView(0));
+        QCOMPARE(selected(), 1);
+        QTest::mouseClick(f.Window.TaskFrames[3]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(3));
+        QCOMPARE(selected(), 1);
+        f.Screenshot("teacher-list-selection.png");
+
+        // The task's text: that task is selected and can be moved.
+        QTest::mouseClick(f.Window.TaskFrames[5]->TextLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(5));
+        QCOMPARE(selected(), 1);
+        QVERIFY(f.Window.SpeedButtonUlesse->isEnabled());
+        QTest::mouseClick(f.Window.SpeedButtonUlesse, Qt::LeftButton);
+        QCOMPARE(f.Window.TaskRecords()[4].TaskText, std::string("Ülesanne 5"));
+        QVERIFY(f.HasFocus(4));
+    }
+
     // The desktop's opener is xdg-open: when it ends with a failure (no
     // program for the document) or is not there, the teacher is told.
     void aDocumentNoProgramOpensIsReported()
@@ -599,7 +815,7 @@ private slots:
                 QTRY_COMPARE(argument(), document);
             }
             if (c.reported) {
-                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335]}, c.name);
+                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335] + ": " + FromQString(document)}, c.name);
             } else {
                 QTest::qWait(300);  // time for xdg-open's end to be noticed
                 QVERIFY2(f.Errors().empty(), c.name);

@@ -476,6 +476,86 @@ private slots:
         QCOMPARE(f.Window.TaskRecords()[0], stored);
     }
 
+    // Tab and Shift+Tab go from box to box of the parameters, then on to the
+    // next control; entering a box puts the caret after what it holds.
+    void tabGoesFromBoxToBoxOfTheParameters()
+    {
+        PagesFixture f("parametertabs");
+        f.Activate();
+        f.NewTask(36, "a+b", "a=?7? b=?5?");
+        QTest::mouseClick(f.Window.SpeedButtonParameetrid, Qt::LeftButton);
+        TFrameAvaldis* values = f.Window.FrameAvaldisParameetrid;
+        QCOMPARE(values->Text(), std::string("a=?7? b=?5?"));
+        QVERIFY(values->hasFocus());
+        QTest::keyClick(values, Qt::Key_4);
+        QCOMPARE(values->Text(), std::string("a=?74? b=?5?"));
+        QTest::keyClick(values, Qt::Key_Tab);
+        QVERIFY(values->hasFocus());
+        QTest::keyClick(values, Qt::Key_Backspace);
+        QTest::keyClick(values, Qt::Key_1);
+        QCOMPARE(values->Text(), std::string("a=?74? b=?1?"));
+        QTest::keyClick(values, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(values->hasFocus());
+        QTest::keyClick(values, Qt::Key_2);
+        QCOMPARE(values->Text(), std::string("a=?742? b=?1?"));
+        // Past the last box the focus moves on.
+        QTest::keyClick(values, Qt::Key_Tab);
+        QTest::keyClick(values, Qt::Key_Tab);
+        QVERIFY(!values->hasFocus());
+        QTest::mouseClick(f.Window.SpeedButtonParNous, Qt::LeftButton);
+        QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("a=?742? b=?1?"));
+    }
+
+    // The buttons under the task formula stay where they are while a
+    // fraction or a power is typed; the answer box shows a system's answer
+    // without a scroll bar.
+    void theButtonsKeepTheirPlaceAndAnAnswerFits()
+    {
+        for (const QSize size : {QSize(), QSize(1024, 768)}) {
+            PagesFixture f("buttonsstay");
+            if (size.isValid())
+                f.Window.resize(size);
+            f.Activate();
+            f.NewTask(11);
+            QCoreApplication::processEvents();
+            QWidget* page = f.Window.TabSheetUlesanne;
+            const auto places = [&] {
+                std::vector<QPoint> points;
+                for (QWidget* button : {static_cast<QWidget*>(f.Window.SpeedButtonNaitaVastus),
+                                        static_cast<QWidget*>(f.Window.SpeedButtonUlNous),
+                                        static_cast<QWidget*>(f.Window.SpeedButtonUlTuhista)})
+                    points.push_back(button->mapTo(page, QPoint(0, 0)));
+                return points;
+            };
+            const std::vector<QPoint> before = places();
+            TFrameAvaldis* formula = f.Window.FrameAvaldisUlesanne;
+            formula->FocusEditor();
+            QTest::keyClicks(formula, "\\x");  // "\" makes a fraction
+            QTest::keyClick(formula, Qt::Key_Down);
+            QTest::keyClicks(formula, "2");
+            QCoreApplication::processEvents();
+            QCOMPARE(ToQString(formula->Text()), QString("{x/2}"));
+            QCOMPARE(places(), before);
+            QTest::keyClick(formula, Qt::Key_End);
+            QTest::keyClicks(formula, "+x^2");
+            QCoreApplication::processEvents();
+            QCOMPARE(places(), before);
+        }
+
+        PagesFixture f("systemanswer");
+        f.Activate();
+        f.NewTask(42, "x+y=5&x-y=1");  // solved by adding the equations
+        QTest::mouseClick(f.Window.SpeedButtonNaitaVastus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.Errors().empty());
+        QVERIFY(f.Window.FrameAvaldisLahendus->Text().find('&') != std::string::npos);
+        QVERIFY(!f.Window.ScrollBoxVastus->verticalScrollBar()->isVisible());
+        const QWidget* answer = f.Window.FrameAvaldisLahendus;
+        QVERIFY(f.Window.ScrollBoxVastus->viewport()->rect().contains(
+            QRect(answer->mapTo(f.Window.ScrollBoxVastus->viewport(), QPoint(0, 0)), answer->size())));
+        f.Screenshot("teacher-system-answer.png");
+    }
+
     void previewOfALinearEquation()
     {
         PagesFixture f("preview11");

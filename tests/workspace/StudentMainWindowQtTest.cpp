@@ -61,6 +61,7 @@ class StudentMainWindowQtTest : public QObject {
 private slots:
     void WorkIsOpenedSavedAndReopened();
     void OpenDialogFilterAndUnknownKinds();
+    void ARefusedTaskFileNamesThePlace();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
 };
@@ -245,6 +246,36 @@ void StudentMainWindowQtTest::OpenDialogFilterAndUnknownKinds()
     window.NewFile();
     QVERIFY(!window.ModeChoiceVisible);
     QVERIFY(window.TaskFrames.empty());
+    SetMessageService(nullptr);
+}
+
+// A task file is still refused whole, but the message names the task (and
+// the line) that could not be read or built.
+void StudentMainWindowQtTest::ARefusedTaskFileNamesThePlace()
+{
+    test::ProgramFolder folder("student_yls_place");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    const std::string block = "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n\r\n";
+    const auto task = [](const std::string& expression) {
+        return "2\r\n11\r\nLahenda\r\n0\r\n" + expression + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::string place;
+    } cases[] = {
+        {"notequation", block + task("2x+3=5") + task("2x+3"), ": ülesanne 2"},
+        {"badsign", block + task("3x+*2=5"), ": ülesanne 1"},
+        {"cut", block + task("2x+3=5") + "2\r\n11\r\nLahenda\r\n", ": ülesanne 2, rida 26"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = folder.Home() / (std::string(c.name) + ".yls");
+        std::ofstream(path, std::ios::binary) << c.text;
+        QVERIFY2(!window.OpenFile(path.string()), c.name);
+        QCOMPARE(messages->Shown.back().Text, MSG[34] + c.place);
+        QVERIFY(window.TaskFrames.empty());
+    }
     SetMessageService(nullptr);
 }
 
