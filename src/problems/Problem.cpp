@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
+#include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/ArithmeticCheck.h"
 #include "rules/EmptyBoxes.h"
@@ -53,21 +54,7 @@ void TProblem::Validate()
         throw EInternalError("a problem without a task expression");
     // The whole check, the automatic solution included, has a work bound
     // scaled with the task's length: past it the task is too long to check.
-    std::optional<TWorkBound> bound;
-    try {
-        bound.emplace(TWorkBound::LimitForLength(WorkBoundLength(*Avaldis)));
-        ValidateWithinBound();
-    } catch (const EWorkBoundExceeded&) {
-        RaiseTaskTooLong(ProblemType());
-    } catch (...) {
-        // A check that turned the bound's exception into its own answer
-        // does not decide.
-        if (bound && bound->Exceeded())
-            RaiseTaskTooLong(ProblemType());
-        throw;
-    }
-    if (bound->Exceeded())
-        RaiseTaskTooLong(ProblemType());
+    WithinWorkBound(*this, *Avaldis, [this] { ValidateWithinBound(); });
 }
 
 void TProblem::ValidateWithinBound()
