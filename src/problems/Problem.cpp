@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
+#include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/ArithmeticCheck.h"
 #include "rules/EmptyBoxes.h"
@@ -39,11 +40,6 @@ TProblem::~TProblem() = default;
 
 // ---- Validation ----
 
-bool TProblem::IsPowerType() const
-{
-    return IsA(TProblemClass::AsteKorrut) || IsA(TProblemClass::AsteJag) || IsA(TProblemClass::AsteAste);
-}
-
 std::size_t TProblem::WorkBoundLength(const TAvaldis& expression) const
 {
     std::size_t length = expression.GetText().size();
@@ -58,21 +54,7 @@ void TProblem::Validate()
         throw EInternalError("a problem without a task expression");
     // The whole check, the automatic solution included, has a work bound
     // scaled with the task's length: past it the task is too long to check.
-    std::optional<TWorkBound> bound;
-    try {
-        bound.emplace(TWorkBound::LimitForLength(WorkBoundLength(*Avaldis)));
-        ValidateWithinBound();
-    } catch (const EWorkBoundExceeded&) {
-        RaiseTaskTooLong(ProblemType());
-    } catch (...) {
-        // A check that turned the bound's exception into its own answer
-        // does not decide.
-        if (bound && bound->Exceeded())
-            RaiseTaskTooLong(ProblemType());
-        throw;
-    }
-    if (bound->Exceeded())
-        RaiseTaskTooLong(ProblemType());
+    WithinWorkBound(*this, *Avaldis, [this] { ValidateWithinBound(); });
 }
 
 void TProblem::ValidateWithinBound()
@@ -81,13 +63,7 @@ void TProblem::ValidateWithinBound()
     if (HasSignedFraction(*Avaldis))
         throw EIndeterminacyException(SignedFractionMessage);
     SubstitutionPass();
-    if (IsPowerType()) {
-        std::unique_ptr<TAvaldis> copy = Avaldis->Clone();
-        kolvik::ReplaceUndefinedPowers(*copy);
-        kolvik::CheckArithmetic(*copy);
-    } else {
-        kolvik::CheckArithmetic(*Avaldis);
-    }
+    CheckArithmeticOfType(this, *Avaldis);
     ValidateTask();
     if (SolveAutomatically(*Avaldis) < 0)
         RaiseUnsolvableTask(ProblemType());
@@ -113,9 +89,7 @@ void TProblem::SubstitutionPass() const
     }
     if (!copy)
         return;
-    if (IsPowerType())
-        kolvik::ReplaceUndefinedPowers(*copy);
-    kolvik::CheckArithmetic(*copy);
+    CheckArithmeticOfType(this, *copy);
 }
 
 // ---- Object operations ----
@@ -134,8 +108,12 @@ void TProblem::ValidateTask()
 
 void TProblem::CheckFinal(TAvaldis& expression) const
 {
-    if (descriptor_.CheckFinal != nullptr)
+    if (descriptor_.FinalCode != nullptr) {
+        if (const int32_t code = descriptor_.FinalCode(*this, expression); code != -1)
+            throw EProblemException(code);
+    } else if (descriptor_.CheckFinal != nullptr) {
         descriptor_.CheckFinal(*this, expression);
+    }
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
@@ -143,7 +121,7 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
     try {
-        if (descriptor_.FinalCode != nullptr && descriptor_.CheckFinal != nullptr) {
+        if (descriptor_.FinalCode != nullptr) {
             if (descriptor_.FinalCode(*this, expression) == -1)
                 return -1;
         } else {

@@ -168,7 +168,6 @@ private:
     void Validate();
     void ValidateWithinBound();
     void SubstitutionPass() const;
-    bool IsPowerType() const;
 
     const TProblemDescriptor& descriptor_;
 };

@@ -1,16 +1,13 @@
 #include "problems/ProblemChecks.h"
 
-#include <array>
-
 #include "problems/Problem.h"
 
 namespace kolvik {
 
-namespace {
-
-constexpr std::array<int32_t, 11> IdentityGroup = {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
-
-}  // namespace
+void RaiseProblem(int32_t code)
+{
+    throw EProblemException(code);
+}
 
 int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
                           const TProblemContext* problem)
@@ -22,28 +19,13 @@ int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& ex
     return -1;
 }
 
-void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
-                        const TProblemContext* problem)
+int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem, int count)
 {
-    const int32_t code = FirstApplyingCode(checks, expression, problem);
-    if (code != -1)
-        throw EProblemException(code);
-}
-
-int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem)
-{
-    for (std::size_t i = 0; i < IdentityGroup.size(); ++i) {
-        if (TProblem::RuleApplies(IdentityGroup[i], expression, problem))
-            return baseCode + static_cast<int32_t>(i);
+    for (int i = 0; i < count && i < IdentityGroupSize; ++i) {
+        if (TProblem::RuleApplies(IdentityGroupRules[i], expression, problem))
+            return baseCode + i;
     }
     return -1;
-}
-
-void CheckIdentityGroup(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem)
-{
-    const int32_t code = IdentityGroupCode(baseCode, expression, problem);
-    if (code != -1)
-        throw EProblemException(code);
 }
 
 int32_t FirstApplyingRule(std::initializer_list<int32_t> codes, TAvaldis& expression,

@@ -12,24 +12,28 @@ namespace kolvik {
 // check asks whether a rule applies somewhere in an expression (a rule made for
 // the problem; its place search's exceptions pass on).
 
+// Raises EProblemException(code).
+[[noreturn]] void RaiseProblem(int32_t code);
+
 // One row of a final check: when the rule applies, the code is raised.
 struct TRuleCheck {
     int32_t Rule;
     int32_t Code;
 };
 
-// Raises EProblemException with the code of the first row whose rule applies.
-void RaiseFirstApplying(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
-                        const TProblemContext* problem);
-// The code RaiseFirstApplying raises, -1 when no row's rule applies.
+// The code of the first row whose rule applies, -1 when none does.
 int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,
                           const TProblemContext* problem);
 
-// The identity group, rules 40, 42, 44, 43, 45, 41, 21, 46, 47, 48 and 49 in
-// this order: the first that applies raises baseCode plus its position.
-void CheckIdentityGroup(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem);
-// The code CheckIdentityGroup raises, -1 when no rule of the group applies.
-int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem);
+// The identity rules in the order the final checks try them.
+inline constexpr int32_t IdentityGroupRules[] = {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
+inline constexpr int IdentityGroupSize = 11;
+
+// The identity check: the first rule of the identity group that applies
+// gives baseCode plus its position; -1 when none does. `count` limits the
+// group to its first rules (7: without the power identities).
+int32_t IdentityGroupCode(int32_t baseCode, TAvaldis& expression, const TProblemContext* problem,
+                          int count = IdentityGroupSize);
 
 // The first rule of the list that applies; -1 when none does.
 int32_t FirstApplyingRule(std::initializer_list<int32_t> codes, TAvaldis& expression,

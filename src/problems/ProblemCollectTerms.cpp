@@ -10,7 +10,6 @@ const TProblemDescriptor ProblemVorrandKoondaDescriptor = {
     .ClassName = "TProblemVorrandKoonda",
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
-    .CheckFinal = &RaiseFinalCode<&CollectedTermsCode>,
     .FinalCode = &CollectedTermsCode,
     .Strategy = &NextCollectTermsRule,
 };

@@ -49,14 +49,14 @@ struct TProblemDescriptor {
     // Checks that the task expression is a task of the type; raises
     // EProblemException. null: nothing.
     void (*ValidateTask)(const TProblem& problem) = nullptr;
-    // Returns when the expression is a finished answer, else raises
-    // EProblemException. null: always finished.
-    void (*CheckFinal)(const TProblem& problem, TAvaldis& expression) = nullptr;
-    // The code CheckFinal raises, -1 when the expression is final, given
-    // without raising it (RaiseFinalCode makes the CheckFinal of such a
-    // row); the solver asks it before every step. A row that changes
-    // CheckFinal changes or clears this too. null: the solver asks CheckFinal.
+    // The final check, given in one of two forms (a row sets at most one):
+    // FinalCode gives the code of what is still to do, -1 when the expression
+    // is a finished answer; CheckFinal returns when it is finished, else
+    // raises EProblemException. TProblem::CheckFinal raises FinalCode's code;
+    // the solver asks FinalCode before every step without raising. Both
+    // null: always finished.
     int32_t (*FinalCode)(const TProblem& problem, TAvaldis& expression) = nullptr;
+    void (*CheckFinal)(const TProblem& problem, TAvaldis& expression) = nullptr;
     // The type's ordered strategy, run when CheckFinal refuses: the next rule
     // code, or -1 when none of its steps applies. null: -1.
     int32_t (*Strategy)(const TProblem& problem, TAvaldis& expression) = nullptr;
@@ -67,15 +67,6 @@ struct TProblemDescriptor {
     // window, say). null: a plain TProblem.
     TProblemMaker Create = nullptr;
 };
-
-// The CheckFinal of a row whose final check is given as its code.
-template <int32_t (*Code)(const TProblem& problem, TAvaldis& expression)>
-void RaiseFinalCode(const TProblem& problem, TAvaldis& expression)
-{
-    const int32_t code = Code(problem, expression);
-    if (code != -1)
-        throw EProblemException(code);
-}
 
 // The row of a problem type; a type outside 0..60 gives the test type's row.
 // nullptr for a type whose row is not part of this build.

@@ -60,7 +60,7 @@ void ValidateVaheta(const TProblem& problem)
 void ValidateMoveTask(const TProblem& problem, int32_t notSidesOfTerms, int32_t notTrue)
 {
     TAvaldis& task = *problem.Avaldis;
-    if (!task.Is<TVorrand>() || !Applies(problem, 23, task))
+    if (!task.Is<TVorrand>() || !TProblem::RuleApplies(23, task, &problem))
         RaiseProblem(0);
     if (!IsSideOfTerms(task.GetLeftSide()) || !IsSideOfTerms(task.GetRightSide()))
         RaiseProblem(notSidesOfTerms);
@@ -80,9 +80,9 @@ void ValidateViiKoonda(const TProblem& problem)
 
 int32_t ViiKoondaFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 6); code != -1)
+    if (const int32_t code = IdentityGroupCode(6, expression, &problem); code != -1)
         return code;
-    return FirstRuleCode(problem, expression, {{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}});
+    return FirstApplyingCode({{23, 1}, {3, 19}, {6, 3}, {1, 2}, {7, 4}, {4, 5}}, expression, &problem);
 }
 
 int32_t ViiKoondaStrategy(const TProblem& problem, TAvaldis& expression)
@@ -90,7 +90,7 @@ int32_t ViiKoondaStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
-    if (Applies(problem, 23, expression))
+    if (TProblem::RuleApplies(23, expression, &problem))
         return 23;
     return TProblem::NextFractionRule(expression, &problem);
 }
@@ -107,9 +107,9 @@ void ValidateVii(const TProblem& problem)
 
 int32_t ViiFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+    if (const int32_t code = IdentityGroupCode(2, expression, &problem); code != -1)
         return code;
-    if (Applies(problem, 23, expression))
+    if (TProblem::RuleApplies(23, expression, &problem))
         return 1;
     return -1;
 }
@@ -144,14 +144,14 @@ void ValidateJaga(const TProblem& problem)
     TAvaldis& task = *problem.Avaldis;
     if (!IsEquation(task))
         RaiseProblem(0);
-    if (!Applies(problem, 33, task) && !SolvableByBothSidesRule(task, &problem))
+    if (!TProblem::RuleApplies(33, task, &problem) && !SolvableByBothSidesRule(task, &problem))
         RaiseProblem(0);
     const std::optional<std::string> sign = BothSidesParamSign(problem, task);
     if (!sign)
         RaiseProblem(0);
     if (*sign != ":" && (!task.GetLeftSide()->Is<TKorJag>() || !TRule::IsNumber(task.GetRightSide())))
         RaiseProblem(0);
-    if (task.GetLeftSide()->GetText().find('0') != std::string::npos && Applies(problem, 42, task))
+    if (task.GetLeftSide()->GetText().find('0') != std::string::npos && TProblem::RuleApplies(42, task, &problem))
         RaiseProblem(17);
     if (!TrueNumericTask(task))
         RaiseProblem(15);
@@ -159,15 +159,15 @@ void ValidateJaga(const TProblem& problem)
 
 int32_t JagaFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 4); code != -1)
+    if (const int32_t code = IdentityGroupCode(4, expression, &problem); code != -1)
         return code;
     if (BothSidesDefaultSign(problem, expression))
         return 1;
     if (MixedBlocksBothSides(problem, expression))
         return 16;
-    if (Applies(problem, 7, expression))
+    if (TProblem::RuleApplies(7, expression, &problem))
         return 2;
-    if (Applies(problem, 4, expression))
+    if (TProblem::RuleApplies(4, expression, &problem))
         return 3;
     return -1;
 }
@@ -179,7 +179,6 @@ const TProblemDescriptor ProblemVahetaDescriptor = {
     .ClassName = "TProblemVaheta",
     .AllowedRules = &VahetaRules,
     .ValidateTask = &ValidateVaheta,
-    .CheckFinal = &RaiseFinalCode<&ExchangedFinalCode>,
     .FinalCode = &ExchangedFinalCode,
     .Strategy = &ExchangeStrategy,
     .StepSign = &NoStepSign,
@@ -190,7 +189,6 @@ const TProblemDescriptor ProblemViiKoondaDescriptor = {
     .ClassName = "TProblemViiKoonda",
     .AllowedRules = &ViiKoondaRules,
     .ValidateTask = &ValidateViiKoonda,
-    .CheckFinal = &RaiseFinalCode<&ViiKoondaFinalCode>,
     .FinalCode = &ViiKoondaFinalCode,
     .Strategy = &ViiKoondaStrategy,
     .StepSign = &NoStepSign,
@@ -201,7 +199,6 @@ const TProblemDescriptor ProblemViiDescriptor = {
     .ClassName = "TProblemVii",
     .AllowedRules = &ViiRules,
     .ValidateTask = &ValidateVii,
-    .CheckFinal = &RaiseFinalCode<&ViiFinalCode>,
     .FinalCode = &ViiFinalCode,
     .Strategy = &ViiStrategy,
     .StepSign = &NoStepSign,
@@ -212,7 +209,6 @@ const TProblemDescriptor ProblemKorrutaDescriptor = {
     .ClassName = "TProblemKorruta",
     .AllowedRules = &KorrutaRules,
     .ValidateTask = &ValidateKorruta,
-    .CheckFinal = &RaiseFinalCode<&ClearedFinalCode>,
     .FinalCode = &ClearedFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
@@ -223,7 +219,6 @@ const TProblemDescriptor ProblemJagaDescriptor = {
     .ClassName = "TProblemJaga",
     .AllowedRules = &JagaRules,
     .ValidateTask = &ValidateJaga,
-    .CheckFinal = &RaiseFinalCode<&JagaFinalCode>,
     .FinalCode = &JagaFinalCode,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,

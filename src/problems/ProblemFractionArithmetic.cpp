@@ -270,7 +270,6 @@ const TProblemDescriptor ProblemYhenimelisedMurrudDescriptor = {
     .ClassName = "TProblemYhenimelisedMurrud",
     .AllowedRules = &YhenimelisedMurrudRules,
     .ValidateTask = &ValidateYhenimelisedMurrud,
-    .CheckFinal = &RaiseFinalCode<&YhenimelisedMurrudCode>,
     .FinalCode = &YhenimelisedMurrudCode,
     .Strategy = &NextYhenimelisedMurrud,
 };
@@ -280,7 +279,6 @@ const TProblemDescriptor ProblemYhenimelisedSegaDescriptor = {
     .ClassName = "TProblemYhenimelisedSega",
     .AllowedRules = &YhenimelisedSegaRules,
     .ValidateTask = &ValidateYhenimelisedSega,
-    .CheckFinal = &RaiseFinalCode<&YhenimelisedSegaCode>,
     .FinalCode = &YhenimelisedSegaCode,
     .Strategy = &NextYhenimelisedSega,
 };
@@ -290,7 +288,6 @@ const TProblemDescriptor ProblemErinimelisedDescriptor = {
     .ClassName = "TProblemErinimelised",
     .AllowedRules = &ErinimelisedRules,
     .ValidateTask = &ValidateErinimelised,
-    .CheckFinal = &RaiseFinalCode<&ErinimelisedCode>,
     .FinalCode = &ErinimelisedCode,
     .Strategy = &NextErinimelised,
 };
@@ -300,7 +297,6 @@ const TProblemDescriptor ProblemKorrutaHarilikDescriptor = {
     .ClassName = "TProblemKorrutaHarilik",
     .AllowedRules = &KorrutaHarilikRules,
     .ValidateTask = &ValidateKorrutaHarilik,
-    .CheckFinal = &RaiseFinalCode<&ProductOfFractionsCode>,
     .FinalCode = &ProductOfFractionsCode,
     .Strategy = &NextProductOfFractions,
 };
@@ -310,7 +306,6 @@ const TProblemDescriptor ProblemJagaHarilikDescriptor = {
     .ClassName = "TProblemJagaHarilik",
     .AllowedRules = &JagaHarilikRules,
     .ValidateTask = &ValidateJagaHarilik,
-    .CheckFinal = &RaiseFinalCode<&ProductOfFractionsCode>,
     .FinalCode = &ProductOfFractionsCode,
     .Strategy = &NextProductOfFractions,
 };

@@ -437,7 +437,6 @@ const TProblemDescriptor ProblemTaandaDescriptor = {
     .ClassName = "TProblemTaanda",
     .AllowedRules = &TaandaRules,
     .ValidateTask = &ValidateTaanda,
-    .CheckFinal = &RaiseFinalCode<&TaandaCode>,
     .FinalCode = &TaandaCode,
     .Strategy = &NextTaanda,
 };
@@ -447,7 +446,6 @@ const TProblemDescriptor ProblemLiigmurruksDescriptor = {
     .ClassName = "TProblemLiigmurruks",
     .AllowedRules = &LiigmurruksRules,
     .ValidateTask = &ValidateLiigmurruks,
-    .CheckFinal = &RaiseFinalCode<&LiigmurruksCode>,
     .FinalCode = &LiigmurruksCode,
     .Strategy = &NextLiigmurruks,
 };
@@ -457,7 +455,6 @@ const TProblemDescriptor ProblemSegaarvuksDescriptor = {
     .ClassName = "TProblemSegaarvuks",
     .AllowedRules = &SegaarvuksRules,
     .ValidateTask = &ValidateSegaarvuks,
-    .CheckFinal = &RaiseFinalCode<&SegaarvuksCode>,
     .FinalCode = &SegaarvuksCode,
     .Strategy = &NextSegaarvuks,
 };
@@ -488,7 +485,6 @@ const TProblemDescriptor ProblemKymToHarDescriptor = {
     .ClassName = "TProblemKymToHar",
     .AllowedRules = &KymToHarRules,
     .ValidateTask = &ValidateKymToHar,
-    .CheckFinal = &RaiseFinalCode<&KymToHarCode>,
     .FinalCode = &KymToHarCode,
     .Strategy = &NextKymToHar,
 };
@@ -498,7 +494,6 @@ const TProblemDescriptor ProblemHarToKymDescriptor = {
     .ClassName = "TProblemHarToKym",
     .AllowedRules = &HarToKymRules,
     .ValidateTask = &ValidateHarToKym,
-    .CheckFinal = &RaiseFinalCode<&HarToKymCode>,
     .FinalCode = &HarToKymCode,
     .Strategy = &NextHarToKym,
 };
@@ -508,7 +503,6 @@ const TProblemDescriptor ProblemLeiaPoordarvDescriptor = {
     .ClassName = "TProblemLeiaPoordarv",
     .AllowedRules = &LeiaPoordarvRules,
     .ValidateTask = &ValidateLeiaPoordarv,
-    .CheckFinal = &RaiseFinalCode<&LeiaPoordarvCode>,
     .FinalCode = &LeiaPoordarvCode,
     .Strategy = &NextLeiaPoordarv,
     .StepSign = &LeiaPoordarvSign,

@@ -86,10 +86,10 @@ int32_t AddFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
         return 17;
-    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+    if (const int32_t code = IdentityGroupCode(2, expression, &problem); code != -1)
         return code;
-    return FirstRuleCode(problem, expression,
-                         {{MinusFrontRule, 23}, {3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}});
+    return FirstApplyingCode({{MinusFrontRule, 23}, {3, 21}, {6, 16}, {1, 15}, {7, 13}, {4, 14}, {16, 20}},
+                             expression, &problem);
 }
 
 int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
@@ -99,12 +99,12 @@ int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
-    if (Applies(problem, MinusFrontRule, expression))
+    if (TProblem::RuleApplies(MinusFrontRule, expression, &problem))
         return MinusFrontRule;
     const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
     if (fraction != -1)
         return fraction;
-    return Applies(problem, 16, expression) ? 16 : -1;
+    return TProblem::RuleApplies(16, expression, &problem) ? 16 : -1;
 }
 
 // ---- Type 29: exchange the sides ----
@@ -142,7 +142,7 @@ TParamTemplate MultiplyTemplate(const TAvaldis* /*expression*/)
 void ValidateMultiply(const TProblem& problem)
 {
     TAvaldis& task = *problem.Avaldis;
-    if (!IsInequality(task) || !Applies(problem, 33, task))
+    if (!IsInequality(task) || !TProblem::RuleApplies(33, task, &problem))
         RaiseProblem(0);
     if (!TProblem::IntegerDenominators(task))
         RaiseProblem(22);
@@ -168,9 +168,9 @@ int32_t MultiplyFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
         return 1;
-    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+    if (const int32_t code = IdentityGroupCode(2, expression, &problem); code != -1)
         return code;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return 18;
     return -1;
 }
@@ -195,7 +195,7 @@ TParamTemplate DivideTemplate(const TAvaldis* /*expression*/)
 void ValidateDivide(const TProblem& problem)
 {
     TAvaldis& task = *problem.Avaldis;
-    if (!IsInequality(task) || !Applies(problem, 33, task))
+    if (!IsInequality(task) || !TProblem::RuleApplies(33, task, &problem))
         RaiseProblem(0);
     if (IsFalseNumericTask(task))
         RaiseProblem(16);
@@ -207,9 +207,9 @@ int32_t DivideFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (SidesUnchanged(problem, expression))
         return 1;
-    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+    if (const int32_t code = IdentityGroupCode(2, expression, &problem); code != -1)
         return code;
-    return FirstRuleCode(problem, expression, {{5, 19}, {7, 14}, {4, 15}});
+    return FirstApplyingCode({{5, 19}, {7, 14}, {4, 15}}, expression, &problem);
 }
 
 // ---- Type 33: clear the fractions ----
@@ -233,7 +233,6 @@ const TProblemDescriptor ProblemVorratusLiidaDescriptor = {
     .ParamTemplate = &AddTemplate,
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
-    .CheckFinal = &RaiseFinalCode<&AddFinalCode>,
     .FinalCode = &AddFinalCode,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
@@ -246,7 +245,6 @@ const TProblemDescriptor ProblemVorratusLahutaDescriptor = {
     .ParamTemplate = &SubtractTemplate,
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
-    .CheckFinal = &RaiseFinalCode<&AddFinalCode>,
     .FinalCode = &AddFinalCode,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
@@ -257,7 +255,6 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .ClassName = "TProblemVorratusVaheta",
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
-    .CheckFinal = &RaiseFinalCode<&ExchangedFinalCode>,
     .FinalCode = &ExchangedFinalCode,
     .Strategy = &ExchangeStrategy,
     .StepSign = &NoStepSign,
@@ -270,7 +267,6 @@ const TProblemDescriptor ProblemVorratusKorrutaDescriptor = {
     .ParamTemplate = &MultiplyTemplate,
     .ParseParameters = &ParseMultiplyParameter,
     .ValidateTask = &ValidateMultiply,
-    .CheckFinal = &RaiseFinalCode<&MultiplyFinalCode>,
     .FinalCode = &MultiplyFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
@@ -283,7 +279,6 @@ const TProblemDescriptor ProblemVorratusJagaDescriptor = {
     .ParamTemplate = &DivideTemplate,
     .ParseParameters = &ParseDivideParameter,
     .ValidateTask = &ValidateDivide,
-    .CheckFinal = &RaiseFinalCode<&DivideFinalCode>,
     .FinalCode = &DivideFinalCode,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
@@ -294,7 +289,6 @@ const TProblemDescriptor ProblemVorratusKorrutaNimetajagaDescriptor = {
     .ClassName = "TProblemVorratusKorrutaNimetajaga",
     .AllowedRules = &ClearRules,
     .ValidateTask = &ValidateClear,
-    .CheckFinal = &RaiseFinalCode<&ClearedFinalCode>,
     .FinalCode = &ClearedFinalCode,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,

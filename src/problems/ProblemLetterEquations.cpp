@@ -212,7 +212,7 @@ bool AvaldaSolvedAtOnce(const TProblem& problem, TAvaldis& expression)
     for (const int32_t code : AvaldaRules()) {
         if (code == -1 || code == 33 || code == 30 || code == 27)
             continue;
-        if (code == 20 ? MixedBlocksBothSides(problem, expression) : Applies(problem, code, expression))
+        if (code == 20 ? MixedBlocksBothSides(problem, expression) : TProblem::RuleApplies(code, expression, &problem))
             return false;
     }
     return true;
@@ -223,34 +223,34 @@ bool AvaldaSolvedAtOnce(const TProblem& problem, TAvaldis& expression)
 // final check, -1 when final.
 int32_t ExpressWorkCode(const TProblem& problem, TAvaldis& expression, bool bracketsFirst)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
         return code;
     const auto brackets = [&] {
-        return Applies(problem, 37, expression) || Applies(problem, 16, expression);
+        return TProblem::RuleApplies(37, expression, &problem) || TProblem::RuleApplies(16, expression, &problem);
     };
     if (bracketsFirst && brackets())
         return ErrBrackets;
-    if (Applies(problem, 22, expression))
+    if (TProblem::RuleApplies(22, expression, &problem))
         return ErrMinusFront;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return ErrMultiplyNumbers;
     const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
     if (sign && FractionTermCount(expression) >= 1)
         return ErrFractions;
     if (MixedBlocksBothSides(problem, expression))
         return ErrMixedBlocks;
-    if (const int32_t code = FirstRuleCode(
-            problem, expression,
-            {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}});
+    if (const int32_t code = FirstApplyingCode(
+            {{3, ErrBorrow}, {6, ErrAddNumbers}, {1, ErrCollect}, {23, ErrWrongSide}, {34, ErrNotExpressed}},
+            expression, &problem);
         code != -1)
         return code;
     if (!bracketsFirst && brackets())
         return ErrBrackets;
     if (sign)
         return ErrDivide;
-    if (Applies(problem, 7, expression))
+    if (TProblem::RuleApplies(7, expression, &problem))
         return ErrReduce;
-    if (Applies(problem, 4, expression))
+    if (TProblem::RuleApplies(4, expression, &problem))
         return ErrImproper;
     return LetterExpressedCode(problem, expression);
 }
@@ -268,7 +268,7 @@ bool ParameeterSolvedAtOnce(const TProblem& problem, const TAvaldis& expression)
         return false;
     std::unique_ptr<TAvaldis> right = expression.GetRightSide()->Clone();
     for (const int32_t code : {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49, 22, 5, 3, 6, 1, 37, 16, 7, 4}) {
-        if (Applies(problem, code, *right))
+        if (TProblem::RuleApplies(code, *right, &problem))
             return false;
     }
     return true;
@@ -295,7 +295,7 @@ constexpr int32_t FactorOutRule = 53;
 // and the two would follow each other without end.
 bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
 {
-    if (!Applies(problem, FactorOutRule, expression))
+    if (!TProblem::RuleApplies(FactorOutRule, expression, &problem))
         return false;
     std::unique_ptr<TRule> rule = CreateRuleByCode(FactorOutRule, &problem);
     std::unique_ptr<TAvaldis> marked = expression.Clone();
@@ -331,7 +331,7 @@ int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 // "number = two letters", turned round first.
 bool NumberLeftLettersRight(const TProblem& problem, TAvaldis& expression)
 {
-    if (!Applies(problem, 30, expression) || !expression.Is<TVorrand>()
+    if (!TProblem::RuleApplies(30, expression, &problem) || !expression.Is<TVorrand>()
         || !TRule::IsNumber(expression.GetLeftSide()))
         return false;
     std::string first;
@@ -342,21 +342,21 @@ bool NumberLeftLettersRight(const TProblem& problem, TAvaldis& expression)
 
 int32_t NormKujuleFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 3); code != -1)
+    if (const int32_t code = IdentityGroupCode(3, expression, &problem); code != -1)
         return code;
     if (NumberLeftLettersRight(problem, expression))
         return 22;
-    if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+    if (TProblem::RuleApplies(37, expression, &problem) || TProblem::RuleApplies(16, expression, &problem))
         return 14;
-    if (Applies(problem, 22, expression))
+    if (TProblem::RuleApplies(22, expression, &problem))
         return 15;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return 16;
     if (const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression))
         return *sign == ":" ? 23 : 17;
     if (MixedBlocksBothSides(problem, expression))
         return 27;
-    return FirstRuleCode(problem, expression, {{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}});
+    return FirstApplyingCode({{23, 21}, {13, 26}, {3, 20}, {6, 19}, {1, 18}, {7, 24}, {4, 25}}, expression, &problem);
 }
 
 int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
@@ -379,7 +379,6 @@ const TProblemDescriptor ProblemAvaldaDescriptor = {
     .ParamTemplate = &AvaldaTemplate,
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateAvalda,
-    .CheckFinal = &RaiseFinalCode<&AvaldaFinalCode>,
     .FinalCode = &AvaldaFinalCode,
     .Strategy = &AvaldaStrategy,
     .StepSign = &NoStepSign,
@@ -392,7 +391,6 @@ const TProblemDescriptor ProblemVorrandParameeterDescriptor = {
     .ParamTemplate = &ParameeterTemplate,
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateParameeter,
-    .CheckFinal = &RaiseFinalCode<&ParameeterFinalCode>,
     .FinalCode = &ParameeterFinalCode,
     .Strategy = &ParameeterStrategy,
     .StepSign = &NoStepSign,
@@ -403,7 +401,6 @@ const TProblemDescriptor ProblemVorrandNormKujuleDescriptor = {
     .ClassName = "TProblemVorrandNormKujule",
     .AllowedRules = &NormKujuleRules,
     .ValidateTask = &ValidateNormKujule,
-    .CheckFinal = &RaiseFinalCode<&NormKujuleFinalCode>,
     .FinalCode = &NormKujuleFinalCode,
     .Strategy = &NormKujuleStrategy,
     .StepSign = &NoStepSign,

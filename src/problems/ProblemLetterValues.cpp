@@ -99,7 +99,7 @@ void ValidateValueTask(const TProblem& problem, int32_t relationCode)
     TAvaldis& task = *problem.Avaldis;
     if (task.Is<TVorrand>() || task.Is<TSysteem>() || task.Is<TAritms>())
         RaiseProblem(relationCode);
-    if (!Applies(problem, SubstituteRule, task))
+    if (!TProblem::RuleApplies(SubstituteRule, task, &problem))
         RaiseProblem(0);
 }
 
@@ -108,7 +108,7 @@ int32_t ValueFinalCode(const TProblem& problem, TAvaldis& expression)
     const std::size_t column = Column(problem);
     for (const TValueCheck& check : ValueChecks) {
         const int32_t code = check.Codes[column];
-        if (code != NotDone && Applies(problem, check.Rule, expression))
+        if (code != NotDone && TProblem::RuleApplies(check.Rule, expression, &problem))
             return code;
     }
     return TProblem::IsNumberResult(expression) ? -1 : ErrNotFinished;
@@ -224,7 +224,6 @@ const TProblemDescriptor ProblemHulkliikmeVaartusDescriptor = {
     .ParamTemplate = &PolynomialValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePolynomialValue,
-    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
     .FinalCode = &ValueFinalCode,
     .Strategy = &PolynomialValueStrategy,
     .StepSign = &ValueStepSign,
@@ -237,7 +236,6 @@ const TProblemDescriptor ProblemAsteVaartusDescriptor = {
     .ParamTemplate = &PowerValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePowerValue,
-    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
     .FinalCode = &ValueFinalCode,
     .Strategy = &PowerValueStrategy,
     .StepSign = &ValueStepSign,
@@ -250,7 +248,6 @@ const TProblemDescriptor ProblemMuutujaVaartusDescriptor = {
     .ParamTemplate = &ExpressionValueTemplate,
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidateExpressionValue,
-    .CheckFinal = &RaiseFinalCode<&ValueFinalCode>,
     .FinalCode = &ValueFinalCode,
     .Strategy = &SubstituteFirstStrategy,
     .StepSign = &ValueStepSign,

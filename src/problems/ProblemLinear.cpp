@@ -52,7 +52,7 @@ TIntegers LinearRules()
 // A relation "number = variable", turned round first.
 bool NumberLeftVariableRight(const TProblem& problem, TAvaldis& expression)
 {
-    return Applies(problem, 30, expression) && expression.Is<TVorrand>()
+    return TProblem::RuleApplies(30, expression, &problem) && expression.Is<TVorrand>()
            && expression.GetRightSide()->Is<TMuutuja>() && TRule::IsNumber(expression.GetLeftSide());
 }
 
@@ -80,15 +80,15 @@ int32_t LinearFinalCode(const TProblem& problem, TAvaldis& expression)
         if (IsNumericFinalForm(expression))
             return -1;
     }
-    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
         return code;
     if (NumberLeftVariableRight(problem, expression))
         return ErrVariableRight;
-    if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+    if (TProblem::RuleApplies(37, expression, &problem) || TProblem::RuleApplies(16, expression, &problem))
         return ErrBrackets;
-    if (Applies(problem, 22, expression))
+    if (TProblem::RuleApplies(22, expression, &problem))
         return ErrMinusFront;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return ErrMultiplyNumbers;
     const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
     const bool fractions = FractionTermCount(expression) >= 1;
@@ -96,13 +96,13 @@ int32_t LinearFinalCode(const TProblem& problem, TAvaldis& expression)
         return *sign == ":" ? ErrDivide : ErrFractions;
     if (MixedBlocksBothSides(problem, expression))
         return ErrMixedBlocks;
-    if (Applies(problem, 3, expression))
+    if (TProblem::RuleApplies(3, expression, &problem))
         return ErrBorrow;
-    if (Applies(problem, 6, expression))
+    if (TProblem::RuleApplies(6, expression, &problem))
         return ErrAddNumbers;
-    if (Applies(problem, 1, expression))
+    if (TProblem::RuleApplies(1, expression, &problem))
         return ErrCollect;
-    if (Applies(problem, 23, expression))
+    if (TProblem::RuleApplies(23, expression, &problem))
         return ErrWrongSide;
     if (sign)
         return ErrDivide;
@@ -110,7 +110,7 @@ int32_t LinearFinalCode(const TProblem& problem, TAvaldis& expression)
         return ErrReduce;
     if (ExpandOpen(problem, expression))
         return ErrExpand;
-    if (Applies(problem, 4, expression))
+    if (TProblem::RuleApplies(4, expression, &problem))
         return ErrImproper;
     if (!IsVariableEqualsNumber(expression) && !IsNumberRelation(expression))
         return ErrUnsolvable;
@@ -232,7 +232,6 @@ const TProblemDescriptor ProblemLahendaVorrandDescriptor = {
     .ClassName = "TProblemLahendaVorrand",
     .AllowedRules = &LinearRules,
     .ValidateTask = &ValidateEquation,
-    .CheckFinal = &RaiseFinalCode<&LinearFinalCode>,
     .FinalCode = &LinearFinalCode,
     .Strategy = &LinearStrategy,
     .StepSign = &NoStepSign,
@@ -244,7 +243,6 @@ const TProblemDescriptor ProblemVorratusLahendaDescriptor = {
     .ClassName = "TProblemVorratusLahenda",
     .AllowedRules = &LinearRules,
     .ValidateTask = &ValidateInequality,
-    .CheckFinal = &RaiseFinalCode<&LinearFinalCode>,
     .FinalCode = &LinearFinalCode,
     .Strategy = &LinearStrategy,
     .StepSign = &NoStepSign,

@@ -92,7 +92,6 @@ const TProblemDescriptor ProblemYkslYkslKorrutDescriptor = {
     .ClassName = "TProblemYkslYkslKorrut",
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslKorrut,
-    .CheckFinal = &RaiseFinalCode<&YkslYkslCode>,
     .FinalCode = &YkslYkslCode,
     .Strategy = &NextYkslYksl,
 };
@@ -102,7 +101,6 @@ const TProblemDescriptor ProblemYkslYkslJagDescriptor = {
     .ClassName = "TProblemYkslYkslJag",
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslJag,
-    .CheckFinal = &RaiseFinalCode<&YkslYkslCode>,
     .FinalCode = &YkslYkslCode,
     .Strategy = &NextYkslYksl,
 };
@@ -112,7 +110,6 @@ const TProblemDescriptor ProblemYkslAstendDescriptor = {
     .ClassName = "TProblemYkslAstend",
     .AllowedRules = &YkslAstendRules,
     .ValidateTask = &ValidateYkslAstend,
-    .CheckFinal = &RaiseFinalCode<&YkslAstendCode>,
     .FinalCode = &YkslAstendCode,
     .Strategy = &NextYkslAstend,
 };

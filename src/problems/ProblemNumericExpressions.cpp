@@ -206,7 +206,9 @@ void RequireValueNumber(const TAvaldis& expression, bool decimals)
 
 void CheckValueFinal(const TProblem& problem, TAvaldis& expression, bool decimals)
 {
-    RaiseFirstApplying({{MultiplyNumbersRule, 1}, {6, 2}, {16, 3}}, expression, &problem);
+    if (const int32_t code = FirstApplyingCode({{MultiplyNumbersRule, 1}, {6, 2}, {16, 3}}, expression, &problem);
+        code != -1)
+        throw EProblemException(code);
     RequireValueNumber(expression, decimals);
 }
 
@@ -330,7 +332,6 @@ const TProblemDescriptor ProblemKymnendlahendDescriptor = {
     .ParamTemplate = &KymnendlahendTemplate,
     .ParseParameters = &ParseKymnendlahendParameters,
     .ValidateTask = &ValidateKymnendlahend,
-    .CheckFinal = &RaiseFinalCode<&KymnendlahendCode>,
     .FinalCode = &KymnendlahendCode,
     .Strategy = &NextKymnendlahend,
     .StepSign = &NoSign,
@@ -341,7 +342,6 @@ const TProblemDescriptor ProblemMaaraTJDescriptor = {
     .ClassName = "TProblemMaaraTJ",
     .AllowedRules = &MaaraTJRules,
     .ValidateTask = &ValidateMaaraTJ,
-    .CheckFinal = &RaiseFinalCode<&MaaraTJCode>,
     .FinalCode = &MaaraTJCode,
     .Strategy = &NextMaaraTJ,
     .StepSign = &NoSign,
@@ -371,7 +371,6 @@ const TProblemDescriptor ProblemArvutaDescriptor = {
     .ClassName = "TProblemArvuta",
     .AllowedRules = &ArvutaRules,
     .ValidateTask = &ValidateArvuta,
-    .CheckFinal = &RaiseFinalCode<&ArvutaCode>,
     .FinalCode = &ArvutaCode,
     .Strategy = &NextArvuta,
 };

@@ -283,7 +283,6 @@ const TProblemDescriptor ProblemKoondaDescriptor = {
     .ClassName = "TProblemKoonda",
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
-    .CheckFinal = &RaiseFinalCode<&CollectedTermsCode>,
     .FinalCode = &CollectedTermsCode,
     .Strategy = &NextCollectTermsRule,
 };
@@ -293,7 +292,6 @@ const TProblemDescriptor ProblemAvaSuludKoondaDescriptor = {
     .ClassName = "TProblemAvaSuludKoonda",
     .AllowedRules = &AvaSuludKoondaRules,
     .ValidateTask = &ValidateAvaSuludKoonda,
-    .CheckFinal = &RaiseFinalCode<&AvaSuludKoondaCode>,
     .FinalCode = &AvaSuludKoondaCode,
     .Strategy = &NextAvaSuludKoonda,
     .Create = &MakeAvaSuludKoonda,
@@ -304,7 +302,6 @@ const TProblemDescriptor ProblemHulkliigeLLDescriptor = {
     .ClassName = "TProblemHulkliigeLL",
     .AllowedRules = &HulkliigeLLRules,
     .ValidateTask = &ValidateHulkliigeLL,
-    .CheckFinal = &RaiseFinalCode<&HulkliigeLLCode>,
     .FinalCode = &HulkliigeLLCode,
     .Strategy = &NextHulkliigeLL,
 };
@@ -314,7 +311,6 @@ const TProblemDescriptor ProblemHulkYkslKorrutDescriptor = {
     .ClassName = "TProblemHulkYkslKorrut",
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslKorrut,
-    .CheckFinal = &RaiseFinalCode<&HulkYkslCode>,
     .FinalCode = &HulkYkslCode,
     .Strategy = &NextHulkYksl,
 };
@@ -324,7 +320,6 @@ const TProblemDescriptor ProblemHulkYkslJagDescriptor = {
     .ClassName = "TProblemHulkYkslJag",
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslJag,
-    .CheckFinal = &RaiseFinalCode<&HulkYkslCode>,
     .FinalCode = &HulkYkslCode,
     .Strategy = &NextHulkYksl,
 };
@@ -334,7 +329,6 @@ const TProblemDescriptor ProblemHulkHulkKorrutDescriptor = {
     .ClassName = "TProblemHulkHulkKorrut",
     .AllowedRules = &HulkHulkKorrutRules,
     .ValidateTask = &ValidateHulkHulkKorrut,
-    .CheckFinal = &RaiseFinalCode<&HulkHulkKorrutCode>,
     .FinalCode = &HulkHulkKorrutCode,
     .Strategy = &NextHulkHulkKorrut,
 };
@@ -344,7 +338,6 @@ const TProblemDescriptor ProblemHulkHulkReeglidDescriptor = {
     .ClassName = "TProblemHulkHulkReeglid",
     .AllowedRules = &HulkHulkReeglidRules,
     .ValidateTask = &ValidateHulkHulkReeglid,
-    .CheckFinal = &RaiseFinalCode<&HulkHulkReeglidCode>,
     .FinalCode = &HulkHulkReeglidCode,
     .Strategy = &NextHulkHulkReeglid,
 };
@@ -354,7 +347,6 @@ const TProblemDescriptor ProblemTooSulgudeEtteDescriptor = {
     .ClassName = "TProblemTooSulgudeEtte",
     .AllowedRules = &TooSulgudeEtteRules,
     .ValidateTask = &ValidateTooSulgudeEtte,
-    .CheckFinal = &RaiseFinalCode<&TooSulgudeEtteCode>,
     .FinalCode = &TooSulgudeEtteCode,
     .Strategy = &NextTooSulgudeEtte,
 };

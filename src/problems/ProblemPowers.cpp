@@ -177,7 +177,6 @@ const TProblemDescriptor ProblemAsteKorrutDescriptor = {
     .ClassName = "TProblemAsteKorrut",
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteKorrut,
-    .CheckFinal = &RaiseFinalCode<&AsteKorrutCode>,
     .FinalCode = &AsteKorrutCode,
     .Strategy = &NextSameBase,
 };
@@ -187,7 +186,6 @@ const TProblemDescriptor ProblemAsteJagDescriptor = {
     .ClassName = "TProblemAsteJag",
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteJag,
-    .CheckFinal = &RaiseFinalCode<&AsteJagCode>,
     .FinalCode = &AsteJagCode,
     .Strategy = &NextSameBase,
 };
@@ -197,7 +195,6 @@ const TProblemDescriptor ProblemKorrutAsteDescriptor = {
     .ClassName = "TProblemKorrutAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateKorrutAste,
-    .CheckFinal = &RaiseFinalCode<&KorrutAsteCode>,
     .FinalCode = &KorrutAsteCode,
     .Strategy = &NextRaisedPower,
 };
@@ -207,7 +204,6 @@ const TProblemDescriptor ProblemJagAsteDescriptor = {
     .ClassName = "TProblemJagAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateJagAste,
-    .CheckFinal = &RaiseFinalCode<&JagAsteCode>,
     .FinalCode = &JagAsteCode,
     .Strategy = &NextRaisedPower,
 };
@@ -217,7 +213,6 @@ const TProblemDescriptor ProblemAsteAsteDescriptor = {
     .ClassName = "TProblemAsteAste",
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateAsteAste,
-    .CheckFinal = &RaiseFinalCode<&AsteAsteCode>,
     .FinalCode = &AsteAsteCode,
     .Strategy = &NextRaisedPower,
 };

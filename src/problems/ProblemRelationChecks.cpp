@@ -71,61 +71,10 @@ int SideValueSign(const TAvaldis* side)
 
 }  // namespace
 
-void RaiseProblem(int32_t code)
-{
-    throw EProblemException(code);
-}
-
-bool Applies(const TProblem& problem, int32_t code, TAvaldis& expression)
-{
-    return TProblem::RuleApplies(code, expression, &problem);
-}
-
-int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> codes, TAvaldis& expression)
-{
-    for (const int32_t code : codes) {
-        if (Applies(problem, code, expression))
-            return code;
-    }
-    return -1;
-}
-
-int32_t FirstRuleCode(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
-{
-    for (const TRuleCode& check : checks) {
-        if (Applies(problem, check.Rule, expression))
-            return check.Code;
-    }
-    return -1;
-}
-
-void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks)
-{
-    const int32_t code = FirstRuleCode(problem, expression, checks);
-    if (code != -1)
-        RaiseProblem(code);
-}
-
-int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
-{
-    for (int i = 0; i < count && i < 11; ++i) {
-        if (Applies(problem, IdentityGroupRules[i], expression))
-            return baseCode + i;
-    }
-    return -1;
-}
-
-void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count)
-{
-    const int32_t code = IdentityGroupCode(problem, expression, baseCode, count);
-    if (code != -1)
-        RaiseProblem(code);
-}
-
 TIntegers WithIdentityButtons(TIntegers head, int count)
 {
     head.push_back(-1);
-    for (int i = 0; i < count && i < 11; ++i)
+    for (int i = 0; i < count && i < IdentityGroupSize; ++i)
         head.push_back(IdentityGroupRules[i]);
     return head;
 }
@@ -149,14 +98,14 @@ std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis&
 
 std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)
 {
-    if (!Applies(problem, BothSidesRule, expression))
+    if (!TProblem::RuleApplies(BothSidesRule, expression, &problem))
         return std::nullopt;
     return BothSidesParamSign(problem, expression);
 }
 
 bool MixedBlocksBothSides(const TProblem& problem, TAvaldis& expression)
 {
-    return Applies(problem, 20, expression) && SolvableByBothSidesRule(expression, &problem);
+    return TProblem::RuleApplies(20, expression, &problem) && SolvableByBothSidesRule(expression, &problem);
 }
 
 int32_t FractionTermCount(const TAvaldis& expression)
@@ -198,7 +147,7 @@ bool IsNumericFinalForm(const TAvaldis& expression)
 
 bool ReduceOpen(const TProblem& problem, TAvaldis& expression)
 {
-    if (!Applies(problem, 7, expression))
+    if (!TProblem::RuleApplies(7, expression, &problem))
         return false;
     if (!expression.Is<TVorrand>() || !IsNumberRelation(expression))
         return true;
@@ -210,7 +159,7 @@ bool ReduceOpen(const TProblem& problem, TAvaldis& expression)
 
 bool ExpandOpen(const TProblem& problem, TAvaldis& expression)
 {
-    if (!Applies(problem, 9, expression))
+    if (!TProblem::RuleApplies(9, expression, &problem))
         return false;
     if (!IsNumberRelation(expression))
         return true;
@@ -250,7 +199,7 @@ int32_t ClearFractionsStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return 5;
     if (MixedBlocksBothSides(problem, expression))
         return 20;
@@ -305,7 +254,7 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
 
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 3); code != -1)
+    if (const int32_t code = IdentityGroupCode(3, expression, &problem); code != -1)
         return code;
     if (SidesSwappedOpposite(problem, expression))
         return 2;
@@ -323,7 +272,7 @@ int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression)
         return 30;
     if (SidesSwappedOpposite(problem, expression))
         return 33;
-    return Applies(problem, 23, expression) ? 23 : -1;
+    return TProblem::RuleApplies(23, expression, &problem) ? 23 : -1;
 }
 
 int32_t DivideStrategy(const TProblem& problem, TAvaldis& expression)
@@ -331,7 +280,7 @@ int32_t DivideStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
-    return FirstApplying(problem, {20, 33, 5, 7, 4}, expression);
+    return FirstApplyingRule({20, 33, 5, 7, 4}, expression, &problem);
 }
 
 bool IsFalseNumericTask(const TAvaldis& task)
@@ -346,20 +295,21 @@ void ValidateClearFractionsTask(const TProblem& problem, bool inequality)
         RaiseProblem(0);
     if (!TProblem::IntegerDenominators(task))
         RaiseProblem(16);
-    if (!Applies(problem, 33, task) && !SolvableByBothSidesRule(task, &problem))
+    if (!TProblem::RuleApplies(33, task, &problem) && !SolvableByBothSidesRule(task, &problem))
         RaiseProblem(0);
     if (!BothSidesParamSign(problem, task))
         RaiseProblem(0);
-    const bool falseTask = inequality ? IsFalseNumericTask(task) : TProblem::NoLetters(task) && !TProblem::SidesEqual(task);
+    const bool falseTask =
+        inequality ? IsFalseNumericTask(task) : TProblem::NoLetters(task) && !TProblem::SidesEqual(task);
     if (falseTask)
         RaiseProblem(13);
 }
 
 int32_t ClearedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, 2); code != -1)
+    if (const int32_t code = IdentityGroupCode(2, expression, &problem); code != -1)
         return code;
-    if (Applies(problem, 5, expression))
+    if (TProblem::RuleApplies(5, expression, &problem))
         return 14;
     if (BothSidesDefaultSign(problem, expression))
         return 1;
@@ -384,7 +334,7 @@ int32_t TStrategySteps::PowerIdentity() const
 
 int32_t TStrategySteps::First(std::initializer_list<int32_t> rules) const
 {
-    return FirstApplying(problem_, rules, expression_);
+    return FirstApplyingRule(rules, expression_, &problem_);
 }
 
 const std::optional<std::string>& TStrategySteps::BothSidesSign()

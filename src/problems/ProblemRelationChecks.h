@@ -10,43 +10,16 @@
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 #include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
 
 namespace kolvik {
 
 // Building blocks of the final checks and strategies of the equation,
 // inequality, system and value types.
 
-// The identity rules in the order the final checks try them.
-inline constexpr int32_t IdentityGroupRules[] = {40, 42, 44, 43, 45, 41, 21, 46, 47, 48, 49};
-
-// Raises EProblemException(code).
-[[noreturn]] void RaiseProblem(int32_t code);
-
-// Rule `code`, made for the problem, finds a place in the expression.
-bool Applies(const TProblem& problem, int32_t code, TAvaldis& expression);
-// The first of the codes that applies, else -1.
-int32_t FirstApplying(const TProblem& problem, std::initializer_list<int32_t> codes, TAvaldis& expression);
-
-// A rule and the code its applying raises in a final check.
-struct TRuleCode {
-    int32_t Rule;
-    int32_t Code;
-};
-// The first rule of the list that applies raises its code.
-void CheckRuleCodes(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
-// The code CheckRuleCodes raises, -1 when no rule of the list applies.
-int32_t FirstRuleCode(const TProblem& problem, TAvaldis& expression, std::initializer_list<TRuleCode> checks);
-
-// The identity check: the first rule of the identity group that applies
-// raises baseCode plus its position. `count` limits the group to its first
-// rules (7: without the power identities).
-void CheckIdentityGroup(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
-// The code CheckIdentityGroup raises, -1 when no rule of the group applies.
-int32_t IdentityGroupCode(const TProblem& problem, TAvaldis& expression, int32_t baseCode, int count = 11);
-
 // The list followed by a gap and the identity group (the rule buttons of the
-// equation types); `count` as above.
-TIntegers WithIdentityButtons(TIntegers head, int count = 11);
+// equation types); `count` limits the group as IdentityGroupCode does.
+TIntegers WithIdentityButtons(TIntegers head, int count = IdentityGroupSize);
 
 // The operation sign ("*" or ":") of rule 33's default parameter on the
 // expression, when rule 33 applies and has one; nothing otherwise.
@@ -98,7 +71,7 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 // solved when the sides are exactly exchanged; the identity codes from 3,
 // 2 for sides exchanged with their signs changed (rule 33 repairs it), 1
 // otherwise (rule 30, or rule 23 once terms were moved). The final check is
-// given as the code it raises, -1 when final (RaiseFinalCode raises it).
+// given as the code it raises, -1 when final.
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression);
 int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression);
 

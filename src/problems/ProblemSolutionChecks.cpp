@@ -27,26 +27,26 @@ int32_t ComputedFinalCode(const TProblem& problem, TAvaldis& expression, const T
 {
     if (IsNumericFinalForm(expression))
         return -1;
-    if (const int32_t code = IdentityGroupCode(problem, expression, codes.IdentityBase); code != -1)
+    if (const int32_t code = IdentityGroupCode(codes.IdentityBase, expression, &problem); code != -1)
         return code;
-    if (codes.NotSubstituted >= 0 && Applies(problem, 36, expression))
+    if (codes.NotSubstituted >= 0 && TProblem::RuleApplies(36, expression, &problem))
         return codes.NotSubstituted;
-    if (const int32_t code = FirstRuleCode(problem, expression,
+    if (const int32_t code = FirstApplyingCode(
                                            {{52, codes.Powers},
                                             {5, codes.MultiplyNumbers},
                                             {22, codes.MinusFront},
                                             {3, codes.Borrow},
                                             {6, codes.AddNumbers},
-                                            {1, codes.Collect}});
+                                            {1, codes.Collect}}, expression, &problem);
         code != -1)
         return code;
     if (ReduceOpen(problem, expression))
         return codes.Reduce;
     if (ExpandOpen(problem, expression))
         return codes.Expand;
-    if (Applies(problem, 4, expression))
+    if (TProblem::RuleApplies(4, expression, &problem))
         return codes.Improper;
-    if (Applies(problem, 37, expression) || Applies(problem, 16, expression))
+    if (TProblem::RuleApplies(37, expression, &problem) || TProblem::RuleApplies(16, expression, &problem))
         return codes.Brackets;
     if (!IsNumberRelation(expression))
         return codes.Unsolvable;
@@ -133,14 +133,14 @@ TParamTemplate InequalityValueTemplate(const TAvaldis* expression)
 void ValidateEquationCheck(const TProblem& problem)
 {
     TAvaldis& task = *problem.Avaldis;
-    if (!task.Is<TVorrand>() || RelationSign(task) != "=" || !Applies(problem, 36, task))
+    if (!task.Is<TVorrand>() || RelationSign(task) != "=" || !TProblem::RuleApplies(36, task, &problem))
         RaiseProblem(0);
 }
 
 void ValidateInequalityCheck(const TProblem& problem)
 {
     TAvaldis& task = *problem.Avaldis;
-    if (!task.Is<TVorrand>() || RelationSign(task) == "=" || !Applies(problem, 36, task))
+    if (!task.Is<TVorrand>() || RelationSign(task) == "=" || !TProblem::RuleApplies(36, task, &problem))
         RaiseProblem(0);
 }
 
@@ -252,7 +252,6 @@ const TProblemDescriptor ProblemKontrolliLahendDescriptor = {
     .ParamTemplate = &EquationValueTemplate,
     .ParseParameters = &ParseValue,
     .ValidateTask = &ValidateEquationCheck,
-    .CheckFinal = &RaiseFinalCode<&SubstitutedFinalCode>,
     .FinalCode = &SubstitutedFinalCode,
     .Strategy = &SubstitutedStrategy,
     .StepSign = &NoStepSign,
@@ -266,7 +265,6 @@ const TProblemDescriptor ProblemVorratusKontrolliLahendDescriptor = {
     .ParamTemplate = &InequalityValueTemplate,
     .ParseParameters = &ParseValue,
     .ValidateTask = &ValidateInequalityCheck,
-    .CheckFinal = &RaiseFinalCode<&SubstitutedFinalCode>,
     .FinalCode = &SubstitutedFinalCode,
     .Strategy = &SubstitutedStrategy,
     .StepSign = &NoStepSign,
@@ -278,7 +276,6 @@ const TProblemDescriptor ProblemVorratusKontrolliKehtimiseDescriptor = {
     .ClassName = "TProblemVorratusKontrolliKehtimise",
     .AllowedRules = &NumericRules,
     .ValidateTask = &ValidateTruthCheck,
-    .CheckFinal = &RaiseFinalCode<&NumericFinalCode>,
     .FinalCode = &NumericFinalCode,
     .Strategy = &NumericStrategy,
     .StepSign = &NoStepSign,

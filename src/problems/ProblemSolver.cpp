@@ -7,6 +7,7 @@
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
+#include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
@@ -85,28 +86,6 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
 }
 
 }  // namespace
-
-// Runs a whole solution under a work bound scaled with the expression's
-// and the parameters' length, as the task check measures it (inside the
-// task check, the check's own bound): past it the task is too long to check.
-template <class F>
-auto WithinWorkBound(const TProblem& problem, const TAvaldis& expression, F&& solve)
-{
-    std::optional<TWorkBound> bound;
-    try {
-        bound.emplace(TWorkBound::LimitForLength(problem.WorkBoundLength(expression)));
-        auto result = solve();
-        if (bound->Exceeded())
-            RaiseTaskTooLong(problem.ProblemType());
-        return result;
-    } catch (const EWorkBoundExceeded&) {
-        RaiseTaskTooLong(problem.ProblemType());
-    } catch (...) {
-        if (bound && bound->Exceeded())
-            RaiseTaskTooLong(problem.ProblemType());
-        throw;
-    }
-}
 
 int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {

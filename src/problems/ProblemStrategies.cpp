@@ -5,6 +5,7 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
@@ -12,15 +13,6 @@
 namespace kolvik {
 
 namespace {
-
-int32_t FirstApplying(std::initializer_list<int32_t> codes, TAvaldis& expression, const TProblemContext* problem)
-{
-    for (const int32_t code : codes) {
-        if (TProblem::RuleApplies(code, expression, problem))
-            return code;
-    }
-    return -1;
-}
 
 // A relation whose two sides are numbers.
 bool IsNumberRelation(const TAvaldis& expression)
@@ -64,7 +56,7 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 
 int32_t TProblem::NextFractionRule(TAvaldis& expression, const TProblemContext* problem)
 {
-    const int32_t conversion = FirstApplying({3, 6, 10, 11}, expression, problem);
+    const int32_t conversion = FirstApplyingRule({3, 6, 10, 11}, expression, problem);
     if (conversion != -1)
         return conversion;
     const bool numberRelation = IsNumberRelation(expression);
@@ -79,12 +71,12 @@ int32_t TProblem::NextFractionRule(TAvaldis& expression, const TProblemContext* 
 
 int32_t TProblem::NextFractionRulePlain(TAvaldis& expression, const TProblemContext* problem)
 {
-    return FirstApplying({3, 6, 10, 11, 9, 7, 4}, expression, problem);
+    return FirstApplyingRule({3, 6, 10, 11, 9, 7, 4}, expression, problem);
 }
 
 int32_t TProblem::NextIdentityRule(TAvaldis& expression, const TProblemContext* problem)
 {
-    return FirstApplying({40, 42, 44, 43, 45, 41, 21}, expression, problem);
+    return FirstApplyingRule({40, 42, 44, 43, 45, 41, 21}, expression, problem);
 }
 
 int32_t TProblem::NextPowerIdentityRule(TAvaldis& expression, const TProblemContext* problem)
@@ -92,7 +84,7 @@ int32_t TProblem::NextPowerIdentityRule(TAvaldis& expression, const TProblemCont
     const int32_t code = NextIdentityRule(expression, problem);
     if (code != -1)
         return code;
-    return FirstApplying({46, 47, 48, 49}, expression, problem);
+    return FirstApplyingRule({46, 47, 48, 49}, expression, problem);
 }
 
 int32_t TProblem::StrategyPowerIdentityRule(TAvaldis& expression) const

@@ -177,23 +177,24 @@ int32_t SystemEndCode(const TProblem& problem, const TAvaldis& expression, const
 
 int32_t SubstitutionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
         return code;
-    if (const int32_t code = FirstRuleCode(problem, expression, {{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}});
+    if (const int32_t code =
+            FirstApplyingCode({{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}}, expression, &problem);
         code != -1)
         return code;
-    if (Applies(problem, 33, expression)) {
+    if (TProblem::RuleApplies(33, expression, &problem)) {
         if (const int32_t code = EquationFactorsCode(problem, expression, SubstitutionCodes); code != -1)
             return code;
     }
     if (MixedBlocksBothSides(problem, expression))
         return 35;
-    if (const int32_t code = FirstRuleCode(problem, expression, {{3, 22}, {6, 21}, {1, 20}}); code != -1)
+    if (const int32_t code = FirstApplyingCode({{3, 22}, {6, 21}, {1, 20}}, expression, &problem); code != -1)
         return code;
     if (MoveFound(problem, expression))
         return 23;
-    if (const int32_t code = FirstRuleCode(problem, expression,
-                                           {{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}});
+    if (const int32_t code = FirstApplyingCode({{36, 24}, {34, 25}, {23, 23}, {30, 26}, {13, 34}, {7, 28}, {4, 29}},
+                                               expression, &problem);
         code != -1)
         return code;
     return SystemEndCode(problem, expression, SubstitutionCodes, false);
@@ -201,11 +202,11 @@ int32_t SubstitutionFinalCode(const TProblem& problem, TAvaldis& expression)
 
 int32_t AdditionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(problem, expression, IdentityBase); code != -1)
+    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
         return code;
-    if (const int32_t code = FirstRuleCode(
-            problem, expression,
-            {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}});
+    if (const int32_t code = FirstApplyingCode(
+            {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}}, expression,
+            &problem);
         code != -1)
         return code;
     if (BothSidesFound(problem, expression)) {
@@ -215,7 +216,7 @@ int32_t AdditionFinalCode(const TProblem& problem, TAvaldis& expression)
     if (MixedBlocksBothSides(problem, expression))
         return 34;
     if (const int32_t code =
-            FirstRuleCode(problem, expression, {{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}});
+            FirstApplyingCode({{30, 24}, {36, 23}, {13, 33}, {7, 26}, {4, 27}, {51, 32}}, expression, &problem);
         code != -1)
         return code;
     // "x = 2 & x = 3" has an equation to multiply too, but no fractions: the
@@ -287,7 +288,6 @@ const TProblemDescriptor ProblemSusteemAsendusDescriptor = {
     .ClassName = "TProblemSusteemAsendus",
     .AllowedRules = &SubstitutionRules,
     .ValidateTask = &ValidateSubstitution,
-    .CheckFinal = &RaiseFinalCode<&SubstitutionFinalCode>,
     .FinalCode = &SubstitutionFinalCode,
     .Strategy = &SubstitutionStrategy,
     .StepSign = &NoStepSign,
@@ -299,7 +299,6 @@ const TProblemDescriptor ProblemSusteemLiitmisDescriptor = {
     .ClassName = "TProblemSusteemLiitmis",
     .AllowedRules = &AdditionRules,
     .ValidateTask = &ValidateAddition,
-    .CheckFinal = &RaiseFinalCode<&AdditionFinalCode>,
     .FinalCode = &AdditionFinalCode,
     .Strategy = &AdditionStrategy,
     .StepSign = &NoStepSign,

@@ -1,8 +1,11 @@
 #include "rules/ArithmeticCheck.h"
 
 #include <cstddef>
+#include <memory>
 
 #include "model/Arithmetic.h"
+#include "model/TreeFactsPass.h"
+#include "rules/ProblemContext.h"
 #include "rules/Rule.h"
 #include "texts/keeled.h"
 
@@ -111,6 +114,18 @@ void CheckArithmetic(const TAvaldis& expression)
 void ReplaceUndefinedPowers(TAvaldis& expression)
 {
     ReplaceUndefinedPowersNode(expression, 0);
+}
+
+void CheckArithmeticOfType(const TProblemContext* problem, const TAvaldis& expression)
+{
+    if (problem == nullptr || !problem->IsPowerType()) {
+        CheckArithmetic(expression);
+        return;
+    }
+    std::unique_ptr<TAvaldis> copy = expression.Clone();
+    ReplaceUndefinedPowers(*copy);
+    const TTreeFactsPass copyFacts(*copy);
+    CheckArithmetic(*copy);
 }
 
 }  // namespace kolvik

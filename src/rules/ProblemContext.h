@@ -103,6 +103,12 @@ public:
     int32_t ProblemType() const { return problemType_; }
     // Whether the problem is of the class.
     bool IsA(TProblemClass problemClass) const { return problemType_ == static_cast<int32_t>(problemClass); }
+    // The power types (51, 52, 53), whose arithmetic check passes over
+    // undefined powers of numbers (CheckArithmeticOfType).
+    bool IsPowerType() const
+    {
+        return IsA(TProblemClass::AsteKorrut) || IsA(TProblemClass::AsteJag) || IsA(TProblemClass::AsteAste);
+    }
 
     // The task expression (types 3 and 29 compare steps with it); nullptr
     // when the context has none.

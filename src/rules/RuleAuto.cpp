@@ -15,34 +15,55 @@ namespace {
 
 constexpr int32_t AutoMode = InputModeVaba;
 
-void MarkPlaces(TRule& rule, TAvaldis& tree)
-{
-    if (rule.NeedsMarks(AutoMode, tree)) {
-        for (const TSelection& place : FindRuleSelections(rule, tree))
-            SelectChild(tree, place);
-    }
-}
-
 std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
-    constexpr int32_t mode = AutoMode;
+    TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode);
+    std::unique_ptr<TAvaldis>& result = stages.TwoStages ? stages.Second : stages.First;
+    if (!result)
+        throw EInternalError("the rule left no expression");
+    return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+}
+
+}  // namespace
+
+TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode)
+{
+    return GuardRuleCall([&] {
+        TSelections places;
+        if (rule.NeedsMarks(inputMode, expression)) {
+            places = FindRuleSelections(rule, expression);
+            for (const TSelection& place : places)
+                SelectChild(expression, place);
+        }
+        return places;
+    });
+}
+
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode)
+{
+    const int32_t mode = inputMode;
+    TAutomaticStages stages;
     // The marked expression is needed after the rule's own result only to
     // complete that result or to build a second stage; otherwise the rule
     // works on it in place, without a copy. (In automatic mode the number of
-    // stages does not depend on the default parameter.)
-    const bool keepMarked = rule.MayCompleteResult(mode) || rule.StageCount(mode, nullptr) == 2;
+    // stages does not depend on the default parameter; in the learner's
+    // modes it may, so the copy is always made there.)
+    const bool keepMarked =
+        mode != AutoMode || rule.MayCompleteResult(mode) || rule.StageCount(mode, nullptr) == 2;
     std::unique_ptr<TAvaldis> result = keepMarked ? marked->Clone() : std::move(marked);
-    std::unique_ptr<TRuleObject> object;
-    rule.MakeDefaultParam(*result, mode, object);
-    if (!keepMarked && rule.StageCount(mode, object.get()) == 2)
+    rule.MakeDefaultParam(*result, mode, stages.Object);
+    if (!keepMarked && rule.StageCount(mode, stages.Object.get()) == 2)
         throw EInternalError("a two-stage rule lost its marked expression");
-    if (!object && rule.Problem != nullptr) {
-        object = std::make_unique<TRuleObject>();
-        object->Text = rule.Problem->FirstParameter();
+    if (rule.Problem != nullptr) {
+        // The step's parameter carries the task's first parameter, as the
+        // learner's does.
+        if (!stages.Object)
+            stages.Object = std::make_unique<TRuleObject>();
+        stages.Object->Text = rule.Problem->FirstParameter();
     }
-    rule.Apply(result, mode, object.get());
+    rule.Apply(result, mode, stages.Object.get());
     if (!result)
-        throw EInternalError("the rule left no expression");
+        return stages;
 
     // What the learner would have typed: the right contents of the boxes of
     // the rule's result, read only where a later stage takes them.
@@ -59,22 +80,19 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
     if (rule.MayCompleteResult(mode)) {
         readTyped();
         std::unique_ptr<TAvaldis> completed = marked->Clone();
-        if (rule.CompleteResult(completed, typed, object.get(), mode) && completed)
+        if (rule.CompleteResult(completed, typed, stages.Object.get(), mode) && completed)
             result = std::move(completed);
     }
 
-    if (rule.StageCount(mode, object.get()) == 2) {
+    if (rule.StageCount(mode, stages.Object.get()) == 2) {
         readTyped();  // the result is still the rule's own here when nothing completed it
-        rule.ApplyStage2(marked, typed, object.get(), mode);
-        if (!marked)
-            throw EInternalError("the rule left no expression");
-        result = std::move(marked);
+        rule.ApplyStage2(marked, typed, stages.Object.get(), mode);
+        stages.TwoStages = true;
+        stages.Second = std::move(marked);
     }
-
-    return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+    stages.First = std::move(result);
+    return stages;
 }
-
-}  // namespace
 
 std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
 {
@@ -83,15 +101,10 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
         {
             // The search and the marking do not change the copy's shape.
             const TTreeFactsPass facts(*marked);
-            MarkPlaces(rule, *marked);
+            MarkRulePlaces(rule, *marked);
         }
         return ResultText(rule, std::move(marked));
     });
-}
-
-void MarkRulePlaces(TRule& rule, TAvaldis& expression)
-{
-    GuardRuleCall([&] { MarkPlaces(rule, expression); });
 }
 
 std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)

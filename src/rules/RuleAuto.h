@@ -8,15 +8,18 @@
 namespace kolvik {
 
 // One automatic application of a rule, as the automatic solver and the
-// normal form do it, always in input mode 0. On a copy of the expression:
-// every place FindRuleSelections returns is marked (when the rule needs
-// marks); on a second copy the rule's default parameter (MakeDefaultParam;
-// when it gives none and the rule has a problem, a plain TRuleObject holding
-// the task's first parameter) and Apply; the texts of the template's
-// constrained nodes stand for the typed box contents; CompleteResult may give
-// the result instead (asked only where MayCompleteResult says it can); a two-stage rule builds its second stage (ApplyStage2)
-// on the marked copy, which becomes the result. The result's text, with
-// empty boxes and templates removed, is parsed as the new expression.
+// normal form do it (input mode 0) and as solving to the end does it in the
+// learner's input mode. On a copy of the expression: every place
+// FindRuleSelections returns is marked (when the rule needs marks); on a
+// second copy the rule's default parameter (MakeDefaultParam; for a rule made
+// for a problem the object then carries the task's first parameter, a plain
+// TRuleObject when the rule gives none) and Apply; the texts of the
+// template's constrained nodes stand for the typed box contents;
+// CompleteResult may give the result instead (asked only where
+// MayCompleteResult says it can); a two-stage rule builds its second stage
+// (ApplyStage2) on the marked copy, which becomes the result. The result's
+// text, with empty boxes and templates removed, is parsed as the new
+// expression.
 //
 // Returns nullptr when the result text does not parse. Every other failure
 // passes to the caller: rule exceptions, EArithmException, ESelectException,
@@ -33,7 +36,24 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 // rule's places in the expression itself, AppliedRuleText takes the marked
 // expression over and gives the result's text. Together they give what
 // ApplyRuleAutomaticallyText gives for the unmarked expression.
-void MarkRulePlaces(TRule& rule, TAvaldis& expression);
 std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
+
+// Marks the places FindRuleSelections returns in the expression itself, when
+// the rule needs marks in the input mode; the places marked.
+TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode = InputModeVaba);
+
+// The stages of one automatic application in an input mode, taken over from
+// the marked expression: the parameter used, the rule's result with the
+// right box contents (completed where the rule completes it) and, for a
+// two-stage rule, the second stage built on the marked expression. First is
+// null when Apply left no expression (no second stage is built then), Second
+// when ApplyStage2 left none.
+struct TAutomaticStages {
+    std::unique_ptr<TRuleObject> Object;
+    std::unique_ptr<TAvaldis> First;
+    bool TwoStages = false;
+    std::unique_ptr<TAvaldis> Second;
+};
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode);
 
 }  // namespace kolvik

@@ -422,19 +422,7 @@ TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
 
 void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
 {
-    const bool powerType = problem != nullptr
-                           && (problem->IsA(TProblemClass::AsteKorrut) || problem->IsA(TProblemClass::AsteJag)
-                               || problem->IsA(TProblemClass::AsteAste));
-    const auto check = [&] {
-        if (powerType) {
-            std::unique_ptr<TAvaldis> copy = expression.Clone();
-            ReplaceUndefinedPowers(*copy);
-            const TTreeFactsPass copyFacts(*copy);
-            CheckArithmetic(*copy);
-        } else {
-            CheckArithmetic(expression);
-        }
-    };
+    const auto check = [&] { CheckArithmeticOfType(problem, expression); };
     TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
     if (pass == nullptr) {
         const TTreeFactsPass facts(expression);
@@ -446,7 +434,7 @@ void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& express
         return;
     }
     // The whole tree of a pass: checked once while the pass lives.
-    const int variant = powerType ? 1 : 0;
+    const int variant = problem != nullptr && problem->IsPowerType() ? 1 : 0;
     if (const std::exception_ptr* outcome = pass->CheckOutcome(variant)) {
         if (*outcome)
             std::rethrow_exception(*outcome);

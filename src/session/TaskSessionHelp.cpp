@@ -9,6 +9,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "session/TaskSession.h"
@@ -308,40 +309,27 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         step.StepMarks.clear();
         step.EndSign.clear();
         SetStartSign(step, code);
-        if (rule->NeedsMarks(mode, *tree)) {
-            for (const TSelection& mark : FindRuleSelections(*rule, *tree)) {
-                SelectChild(*tree, mark);
-                previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
-            }
-        }
-        std::unique_ptr<TAvaldis> copy = tree->Clone();
-        std::unique_ptr<TRuleObject> parameter;
-        rule->MakeDefaultParam(*copy, mode, parameter);
-        if (!parameter)
-            parameter = std::make_unique<TRuleObject>();
-        parameter->Text = record_.FirstParameter;
-        step.ParamText = parameter->ToText();
-        step.RuleObject = std::move(parameter);
+        for (const TSelection& mark : MarkRulePlaces(*rule, *tree, mode))
+            previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
+        TAutomaticStages stages = ApplyRuleStages(*rule, std::move(tree), mode);
+        if (!stages.Object)
+            stages.Object = std::make_unique<TRuleObject>();
+        step.ParamText = stages.Object->ToText();
+        step.RuleObject = std::move(stages.Object);
         step.CaptionIndex = ParamCaptionIndex(code, step.RuleObject.get(), step.CaptionIndex);
-        rule->Apply(copy, mode, step.RuleObject.get());
-        if (!copy)
+        if (!stages.First)
             throw TStopSolving{};
-        TStrings typed;
-        for (const TAvaldis* node : copy->GetConstrained())
-            typed.push_back(node->GetText());
-        std::unique_ptr<TAvaldis> copy2 = tree->Clone();
-        if (rule->CompleteResult(copy2, typed, step.RuleObject.get(), mode) && copy2)
-            copy = std::move(copy2);
         previous.EditMode = EditModeView;
         SetEndSign(previous, code);
         Update(previousIndex);
-        const TConstraintCodes codes = copy->GetConstraintCodes();
-        step.ExpressionText = TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), &codes, &step.StepBoxCodes);
-        if (rule->StageCount(mode, step.RuleObject.get()) == 2) {
-            rule->ApplyStage2(tree, typed, step.RuleObject.get(), mode);
-            if (!tree)
+        const TConstraintCodes codes = stages.First->GetConstraintCodes();
+        step.ExpressionText =
+            TProblem::RemoveEmptyBoxes(stages.First->TextWithFilledBoxes(), &codes, &step.StepBoxCodes);
+        std::unique_ptr<TAvaldis> copy = std::move(stages.First);
+        if (stages.TwoStages) {
+            if (!stages.Second)
                 throw TStopSolving{};
-            copy = tree->Clone();
+            copy = std::move(stages.Second);
             SetEndSign(step, code);
             const std::string paramText = step.ParamText;
             std::unique_ptr<TRuleObject> object = step.RuleObject ? step.RuleObject->Clone() : nullptr;

@@ -66,6 +66,7 @@ inline std::unique_ptr<TProblem> UncheckedProblem(int32_t type, const std::strin
     static std::vector<std::unique_ptr<TProblemDescriptor>> rows;
     auto row = std::make_unique<TProblemDescriptor>(*FindProblemDescriptor(type));
     row->ValidateTask = nullptr;
+    row->FinalCode = nullptr;
     row->CheckFinal = nullptr;
     row->Strategy = nullptr;
     rows.push_back(std::move(row));

@@ -71,6 +71,7 @@ const TProblemDescriptor& TruthDescriptor()
     static const TProblemDescriptor descriptor = [] {
         TProblemDescriptor row = *FindProblemDescriptor(0);
         row.Type = 35;
+        row.FinalCode = nullptr;
         row.CheckFinal = nullptr;
         row.Strategy = nullptr;
         return row;
