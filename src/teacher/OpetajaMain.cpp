@@ -30,6 +30,7 @@
 #include "texts/keeled.h"
 #include "workspace/FileDialog.h"
 #include "workspace/MessageService.h"
+#include "workspace/Progress.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -437,6 +438,10 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
     try {
         const TTaskFile file = ReadTaskFile(std::filesystem::path(fileName));
         FileBlock = file.Block;
+        // Each task is counted once when its frame is made and once when it
+        // is checked, the longer part for long tasks.
+        FormProgress->StartProgress(2 * static_cast<int>(file.Tasks.size()));
+        FormProgress->SetProgress(0);
         for (const TTaskRecord& record : file.Tasks) {
             TFrameUlesanneListisOpetaja* frame = NewTaskFrame();
             frame->Record = record;
@@ -444,14 +449,19 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
             TaskFrames.push_back(frame);
             NameAndNumber(static_cast<int>(TaskFrames.size()) - 1);
             frame->show();
+            FormProgress->SetProgress(static_cast<int>(TaskFrames.size()));
         }
         Restack();
     } catch (const std::exception& fault) {
+        if (FormProgress->isVisible())
+            FormProgress->close();
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
         UusFail();
     }
     ListBox->show();
     CheckAllTasks(true);
+    if (FormProgress->isVisible())
+        FormProgress->close();
     SetSalvestamata(false);
     UpdateTegevused();
 }
@@ -464,7 +474,11 @@ void TFormOpetajaMain::CheckAllTasks(bool tell)
         frame->SetFault(StoredTaskFault(frame->Record, FileBlock, Opening));
         if (!frame->Fault().empty())
             list += "\n" + std::to_string(i + 1) + ". " + frame->Record.TaskText + ": " + frame->Fault();
+        if (FormProgress->isVisible())
+            FormProgress->SetProgress(static_cast<int>(TaskFrames.size() + i + 1));
     }
+    if (FormProgress->isVisible())
+        FormProgress->close();
     if (tell && !list.empty())
         ShowErrorMessage(UnbuildableTasksText + list, 0);
 }

@@ -245,7 +245,6 @@ void TFormMain::Build()
     connect(SpeedButtonSisse, &QToolButton::clicked, this, &TFormMain::SpeedButtonSisseClick);
 
     FormParool = new TFormParoolMain(this);
-    FormProgress = new TFormProgress(this);
     AskPassword = [this](TPasswordVerifier verifier) { return FormParool->AskPassword(std::move(verifier)); };
     ChooseOpenFile = [this](const std::string& folder, const std::string& filter) {
         return ChooseFile(this, TFileDialogMode::Open, folder, filter, "yls");

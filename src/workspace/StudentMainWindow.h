@@ -29,7 +29,6 @@ class QVBoxLayout;
 
 namespace kolvik {
 
-class TFormProgress;
 class TFormMain;
 class TFrameTegevused;
 class TMyScrollBox;
@@ -155,7 +154,6 @@ public:
     QMenu* MnVaated1 = nullptr;
     std::vector<QAction*> VaatedItems;
     TFormParoolMain* FormParool = nullptr;
-    TFormProgress* FormProgress = nullptr;
 
 protected:
     bool FormCloseQuery() override;

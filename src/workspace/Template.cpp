@@ -28,6 +28,7 @@
 #include "workspace/About.h"
 #include "workspace/FormRestorer.h"
 #include "workspace/LanguageMenuPlan.h"
+#include "workspace/Progress.h"
 #include "workspace/QtText.h"
 #include "workspace/RandomSeed.h"
 
@@ -162,6 +163,7 @@ TFormTemplate::TFormTemplate(const TAppPaths& paths, QWidget* parent)
     BuildMenus();
     SetStatusPanels({150, 150, 150, 50});
     AboutBox = new TAboutBox(this);
+    FormProgress = new TFormProgress(this);
     RakendaKeel();
 }
 

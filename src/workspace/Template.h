@@ -22,6 +22,7 @@ class QToolButton;
 namespace kolvik {
 
 class TAboutBox;
+class TFormProgress;
 class TSettingsFile;
 
 // The common base of the student and the teacher main window: the task list
@@ -114,6 +115,8 @@ public:
     QAction* MnProgrammist1 = nullptr;
 
     TAboutBox* AboutBox = nullptr;
+    // Shows how far opening a file has come.
+    TFormProgress* FormProgress = nullptr;
 
     // The status bar's panels get these widths (a derived window may change them).
     void SetStatusPanels(const std::vector<int>& widths);

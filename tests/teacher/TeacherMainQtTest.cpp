@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/Progress.h"
 #include "workspace/QtText.h"
 #include "workspace/WorkspaceTestSupport.h"
 
@@ -69,6 +71,17 @@ std::unique_ptr<TProblem> BuildAsTestType(int32_t, std::unique_ptr<TAvaldis> exp
 }
 
 TTaskOpening AcceptingOpening() { return TTaskOpening{{}, BuildAsTestType}; }
+
+// Counts the times a window is shown.
+struct ShowCounter : QObject {
+    int Shown = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++Shown;
+        return false;
+    }
+};
 
 struct TeacherFixture : test::TeacherWindowFixture {
     explicit TeacherFixture(const std::string& name) : TeacherWindowFixture(name)
@@ -402,8 +415,13 @@ private slots:
         const fs::path path = f.Folder.Home() / "tasks.yls";
         std::ofstream(path, std::ios::binary) << content;
         f.NextFile = ToQString(path.string());
+        ShowCounter progress;
+        f.Window.FormProgress->installEventFilter(&progress);
         f.Window.MnAva1->trigger();
         QCOMPARE(f.Window.TaskFrames.size(), std::size_t(3));
+        // Reading and checking the tasks showed the progress window, closed when done.
+        QVERIFY(progress.Shown > 0);
+        QVERIFY(!f.Window.FormProgress->isVisible());
         const std::vector<std::string> errors = f.Errors();
         QCOMPARE(errors.size(), std::size_t(1));
         QVERIFY(errors[0].starts_with(UnbuildableTasksText));
