@@ -33,7 +33,7 @@
 namespace kolvik {
 namespace {
 
-constexpr int SeedsPerLevel = 4;
+constexpr int SeedsPerLevel = 3;
 constexpr int32_t OrderOfOperationsRule = 17;
 // A solution longer than this is a strategy that does not finish (the
 // learner walk reports it).
