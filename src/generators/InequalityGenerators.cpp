@@ -1,6 +1,5 @@
 #include "generators/InequalityGenerators.h"
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -34,24 +33,12 @@ void AppendTerm(std::string& text, int64_t c, bool linear)
     AppendSigned(text, linear ? Linear(c) : IntText(c), c > 0, "=<>");
 }
 
-// The sums of the letter coefficients and of the numbers of a side.
-struct TSideSums {
-    int64_t Letter = 0;
-    int64_t Number = 0;
-    bool operator==(const TSideSums&) const = default;
-};
-
 // The term order rule: l linear and c number terms with the given
-// coefficients in order; the side's sums.
-TSideSums AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
+// coefficients in order.
+void AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
 {
-    TSideSums sums;
-    for (int64_t coefficient : coefficients) {
-        const bool letter = QuotaNextIsLetter(l, c);
-        AppendTerm(text, coefficient, letter);
-        (letter ? sums.Letter : sums.Number) += coefficient;
-    }
-    return sums;
+    for (int64_t coefficient : coefficients)
+        AppendTerm(text, coefficient, QuotaNextIsLetter(l, c));
 }
 
 std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
@@ -282,22 +269,13 @@ std::string GenVorratusVaheta(int32_t level)
         break;
     }
     case 2:
-    case 3: {
-        // Two sides equal after collecting (-10+5t<-10+5t) would be the same
-        // when exchanged: nothing to swap, and the type would take the task
-        // itself for its answer. They are drawn again.
-        std::array<TSideSums, 2> sums;
-        do {
-            left.clear();
-            right.clear();
-            for (std::size_t side = 0; side < 2; ++side) {
-                const int32_t n = level == 2 ? 2 : R(2) + 3;
-                const int32_t l = R(n - 1) + 1;
-                sums[side] = AppendOrderedSide(side == 0 ? left : right, l, n - l, NonZeroCoefficients(n));
-            }
-        } while (sums[0] == sums[1]);
+    case 3:
+        for (std::string* side : {&left, &right}) {
+            const int32_t n = level == 2 ? 2 : R(2) + 3;
+            const int32_t l = R(n - 1) + 1;
+            AppendOrderedSide(*side, l, n - l, NonZeroCoefficients(n));
+        }
         break;
-    }
     case 4:
     case 5:
         for (int32_t g = 0; g < level - 3; ++g) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int32_t SubstitutionRule = 36;
 constexpr int32_t SignedFractionMessage = 399;
+constexpr int32_t TestTypeParameterMessage = 0;
 
 bool Contains(const TIntegers& list, int32_t code)
 {
@@ -79,6 +80,7 @@ void TProblem::SubstitutionPass() const
     std::unique_ptr<TRule> rule = CreateRuleByCode(SubstitutionRule, this);
     int32_t steps = 0;
     while (copy && !FindRuleSelections(*rule, *copy).empty()) {
+        RefuseValueWithItsLetter(*rule, *copy);
         if (++steps > MaxSolverSteps)
             RaiseUnsolvableTask(ProblemType());
         try {
@@ -90,6 +92,22 @@ void TProblem::SubstitutionPass() const
     if (!copy)
         return;
     CheckArithmeticOfType(this, *copy);
+}
+
+void TProblem::RefuseValueWithItsLetter(TRule& rule, TAvaldis& copy) const
+{
+    std::unique_ptr<TRuleObject> own;
+    if (rule.MakeDefaultParam(copy, InputModeVaba, own))
+        return;  // the rule's own value: a letter's number, a system's expression
+    // The value is the task's parameter as given: a letter of the task in it
+    // (y with 1y) would be substituted into itself without end. Only the
+    // test type takes its parameter so; code 0 is its one message.
+    const std::string value = FirstParameter();
+    const std::string text = copy.GetText();
+    for (const char c : value) {
+        if (c >= 'a' && c <= 'z' && text.find(c) != std::string::npos)
+            throw EProblemException(TestTypeParameterMessage);
+    }
 }
 
 // ---- Object operations ----

@@ -14,6 +14,7 @@
 namespace kolvik {
 
 class TAvaldis;
+class TRule;
 
 // The automatic solver and the constructor's substitution pass stop after
 // this many steps and refuse the task (EUnsolvableTaskException): far above
@@ -168,6 +169,10 @@ private:
     void Validate();
     void ValidateWithinBound();
     void SubstitutionPass() const;
+    // Before a step of the substitution pass: refuses a value taken from the
+    // task's parameter that holds a letter of the expression
+    // (EProblemException).
+    void RefuseValueWithItsLetter(TRule& rule, TAvaldis& copy) const;
 
     const TProblemDescriptor& descriptor_;
 };

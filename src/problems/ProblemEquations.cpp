@@ -50,6 +50,10 @@ void ValidateVaheta(const TProblem& problem)
 {
     if (!IsEquation(*problem.Avaldis))
         RaiseProblem(0);
+    // Equal sides (3s-2s-6s=3s-8s): the task would count as exchanged as
+    // it stands, nothing to swap.
+    if (SidesSwapped(problem, *problem.Avaldis))
+        RaiseProblem(0);
     if (!TrueNumericTask(*problem.Avaldis))
         RaiseProblem(14);
 }

@@ -118,6 +118,10 @@ void ValidateExchange(const TProblem& problem)
 {
     if (!IsInequality(*problem.Avaldis))
         RaiseProblem(0);
+    // Equal sides (2x+1<1+2x): the task would count as exchanged as it
+    // stands, nothing to swap.
+    if (SidesSwapped(problem, *problem.Avaldis))
+        RaiseProblem(0);
     if (IsFalseNumericTask(*problem.Avaldis))
         RaiseProblem(14);
 }

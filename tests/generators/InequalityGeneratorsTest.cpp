@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "generators/EquationGenerators.h"
+#include "generators/GenerateTask.h"
 #include "generators/GeneratorTestHelpers.h"
 
 namespace kolvik {
@@ -74,18 +75,33 @@ TEST(InequalityGenerators, SwapLevelOneIsSolvedByAnInteger)
     }
 }
 
-// Levels 2 and 3 of the swap draw two sides that differ after collecting:
-// -10+5t<-10+5t would be its own swap, and taken for its own answer.
-TEST(InequalityGenerators, SwapSidesDiffer)
+// A swap task never has two sides that are equal after collecting
+// (-10+5t<-10+5t, 3s-2s-6s=3s-8s would be their own swap, taken for their
+// own answer): the types' task check refuses them, and the generated task
+// is drawn again.
+TEST(InequalityGenerators, GeneratedSwapSidesDiffer)
 {
-    for (int32_t level = 2; level <= 3; ++level) {
-        for (const std::string& text : Draws(&GenVorratusVaheta, level)) {
-            const TRelation r = SplitRelation(text);
-            const std::string equation = r.Left + "=" + r.Right;
-            const char letter = *Letters(text).begin();
-            const bool differ = Difference(equation, {{letter, 0}}).CompareInt64(0) != 0
-                                || Difference(equation, {{letter, 1}}).CompareInt64(0) != 0;
-            EXPECT_TRUE(differ) << text;
+    for (const int32_t type : {3, 29}) {
+        for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+            SetRandomState(2026u + static_cast<uint32_t>(level * 7919 + type));
+            for (int i = 0; i < 150; ++i) {
+                const std::string text = GenerateTask(type, level);
+                ASSERT_FALSE(text.empty()) << "type " << type << " level index " << level;
+                const TRelation r = SplitRelation(Expression(text));
+                const std::string equation = r.Left + "=" + r.Right;
+                // Equal linear sides agree at 0, at 1 and where each letter
+                // has its own value.
+                std::map<char, int64_t> at0, at1, apart;
+                for (const char letter : Letters(text)) {
+                    at0[letter] = 0;
+                    at1[letter] = 1;
+                    apart[letter] = static_cast<int64_t>(apart.size()) + 2;
+                }
+                const bool differ = Difference(equation, at0).CompareInt64(0) != 0
+                                    || Difference(equation, at1).CompareInt64(0) != 0
+                                    || Difference(equation, apart).CompareInt64(0) != 0;
+                EXPECT_TRUE(differ) << text;
+            }
         }
     }
 }

@@ -76,9 +76,9 @@ TEST(NumericExpressionTypes, FinalChecksAndStrategies)
 // with a bracket still to compute is done after the bracket, not by
 // combining the numbers around it ((51-8):17*61 would become a fraction).
 // Where the rules cannot reach a number (1,83:3:2 combines 3 and 2 first to
-// {1/6}, which no rule of the type multiplies with a decimal; a sum of
-// integers equal to 0 leaves "+0,153"), the final form is refused, and with it
-// the task.
+// {1/6}, which no rule of the type multiplies with a decimal), the final form
+// is refused, and with it the task. Leading integers that add to 0 leave the
+// next term without a sign ("0,153", not "+0,153").
 TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
 {
     ExpectSolved({
@@ -88,6 +88,7 @@ TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
         {47, "2*(3+4)", "14"},
         {48, "(0,5+1,5)*3:4-0,2", "1,3"},
         {48, "1,83:3", "0,61"},
+        {48, "105+6+86-197+0,153", "0,153"},
     });
     ExpectFinalCodes({
         {47, "3+4-2", "140{3111/17}", 2},
@@ -104,7 +105,6 @@ TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
     ExpectTaskOutcomes({
         {48, "1,83:3:2", "problem 1"},
         {48, "0,21*136:15", "problem 1"},
-        {48, "105+6+86-197+0,153", "problem 2"},
     });
 }
 

@@ -157,6 +157,30 @@ TEST(ProblemConstruction, SubstitutionPassChecksTheTaskWithItsValues)
     EXPECT_EQ(problem->Avaldis->GetText(), "x=3&3:(x-2)=1");
 }
 
+// A value the test type takes from its parameter that holds a letter the
+// pass substitutes (y with 1y) is refused at once with the type's message,
+// before the pass substitutes it into itself until the work bound is spent.
+TEST(ProblemConstruction, SubstitutedValueWithItsOwnLetterIsRefusedAtOnce)
+{
+    struct Case {
+        std::string task;
+        TTStrings parameters;
+        std::string outcome;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"yy=yyyy", {"1y"}, "problem 0"},
+             {"y=y", {"1y"}, "problem 0"},
+             {"2y=4", {"y+1"}, "problem 0"},
+             {"y=y", {"2"}, "accepted"},
+             {"y=y", {}, "accepted"},
+         }) {
+        const TWorkBound measure(~uint64_t{0} >> 1);
+        EXPECT_EQ(Outcome(*FindProblemDescriptor(0), c.task, c.parameters), c.outcome) << c.task;
+        EXPECT_LT(measure.Spent(), 100000u) << c.task;
+    }
+    EXPECT_EQ(GetProblemMessage(0, 0), "Ülesande tüüp on realiseerimata. Lõpuni lahendada ei saa.");
+}
+
 TEST(ProblemConstruction, TheSolversFinalCheckRefusesTheTask)
 {
     TProblemDescriptor stub = Stub(5);

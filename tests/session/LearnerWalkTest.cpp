@@ -62,11 +62,15 @@ class TRightParamWindow : public test::TTypedWindow {
 public:
     bool ShowModal() override
     {
+        ++Shown;
         if (shown_++ > 0)
             return false;
         ParamWindowHelp(*this);
         return true;
     }
+
+    // Modal showings of every such window.
+    static inline int Shown = 0;
 
 private:
     int shown_ = 0;
@@ -254,6 +258,7 @@ struct TWalkCounts {
     int Typed = 0;          // input stages typed
     int ChangedTyped = 0;   // copies with a changed digit typed
     int ChangedKept = 0;    // ... of which kept the value
+    int HelpParameters = 0; // help parameters played
 };
 
 class TLearnerWalk {
@@ -287,6 +292,8 @@ public:
                 }
                 return faults_;
             }
+            if (!PlayHelpParameters(rig))
+                return faults_;
             for (const int32_t mode : WalkModes) {
                 ++counts_.Steps;
                 try {
@@ -352,6 +359,80 @@ private:
             rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), current.StepInputMode);
         }
         return BoxContents(source->TextWithFilledBoxes());
+    }
+
+    // Every rule of the type that takes a parameter, chosen in every mode
+    // where it opens its window, and marked where its search finds a place:
+    // the parameter its window's help offers must be taken. The steps are
+    // taken back.
+    bool PlayHelpParameters(TSessionRig& rig)
+    {
+        TTaskSession& s = rig.S();
+        const int32_t startTop = s.TopStep();
+        const std::string before = s.CurrentStep().ExpressionText;
+        for (const int32_t code : LearnerRules(*s.Problem())) {
+            TSelections marks;
+            std::unique_ptr<TAvaldis> marked;
+            try {
+                std::unique_ptr<TRule> finder = CreateRuleByCode(code, s.Problem());
+                marked = ParseAvaldis(before);
+                for (const TSelection& place : FindRuleSelections(*finder, *marked)) {
+                    marks.push_back(SelectionWithBoxMarks(before, place));
+                    SelectChild(*marked, place);
+                }
+            } catch (const Exception&) {
+                continue;
+            }
+            if (marks.empty())
+                continue;
+            for (const int32_t mode : WalkModes) {
+                if (!OpensWindow(*s.Problem(), code, *marked, mode))
+                    continue;
+                const int shownBefore = TRightParamWindow::Shown;
+                const std::size_t refusedBefore = rig.Records.ObjectErrors.size();
+                s.ChooseRule(code, mode);
+                if (s.CurrentStep().StepState == StepStateMarking)
+                    rig.Mark(marks);
+                const bool played = TRightParamWindow::Shown > shownBefore;
+                if (played)
+                    ++counts_.HelpParameters;
+                if (played && rig.Records.ObjectErrors.size() > refusedBefore) {
+                    Fault(mode, before, "rule " + std::to_string(code) + ": the parameter its help offers was refused: "
+                                            + LastMessage(rig));
+                    return false;
+                }
+                while (s.TopStep() > startTop)
+                    s.StepBack(true);
+            }
+        }
+        return true;
+    }
+
+    // The rule takes a parameter in the mode on this marking: it opens its
+    // window.
+    static bool OpensWindow(const TProblem& problem, int32_t code, const TAvaldis& marked, int32_t mode)
+    {
+        std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+        std::unique_ptr<TAvaldis> copy = marked.Clone();
+        try {
+            rule->Prepare(*copy, mode, true);
+        } catch (const Exception&) {
+            return false;
+        }
+        return rule->ParamWindow != nullptr;
+    }
+
+    // The rules a learner of the type may choose: its buttons and extra rules.
+    static std::vector<int32_t> LearnerRules(const TProblem& problem)
+    {
+        std::vector<int32_t> rules;
+        for (const TIntegers& list : {problem.AllowedRules(), problem.ExtraRules()}) {
+            for (const int32_t code : list) {
+                if (code > 0 && std::find(rules.begin(), rules.end(), code) == rules.end())
+                    rules.push_back(code);
+            }
+        }
+        return rules;
     }
 
     // typeChanged: a copy with a changed digit is typed first at every stage.
@@ -485,7 +566,29 @@ TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
         ADD_FAILURE() << fault;
     std::cout << "type " << type << ": " << tasks << " tasks, " << counts.Steps << " steps, " << counts.Typed
               << " inputs typed, " << counts.ChangedTyped << " changed copies (" << counts.ChangedKept
-              << " kept their value)\n";
+              << " kept their value), " << counts.HelpParameters << " help parameters played\n";
+}
+
+// Entered tasks where a learner met a fault.
+TEST(LearnerWalkEntered, EveryRightStepIsAcceptedAndAChangedOneRefused)
+{
+    TRightParamWindowScope windows;
+    TWalkCounts counts;
+    const struct {
+        int32_t Type;
+        std::string Task;
+        std::string Parameters;
+    } tasks[] = {
+        {32, "-{-10+6c/2}>-6", ""},  // rule 33's help offers *2 in mode 1
+        {47, "7+3-10+4", ""},
+    };
+    for (const auto& task : tasks) {
+        const std::string where = "type " + std::to_string(task.Type) + ", task \"" + task.Task + "\"";
+        auto problem = CreateProblemByType(task.Type, ParseAvaldis(task.Task), BoxContentsOrWhole(task.Parameters));
+        for (const std::string& fault : TLearnerWalk(task.Type, where, counts).Walk(std::move(problem), task.Task,
+                                                                                     task.Parameters))
+            ADD_FAILURE() << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTypes, LearnerWalk, testing::ValuesIn(GeneratedTypes()),

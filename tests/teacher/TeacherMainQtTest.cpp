@@ -184,6 +184,11 @@ private slots:
                  throw EArithmException(0, "Arv on liiga suur");
              },
              "Arv on liiga suur"},
+            {"work bound spent", 1, 0, "x", "{6/8}", "",
+             [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
+                 throw ETaskTooLongException(type, TaskTooLongText);
+             },
+             TaskTooLongText},
             {"type not in this build", 1, 0, "x", "{6/8}", "",
              [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
                  throw EProblemTypeUnavailable(type, "Seda tüüpi ülesandeid ei saa lahendada");

@@ -362,6 +362,19 @@ bool IsMixedTerm(const TAvaldis* term)
     return false;
 }
 
+// The typed operation and value are those of the default parameter.
+bool IsDefault(const TRuleJagaPooledObject& expected, char operation, const TSmartArv& value)
+{
+    if (expected.OperationSign() != std::string(1, operation))
+        return false;
+    const std::unique_ptr<TAvaldis> operand = ParseOrNull(expected.Operand());
+    try {
+        return operand && operand->IsNumeric() && operand->Evaluate().Compare(value) == 0;
+    } catch (const EArithmException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool TRuleJagaPooled::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode*/,
@@ -436,6 +449,13 @@ bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*
         hasDefault = MakeDefaultParam(expression, InputModeVaba, expected);
     } catch (const EArithmException&) {
         hasDefault = false;
+    }
+    // The parameter the help offers is always taken: where a check below
+    // would refuse it (-{-10+6c/2}>-6 with *2, whose factor looks like the
+    // coefficient), the check yields to the help.
+    if (hasDefault && IsDefault(static_cast<const TRuleJagaPooledObject&>(*expected), s, v)) {
+        object = Made(t);
+        return true;
     }
     if (hasDefault && !unit) {
         const std::string unitOperand = static_cast<const TRuleJagaPooledObject&>(*expected).Operand();

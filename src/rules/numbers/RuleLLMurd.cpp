@@ -389,10 +389,15 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
     sum->InsertChild(at, std::move(result));
 
     // Integers or decimals that cancel: the zero term is written as nothing.
+    // Leading terms that cancel leave the next term in front, without a
+    // plus (7+3-10+4 gives 4, not +4).
     if (sum->ChildCount() > 1 && row.Numerator == nullptr && row.Whole != nullptr
         && row.Whole->Evaluate().CompareInt64(0) == 0) {
         row.Sign->Sign.clear();
         row.Whole->Text.clear();
+        TAvaldis* next = at == 0 ? sum->GetChild(1) : nullptr;
+        if (IsSignedForm(next) && next->GetChild(0)->GetSign() == "+")
+            next->GetChild(0)->SetSign("");
     }
     return row;
 }

@@ -392,6 +392,10 @@ TEST_F(RuleJagaPooledWindow, ParameterCodes)
         {TProblemClass::VorratusKorruta, "3", "2<5", "?*??3?", "ok *3"},
         {TProblemClass::VorratusJaga, "-2", "4<6", "?*??(-2)?", "error 49 #0"},
         {TProblemClass::VorratusJaga, "-2", "4<6", "?:??(-2)?", "ok :(-2)"},
+        // The help's own multiplier is taken where the check of a factor
+        // that is the coefficient would refuse it.
+        {TProblemClass::Test, "", "-{-10+6c/2}>-6", "?*??2?", "ok *2"},
+        {TProblemClass::Test, "", "-{-10+6c/2}>-6", "?*??4?", "ok *4"},
     };
     for (const auto& c : cases) {
         auto task = Task(c.problemClass, c.parameter);

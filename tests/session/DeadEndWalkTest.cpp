@@ -1,0 +1,277 @@
+// The dead-end walk: every generated task type, every level and a few seeds.
+// At each expression of the automatic solution, every rule of the type's
+// buttons and extra rules is applied where its search finds a place, as a
+// learner may do it (input mode 0, the rule's own result, its own
+// parameter): on all the places the search gives, and on each shorter run of
+// them the rule takes as a marking. The expression a learner reaches so must
+// lead on: the strategy names a next rule, or the expression passes the
+// final check. A failure names the type, level index, seed state
+// (SetRandomState), the expression, the rule, the marking and what it gave.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "generators/GenerateTask.h"
+#include "generators/RandomSource.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "problems/Problem.h"
+#include "problems/ProblemDescriptor.h"
+#include "problems/ProblemFactory.h"
+#include "rules/RuleAuto.h"
+#include "rules/RuleExceptions.h"
+#include "rules/RuleFactory.h"
+#include "texts/GenLevels.h"
+
+namespace kolvik {
+namespace {
+
+constexpr int SeedsPerLevel = 3;
+constexpr int32_t OrderOfOperationsRule = 17;
+// A solution longer than this is a strategy that does not finish (the
+// learner walk reports it).
+constexpr int MaxWalkSteps = 120;
+// Shorter runs of places are marked among the first this many places.
+constexpr std::size_t MaxRunPlaces = 6;
+
+uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
+{
+    return static_cast<uint32_t>(type) * 1000037u + static_cast<uint32_t>(levelIndex) * 10007u
+           + static_cast<uint32_t>(seed) * 7919u + 11u;
+}
+
+std::vector<int32_t> GeneratedTypes()
+{
+    std::vector<int32_t> types;
+    for (int32_t type = 1; type <= 60; ++type) {
+        if (FindProblemDescriptor(type) != nullptr && GenMaxLevel[static_cast<std::size_t>(type)] >= 0)
+            types.push_back(type);
+    }
+    return types;
+}
+
+// The rules a learner of the type may choose: its buttons and extra rules.
+std::vector<int32_t> LearnerRules(const TProblem& problem)
+{
+    std::set<int32_t> codes;
+    for (const TIntegers& list : {problem.AllowedRules(), problem.ExtraRules()}) {
+        for (const int32_t code : list) {
+            if (code > 0)
+                codes.insert(code);
+        }
+    }
+    return {codes.begin(), codes.end()};
+}
+
+struct TWalkCounts {
+    int States = 0;   // expressions of the automatic solutions
+    int Applied = 0;  // rules applied at a place their search found
+};
+
+class TDeadEndWalk {
+public:
+    TDeadEndWalk(const TProblem& problem, std::string where, TWalkCounts& counts)
+        : problem_(problem), where_(std::move(where)), counts_(counts), rules_(LearnerRules(problem))
+    {
+    }
+
+    std::vector<std::string> Walk()
+    {
+        std::unique_ptr<TAvaldis> current = problem_.Avaldis->Clone();
+        for (int step = 0; step < MaxWalkSteps && current; ++step) {
+            ++counts_.States;
+            TryEveryRule(*current);
+            const int32_t code = problem_.NextRule(*current);
+            if (code < 0)
+                break;
+            problem_.ApplyRuleAutomatically(current, code);
+        }
+        return faults_;
+    }
+
+private:
+    void TryEveryRule(const TAvaldis& state)
+    {
+        const std::string text = state.GetText();
+        for (const int32_t code : rules_) {
+            if (code == OrderOfOperationsRule)
+                continue;  // its numbered result is the answer itself
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
+            std::unique_ptr<TAvaldis> tree = state.Clone();
+            TSelections places;
+            bool marks = true;
+            try {
+                places = FindRuleSelections(*rule, *tree);
+                if (places.empty())
+                    continue;
+                marks = rule->NeedsMarks(InputModeVaba, *tree);
+            } catch (const Exception&) {
+                continue;  // the search itself refuses this expression
+            }
+            if (!marks) {
+                Apply(text, code, "", state.Clone());
+                continue;
+            }
+            for (const TSelections& marking : Markings(places)) {
+                std::unique_ptr<TAvaldis> marked = state.Clone();
+                for (const TSelection& part : marking)
+                    SelectChild(*marked, part);
+                try {
+                    CreateRuleByCode(code, &problem_)->CheckMarks(*marked);
+                } catch (const ERuleException& e) {
+                    // A warning lets the learner go on with the marking.
+                    if (!IsRuleWarning(e))
+                        continue;  // not a marking the rule takes
+                } catch (const Exception&) {
+                    continue;
+                }
+                Apply(text, code, Spans(marking), std::move(marked));
+            }
+        }
+    }
+
+    // The places the search found, and each shorter run of them in a row:
+    // a learner marks some of the terms a rule could take (7+3-10 of
+    // 7+3-10+4).
+    static std::vector<TSelections> Markings(const TSelections& places)
+    {
+        std::vector<TSelections> markings = {places};
+        const std::size_t n = std::min<std::size_t>(places.size(), MaxRunPlaces);
+        for (std::size_t first = 0; first < n; ++first) {
+            for (std::size_t last = first; last < n; ++last) {
+                if (last - first + 1 < places.size())
+                    markings.emplace_back(places.begin() + static_cast<std::ptrdiff_t>(first),
+                                          places.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            }
+        }
+        return markings;
+    }
+
+    static std::string Spans(const TSelections& marking)
+    {
+        std::string all;
+        for (const TSelection& part : marking)
+            all += (all.empty() ? "" : ",") + std::to_string(part.Start) + "-" + std::to_string(part.End);
+        return "[" + all + "]";
+    }
+
+    // The rule's own result on the marked expression (mode 0, its own
+    // parameter), as the solver takes it.
+    void Apply(const std::string& from, int32_t code, const std::string& marking, std::unique_ptr<TAvaldis> marked)
+    {
+        ++counts_.Applied;
+        const std::string rule = marking.empty() ? std::string() : "marked " + marking + " ";
+        std::string result;
+        try {
+            result = AppliedRuleText(*CreateRuleByCode(code, &problem_), std::move(marked));
+        } catch (const std::exception& e) {
+            Fault(from, code, rule + "raised " + typeid(e).name() + " " + e.what());
+            return;
+        }
+        std::unique_ptr<TAvaldis> reached;
+        try {
+            reached = ParseAvaldis(result);
+        } catch (const Exception&) {
+            Fault(from, code, rule + "gives \"" + result + "\", which does not parse");
+            return;
+        }
+        LeadsOn(from, code, rule, *reached);
+    }
+
+    // The expression reached has a next rule or is final.
+    void LeadsOn(const std::string& from, int32_t code, const std::string& rule, TAvaldis& reached)
+    {
+        const std::string text = reached.GetText();
+        try {
+            if (problem_.NextRule(reached) >= 0)
+                return;
+            problem_.CheckFinal(reached);
+        } catch (const EProblemException& e) {
+            Fault(from, code, rule + "gives \"" + text + "\": no rule is named and it is not final (code "
+                                  + std::to_string(e.Code) + ")");
+        } catch (const std::exception& e) {
+            Fault(from, code, rule + "gives \"" + text + "\": the next rule cannot be read: " + typeid(e).name()
+                                  + " " + e.what());
+        }
+    }
+
+    void Fault(const std::string& from, int32_t code, const std::string& what)
+    {
+        faults_.push_back(where_ + ": \"" + from + "\": rule " + std::to_string(code) + " " + what);
+    }
+
+    const TProblem& problem_;
+    std::string where_;
+    TWalkCounts& counts_;
+    std::vector<int32_t> rules_;
+    std::vector<std::string> faults_;
+};
+
+class DeadEndWalk : public testing::TestWithParam<int32_t> {};
+
+TEST_P(DeadEndWalk, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
+{
+    const int32_t type = GetParam();
+    TWalkCounts counts;
+    std::vector<std::string> faults;
+    int tasks = 0;
+    for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+        for (int seed = 0; seed < SeedsPerLevel; ++seed) {
+            const uint32_t state = WalkSeed(type, level, seed);
+            SetRandomState(state);
+            std::unique_ptr<TProblem> accepted;
+            const auto validate = [&accepted](int32_t problemType, const std::string& expression,
+                                              const TTStrings& parameters) {
+                accepted.reset();
+                accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
+            };
+            const std::string text = GenerateTask(type, level, Generators(), validate);
+            if (text.empty() || !accepted)
+                continue;  // the generator sweep reports tasks that do not come out
+            ++tasks;
+            const std::string where = "type " + std::to_string(type) + ", level index " + std::to_string(level)
+                                      + ", seed state " + std::to_string(state) + ", task \"" + text + "\"";
+            const std::vector<std::string> found = TDeadEndWalk(*accepted, where, counts).Walk();
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+    std::cout << "type " << type << ": " << tasks << " tasks, " << counts.States << " states, " << counts.Applied
+              << " rules applied\n";
+}
+
+// Entered tasks a learner met in a dead end.
+TEST(DeadEndWalkEntered, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
+{
+    const struct {
+        int32_t Type;
+        std::string Task;
+        TTStrings Parameters;
+    } tasks[] = {
+        {47, "7+3-10+4", {}},  // 7+3-10 marked for rule 6
+        {48, "105+6+86-197+0,153", {}},
+    };
+    TWalkCounts counts;
+    for (const auto& task : tasks) {
+        const auto problem = CreateProblemByType(task.Type, ParseAvaldis(task.Task), task.Parameters);
+        const std::string where = "type " + std::to_string(task.Type) + ", task \"" + task.Task + "\"";
+        for (const std::string& fault : TDeadEndWalk(*problem, where, counts).Walk())
+            ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedTypes, DeadEndWalk, testing::ValuesIn(GeneratedTypes()),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace kolvik
