@@ -217,8 +217,10 @@ TSmartArv TAvaldis::Evaluate() const
 {
     if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
         return ComputeValue();
-    if ((facts_ & ValueKnown) != 0)
+    if ((facts_ & ValueKnown) != 0) {
+        ++TTreeFactsPass::ValueHits;
         return factsValue_;
+    }
     TTreeFactsPass* pass = TTreeFactsPass::Active();
     if ((facts_ & ValueRaises) != 0)
         throw EArithmException(pass->Error(factsError_));
