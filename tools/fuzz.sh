@@ -81,7 +81,7 @@ summary() {
   runs_line=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
   [ -n "$runs_line" ] || runs_line=$(echo "$done_line" | sed -E 's/^#([0-9]+).*/\1/')
   time_line=$(grep -E 'Done [0-9]+ runs in [0-9]+ second' "$log" | sed -E 's/.*in ([0-9]+) second.*/\1/' || true)
-  findings=$(ls "$root/fuzz-corpus/$target"-{crash,timeout,oom,leak}-* 2>/dev/null | wc -l)
+  findings=$(ls "$root/fuzz-corpus/$target"-{crash,timeout,oom,leak}-* 2>/dev/null | wc -l || true)
   printf '%-18s runs %-10s seconds %-6s %s  findings %s\n' "$target" "${runs_line:-?}" "${time_line:-?}" \
     "$(echo "$done_line" | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo 'cov: ? ft: ?')" "$findings"
 }
