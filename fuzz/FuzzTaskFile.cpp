@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@
 #include "files/TaskFile.h"
 #include "files/TextEncoding.h"
 #include "model/FileExceptions.h"
+#include "model/WorkBound.h"
+#include "problems/ProblemFactory.h"
 #include "texts/keeled.h"
 
 namespace {
@@ -26,11 +29,18 @@ void Check(bool condition)
         std::abort();
 }
 
-// A generator for every type that hands out the rest of the input.
+// A generator for every type that hands out the rest of the input. Each
+// task's problem is built under a bound of a tenth of the solver's base (the
+// bound the solver opens defers to it): a list of tasks that each spend the
+// whole bound would otherwise take minutes under the sanitizers.
 TTaskOpening FuzzOpening(std::string_view generated)
 {
     TTaskOpening opening;
     opening.Generate = [generated](int32_t, int32_t) { return std::string(generated); };
+    opening.CreateProblem = [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        const TWorkBound bound(TWorkBound::BaseUnits / 10);
+        return CreateProblemByType(type, std::move(expression), std::move(parameters));
+    };
     return opening;
 }
 
@@ -59,7 +69,7 @@ void ExerciseTaskFile(const std::string& text, std::string_view generated)
 void ExercisePlainList(const std::string& text)
 {
     try {
-        (void)OpenPlainTaskList(text);
+        (void)OpenPlainTaskList(text, FuzzOpening({}));
     } catch (const EIncorrectYlsFail& e) {
         Check(e.Code == 2);
     }

@@ -81,7 +81,12 @@ void TEditorModel::SetEditMode(int mode)
 void TEditorModel::SetSelection(EditSelection sel)
 {
     const int n = Len(text_);
-    const auto [start, end] = std::minmax(std::clamp(sel.SelStart, 0, n), std::clamp(sel.SelEnd, 0, n));
+    // Two values, not std::minmax: its pair of references would outlive the
+    // clamped temporaries.
+    const int a = std::clamp(sel.SelStart, 0, n);
+    const int b = std::clamp(sel.SelEnd, 0, n);
+    const int start = std::min(a, b);
+    const int end = std::max(a, b);
     const int caret = std::clamp(sel.Caret, 0, n);
     sel_ = {start, end, caret == start ? start : end};
 }

@@ -13,6 +13,16 @@ int TMarkList::IndexOf(TSelection range) const
     return it == marks_.end() ? -1 : static_cast<int>(it - marks_.begin());
 }
 
+void TMarkList::Set(const TSelections& marks)
+{
+    marks_.clear();
+    for (const TSelection& mark : marks) {
+        if (mark.Start < mark.End) {
+            marks_.push_back(mark);
+        }
+    }
+}
+
 int TMarkList::FirstOverlapping(TSelection range, int from) const
 {
     for (int i = std::max(from, 0); i < static_cast<int>(marks_.size()); ++i) {

@@ -24,7 +24,9 @@ class TMarkList {
 public:
     const TSelections& Marks() const { return marks_; }
     size_t Size() const { return marks_.size(); }
-    void Set(const TSelections& marks) { marks_ = marks; }
+    // Keeps the marks that hold at least one position (Start < End): an empty
+    // or reversed range, as a damaged file may give, is no mark.
+    void Set(const TSelections& marks);
 
     static bool Overlap(TSelection a, TSelection b) { return a.Start < b.End && b.Start < a.End; }
     // The index of the mark equal to range; -1 when none.

@@ -27,9 +27,10 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The form under which section and key names are matched.
+// The form under which section and key names are matched: without the
+// blanks around them, as the file's lines are read.
 std::string Folded(std::string_view name) {
-    std::string folded(name);
+    std::string folded(Trim(name));
     for (char& c : folded) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
@@ -245,7 +246,7 @@ bool TSettingsFile::WriteString(const std::string& section, const std::string& k
         return false;  // never replace a file that could not be read
     }
     Content content = *current;
-    content.Set(content.SectionNamed(section), trimmedKey, Trim(value));
+    content.Set(content.SectionNamed(Trim(section)), trimmedKey, Trim(value));
     return Save(content);
 }
 

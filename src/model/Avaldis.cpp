@@ -41,13 +41,21 @@ namespace {
 
 // Freed node blocks by size (in steps of 16 bytes up to 256), kept for the
 // next nodes of the same size; each list holds at most MaxKeptBlocks.
-// Under the address sanitizer every node gets fresh memory, so that a use
-// after free is still seen.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool KeepNodeBlocks = false;
-#else
-constexpr bool KeepNodeBlocks = true;
+// Under the address sanitizer of either compiler (gcc defines
+// __SANITIZE_ADDRESS__, clang answers __has_feature) and in every build that
+// asks for it (KOLVIK_NO_NODE_BLOCKS, set by the sanitizer and fuzz builds),
+// every node gets fresh memory, so that a use after free is still seen.
+#if defined(KOLVIK_NO_NODE_BLOCKS) || defined(__SANITIZE_ADDRESS__)
+#define KOLVIK_KEEP_NODE_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLVIK_KEEP_NODE_BLOCKS 0
 #endif
+#endif
+#ifndef KOLVIK_KEEP_NODE_BLOCKS
+#define KOLVIK_KEEP_NODE_BLOCKS 1
+#endif
+constexpr bool KeepNodeBlocks = KOLVIK_KEEP_NODE_BLOCKS != 0;
 constexpr std::size_t BlockStep = 16;
 constexpr std::size_t BlockSizes = 16;
 constexpr std::size_t MaxKeptBlocks = 16384;
@@ -209,8 +217,10 @@ TSmartArv TAvaldis::Evaluate() const
 {
     if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
         return ComputeValue();
-    if ((facts_ & ValueKnown) != 0)
+    if ((facts_ & ValueKnown) != 0) {
+        ++TTreeFactsPass::ValueHits;
         return factsValue_;
+    }
     TTreeFactsPass* pass = TTreeFactsPass::Active();
     if ((facts_ & ValueRaises) != 0)
         throw EArithmException(pass->Error(factsError_));

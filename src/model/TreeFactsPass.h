@@ -47,6 +47,9 @@ public:
     const TAvaldis& Root() const { return *root_; }
     // The number of nodes of the tree when the pass began.
     std::size_t NodeCount() const { return nodeCount_; }
+    // How many times a node on this thread answered Evaluate from a pass
+    // (tests see that the facts are used).
+    static constinit inline thread_local std::size_t ValueHits = 0;
 
 private:
     friend class TAvaldis;

@@ -734,6 +734,7 @@ TEqualityMemo* TEqualityMemo::For(const TProblemContext* problem)
 const bool* TEqualityMemo::Find(const std::string& text) const
 {
     const auto found = known_.find(text);
+    hits_ += found != known_.end() ? 1 : 0;
     return found != known_.end() ? &found->second : nullptr;
 }
 

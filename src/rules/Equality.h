@@ -107,12 +107,15 @@ public:
     // The remembered answer for the text, nullptr when not asked yet.
     const bool* Find(const std::string& text) const;
     void Remember(std::string text, bool zero);
+    // How many times Find answered (tests see that the memo is used).
+    std::size_t Hits() const { return hits_; }
 
 private:
     TEqualityMemo* hidden_ = nullptr;
     bool defers_ = false;
     const TProblemContext* problem_;
     std::unordered_map<std::string, bool> known_;
+    mutable std::size_t hits_ = 0;
 };
 
 // ---- The engine behind the operations above ----

@@ -113,6 +113,16 @@ TEST_F(Marking, OverlappedMarksGoFirstEvenWhenTheNewOneIsRefused)
     EXPECT_EQ(editor.GetSelections(), (TSelections{{5, 6}}));
 }
 
+// Marks given from outside (a step of a solution file) that hold no position
+// are dropped: marking over them used to try to unmark them for ever.
+TEST_F(Marking, EmptyOrReversedMarksGivenAreDropped)
+{
+    Start("(a+b)^{2}=x", {{2, 2}, {4, 1}, {7, 8}});
+    EXPECT_EQ(editor.GetSelections(), (TSelections{{7, 8}}));
+    EXPECT_TRUE(Mark(1, 4));
+    EXPECT_EQ(editor.GetSelections(), (TSelections{{1, 4}, {7, 8}}));
+}
+
 TEST_F(Marking, MarksCountPositionsWithBoxMarks)
 {
     Start("?2?+3");

@@ -42,6 +42,27 @@ TEST_F(Editor, ModeSevenKeepsWritability)
     EXPECT_TRUE(editor.ReadOnly());
 }
 
+// A selection is clamped to the text and ordered; the caret stays at the end
+// it was given at.
+TEST_F(Editor, SetSelectionClampsAndOrders)
+{
+    TEditorModel fresh("12+34");
+    const struct {
+        EditSelection given;
+        EditSelection expected;
+    } cases[] = {
+        {{4, 1, 1}, {1, 4, 1}},     // reversed, caret at the start
+        {{4, 1, 4}, {1, 4, 4}},     // reversed, caret at the end
+        {{-3, 9, 9}, {0, 5, 5}},    // both ends clamped
+        {{9, -3, -3}, {0, 5, 0}},   // reversed and clamped
+        {{2, 2, 7}, {2, 2, 2}},     // a caret elsewhere goes to the end
+    };
+    for (const auto& c : cases) {
+        fresh.SetSelection(c.given);
+        EXPECT_EQ(fresh.Selection(), c.expected) << c.given;
+    }
+}
+
 TEST_F(Editor, PasteFollowsTheBoxUnderTheCaret)
 {
     Start(1, "??+??", {15, 7}, EditSelection::At(1));

@@ -56,6 +56,19 @@ TEST(SettingsFileTest, ReadsForeignFilesLeniently) {
     EXPECT_EQ(ini.ReadString("broken", "C", "none"), "none");
 }
 
+// Names are matched without the blanks around them, as the file's lines are
+// read: a value written under a name with blanks reads back under it, from
+// the same object and from the file.
+TEST(SettingsFileTest, NamesWithBlanksAroundThemReadBack) {
+    test::TempFolder dir;
+    TSettingsFile ini(dir.Path() / "kolvik.ini");
+    EXPECT_TRUE(ini.WriteString(" Keel\t", "  Last  ", " eesti.mes "));
+    EXPECT_EQ(ReadFile(ini.Path()), "[Keel]\r\nLast=eesti.mes\r\n\r\n");
+    EXPECT_EQ(ini.ReadString(" Keel\t", "  Last  ", "-"), "eesti.mes");
+    EXPECT_EQ(TSettingsFile(ini.Path()).ReadString(" Keel\t", "  Last  ", "-"), "eesti.mes");
+    EXPECT_EQ(ini.ReadString("keel", "last", "-"), "eesti.mes");
+}
+
 TEST(SettingsFileTest, RefusedWritesLeaveTheFileAsItWas) {
     test::TempFolder dir;
     const auto path = dir.Path() / "kolvik.ini";

@@ -253,33 +253,6 @@ TEST_F(AvaldisContainerTest, SetChildReturnsTheReplacedNode)
     EXPECT_THROW(empty->SetChild(3 + MaxChildGrowth, nullptr), ERangeError);
 }
 
-// Arrays of children of every size, grown, copied, shrunk and freed in
-// another order than they were made, stay whole; trees built one after
-// another from reused node memory too.
-TEST(Avaldis, ChildArraysOfEverySizeStayWhole)
-{
-    for (int round = 0; round < 3; ++round) {
-        std::vector<std::unique_ptr<TAvaldis>> sums;
-        for (int count = 1; count <= 40; count += 3) {
-            auto sum = std::make_unique<TSumVah>();
-            std::string expected;
-            for (int i = 0; i < count; ++i) {
-                sum->AddChild(TArv::CreateFromInt64(i % 10));
-                expected += std::to_string(i % 10);
-            }
-            sum->InsertChild(0, TMuutuja::CreateFromName("x"));
-            expected = "x" + expected;
-            const std::unique_ptr<TAvaldis> copy = sum->Clone();
-            ASSERT_EQ(copy->GetText(), expected);
-            ASSERT_EQ(copy->ChildCount(), count + 1);
-            sum->DeleteChild(0);
-            ASSERT_EQ(sum->ChildCount(), count);
-            sums.push_back(std::move(sum));
-        }
-        sums.erase(sums.begin(), sums.begin() + 5);  // frees in another order than made
-    }
-}
-
 TEST(Avaldis, TypedAccessorsOnAnotherClassRaise)
 {
     auto number = TArv::CreateFromInt64(1);

@@ -99,7 +99,10 @@ TEST(TreeFactsPass, RemembersWhatTheNodesAnswer)
         const TTreeFactsPass pass(*tree);
         EXPECT_EQ(TTreeFactsPass::Covering(*tree), &pass);
         EXPECT_EQ(Facts(*tree), outside) << text;
+        const std::size_t hits = TTreeFactsPass::ValueHits;
         EXPECT_EQ(Facts(*tree), outside) << text;
+        // Asked again, the values come from the pass.
+        EXPECT_GT(TTreeFactsPass::ValueHits, hits) << text;
     }
 }
 

@@ -249,9 +249,14 @@ TEST(Equality, AMemoGivesTheSameAnswersAndServesOnlyItsProblem)
         EXPECT_EQ(TEqualityMemo::For(&problem), &memo);
         EXPECT_EQ(TEqualityMemo::For(&other), nullptr);
         for (int round = 0; round < 2; ++round) {
+            const std::size_t hitsBefore = memo.Hits();
             for (std::size_t i = 0; i < pairs.size(); ++i) {
                 SCOPED_TRACE(std::string(pairs[i].first) + " vs " + pairs[i].second);
                 EXPECT_EQ(ExpressionsEqual(*Parse(pairs[i].first), *Parse(pairs[i].second), &problem), fresh[i]);
+            }
+            // The second round is answered from the memo, every pair.
+            if (round == 1) {
+                EXPECT_GE(memo.Hits() - hitsBefore, pairs.size());
             }
         }
         {

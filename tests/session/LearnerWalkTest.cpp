@@ -538,7 +538,9 @@ TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
     TWalkCounts counts;
     std::vector<std::string> faults;
     int tasks = 0;
+    int skipped = 0;  // seeds that gave no task: the generator sweep says why
     for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+        const int tasksBefore = tasks;
         for (int seed = 0; seed < SeedsPerLevel; ++seed) {
             const uint32_t state = WalkSeed(type, level, seed);
             SetRandomState(state);
@@ -549,8 +551,10 @@ TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
                 accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
             };
             const std::string text = GenerateTask(type, level, Generators(), validate);
-            if (text.empty() || !accepted)
-                continue;  // the generator sweep reports tasks that do not come out
+            if (text.empty() || !accepted) {
+                ++skipped;
+                continue;
+            }
             const std::size_t semicolon = text.find(';');
             const std::string expression = text.substr(0, semicolon);
             const std::string parameters = semicolon == std::string::npos ? std::string() : text.substr(semicolon + 1);
@@ -561,12 +565,14 @@ TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
                 TLearnerWalk(type, where, counts).Walk(std::move(accepted), expression, parameters);
             faults.insert(faults.end(), found.begin(), found.end());
         }
+        if (tasks == tasksBefore)
+            ADD_FAILURE() << "type " << type << ", level index " << level << ": no seed gave a task";
     }
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
-    std::cout << "type " << type << ": " << tasks << " tasks, " << counts.Steps << " steps, " << counts.Typed
-              << " inputs typed, " << counts.ChangedTyped << " changed copies (" << counts.ChangedKept
-              << " kept their value), " << counts.HelpParameters << " help parameters played\n";
+    std::cout << "type " << type << ": " << tasks << " tasks (" << skipped << " seeds gave none), " << counts.Steps
+              << " steps, " << counts.Typed << " inputs typed, " << counts.ChangedTyped << " changed copies ("
+              << counts.ChangedKept << " kept their value), " << counts.HelpParameters << " help parameters played\n";
 }
 
 // Entered tasks where a learner met a fault.

@@ -4,6 +4,7 @@
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
@@ -110,6 +111,7 @@ const TAvaldis* CheckCommonMarks(const TAvaldisRefs& marked)
 // there is none.
 std::string OperationBefore(const TAvaldis& parent, int index)
 {
+    TWorkBound::Charge(1 + static_cast<uint64_t>(index));  // once per letter: quadratic in a long product
     std::string sign = "*";
     for (int k = 0; k < index; ++k) {
         const TAvaldis* child = parent.GetChild(k);

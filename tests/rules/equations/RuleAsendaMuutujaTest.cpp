@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/EquationTerms.h"
 #include "rules/equations/RuleAsendaMuutuja.h"
@@ -83,6 +84,18 @@ TEST(RuleAsendaMuutuja, EveryOccurrenceGetsItsSignAndBrackets)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Substituted(c.marked, c.mode, c.value), c.result) << c.marked << " mode " << c.mode;
+}
+
+// Finding the sign before each letter of a product looks back over the
+// factors before it: the work bound counts that search, so a substitution
+// pass that keeps lengthening a product (a type whose parameter holds its
+// own letter) is stopped by the bound instead of running for half a minute.
+TEST(RuleAsendaMuutuja, TheSignSearchIsCountedByTheWorkBound)
+{
+    constexpr uint64_t letters = 2000;
+    const TWorkBound bound(UINT64_MAX / 2);
+    EXPECT_EQ(Substituted(std::string(letters, 'x').c_str(), 0, "2").substr(0, 6), "?2??*2");
+    EXPECT_GT(bound.Spent(), letters * (letters - 1) / 2);
 }
 
 TEST(RuleAsendaMuutuja, Marks)
