@@ -28,6 +28,7 @@
 #include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleFactory.h"
+#include "session/GeneratedWalkTask.h"
 #include "texts/GenLevels.h"
 
 namespace kolvik {
@@ -45,16 +46,6 @@ uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
 {
     return static_cast<uint32_t>(type) * 1000037u + static_cast<uint32_t>(levelIndex) * 10007u
            + static_cast<uint32_t>(seed) * 7919u + 11u;
-}
-
-std::vector<int32_t> GeneratedTypes()
-{
-    std::vector<int32_t> types;
-    for (int32_t type = 1; type <= 60; ++type) {
-        if (FindProblemDescriptor(type) != nullptr && GenMaxLevel[static_cast<std::size_t>(type)] >= 0)
-            types.push_back(type);
-    }
-    return types;
 }
 
 // The rules a learner of the type may choose: its buttons and extra rules.
@@ -225,14 +216,9 @@ TEST_P(DeadEndWalk, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
     for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
         for (int seed = 0; seed < SeedsPerLevel; ++seed) {
             const uint32_t state = WalkSeed(type, level, seed);
-            SetRandomState(state);
-            std::unique_ptr<TProblem> accepted;
-            const auto validate = [&accepted](int32_t problemType, const std::string& expression,
-                                              const TTStrings& parameters) {
-                accepted.reset();
-                accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
-            };
-            const std::string text = GenerateTask(type, level, Generators(), validate);
+            test::TGeneratedTask generated = test::GenerateFromState(type, level, state);
+            const std::string& text = generated.Text;
+            std::unique_ptr<TProblem>& accepted = generated.Problem;
             if (text.empty() || !accepted)
                 continue;  // the generator sweep reports tasks that do not come out
             ++tasks;
@@ -268,7 +254,7 @@ TEST(DeadEndWalkEntered, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedTypes, DeadEndWalk, testing::ValuesIn(GeneratedTypes()),
+INSTANTIATE_TEST_SUITE_P(GeneratedTypes, DeadEndWalk, testing::ValuesIn(test::GeneratedTypes()),
                          [](const testing::TestParamInfo<int32_t>& info) {
                              return "Type" + std::to_string(info.param);
                          });

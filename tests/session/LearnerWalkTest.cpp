@@ -35,6 +35,7 @@
 #include "rules/ParamWindowPort.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleFactory.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 
@@ -519,16 +520,6 @@ private:
     std::vector<std::string> faults_;
 };
 
-std::vector<int32_t> GeneratedTypes()
-{
-    std::vector<int32_t> types;
-    for (int32_t type = 1; type <= 60; ++type) {
-        if (FindProblemDescriptor(type) != nullptr && GenMaxLevel[static_cast<std::size_t>(type)] >= 0)
-            types.push_back(type);
-    }
-    return types;
-}
-
 class LearnerWalk : public testing::TestWithParam<int32_t> {};
 
 TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
@@ -543,21 +534,15 @@ TEST_P(LearnerWalk, EveryRightStepIsAcceptedAndAChangedOneRefused)
         const int tasksBefore = tasks;
         for (int seed = 0; seed < SeedsPerLevel; ++seed) {
             const uint32_t state = WalkSeed(type, level, seed);
-            SetRandomState(state);
-            std::unique_ptr<TProblem> accepted;
-            const auto validate = [&accepted](int32_t problemType, const std::string& expression,
-                                              const TTStrings& parameters) {
-                accepted.reset();
-                accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
-            };
-            const std::string text = GenerateTask(type, level, Generators(), validate);
+            test::TGeneratedTask generated = test::GenerateFromState(type, level, state);
+            const std::string& text = generated.Text;
+            std::unique_ptr<TProblem>& accepted = generated.Problem;
             if (text.empty() || !accepted) {
                 ++skipped;
                 continue;
             }
-            const std::size_t semicolon = text.find(';');
-            const std::string expression = text.substr(0, semicolon);
-            const std::string parameters = semicolon == std::string::npos ? std::string() : text.substr(semicolon + 1);
+            const std::string expression = generated.Expression();
+            const std::string parameters = generated.Parameters();
             const std::string where = "type " + std::to_string(type) + ", level index " + std::to_string(level)
                                       + ", seed state " + std::to_string(state) + ", task \"" + text + "\"";
             ++tasks;
@@ -597,7 +582,7 @@ TEST(LearnerWalkEntered, EveryRightStepIsAcceptedAndAChangedOneRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedTypes, LearnerWalk, testing::ValuesIn(GeneratedTypes()),
+INSTANTIATE_TEST_SUITE_P(GeneratedTypes, LearnerWalk, testing::ValuesIn(test::GeneratedTypes()),
                          [](const testing::TestParamInfo<int32_t>& info) {
                              return "Type" + std::to_string(info.param);
                          });

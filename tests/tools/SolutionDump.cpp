@@ -23,6 +23,7 @@
 #include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
@@ -153,14 +154,9 @@ int main(int argc, char** argv)
                 const uint32_t state = static_cast<uint32_t>(type) * 1000003u
                                        + static_cast<uint32_t>(level) * 10007u + static_cast<uint32_t>(seed) * 7919u
                                        + 1u;
-                SetRandomState(state);
-                std::unique_ptr<TProblem> accepted;
-                const auto validate = [&accepted](int32_t problemType, const std::string& expression,
-                                                  const TTStrings& parameters) {
-                    accepted.reset();
-                    accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
-                };
-                const std::string text = GenerateTask(type, level, Generators(), validate);
+                test::TGeneratedTask generated = test::GenerateFromState(type, level, state);
+                const std::string& text = generated.Text;
+                std::unique_ptr<TProblem>& accepted = generated.Problem;
                 out << "type " << type << " level " << level << " seed " << seed << ": " << text << "\n";
                 if (text.empty() || !accepted)
                     continue;
