@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "model/AmbientScope.h"
 #include "model/Arithmetic.h"
 
 namespace kolvik {
@@ -25,15 +26,12 @@ class TAvaldis;
 // TMark::Sign, the text spans) during a pass is not seen, so whoever opens a
 // pass must not change the tree that way while it lives. Marks (Selected)
 // are no part of the facts. Nodes made during the pass (clones
-// among them) are not covered. A pass opened for a tree that the active pass
-// already covers defers to it; one opened for another tree hides the active
-// pass until it ends.
-class TTreeFactsPass {
+// among them) are not covered. Passes nest by the rule of TAmbientScope: one
+// opened for a node that the active pass covers defers to it; one opened for
+// another tree hides the active pass until it ends.
+class TTreeFactsPass : public TAmbientScope<TTreeFactsPass> {
 public:
     explicit TTreeFactsPass(const TAvaldis& root);
-    ~TTreeFactsPass();
-    TTreeFactsPass(const TTreeFactsPass&) = delete;
-    TTreeFactsPass& operator=(const TTreeFactsPass&) = delete;
 
     // The active pass when it covers the node, else nullptr.
     static TTreeFactsPass* Covering(const TAvaldis& node);
@@ -53,14 +51,15 @@ private:
     friend class TAvaldisContainer;
 
     // The id of the pass active on this thread; 0 when none.
-    static uint64_t ActiveId();
-    static TTreeFactsPass* Active();
+    static uint64_t ActiveId()
+    {
+        const TTreeFactsPass* active = Active();
+        return active != nullptr ? active->id_ : 0;
+    }
     uint32_t RememberError(const EArithmException& e);
     const EArithmException& Error(uint32_t index) const { return errors_[index]; }
 
     const TAvaldis* root_;
-    TTreeFactsPass* hidden_ = nullptr;  // the pass this one hides
-    bool defers_ = false;               // the active pass covers the tree already
     uint64_t id_ = 0;
     std::size_t nodeCount_ = 0;
     std::vector<EArithmException> errors_;

@@ -180,8 +180,6 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     return TextIsZero(std::move(text), problem);
 }
 
-thread_local TEqualityMemo* activeEqualityMemo = nullptr;
-
 template <class Node>
 Node& NumeratorOrDenominator(Node& node, int child)
 {
@@ -711,23 +709,12 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 TEqualityMemo::TEqualityMemo(const TProblemContext* problem) : problem_(problem)
 {
-    if (activeEqualityMemo != nullptr && activeEqualityMemo->problem_ == problem) {
-        defers_ = true;
-        return;
-    }
-    hidden_ = activeEqualityMemo;
-    activeEqualityMemo = this;
-}
-
-TEqualityMemo::~TEqualityMemo()
-{
-    if (!defers_)
-        activeEqualityMemo = hidden_;
+    Open([problem](const TEqualityMemo& active) { return active.problem_ == problem; });
 }
 
 TEqualityMemo* TEqualityMemo::For(const TProblemContext* problem)
 {
-    TEqualityMemo* memo = activeEqualityMemo;
+    TEqualityMemo* memo = Active();
     return memo != nullptr && memo->problem_ == problem ? memo : nullptr;
 }
 
