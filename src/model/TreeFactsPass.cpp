@@ -52,7 +52,7 @@ TTreeFactsPass* TTreeFactsPass::Covering(const TAvaldis& node)
 
 const std::exception_ptr* TTreeFactsPass::CheckOutcome(int variant) const
 {
-    if (variant < 0 || variant >= CheckVariants || !checked_[variant])
+    if (variant < 0 || variant >= CheckVariants || !checked_[variant] || checkedStamp_[variant] != root_->TreeStamp())
         return nullptr;
     return &checkRaised_[variant];
 }
@@ -62,6 +62,7 @@ void TTreeFactsPass::RememberCheck(int variant, std::exception_ptr raised)
     if (variant < 0 || variant >= CheckVariants)
         return;
     checked_[variant] = true;
+    checkedStamp_[variant] = root_->TreeStamp();
     checkRaised_[variant] = std::move(raised);
 }
 

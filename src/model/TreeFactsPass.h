@@ -7,18 +7,18 @@
 
 #include "model/AmbientScope.h"
 #include "model/Arithmetic.h"
+#include "model/Avaldis.h"
 
 namespace kolvik {
-
-class TAvaldis;
 
 // A pass over one tree during which the tree does not change: while it is
 // active on this thread, every node of the tree remembers what IsNumeric,
 // Evaluate and HasPendingOperation answer (the value or the arithmetic
 // exception) and a container whether its children stand in text order, so
 // that each is computed once per node, bottom-up, however many searches ask.
-// The root remembers the outcome of whole-tree checks (the arithmetic check
-// of the rule searches).
+// The pass remembers the outcome of whole-tree checks (the arithmetic check
+// of the rule searches) with the tree's stamp (TAvaldis::TreeStamp): an
+// outcome is given back only while the tree is as it was checked.
 //
 // A change made through the tree's operations (adding, replacing or removing
 // a child, SetValue, SetSign, the writable GetValue) makes the changed node
@@ -39,7 +39,7 @@ public:
     // The remembered outcome of a whole-tree check of the pass's root
     // (variant: which of the checks): nullptr when not made yet; else a
     // pointer to the exception it raised, or to an empty pointer when it
-    // passed.
+    // passed. Nothing once the tree has changed since the check.
     const std::exception_ptr* CheckOutcome(int variant) const;
     void RememberCheck(int variant, std::exception_ptr raised);
     const TAvaldis& Root() const { return *root_; }
@@ -65,6 +65,7 @@ private:
     std::vector<EArithmException> errors_;
     static constexpr int CheckVariants = 2;
     bool checked_[CheckVariants] = {};
+    TAvaldis::TTreeStamp checkedStamp_[CheckVariants];
     std::exception_ptr checkRaised_[CheckVariants];
 };
 

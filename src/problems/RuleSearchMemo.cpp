@@ -1,12 +1,13 @@
 #include "problems/RuleSearchMemo.h"
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
 namespace kolvik {
 
 TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression)
-    : problem_(problem), expression_(&expression), facts_(expression)
+    : problem_(problem), expression_(&expression), stamp_(expression.TreeStamp()), facts_(expression)
 {
     Open([&](const TRuleSearchMemo& active) {
         return active.problem_ == problem && active.expression_ == &expression;
@@ -20,6 +21,7 @@ TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
         || ruleCode >= static_cast<int32_t>(RuleSlots))
         return nullptr;
+    assert(memo->stamp_ == expression.TreeStamp() && "the expression changed while its step memo lives");
     return memo;
 }
 

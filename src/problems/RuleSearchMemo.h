@@ -21,7 +21,10 @@ class TProblemContext;
 // lives. Memos nest by the rule of TAmbientScope, the problem and the
 // expression (the node, not its text) being the subject: one opened while
 // the active memo is for the same problem and expression defers to it (shares
-// its answers); one for another hides it until it ends. While it lives, the expression's facts (which parts are
+// its answers); one for another hides it until it ends. The memo records the
+// expression's tree stamp (TAvaldis::TreeStamp): an answer asked for after
+// the expression has changed is a fault (an assertion in a Debug build).
+// While it lives, the expression's facts (which parts are
 // numeric, their values, the arithmetic check of the rule searches) are
 // remembered too (TTreeFactsPass).
 class TRuleSearchMemo : public TAmbientScope<TRuleSearchMemo> {
@@ -51,6 +54,7 @@ private:
 
     const TProblemContext* problem_;
     const TAvaldis* expression_;
+    [[maybe_unused]] TAvaldis::TTreeStamp stamp_;  // checked in a Debug build
     static constexpr std::size_t RuleSlots = 64;
     // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
     std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};

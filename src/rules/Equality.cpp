@@ -1,6 +1,7 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <set>
@@ -524,16 +525,25 @@ public:
 
 private:
     // The tree read anew from the text it had before the step.
-    void Restore(std::unique_ptr<TAvaldis>& tree) const
+    // The check of the tree before holds for it: it has the same text.
+    void Restore(std::unique_ptr<TAvaldis>& tree)
     {
-        if (std::unique_ptr<TAvaldis> again = TryParse(text_))
+        if (std::unique_ptr<TAvaldis> again = TryParse(text_)) {
             tree = std::move(again);
+            definedStamp_ = tree->TreeStamp();
+        }
     }
 
     // The arithmetic check every rule's search begins with, made once per
-    // tree: a tree with an undefined operation lets no rule apply.
+    // tree (of the tree's stamp): a tree with an undefined operation lets no
+    // rule apply. A tree changed since its check without a new text is a
+    // fault of the run.
     bool ArithmeticDefined(const TAvaldis& tree)
     {
+        if (defined_ && definedStamp_ != tree.TreeStamp()) {
+            assert(!"the normal form's tree changed after its arithmetic check");
+            defined_.reset();
+        }
         if (!defined_) {
             try {
                 CheckRuleArithmetic(form_.problem_, tree);
@@ -541,6 +551,7 @@ private:
             } catch (...) {
                 defined_ = false;
             }
+            definedStamp_ = tree.TreeStamp();
         }
         return *defined_;
     }
@@ -553,6 +564,7 @@ private:
     int64_t applications_ = 0;
     std::size_t work_ = 0;
     std::optional<bool> defined_;  // of the current tree, once checked
+    TAvaldis::TTreeStamp definedStamp_;  // of the tree checked
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };

@@ -94,7 +94,8 @@ bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* 
 // for its problem are made once per (combined) text: the steps of one solution ask the same
 // questions again about the parts a step left alone. The answer depends on
 // the text and the problem alone, which must not change while the memo
-// lives. Memos nest by the rule of TAmbientScope, the problem being the
+// lives; it is keyed by the text, so it holds nothing about any tree and
+// needs no tree stamp. Memos nest by the rule of TAmbientScope, the problem being the
 // subject: one opened for the problem of the active one defers to it; one for
 // another problem hides it until it ends.
 class TEqualityMemo : public TAmbientScope<TEqualityMemo> {
