@@ -237,9 +237,16 @@ TSmartArv TAvaldis::Evaluate() const
 
 void TAvaldis::ForgetFacts()
 {
-    for (TAvaldis* node = this; node != nullptr && node->factsPass_ != 0; node = node->parent_)
+    TAvaldis* node = this;
+    while (true) {
         node->factsPass_ = 0;
+        if (node->parent_ == nullptr)
+            break;
+        node = node->parent_;
+    }
+    ++node->generation_;
 }
+
 
 TConstraintCodes TAvaldis::GetConstraintCodes() const
 {

@@ -107,6 +107,28 @@ public:
     // The container that holds this node; nullptr for a root.
     TAvaldis* Parent() const { return parent_; }
 
+    // Which tree the node is in and how far that tree has been edited: its
+    // root and the root's generation, a count that every change made through
+    // the tree's operations bumps (adding, inserting, replacing, removing or
+    // extracting a child, SetValue, SetSign, the writable GetValue), wherever
+    // in the tree it is made. A node taken out of its tree or put into
+    // another is in another tree. What is remembered about a tree (the
+    // facts pass's whole-tree checks, the step memo) records the stamp and
+    // holds only while the stamp is the same. Marks and spans are no part of
+    // it.
+    struct TTreeStamp {
+        const TAvaldis* Root = nullptr;
+        uint64_t Generation = 0;
+        bool operator==(const TTreeStamp&) const = default;
+    };
+    TTreeStamp TreeStamp() const
+    {
+        const TAvaldis* node = this;
+        while (node->parent_ != nullptr)
+            node = node->parent_;
+        return {node, node->generation_};
+    }
+
     // The node's class.
     TNodeKind Kind() const { return kind_; }
 
@@ -257,7 +279,7 @@ protected:
     virtual bool ComputeHasPendingOperation() const;
     virtual TSmartArv ComputeValue() const;
     // The tree changes at this node: what is remembered about it and about
-    // its ancestors is forgotten.
+    // its ancestors is forgotten, and the tree's generation is bumped.
     void ForgetFacts();
 
     enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
@@ -295,6 +317,7 @@ private:
     mutable uint8_t facts_ = 0;
     mutable uint32_t factsError_ = 0;  // the pass's error list index of a remembered exception
     mutable uint64_t factsPass_ = 0;
+    uint64_t generation_ = 0;  // of the tree, when the node is its root
     mutable TSmartArv factsValue_;
 };
 

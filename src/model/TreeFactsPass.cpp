@@ -10,18 +10,19 @@ namespace kolvik {
 namespace {
 
 std::atomic<uint64_t> lastPassId{0};
-thread_local TTreeFactsPass* activePass = nullptr;
-thread_local uint64_t activePassId = 0;
 
 }  // namespace
 
 TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
 {
-    if (const TTreeFactsPass* covering = Covering(root)) {
-        defers_ = true;
-        nodeCount_ = &covering->Root() == &root ? covering->nodeCount_ : 0;
+    Open([&](const TTreeFactsPass& active) { return root.factsPass_ == active.id_; });
+    if (Defers()) {
+        const TTreeFactsPass& covering = Effective();
+        nodeCount_ = &covering.Root() == &root ? covering.nodeCount_ : 0;
         return;
     }
+    // The id is set before the walk: the pass is active from here on, and
+    // no node carries the new id yet.
     id_ = ++lastPassId;
     // Every node of the tree joins the pass with nothing remembered.
     std::vector<const TAvaldis*> pending;
@@ -41,37 +42,17 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
             }
         }
     }
-    hidden_ = activePass;
-    activePass = this;
-    activePassId = id_;
-}
-
-TTreeFactsPass::~TTreeFactsPass()
-{
-    if (defers_)
-        return;
-    activePass = hidden_;
-    activePassId = hidden_ != nullptr ? hidden_->id_ : 0;
 }
 
 TTreeFactsPass* TTreeFactsPass::Covering(const TAvaldis& node)
 {
-    return activePassId != 0 && node.factsPass_ == activePassId ? activePass : nullptr;
-}
-
-uint64_t TTreeFactsPass::ActiveId()
-{
-    return activePassId;
-}
-
-TTreeFactsPass* TTreeFactsPass::Active()
-{
-    return activePass;
+    TTreeFactsPass* active = Active();
+    return active != nullptr && node.factsPass_ == active->id_ ? active : nullptr;
 }
 
 const std::exception_ptr* TTreeFactsPass::CheckOutcome(int variant) const
 {
-    if (variant < 0 || variant >= CheckVariants || !checked_[variant])
+    if (variant < 0 || variant >= CheckVariants || !checked_[variant] || checkedStamp_[variant] != root_->TreeStamp())
         return nullptr;
     return &checkRaised_[variant];
 }
@@ -81,6 +62,7 @@ void TTreeFactsPass::RememberCheck(int variant, std::exception_ptr raised)
     if (variant < 0 || variant >= CheckVariants)
         return;
     checked_[variant] = true;
+    checkedStamp_[variant] = root_->TreeStamp();
     checkRaised_[variant] = std::move(raised);
 }
 

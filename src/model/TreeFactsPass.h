@@ -5,19 +5,20 @@
 #include <exception>
 #include <vector>
 
+#include "model/AmbientScope.h"
 #include "model/Arithmetic.h"
+#include "model/Avaldis.h"
 
 namespace kolvik {
-
-class TAvaldis;
 
 // A pass over one tree during which the tree does not change: while it is
 // active on this thread, every node of the tree remembers what IsNumeric,
 // Evaluate and HasPendingOperation answer (the value or the arithmetic
 // exception) and a container whether its children stand in text order, so
 // that each is computed once per node, bottom-up, however many searches ask.
-// The root remembers the outcome of whole-tree checks (the arithmetic check
-// of the rule searches).
+// The pass remembers the outcome of whole-tree checks (the arithmetic check
+// of the rule searches) with the tree's stamp (TAvaldis::TreeStamp): an
+// outcome is given back only while the tree is as it was checked.
 //
 // A change made through the tree's operations (adding, replacing or removing
 // a child, SetValue, SetSign, the writable GetValue) makes the changed node
@@ -25,15 +26,12 @@ class TAvaldis;
 // TMark::Sign, the text spans) during a pass is not seen, so whoever opens a
 // pass must not change the tree that way while it lives. Marks (Selected)
 // are no part of the facts. Nodes made during the pass (clones
-// among them) are not covered. A pass opened for a tree that the active pass
-// already covers defers to it; one opened for another tree hides the active
-// pass until it ends.
-class TTreeFactsPass {
+// among them) are not covered. Passes nest by the rule of TAmbientScope: one
+// opened for a node that the active pass covers defers to it; one opened for
+// another tree hides the active pass until it ends.
+class TTreeFactsPass : public TAmbientScope<TTreeFactsPass> {
 public:
     explicit TTreeFactsPass(const TAvaldis& root);
-    ~TTreeFactsPass();
-    TTreeFactsPass(const TTreeFactsPass&) = delete;
-    TTreeFactsPass& operator=(const TTreeFactsPass&) = delete;
 
     // The active pass when it covers the node, else nullptr.
     static TTreeFactsPass* Covering(const TAvaldis& node);
@@ -41,7 +39,7 @@ public:
     // The remembered outcome of a whole-tree check of the pass's root
     // (variant: which of the checks): nullptr when not made yet; else a
     // pointer to the exception it raised, or to an empty pointer when it
-    // passed.
+    // passed. Nothing once the tree has changed since the check.
     const std::exception_ptr* CheckOutcome(int variant) const;
     void RememberCheck(int variant, std::exception_ptr raised);
     const TAvaldis& Root() const { return *root_; }
@@ -56,19 +54,21 @@ private:
     friend class TAvaldisContainer;
 
     // The id of the pass active on this thread; 0 when none.
-    static uint64_t ActiveId();
-    static TTreeFactsPass* Active();
+    static uint64_t ActiveId()
+    {
+        const TTreeFactsPass* active = Active();
+        return active != nullptr ? active->id_ : 0;
+    }
     uint32_t RememberError(const EArithmException& e);
     const EArithmException& Error(uint32_t index) const { return errors_[index]; }
 
     const TAvaldis* root_;
-    TTreeFactsPass* hidden_ = nullptr;  // the pass this one hides
-    bool defers_ = false;               // the active pass covers the tree already
     uint64_t id_ = 0;
     std::size_t nodeCount_ = 0;
     std::vector<EArithmException> errors_;
     static constexpr int CheckVariants = 2;
     bool checked_[CheckVariants] = {};
+    TAvaldis::TTreeStamp checkedStamp_[CheckVariants];
     std::exception_ptr checkRaised_[CheckVariants];
 };
 

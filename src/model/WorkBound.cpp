@@ -8,13 +8,9 @@ namespace work_bound_internal {
 
 constinit thread_local uint64_t remaining = std::numeric_limits<uint64_t>::max();
 
-namespace {
-// The bound that holds the units; nullptr when none is active.
-constinit thread_local TWorkBound* activeBound = nullptr;
-}  // namespace
-
 void Exhaust()
 {
+    TWorkBound* activeBound = TWorkBound::Active();
     if (activeBound == nullptr) {
         // Without a bound the count only runs down after an absurd amount
         // of work: start it afresh.
@@ -28,17 +24,15 @@ void Exhaust()
 
 }  // namespace work_bound_internal
 
-using work_bound_internal::activeBound;
 using work_bound_internal::remaining;
 
 TWorkBound::TWorkBound(uint64_t limit)
 {
-    if (activeBound != nullptr) {
-        outer_ = activeBound;
+    Open([](const TWorkBound&) { return true; });
+    if (Defers()) {
         startRemaining_ = remaining;
         return;
     }
-    activeBound = this;
     limit_ = limit;
     remaining = limit;
     startRemaining_ = limit;
@@ -46,9 +40,8 @@ TWorkBound::TWorkBound(uint64_t limit)
 
 TWorkBound::~TWorkBound()
 {
-    if (outer_ != nullptr)
+    if (Defers())
         return;
-    activeBound = nullptr;
     remaining = std::numeric_limits<uint64_t>::max();
 }
 
@@ -59,17 +52,12 @@ uint64_t TWorkBound::LimitForLength(std::size_t length)
 
 bool TWorkBound::Exceeded() const
 {
-    return outer_ != nullptr ? outer_->Exceeded() : exceeded_;
+    return Defers() ? Effective().Exceeded() : exceeded_;
 }
 
 uint64_t TWorkBound::Spent() const
 {
     return startRemaining_ >= remaining ? startRemaining_ - remaining : 0;
-}
-
-bool TWorkBound::Active()
-{
-    return activeBound != nullptr;
 }
 
 }  // namespace kolvik

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/AmbientScope.h"
 #include "model/Exception.h"
 
 namespace kolvik {
@@ -32,15 +33,14 @@ void Exhaust();
 // and the task check open one scaled with the input, so that every input
 // ends in time proportional to its length.
 //
-// A bound opened while another is active on the thread defers to it: one
-// total for the whole task check. Outside any bound charging costs nothing
-// but the count.
-class TWorkBound {
+// Bounds nest by the rule of TAmbientScope, the thread's work being the
+// subject of every bound: one opened while another is active defers to it,
+// one total for the whole task check. Outside any bound charging costs
+// nothing but the count.
+class TWorkBound : public TAmbientScope<TWorkBound> {
 public:
     explicit TWorkBound(uint64_t limit);
     ~TWorkBound();
-    TWorkBound(const TWorkBound&) = delete;
-    TWorkBound& operator=(const TWorkBound&) = delete;
 
     // The bound for an input of this many characters: BaseUnits and
     // UnitsPerCharacter for each character. The check and solution of a
@@ -67,13 +67,9 @@ public:
     bool Exceeded() const;
     // Units charged since this bound was opened.
     uint64_t Spent() const;
-    // A bound is active on this thread.
-    static bool Active();
-
 private:
     friend void work_bound_internal::Exhaust();
 
-    TWorkBound* outer_ = nullptr;  // the bound this one defers to
     uint64_t limit_ = 0;
     uint64_t startRemaining_ = 0;
     bool exceeded_ = false;

@@ -1,40 +1,27 @@
 #include "problems/RuleSearchMemo.h"
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
 namespace kolvik {
 
-namespace {
-
-thread_local TRuleSearchMemo* activeMemo = nullptr;
-
-}  // namespace
-
 TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression)
-    : previous_(activeMemo), problem_(problem), expression_(&expression), facts_(expression)
+    : problem_(problem), expression_(&expression), stamp_(expression.TreeStamp()), facts_(expression)
 {
-    // Inside a memo of the same problem and expression this one only passes
-    // the answers on to it.
-    if (previous_ != nullptr && previous_->problem_ == problem && previous_->expression_ == &expression)
-        outer_ = previous_->outer_ != nullptr ? previous_->outer_ : previous_;
-    activeMemo = this;
-}
-
-TRuleSearchMemo::~TRuleSearchMemo()
-{
-    activeMemo = previous_;
+    Open([&](const TRuleSearchMemo& active) {
+        return active.problem_ == problem && active.expression_ == &expression;
+    });
 }
 
 TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const TAvaldis& expression,
                                            int32_t ruleCode)
 {
-    TRuleSearchMemo* memo = activeMemo;
-    if (memo != nullptr && memo->outer_ != nullptr)
-        memo = memo->outer_;
+    TRuleSearchMemo* memo = Active();
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
         || ruleCode >= static_cast<int32_t>(RuleSlots))
         return nullptr;
+    assert(memo->stamp_ == expression.TreeStamp() && "the expression changed while its step memo lives");
     return memo;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/AmbientScope.h"
 #include "model/TreeFactsPass.h"
 
 namespace kolvik {
@@ -16,17 +17,19 @@ class TProblemContext;
 // Remembers, while it lives, whether each rule finds a place in one
 // expression for one problem, so that a final check and the strategy that
 // follows it search each rule once. TProblem::RuleApplies consults the
-// innermost memo of the thread; the expression must not change while the
-// memo lives. A memo made inside one for the same problem and expression
-// shares its answers. While it lives, the expression's facts (which parts are
+// active memo of the thread; the expression must not change while the memo
+// lives. Memos nest by the rule of TAmbientScope, the problem and the
+// expression (the node, not its text) being the subject: one opened while
+// the active memo is for the same problem and expression defers to it (shares
+// its answers); one for another hides it until it ends. The memo records the
+// expression's tree stamp (TAvaldis::TreeStamp): an answer asked for after
+// the expression has changed is a fault (an assertion in a Debug build).
+// While it lives, the expression's facts (which parts are
 // numeric, their values, the arithmetic check of the rule searches) are
 // remembered too (TTreeFactsPass).
-class TRuleSearchMemo {
+class TRuleSearchMemo : public TAmbientScope<TRuleSearchMemo> {
 public:
     TRuleSearchMemo(const TProblemContext* problem, const TAvaldis& expression);
-    ~TRuleSearchMemo();
-    TRuleSearchMemo(const TRuleSearchMemo&) = delete;
-    TRuleSearchMemo& operator=(const TRuleSearchMemo&) = delete;
 
     // The remembered answer for the rule, when the active memo is for this
     // problem and expression.
@@ -49,10 +52,9 @@ public:
 private:
     static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
 
-    TRuleSearchMemo* previous_;
-    TRuleSearchMemo* outer_ = nullptr;  // the memo of the same search this one defers to
     const TProblemContext* problem_;
     const TAvaldis* expression_;
+    [[maybe_unused]] TAvaldis::TTreeStamp stamp_;  // checked in a Debug build
     static constexpr std::size_t RuleSlots = 64;
     // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
     std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};

@@ -1,6 +1,7 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <set>
@@ -179,8 +180,6 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     }
     return TextIsZero(std::move(text), problem);
 }
-
-thread_local TEqualityMemo* activeEqualityMemo = nullptr;
 
 template <class Node>
 Node& NumeratorOrDenominator(Node& node, int child)
@@ -526,16 +525,25 @@ public:
 
 private:
     // The tree read anew from the text it had before the step.
-    void Restore(std::unique_ptr<TAvaldis>& tree) const
+    // The check of the tree before holds for it: it has the same text.
+    void Restore(std::unique_ptr<TAvaldis>& tree)
     {
-        if (std::unique_ptr<TAvaldis> again = TryParse(text_))
+        if (std::unique_ptr<TAvaldis> again = TryParse(text_)) {
             tree = std::move(again);
+            definedStamp_ = tree->TreeStamp();
+        }
     }
 
     // The arithmetic check every rule's search begins with, made once per
-    // tree: a tree with an undefined operation lets no rule apply.
+    // tree (of the tree's stamp): a tree with an undefined operation lets no
+    // rule apply. A tree changed since its check without a new text is a
+    // fault of the run.
     bool ArithmeticDefined(const TAvaldis& tree)
     {
+        if (defined_ && definedStamp_ != tree.TreeStamp()) {
+            assert(!"the normal form's tree changed after its arithmetic check");
+            defined_.reset();
+        }
         if (!defined_) {
             try {
                 CheckRuleArithmetic(form_.problem_, tree);
@@ -543,6 +551,7 @@ private:
             } catch (...) {
                 defined_ = false;
             }
+            definedStamp_ = tree.TreeStamp();
         }
         return *defined_;
     }
@@ -555,6 +564,7 @@ private:
     int64_t applications_ = 0;
     std::size_t work_ = 0;
     std::optional<bool> defined_;  // of the current tree, once checked
+    TAvaldis::TTreeStamp definedStamp_;  // of the tree checked
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };
@@ -711,23 +721,12 @@ std::unique_ptr<TAvaldis> TNormalForm::SimplifyFully(const TAvaldis& expression)
 
 TEqualityMemo::TEqualityMemo(const TProblemContext* problem) : problem_(problem)
 {
-    if (activeEqualityMemo != nullptr && activeEqualityMemo->problem_ == problem) {
-        defers_ = true;
-        return;
-    }
-    hidden_ = activeEqualityMemo;
-    activeEqualityMemo = this;
-}
-
-TEqualityMemo::~TEqualityMemo()
-{
-    if (!defers_)
-        activeEqualityMemo = hidden_;
+    Open([problem](const TEqualityMemo& active) { return active.problem_ == problem; });
 }
 
 TEqualityMemo* TEqualityMemo::For(const TProblemContext* problem)
 {
-    TEqualityMemo* memo = activeEqualityMemo;
+    TEqualityMemo* memo = Active();
     return memo != nullptr && memo->problem_ == problem ? memo : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "model/AmbientScope.h"
 #include "model/Avaldis.h"
 
 namespace kolvik {
@@ -93,14 +94,13 @@ bool SolvableByBothSidesRule(const TAvaldis& expression, const TProblemContext* 
 // for its problem are made once per (combined) text: the steps of one solution ask the same
 // questions again about the parts a step left alone. The answer depends on
 // the text and the problem alone, which must not change while the memo
-// lives. A memo opened for the problem of the active one defers to it; one
-// for another problem hides it until it ends.
-class TEqualityMemo {
+// lives; it is keyed by the text, so it holds nothing about any tree and
+// needs no tree stamp. Memos nest by the rule of TAmbientScope, the problem being the
+// subject: one opened for the problem of the active one defers to it; one for
+// another problem hides it until it ends.
+class TEqualityMemo : public TAmbientScope<TEqualityMemo> {
 public:
     explicit TEqualityMemo(const TProblemContext* problem);
-    ~TEqualityMemo();
-    TEqualityMemo(const TEqualityMemo&) = delete;
-    TEqualityMemo& operator=(const TEqualityMemo&) = delete;
 
     // The active memo when it is for the problem, else nullptr.
     static TEqualityMemo* For(const TProblemContext* problem);
@@ -111,8 +111,6 @@ public:
     std::size_t Hits() const { return hits_; }
 
 private:
-    TEqualityMemo* hidden_ = nullptr;
-    bool defers_ = false;
     const TProblemContext* problem_;
     std::unordered_map<std::string, bool> known_;
     mutable std::size_t hits_ = 0;

@@ -135,11 +135,19 @@ TEST(TreeFactsPass, ChangesThroughTheTreeOperationsAreSeen)
     };
     for (const ChangeCase& c : cases) {
         auto tree = ParseAvaldis("2*3+{4/2}-1");
-        const TTreeFactsPass pass(*tree);
+        TTreeFactsPass pass(*tree);
         EXPECT_EQ(ValueText(*tree), "7/1");
         EXPECT_TRUE(tree->IsNumeric());
+        const TAvaldis::TTreeStamp before = tree->GetChild(1)->TreeStamp();
+        EXPECT_EQ(before, tree->TreeStamp());
+        pass.RememberCheck(0, nullptr);
         c.change(*tree);
         EXPECT_EQ(ValueText(*tree), c.value) << c.name;
+        // Every change is a new generation of the tree, seen from any of its
+        // nodes, and a whole-tree check of the tree before is not given back.
+        EXPECT_NE(tree->TreeStamp(), before) << c.name;
+        EXPECT_EQ(tree->TreeStamp().Root, tree.get()) << c.name;
+        EXPECT_EQ(pass.CheckOutcome(0), nullptr) << c.name;
         // What is computed anew is the same as without a pass.
         EXPECT_EQ(Facts(*tree), [&] {
             auto copy = tree->Clone();
@@ -200,6 +208,21 @@ TEST(TreeFactsPass, RemembersWholeTreeChecks)
     ASSERT_NE(active->CheckOutcome(1), nullptr);
     EXPECT_THROW(std::rethrow_exception(*active->CheckOutcome(1)), EArithmException);
     EXPECT_EQ(active->CheckOutcome(5), nullptr);
+}
+
+// A node taken out of its tree is a tree of its own; put into another it is
+// in that one.
+TEST(TreeFactsPass, AMovedNodeChangesTrees)
+{
+    auto tree = ParseAvaldis("2x+3");
+    auto other = ParseAvaldis("4+5");
+    const TAvaldis::TTreeStamp before = other->TreeStamp();
+    std::unique_ptr<TAvaldis> term = tree->ExtractChild(0);
+    EXPECT_EQ(term->TreeStamp().Root, term.get());
+    TAvaldis* moved = other->AddChild(std::move(term));
+    EXPECT_EQ(moved->TreeStamp().Root, other.get());
+    EXPECT_EQ(moved->TreeStamp(), other->TreeStamp());
+    EXPECT_EQ(other->TreeStamp().Generation, before.Generation + 1);
 }
 
 }  // namespace

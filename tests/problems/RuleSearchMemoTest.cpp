@@ -71,5 +71,18 @@ TEST(RuleSearchMemo, KeepsOtherFactsApartFromTheRulesAndFromEachOther)
     EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesUnchanged).has_value());
 }
 
+// An answer asked for after the expression has changed would be stale: a
+// fault, caught in a Debug build.
+TEST(RuleSearchMemo, AChangedExpressionGetsNoAnswer)
+{
+    TProblemContext problem(11);
+    auto collect = ParseAvaldis("2x+3x=5");
+    const TRuleSearchMemo memo(&problem, *collect);
+    TRuleSearchMemo::Store(&problem, *collect, 1, true);
+    ASSERT_TRUE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());
+    collect->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(6));
+    EXPECT_DEBUG_DEATH((void)TRuleSearchMemo::Find(&problem, *collect, 1), "changed while its step memo lives");
+}
+
 }  // namespace
 }  // namespace kolvik
