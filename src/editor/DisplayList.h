@@ -58,17 +58,6 @@ struct TDisplayList {
     int Height = 0;
     TColor Background = kColorWhite;
     std::vector<TDrawItem> Items;
-
-    // Appends the items of part, moved by (dx, dy).
-    void Append(TDisplayList&& part, int dx, int dy);
-    void AddText(const TFontSpec& font, int x, int y, const TDrawRect& clip, std::string text);
-    void AddLine(TColor color, int x1, int y1, int x2, int y2);
-    void AddFill(TColor color, const TDrawRect& rect);
-    void AddRectangle(TColor pen, TColor brush, const TDrawRect& rect);
-    // Copies the source area of picture into target; a copy of the same size
-    // without AND is merged into this list.
-    void AddPicture(TDisplayList&& picture, const TDrawRect& source, const TDrawRect& target,
-                    bool andCopy);
 };
 
 }  // namespace kolvik

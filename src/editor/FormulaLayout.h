@@ -144,7 +144,8 @@ private:
     void AddText(TPart& part, const TFontSpec& font, int x, int y, const TDrawRect& clip, std::string text);
     void AddLine(TPart& part, TColor color, int x1, int y1, int x2, int y2);
     void AddRectangle(TPart& part, TColor pen, TColor brush, const TDrawRect& rect);
-    // Copies the source area of picture into target, as TDisplayList::AddPicture.
+    // Copies the source area of picture into target; a copy of the same size
+    // without AND is merged into the part.
     void AddPicture(TPart& part, TPart&& picture, const TDrawRect& source, const TDrawRect& target, bool andCopy);
     // The drawing of a node with its children, in pixels of the node.
     TDisplayList Flatten(int node, int width, int height);
