@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "editor/EditorModel.h"
 #include "editor/FontMetrics.h"
 #include "editor/FormulaLayout.h"
@@ -27,11 +28,7 @@ namespace {
 
 using namespace kolvik;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 // Every character of a font of size s is s * 2 / 3 pixels wide and every
 // line s + 7 pixels high.

@@ -1,7 +1,6 @@
 // Random bytes as a language file: loaded and its header listed. Whatever
 // the file holds, every table keeps its size, every text is UTF-8 and the rule
 // and problem messages answer for any code.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "FuzzSupport.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
 
@@ -20,19 +20,11 @@ namespace {
 using namespace kolvik;
 namespace fs = std::filesystem;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 const std::string& LanguagePath()
 {
-    static const std::string path = [] {
-        const fs::path folder = fs::temp_directory_path() / ("kolvik-fuzz-language-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        return (folder / "keel.mes").string();
-    }();
+    static const std::string path = fuzz::ProcessFile("language", "keel.mes").string();
     return path;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/CommonTypes.h"
@@ -19,12 +20,7 @@ namespace {
 
 using namespace kolvik;
 
-void Check(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz::Check;
 
 void ExerciseTree(TAvaldis& tree, std::string_view marks)
 {

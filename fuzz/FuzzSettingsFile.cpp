@@ -4,7 +4,6 @@
 // pairs to read. A write that is taken must read back (its value without the
 // blanks around it, from a fresh object as from the same one) and leave every
 // other key as it was; a refused write leaves the file's bytes as they were.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "files/SettingsFile.h"
 
 namespace {
@@ -24,20 +24,12 @@ namespace {
 using namespace kolvik;
 namespace fs = std::filesystem;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 // The file of this process (the fuzzer's jobs run side by side).
 const fs::path& SettingsPath()
 {
-    static const fs::path path = [] {
-        const fs::path folder = fs::temp_directory_path() / ("kolvik-fuzz-settings-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        return folder / "kolvik.ini";
-    }();
+    static const fs::path path = fuzz::ProcessFile("settings", "kolvik.ini");
     return path;
 }
 

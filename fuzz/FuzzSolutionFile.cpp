@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "files/ErrorCategories.h"
 #include "files/SolutionFile.h"
 #include "files/TextEncoding.h"
@@ -19,11 +20,7 @@ namespace {
 
 using namespace kolvik;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 }  // namespace
 

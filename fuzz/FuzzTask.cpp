@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "files/TaskFile.h"
 #include "model/AvaldisParser.h"
 #include "model/Exception.h"
@@ -53,11 +54,7 @@ private:
     int shown_ = 0;
 };
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 std::unique_ptr<TAvaldis> TryParse(std::string_view text)
 {

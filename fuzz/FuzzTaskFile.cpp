@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "files/WholeFileText.h"
 #include "files/PlainTaskList.h"
 #include "files/TaskFile.h"
@@ -23,11 +24,7 @@ namespace {
 
 using namespace kolvik;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 // A generator for every type that hands out the rest of the input. Each
 // task's problem is built under a bound of a tenth of the solver's base (the
