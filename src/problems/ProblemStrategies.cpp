@@ -8,6 +8,7 @@
 #include "problems/ProblemChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
+#include "rules/RuleCensus.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {
@@ -48,6 +49,15 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
+    if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
+        census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
+        // No node the rule could act on: the search would find nothing, but
+        // its arithmetic check still refuses an undefined operation.
+        CheckRuleArithmetic(problem, expression);
+        ChargeRuleSearch(expression);
+        TRuleSearchMemo::Store(problem, expression, ruleCode, false);
+        return false;
+    }
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
     const bool applies = rule && !FindRuleSelections(*rule, expression).empty();
     TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
