@@ -59,8 +59,10 @@ int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
 // over: the strategy's rule (-1 when the expression is final, and then the
 // expression is kept) and the result's text. The strategy, the final check
 // and the chosen rule's own search share one facts pass, so the arithmetic
-// check of the expression is made once; the places are marked in the
-// expression itself, which then becomes the marked expression of the step.
+// check of the expression is made once, and one step memo, so the places
+// the strategy's search found for the chosen rule are marked without
+// searching again; they are marked in the expression itself, which then
+// becomes the marked expression of the step.
 struct TSolverStep {
     int32_t Code = -1;
     std::string Text;
@@ -72,6 +74,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     std::unique_ptr<TRule> rule;
     {
         const TTreeFactsPass facts(*current);
+        const TRuleSearchMemo memo(&problem, *current);
         step.Code = NextRuleOrFinal(problem, *current);
         if (step.Code == -1)
             return step;
@@ -79,7 +82,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         rule = CreateRuleByCode(step.Code, &problem);
         if (!rule)
             throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
-        MarkRulePlaces(*rule, *current);
+        MarkRulePlaces(*rule, *current, InputModeVaba, TRuleSearchMemo::FindPlaces(&problem, *current, step.Code));
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
     return step;

@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -59,8 +60,13 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
         return false;
     }
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
-    const bool applies = rule && !FindRuleSelections(*rule, expression).empty();
+    TSelections places;
+    if (rule)
+        places = FindRuleSelections(*rule, expression);
+    const bool applies = !places.empty();
     TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
+    if (applies)
+        TRuleSearchMemo::StorePlaces(problem, expression, ruleCode, std::move(places));
     return applies;
 }
 
