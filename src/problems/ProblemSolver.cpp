@@ -12,6 +12,7 @@
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
+#include "rules/SharedRules.h"
 
 namespace kolvik {
 
@@ -71,7 +72,8 @@ struct TSolverStep {
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
 {
     TSolverStep step;
-    std::unique_ptr<TRule> rule;
+    std::unique_ptr<TRule> owned;
+    TRule* rule = nullptr;
     {
         const TTreeFactsPass facts(*current);
         const TRuleSearchMemo memo(&problem, *current);
@@ -79,8 +81,8 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         if (step.Code == -1)
             return step;
         CountStep(problem, steps);
-        rule = CreateRuleByCode(step.Code, &problem);
-        if (!rule)
+        rule = TSharedRules::For(step.Code, &problem, owned);
+        if (rule == nullptr)
             throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
         MarkRulePlaces(*rule, *current, InputModeVaba, TRuleSearchMemo::FindPlaces(&problem, *current, step.Code));
     }
@@ -94,6 +96,7 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
     return WithinWorkBound(*this, expression, [&]() -> int32_t {
         const TEqualityMemo equalities(this);
+        const TSharedRules rules(this);
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
@@ -119,6 +122,7 @@ std::string TProblem::ComputeAnswerText() const
         return {};
     return WithinWorkBound(*this, *Avaldis, [&]() -> std::string {
         const TEqualityMemo equalities(this);
+        const TSharedRules rules(this);
         std::unique_ptr<TAvaldis> current = Avaldis->Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;

@@ -11,6 +11,7 @@
 #include "rules/Rule.h"
 #include "rules/RuleCensus.h"
 #include "rules/RuleFactory.h"
+#include "rules/SharedRules.h"
 
 namespace kolvik {
 
@@ -59,9 +60,10 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
         TRuleSearchMemo::Store(problem, expression, ruleCode, false);
         return false;
     }
-    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
+    std::unique_ptr<TRule> owned;
+    TRule* rule = TSharedRules::For(ruleCode, problem, owned);
     TSelections places;
-    if (rule)
+    if (rule != nullptr)
         places = FindRuleSelections(*rule, expression);
     const bool applies = !places.empty();
     TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
