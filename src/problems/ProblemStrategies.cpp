@@ -51,11 +51,19 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
+    // The arithmetic check every search makes first, made once per step
+    // memo: it refuses an undefined operation whatever the rule.
+    const auto checkArithmetic = [&] {
+        constexpr auto fact = TRuleSearchMemo::TFact::ArithmeticChecked;
+        if (TRuleSearchMemo::FindFact(problem, expression, fact).value_or(false))
+            return;
+        CheckRuleArithmetic(problem, expression);
+        TRuleSearchMemo::StoreFact(problem, expression, fact, true);
+    };
     if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
         census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
-        // No node the rule could act on: the search would find nothing, but
-        // its arithmetic check still refuses an undefined operation.
-        CheckRuleArithmetic(problem, expression);
+        // No node the rule could act on: the search would find nothing.
+        checkArithmetic();
         ChargeRuleSearch(expression);
         TRuleSearchMemo::Store(problem, expression, ruleCode, false);
         return false;
@@ -63,8 +71,10 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
     std::unique_ptr<TRule> owned;
     TRule* rule = TSharedRules::For(ruleCode, problem, owned);
     TSelections places;
-    if (rule != nullptr)
-        places = FindRuleSelections(*rule, expression);
+    if (rule != nullptr) {
+        checkArithmetic();
+        places = FindCheckedRuleSelections(*rule, expression);
+    }
     const bool applies = !places.empty();
     TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
     if (applies)

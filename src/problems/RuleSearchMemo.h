@@ -49,8 +49,9 @@ public:
     static constinit inline thread_local std::size_t PlacesHits = 0;
 
     // Other yes-or-no questions about the whole expression that the final
-    // check and the strategy both ask, remembered alike.
-    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, Count };
+    // check and the strategy both ask, remembered alike (ArithmeticChecked:
+    // the arithmetic check of the rule searches passed).
+    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, ArithmeticChecked, Count };
     static std::optional<bool> FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact);
     static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
     // Texts computed from the whole expression, alike: the operation sign of

@@ -98,7 +98,8 @@ TEST(Strategies, RulesWithoutACandidateAreNotSearched)
     }
     auto undefined = ParseAvaldis("2x-3=7:0");
     const TRuleSearchMemo memo(&problem, *undefined);
-    EXPECT_THROW(TProblem::RuleApplies(44, *undefined, &problem), EArithmException);
+    for (const int32_t code : {44, 1, 44})  // skipped or searched, and asked again
+        EXPECT_THROW(TProblem::RuleApplies(code, *undefined, &problem), EArithmException) << code;
 }
 
 TEST(Strategies, TermFraction)
