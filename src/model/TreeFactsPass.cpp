@@ -35,6 +35,7 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
         ++nodeCount_;
         node->factsPass_ = id_;
         node->facts_ = 0;
+        census_.Count(*node);
         if (const TAvaldisContainer* container = node->AsContainer()) {
             for (const auto& child : container->Children()) {
                 if (child != nullptr)
@@ -42,6 +43,30 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
             }
         }
     }
+}
+
+void TTreeCensus::Count(const TAvaldis& node)
+{
+    Kinds |= 1u << static_cast<unsigned>(node.Kind());
+    if (node.Is<TArv>()) {
+        const TArv* number = &node.As<TArv>();
+        if (number->Value) {
+            Zero = Zero || number->Value->CompareInt64(0) == 0;
+            One = One || number->Value->CompareInt64(1) == 0;
+            Fractional = Fractional || !number->Value->IsInteger();
+        }
+    } else if (node.Is<TMark>()) {
+        Plus = Plus || node.GetSign() == "+";
+    }
+}
+
+const TTreeCensus* TTreeFactsPass::CensusCovering(const TAvaldis& node)
+{
+    const TTreeFactsPass* pass = Covering(node);
+    if (pass == nullptr)
+        return nullptr;
+    ++CensusHits;
+    return &pass->census_;
 }
 
 TTreeFactsPass* TTreeFactsPass::Covering(const TAvaldis& node)

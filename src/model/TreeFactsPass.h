@@ -29,6 +29,23 @@ namespace kolvik {
 // among them) are not covered. Passes nest by the rule of TAmbientScope: one
 // opened for a node that the active pass covers defers to it; one opened for
 // another tree hides the active pass until it ends.
+//
+// The walk that joins the nodes to the pass also takes a census of the tree
+// (TTreeCensus): which kinds of node it holds and whether a number node is
+// 0, 1 or not whole, or a mark is "+". A search that needs such a node can
+// be skipped where the census has none.
+struct TTreeCensus {
+    uint32_t Kinds = 0;     // a bit per TNodeKind present
+    bool Zero = false;      // a number node of value 0
+    bool One = false;       // a number node of value 1
+    bool Fractional = false;  // a number node whose value is not whole (a decimal)
+    bool Plus = false;      // a "+" mark
+
+    bool Has(TNodeKind kind) const { return (Kinds >> static_cast<unsigned>(kind) & 1u) != 0; }
+    // Notes one node (not its children).
+    void Count(const TAvaldis& node);
+};
+
 class TTreeFactsPass : public TAmbientScope<TTreeFactsPass> {
 public:
     explicit TTreeFactsPass(const TAvaldis& root);
@@ -45,6 +62,14 @@ public:
     const TAvaldis& Root() const { return *root_; }
     // The number of nodes of the tree when the pass began.
     std::size_t NodeCount() const { return nodeCount_; }
+    // The census of the tree of the active pass when that pass covers the
+    // node, else nullptr. Nothing in the node's subtree is missing from it:
+    // a covered node has not changed since the walk (a change through the
+    // tree's operations makes the node forget its pass), and the census may
+    // count more (the rest of the tree).
+    static const TTreeCensus* CensusCovering(const TAvaldis& node);
+    // How many times CensusCovering gave a census (tests see that it is used).
+    static constinit inline thread_local std::size_t CensusHits = 0;
     // How many times a node on this thread answered Evaluate from a pass
     // (tests see that the facts are used).
     static constinit inline thread_local std::size_t ValueHits = 0;
@@ -65,6 +90,7 @@ private:
     const TAvaldis* root_;
     uint64_t id_ = 0;
     std::size_t nodeCount_ = 0;
+    TTreeCensus census_;
     std::vector<EArithmException> errors_;
     static constexpr int CheckVariants = 2;
     bool checked_[CheckVariants] = {};

@@ -11,6 +11,7 @@
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
+#include "rules/SharedRules.h"
 #include "rules/RuleParamObjects.h"
 
 namespace kolvik {
@@ -86,9 +87,10 @@ std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis&
     if (std::optional<std::optional<std::string>> known = TRuleSearchMemo::FindText(&problem, expression, fact))
         return std::move(*known);
     std::optional<std::string> sign;
-    std::unique_ptr<TRule> rule = CreateRuleByCode(BothSidesRule, &problem);
+    std::unique_ptr<TRule> owned;
+    TRule* rule = TSharedRules::For(BothSidesRule, &problem, owned);
     std::unique_ptr<TRuleObject> object;
-    if (rule && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
+    if (rule != nullptr && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
         const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
         sign = param != nullptr ? param->OperationSign() : std::string();
     }

@@ -12,6 +12,7 @@
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
+#include "rules/SharedRules.h"
 
 namespace kolvik {
 
@@ -59,8 +60,10 @@ int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
 // over: the strategy's rule (-1 when the expression is final, and then the
 // expression is kept) and the result's text. The strategy, the final check
 // and the chosen rule's own search share one facts pass, so the arithmetic
-// check of the expression is made once; the places are marked in the
-// expression itself, which then becomes the marked expression of the step.
+// check of the expression is made once, and one step memo, so the places
+// the strategy's search found for the chosen rule are marked without
+// searching again; they are marked in the expression itself, which then
+// becomes the marked expression of the step.
 struct TSolverStep {
     int32_t Code = -1;
     std::string Text;
@@ -69,17 +72,19 @@ struct TSolverStep {
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
 {
     TSolverStep step;
-    std::unique_ptr<TRule> rule;
+    std::unique_ptr<TRule> owned;
+    TRule* rule = nullptr;
     {
         const TTreeFactsPass facts(*current);
+        const TRuleSearchMemo memo(&problem, *current);
         step.Code = NextRuleOrFinal(problem, *current);
         if (step.Code == -1)
             return step;
         CountStep(problem, steps);
-        rule = CreateRuleByCode(step.Code, &problem);
-        if (!rule)
+        rule = TSharedRules::For(step.Code, &problem, owned);
+        if (rule == nullptr)
             throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
-        MarkRulePlaces(*rule, *current);
+        MarkRulePlaces(*rule, *current, InputModeVaba, TRuleSearchMemo::FindPlaces(&problem, *current, step.Code));
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
     return step;
@@ -91,6 +96,7 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
     return WithinWorkBound(*this, expression, [&]() -> int32_t {
         const TEqualityMemo equalities(this);
+        const TSharedRules rules(this);
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
@@ -116,6 +122,7 @@ std::string TProblem::ComputeAnswerText() const
         return {};
     return WithinWorkBound(*this, *Avaldis, [&]() -> std::string {
         const TEqualityMemo equalities(this);
+        const TSharedRules rules(this);
         std::unique_ptr<TAvaldis> current = Avaldis->Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;

@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -8,7 +9,9 @@
 #include "problems/ProblemChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
+#include "rules/RuleCensus.h"
 #include "rules/RuleFactory.h"
+#include "rules/SharedRules.h"
 
 namespace kolvik {
 
@@ -48,9 +51,34 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
-    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem);
-    const bool applies = rule && !FindRuleSelections(*rule, expression).empty();
+    // The arithmetic check every search makes first, made once per step
+    // memo: it refuses an undefined operation whatever the rule.
+    const auto checkArithmetic = [&] {
+        constexpr auto fact = TRuleSearchMemo::TFact::ArithmeticChecked;
+        if (TRuleSearchMemo::FindFact(problem, expression, fact).value_or(false))
+            return;
+        CheckRuleArithmetic(problem, expression);
+        TRuleSearchMemo::StoreFact(problem, expression, fact, true);
+    };
+    if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
+        census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
+        // No node the rule could act on: the search would find nothing.
+        checkArithmetic();
+        ChargeRuleSearch(expression);
+        TRuleSearchMemo::Store(problem, expression, ruleCode, false);
+        return false;
+    }
+    std::unique_ptr<TRule> owned;
+    TRule* rule = TSharedRules::For(ruleCode, problem, owned);
+    TSelections places;
+    if (rule != nullptr) {
+        checkArithmetic();
+        places = FindCheckedRuleSelections(*rule, expression);
+    }
+    const bool applies = !places.empty();
     TRuleSearchMemo::Store(problem, expression, ruleCode, applies);
+    if (applies)
+        TRuleSearchMemo::StorePlaces(problem, expression, ruleCode, std::move(places));
     return applies;
 }
 

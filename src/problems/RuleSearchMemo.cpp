@@ -44,6 +44,28 @@ void TRuleSearchMemo::Store(const TProblemContext* problem, const TAvaldis& expr
         memo->known_[static_cast<std::size_t>(ruleCode)] = applies ? 2 : 1;
 }
 
+const TSelections* TRuleSearchMemo::FindPlaces(const TProblemContext* problem, const TAvaldis& expression,
+                                               int32_t ruleCode)
+{
+    const TRuleSearchMemo* memo = Matching(problem, expression, ruleCode);
+    if (memo == nullptr)
+        return nullptr;
+    for (const auto& [code, places] : memo->places_) {
+        if (code == ruleCode) {
+            ++PlacesHits;
+            return &places;
+        }
+    }
+    return nullptr;
+}
+
+void TRuleSearchMemo::StorePlaces(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
+                                  TSelections places)
+{
+    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
+        memo->places_.emplace_back(ruleCode, std::move(places));
+}
+
 std::optional<bool> TRuleSearchMemo::FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact)
 {
     const TRuleSearchMemo* memo = Matching(problem, expression, 0);

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/AmbientScope.h"
+#include "model/CommonTypes.h"
 #include "model/TreeFactsPass.h"
 
 namespace kolvik {
@@ -35,10 +38,20 @@ public:
     // problem and expression.
     static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
     static void Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode, bool applies);
+    // The places a search found for a rule that applies, kept alike, so that
+    // the solver's step marks the chosen rule's places without searching
+    // again; nullptr when not kept.
+    static const TSelections* FindPlaces(const TProblemContext* problem, const TAvaldis& expression,
+                                         int32_t ruleCode);
+    static void StorePlaces(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
+                            TSelections places);
+    // How many times FindPlaces gave places (tests see that they are used).
+    static constinit inline thread_local std::size_t PlacesHits = 0;
 
     // Other yes-or-no questions about the whole expression that the final
-    // check and the strategy both ask, remembered alike.
-    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, Count };
+    // check and the strategy both ask, remembered alike (ArithmeticChecked:
+    // the arithmetic check of the rule searches passed).
+    enum class TFact { SidesUnchanged, SidesSwapped, SidesSwappedOpposite, ArithmeticChecked, Count };
     static std::optional<bool> FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact);
     static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
     // Texts computed from the whole expression, alike: the operation sign of
@@ -59,6 +72,7 @@ private:
     // 0 unknown, 1 no, 2 yes: the rules by code, then the facts.
     std::array<int8_t, RuleSlots + static_cast<std::size_t>(TFact::Count)> known_{};
     std::array<std::optional<std::optional<std::string>>, static_cast<std::size_t>(TTextFact::Count)> texts_;
+    std::vector<std::pair<int32_t, TSelections>> places_;
     TTreeFactsPass facts_;
 };
 

@@ -26,12 +26,12 @@ std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 
 }  // namespace
 
-TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode)
+TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode, const TSelections* known)
 {
     return GuardRuleCall([&] {
         TSelections places;
         if (rule.NeedsMarks(inputMode, expression)) {
-            places = FindRuleSelections(rule, expression);
+            places = known != nullptr ? *known : FindRuleSelections(rule, expression);
             for (const TSelection& place : places)
                 SelectChild(expression, place);
         }

@@ -39,8 +39,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
 
 // Marks the places FindRuleSelections returns in the expression itself, when
-// the rule needs marks in the input mode; the places marked.
-TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode = InputModeVaba);
+// the rule needs marks in the input mode; the places marked. known: the
+// places a search of the same rule (made for the same problem) found in
+// this expression as it is, marked without searching again.
+TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode = InputModeVaba,
+                           const TSelections* known = nullptr);
 
 // The stages of one automatic application in an input mode, taken over from
 // the marked expression: the parameter used, the rule's result with the

@@ -396,12 +396,7 @@ TSelections FindRuleSelections(TRule& rule, TAvaldis& expression)
     return FindCheckedRuleSelections(rule, expression);
 }
 
-namespace {
-
-// The work of one search for a rule's places: a unit per two nodes of the
-// tree searched (the node count of the facts pass over it, else the length
-// of its text).
-void ChargeSearch(const TAvaldis& expression)
+void ChargeRuleSearch(const TAvaldis& expression)
 {
     const TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
     if (pass != nullptr && &pass->Root() == &expression) {
@@ -412,11 +407,9 @@ void ChargeSearch(const TAvaldis& expression)
     TWorkBound::Charge(1 + static_cast<uint64_t>(span > 0 ? span : 0) / 2);
 }
 
-}  // namespace
-
 TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
 {
-    ChargeSearch(expression);
+    ChargeRuleSearch(expression);
     return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 

@@ -225,5 +225,42 @@ TEST(TreeFactsPass, AMovedNodeChangesTrees)
     EXPECT_EQ(other->TreeStamp().Generation, before.Generation + 1);
 }
 
+
+// The census notes what the tree holds; a node the pass covers gets it, a
+// node changed since the walk (or any node without a pass) does not.
+TEST(TreeFactsPass, TakesACensusOfTheTree)
+{
+    struct Case {
+        const char* text;
+        bool zero, one, fractional, plus, fraction, mixed, power;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"2x-3=7", false, false, false, false, false, false, false},
+             {"2x+3=7", false, false, false, true, false, false, false},
+             {"x^{0}-{1/2}=0,5", true, true, true, false, true, false, true},
+             {"-3{2/4}:1,0", false, true, false, false, true, true, false},
+         }) {
+        SCOPED_TRACE(c.text);
+        auto tree = ParseAvaldis(c.text);
+        EXPECT_EQ(TTreeFactsPass::CensusCovering(*tree), nullptr);
+        const TTreeFactsPass pass(*tree);
+        const std::size_t hits = TTreeFactsPass::CensusHits;
+        const TTreeCensus* census = TTreeFactsPass::CensusCovering(*tree->GetChild(0));
+        ASSERT_NE(census, nullptr);
+        EXPECT_EQ(TTreeFactsPass::CensusHits, hits + 1);
+        EXPECT_EQ(census->Zero, c.zero);
+        EXPECT_EQ(census->One, c.one);
+        EXPECT_EQ(census->Fractional, c.fractional);
+        EXPECT_EQ(census->Plus, c.plus);
+        EXPECT_EQ(census->Has(TNodeKind::Murd), c.fraction);
+        EXPECT_EQ(census->Has(TNodeKind::Segaarv), c.mixed);
+        EXPECT_EQ(census->Has(TNodeKind::Aste), c.power);
+        EXPECT_TRUE(census->Has(TNodeKind::Arv));
+        // A number put in after the walk is not counted: its tree answers no census.
+        tree->AsContainer()->AddChild(TArv::CreateFromInt64(0));
+        EXPECT_EQ(TTreeFactsPass::CensusCovering(*tree), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace kolvik

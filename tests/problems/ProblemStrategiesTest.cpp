@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/ProblemFactory.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {
@@ -69,6 +71,35 @@ TEST(Strategies, ArithmeticFaultPassesOn)
     EXPECT_THROW(TProblem::NextFractionRule(*expression, nullptr), EArithmException);
     EXPECT_THROW(TProblem::RuleApplies(1, *expression, nullptr), EArithmException);
     EXPECT_FALSE(TProblem::RuleApplies(0, *ParseAvaldis("2x+3x"), nullptr));  // no such rule
+}
+
+// Within a step memo a rule whose search needs a node the tree does not hold
+// is answered from the tree's census without a search; the answers are the
+// searches' own, and an undefined operation is still refused.
+TEST(Strategies, RulesWithoutACandidateAreNotSearched)
+{
+    const TProblemContext problem(11);
+    for (const char* text : {"2x+3=7", "x*1+0=2", "{0/3}x+{5/1}=2{1/2}", "x^{1}+1^{3}=0^{2}+x^{0}", "0,5x+{4/6}=-{-1/3}"}) {
+        SCOPED_TRACE(text);
+        auto expression = ParseAvaldis(text);
+        const TRuleSearchMemo memo(&problem, *expression);
+        for (const int32_t code : {3, 4, 7, 10, 11, 20, 21, 22, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}) {
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+            const bool searched = !FindRuleSelections(*rule, *expression).empty();
+            EXPECT_EQ(TProblem::RuleApplies(code, *expression, &problem), searched) << code;
+        }
+    }
+    auto plain = ParseAvaldis("2x-3=7");
+    {
+        const TRuleSearchMemo memo(&problem, *plain);
+        const std::size_t hits = TTreeFactsPass::CensusHits;
+        EXPECT_FALSE(TProblem::RuleApplies(44, *plain, &problem));
+        EXPECT_GT(TTreeFactsPass::CensusHits, hits);
+    }
+    auto undefined = ParseAvaldis("2x-3=7:0");
+    const TRuleSearchMemo memo(&problem, *undefined);
+    for (const int32_t code : {44, 1, 44})  // skipped or searched, and asked again
+        EXPECT_THROW(TProblem::RuleApplies(code, *undefined, &problem), EArithmException) << code;
 }
 
 TEST(Strategies, TermFraction)

@@ -9,6 +9,8 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "problems/ProblemFactory.h"
+#include "rules/SharedRules.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -117,6 +119,17 @@ TEST(Problem, ExceptionCarriesItsCode)
         EXPECT_EQ(dynamic_cast<const EProblemException&>(e).Code, 22);
         EXPECT_STREQ(e.what(), "");
     }
+}
+
+
+// An automatic solution asks its rules through the shared rule objects of
+// its problem: a scope opened around it sees them served again and again.
+TEST(Problem, AnAutomaticSolutionSharesItsRuleObjects)
+{
+    auto problem = CreateProblemByType(11, ParseAvaldis("2(x+1)=6"), {});
+    const TSharedRules shared(problem.get());
+    EXPECT_GT(problem->SolveAutomatically(*problem->Avaldis), 0);
+    EXPECT_GT(shared.Hits(), 10u);
 }
 
 }  // namespace

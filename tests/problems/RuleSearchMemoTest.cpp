@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
+#include "problems/ProblemFactory.h"
 #include "problems/RuleSearchMemo.h"
+#include "rules/RuleFactory.h"
 
 namespace kolvik {
 namespace {
@@ -69,6 +72,33 @@ TEST(RuleSearchMemo, KeepsOtherFactsApartFromTheRulesAndFromEachOther)
             EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *expression, rule).has_value()) << rule;
     }
     EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *expression, TFact::SidesUnchanged).has_value());
+}
+
+// The places a search found are kept with its answer, and the solver's step
+// marks the chosen rule's places from them.
+TEST(RuleSearchMemo, KeepsThePlacesOfARuleThatApplies)
+{
+    TProblemContext problem(11);
+    auto collect = ParseAvaldis("2x+3x=5");
+    {
+        const TRuleSearchMemo memo(&problem, *collect);
+        EXPECT_EQ(TRuleSearchMemo::FindPlaces(&problem, *collect, 1), nullptr);
+        EXPECT_TRUE(TProblem::RuleApplies(1, *collect, &problem));
+        EXPECT_FALSE(TProblem::RuleApplies(5, *collect, &problem));
+        const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *collect, 1);
+        ASSERT_NE(places, nullptr);
+        std::unique_ptr<TRule> rule = CreateRuleByCode(1, &problem);
+        EXPECT_EQ(*places, FindRuleSelections(*rule, *collect));
+        EXPECT_EQ(TRuleSearchMemo::FindPlaces(&problem, *collect, 5), nullptr);  // found nowhere
+    }
+    EXPECT_EQ(TRuleSearchMemo::FindPlaces(&problem, *collect, 1), nullptr);
+
+    const std::size_t hits = TRuleSearchMemo::PlacesHits;
+    auto solved = CreateProblemByType(11, ParseAvaldis("2x+3x=5"), {});
+    const std::size_t building = TRuleSearchMemo::PlacesHits;
+    EXPECT_GT(building, hits);
+    EXPECT_EQ(solved->SolveAutomatically(*solved->Avaldis), 2);
+    EXPECT_EQ(TRuleSearchMemo::PlacesHits - building, 2u);
 }
 
 // An answer asked for after the expression has changed would be stale: a

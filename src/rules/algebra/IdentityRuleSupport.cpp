@@ -51,14 +51,15 @@ bool IsNumberOfValue(const TAvaldis* node, int64_t value)
     return node->As<TArv>().Value->CompareInt64(value) == 0;
 }
 
+// The value is asked first: it rules out most nodes at once.
 bool IsPlainZero(const TAvaldis* node)
 {
-    return TRule::IsTaisarv(node) && IsNumberOfValue(node, 0);
+    return IsNumberOfValue(node, 0) && TRule::IsTaisarv(node);
 }
 
 bool IsOne(const TAvaldis* node)
 {
-    return TRule::IsTaisarv(node) && IsNumberOfValue(node, 1);
+    return IsNumberOfValue(node, 1) && TRule::IsTaisarv(node);
 }
 
 bool IsZeroTerm(const TAvaldis* node)

@@ -115,6 +115,12 @@ TSelections TRuleXKordaYks::FindSelections(TAvaldis& expression)
     FirstPlace(expression, [&](const TAvaldis& node) {
         if (!node.Is<TKorJag>())
             return false;
+        // Both ways of qualifying need a factor 1.
+        bool one = false;
+        for (const auto& child : node.AsContainer()->Children())
+            one = one || IsOne(child.get());
+        if (!one)
+            return false;
         if (QualifiesWhole(node)) {
             found = &node;
             return true;

@@ -1,6 +1,7 @@
 #include "rules/numbers/RuleKJMurd.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -264,14 +265,6 @@ TSmartArv TypedValue(const TAvaldis& node, int32_t box)
     }
 }
 
-TSelections SpansOf(const TAvaldisRefs& nodes)
-{
-    TSelections spans;
-    for (const TAvaldis* node : nodes)
-        spans.push_back({node->StartPos, node->EndPos});
-    return spans;
-}
-
 TSelections FindNumbers(const TAvaldis& node)
 {
     const TAvaldisContainer* container = node.AsContainer();
@@ -281,20 +274,40 @@ TSelections FindNumbers(const TAvaldis& node)
     const TAvaldised& children = container->Children();
     TWorkBound::Charge(1 + children.size());
     if (node.Is<TKorJag>()) {
-        TAvaldisRefs found;
+        // Each factor's kind is told once; integers go with the fractions
+        // first, else with the decimals.
+        enum class TOperandKind : uint8_t { None, Integer, Fraction, Decimal };
+        std::vector<TOperandKind> kinds;
+        kinds.reserve(children.size());
+        std::size_t integers = 0;
+        std::size_t fractions = 0;
+        std::size_t decimals = 0;
         for (const auto& child : children) {
-            if (IsIntegerOperand(child.get()) || IsFractionOperand(child.get()))
-                found.push_back(child.get());
+            TOperandKind kind = TOperandKind::None;
+            if (IsIntegerOperand(child.get())) {
+                kind = TOperandKind::Integer;
+                ++integers;
+            } else if (IsFractionOperand(child.get())) {
+                kind = TOperandKind::Fraction;
+                ++fractions;
+            } else if (IsDecimalOperand(child.get())) {
+                kind = TOperandKind::Decimal;
+                ++decimals;
+            }
+            kinds.push_back(kind);
         }
-        if (found.size() > 1)
-            return SpansOf(found);
-        found.clear();
-        for (const auto& child : children) {
-            if (IsIntegerOperand(child.get()) || IsDecimalOperand(child.get()))
-                found.push_back(child.get());
-        }
-        if (found.size() > 1)
-            return SpansOf(found);
+        const auto pick = [&](TOperandKind other) {
+            TSelections spans;
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                if (kinds[i] == TOperandKind::Integer || kinds[i] == other)
+                    spans.push_back({children[i]->StartPos, children[i]->EndPos});
+            }
+            return spans;
+        };
+        if (integers + fractions > 1)
+            return pick(TOperandKind::Fraction);
+        if (integers + decimals > 1)
+            return pick(TOperandKind::Decimal);
     }
     for (const auto& child : children) {
         if (child == nullptr)

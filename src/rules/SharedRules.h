@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "model/AmbientScope.h"
+#include "rules/Rule.h"
+#include "rules/RuleFactory.h"
+
+namespace kolvik {
+
+class TProblemContext;
+
+// While it lives, one rule object of each code, made for one problem when
+// first asked for, serves every search and automatic step made for that
+// problem on this thread (a whole automatic solution asks the same rules
+// again and again). A rule keeps no state between actions, so one object
+// serves them all. Scopes nest by the rule of TAmbientScope, the problem
+// being the subject.
+class TSharedRules : public TAmbientScope<TSharedRules> {
+public:
+    explicit TSharedRules(const TProblemContext* problem);
+
+    // The rule of the code for the problem: the active scope's object when
+    // the scope is for this problem, else a new one kept in owned; nullptr
+    // for a code without a rule.
+    static TRule* For(int32_t code, const TProblemContext* problem, std::unique_ptr<TRule>& owned);
+    // How many times an object was served again (tests see that they are).
+    std::size_t Hits() const { return hits_; }
+
+private:
+    const TProblemContext* problem_;
+    std::array<std::unique_ptr<TRule>, MaxRuleCode> rules_;
+    std::size_t hits_ = 0;
+};
+
+}  // namespace kolvik
