@@ -176,11 +176,6 @@ protected:
 
     friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
     friend TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression);
-// The work one search for a rule's places is charged (TWorkBound): a unit
-// per two nodes of the tree searched (the node count of the facts pass over
-// it, else the length of its text). A search skipped because it cannot
-// find anything is charged alike.
-void ChargeRuleSearch(const TAvaldis& expression);
 };
 
 // Where the rule applies in the expression. First refuses an expression with
