@@ -90,8 +90,6 @@ public:
 
 class TAvaldis {
 public:
-    int32_t StartPos = 0;  // first character in the text without "?" marks, 0-based
-    int32_t EndPos = 0;    // just after the last character
     bool Selected = false;
     int32_t ConstraintCode = NoConstraintCode;
 
@@ -131,6 +129,13 @@ public:
 
     // The node's class.
     TNodeKind Kind() const { return kind_; }
+
+    // The node's span: its first character in the text without "?" marks,
+    // 0-based, and the place just after its last character.
+    int32_t StartPos() const { return startPos_; }
+    int32_t EndPos() const { return endPos_; }
+    void SetStartPos(int32_t pos) { startPos_ = pos; }
+    void SetEndPos(int32_t pos) { endPos_ = pos; }
 
     // Class tests and checked conversion (EInvalidCast on another class). A
     // node class names its own kind (NodeKind), so the test of it is one
@@ -310,6 +315,8 @@ private:
 
     friend class TTreeFactsPass;
 
+    int32_t startPos_ = 0;
+    int32_t endPos_ = 0;
     TAvaldis* parent_ = nullptr;
     const TNodeKind kind_;
     // Facts remembered during the facts pass of this id (0: none). A clone
@@ -334,8 +341,8 @@ public:
     using TKindClass = TArv;
     TArv() : TAvaldis(NodeKind) {}
 
-    std::optional<TSmartArv> Value;
-    std::string Text;
+    // The value, none for a placeholder (GetValue raises for it).
+    const std::optional<TSmartArv>& OptionalValue() const { return value_; }
 
     // Text := the exact decimal text of value (raises for an infinite decimal).
     static std::unique_ptr<TArv> CreateFromValue(TSmartArv value);
@@ -351,6 +358,11 @@ protected:
     bool ComputeIsNumeric() const override { return true; }
     TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::optional<TSmartArv> value_;
+    std::string text_;
 };
 
 // A variable: one letter "a".."z". Evaluates to 1.
@@ -359,8 +371,6 @@ public:
     static constexpr TNodeKind NodeKind = TNodeKind::Muutuja;
     using TKindClass = TMuutuja;
     TMuutuja() : TAvaldis(NodeKind) {}
-
-    std::string Name;
 
     static std::unique_ptr<TMuutuja> CreateFromName(std::string letter);
 
@@ -371,6 +381,10 @@ protected:
     bool ComputeIsNumeric() const override { return false; }
     TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string name_;
 };
 
 // A sign, operator or relation: "+", "-", "*", ":", "=", "<", ">", "<=", ">=",
@@ -381,8 +395,6 @@ public:
     using TKindClass = TMark;
     TMark() : TAvaldis(NodeKind) {}
 
-    std::string Sign;
-
     static std::unique_ptr<TMark> CreateFromSign(std::string sign);
     bool IsRelation() const;
 
@@ -392,6 +404,10 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return !IsRelation(); }
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string sign_;
 };
 
 // --- Containers ---

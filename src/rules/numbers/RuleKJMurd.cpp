@@ -268,7 +268,7 @@ TSelections SpansOf(const TAvaldisRefs& nodes)
 {
     TSelections spans;
     for (const TAvaldis* node : nodes)
-        spans.push_back({node->StartPos, node->EndPos});
+        spans.push_back({node->StartPos(), node->EndPos()});
     return spans;
 }
 
