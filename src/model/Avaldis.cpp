@@ -247,6 +247,20 @@ void TAvaldis::ForgetFacts()
     ++node->generation_;
 }
 
+void TAvaldis::BumpGeneration()
+{
+    TAvaldis* node = this;
+    while (node->parent_ != nullptr)
+        node = node->parent_;
+    ++node->generation_;
+}
+
+void TAvaldis::SpanChanged()
+{
+    parent_->facts_ &= static_cast<uint8_t>(~(OrderKnown | OrderYes));
+    BumpGeneration();
+}
+
 
 TConstraintCodes TAvaldis::GetConstraintCodes() const
 {
@@ -324,16 +338,6 @@ const TAvaldisContainer& TAvaldis::Container() const
 
 // Typed accessors of the leaves.
 
-TSmartArv& TAvaldis::GetValue()
-{
-    auto& number = As<TArv>();
-    ForgetFacts();  // the value may be changed through the reference
-    if (!number.value_) {
-        throw EInternalError("number placeholder without a value");
-    }
-    return *number.value_;
-}
-
 const TSmartArv& TAvaldis::GetValue() const
 {
     const auto& number = As<TArv>();
@@ -352,6 +356,7 @@ void TAvaldis::SetValue(const TSmartArv& value)
 void TAvaldis::UpdateNumberText()
 {
     As<TArv>().UpdateText();
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetNumberText() const
@@ -362,6 +367,7 @@ const std::string& TAvaldis::GetNumberText() const
 void TAvaldis::SetNumberText(std::string text)
 {
     As<TArv>().text_ = std::move(text);
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetVariableName() const
@@ -372,6 +378,7 @@ const std::string& TAvaldis::GetVariableName() const
 void TAvaldis::SetVariableName(std::string name)
 {
     As<TMuutuja>().name_ = std::move(name);
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetSign() const

@@ -108,12 +108,13 @@ public:
     // Which tree the node is in and how far that tree has been edited: its
     // root and the root's generation, a count that every change made through
     // the tree's operations bumps (adding, inserting, replacing, removing or
-    // extracting a child, SetValue, SetSign, the writable GetValue), wherever
-    // in the tree it is made. A node taken out of its tree or put into
-    // another is in another tree. What is remembered about a tree (the
-    // facts pass's whole-tree checks, the step memo) records the stamp and
-    // holds only while the stamp is the same. Marks and spans are no part of
-    // it.
+    // extracting a child, setting a number's value or text, a variable's
+    // name, a sign or the span of a node below the root), wherever in the
+    // tree it is made. A node taken out of its tree or put into another is
+    // in another tree. What is remembered about a tree (the facts pass's
+    // whole-tree checks, the step memo) records the stamp and holds only
+    // while the stamp is the same. Marks and box codes are no part of it:
+    // nothing remembered depends on them.
     struct TTreeStamp {
         const TAvaldis* Root = nullptr;
         uint64_t Generation = 0;
@@ -131,11 +132,24 @@ public:
     TNodeKind Kind() const { return kind_; }
 
     // The node's span: its first character in the text without "?" marks,
-    // 0-based, and the place just after its last character.
+    // 0-based, and the place just after its last character. Changing the
+    // span of a node in a tree makes its parent forget whether its children
+    // stand in text order and bumps the tree's generation; a node without a
+    // parent (one being built) only stores the number.
     int32_t StartPos() const { return startPos_; }
     int32_t EndPos() const { return endPos_; }
-    void SetStartPos(int32_t pos) { startPos_ = pos; }
-    void SetEndPos(int32_t pos) { endPos_ = pos; }
+    void SetStartPos(int32_t pos)
+    {
+        if (parent_ != nullptr && pos != startPos_)
+            SpanChanged();
+        startPos_ = pos;
+    }
+    void SetEndPos(int32_t pos)
+    {
+        if (parent_ != nullptr && pos != endPos_)
+            SpanChanged();
+        endPos_ = pos;
+    }
 
     // Class tests and checked conversion (EInvalidCast on another class). A
     // node class names its own kind (NodeKind), so the test of it is one
@@ -205,8 +219,8 @@ public:
 
     // --- Typed accessors ---
 
-    // TArv. GetValue raises EInternalError for a number placeholder without value.
-    TSmartArv& GetValue();
+    // TArv. GetValue raises EInternalError for a number placeholder without
+    // value. The setters of this group change the tree (TreeStamp).
     const TSmartArv& GetValue() const;
     void SetValue(const TSmartArv& value);  // the text is not updated
     void UpdateNumberText();                // text := the exact decimal text of the value
@@ -286,6 +300,9 @@ protected:
     // The tree changes at this node: what is remembered about it and about
     // its ancestors is forgotten, and the tree's generation is bumped.
     void ForgetFacts();
+    // The tree changes without any fact of a node changing: only its
+    // generation is bumped.
+    void BumpGeneration();
 
     enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
 
@@ -314,6 +331,9 @@ private:
     }
 
     friend class TTreeFactsPass;
+
+    // A span of this node, which has a parent, is about to change.
+    void SpanChanged();
 
     int32_t startPos_ = 0;
     int32_t endPos_ = 0;
@@ -349,7 +369,6 @@ public:
     // Value := TSmartArv::CreateFromText(text); the text is kept as given.
     static std::unique_ptr<TArv> CreateFromText(std::string text);
     static std::unique_ptr<TArv> CreateFromInt64(int64_t n);
-    void UpdateText();
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -361,6 +380,8 @@ protected:
 
 private:
     friend class TAvaldis;
+    void UpdateText();
+
     std::optional<TSmartArv> value_;
     std::string text_;
 };
