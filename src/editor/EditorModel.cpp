@@ -668,7 +668,7 @@ void TEditorModel::SelectListedNode(const TAvaldis& expression, int index, bool 
             const TAvaldisRefs nodes = expression.GetSelected();
             if (index >= 0 && static_cast<size_t>(index) < nodes.size()) {
                 const TAvaldis& node = *nodes[static_cast<size_t>(index)];
-                const TSelection span = SelectionWithBoxMarks(text_, {node.StartPos, node.EndPos});
+                const TSelection span = SelectionWithBoxMarks(text_, {node.StartPos(), node.EndPos()});
                 Select({span.Start, span.End, span.Start});
                 showError_ = showError;
             }

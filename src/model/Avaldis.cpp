@@ -143,8 +143,8 @@ std::unique_ptr<T> CloneBase(const T& self)
 
 void TAvaldis::CopyTo(TAvaldis& target) const
 {
-    target.StartPos = StartPos;
-    target.EndPos = EndPos;
+    target.startPos_ = startPos_;
+    target.endPos_ = endPos_;
     target.Selected = Selected;
     target.ConstraintCode = ConstraintCode;
 }
@@ -157,7 +157,7 @@ bool TAvaldis::ComputeHasPendingOperation() const
 TSelections TAvaldis::GetSelections() const
 {
     if (Selected) {
-        return {TSelection{StartPos, EndPos}};
+        return {TSelection{startPos_, endPos_}};
     }
     return {};
 }
@@ -247,6 +247,20 @@ void TAvaldis::ForgetFacts()
     ++node->generation_;
 }
 
+void TAvaldis::BumpGeneration()
+{
+    TAvaldis* node = this;
+    while (node->parent_ != nullptr)
+        node = node->parent_;
+    ++node->generation_;
+}
+
+void TAvaldis::SpanChanged()
+{
+    parent_->facts_ &= static_cast<uint8_t>(~(OrderKnown | OrderYes));
+    BumpGeneration();
+}
+
 
 TConstraintCodes TAvaldis::GetConstraintCodes() const
 {
@@ -324,64 +338,57 @@ const TAvaldisContainer& TAvaldis::Container() const
 
 // Typed accessors of the leaves.
 
-TSmartArv& TAvaldis::GetValue()
-{
-    auto& number = As<TArv>();
-    ForgetFacts();  // the value may be changed through the reference
-    if (!number.Value) {
-        throw EInternalError("number placeholder without a value");
-    }
-    return *number.Value;
-}
-
 const TSmartArv& TAvaldis::GetValue() const
 {
     const auto& number = As<TArv>();
-    if (!number.Value) {
+    if (!number.value_) {
         throw EInternalError("number placeholder without a value");
     }
-    return *number.Value;
+    return *number.value_;
 }
 
 void TAvaldis::SetValue(const TSmartArv& value)
 {
-    As<TArv>().Value = value;
+    As<TArv>().value_ = value;
     ForgetFacts();
 }
 
 void TAvaldis::UpdateNumberText()
 {
     As<TArv>().UpdateText();
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetNumberText() const
 {
-    return As<TArv>().Text;
+    return As<TArv>().text_;
 }
 
 void TAvaldis::SetNumberText(std::string text)
 {
-    As<TArv>().Text = std::move(text);
+    As<TArv>().text_ = std::move(text);
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetVariableName() const
 {
-    return As<TMuutuja>().Name;
+    return As<TMuutuja>().name_;
 }
 
 void TAvaldis::SetVariableName(std::string name)
 {
-    As<TMuutuja>().Name = std::move(name);
+    As<TMuutuja>().name_ = std::move(name);
+    BumpGeneration();
 }
 
 const std::string& TAvaldis::GetSign() const
 {
-    return As<TMark>().Sign;
+    return As<TMark>().sign_;
 }
 
 void TAvaldis::SetSign(std::string sign)
 {
-    As<TMark>().Sign = std::move(sign);
+    As<TMark>().sign_ = std::move(sign);
     ForgetFacts();
 }
 
@@ -690,60 +697,60 @@ void TAvaldis::SetActionSign(std::string sign)
 std::unique_ptr<TArv> TArv::CreateFromValue(TSmartArv value)
 {
     auto number = std::make_unique<TArv>();
-    number->Text = value.ToDecimalString();
-    number->Value = value;
+    number->text_ = value.ToDecimalString();
+    number->value_ = value;
     return number;
 }
 
 std::unique_ptr<TArv> TArv::CreateFromText(std::string text)
 {
     auto number = std::make_unique<TArv>();
-    number->Value = TSmartArv::CreateFromText(text);
-    number->Text = std::move(text);
+    number->value_ = TSmartArv::CreateFromText(text);
+    number->text_ = std::move(text);
     return number;
 }
 
 std::unique_ptr<TArv> TArv::CreateFromInt64(int64_t n)
 {
     auto number = std::make_unique<TArv>();
-    number->Value = TSmartArv::CreateFromInt64(n);
-    number->Text = std::to_string(n);
+    number->value_ = TSmartArv::CreateFromInt64(n);
+    number->text_ = std::to_string(n);
     return number;
 }
 
 void TArv::UpdateText()
 {
-    if (!Value) {
+    if (!value_) {
         throw EInternalError("number placeholder without a value");
     }
-    Text = Value->ToDecimalString();
+    text_ = value_->ToDecimalString();
 }
 
 TSmartArv TArv::ComputeValue() const
 {
-    if (!Value) {
+    if (!value_) {
         RaiseNotNumeric();
     }
-    return *Value;
+    return *value_;
 }
 
 std::unique_ptr<TAvaldis> TArv::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->Value = Value;
-    copy->Text = Text;
+    copy->value_ = value_;
+    copy->text_ = text_;
     return copy;
 }
 
 void TArv::WriteShape(std::string& out, TextMode) const
 {
-    out += Text;
+    out += text_;
 }
 
 std::unique_ptr<TMuutuja> TMuutuja::CreateFromName(std::string letter)
 {
     auto variable = std::make_unique<TMuutuja>();
-    variable->Name = std::move(letter);
+    variable->name_ = std::move(letter);
     return variable;
 }
 
@@ -755,37 +762,37 @@ TSmartArv TMuutuja::ComputeValue() const
 std::unique_ptr<TAvaldis> TMuutuja::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->Name = Name;
+    copy->name_ = name_;
     return copy;
 }
 
 void TMuutuja::WriteShape(std::string& out, TextMode) const
 {
-    out += Name;
+    out += name_;
 }
 
 std::unique_ptr<TMark> TMark::CreateFromSign(std::string sign)
 {
     auto mark = std::make_unique<TMark>();
-    mark->Sign = std::move(sign);
+    mark->sign_ = std::move(sign);
     return mark;
 }
 
 bool TMark::IsRelation() const
 {
-    return Sign == "=" || Sign == "<" || Sign == ">" || Sign == "<=" || Sign == ">=";
+    return sign_ == "=" || sign_ == "<" || sign_ == ">" || sign_ == "<=" || sign_ == ">=";
 }
 
 std::unique_ptr<TAvaldis> TMark::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->Sign = Sign;
+    copy->sign_ = sign_;
     return copy;
 }
 
 void TMark::WriteShape(std::string& out, TextMode) const
 {
-    out += Sign;
+    out += sign_;
 }
 
 // ---------------------------------------------------------------- containers
@@ -862,8 +869,8 @@ bool TAvaldisContainer::ChildrenInTextOrder() const
     bool ordered = true;
     for (std::size_t i = 0; i < children_.size() && ordered; ++i) {
         const TAvaldis* child = children_[i].get();
-        ordered = child != nullptr && child->StartPos <= child->EndPos
-                  && (i == 0 || children_[i - 1]->EndPos <= child->StartPos);
+        ordered = child != nullptr && child->startPos_ <= child->endPos_
+                  && (i == 0 || children_[i - 1]->endPos_ <= child->startPos_);
     }
     if (remembered)
         facts_ |= ordered ? OrderKnown | OrderYes : OrderKnown;

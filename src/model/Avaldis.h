@@ -90,8 +90,6 @@ public:
 
 class TAvaldis {
 public:
-    int32_t StartPos = 0;  // first character in the text without "?" marks, 0-based
-    int32_t EndPos = 0;    // just after the last character
     bool Selected = false;
     int32_t ConstraintCode = NoConstraintCode;
 
@@ -110,12 +108,13 @@ public:
     // Which tree the node is in and how far that tree has been edited: its
     // root and the root's generation, a count that every change made through
     // the tree's operations bumps (adding, inserting, replacing, removing or
-    // extracting a child, SetValue, SetSign, the writable GetValue), wherever
-    // in the tree it is made. A node taken out of its tree or put into
-    // another is in another tree. What is remembered about a tree (the
-    // facts pass's whole-tree checks, the step memo) records the stamp and
-    // holds only while the stamp is the same. Marks and spans are no part of
-    // it.
+    // extracting a child, setting a number's value or text, a variable's
+    // name, a sign or the span of a node below the root), wherever in the
+    // tree it is made. A node taken out of its tree or put into another is
+    // in another tree. What is remembered about a tree (the facts pass's
+    // whole-tree checks, the step memo) records the stamp and holds only
+    // while the stamp is the same. Marks and box codes are no part of it:
+    // nothing remembered depends on them.
     struct TTreeStamp {
         const TAvaldis* Root = nullptr;
         uint64_t Generation = 0;
@@ -131,6 +130,26 @@ public:
 
     // The node's class.
     TNodeKind Kind() const { return kind_; }
+
+    // The node's span: its first character in the text without "?" marks,
+    // 0-based, and the place just after its last character. Changing the
+    // span of a node in a tree makes its parent forget whether its children
+    // stand in text order and bumps the tree's generation; a node without a
+    // parent (one being built) only stores the number.
+    int32_t StartPos() const { return startPos_; }
+    int32_t EndPos() const { return endPos_; }
+    void SetStartPos(int32_t pos)
+    {
+        if (parent_ != nullptr && pos != startPos_)
+            SpanChanged();
+        startPos_ = pos;
+    }
+    void SetEndPos(int32_t pos)
+    {
+        if (parent_ != nullptr && pos != endPos_)
+            SpanChanged();
+        endPos_ = pos;
+    }
 
     // Class tests and checked conversion (EInvalidCast on another class). A
     // node class names its own kind (NodeKind), so the test of it is one
@@ -200,8 +219,8 @@ public:
 
     // --- Typed accessors ---
 
-    // TArv. GetValue raises EInternalError for a number placeholder without value.
-    TSmartArv& GetValue();
+    // TArv. GetValue raises EInternalError for a number placeholder without
+    // value. The setters of this group change the tree (TreeStamp).
     const TSmartArv& GetValue() const;
     void SetValue(const TSmartArv& value);  // the text is not updated
     void UpdateNumberText();                // text := the exact decimal text of the value
@@ -281,6 +300,9 @@ protected:
     // The tree changes at this node: what is remembered about it and about
     // its ancestors is forgotten, and the tree's generation is bumped.
     void ForgetFacts();
+    // The tree changes without any fact of a node changing: only its
+    // generation is bumped.
+    void BumpGeneration();
 
     enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
 
@@ -310,6 +332,11 @@ private:
 
     friend class TTreeFactsPass;
 
+    // A span of this node, which has a parent, is about to change.
+    void SpanChanged();
+
+    int32_t startPos_ = 0;
+    int32_t endPos_ = 0;
     TAvaldis* parent_ = nullptr;
     const TNodeKind kind_;
     // Facts remembered during the facts pass of this id (0: none). A clone
@@ -334,15 +361,14 @@ public:
     using TKindClass = TArv;
     TArv() : TAvaldis(NodeKind) {}
 
-    std::optional<TSmartArv> Value;
-    std::string Text;
+    // The value, none for a placeholder (GetValue raises for it).
+    const std::optional<TSmartArv>& OptionalValue() const { return value_; }
 
     // Text := the exact decimal text of value (raises for an infinite decimal).
     static std::unique_ptr<TArv> CreateFromValue(TSmartArv value);
     // Value := TSmartArv::CreateFromText(text); the text is kept as given.
     static std::unique_ptr<TArv> CreateFromText(std::string text);
     static std::unique_ptr<TArv> CreateFromInt64(int64_t n);
-    void UpdateText();
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -351,6 +377,13 @@ protected:
     bool ComputeIsNumeric() const override { return true; }
     TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    void UpdateText();
+
+    std::optional<TSmartArv> value_;
+    std::string text_;
 };
 
 // A variable: one letter "a".."z". Evaluates to 1.
@@ -359,8 +392,6 @@ public:
     static constexpr TNodeKind NodeKind = TNodeKind::Muutuja;
     using TKindClass = TMuutuja;
     TMuutuja() : TAvaldis(NodeKind) {}
-
-    std::string Name;
 
     static std::unique_ptr<TMuutuja> CreateFromName(std::string letter);
 
@@ -371,6 +402,10 @@ protected:
     bool ComputeIsNumeric() const override { return false; }
     TSmartArv ComputeValue() const override;
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string name_;
 };
 
 // A sign, operator or relation: "+", "-", "*", ":", "=", "<", ">", "<=", ">=",
@@ -381,8 +416,6 @@ public:
     using TKindClass = TMark;
     TMark() : TAvaldis(NodeKind) {}
 
-    std::string Sign;
-
     static std::unique_ptr<TMark> CreateFromSign(std::string sign);
     bool IsRelation() const;
 
@@ -392,6 +425,10 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return !IsRelation(); }
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string sign_;
 };
 
 // --- Containers ---

@@ -78,8 +78,8 @@ bool MayFollowNumber(const TAvaldis& node)
 std::unique_ptr<TMark> MarkAt(char sign, size_t pos)
 {
     auto mark = TMark::CreateFromSign(std::string(1, sign));
-    mark->StartPos = static_cast<int32_t>(pos);
-    mark->EndPos = static_cast<int32_t>(pos + 1);
+    mark->SetStartPos(static_cast<int32_t>(pos));
+    mark->SetEndPos(static_cast<int32_t>(pos + 1));
     return mark;
 }
 
@@ -199,26 +199,26 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseTop()
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseSystem()
 {
     auto system = std::make_unique<TSysteem>();
-    system->StartPos = static_cast<int32_t>(pos_);
+    system->SetStartPos(static_cast<int32_t>(pos_));
     system->AddChild(ParseRelation());
     while (!AtEnd() && Current() == '&') {
         ++pos_;
         system->AddChild(ParseRelation());
     }
-    system->EndPos = static_cast<int32_t>(pos_);
+    system->SetEndPos(static_cast<int32_t>(pos_));
     return system;
 }
 
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseSequence()
 {
     auto sequence = std::make_unique<TAritms>();
-    sequence->StartPos = static_cast<int32_t>(pos_);
+    sequence->SetStartPos(static_cast<int32_t>(pos_));
     sequence->AddChild(ParseSum());
     while (!AtEnd() && Current() == ' ') {
         ++pos_;
         sequence->AddChild(ParseSum());
     }
-    sequence->EndPos = static_cast<int32_t>(pos_);
+    sequence->SetEndPos(static_cast<int32_t>(pos_));
     return sequence;
 }
 
@@ -244,8 +244,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseRelation()
     auto right = ParseSum();
 
     auto relation = std::make_unique<TVorrand>();
-    relation->StartPos = left->StartPos;
-    relation->EndPos = right->EndPos;
+    relation->SetStartPos(left->StartPos());
+    relation->SetEndPos(right->EndPos());
     relation->AddChild(std::move(left));
     relation->AddChild(TMark::CreateFromSign(std::move(sign)));  // its span stays 0..0
     relation->AddChild(std::move(right));
@@ -268,7 +268,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> 
     const int32_t signPosition = Position();
     auto action = std::make_unique<TVorrandAction>();
     action->ActionSign = std::string(1, sign);
-    action->StartPos = relation->StartPos;
+    action->SetStartPos(relation->StartPos());
     action->AddChild(std::move(relation));
     ++pos_;
 
@@ -281,7 +281,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> 
             }
         }
     }
-    action->EndPos = operand->EndPos;
+    action->SetEndPos(operand->EndPos());
     action->AddChild(std::move(operand));
     return action;
 }
@@ -296,7 +296,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseSum()
     while (!AtEnd() && (Current() == '+' || Current() == '-')) {
         if (!sum) {
             sum = std::make_unique<TSumVah>();
-            sum->StartPos = first->StartPos;
+            sum->SetStartPos(first->StartPos());
             sum->AddChild(std::move(first));
         }
         sum->AddChild(ParseProduct());
@@ -304,7 +304,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseSum()
     if (!sum) {
         return first;
     }
-    sum->EndPos = static_cast<int32_t>(pos_);
+    sum->SetEndPos(static_cast<int32_t>(pos_));
     return sum;
 }
 
@@ -317,7 +317,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     std::unique_ptr<TAvaldis> single;
     if (Current() == '+' || Current() == '-') {
         product = std::make_unique<TKorJag>();
-        product->StartPos = static_cast<int32_t>(pos_);
+        product->SetStartPos(static_cast<int32_t>(pos_));
         product->AddChild(MarkAt(Current(), pos_));
         ++pos_;
         product->AddChild(ParseFactor());
@@ -328,7 +328,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     while (!AtEnd() && ContinuesProduct(Current())) {
         if (!product) {
             product = std::make_unique<TKorJag>();
-            product->StartPos = single->StartPos;
+            product->SetStartPos(single->StartPos());
             product->AddChild(std::move(single));
         }
         const bool withOperator = Current() == '*' || Current() == ':';
@@ -350,7 +350,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     if (!product) {
         return single;
     }
-    product->EndPos = static_cast<int32_t>(pos_);
+    product->SetEndPos(static_cast<int32_t>(pos_));
     return product;
 }
 
@@ -378,8 +378,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseFactor()
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseVariable()
 {
     auto variable = TMuutuja::CreateFromName(std::string(1, Current()));
-    variable->StartPos = static_cast<int32_t>(pos_);
-    variable->EndPos = static_cast<int32_t>(pos_ + 1);
+    variable->SetStartPos(static_cast<int32_t>(pos_));
+    variable->SetEndPos(static_cast<int32_t>(pos_ + 1));
     ++pos_;
     if (!AtEnd() && Current() == '^') {
         return ParsePower(std::move(variable));
@@ -413,12 +413,12 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
     std::replace_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; },
                     DecimalSeparator());
     auto number = TArv::CreateFromText(std::move(digits));
-    number->StartPos = static_cast<int32_t>(start);
-    number->EndPos = static_cast<int32_t>(pos_);
+    number->SetStartPos(static_cast<int32_t>(start));
+    number->SetEndPos(static_cast<int32_t>(pos_));
     if (!AtEnd() && Current() == '^') {
         return ParsePower(std::move(number));
     }
-    if (!AtEnd() && Current() == '{' && number->Value->IsInteger()) {
+    if (!AtEnd() && Current() == '{' && number->OptionalValue()->IsInteger()) {
         return ParseMixedNumber(std::move(number));
     }
     return number;
@@ -432,8 +432,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseMixedNumber(std::unique_ptr<TAval
         Fail(4, bracePosition);
     }
     auto mixed = std::make_unique<TSegaarv>();
-    mixed->StartPos = whole->StartPos;
-    mixed->EndPos = fraction->EndPos;
+    mixed->SetStartPos(whole->StartPos());
+    mixed->SetEndPos(fraction->EndPos());
     mixed->AddChild(std::move(whole));
     mixed->AddChild(std::move(fraction));
     return mixed;
@@ -475,8 +475,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBraceGroup()
         Fail(0, Position());
     }
     ++pos_;
-    group->StartPos = static_cast<int32_t>(start);
-    group->EndPos = static_cast<int32_t>(pos_);
+    group->SetStartPos(static_cast<int32_t>(start));
+    group->SetEndPos(static_cast<int32_t>(pos_));
     group->AddChild(std::move(first));
     group->AddChild(std::move(second));
     LeaveGroup();
@@ -500,8 +500,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBracketGroup()
     ++pos_;
     auto group = std::make_unique<TSulgavaldis>();
     group->Bracket = std::string(1, open);
-    group->StartPos = static_cast<int32_t>(start);
-    group->EndPos = static_cast<int32_t>(pos_);
+    group->SetStartPos(static_cast<int32_t>(start));
+    group->SetEndPos(static_cast<int32_t>(pos_));
     group->AddChild(std::move(inner));
     LeaveGroup();
     if (!AtEnd() && Current() == '^') {
@@ -522,7 +522,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParsePower(std::unique_ptr<TAvaldis> b
     EnterGroup();
     ++pos_;
     auto power = std::make_unique<TAste>();
-    power->StartPos = base->StartPos;
+    power->SetStartPos(base->StartPos());
     power->AddChild(std::move(base));
     auto exponent = ParseSum();
     if (AtEnd()) {
@@ -532,7 +532,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParsePower(std::unique_ptr<TAvaldis> b
         Fail(0, Position());
     }
     ++pos_;
-    power->EndPos = static_cast<int32_t>(pos_);
+    power->SetEndPos(static_cast<int32_t>(pos_));
     power->AddChild(std::move(exponent));
     LeaveGroup();
     return power;

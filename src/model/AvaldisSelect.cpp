@@ -19,7 +19,7 @@ namespace {
 // Marks node when the stretch is exactly its span.
 bool MarkWhole(TAvaldis& node, TSelection selection)
 {
-    if (selection.Start == node.StartPos && selection.End == node.EndPos) {
+    if (selection.Start == node.StartPos() && selection.End == node.EndPos()) {
         node.Selected = true;
         return true;
     }
@@ -28,7 +28,7 @@ bool MarkWhole(TAvaldis& node, TSelection selection)
 
 bool Contains(const TAvaldis* node, int64_t start, int64_t end)
 {
-    return node && node->StartPos <= start && end <= node->EndPos;
+    return node && node->StartPos() <= start && end <= node->EndPos();
 }
 
 TSelection MakeSelection(int64_t start, int64_t end)
@@ -42,8 +42,8 @@ TSelection MakeSelection(int64_t start, int64_t end)
 std::string MarkedText(const TAvaldis& node, TSelection selection)
 {
     const std::string text = node.GetText();
-    const int64_t from = std::max<int64_t>(static_cast<int64_t>(selection.Start) - node.StartPos, 0);
-    const int64_t to = static_cast<int64_t>(selection.End) - node.StartPos;
+    const int64_t from = std::max<int64_t>(static_cast<int64_t>(selection.Start) - node.StartPos(), 0);
+    const int64_t to = static_cast<int64_t>(selection.End) - node.StartPos();
     if (to <= from || from >= static_cast<int64_t>(text.size())) {
         return {};
     }
@@ -56,7 +56,7 @@ bool MarksAnOperandBefore(const TAvaldis& node, int64_t end)
 {
     const TAvaldisRefs marked = node.GetSelected();
     return std::any_of(marked.begin(), marked.end(),
-                       [end](const TAvaldis* n) { return n->EndPos <= end && !n->Is<TMark>(); });
+                       [end](const TAvaldis* n) { return n->EndPos() <= end && !n->Is<TMark>(); });
 }
 
 // Set while a marking descends into the subtree of its node.
@@ -134,25 +134,25 @@ void TAvaldisContainer::SelectOverlapping(TSelection selection)
     if (ChildrenInTextOrder()) {
         first = static_cast<size_t>(
             std::partition_point(children.begin(), children.end(),
-                                 [&](const auto& child) { return child->EndPos <= selection.Start; })
+                                 [&](const auto& child) { return child->EndPos() <= selection.Start; })
             - children.begin());
         last = static_cast<size_t>(
             std::partition_point(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(),
-                                 [&](const auto& child) { return child->StartPos < selection.End; })
+                                 [&](const auto& child) { return child->StartPos() < selection.End; })
             - children.begin());
     }
     bool earlier = false;  // the stretch covers an earlier child
     for (size_t i = first; i < last; ++i) {
         TAvaldis* child = children[i].get();
-        if (!child || child->StartPos >= selection.End || child->EndPos <= selection.Start) {
+        if (!child || child->StartPos() >= selection.End || child->EndPos() <= selection.Start) {
             continue;
         }
-        SelectChild(*child, TSelection{std::max(child->StartPos, selection.Start),
-                                       std::min(child->EndPos, selection.End)});
+        SelectChild(*child, TSelection{std::max(child->StartPos(), selection.Start),
+                                       std::min(child->EndPos(), selection.End)});
         // A stretch that comes in from an earlier child and stops inside this
         // one takes its operands apart from the rest of it: 2+3 in 2+3*4 (the
         // product binds first). Only a sign or operator may be taken alone.
-        if (earlier && selection.End < child->EndPos && MarksAnOperandBefore(*child, selection.End)) {
+        if (earlier && selection.End < child->EndPos() && MarksAnOperandBefore(*child, selection.End)) {
             throw ESelectException();
         }
         earlier = true;
@@ -196,25 +196,25 @@ void TAvaldisContainer::SelectSeparated(TSelection selection)
             continue;
         }
         // A separator at either end of the stretch is dropped.
-        if (child->StartPos == start + 1) {
+        if (child->StartPos() == start + 1) {
             ++start;
         }
-        if (child->EndPos + int64_t{1} == end) {
+        if (child->EndPos() + int64_t{1} == end) {
             --end;
         }
         if (Contains(child, start, end)) {
             SelectChild(*child, MakeSelection(start, end));
             found = true;
-        } else if (child->StartPos == start && child->EndPos < end) {
+        } else if (child->StartPos() == start && child->EndPos() < end) {
             // A run of whole items from this one to the one that ends the stretch.
             size_t last = i;
             for (;; ++last) {
                 const TAvaldis* item = children[last].get();
                 if (item) {
-                    if (item->EndPos + int64_t{1} == end) {
+                    if (item->EndPos() + int64_t{1} == end) {
                         --end;
                     }
-                    if (item->EndPos == end) {
+                    if (item->EndPos() == end) {
                         break;
                     }
                 }
@@ -324,11 +324,11 @@ void TAste::Select(TSelection selection)
     } else {
         // The stretch may begin on the "^{" before the exponent and end on its "}".
         const int64_t start = selection.Start;
-        if (!exponent || exponent->StartPos > start + 2 || exponent->EndPos < start - 1) {
+        if (!exponent || exponent->StartPos() > start + 2 || exponent->EndPos() < start - 1) {
             throw ESelectException();
         }
-        SelectChild(*exponent, TSelection{std::max(exponent->StartPos, selection.Start),
-                                          std::min(exponent->EndPos, selection.End)});
+        SelectChild(*exponent, TSelection{std::max(exponent->StartPos(), selection.Start),
+                                          std::min(exponent->EndPos(), selection.End)});
     }
     MarkBoth(*this, base, exponent);
 }

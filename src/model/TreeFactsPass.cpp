@@ -1,6 +1,7 @@
 #include "model/TreeFactsPass.h"
 
 #include <atomic>
+#include <optional>
 
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
@@ -49,11 +50,10 @@ void TTreeCensus::Count(const TAvaldis& node)
 {
     Kinds |= 1u << static_cast<unsigned>(node.Kind());
     if (node.Is<TArv>()) {
-        const TArv* number = &node.As<TArv>();
-        if (number->Value) {
-            Zero = Zero || number->Value->CompareInt64(0) == 0;
-            One = One || number->Value->CompareInt64(1) == 0;
-            Fractional = Fractional || !number->Value->IsInteger();
+        if (const std::optional<TSmartArv>& value = node.As<TArv>().OptionalValue()) {
+            Zero = Zero || value->CompareInt64(0) == 0;
+            One = One || value->CompareInt64(1) == 0;
+            Fractional = Fractional || !value->IsInteger();
         }
     } else if (node.Is<TMark>()) {
         Plus = Plus || node.GetSign() == "+";

@@ -21,11 +21,11 @@ namespace kolvik {
 // outcome is given back only while the tree is as it was checked.
 //
 // A change made through the tree's operations (adding, replacing or removing
-// a child, SetValue, SetSign, the writable GetValue) makes the changed node
-// and its ancestors forget; a field written directly (TArv::Value,
-// TMark::Sign, the text spans) during a pass is not seen, so whoever opens a
-// pass must not change the tree that way while it lives. Marks (Selected)
-// are no part of the facts. Nodes made during the pass (clones
+// a child, SetValue, SetSign) makes the changed node and its ancestors
+// forget; a new span of a node makes its parent forget whether its children
+// stand in text order. Every such change, and a new number text or variable
+// name, bumps the tree's generation. Marks (Selected) and box codes are no
+// part of the facts. Nodes made during the pass (clones
 // among them) are not covered. Passes nest by the rule of TAmbientScope: one
 // opened for a node that the active pass covers defers to it; one opened for
 // another tree hides the active pass until it ends.

@@ -43,7 +43,7 @@ const TSmartArv* NumberValue(const TAvaldis* node)
     if (!node || !node->Is<TArv>()) {
         return nullptr;
     }
-    const auto& value = node->As<TArv>().Value;
+    const auto& value = node->As<TArv>().OptionalValue();
     return value ? &*value : nullptr;
 }
 

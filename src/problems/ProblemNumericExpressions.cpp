@@ -89,7 +89,7 @@ void ValidateMaaraTJ(const TProblem& problem)
 {
     std::unique_ptr<TAvaldis> marked = problem.Avaldis->Clone();
     try {
-        SelectChild(*marked, {marked->StartPos, marked->EndPos});
+        SelectChild(*marked, {marked->StartPos(), marked->EndPos()});
         std::unique_ptr<TRule> rule = CreateRuleByCode(OrderOfOperationsRule, &problem);
         rule->CheckMarks(*marked);
     } catch (const std::exception&) {

@@ -30,7 +30,7 @@ TSelections FindInRelation(TRule& rule, TAvaldis& expression)
     }
     if (!HasDefaultFactor(rule, expression))
         return {};
-    return {TSelection{expression.StartPos, expression.EndPos}};
+    return {TSelection{expression.StartPos(), expression.EndPos()}};
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TAvaldis* MarkedPower(const TAvaldisRefs& parts)
 TSelections FindFirstSpan(TAvaldis& node, const std::function<bool(const TAvaldis&)>& test)
 {
     if (test(node))
-        return {{node.StartPos, node.EndPos}};
+        return {{node.StartPos(), node.EndPos()}};
     if (const TAvaldisContainer* container = node.AsContainer()) {
         for (const auto& child : container->Children()) {
             if (child == nullptr)

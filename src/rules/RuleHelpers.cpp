@@ -20,7 +20,7 @@ std::unique_ptr<TAvaldis> AppliedCopy(TRule& rule, const TAvaldis& expression, i
 
 void RefuseMarkAt(int32_t code, const TAvaldis& part)
 {
-    throw ERuleMarkException::CreateAt(code, part.StartPos, part.EndPos);
+    throw ERuleMarkException::CreateAt(code, part.StartPos(), part.EndPos());
 }
 
 void RefuseTyped(int32_t code, int32_t box)

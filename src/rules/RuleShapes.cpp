@@ -120,7 +120,7 @@ bool TRule::IsTaisarvWithModes(const TAvaldis* node, int32_t s, int32_t b)
     // A number node where neither a sign nor brackets are required: the
     // checker's own test, without building it.
     if (s != 0 && b != 0 && node->AsContainer() == nullptr && node->Is<TArv>()) {
-        const std::optional<TSmartArv>& value = node->As<TArv>().Value;
+        const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
         return value.has_value() && value->IsInteger();
     }
     return TTypeChecker::IsTaisarvWithModes(node, s, b);
@@ -183,7 +183,7 @@ bool TRule::IsAste(const TAvaldis* node)
     if (base == nullptr || !base->Is<TMuutuja>() || exponent == nullptr)
         return false;
     if (exponent->Is<TArv>()) {
-        const std::optional<TSmartArv>& value = exponent->As<TArv>().Value;
+        const std::optional<TSmartArv>& value = exponent->As<TArv>().OptionalValue();
         return value.has_value() && value->IsInteger();
     }
     return IsTaisarvWithModes(exponent, 2, 1);
@@ -403,7 +403,7 @@ void ChargeRuleSearch(const TAvaldis& expression)
         TWorkBound::Charge(1 + pass->NodeCount() / 2);
         return;
     }
-    const int64_t span = static_cast<int64_t>(expression.EndPos) - expression.StartPos;
+    const int64_t span = static_cast<int64_t>(expression.EndPos()) - expression.StartPos();
     TWorkBound::Charge(1 + static_cast<uint64_t>(span > 0 ? span : 0) / 2);
 }
 

@@ -364,7 +364,7 @@ bool TTaskSession::ReportMarkError(const ERuleException& e, const TAvaldis* kept
         if (e.Value >= 0 && kept != nullptr) {
             const TAvaldisRefs parts = kept->GetSelected();
             if (static_cast<size_t>(e.Value) < parts.size())
-                span = {parts[static_cast<size_t>(e.Value)]->StartPos, parts[static_cast<size_t>(e.Value)]->EndPos};
+                span = {parts[static_cast<size_t>(e.Value)]->StartPos(), parts[static_cast<size_t>(e.Value)]->EndPos()};
         } else if (const auto* mark = dynamic_cast<const ERuleMarkException*>(&e)) {
             span = {mark->MarkStart, mark->MarkEnd};
         }

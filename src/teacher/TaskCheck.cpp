@@ -94,7 +94,7 @@ TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& exp
         if (!tree)
             return Refused(Msg(247));
         if (const TAvaldis* bad = FindBadPower(*tree))
-            throw EAsteException(0, bad->StartPos, bad->EndPos);
+            throw EAsteException(0, bad->StartPos(), bad->EndPos());
         if (HasZeroDenominator(*tree, 0))
             return Refused(ArithmMessageText(70));  // "Nulliga jagamine", as for x:0
         std::unique_ptr<TProblem> problem =

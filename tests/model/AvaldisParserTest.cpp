@@ -219,8 +219,8 @@ TEST(AvaldisParser, SpansOfParsedNodes)
                                            {term2->GetChild(0), 2, 3},
                                            {term2->GetChild(1), 3, 4}}) {
         SCOPED_TRACE(Shape(s.node));
-        EXPECT_EQ(s.node->StartPos, s.start);
-        EXPECT_EQ(s.node->EndPos, s.end);
+        EXPECT_EQ(s.node->StartPos(), s.start);
+        EXPECT_EQ(s.node->EndPos(), s.end);
     }
 
     // Relations, actions, systems, powers, groups; spans count the text without "?".
@@ -228,28 +228,28 @@ TEST(AvaldisParser, SpansOfParsedNodes)
     const TAvaldis* relation = system->GetChild(0);
     const TAvaldis* action = system->GetChild(1);
     const TAvaldis* power = relation->GetLeftSide();
-    EXPECT_EQ(std::make_pair(system->StartPos, system->EndPos), std::make_pair(0, 15));
-    EXPECT_EQ(std::make_pair(relation->StartPos, relation->EndPos), std::make_pair(0, 8));
-    EXPECT_EQ(std::make_pair(power->StartPos, power->EndPos), std::make_pair(0, 5));
-    EXPECT_EQ(std::make_pair(power->GetExponent()->StartPos, power->GetExponent()->EndPos),
+    EXPECT_EQ(std::make_pair(system->StartPos(), system->EndPos()), std::make_pair(0, 15));
+    EXPECT_EQ(std::make_pair(relation->StartPos(), relation->EndPos()), std::make_pair(0, 8));
+    EXPECT_EQ(std::make_pair(power->StartPos(), power->EndPos()), std::make_pair(0, 5));
+    EXPECT_EQ(std::make_pair(power->GetExponent()->StartPos(), power->GetExponent()->EndPos()),
               std::make_pair(3, 4));
-    EXPECT_EQ(std::make_pair(relation->GetRelation()->StartPos, relation->GetRelation()->EndPos),
+    EXPECT_EQ(std::make_pair(relation->GetRelation()->StartPos(), relation->GetRelation()->EndPos()),
               std::make_pair(0, 0));  // the relation sign keeps no span
-    EXPECT_EQ(std::make_pair(action->StartPos, action->EndPos), std::make_pair(9, 15));
-    EXPECT_EQ(std::make_pair(action->GetActionOperand()->StartPos, action->GetActionOperand()->EndPos),
+    EXPECT_EQ(std::make_pair(action->StartPos(), action->EndPos()), std::make_pair(9, 15));
+    EXPECT_EQ(std::make_pair(action->GetActionOperand()->StartPos(), action->GetActionOperand()->EndPos()),
               std::make_pair(14, 15));
 
     auto mixed = ParseAvaldis("1+12{3/4}");
     const TAvaldis* segaarv = mixed->GetChild(1)->GetChild(1);
-    EXPECT_EQ(std::make_pair(segaarv->StartPos, segaarv->EndPos), std::make_pair(2, 9));
-    EXPECT_EQ(std::make_pair(segaarv->GetWholePart()->StartPos, segaarv->GetWholePart()->EndPos),
+    EXPECT_EQ(std::make_pair(segaarv->StartPos(), segaarv->EndPos()), std::make_pair(2, 9));
+    EXPECT_EQ(std::make_pair(segaarv->GetWholePart()->StartPos(), segaarv->GetWholePart()->EndPos()),
               std::make_pair(2, 4));
-    EXPECT_EQ(std::make_pair(segaarv->GetFractionPart()->StartPos, segaarv->GetFractionPart()->EndPos),
+    EXPECT_EQ(std::make_pair(segaarv->GetFractionPart()->StartPos(), segaarv->GetFractionPart()->EndPos()),
               std::make_pair(4, 9));
     auto sequence = ParseAvaldis("[1] 22");
-    EXPECT_EQ(std::make_pair(sequence->GetChild(1)->StartPos, sequence->GetChild(1)->EndPos),
+    EXPECT_EQ(std::make_pair(sequence->GetChild(1)->StartPos(), sequence->GetChild(1)->EndPos()),
               std::make_pair(4, 6));
-    EXPECT_EQ(std::make_pair(sequence->StartPos, sequence->EndPos), std::make_pair(0, 6));
+    EXPECT_EQ(std::make_pair(sequence->StartPos(), sequence->EndPos()), std::make_pair(0, 6));
 }
 
 // Both separators are read; numbers are stored with the process-wide one.
@@ -329,7 +329,7 @@ TEST(AvaldisParser, TextLengthIsBounded)
     ASSERT_EQ(longest.size(), bound);
     const auto sum = ParseAvaldis(longest);
     EXPECT_EQ(sum->GetText(), longest);
-    EXPECT_EQ(sum->EndPos, static_cast<int32_t>(bound));
+    EXPECT_EQ(sum->EndPos(), static_cast<int32_t>(bound));
 
     const int32_t past = static_cast<int32_t>(bound) + 1;
     const std::vector<ErrorCase> cases = {
@@ -370,7 +370,7 @@ TEST(AvaldisParser, DeepestAcceptedNestingWorks)
             EXPECT_THROW(SelectChild(*tree, TSelection{inner - 1, inner + 1}), ESelectException);
             EXPECT_THROW(SelectChild(*tree, TSelection{inner, inner + 2}), ESelectException);
         }
-        SelectChild(*tree, TSelection{tree->StartPos, tree->EndPos});
+        SelectChild(*tree, TSelection{tree->StartPos(), tree->EndPos()});
         EXPECT_EQ(tree->GetSelected().size(), 1u);
         EXPECT_TRUE(copy->GetConstraintCodes().empty());
     }

@@ -127,7 +127,7 @@ TEST(AvaldisSelect, MarkingTable)
         const TAvaldisRefs nodes = tree->GetSelected();
         ASSERT_EQ(nodes.size(), c.marked.size());
         for (size_t i = 0; i < nodes.size(); ++i) {
-            EXPECT_EQ((TSelection{nodes[i]->StartPos, nodes[i]->EndPos}), c.marked[i]);
+            EXPECT_EQ((TSelection{nodes[i]->StartPos(), nodes[i]->EndPos()}), c.marked[i]);
         }
     }
 }

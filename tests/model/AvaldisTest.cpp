@@ -135,8 +135,8 @@ TEST(Avaldis, IsNumericAndPendingOperation)
 TEST(Avaldis, NewNodes)
 {
     const TArv placeholder;
-    EXPECT_EQ(placeholder.StartPos, 0);
-    EXPECT_EQ(placeholder.EndPos, 0);
+    EXPECT_EQ(placeholder.StartPos(), 0);
+    EXPECT_EQ(placeholder.EndPos(), 0);
     EXPECT_FALSE(placeholder.Selected);
     EXPECT_EQ(placeholder.ConstraintCode, 4);
     EXPECT_EQ(placeholder.Parent(), nullptr);
@@ -323,8 +323,8 @@ TEST(Avaldis, CloneKeepsMarksSpansAndCodes)
     std::function<void(const TAvaldis&, const TAvaldis&)> compare = [&](const TAvaldis& a,
                                                                        const TAvaldis& b) {
         EXPECT_NE(&a, &b);
-        EXPECT_EQ(a.StartPos, b.StartPos);
-        EXPECT_EQ(a.EndPos, b.EndPos);
+        EXPECT_EQ(a.StartPos(), b.StartPos());
+        EXPECT_EQ(a.EndPos(), b.EndPos());
         EXPECT_EQ(a.Selected, b.Selected);
         if (a.AsContainer()) {
             ASSERT_EQ(a.ChildCount(), b.ChildCount());
@@ -438,8 +438,8 @@ TEST(Avaldis, VeryDeepTreeBuiltByCode)
     EXPECT_EQ(allowed->Evaluate().CompareInt64(1), 0);
     // Marking descends through every level to the number, or fails at the bottom.
     for (TAvaldis* node = allowed.get(); node->AsContainer(); node = node->GetChild(0)) {
-        node->EndPos = 2;
-        node->GetChild(0)->EndPos = 1;
+        node->SetEndPos(2);
+        node->GetChild(0)->SetEndPos(1);
     }
     EXPECT_THROW(SelectChild(*allowed, {0, 0}), ESelectException);
     SelectChild(*allowed, {0, 1});

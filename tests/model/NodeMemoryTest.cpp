@@ -29,7 +29,7 @@ int32_t ReadChildOfFreedTree()
     std::unique_ptr<TAvaldis> tree = ParseAvaldis("2+3*4");
     const TAvaldis* child = tree->GetChildren().back();
     tree.reset();
-    return *static_cast<const volatile int32_t*>(&child->EndPos);
+    return child->EndPos();
 }
 
 TEST(NodeMemoryDeathTest, ReadingAFreedNodeIsReported)

@@ -120,8 +120,8 @@ TEST(TreeFactsPass, ChangesThroughTheTreeOperationsAreSeen)
     const std::vector<ChangeCase> cases = {
         {"SetValue", [](TAvaldis& sum) { sum.GetChild(0)->GetChild(0)->SetValue(TSmartArv::CreateFromInt64(5)); },
          "16/1"},
-        {"writable GetValue",
-         [](TAvaldis& sum) { sum.GetChild(0)->GetChild(2)->GetValue() = TSmartArv::CreateFromInt64(4); }, "9/1"},
+        {"SetValue of a later factor",
+         [](TAvaldis& sum) { sum.GetChild(0)->GetChild(2)->SetValue(TSmartArv::CreateFromInt64(4)); }, "9/1"},
         {"SetSign", [](TAvaldis& sum) { sum.GetChild(0)->GetChild(1)->SetSign(":"); }, "5/3"},
         {"SetChild",
          [](TAvaldis& sum) { (void)sum.GetChild(1)->GetChild(1)->SetNumerator(TArv::CreateFromInt64(8)); }, "9/1"},
@@ -160,6 +160,76 @@ TEST(TreeFactsPass, ChangesThroughTheTreeOperationsAreSeen)
     EXPECT_TRUE(tree->IsNumeric());
     tree->GetChild(1)->GetChild(0)->SetSign("=");
     EXPECT_FALSE(tree->IsNumeric());
+}
+
+// The texts of the nodes marked by a stretch, or the exception's text.
+std::string MarkedTexts(TAvaldis& tree, TSelection selection)
+{
+    try {
+        SelectChild(tree, selection);
+    } catch (const std::exception& e) {
+        return std::string("raises ") + e.what();
+    }
+    std::string texts;
+    for (TAvaldis* node : tree.GetSelected()) {
+        texts += "[" + node->GetText() + "]";
+        node->Selected = false;
+    }
+    return texts;
+}
+
+// A write through each of a node's setters is a new generation of the tree:
+// a whole-tree check made before it is not given back, and a container
+// whose child got a new span no longer trusts the text order it remembered
+// (marking finds what a fresh copy of the tree finds).
+TEST(TreeFactsPass, EveryNodeSetterChangesTheTree)
+{
+    using TChange = std::function<void(TAvaldis& product)>;
+    struct SetterCase {
+        const char* name;
+        TChange change;
+        const char* marked;  // by the stretch 0..1 afterwards
+    };
+    // The tree: 2*x*4, a product of five leaves with the spans 0..1 to 4..5.
+    const std::vector<SetterCase> cases = {
+        {"SetValue", [](TAvaldis& p) { p.GetChild(0)->SetValue(TSmartArv::CreateFromInt64(5)); }, "[2]"},
+        {"SetNumberText", [](TAvaldis& p) { p.GetChild(0)->SetNumberText("5"); }, "[5]"},
+        {"UpdateNumberText", [](TAvaldis& p) { p.GetChild(4)->UpdateNumberText(); }, "[2]"},
+        {"SetVariableName", [](TAvaldis& p) { p.GetChild(2)->SetVariableName("y"); }, "[2]"},
+        {"SetSign", [](TAvaldis& p) { p.GetChild(1)->SetSign(":"); }, "[2]"},
+        {"SetStartPos, SetEndPos",
+         [](TAvaldis& p) {
+             // The first and the last factor change places in the text.
+             p.GetChild(0)->SetStartPos(4);
+             p.GetChild(0)->SetEndPos(5);
+             p.GetChild(4)->SetStartPos(0);
+             p.GetChild(4)->SetEndPos(1);
+         },
+         "[*][4]"},
+        {"SetEndPos of the last factor", [](TAvaldis& p) { p.GetChild(4)->SetEndPos(6); }, "[2]"},
+    };
+    for (const SetterCase& c : cases) {
+        auto tree = ParseAvaldis("2*x*4");
+        ASSERT_EQ(tree->ChildCount(), 5);
+        TTreeFactsPass pass(*tree);
+        // The product remembers that its factors stand in text order.
+        EXPECT_EQ(MarkedTexts(*tree, {2, 3}), "[*][x]") << c.name;
+        pass.RememberCheck(0, nullptr);
+        const TAvaldis::TTreeStamp before = tree->TreeStamp();
+        c.change(*tree);
+        EXPECT_NE(tree->TreeStamp(), before) << c.name;
+        EXPECT_EQ(pass.CheckOutcome(0), nullptr) << c.name;
+        auto copy = tree->Clone();
+        EXPECT_EQ(MarkedTexts(*tree, {0, 1}), MarkedTexts(*copy, {0, 1})) << c.name;
+        EXPECT_EQ(MarkedTexts(*tree, {0, 1}), c.marked) << c.name;
+    }
+    // The span of a node without a parent is its own, and a span set to what
+    // it was is no change.
+    auto tree = ParseAvaldis("2*x*4");
+    const TAvaldis::TTreeStamp before = tree->TreeStamp();
+    tree->SetStartPos(tree->StartPos());
+    tree->GetChild(2)->SetEndPos(tree->GetChild(2)->EndPos());
+    EXPECT_EQ(tree->TreeStamp(), before);
 }
 
 // A pass for a part of the covered tree defers to the active pass; a pass

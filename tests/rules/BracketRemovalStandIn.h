@@ -39,8 +39,8 @@ public:
             opened += sign + text;
         }
         const std::string whole = expression->GetText();
-        expression = ParseAvaldis(whole.substr(0, static_cast<std::size_t>(term.StartPos)) + opened
-                                  + whole.substr(static_cast<std::size_t>(term.EndPos)));
+        expression = ParseAvaldis(whole.substr(0, static_cast<std::size_t>(term.StartPos())) + opened
+                                  + whole.substr(static_cast<std::size_t>(term.EndPos())));
     }
     void CheckTypedResult(TAvaldis&, const TStrings&, const TRuleObject*, int32_t) override {}
 
@@ -50,7 +50,7 @@ protected:
         const TAvaldis* found = Find(expression);
         if (found == nullptr)
             return {};
-        return {TSelection{found->StartPos, found->EndPos}};
+        return {TSelection{found->StartPos(), found->EndPos()}};
     }
 
 private:

@@ -28,7 +28,7 @@ std::unique_ptr<TAvaldis> Parse(const std::string& text)
 std::unique_ptr<TAvaldis> RawText(const std::string& text)
 {
     auto node = std::make_unique<TMuutuja>();
-    node->Name = text;
+    node->SetVariableName(text);
     return node;
 }
 
@@ -54,7 +54,7 @@ protected:
     {
         if (!rewrite_(expression.GetText()))
             return {};
-        return {TSelection{expression.StartPos, expression.EndPos}};
+        return {TSelection{expression.StartPos(), expression.EndPos()}};
     }
 
 private:
@@ -81,7 +81,7 @@ public:
         const std::string text = expression->GetText();
         const std::string product =
             base + (power.GetBase()->Is<TArv>() ? "*" : "") + base + "^{" + std::to_string(n - 1) + "}";
-        expression = ParseAvaldis(text.substr(0, power.StartPos) + product + text.substr(power.EndPos));
+        expression = ParseAvaldis(text.substr(0, power.StartPos()) + product + text.substr(power.EndPos()));
     }
     void CheckTypedResult(TAvaldis&, const TStrings&, const TRuleObject*, int32_t) override {}
 
@@ -93,7 +93,7 @@ protected:
             found = Find(expression, false);
         if (found == nullptr)
             return {};
-        return {TSelection{found->StartPos, found->EndPos}};
+        return {TSelection{found->StartPos(), found->EndPos()}};
     }
 
 private:
@@ -711,7 +711,7 @@ protected:
     {
         if (!expression.Is<TVorrand>())
             return {};
-        return {TSelection{expression.StartPos, expression.EndPos}};
+        return {TSelection{expression.StartPos(), expression.EndPos()}};
     }
 };
 

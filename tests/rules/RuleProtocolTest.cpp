@@ -118,7 +118,7 @@ public:
         if (marked.empty())
             throw ERuleMarkException(1);
         if (marked.size() != 1 || !marked[0]->Is<TArv>())
-            throw ERuleMarkException::CreateAt(2, marked[0]->StartPos, marked[0]->EndPos);
+            throw ERuleMarkException::CreateAt(2, marked[0]->StartPos(), marked[0]->EndPos());
         if (marked[0]->Evaluate().Numerator == 0)
             throw ERuleMarkWarningException(4);
     }
@@ -178,7 +178,7 @@ public:
         value.MulInt64(factor != nullptr ? factor->Value : 2);
         auto box = TArv::CreateFromValue(value);
         if (BrokenResult)
-            box->Text += ")";
+            box->SetNumberText(box->GetNumberText() + ")");
         box->ConstraintCode = 7;
         Replace(expression, std::move(box));
     }
@@ -215,7 +215,7 @@ protected:
     {
         log_.push_back("FindSelections");
         if (const TAvaldis* number = FirstNumber(expression))
-            return {{number->StartPos, number->EndPos}};
+            return {{number->StartPos(), number->EndPos()}};
         return {};
     }
 

@@ -32,8 +32,8 @@ TEST(TaskCheck, OnlyIntegerExponentsPass)
         } else {
             ASSERT_NE(bad, nullptr) << c.expression;
             if (c.start >= 0) {
-                EXPECT_EQ(bad->StartPos, c.start) << c.expression;
-                EXPECT_EQ(bad->EndPos, c.end) << c.expression;
+                EXPECT_EQ(bad->StartPos(), c.start) << c.expression;
+                EXPECT_EQ(bad->EndPos(), c.end) << c.expression;
             }
         }
     }

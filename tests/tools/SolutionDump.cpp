@@ -46,7 +46,7 @@ void WriteTree(std::ostream& out, const TAvaldis* node, int depth)
         out << "(empty)\n";
         return;
     }
-    out << static_cast<int>(node->Kind()) << " [" << node->StartPos << "," << node->EndPos << ")";
+    out << static_cast<int>(node->Kind()) << " [" << node->StartPos() << "," << node->EndPos() << ")";
     if (node->Selected)
         out << " sel";
     if (node->ConstraintCode != NoConstraintCode)

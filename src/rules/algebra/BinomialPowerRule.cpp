@@ -51,7 +51,7 @@ const TAvaldis* PowerOf(const TAvaldis* node)
 TSelections FindBinomialPower(const TAvaldis& node, int32_t n)
 {
     if (TBinomialPowerRule::IsBinomialPower(&node, n))
-        return {TSelection{node.StartPos, node.EndPos}};
+        return {TSelection{node.StartPos(), node.EndPos()}};
     const TAvaldisContainer* container = node.AsContainer();
     if (container == nullptr)
         return {};

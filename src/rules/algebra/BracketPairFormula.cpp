@@ -20,8 +20,8 @@ TSelections FindBracketPair(const TAvaldis& node, const TBracketPairTest& test)
                 continue;
             for (std::size_t c = i + 1; c < children.size(); ++c) {
                 if (IsBracketOfMonomials(children[c]) && test(*children[i], *children[c]))
-                    return {TSelection{children[i]->StartPos, children[i]->EndPos},
-                            TSelection{children[c]->StartPos, children[c]->EndPos}};
+                    return {TSelection{children[i]->StartPos(), children[i]->EndPos()},
+                            TSelection{children[c]->StartPos(), children[c]->EndPos()}};
             }
         }
     }

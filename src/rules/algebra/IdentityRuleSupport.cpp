@@ -46,9 +46,9 @@ bool IsLaterTerm(const TAvaldis& node)
 
 bool IsNumberOfValue(const TAvaldis* node, int64_t value)
 {
-    if (node == nullptr || !node->Is<TArv>() || !node->As<TArv>().Value.has_value())
+    if (node == nullptr || !node->Is<TArv>() || !node->As<TArv>().OptionalValue().has_value())
         return false;
-    return node->As<TArv>().Value->CompareInt64(value) == 0;
+    return node->As<TArv>().OptionalValue()->CompareInt64(value) == 0;
 }
 
 // The value is asked first: it rules out most nodes at once.

@@ -74,7 +74,7 @@ TSelections FirstPlace(const TAvaldis& root, F&& qualifies)
         const TAvaldis* node = pending.back();
         pending.pop_back();
         if (qualifies(*node))
-            return {TSelection{node->StartPos, node->EndPos}};
+            return {TSelection{node->StartPos(), node->EndPos()}};
         if (const TAvaldisContainer* container = node->AsContainer()) {
             const TAvaldised& children = container->Children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -129,7 +129,7 @@ TSelections FindMonomialTimesBracket(const TAvaldis& node, const TMonomialVarian
                     multiply = false;
                 const bool takeBracket = !bracketTaken && multiply && IsBracketOfMonomials(child.get(), variant);
                 if (IsFactorMonomial(child.get(), variant) || takeBracket)
-                    found.push_back({child->StartPos, child->EndPos});
+                    found.push_back({child->StartPos(), child->EndPos()});
                 bracketTaken = bracketTaken || takeBracket;
             }
             return found;

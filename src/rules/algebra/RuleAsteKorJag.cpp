@@ -101,7 +101,7 @@ TSelections SameBaseFactors(const TAvaldis& product, const TProblemContext* prob
             TSelections spans;
             for (const TFactor& factor : factors) {
                 if (SameBase(base, BaseOf(*factor.node), problem))
-                    spans.push_back({factor.node->StartPos, factor.node->EndPos});
+                    spans.push_back({factor.node->StartPos(), factor.node->EndPos()});
             }
             return spans;
         }

@@ -206,7 +206,7 @@ TSelections TRuleAsteKorrutiseks::FindPowerSelection(const TAvaldis& node, bool 
             || (power != nullptr && power->GetBase() != nullptr && power->GetBase()->Is<TSulgavaldis>());
     };
     if (!inDivisor && fits(node))
-        return {TSelection{node.StartPos, node.EndPos}};
+        return {TSelection{node.StartPos(), node.EndPos()}};
     const TAvaldisContainer* container = node.AsContainer();
     if (container == nullptr)
         return {};
@@ -217,7 +217,7 @@ TSelections TRuleAsteKorrutiseks::FindPowerSelection(const TAvaldis& node, bool 
         if (node.Is<TKorJag>() && child->Is<TMark>())
             divisor = child->GetSign() == ":";
         if (!divisor && fits(*child))
-            return {TSelection{child->StartPos, child->EndPos}};
+            return {TSelection{child->StartPos(), child->EndPos()}};
         TSelections found = FindPowerSelection(*child, bracketedBaseOnly, divisor);
         if (!found.empty())
             return found;

@@ -33,7 +33,7 @@ void FindSuperfluousPlus(const TAvaldis& node, bool laterTerm, TSelections& foun
             continue;
         if (IsPlus(child)) {
             if (!laterTerm)
-                found.push_back({child->StartPos, child->EndPos});
+                found.push_back({child->StartPos(), child->EndPos()});
             continue;
         }
         FindSuperfluousPlus(*child, node.Is<TSumVah>() && i > 0 && child->Is<TKorJag>(), found);
@@ -53,7 +53,7 @@ TSelections TRuleKaotaUP::FindSelections(TAvaldis& expression)
 {
     TSelections found;
     if (IsPlus(&expression))
-        found.push_back({expression.StartPos, expression.EndPos});
+        found.push_back({expression.StartPos(), expression.EndPos()});
     FindSuperfluousPlus(expression, false, found);
     return found;
 }

@@ -217,7 +217,7 @@ TSelections TRuleKoonda::FindSelections(TAvaldis& expression)
     TSelections found;
     if (!groups.empty()) {
         for (const TAvaldis* term : groups.front())
-            found.push_back({term->StartPos, term->EndPos});
+            found.push_back({term->StartPos(), term->EndPos()});
     }
     return found;
 }
@@ -323,14 +323,14 @@ void TRuleKoonda::CollectTerms(const TAvaldisRefs& parts, int32_t inputMode)
         const int64_t e = pows.GetExponent(i);
         auto variable = TMuutuja::CreateFromName(pows.GetName(i));
         if (!osaline && (e == 0 || isZero))
-            variable->Name.clear();
+            variable->SetVariableName("");
         std::unique_ptr<TAvaldis> exponent = ExponentNode(e);
         if (e < 0) {
             if (isZero && !osaline) {
                 exponent->GetChild(0)->SetSign("");
                 exponent->GetChild(1)->SetNumberText("");
             }
-        } else if (e == 0 || e == 1 || variable->Name.empty()) {
+        } else if (e == 0 || e == 1 || variable->GetVariableName().empty()) {
             exponent->SetNumberText("");
         }
         if (inputMode == InputModeStruktuurne) {

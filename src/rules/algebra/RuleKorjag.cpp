@@ -91,12 +91,12 @@ bool FactorsCombinable(const TAvaldisRefs& factors)
         if (monomial && seen) {
             const bool numberLike = factor->Is<TSulgavaldis>() || factor->Is<TMurd>() || factor->Is<TSegaarv>()
                 || factor->Is<TArv>();
-            if (numberLike || factor->Evaluate().CompareInt64(1) != 0 || lastEnd < factor->StartPos || shares)
+            if (numberLike || factor->Evaluate().CompareInt64(1) != 0 || lastEnd < factor->StartPos() || shares)
                 change = true;
         }
         if (monomial) {
             seen = true;
-            lastEnd = factor->EndPos;
+            lastEnd = factor->EndPos();
             earlierLetters |= letters;
         }
     }
@@ -129,7 +129,7 @@ TSelections FindCombinable(const TAvaldis& node, bool divisionOnly)
             TSelections found;
             for (const TAvaldis* factor : factors) {
                 if (TRule::IsMonomial(factor, true))
-                    found.push_back({factor->StartPos, factor->EndPos});
+                    found.push_back({factor->StartPos(), factor->EndPos()});
             }
             return found;
         }

@@ -65,7 +65,7 @@ TSelections FindTwoBrackets(const TAvaldis& node)
             else if (IsSign(child.get(), ":"))
                 multiply = false;
             else if (multiply && found.size() < 2 && IsBracketOfMonomials(child.get()))
-                found.push_back({child->StartPos, child->EndPos});
+                found.push_back({child->StartPos(), child->EndPos()});
         }
         if (found.size() == 2)
             return found;

@@ -65,7 +65,7 @@ void TRulePowerIdentity::CheckMarks(TAvaldis& expression)
     if (power == nullptr || !Fits(*power))
         throw ERuleException(ErrNotSuchPower);
     if (RefusesUndefined() && IsZeroToNonPositive(power, Problem))
-        throw ERuleMarkException::CreateAt(ErrUndefined, power->StartPos, power->EndPos);
+        throw ERuleMarkException::CreateAt(ErrUndefined, power->StartPos(), power->EndPos());
 }
 
 void TRulePowerIdentity::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inputMode*/,

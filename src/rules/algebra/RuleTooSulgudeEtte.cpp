@@ -148,7 +148,7 @@ TSelections FirstInPreOrder(const TAvaldis& node, F& place, int depth)
 TSelections FactorableSumAt(const TAvaldis& node)
 {
     if (TRuleTooSulgudeEtte::IsFactorableSum(&node))
-        return {{node.StartPos, node.EndPos}};
+        return {{node.StartPos(), node.EndPos()}};
     return {};
 }
 
@@ -161,7 +161,7 @@ TSelections FactorableTermsAt(const TAvaldis& node)
     const std::vector<int> terms = TRuleTooSulgudeEtte::FirstFactorableTermSubset(node);
     for (auto it = terms.rbegin(); it != terms.rend(); ++it) {
         const TAvaldis* term = node.GetChild(*it);
-        found.push_back({term->StartPos, term->EndPos});
+        found.push_back({term->StartPos(), term->EndPos()});
     }
     return found;
 }

@@ -141,8 +141,8 @@ TSelections TRuleXKordaYks::FindSelections(TAvaldis& expression)
     if (found == nullptr)
         return {};
     if (runStart < 0)
-        return {TSelection{found->StartPos, found->EndPos}};
-    return {TSelection{found->GetChild(runStart)->StartPos, found->GetChild(runEnd)->EndPos}};
+        return {TSelection{found->StartPos(), found->EndPos()}};
+    return {TSelection{found->GetChild(runStart)->StartPos(), found->GetChild(runEnd)->EndPos()}};
 }
 
 void TRuleXKordaYks::CheckMarks(TAvaldis& expression)

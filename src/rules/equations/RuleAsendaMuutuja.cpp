@@ -343,7 +343,7 @@ TSelections FindVariableOccurrence(const TAvaldis& expression, const std::string
 {
     if (expression.Is<TMuutuja>()) {
         if (letter.empty() || expression.GetVariableName() == letter)
-            return {{expression.StartPos, expression.EndPos}};
+            return {{expression.StartPos(), expression.EndPos()}};
         return {};
     }
     if (expression.AsContainer() == nullptr)

@@ -96,7 +96,7 @@ TSelections TRuleAvaldaMuutuja::FindSelections(TAvaldis& expression)
         return {};
     if (!MarksPassUnmarked(*this, expression))
         return {};
-    return {{expression.StartPos, expression.EndPos}};
+    return {{expression.StartPos(), expression.EndPos()}};
 }
 
 void TRuleAvaldaMuutuja::CheckMarks(TAvaldis& expression)

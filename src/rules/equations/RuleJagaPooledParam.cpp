@@ -547,8 +547,8 @@ TSelections FindSystemEquationToMultiply(TAvaldis& expression)
     TAvaldis* second = expression.GetChild(1);
     if (first == nullptr || second == nullptr || !first->Is<TVorrand>() || !second->Is<TVorrand>())
         return {};
-    const TSelections spanFirst = {{first->StartPos, first->EndPos}};
-    const TSelections spanSecond = {{second->StartPos, second->EndPos}};
+    const TSelections spanFirst = {{first->StartPos(), first->EndPos()}};
+    const TSelections spanSecond = {{second->StartPos(), second->EndPos()}};
     try {
         const std::vector<TPair> pairs = CoefficientPairs(*first, *second);
         using TTest = bool (*)(const TPair&);

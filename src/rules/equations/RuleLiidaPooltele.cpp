@@ -159,7 +159,7 @@ TSelections TRuleLiidaPooltele::FindSelections(TAvaldis& expression)
     }
     if (!expression.Is<TVorrand>() || expression.ChildCount() < 3)
         return {};
-    const TSelections whole = {{expression.StartPos, expression.EndPos}};
+    const TSelections whole = {{expression.StartPos(), expression.EndPos()}};
     if (IsNumberTask(Problem))
         return IsTaskRelation(expression, Problem) ? whole : TSelections{};
     const TAvaldis* left = expression.GetLeftSide();

@@ -248,7 +248,7 @@ TSelections TRuleLiidaVorrandid::FindSelections(TAvaldis& expression)
         return {};
     }
     const TAvaldis* first = expression.GetChild(0);
-    return {{first->StartPos, first->EndPos}};
+    return {{first->StartPos(), first->EndPos()}};
 }
 
 void TRuleLiidaVorrandid::CheckMarks(TAvaldis& expression)

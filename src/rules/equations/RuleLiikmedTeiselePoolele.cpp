@@ -41,7 +41,7 @@ bool HasOnlyLetter(const TAvaldis& term, const std::string& letter)
 
 void Append(TSelections& found, const TAvaldis& node)
 {
-    found.push_back({node.StartPos, node.EndPos});
+    found.push_back({node.StartPos(), node.EndPos()});
 }
 
 // The numbers of the left side and the letter-x terms of the right side, and

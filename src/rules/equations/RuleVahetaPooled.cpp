@@ -58,7 +58,7 @@ TSelections TRuleVahetaPooled::FindSelections(TAvaldis& expression)
         return {};
     }
     if (expression.Is<TVorrand>())
-        return {{expression.StartPos, expression.EndPos}};
+        return {{expression.StartPos(), expression.EndPos()}};
     return {};
 }
 

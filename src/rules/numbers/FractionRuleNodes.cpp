@@ -77,7 +77,7 @@ TSelections SpanOfFirstNode(TAvaldis& node, bool (*test)(const TAvaldis&))
     const TAvaldis* found = FirstNodeOf(node, test);
     if (found == nullptr)
         return {};
-    return {{found->StartPos, found->EndPos}};
+    return {{found->StartPos(), found->EndPos()}};
 }
 
 }  // namespace kolvik

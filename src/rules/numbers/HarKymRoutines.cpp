@@ -42,7 +42,7 @@ const TAvaldis* CountedPart(const TAvaldis& term, TNumberForm from, bool finiteO
 
 TSelections Span(const TAvaldis& node)
 {
-    return {TSelection{node.StartPos, node.EndPos}};
+    return {TSelection{node.StartPos(), node.EndPos()}};
 }
 
 const TAvaldis* InSum(const TAvaldis& sum, TNumberForm from, TNumberForm to, bool finiteOnly)

@@ -256,9 +256,9 @@ TSelections FindProduct(const TAvaldis& node)
                 fraction = child;
         }
         if (factors == 2 && number != nullptr && fraction != nullptr) {
-            const TSelection a{number->StartPos, number->EndPos};
-            const TSelection b{fraction->StartPos, fraction->EndPos};
-            if (number->StartPos < fraction->StartPos)
+            const TSelection a{number->StartPos(), number->EndPos()};
+            const TSelection b{fraction->StartPos(), fraction->EndPos()};
+            if (number->StartPos() < fraction->StartPos())
                 return {a, b};
             return {b, a};
         }

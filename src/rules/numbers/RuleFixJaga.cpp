@@ -33,7 +33,7 @@ TSelections TRuleFixJaga::FindSelections(TAvaldis& expression)
 {
     if (!TaskPrecision(Problem) || !IsFractionOrMixed(&expression))
         return {};
-    return {TSelection{expression.StartPos, expression.EndPos}};
+    return {TSelection{expression.StartPos(), expression.EndPos()}};
 }
 
 void TRuleFixJaga::CheckMarks(TAvaldis& expression)

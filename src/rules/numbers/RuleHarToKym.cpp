@@ -27,7 +27,7 @@ constexpr int32_t BoxDecimal = 8;
 TSelections TRuleHarToKym::FindSelections(TAvaldis& expression)
 {
     if (Problem != nullptr && Problem->IsA(TProblemClass::HarToKym) && IsFractionOrMixed(&expression))
-        return {TSelection{expression.StartPos, expression.EndPos}};
+        return {TSelection{expression.StartPos(), expression.EndPos()}};
     return FindNumberToConvert(expression, &IsFractionOrMixed, &IsPlainDecimal, true, false);
 }
 

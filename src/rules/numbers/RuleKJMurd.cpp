@@ -300,7 +300,7 @@ TSelections FindNumbers(const TAvaldis& node)
             TSelections spans;
             for (std::size_t i = 0; i < children.size(); ++i) {
                 if (kinds[i] == TOperandKind::Integer || kinds[i] == other)
-                    spans.push_back({children[i]->StartPos, children[i]->EndPos});
+                    spans.push_back({children[i]->StartPos(), children[i]->EndPos()});
             }
             return spans;
         };

@@ -28,7 +28,7 @@ TSelections TRuleKymToHar::FindSelections(TAvaldis& expression)
 {
     if (Problem != nullptr && (Problem->IsA(TProblemClass::KymToHar) || Problem->IsA(TProblemClass::LeiaPoordarv))
         && IsKymnend(&expression))
-        return {TSelection{expression.StartPos, expression.EndPos}};
+        return {TSelection{expression.StartPos(), expression.EndPos()}};
     return FindNumberToConvert(expression, &IsPlainDecimal, &IsFractionOrMixed, false, true);
 }
 

@@ -186,7 +186,7 @@ TSelections FindInNode(const TAvaldis& node)
             TSelections found;
             for (const TAvaldis* term : node.GetChildren()) {
                 if (term != nullptr && IsNumberTerm(Operand(term), decimals))
-                    found.push_back({term->StartPos, term->EndPos});
+                    found.push_back({term->StartPos(), term->EndPos()});
             }
             if (found.size() >= 2)
                 return found;
@@ -261,7 +261,7 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
     if (structured)
         sign->ConstraintCode = CodeSign;
     if (!negative && sum->IndexOfChild(marked.Terms.front()) == 0)
-        sign->Sign.clear();
+        sign->SetSign("");
     row.Sign = sign.get();
 
     std::unique_ptr<TArv> wholeNode;
@@ -270,7 +270,7 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
         if (structured)
             wholeNode->ConstraintCode = marked.Decimals == 0 ? CodeDigits : CodeDecimal;
         if (whole.CompareInt64(0) == 0 && row.HasFraction)
-            wholeNode->Text.clear();
+            wholeNode->SetNumberText("");
         row.Whole = wholeNode.get();
     }
 
@@ -342,7 +342,7 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
             wholeNode->SetValue(rest);
             wholeNode->UpdateNumberText();
             if (rest.CompareInt64(0) == 0)
-                wholeNode->Text.clear();
+                wholeNode->SetNumberText("");
         }
     }
 
@@ -393,8 +393,8 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
     // plus (7+3-10+4 gives 4, not +4).
     if (sum->ChildCount() > 1 && row.Numerator == nullptr && row.Whole != nullptr
         && row.Whole->Evaluate().CompareInt64(0) == 0) {
-        row.Sign->Sign.clear();
-        row.Whole->Text.clear();
+        row.Sign->SetSign("");
+        row.Whole->SetNumberText("");
         TAvaldis* next = at == 0 ? sum->GetChild(1) : nullptr;
         if (IsSignedForm(next) && next->GetChild(0)->GetSign() == "+")
             next->GetChild(0)->SetSign("");

@@ -104,7 +104,7 @@ void TRuleLaena::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
 
     if (IsTaisarv(operand)) {
         auto whole = NumberNode(0, CodeDigits);
-        whole->Text.clear();
+        whole->SetNumberText("");
         std::unique_ptr<TAvaldis> numerator = operand->Clone();
         numerator->ConstraintCode = CodeDigits;
         fraction->AddChild(std::move(numerator));
@@ -120,13 +120,13 @@ void TRuleLaena::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
 
         auto whole = NumberNode(TSmartArv::CheckedSub(w, k), CodeDigits);
         if (w == k)
-            whole->Text.clear();
+            whole->SetNumberText("");
         mixed->AddChild(std::move(whole));
 
         if (IsSega(operand)) {
             auto numerator = NumberNode(TSmartArv::CheckedAdd(borrowed, n.Numerator), CodeDigits);
             if (numerator->Evaluate().CompareInt64(0) == 0)
-                numerator->Text.clear();
+                numerator->SetNumberText("");
             fraction->AddChild(std::move(numerator));
         } else {
             // The numerator sum keeps its terms; the borrowed wholes go first.
@@ -144,7 +144,7 @@ void TRuleLaena::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode,
             }
             auto inserted = NumberNode(borrowed);
             if (k == 0)
-                inserted->Text.clear();
+                inserted->SetNumberText("");
             if (inputMode == InputModeOsaline)
                 inserted->ConstraintCode = k > 0 ? CodeTyped : CodeDigits;
             else

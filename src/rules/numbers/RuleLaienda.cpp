@@ -229,7 +229,7 @@ std::optional<TFractionPair> FindAlikeFractionPair(const TAvaldis& node)
 
 TSelection SpanOf(const TAvaldis& node)
 {
-    return {node.StartPos, node.EndPos};
+    return {node.StartPos(), node.EndPos()};
 }
 
 TSelections FindInRowToCompare(const TAvaldis& expression)
@@ -410,7 +410,7 @@ void TRuleLaienda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inputM
     }
     auto factor = NumberNode(goal, CodeDigits);
     if (goal == 0)
-        factor->Text.clear();
+        factor->SetNumberText("");
     // The fraction part of a mixed number is written expanded with its whole
     // part, as the notation has it ("{1{1/5}@2}").
     TAvaldis* expanded = fraction->Parent() != nullptr && fraction->Parent()->Is<TSegaarv>() ? fraction->Parent()

@@ -250,7 +250,7 @@ TSelections TRuleMaaraTJ::FindSelections(TAvaldis& expression)
     } catch (const ERuleException&) {
         return {};
     }
-    return {TSelection{expression.StartPos, expression.EndPos}};
+    return {TSelection{expression.StartPos(), expression.EndPos()}};
 }
 
 void TRuleMaaraTJ::CheckMarks(TAvaldis& expression)

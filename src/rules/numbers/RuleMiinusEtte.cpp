@@ -79,7 +79,7 @@ TSelections TRuleMiinusEtte::FindSelections(TAvaldis& expression)
     const TAvaldis* sign = FindMinus(expression);
     if (sign == nullptr)
         return {};
-    return {TSelection{sign->StartPos, sign->EndPos}};
+    return {TSelection{sign->StartPos(), sign->EndPos()}};
 }
 
 void TRuleMiinusEtte::CheckMarks(TAvaldis& expression)

@@ -75,7 +75,7 @@ TSelections TRulePoordarv::FindSelections(TAvaldis& expression)
 {
     if (Problem != nullptr && Problem->IsA(TProblemClass::LeiaPoordarv)
         && (IsTaisarv(&expression) || IsMurd(&expression)))
-        return {TSelection{expression.StartPos, expression.EndPos}};
+        return {TSelection{expression.StartPos(), expression.EndPos()}};
     return {};
 }
 

@@ -100,7 +100,7 @@ void TRuleSegaarvuks::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
     std::unique_ptr<TAvaldis> denominator = parts.Fraction->GetDenominator()->Clone();
     denominator->ConstraintCode = CodeDigits;
     if (rest == 0) {
-        numerator->Text.clear();
+        numerator->SetNumberText("");
         denominator->SetNumberText("");
     }
     auto fraction = std::make_unique<TMurd>();

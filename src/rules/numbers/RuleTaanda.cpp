@@ -205,11 +205,11 @@ TSelections FindInNode(const TAvaldis& node)
         TSelections found;
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (a[i] != a0[i])
-                found.push_back({above[i]->StartPos, above[i]->EndPos});
+                found.push_back({above[i]->StartPos(), above[i]->EndPos()});
         }
         for (std::size_t i = 0; i < b.size(); ++i) {
             if (b[i] != b0[i])
-                found.push_back({below[i]->StartPos, below[i]->EndPos});
+                found.push_back({below[i]->StartPos(), below[i]->EndPos()});
         }
         if (!found.empty())
             return found;
@@ -484,7 +484,7 @@ void TRuleTaanda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
             rest = NumberNode(restBelow, CodeProduct);
         } else {
             rest = NumberNode(reduced[i]);
-            rest->Text.clear();
+            rest->SetNumberText("");
         }
         const bool above = whole.InNumerator[i];
         WrapNode(expression, whole.Nodes[i], [&](std::unique_ptr<TAvaldis> factor) {

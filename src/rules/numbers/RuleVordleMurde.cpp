@@ -37,7 +37,7 @@ std::string Relation(const TAvaldis& expression)
 
 TSelections TRuleVordleMurde::FindSelections(TAvaldis& expression)
 {
-    return {TSelection{expression.StartPos, expression.EndPos}};
+    return {TSelection{expression.StartPos(), expression.EndPos()}};
 }
 
 void TRuleVordleMurde::CheckMarks(TAvaldis& expression)

@@ -53,7 +53,7 @@ TSelections TRuleYmarda::FindSelections(TAvaldis& expression)
     const std::optional<int32_t> precision = TaskPrecision(Problem);
     if (!precision || !IsDecimalNumber(&expression) || DecimalsOfText(expression.GetNumberText()) <= *precision)
         return {};
-    return {TSelection{expression.StartPos, expression.EndPos}};
+    return {TSelection{expression.StartPos(), expression.EndPos()}};
 }
 
 void TRuleYmarda::CheckMarks(TAvaldis& expression)
