@@ -634,12 +634,13 @@ std::unique_ptr<TAvaldis> TAvaldis::SetInner(std::unique_ptr<TAvaldis> node)
 
 const std::string& TAvaldis::GetBracket() const
 {
-    return As<TSulgavaldis>().Bracket;
+    return As<TSulgavaldis>().bracket_;
 }
 
 void TAvaldis::SetBracket(std::string bracket)
 {
-    As<TSulgavaldis>().Bracket = std::move(bracket);
+    As<TSulgavaldis>().bracket_ = std::move(bracket);
+    BumpGeneration();
 }
 
 TAvaldis* TAvaldis::GetReducedValue() const
@@ -647,9 +648,15 @@ TAvaldis* TAvaldis::GetReducedValue() const
     return As<TTaand>().GetChild(1);
 }
 
+bool TAvaldis::GetInNumerator() const
+{
+    return As<TTaand>().inNumerator_;
+}
+
 void TAvaldis::SetInNumerator(bool inNumerator)
 {
-    As<TTaand>().InNumerator = inNumerator;
+    As<TTaand>().inNumerator_ = inNumerator;
+    BumpGeneration();
 }
 
 TAvaldis* TAvaldis::GetLeftSide() const
@@ -687,9 +694,15 @@ TAvaldis* TAvaldis::GetActionOperand() const
     return As<TVorrandAction>().GetChild(1);
 }
 
+const std::string& TAvaldis::GetActionSign() const
+{
+    return As<TVorrandAction>().actionSign_;
+}
+
 void TAvaldis::SetActionSign(std::string sign)
 {
-    As<TVorrandAction>().ActionSign = std::move(sign);
+    As<TVorrandAction>().actionSign_ = std::move(sign);
+    BumpGeneration();
 }
 
 // ---------------------------------------------------------------- leaves
@@ -1180,7 +1193,7 @@ TSmartArv TSulgavaldis::ComputeValue() const
 std::unique_ptr<TAvaldis> TSulgavaldis::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->Bracket = Bracket;
+    copy->bracket_ = bracket_;
     return copy;
 }
 
@@ -1195,11 +1208,11 @@ void TSulgavaldis::WriteText(std::string& out, TextMode mode) const
         out += "??";
         WriteNode(ChildOrNull(0), out, mode);
         out += "??";
-    } else if (Bracket == "(") {
+    } else if (bracket_ == "(") {
         out += "?(?";
         WriteNode(ChildOrNull(0), out, mode);
         out += "?)?";
-    } else if (Bracket == "[") {
+    } else if (bracket_ == "[") {
         out += "?[?";
         WriteNode(ChildOrNull(0), out, mode);
         out += "?]?";
@@ -1212,8 +1225,8 @@ void TSulgavaldis::WriteText(std::string& out, TextMode mode) const
 
 void TSulgavaldis::WriteShape(std::string& out, TextMode mode) const
 {
-    const bool round = Bracket == "(";
-    const bool square = Bracket == "[";
+    const bool round = bracket_ == "(";
+    const bool square = bracket_ == "[";
     if (round || square) {
         out += round ? '(' : '[';
     }
@@ -1258,7 +1271,7 @@ void TSysteem::WriteShape(std::string& out, TextMode mode) const
 std::unique_ptr<TAvaldis> TTaand::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->InNumerator = InNumerator;
+    copy->inNumerator_ = inNumerator_;
     return copy;
 }
 
@@ -1266,7 +1279,7 @@ void TTaand::WriteShape(std::string& out, TextMode mode) const
 {
     out += '{';
     WriteNode(ChildOrNull(0), out, mode);
-    out += InNumerator ? '#' : '_';
+    out += inNumerator_ ? '#' : '_';
     WriteNode(ChildOrNull(1), out, mode);
     out += '}';
 }
@@ -1286,7 +1299,7 @@ void TVorrand::WriteShape(std::string& out, TextMode mode) const
 std::unique_ptr<TAvaldis> TVorrandAction::Clone() const
 {
     auto copy = CloneBase(*this);
-    copy->ActionSign = ActionSign;
+    copy->actionSign_ = actionSign_;
     return copy;
 }
 
@@ -1294,7 +1307,7 @@ void TVorrandAction::WriteShape(std::string& out, TextMode mode) const
 {
     WriteNode(ChildOrNull(0), out, mode);
     out += '|';
-    out += ActionSign;
+    out += actionSign_;
     WriteNode(ChildOrNull(1), out, mode);
 }
 

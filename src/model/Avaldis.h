@@ -274,6 +274,7 @@ public:
     const std::string& GetBracket() const;  // TSulgavaldis
     void SetBracket(std::string bracket);
     TAvaldis* GetReducedValue() const;  // TTaand 1
+    bool GetInNumerator() const;  // TTaand
     void SetInNumerator(bool inNumerator);
     TAvaldis* GetLeftSide() const;  // TVorrand 0
     std::unique_ptr<TAvaldis> SetLeftSide(std::unique_ptr<TAvaldis> node);
@@ -282,6 +283,7 @@ public:
     TAvaldis* GetRightSide() const;  // TVorrand 2
     std::unique_ptr<TAvaldis> SetRightSide(std::unique_ptr<TAvaldis> node);
     TAvaldis* GetActionOperand() const;  // TVorrandAction 1
+    const std::string& GetActionSign() const;  // TVorrandAction
     void SetActionSign(std::string sign);
 
     // nullptr for a leaf.
@@ -585,7 +587,7 @@ protected:
     void WriteShape(std::string& out, TextMode mode) const override;
 };
 
-// A bracketed expression: child 0 the inner expression. Bracket "(" or "[";
+// A bracketed expression: child 0 the inner expression. The bracket "(" or "[";
 // any other text prints no brackets.
 class TSulgavaldis : public TAvaldisContainer {
 public:
@@ -593,7 +595,6 @@ public:
     using TKindClass = TSulgavaldis;
     TSulgavaldis() : TAvaldisContainer(NodeKind) {}
 
-    std::string Bracket;
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -602,6 +603,10 @@ protected:
     TSmartArv ComputeValue() const override;
     void WriteText(std::string& out, TextMode mode) const override;
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string bracket_;
 };
 
 // A sum or difference: the terms; a term's sign is the leading TMark of its TKorJag.
@@ -634,14 +639,13 @@ protected:
 };
 
 // A written reduction of a fraction, not yet carried out: child 0 the factor
-// crossed out, child 1 what remains; "#" (InNumerator) or "_" between them.
+// crossed out, child 1 what remains; "#" (in the numerator) or "_" between them.
 class TTaand : public TAvaldisContainer {
 public:
     static constexpr TNodeKind NodeKind = TNodeKind::Taand;
     using TKindClass = TTaand;
     TTaand() : TAvaldisContainer(NodeKind) {}
 
-    bool InNumerator = false;
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -649,6 +653,10 @@ public:
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    bool inNumerator_ = false;
 };
 
 // An equation or inequality: child 0 the left side, 1 the relation TMark, 2 the right side.
@@ -666,14 +674,13 @@ protected:
 };
 
 // A relation with an action on both sides still to be applied:
-// child 0 the relation (TVorrand), child 1 the operand; "|" ActionSign operand.
+// child 0 the relation (TVorrand), child 1 the operand; "|" action sign operand.
 class TVorrandAction : public TAvaldisContainer {
 public:
     static constexpr TNodeKind NodeKind = TNodeKind::VorrandAction;
     using TKindClass = TVorrandAction;
     TVorrandAction() : TAvaldisContainer(NodeKind) {}
 
-    std::string ActionSign;  // "+", "-", "*" or ":"
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
@@ -681,6 +688,10 @@ public:
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
     void WriteShape(std::string& out, TextMode mode) const override;
+
+private:
+    friend class TAvaldis;
+    std::string actionSign_;  // "+", "-", "*" or ":"
 };
 
 // --- Free functions ---

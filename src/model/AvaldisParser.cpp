@@ -267,7 +267,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> 
     }
     const int32_t signPosition = Position();
     auto action = std::make_unique<TVorrandAction>();
-    action->ActionSign = std::string(1, sign);
+    action->SetActionSign(std::string(1, sign));
     action->SetStartPos(relation->StartPos());
     action->AddChild(std::move(relation));
     ++pos_;
@@ -459,7 +459,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBraceGroup()
     case '#':
     case '_': {
         auto reduction = std::make_unique<TTaand>();
-        reduction->InNumerator = Current() == '#';
+        reduction->SetInNumerator(Current() == '#');
         group = std::move(reduction);
         break;
     }
@@ -499,7 +499,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBracketGroup()
     }
     ++pos_;
     auto group = std::make_unique<TSulgavaldis>();
-    group->Bracket = std::string(1, open);
+    group->SetBracket(std::string(1, open));
     group->SetStartPos(static_cast<int32_t>(start));
     group->SetEndPos(static_cast<int32_t>(pos_));
     group->AddChild(std::move(inner));

@@ -123,7 +123,7 @@ bool MayWriteAsProduct(const TAvaldisRefs& parts)
 std::unique_ptr<TAvaldis> Bracketed(const TAvaldis& node)
 {
     auto bracket = std::make_unique<TSulgavaldis>();
-    bracket->Bracket = "(";
+    bracket->SetBracket("(");
     bracket->AddChild(node.Clone());
     return bracket;
 }

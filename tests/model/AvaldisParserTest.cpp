@@ -103,9 +103,9 @@ TEST(AvaldisParser, ExampleTrees)
         EXPECT_EQ(Shape(ParseAvaldis(text).get()), shape);
     }
     auto action = ParseAvaldis("2x=4|:2");
-    EXPECT_EQ(action->As<TVorrandAction>().ActionSign, ":");
-    EXPECT_FALSE(ParseAvaldis("{2_3}")->As<TTaand>().InNumerator);
-    EXPECT_TRUE(ParseAvaldis("{2#3}")->As<TTaand>().InNumerator);
+    EXPECT_EQ(action->GetActionSign(), ":");
+    EXPECT_FALSE(ParseAvaldis("{2_3}")->GetInNumerator());
+    EXPECT_TRUE(ParseAvaldis("{2#3}")->GetInNumerator());
     EXPECT_EQ(ParseAvaldis("[x]")->GetBracket(), "[");
 }
 

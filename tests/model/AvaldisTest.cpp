@@ -316,7 +316,7 @@ TEST(Avaldis, CloneKeepsMarksSpansAndCodes)
     EXPECT_EQ(copy->TextWithFilledBoxes(), tree->TextWithFilledBoxes());
     EXPECT_EQ(copy->GetSelections(), tree->GetSelections());
     EXPECT_EQ(copy->GetConstraintCodes(), (TConstraintCodes{23, 23, 7}));
-    EXPECT_TRUE(copy->GetLeftSide()->GetChild(1)->GetChild(1)->As<TTaand>().InNumerator);
+    EXPECT_TRUE(copy->GetLeftSide()->GetChild(1)->GetChild(1)->GetInNumerator());
     EXPECT_EQ(copy->GetLeftSide()->GetChild(2)->GetChild(1)->GetBase()->GetBracket(), "[");
 
     // Every node of the copy has the same span as its original and a parent inside the copy.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/AvaldisParser.h"
@@ -230,6 +231,20 @@ TEST(TreeFactsPass, EveryNodeSetterChangesTheTree)
     tree->SetStartPos(tree->StartPos());
     tree->GetChild(2)->SetEndPos(tree->GetChild(2)->EndPos());
     EXPECT_EQ(tree->TreeStamp(), before);
+
+    // The brackets, the side of a written reduction and the sign of a
+    // both-sides action are written through the tree too.
+    const std::vector<std::pair<const char*, TChange>> others = {
+        {"2*(x+1)", [](TAvaldis& t) { t.GetChild(2)->SetBracket("["); }},
+        {"{2_3}", [](TAvaldis& t) { t.SetInNumerator(true); }},
+        {"x=2|*3", [](TAvaldis& t) { t.SetActionSign(":"); }},
+    };
+    for (const auto& [text, change] : others) {
+        auto other = ParseAvaldis(text);
+        const TAvaldis::TTreeStamp was = other->TreeStamp();
+        change(*other);
+        EXPECT_NE(other->TreeStamp(), was) << text;
+    }
 }
 
 // A pass for a part of the covered tree defers to the active pass; a pass

@@ -101,7 +101,7 @@ public:
     {
         if (node.Is<TMuutuja>()) {
             auto bracket = std::make_unique<TSulgavaldis>();
-            bracket->Bracket = "(";
+            bracket->SetBracket("(");
             bracket->AddChild(TArv::CreateFromValue(ValueOf(node.GetVariableName())));
             return bracket;
         }
@@ -157,7 +157,7 @@ public:
             Values.push_back(letters_.Substituted(*part.GetRightSide())->Evaluate());
         } else if (part.Is<TVorrandAction>() && part.ChildCount() == 2 && part.GetChild(0)->Is<TVorrand>()) {
             const TSmartArv operand = letters_.Substituted(*part.GetChild(1))->Evaluate();
-            const std::string& sign = part.As<TVorrandAction>().ActionSign;
+            const std::string& sign = part.GetActionSign();
             for (const TAvaldis* side : {part.GetChild(0)->GetLeftSide(), part.GetChild(0)->GetRightSide()}) {
                 TSmartArv value = letters_.Substituted(*side)->Evaluate();
                 if (sign == "+")

@@ -198,7 +198,7 @@ std::unique_ptr<TAvaldis> BuildFormulaResult(const TFormulaTerms& terms, const T
         sum->ConstraintCode = BoxWholeResult;
 
     auto bracket = std::make_unique<TSulgavaldis>();
-    bracket->Bracket = placement.Whole ? "" : "(";
+    bracket->SetBracket(placement.Whole ? "" : "(");
     if (placement.Mode == InputModeVaba && !placement.Whole)
         bracket->ConstraintCode = BoxWholeResult;
     bracket->AddChild(std::move(sum));

@@ -156,7 +156,7 @@ std::unique_ptr<TAvaldis> MarkedNode(const std::string& sign, std::unique_ptr<TA
 std::unique_ptr<TAvaldis> InBrackets(std::unique_ptr<TAvaldis> node)
 {
     auto bracket = std::make_unique<TSulgavaldis>();
-    bracket->Bracket = "(";
+    bracket->SetBracket("(");
     bracket->AddChild(std::move(node));
     return bracket;
 }

@@ -442,7 +442,7 @@ void TRuleTooSulgudeEtte::Apply(std::unique_ptr<TAvaldis>& expression, int32_t i
     if (inputMode == InputModeStruktuurne)
         quotients->ConstraintCode = BoxBracketSum;
     auto bracket = std::make_unique<TSulgavaldis>();
-    bracket->Bracket = "(";
+    bracket->SetBracket("(");
     bracket->AddChild(std::move(quotients));
 
     auto result = std::make_unique<TKorJag>();

@@ -170,7 +170,7 @@ std::unique_ptr<TAvaldis> MakeReplacement(const TAvaldis* parentNode, int at, co
         if (!(brackets == "(" && operation == "*"))
             sign->SetSign(operation);
     }
-    bracket->Bracket = brackets;
+    bracket->SetBracket(brackets);
     TAvaldis* bracketNode = replacement->AddChild(std::move(bracket));
     if (inputMode == InputModeVaba) {
         replacement->ConstraintCode = BoxValue;

@@ -272,7 +272,7 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
     }
 
     auto action = std::make_unique<TVorrandAction>();
-    action->ActionSign = std::string(1, operation.Sign);
+    action->SetActionSign(std::string(1, operation.Sign));
     TAvaldis* parent = relation->Parent();
     if (parent == nullptr) {
         action->AddChild(std::move(expression));

@@ -75,7 +75,7 @@ TAdded TaskAddition(const TProblemContext* problem)
         throw ERuleException(ErrNoRelation);
     if (number->Evaluate().IsNegative()) {
         auto bracket = std::make_unique<TSulgavaldis>();
-        bracket->Bracket = "(";
+        bracket->SetBracket("(");
         bracket->AddChild(std::move(number));
         number = std::move(bracket);
     }

@@ -81,7 +81,7 @@ void JoinToSide(TAvaldis& fraction, int side, std::unique_ptr<TAvaldis> x)
     std::unique_ptr<TAvaldis> old = fraction.SetChild(side, std::move(joined));
     if (old->Is<TSumVah>()) {
         auto bracket = std::make_unique<TSulgavaldis>();
-        bracket->Bracket = "(";
+        bracket->SetBracket("(");
         bracket->AddChild(std::move(old));
         old = std::move(bracket);
     }

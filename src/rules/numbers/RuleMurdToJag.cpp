@@ -43,7 +43,7 @@ TAvaldis* MarkedFraction(const TAvaldisRefs& parts)
 std::unique_ptr<TAvaldis> InBrackets(std::unique_ptr<TAvaldis> node)
 {
     auto bracket = std::make_unique<TSulgavaldis>();
-    bracket->Bracket = "(";
+    bracket->SetBracket("(");
     bracket->AddChild(std::move(node));
     return bracket;
 }

@@ -77,7 +77,7 @@ void TRuleSegaToSum::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inpu
     std::unique_ptr<TAvaldis> result = std::move(sum);
     if (product && (parent->ChildCount() > 2 || !parent->GetChild(0)->Is<TMark>())) {
         auto bracket = std::make_unique<TSulgavaldis>();
-        bracket->Bracket = "(";
+        bracket->SetBracket("(");
         bracket->AddChild(std::move(result));
         result = std::move(bracket);
     }

@@ -489,7 +489,7 @@ void TRuleTaanda::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
         const bool above = whole.InNumerator[i];
         WrapNode(expression, whole.Nodes[i], [&](std::unique_ptr<TAvaldis> factor) {
             auto reduction = std::make_unique<TTaand>();
-            reduction->InNumerator = above;
+            reduction->SetInNumerator(above);
             reduction->AddChild(std::move(factor));
             reduction->AddChild(std::move(rest));
             return reduction;
