@@ -23,13 +23,16 @@
 namespace kolvik {
 namespace {
 
-// Reads a field of a node of a tree that is freed first.
+// Reads a byte of a node of a tree that is freed first. The read goes
+// through a volatile pointer, so that the optimiser keeps it although its
+// value is not used, and calls no member of the dead node.
 int32_t ReadChildOfFreedTree()
 {
     std::unique_ptr<TAvaldis> tree = ParseAvaldis("2+3*4");
     const TAvaldis* child = tree->GetChildren().back();
     tree.reset();
-    return child->EndPos();
+    const volatile unsigned char* bytes = reinterpret_cast<const volatile unsigned char*>(child);
+    return bytes[sizeof(void*)];
 }
 
 TEST(NodeMemoryDeathTest, ReadingAFreedNodeIsReported)
