@@ -73,8 +73,11 @@ void SolveAndAnswer(TProblem& problem, std::string_view answerText)
         (void)problem.ComputeAnswerText();
     } catch (const Exception&) {
     }
-    std::unique_ptr<TAvaldis> current = problem.TaskExpression()->Clone();
+    // Copying the task is work too: with the input's bound spent it is
+    // refused like the steps.
+    std::unique_ptr<TAvaldis> current;
     try {
+        current = problem.TaskExpression()->Clone();
         for (int step = 0; step < MaxSteps && current; ++step) {
             const int32_t rule = problem.NextRule(*current);
             if (rule < 0)
