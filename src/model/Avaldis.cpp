@@ -261,7 +261,6 @@ void TAvaldis::SpanChanged()
     BumpGeneration();
 }
 
-
 TConstraintCodes TAvaldis::GetConstraintCodes() const
 {
     if (ConstraintCode != NoConstraintCode) {

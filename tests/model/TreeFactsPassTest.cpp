@@ -310,7 +310,6 @@ TEST(TreeFactsPass, AMovedNodeChangesTrees)
     EXPECT_EQ(other->TreeStamp().Generation, before.Generation + 1);
 }
 
-
 // The census notes what the tree holds; a node the pass covers gets it, a
 // node changed since the walk (or any node without a pass) does not.
 TEST(TreeFactsPass, TakesACensusOfTheTree)
