@@ -56,7 +56,7 @@ private:
         int Height = 0;
     };
     struct TPart {
-        TPartSize List;
+        TPartSize Size;
         int Axis = 0;
         int Node = -1;
     };
@@ -136,7 +136,6 @@ private:
     // The cell of a character, in pixels of part.
     void SetCell(const TPart& part, int index, const TLayoutCell& cell);
     // Puts part into target at (x, y); the cells of its characters go with it.
-    void Place(TPart& target, TPart&& part, int x, int y, int start, size_t count);
     void Append(TPart& target, TPart&& part, int x, int y);
     // The cells of part stand at (x, y) of target, its drawing elsewhere.
     void Attach(TPart& target, const TPart& part, int x, int y);
