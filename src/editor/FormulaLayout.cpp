@@ -82,8 +82,10 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     Cells = &layout;
     CellNodes.assign(layout.size(), -1);
     Nodes.clear();
+    Entries.clear();
     Items.clear();
     Nodes.reserve(2 * text.size() + 8);
+    Entries.reserve(3 * text.size() + 8);
     Items.reserve(text.size() + 8);
     Depth = 0;
     const TPart root = DrawAvaldis(text, 0, TFlags{});
@@ -92,8 +94,34 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     picture.List.Width = root.Size.Width;
     picture.List.Height = root.Size.Height;
     picture.List.Background = Style.BackgroundColor;
-    picture.List.Items.reserve(Items.size());
-    FlattenInto(picture.List, root.Node);
+    // The items are put in drawing order where they are, so that a long
+    // formula's items are not held twice.
+    const std::vector<int> order = PlaceItems(root.Node);
+    {
+        std::vector<int> at(Items.size());   // the item now at each index
+        std::vector<int> where(Items.size());  // the index of each item
+        for (size_t i = 0; i < Items.size(); ++i) {
+            at[i] = static_cast<int>(i);
+            where[i] = static_cast<int>(i);
+        }
+        size_t placed = 0;
+        for (const int item : order) {
+            const auto from = static_cast<size_t>(where[static_cast<size_t>(item)]);
+            if (from < placed) {
+                continue;  // drawn once only
+            }
+            if (from != placed) {
+                std::swap(Items[placed], Items[from]);
+                where[static_cast<size_t>(at[placed])] = static_cast<int>(from);
+                at[from] = at[placed];
+            }
+            at[placed] = item;
+            where[static_cast<size_t>(item)] = static_cast<int>(placed);
+            ++placed;
+        }
+        Items.resize(placed);
+        picture.List.Items = std::move(Items);
+    }
 
     // Every node's place in the root, each worked out once.
     std::vector<int> dx(Nodes.size(), 0);
@@ -129,6 +157,7 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     Whole = {};
     Index.Clear();
     Nodes.clear();
+    Entries.clear();
     Items.clear();
     CellNodes.clear();
     return picture;
@@ -320,15 +349,28 @@ void TFormulaLayout::Attach(TPart& target, const TPart& part, int x, int y)
     node.Dy = y;
 }
 
+void TFormulaLayout::AddEntry(int node, int value)
+{
+    const int entry = static_cast<int>(Entries.size());
+    Entries.push_back(TEntry{value, -1});
+    TNode& n = Nodes[static_cast<size_t>(node)];
+    if (n.Last >= 0) {
+        Entries[static_cast<size_t>(n.Last)].Next = entry;
+    } else {
+        n.First = entry;
+    }
+    n.Last = entry;
+}
+
 void TFormulaLayout::Append(TPart& target, TPart&& part, int x, int y)
 {
     Attach(target, part, x, y);
-    Nodes[static_cast<size_t>(target.Node)].Entries.push_back(~part.Node);
+    AddEntry(target.Node, ~part.Node);
 }
 
 void TFormulaLayout::AddItem(TPart& part, TDrawItem&& item)
 {
-    Nodes[static_cast<size_t>(part.Node)].Entries.push_back(static_cast<int>(Items.size()));
+    AddEntry(part.Node, static_cast<int>(Items.size()));
     Items.push_back(std::move(item));
 }
 
@@ -393,43 +435,50 @@ TDisplayList TFormulaLayout::Flatten(int node, int width, int height)
     list.Width = width;
     list.Height = height;
     list.Background = Style.BackgroundColor;
-    FlattenInto(list, node);
+    const std::vector<int> order = PlaceItems(node);
+    list.Items.reserve(order.size());
+    for (const int item : order) {
+        list.Items.push_back(std::move(Items[static_cast<size_t>(item)]));
+    }
     return list;
 }
 
-void TFormulaLayout::FlattenInto(TDisplayList& list, int node)
+std::vector<int> TFormulaLayout::PlaceItems(int node)
 {
     struct TFrame {
-        int Node;
-        size_t Next;
+        int Entry;
         int Dx;
         int Dy;
     };
-    std::vector<TFrame> stack{{node, 0, 0, 0}};
+    std::vector<int> order;
+    std::vector<TFrame> stack{{Nodes[static_cast<size_t>(node)].First, 0, 0}};
     while (!stack.empty()) {
         TFrame& frame = stack.back();
-        const std::vector<int>& entries = Nodes[static_cast<size_t>(frame.Node)].Entries;
-        if (frame.Next == entries.size()) {
+        if (frame.Entry < 0) {
             stack.pop_back();
             continue;
         }
-        const int entry = entries[frame.Next++];
-        if (entry < 0) {
-            const TNode& child = Nodes[static_cast<size_t>(~entry)];
-            stack.push_back({~entry, 0, frame.Dx + child.Dx, frame.Dy + child.Dy});
+        const TEntry entry = Entries[static_cast<size_t>(frame.Entry)];
+        frame.Entry = entry.Next;
+        const int dx = frame.Dx;
+        const int dy = frame.Dy;
+        if (entry.Value < 0) {
+            const TNode& child = Nodes[static_cast<size_t>(~entry.Value)];
+            stack.push_back({child.First, dx + child.Dx, dy + child.Dy});
             continue;
         }
-        TDrawItem item = std::move(Items[static_cast<size_t>(entry)]);
-        item.Rect.Left += frame.Dx;
-        item.Rect.Right += frame.Dx;
-        item.Rect.Top += frame.Dy;
-        item.Rect.Bottom += frame.Dy;
-        item.X += frame.Dx;
-        item.Y += frame.Dy;
-        item.X2 += frame.Dx;
-        item.Y2 += frame.Dy;
-        list.Items.push_back(std::move(item));
+        TDrawItem& item = Items[static_cast<size_t>(entry.Value)];
+        item.Rect.Left += dx;
+        item.Rect.Right += dx;
+        item.Rect.Top += dy;
+        item.Rect.Bottom += dy;
+        item.X += dx;
+        item.Y += dy;
+        item.X2 += dx;
+        item.Y2 += dy;
+        order.push_back(entry.Value);
     }
+    return order;
 }
 
 // ---------------------------------------------------------------- single characters
