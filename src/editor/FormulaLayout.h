@@ -35,7 +35,7 @@ public:
     // Draws the whole text of an editor with the style's fonts, colours, edit
     // mode and box codes. The layout table becomes text.size() + 1 cells: one
     // per character (byte) of the text, in pixels of the returned picture, and
-    // last the cell of the end of the text, which is the editor's to fill. A
+    // last the cell of the end of the text, which the formula sheet fills. A
     // text that is not well formed is drawn as far as its shape allows; a
     // nesting too deep for the stack is drawn character by character.
     TFormulaPicture Draw(std::string_view text, TLayout& layout);
