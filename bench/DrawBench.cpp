@@ -1,30 +1,26 @@
-// Layout and drawing of formulas as the editor redraws them on every key: a
-// typical solution step (a template with boxes, a fraction, a power and a
-// relation), and long formulas from 2,500 to 100,000 characters (the longest
-// task text) with the slope of log(time) over log(length).
+// Layout and drawing of formulas as the editors redraw them.
 //
-// Goals (Release): a long formula laid out and painted as a window shows it
-// growing with a slope of at most 1.2, 100,000 characters in at most 1 s
-// (BM_LongFormulaSlope); a keystroke, a caret move and a marking drag step in
-// a 10,000-character expression of the editor frame each within 50 ms from
-// the event to the repainted formula (BM_EditorFrame).
+// What it measures (processor time of the thread):
+// - BM_LayoutStep, BM_LayoutAndDrawStep: a typical solution step (a
+//   template with boxes, a fraction, a power and a relation) laid out, and
+//   laid out and rendered.
+// - BM_LongFormulaSlope/<shape>: each long shape from 2,500 to 100,000
+//   characters (the longest task text), the best of three per length: laid
+//   out and painted as a window shows it (1,024 pixels), the layout alone,
+//   and the whole picture rendered into one image (as the export makes its
+//   pictures), each with the slope of log(time) over log(length).
+// - BM_EditorFrame/<host>/<shape>/<action>: a 10,000-character expression
+//   of each shape in the student's step box (host 0, in a scroll box as the
+//   solution page holds it) and in the teacher's task editor (host 1, the
+//   teacher program's window with the task page's expression box): a
+//   typed character, a caret move, or one mouse move of a drag (marking in
+//   the step box, selecting in the teacher's editor), from the event to the
+//   repainted formula; first_ms is the slowest of the first three events
+//   after the text was put into a new window.
 //
-// Figures (processor time, a machine shared with other builds, load 20-26 on
-// 8 cores), before and after the linked layout, the text index, the rest of
-// a construct drawn in its caller's loop, the painter's kept state and the
-// editor frame that paints only what it shows:
-// bracketed terms, layout and the whole picture rendered, 2,500 characters
-// 24.6 ms -> 1.0 ms (layout and a window) / 5 ms (whole image), 10,000
-// characters 341 ms -> 2.9 ms / 29 ms, 100,000 characters 49 s -> 25-41 ms /
-// 0.75-1.4 s, slope 2.07 -> 1.01 (window) / 1.48 (whole image: filling a
-// 740,000 x 41 pixel image alone takes 0.45 s on this machine); layout alone
-// at 100,000 characters 25-40 ms, slope 1.06; sum of fractions 100,000
-// characters 26 ms (window), 0.6-0.9 s (whole image), slope 0.89 (window).
-// Before, a formula past some sixty constructs was drawn as plain
-// characters (the nesting guard); now it is drawn whole.
-// The editor frame with 10,000 characters, from the event to the painted
-// window: a keystroke 1,346 ms -> 5 ms, a caret move 1,420 ms -> 0.5 ms, a
-// marking drag step 733 ms -> 0.5 ms.
+// Goals (Release): every shape's slope at most 1.2 laid out and painted as
+// a window shows it; each editor event at most 50 ms, the first ones after
+// opening included.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -39,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +44,10 @@
 #include "editor/FormulaLayout.h"
 #include "editor/FormulaSheet.h"
 #include "editor/QtFormulaPainter.h"
+#include "editor/ReportingScrollBox.h"
+#include "teacher/OpetajaMain.h"
+#include "texts/keeled.h"
+#include "workspace/QtMessageService.h"
 
 namespace {
 
@@ -69,14 +70,35 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// A long formula of about `length` characters. Shape 0: a linear equation of
-// bracketed terms with a fraction now and then, "3(x+1)-2(x-4)+{1/2}(x+3)...=7";
-// shape 1: a long sum of fractions, "{1/2}+{3/4}+...".
+constexpr int kShapeCount = 6;
+
+// A bracket group nested twelve deep, round and square in turn.
+std::string NestedGroup(int i)
+{
+    std::string group = "x";
+    for (int depth = 0; depth < 12; ++depth) {
+        const bool square = depth % 2 == 1;
+        group = std::string(square ? "[" : "(") + std::to_string((i + depth) % 9 + 1) + (depth % 3 == 0 ? "-" : "+") +
+                group + (square ? "]" : ")");
+    }
+    return group;
+}
+
+// A long formula of about `length` characters of a shape:
+// 0: a linear equation of bracketed terms with a fraction now and then,
+//    "3(x+1)-2(x-4)+{1/2}(x+3)...=7";
+// 1: a sum of fractions, "{1/2}+{3/4}+...";
+// 2: a numeric sum ending in a power, "1+1+...+1+2^{2}";
+// 3: a sum of powers, "x^{2}+3^{4}+(a+1)^{2}-...";
+// 4: nested brackets, "(1-[2+(3+...(x)...)])+...", twelve deep;
+// 5: the linear equation "3(x+2)-5(2x-1)+{x/4}" repeated with "+", then "=7".
 std::string LongFormula(int shape, std::size_t length)
 {
     std::string text;
+    const char* const powers[] = {"x^{2}", "3^{4}", "(a+1)^{2}", "y^{3}", "{1/2}^{2}"};
     for (int i = 1; text.size() + 12 < length; ++i) {
-        if (shape == 0) {
+        switch (shape) {
+        case 0:
             if (i > 1) {
                 text += i % 2 == 0 ? "-" : "+";
             }
@@ -86,22 +108,49 @@ std::string LongFormula(int shape, std::size_t length)
                 text += std::to_string(i % 9 + 1);
             }
             text += "(x" + std::string(i % 3 == 0 ? "-" : "+") + std::to_string(i % 8 + 1) + ")";
-        } else {
+            break;
+        case 1:
             if (i > 1) {
                 text += "+";
             }
             text += "{" + std::to_string(i % 97 + 1) + "/" + std::to_string(i % 89 + 2) + "}";
+            break;
+        case 2:
+            text += "1+";
+            break;
+        case 3:
+            if (i > 1) {
+                text += i % 3 == 0 ? "-" : "+";
+            }
+            text += powers[i % 5];
+            break;
+        case 4:
+            if (i > 1) {
+                text += i % 2 == 0 ? "-" : "+";
+            }
+            text += NestedGroup(i);
+            break;
+        default:
+            if (i > 1) {
+                text += "+";
+            }
+            text += "3(x+2)-5(2x-1)+{x/4}";
+            break;
         }
     }
-    if (shape == 0) {
+    if (shape == 0 || shape == 5) {
         text += "=7";
+    } else if (shape == 2) {
+        text += "2^{2}";
     }
     return text;
 }
 
 const char* ShapeName(int shape)
 {
-    return shape == 0 ? "bracketed terms" : "sum of fractions";
+    static const char* const names[kShapeCount] = {"bracketed terms", "sum of fractions", "numeric sum and a power",
+                                                   "sum of powers",   "nested brackets",  "linear equation"};
+    return shape >= 0 && shape < kShapeCount ? names[shape] : "?";
 }
 
 const std::vector<std::size_t>& Lengths()
@@ -153,7 +202,7 @@ void BM_LongFormula(benchmark::State& state)
     state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(text.size()) + " characters");
 }
 BENCHMARK(BM_LongFormula)
-    ->ArgsProduct({{0, 1}, {2500, 10000}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kShapeCount - 1, 1), {2500, 10000}})
     ->Unit(benchmark::kMillisecond);
 
 // A shape's whole series from 2,500 to 100,000 characters, the best of
@@ -206,54 +255,112 @@ void BM_LongFormulaSlope(benchmark::State& state)
     state.counters["image_at100000_ms"] = whole.back() * 1000;
     state.SetLabel(std::string(ShapeName(shape)) + " 2,500..100,000");
 }
-BENCHMARK(BM_LongFormulaSlope)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongFormulaSlope)->DenseRange(0, kShapeCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The editor frame with a 10,000-character expression (free typing), from
-// the event to the repainted formula: the event handled, then the frame's
-// picture painted over 1,000 pixels around the caret, as a scroll box shows
-// it. Arg 0: a typed character (the model's keystroke, the new layout),
-// 1: a caret move by the Right key, 2: one mouse move of a marking drag
-// (marking mode).
-void BM_EditorFrame(benchmark::State& state)
-{
-    const int action = static_cast<int>(state.range(0));
-    TFrameAvaldis frame(LongFormula(0, 10000), nullptr);
-    frame.SetEditMode(action == 2 ? 3 : 0);
-    frame.resize(1000, 200);
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(&frame, &focus);
-    QWidget* image = frame.ImageAvaldis();
-    const EditSelection middle{5000, 5000, 5000};
-    frame.SetEditSelection(middle);
-    const int caretX = frame.Layout()[5000].Left;
-    if (action == 2) {
-        const QPointF at(caretX, 12);
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image, &press);
+// An editor frame as a program holds it, with a 10,000-character text put
+// in as opening a task or a step puts it.
+class TEditorHost {
+public:
+    TEditorHost(int host, const std::string& text, int action)
+    {
+        const bool marking = action == 2 && host == 0;
+        if (host == 1) {
+            auto teacher = std::make_unique<TFormOpetajaMain>();
+            teacher->resize(1024, 768);
+            teacher->show();
+            QApplication::processEvents();
+            Frame = teacher->findChild<TFrameAvaldis*>(QStringLiteral("FrameAvaldisUlesanne"));
+            Window = std::move(teacher);
+        } else {
+            auto box = std::make_unique<TMyScrollBox>();
+            box->resize(1000, 200);
+            Frame = new TFrameAvaldis(box->ContentWidget());
+            box->show();
+            QApplication::processEvents();
+            Window = std::move(box);
+        }
+        if (Frame == nullptr) {
+            return;
+        }
+        Frame->SetText(text);
+        Frame->SetEditMode(marking ? 3 : 0);
+        Frame->RedrawFormula(false);
+        QApplication::processEvents();
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Frame, &focus);
+        Frame->SetEditSelection(EditSelection{5000, 5000, 5000});
+        CaretX = Frame->Layout()[5000].Left;
+        if (action == 2) {
+            const QPointF at(CaretX, 12);
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Frame->ImageAvaldis(), &press);
+        }
     }
-    QImage shown(1000, 100, QImage::Format_RGB32);
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
+
+    // One event and the repainted formula, in processor seconds.
+    double Step(int action, int step)
+    {
+        const double start = ThreadSeconds();
         if (action == 0) {
             QKeyEvent key(QEvent::KeyPress, step % 2 == 0 ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
                           step % 2 == 0 ? QString() : QStringLiteral("1"));
-            QApplication::sendEvent(&frame, &key);
+            QApplication::sendEvent(Frame, &key);
         } else if (action == 1) {
             QKeyEvent key(QEvent::KeyPress, step % 2 == 0 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
-            QApplication::sendEvent(&frame, &key);
+            QApplication::sendEvent(Frame, &key);
         } else {
-            const QPointF at(caretX + 10 + step % 200, 12);
+            const QPointF at(CaretX + 10 + step % 200, 12);
             QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(image, &move);
+            QApplication::sendEvent(Frame->ImageAvaldis(), &move);
         }
-        image->render(&shown, QPoint(), QRegion(caretX - 500, 0, 1000, 100));
+        QApplication::processEvents();
+        Frame->ImageAvaldis()->repaint();
+        return ThreadSeconds() - start;
     }
-    state.counters["dragging"] = frame.Model().Dragging() ? 1 : 0;
-    state.counters["length"] = static_cast<double>(frame.Text().size());
-    state.SetLabel(action == 0 ? "keystroke" : action == 1 ? "caret move" : "marking drag");
+
+    TFrameAvaldis* Frame = nullptr;
+    int CaretX = 0;
+
+private:
+    std::unique_ptr<QWidget> Window;
+};
+
+// Arg 0: the host (0 the student's step box, 1 the teacher's editor);
+// arg 1: the shape; arg 2: the action (0 a typed character or Backspace in
+// turn, 1 a caret move by Right or Left in turn, 2 a mouse move of a drag).
+void BM_EditorFrame(benchmark::State& state)
+{
+    const int host = static_cast<int>(state.range(0));
+    const int shape = static_cast<int>(state.range(1));
+    const int action = static_cast<int>(state.range(2));
+    const std::string text = LongFormula(shape, 10000);
+    double first = 0;
+    {
+        TEditorHost fresh(host, text, action);
+        if (fresh.Frame == nullptr) {
+            state.SkipWithError("no editor frame");
+            return;
+        }
+        for (int step = 1; step <= 3; ++step) {
+            first = std::max(first, fresh.Step(action, step));
+        }
+    }
+    TEditorHost editor(host, text, action);
+    int step = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        slowest = std::max(slowest, editor.Step(action, ++step));
+    }
+    state.counters["first_ms"] = first * 1000;
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["dragging"] = editor.Frame->Model().Dragging() ? 1 : 0;
+    state.SetLabel(std::string(host == 0 ? "step box, " : "teacher's editor, ") + ShapeName(shape) + ", " +
+                   (action == 0 ? "keystroke" : action == 1 ? "caret move" : "drag"));
 }
-BENCHMARK(BM_EditorFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFrame)
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, kShapeCount - 1, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 
@@ -263,6 +370,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);
+    SetDefaultTexts();
+    InstallQtMessageService();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

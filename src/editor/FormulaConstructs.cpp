@@ -13,9 +13,9 @@ using namespace formula;
 namespace {
 
 // The brace group that opens text is closed at m.
-bool BraceGroupClosed(std::string_view text, int m)
+bool BraceGroupClosed(const TFormulaTextIndex& index, std::string_view text, int m)
 {
-    return At(text, 1) == '{' && At(text, m) == '}' && FindClosingBracket(1, text) == m;
+    return At(text, 1) == '{' && At(text, m) == '}' && index.FindClosingBrace(1, text) == m;
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ bool BraceGroupClosed(std::string_view text, int m)
 TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s, TFlags flags)
 {
     const int k = Index.PosAtDepthZero('/', 1, text, true);
-    const int m = MatchingBracketPos(1, text);
-    const bool closed = BraceGroupClosed(text, m);
+    const int m = Index.MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(Index, text, m);
     // An unclosed fraction takes the rest of the text as its denominator.
     const int denominatorEnd = closed ? m - 1 : static_cast<int>(text.size());
     const std::string_view nText = Sub(text, 2, k - 1);
@@ -33,23 +33,23 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     TPart n = DrawAvaldis(nText, s + 1, flags);
     TPart d = DrawAvaldis(dText, s + k, flags);
     auto compose = [=, this](TPart r) mutable -> TPart {
-    const int wn = n.List.Width;
-    const int hn = n.List.Height;
+    const int wn = n.Size.Width;
+    const int hn = n.Size.Height;
     const int an = n.Axis;
-    const int wd = d.List.Width;
-    const int hd = d.List.Height;
+    const int wd = d.Size.Width;
+    const int hd = d.Size.Height;
     const int ad = d.Axis;
     const int ar = r.Axis;
     const int widest = std::max(wn, wd);
     const int axis = std::max(hn + 2, ar);
-    const int height = axis + std::max(hd + 1, r.List.Height - ar);
-    TPart picture = NewPart(widest + 8 + r.List.Width, height, axis);
+    const int height = axis + std::max(hd + 1, r.Size.Height - ar);
+    TPart picture = NewPart(widest + 8 + r.Size.Width, height, axis);
     AddLine(picture, Style.FontNormal.Color, 1, axis, widest + 7, axis);
     const int xn = (widest - wn) / 2 + 4;
     const int xd = (widest - wd) / 2 + 4;
-    Place(picture, std::move(n), xn, axis - 1 - hn, s + 1, nText.size());
-    Place(picture, std::move(d), xd, axis + 1, s + k, dText.size());
-    Place(picture, std::move(r), widest + 8, axis - ar, s + m, rText.size());
+    Append(picture, std::move(n), xn, axis - 1 - hn);
+    Append(picture, std::move(d), xd, axis + 1);
+    Append(picture, std::move(r), widest + 8, axis - ar);
 
     SetCell(picture, s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
     SetCell(picture, s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
@@ -64,9 +64,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
 TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TFlags flags)
 {
     const int k = Index.PosAtDepthZero('^', 0, text, false);
-    const int m = MatchingBracketPos(k + 1, text);
+    const int m = Index.MatchingBracketPos(k + 1, text);
     const bool closed = At(text, k + 1) == '{' && At(text, m) == '}' &&
-                        FindClosingBracket(k + 1, text) == m;
+                        Index.FindClosingBrace(k + 1, text) == m;
     const std::string_view bText = Sub(text, 1, k - 1);
     const std::string_view eText = Sub(text, k + 1, m);
     const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
@@ -81,20 +81,20 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     // separates characters.
     const int line = TextHeight(FontOf(flags), "0");
     const int overlap = line - Trunc(0.4, line);
-    const int wb = b.List.Width;
+    const int wb = b.Size.Width;
     const int xe = std::max(wb - 1, 0);
     const int ab = b.Axis;
-    const int we = e.List.Width;
-    const int he = e.List.Height;
+    const int we = e.Size.Width;
+    const int he = e.Size.Height;
     const int ae = e.Axis;
     const int ar = r.Axis;
     const int axis = std::max(ar, he + ab - overlap);
-    const int height = axis + std::max(b.List.Height - ab, r.List.Height - ar);
+    const int height = axis + std::max(b.Size.Height - ab, r.Size.Height - ar);
     const int exponentTop = axis - ab + overlap - he;
-    TPart picture = NewPart(xe + we + r.List.Width, height, axis);
-    Place(picture, std::move(b), 0, axis - ab, s, bText.size());
-    Place(picture, std::move(e), xe, exponentTop, s + k, eText.size());
-    Place(picture, std::move(r), xe + we, axis - ar, s + m, rText.size());
+    TPart picture = NewPart(xe + we + r.Size.Width, height, axis);
+    Append(picture, std::move(b), 0, axis - ab);
+    Append(picture, std::move(e), xe, exponentTop);
+    Append(picture, std::move(r), xe + we, axis - ar);
 
     SetCell(picture, s + k - 1, Cell(xe, xe, 0, 0, height, axis, axis, 0));
     if (At(text, k + 1) == '{') {
@@ -112,7 +112,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
 {
     TFlags rows = flags;
     rows.RowsOnly = true;
-    const int m = MatchingBracketPos(1, text);
+    const int m = Index.MatchingBracketPos(1, text);
     const char close = At(text, m);
     const bool closed = (text.front() == '(' && close == ')') || (text.front() == '[' && close == ']');
     const std::string_view iText = Sub(text, 2, closed ? m - 1 : m);
@@ -121,29 +121,29 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     TPart in = DrawAvaldis(iText, s + 1, rows);
     TPart c = closed ? DrawAvaldis(Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
     auto compose = [=, this](TPart r) mutable -> TPart {
-    const int wo = o.List.Width;
-    const int ho = o.List.Height;
+    const int wo = o.Size.Width;
+    const int ho = o.Size.Height;
     const int ao = o.Axis;
-    const int wi = in.List.Width;
-    const int hi = in.List.Height;
+    const int wi = in.Size.Width;
+    const int hi = in.Size.Height;
     const int ai = in.Axis;
-    const int wc = c.List.Width;
-    const int hc = c.List.Height;
+    const int wc = c.Size.Width;
+    const int hc = c.Size.Height;
     const int ac = c.Axis;
     const int ar = r.Axis;
     const int axis = std::max({ao, ai, ac, ar});
-    const int height = axis + std::max({ho - ao, hi - ai, hc - ac, r.List.Height - ar});
-    TPart picture = NewPart(wo + wi + wc + r.List.Width, height, axis);
+    const int height = axis + std::max({ho - ao, hi - ai, hc - ac, r.Size.Height - ar});
+    TPart picture = NewPart(wo + wi + wc + r.Size.Width, height, axis);
 
     const int to = std::min(axis - ao, axis - ai);
     const int bo = std::max(axis - ao + ho, axis - ai + hi);
     const int tc = std::min(axis - ac, axis - ai);
     const int bc = std::max(axis - ac + hc, axis - ai + hi);
     AddPicture(picture, std::move(o), TDrawRect{0, 0, wo, ho}, TDrawRect{0, to, wo, bo}, false);
-    Place(picture, std::move(in), wo, axis - ai, s + 1, iText.size());
+    Append(picture, std::move(in), wo, axis - ai);
     AddPicture(picture, std::move(c), TDrawRect{0, 0, wc, hc},
                             TDrawRect{wo + wi, tc, wo + wi + wc, bc}, false);
-    Place(picture, std::move(r), wo + wi + wc, axis - ar, s + m, rText.size());
+    Append(picture, std::move(r), wo + wi + wc, axis - ar);
 
     SetCell(picture, s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
     if (closed) {
@@ -171,8 +171,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     TFlags rows = flags;
     rows.RowsOnly = true;
     const int k = Index.PosAtDepthZero(below ? '_' : '#', 1, text, false);
-    const int m = MatchingBracketPos(1, text);
-    const bool closed = BraceGroupClosed(text, m);
+    const int m = Index.MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(Index, text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
     const std::string_view yText = Sub(text, k + 1, m);
     const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
@@ -181,22 +181,22 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     const int ax = x.Axis;
     auto compose = [=, this](TPart r) mutable -> TPart {
 
-    const int wx = x.List.Width;
-    const int hx = x.List.Height;
+    const int wx = x.Size.Width;
+    const int hx = x.Size.Height;
     AddLine(x, FontOf(flags).Color, 0, 0, wx - 1, hx - 1);
     const int overlap = FontOf(flags).Size / 2;
-    const int wy = y.List.Width;
-    const int hy = y.List.Height;
+    const int wy = y.Size.Width;
+    const int hy = y.Size.Height;
     const int ay = y.Axis;
     const int ar = r.Axis;
-    const int hr = r.List.Height;
+    const int hr = r.Size.Height;
     const int axis = below ? std::max(ax, ar) : std::max(ar, hy + ax - overlap);
     const int height = axis + (below ? std::max(hr - ar, hx - ax + hy - overlap) : std::max(hx - ax, hr - ar));
     const int valueTop = below ? axis - ax + hx - overlap : axis - ax + overlap - hy;
-    TPart picture = NewPart(wx + wy + r.List.Width, height, axis);
-    Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
-    Place(picture, std::move(y), wx, valueTop, s + k, yText.size());
-    Place(picture, std::move(r), wx + wy, axis - ar, s + m, rText.size());
+    TPart picture = NewPart(wx + wy + r.Size.Width, height, axis);
+    Append(picture, std::move(x), 0, axis - ax);
+    Append(picture, std::move(y), wx, valueTop);
+    Append(picture, std::move(r), wx + wy, axis - ar);
 
     SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
     SetCell(picture, s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
@@ -216,8 +216,8 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     TFlags rows = flags;
     rows.RowsOnly = true;
     const int k = Index.PosAtDepthZero('@', 1, text, false);
-    const int m = MatchingBracketPos(1, text);
-    const bool closed = BraceGroupClosed(text, m);
+    const int m = Index.MatchingBracketPos(1, text);
+    const bool closed = BraceGroupClosed(Index, text, m);
     const std::string_view xText = Sub(text, 2, k - 1);
     // An unclosed mark takes the rest of the text as its factor.
     const std::string_view yText = Sub(text, k + 1, closed ? m - 1 : static_cast<int>(text.size()));
@@ -228,19 +228,19 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     auto compose = [=, this](TPart r) mutable -> TPart {
 
     const int corner = Trunc(0.4, FontOf(flags).Size);
-    const int wx = x.List.Width;
-    const int hx = x.List.Height;
-    const int wy = y.List.Width;
-    const int hy = y.List.Height;
+    const int wx = x.Size.Width;
+    const int hx = x.Size.Height;
+    const int wy = y.Size.Width;
+    const int hy = y.Size.Height;
     const int ay = y.Axis;
     const int ar = r.Axis;
     const int axis = std::max(ar, hy + ax - corner + 1);
-    const int height = axis + std::max(hx - ax, r.List.Height - ar);
+    const int height = axis + std::max(hx - ax, r.Size.Height - ar);
     const int factorTop = axis - ax + corner - 1 - hy;
-    TPart picture = NewPart(wx + wy + r.List.Width + 1, height, axis);
-    Place(picture, std::move(x), 0, axis - ax, s + 1, xText.size());
-    Place(picture, std::move(y), wx + 1, factorTop, s + k, yText.size());
-    Place(picture, std::move(r), wx + wy + 1, axis - ar, s + m, rText.size());
+    TPart picture = NewPart(wx + wy + r.Size.Width + 1, height, axis);
+    Append(picture, std::move(x), 0, axis - ax);
+    Append(picture, std::move(y), wx + 1, factorTop);
+    Append(picture, std::move(r), wx + wy + 1, axis - ar);
     const int cornerY = axis - ax + corner;
     const TColor pen = FontOf(flags).Color;
     AddLine(picture, pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);

@@ -298,17 +298,6 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     if (update == TFormulaSheet::TUpdate::Failed) {
         return;  // the previous picture stays
     }
-    if (update == TFormulaSheet::TUpdate::Changed) {
-        TLayout layout = sheet_.Layout();
-        if (layout.size() > 1) {
-            TLayoutCell& end = layout.back();
-            const TLayoutCell& last = layout[layout.size() - 2];
-            end.Left = last.Right;
-            end.Axis = last.AxisAfter;
-            end.Top = last.TopAfter;
-        }
-        layout_ = std::move(layout);
-    }
 
     shown_.Sel = model_.Selection();
     shown_.Marks = model_.GetSelections();
@@ -377,18 +366,19 @@ QImage TFrameAvaldis::PaintArea(const QRect& wanted) const
         return image;
     }
 
-    const int cells = static_cast<int>(layout_.size());
+    const TLayout& layout = sheet_.Layout();
+    const int cells = static_cast<int>(layout.size());
     // The box around the cells s..e-1 (from the corner of cell s).
     const auto cellsBox = [&](int s, int e) {
         s = std::clamp(s, 0, cells - 1);
         e = std::clamp(e, s, cells);
-        const TLayoutCell& first = layout_[static_cast<size_t>(s)];
+        const TLayoutCell& first = layout[static_cast<size_t>(s)];
         int left = first.Left;
         int top = first.Top;
         int right = left;
         int bottom = top;
         for (int i = s; i < e; ++i) {
-            const TLayoutCell& c = layout_[static_cast<size_t>(i)];
+            const TLayoutCell& c = layout[static_cast<size_t>(i)];
             left = std::min(left, c.Left);
             top = std::min(top, c.Top);
             bottom = std::max(bottom, c.Top + c.Height);
@@ -418,7 +408,7 @@ QImage TFrameAvaldis::PaintArea(const QRect& wanted) const
         if ((!sel.Empty() && shown_.Focused) || shown_.ShowError) {
             QRect box = cellsBox(sel.SelStart, sel.SelEnd);
             if (shown_.ShowError && sel.Empty() && sel.SelEnd < cells) {
-                const TLayoutCell& next = layout_[static_cast<size_t>(sel.SelEnd)];
+                const TLayoutCell& next = layout[static_cast<size_t>(sel.SelEnd)];
                 box.setRight(std::max(box.right(), next.Right - 5 - 1));
                 box.setBottom(std::max(box.bottom(), box.top() + next.Height - 1));
             }
@@ -439,7 +429,7 @@ QImage TFrameAvaldis::PaintArea(const QRect& wanted) const
     painter.drawImage(shownFormula.topLeft(), mask);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (shown_.Caret && sel.Caret >= 0 && sel.Caret < cells) {
-        const TLayoutCell& c = layout_[static_cast<size_t>(sel.Caret)];
+        const TLayoutCell& c = layout[static_cast<size_t>(sel.Caret)];
         const int h = metrics_.TextHeight(style_.FontNormal, "|");
         painter.setPen(QPen(QtColorOf(style_.FontNormal.Color), 1));
         painter.drawLine(c.Left, c.Top + c.Axis - h / 2, c.Left, c.Top + c.Axis + h / 2);
@@ -454,7 +444,7 @@ void TFrameAvaldis::RedrawDetached()
 
 int TFrameAvaldis::PointToCharIndex(int x, int y) const
 {
-    return ::kolvik::PointToCharIndex(model_.Text(), layout_, x - FrameInset, y - FrameInset);
+    return ::kolvik::PointToCharIndex(model_.Text(), sheet_.Layout(), x - FrameInset, y - FrameInset);
 }
 
 void TFrameAvaldis::ScrollToCaret()
@@ -464,11 +454,11 @@ void TFrameAvaldis::ScrollToCaret()
         return;
     }
     const int caret = model_.Selection().Caret;
-    if (caret < 0 || caret >= static_cast<int>(layout_.size())) {
+    if (caret < 0 || caret >= static_cast<int>(sheet_.Layout().size())) {
         return;
     }
     QScrollBar* bar = box->horizontalScrollBar();
-    const int x = layout_[static_cast<size_t>(caret)].Left;
+    const int x = sheet_.Layout()[static_cast<size_t>(caret)].Left;
     const int left = mapTo(box->widget(), QPoint(0, 0)).x() - bar->value();
     if (x + left - CaretMargin < 0) {
         bar->setValue(bar->value() + x + left - CaretMargin);
@@ -644,7 +634,7 @@ void TFrameAvaldis::ImageMousePress(int x, int y)
     if (model_.Focused()) {
         dragStartX_ = x;
         dragStartY_ = y;
-        model_.MousePress(layout_, x - FrameInset, y - FrameInset);
+        model_.MousePress(sheet_.Layout(), x - FrameInset, y - FrameInset);
         UpdatePanelButtons();
     }
     RedrawFormula(true);
@@ -655,7 +645,7 @@ void TFrameAvaldis::ImageMouseMove(int x, int y)
     mouseX_ = x;
     mouseY_ = y;
     if (model_.Dragging()) {
-        model_.MouseMove(layout_, x - FrameInset, y - FrameInset);
+        model_.MouseMove(sheet_.Layout(), x - FrameInset, y - FrameInset);
         UpdatePanelButtons();
         RedrawFormula(true);
     }

@@ -97,7 +97,9 @@ public:
     // The framed picture as shown (made when asked; a window paints only
     // the part it exposes).
     const QImage& Picture() const;
-    const TLayout& Layout() const { return layout_; }
+    // The framed picture's size, known without painting it.
+    QSize PictureSize() const { return pictureSize_; }
+    const TLayout& Layout() const { return sheet_.Layout(); }
     // The widget that shows the picture and takes the mouse.
     QWidget* ImageAvaldis() const { return image_; }
     // The character position for a point of the picture (its 4-pixel frame included).
@@ -240,8 +242,7 @@ private:
     TEditorModel model_;
     TFormulaStyle style_;
     TQtFontMetrics metrics_;
-    TLayout layout_;
-    TFormulaSheet sheet_;  // the laid-out formula
+    TFormulaSheet sheet_;  // the laid-out formula and its layout table
     // What the last redraw shows over the formula.
     struct TShown {
         EditSelection Sel;

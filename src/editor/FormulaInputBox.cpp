@@ -33,19 +33,19 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     TPart c = DrawAvaldis(cText, s + 1, unknown);
     auto compose = [=, this](TPart r) mutable -> TPart {
 
-    const int wc = c.List.Width;
-    const int hc = c.List.Height;
+    const int wc = c.Size.Width;
+    const int hc = c.Size.Height;
     const int ac = c.Axis;
-    const int wr = r.List.Width;
-    const int hr = r.List.Height;
+    const int wr = r.Size.Width;
+    const int hr = r.Size.Height;
     const int ar = r.Axis;
 
     if (!Style.FramedBoxes()) {
         const int axis = std::max(ac, ar);
         const int height = axis + std::max(hc - ac, hr - ar);
         TPart picture = NewPart(wc + wr, height, axis);
-        Place(picture, std::move(c), 0, axis - ac, s + 1, cText.size());
-        Place(picture, std::move(r), wc, axis - ar, s + k, rText.size());
+        Append(picture, std::move(c), 0, axis - ac);
+        Append(picture, std::move(r), wc, axis - ar);
         SetCell(picture, s, Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
         if (closed) {
             SetCell(picture, s + k - 1, Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
@@ -70,7 +70,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
         dots = NewPart(width, height, height / 2);
         AddText(dots, font, 1, 0, TDrawRect{0, 0, width, height}, "...");
     }
-    const int we = dots.List.Width;
+    const int we = dots.Size.Width;
     const int ae = dots.Axis;
 
     const int margin = std::max(3, Trunc(0.1, hc));
@@ -89,7 +89,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     AddPicture(picture, std::move(c), TDrawRect{0, 0, wc, hc},
                TDrawRect{margin + 2, axis - ac, margin + 2 + wc, axis - ac + hc}, true);
     Append(picture, std::move(dots), width - wr - we, axis - ae);
-    Place(picture, std::move(r), width - wr, axis - ar, s + k, rText.size());
+    Append(picture, std::move(r), width - wr, axis - ar);
 
     SetCell(picture, s, Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
     if (closed) {

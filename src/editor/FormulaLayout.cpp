@@ -82,18 +82,46 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     Cells = &layout;
     CellNodes.assign(layout.size(), -1);
     Nodes.clear();
+    Entries.clear();
     Items.clear();
     Nodes.reserve(2 * text.size() + 8);
+    Entries.reserve(3 * text.size() + 8);
     Items.reserve(text.size() + 8);
     Depth = 0;
     const TPart root = DrawAvaldis(text, 0, TFlags{});
     TFormulaPicture picture;
     picture.Axis = root.Axis;
-    picture.List.Width = root.List.Width;
-    picture.List.Height = root.List.Height;
+    picture.List.Width = root.Size.Width;
+    picture.List.Height = root.Size.Height;
     picture.List.Background = Style.BackgroundColor;
-    picture.List.Items.reserve(Items.size());
-    FlattenInto(picture.List, root.Node);
+    // The items are put in drawing order where they are, so that a long
+    // formula's items are not held twice.
+    const std::vector<int> order = PlaceItems(root.Node);
+    {
+        std::vector<int> at(Items.size());   // the item now at each index
+        std::vector<int> where(Items.size());  // the index of each item
+        for (size_t i = 0; i < Items.size(); ++i) {
+            at[i] = static_cast<int>(i);
+            where[i] = static_cast<int>(i);
+        }
+        size_t placed = 0;
+        for (const int item : order) {
+            const auto from = static_cast<size_t>(where[static_cast<size_t>(item)]);
+            if (from < placed) {
+                continue;  // drawn once only
+            }
+            if (from != placed) {
+                std::swap(Items[placed], Items[from]);
+                where[static_cast<size_t>(at[placed])] = static_cast<int>(from);
+                at[from] = at[placed];
+            }
+            at[placed] = item;
+            where[static_cast<size_t>(item)] = static_cast<int>(placed);
+            ++placed;
+        }
+        Items.resize(placed);
+        picture.List.Items = std::move(Items);
+    }
 
     // Every node's place in the root, each worked out once.
     std::vector<int> dx(Nodes.size(), 0);
@@ -129,6 +157,7 @@ TFormulaPicture TFormulaLayout::Draw(std::string_view text, TLayout& layout)
     Whole = {};
     Index.Clear();
     Nodes.clear();
+    Entries.clear();
     Items.clear();
     CellNodes.clear();
     return picture;
@@ -149,7 +178,7 @@ TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags fla
         return TShape::Action;
     }
     if (text.front() == '{') {
-        const int m = MatchingBracketPos(1, text);
+        const int m = Index.MatchingBracketPos(1, text);
         for (const auto& [mark, shape] : {std::pair{'#', TShape::CancelAbove},
                                           std::pair{'_', TShape::CancelBelow},
                                           std::pair{'@', TShape::Expansion}}) {
@@ -160,12 +189,12 @@ TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags fla
         }
     }
     const int power = Index.PosAtDepthZero('^', 0, text, false);
-    if (power > 0 && IsAtom(Sub(text, 1, power - 1))) {
+    if (power > 0 && Index.IsAtom(Sub(text, 1, power - 1))) {
         return TShape::Power;
     }
     if (text.front() == '{') {
         const int k = Index.PosAtDepthZero('/', 1, text, true);
-        if (k > 0 && k < MatchingBracketPos(1, text)) {
+        if (k > 0 && k < Index.MatchingBracketPos(1, text)) {
             return TShape::Fraction;
         }
     }
@@ -290,8 +319,8 @@ int TFormulaLayout::TextHeight(const TFontSpec& font, std::string_view text) con
 TFormulaLayout::TPart TFormulaLayout::NewPart(int width, int height, int axis)
 {
     TPart part;
-    part.List.Width = width;
-    part.List.Height = height;
+    part.Size.Width = width;
+    part.Size.Height = height;
     part.Axis = axis;
     part.Node = static_cast<int>(Nodes.size());
     Nodes.emplace_back();
@@ -320,20 +349,28 @@ void TFormulaLayout::Attach(TPart& target, const TPart& part, int x, int y)
     node.Dy = y;
 }
 
+void TFormulaLayout::AddEntry(int node, int value)
+{
+    const int entry = static_cast<int>(Entries.size());
+    Entries.push_back(TEntry{value, -1});
+    TNode& n = Nodes[static_cast<size_t>(node)];
+    if (n.Last >= 0) {
+        Entries[static_cast<size_t>(n.Last)].Next = entry;
+    } else {
+        n.First = entry;
+    }
+    n.Last = entry;
+}
+
 void TFormulaLayout::Append(TPart& target, TPart&& part, int x, int y)
 {
     Attach(target, part, x, y);
-    Nodes[static_cast<size_t>(target.Node)].Entries.push_back(~part.Node);
-}
-
-void TFormulaLayout::Place(TPart& target, TPart&& part, int x, int y, int, size_t)
-{
-    Append(target, std::move(part), x, y);
+    AddEntry(target.Node, ~part.Node);
 }
 
 void TFormulaLayout::AddItem(TPart& part, TDrawItem&& item)
 {
-    Nodes[static_cast<size_t>(part.Node)].Entries.push_back(static_cast<int>(Items.size()));
+    AddEntry(part.Node, static_cast<int>(Items.size()));
     Items.push_back(std::move(item));
 }
 
@@ -378,7 +415,7 @@ void TFormulaLayout::AddRectangle(TPart& part, TColor pen, TColor brush, const T
 void TFormulaLayout::AddPicture(TPart& part, TPart&& picture, const TDrawRect& source, const TDrawRect& target,
                                 bool andCopy)
 {
-    const TDrawRect whole{0, 0, picture.List.Width, picture.List.Height};
+    const TDrawRect whole{0, 0, picture.Size.Width, picture.Size.Height};
     if (!andCopy && source == whole && target.Width() == source.Width() && target.Height() == source.Height()) {
         Append(part, std::move(picture), target.Left, target.Top);
         return;
@@ -388,7 +425,7 @@ void TFormulaLayout::AddPicture(TPart& part, TPart&& picture, const TDrawRect& s
     item.Rect = target;
     item.Source = source;
     item.AndCopy = andCopy;
-    item.Picture = std::make_shared<const TDisplayList>(Flatten(picture.Node, picture.List.Width, picture.List.Height));
+    item.Picture = std::make_shared<const TDisplayList>(Flatten(picture.Node, picture.Size.Width, picture.Size.Height));
     AddItem(part, std::move(item));
 }
 
@@ -398,43 +435,50 @@ TDisplayList TFormulaLayout::Flatten(int node, int width, int height)
     list.Width = width;
     list.Height = height;
     list.Background = Style.BackgroundColor;
-    FlattenInto(list, node);
+    const std::vector<int> order = PlaceItems(node);
+    list.Items.reserve(order.size());
+    for (const int item : order) {
+        list.Items.push_back(std::move(Items[static_cast<size_t>(item)]));
+    }
     return list;
 }
 
-void TFormulaLayout::FlattenInto(TDisplayList& list, int node)
+std::vector<int> TFormulaLayout::PlaceItems(int node)
 {
     struct TFrame {
-        int Node;
-        size_t Next;
+        int Entry;
         int Dx;
         int Dy;
     };
-    std::vector<TFrame> stack{{node, 0, 0, 0}};
+    std::vector<int> order;
+    std::vector<TFrame> stack{{Nodes[static_cast<size_t>(node)].First, 0, 0}};
     while (!stack.empty()) {
         TFrame& frame = stack.back();
-        const std::vector<int>& entries = Nodes[static_cast<size_t>(frame.Node)].Entries;
-        if (frame.Next == entries.size()) {
+        if (frame.Entry < 0) {
             stack.pop_back();
             continue;
         }
-        const int entry = entries[frame.Next++];
-        if (entry < 0) {
-            const TNode& child = Nodes[static_cast<size_t>(~entry)];
-            stack.push_back({~entry, 0, frame.Dx + child.Dx, frame.Dy + child.Dy});
+        const TEntry entry = Entries[static_cast<size_t>(frame.Entry)];
+        frame.Entry = entry.Next;
+        const int dx = frame.Dx;
+        const int dy = frame.Dy;
+        if (entry.Value < 0) {
+            const TNode& child = Nodes[static_cast<size_t>(~entry.Value)];
+            stack.push_back({child.First, dx + child.Dx, dy + child.Dy});
             continue;
         }
-        TDrawItem item = std::move(Items[static_cast<size_t>(entry)]);
-        item.Rect.Left += frame.Dx;
-        item.Rect.Right += frame.Dx;
-        item.Rect.Top += frame.Dy;
-        item.Rect.Bottom += frame.Dy;
-        item.X += frame.Dx;
-        item.Y += frame.Dy;
-        item.X2 += frame.Dx;
-        item.Y2 += frame.Dy;
-        list.Items.push_back(std::move(item));
+        TDrawItem& item = Items[static_cast<size_t>(entry.Value)];
+        item.Rect.Left += dx;
+        item.Rect.Right += dx;
+        item.Rect.Top += dy;
+        item.Rect.Bottom += dy;
+        item.X += dx;
+        item.Y += dy;
+        item.X2 += dx;
+        item.Y2 += dy;
+        order.push_back(entry.Value);
     }
+    return order;
 }
 
 // ---------------------------------------------------------------- single characters
@@ -543,18 +587,18 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
     return WithRest(rest, start + static_cast<int>(position), flags,
                     [this, heads = std::move(heads), start, position, rest](TPart last) mutable -> TPart {
     int axis = last.Axis;
-    int below = last.List.Height - last.Axis;
-    int width = last.List.Width;
+    int below = last.Size.Height - last.Axis;
+    int width = last.Size.Width;
     for (const THead& head : heads) {
         axis = std::max(axis, head.Part.Axis);
-        below = std::max(below, head.Part.List.Height - head.Part.Axis);
-        width += head.Part.List.Width;
+        below = std::max(below, head.Part.Size.Height - head.Part.Axis);
+        width += head.Part.Size.Width;
     }
     TPart picture = NewPart(width, axis + below, axis);
     int x = 0;
     for (THead& head : heads) {
-        const int w = head.Part.List.Width;
-        const int h = head.Part.List.Height;
+        const int w = head.Part.Size.Width;
+        const int h = head.Part.Size.Height;
         const int a = head.Part.Axis;
         Append(picture, std::move(head.Part), x, axis - a);
         for (size_t i = 0; i < head.Count; ++i) {
@@ -563,7 +607,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         x += w;
     }
     const int lastAxis = last.Axis;
-    Place(picture, std::move(last), x, axis - lastAxis, start + static_cast<int>(position), rest.size());
+    Append(picture, std::move(last), x, axis - lastAxis);
     return picture;
     });
 }
@@ -573,14 +617,14 @@ TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, 
     TPart sign = DrawAvaldis(text.substr(0, 2), start, flags);
     return WithRest(text.substr(2), start + 2, flags, [this, sign, text, start](TPart rest) mutable -> TPart {
     const int axis = std::max(sign.Axis, rest.Axis);
-    const int height = axis + std::max(sign.List.Height - sign.Axis, rest.List.Height - rest.Axis);
-    const int ws = sign.List.Width;
-    const int hs = sign.List.Height;
+    const int height = axis + std::max(sign.Size.Height - sign.Axis, rest.Size.Height - rest.Axis);
+    const int ws = sign.Size.Width;
+    const int hs = sign.Size.Height;
     const int as = sign.Axis;
-    TPart picture = NewPart(ws + rest.List.Width, height, axis);
+    TPart picture = NewPart(ws + rest.Size.Width, height, axis);
     Append(picture, std::move(sign), 0, axis - as);
     const int ar = rest.Axis;
-    Place(picture, std::move(rest), ws, axis - ar, start + 2, text.size() - 2);
+    Append(picture, std::move(rest), ws, axis - ar);
     const TLayoutCell cell = Cell(0, ws, ws, axis - as, hs, as, as, axis - as);
     SetCell(picture, start, cell);
     SetCell(picture, start + 1, cell);
@@ -600,14 +644,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawSequence(std::string_view text, int st
     const int gap = 4 * TextWidth(FontOf(flags), " ");
     const int axis = std::max(left.Axis, right.Axis);
     const int height =
-        axis + std::max(left.List.Height - left.Axis, right.List.Height - right.Axis);
-    const int wl = left.List.Width;
-    TPart picture = NewPart(wl + gap + right.List.Width, height, axis);
+        axis + std::max(left.Size.Height - left.Axis, right.Size.Height - right.Axis);
+    const int wl = left.Size.Width;
+    TPart picture = NewPart(wl + gap + right.Size.Width, height, axis);
     const int al = left.Axis;
     const int ar = right.Axis;
-    Place(picture, std::move(left), 0, axis - al, start, leftText.size());
-    Place(picture, std::move(right), wl + gap, axis - ar, start + static_cast<int>(p) + 1,
-          rightText.size());
+    Append(picture, std::move(left), 0, axis - al);
+    Append(picture, std::move(right), wl + gap, axis - ar);
     SetCell(picture, start + static_cast<int>(p), Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
     return picture;
 }
@@ -623,18 +666,18 @@ TFormulaLayout::TPart TFormulaLayout::DrawAction(std::string_view text, int star
     TPart right = DrawAvaldis(rightText, barStart + 1, flags);
     const int gap = 4 * TextWidth(FontOf(flags), " ");
     const int axis = std::max({left.Axis, bar.Axis, right.Axis});
-    const int height = axis + std::max({left.List.Height - left.Axis, bar.List.Height - bar.Axis,
-                                        right.List.Height - right.Axis});
-    const int wl = left.List.Width;
-    const int wb = bar.List.Width;
-    const int hb = bar.List.Height;
+    const int height = axis + std::max({left.Size.Height - left.Axis, bar.Size.Height - bar.Axis,
+                                        right.Size.Height - right.Axis});
+    const int wl = left.Size.Width;
+    const int wb = bar.Size.Width;
+    const int hb = bar.Size.Height;
     const int ab = bar.Axis;
-    TPart picture = NewPart(wl + gap + wb + right.List.Width, height, axis);
+    TPart picture = NewPart(wl + gap + wb + right.Size.Width, height, axis);
     const int al = left.Axis;
     const int ar = right.Axis;
-    Place(picture, std::move(left), 0, axis - al, start, leftText.size());
+    Append(picture, std::move(left), 0, axis - al);
     Append(picture, std::move(bar), wl + gap, axis - ab);
-    Place(picture, std::move(right), wl + gap + wb, axis - ar, barStart + 1, rightText.size());
+    Append(picture, std::move(right), wl + gap + wb, axis - ar);
     SetCell(picture, barStart, Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
     return picture;
 }
@@ -648,14 +691,14 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystemRows(std::string_view text, int 
     rows.RowsOnly = true;
     TPart upper = DrawAvaldis(upperText, start, rows);
     TPart lower = DrawAvaldis(lowerText, start + static_cast<int>(p) + 1, rows);
-    const int wu = upper.List.Width;
-    const int hu = upper.List.Height;
+    const int wu = upper.Size.Width;
+    const int hu = upper.Size.Height;
     const int au = upper.Axis;
-    const int hl = lower.List.Height;
+    const int hl = lower.Size.Height;
     const int al = lower.Axis;
-    TPart picture = NewPart(std::max(wu, lower.List.Width), hu + hl + 10, (hu + hl) / 2);
-    Place(picture, std::move(upper), 0, 0, start, upperText.size());
-    Place(picture, std::move(lower), 0, hu + 10, start + static_cast<int>(p) + 1, lowerText.size());
+    TPart picture = NewPart(std::max(wu, lower.Size.Width), hu + hl + 10, (hu + hl) / 2);
+    Append(picture, std::move(upper), 0, 0);
+    Append(picture, std::move(lower), 0, hu + 10);
     SetCell(picture, start + static_cast<int>(p), Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
     return picture;
 }
@@ -673,11 +716,11 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystem(std::string_view text, int star
     TPart brace = NewPart(bw, bh, 0);
     AddText(brace, braceFont, 0, 0, TDrawRect{0, 0, bw, bh}, "{");
 
-    const int height = rows.List.Height;
-    TPart picture = NewPart(bw + 10 + rows.List.Width, height, height / 2);
+    const int height = rows.Size.Height;
+    TPart picture = NewPart(bw + 10 + rows.Size.Width, height, height / 2);
     AddPicture(picture, std::move(brace), TDrawRect{0, Trunc(0.2, bh), bw, bh}, TDrawRect{0, 0, bw, height},
                false);
-    Place(picture, std::move(rows), bw + 10, 0, start, text.size());
+    Append(picture, std::move(rows), bw + 10, 0);
     return picture;
 }
 
@@ -695,16 +738,16 @@ TFormulaLayout::TPart TFormulaLayout::DrawFlat(std::string_view text, int start,
         TPart part = IsHiddenMark(c.front()) ? DrawHiddenMark(c, start + static_cast<int>(i), flags)
                                              : DrawCharacter(c, start + static_cast<int>(i), flags);
         axis = std::max(axis, part.Axis);
-        below = std::max(below, part.List.Height - part.Axis);
-        width += part.List.Width;
+        below = std::max(below, part.Size.Height - part.Axis);
+        width += part.Size.Width;
         parts.push_back(std::move(part));
     }
     TPart picture = NewPart(width, axis + below, axis);
     int x = 0;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const int w = parts[i].List.Width;
+        const int w = parts[i].Size.Width;
         const int a = parts[i].Axis;
-        Place(picture, std::move(parts[i]), x, axis - a, start + static_cast<int>(i), 1);
+        Append(picture, std::move(parts[i]), x, axis - a);
         x += w;
     }
     return picture;

@@ -35,7 +35,7 @@ public:
     // Draws the whole text of an editor with the style's fonts, colours, edit
     // mode and box codes. The layout table becomes text.size() + 1 cells: one
     // per character (byte) of the text, in pixels of the returned picture, and
-    // last the cell of the end of the text, which is the editor's to fill. A
+    // last the cell of the end of the text, which the formula sheet fills. A
     // text that is not well formed is drawn as far as its shape allows; a
     // nesting too deep for the stack is drawn character by character.
     TFormulaPicture Draw(std::string_view text, TLayout& layout);
@@ -56,17 +56,22 @@ private:
         int Height = 0;
     };
     struct TPart {
-        TPartSize List;
+        TPartSize Size;
         int Axis = 0;
         int Node = -1;
     };
-    // One node: where it stands in its parent, and its drawing in order, an
-    // item (index >= 0) or a child node (~index).
+    // One node: where it stands in its parent, and its drawing in order as a
+    // chain of entries, each an item (index >= 0) or a child node (~index).
     struct TNode {
         int Parent = -1;
         int Dx = 0;
         int Dy = 0;
-        std::vector<int> Entries;
+        int First = -1;  // the first and last entry of the chain
+        int Last = -1;
+    };
+    struct TEntry {
+        int Value = 0;
+        int Next = -1;
     };
     enum class TShape {
         EmptyCell,
@@ -136,7 +141,6 @@ private:
     // The cell of a character, in pixels of part.
     void SetCell(const TPart& part, int index, const TLayoutCell& cell);
     // Puts part into target at (x, y); the cells of its characters go with it.
-    void Place(TPart& target, TPart&& part, int x, int y, int start, size_t count);
     void Append(TPart& target, TPart&& part, int x, int y);
     // The cells of part stand at (x, y) of target, its drawing elsewhere.
     void Attach(TPart& target, const TPart& part, int x, int y);
@@ -147,9 +151,12 @@ private:
     // Copies the source area of picture into target; a copy of the same size
     // without AND is merged into the part.
     void AddPicture(TPart& part, TPart&& picture, const TDrawRect& source, const TDrawRect& target, bool andCopy);
+    void AddEntry(int node, int value);
     // The drawing of a node with its children, in pixels of the node.
     TDisplayList Flatten(int node, int width, int height);
-    void FlattenInto(TDisplayList& list, int node);
+    // The items of a node with its children in drawing order, each moved to
+    // its place in the node's pixels where it stands.
+    std::vector<int> PlaceItems(int node);
 
     const TFormulaStyle& Style;
     const IFontMetrics& Metrics;
@@ -159,6 +166,7 @@ private:
     TLayout* Cells = nullptr;
     std::vector<int> CellNodes;  // the node each cell is given in; -1 when not set
     std::vector<TNode> Nodes;
+    std::vector<TEntry> Entries;
     std::vector<TDrawItem> Items;
     int Depth = 0;
     TDeferred* Deferred = nullptr;  // the slot of the DrawAvaldis drawing now

@@ -11,14 +11,6 @@ namespace {
 constexpr int kColumn = 256;
 constexpr int kWideColumns = 64;
 
-bool SameStyle(const TFormulaStyle& a, const TFormulaStyle& b)
-{
-    return a.FontNormal == b.FontNormal && a.FontSub == b.FontSub && a.BackgroundColor == b.BackgroundColor &&
-           a.UnknownColor == b.UnknownColor && a.QuestionOverSign == b.QuestionOverSign &&
-           a.QuestMarkOverColor == b.QuestMarkOverColor && a.EditMode == b.EditMode && a.BoxCodes == b.BoxCodes &&
-           a.BoxColors == b.BoxColors;
-}
-
 // The columns an item may paint in: its clip or its line.
 void ItemSpan(const TDrawItem& item, int& left, int& right)
 {
@@ -36,7 +28,7 @@ void ItemSpan(const TDrawItem& item, int& left, int& right)
 TFormulaSheet::TUpdate TFormulaSheet::Update(const std::string& text, const TFormulaStyle& style,
                                              const TQtFontMetrics& metrics)
 {
-    if (Valid && text == Text && SameStyle(style, Style)) {
+    if (Valid && text == Text && style == Style) {
         return TUpdate::Same;
     }
     TLayout layout;
@@ -49,6 +41,14 @@ TFormulaSheet::TUpdate TFormulaSheet::Update(const std::string& text, const TFor
     }
     if (layout.size() != text.size() + 1) {
         return TUpdate::Failed;
+    }
+    // The end of the text stands where the next character would.
+    if (layout.size() > 1) {
+        TLayoutCell& end = layout.back();
+        const TLayoutCell& last = layout[layout.size() - 2];
+        end.Left = last.Right;
+        end.Axis = last.AxisAfter;
+        end.Top = last.TopAfter;
     }
     Text = text;
     Style = style;

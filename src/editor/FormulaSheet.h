@@ -25,6 +25,8 @@ public:
     TUpdate Update(const std::string& text, const TFormulaStyle& style, const TQtFontMetrics& metrics);
     void Clear();
 
+    // The layout table; the end of the text's cell stands where a next
+    // character would.
     const TLayout& Layout() const { return Layout_; }
     const TFormulaPicture& Picture() const { return Picture_; }
     // The picture's size as a rendered image has it (at least one pixel).

@@ -30,6 +30,9 @@ struct TFormulaStyle {
     TColor BoxColor(int code) const;
     // Boxes are drawn framed and coloured in edit modes 1, 4, 6 and 7.
     bool FramedBoxes() const;
+
+    // Field by field, so that a new field takes part on its own.
+    friend bool operator==(const TFormulaStyle&, const TFormulaStyle&) = default;
 };
 
 }  // namespace kolvik

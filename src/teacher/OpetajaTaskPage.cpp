@@ -55,7 +55,7 @@ constexpr int kExpressionBoxHeight = 110;
 // kept for a formula wider than the box.
 void FitBoxHeight(TMyScrollBox* box, const TFrameAvaldis* formula, int minimum, int twoLevel)
 {
-    const int reserve = std::max(0, twoLevel - formula->Picture().height());
+    const int reserve = std::max(0, twoLevel - formula->PictureSize().height());
     const int needed = box->ContentWidget()->height() + reserve + 2 * box->frameWidth() +
                        box->horizontalScrollBar()->sizeHint().height();
     box->setMinimumHeight(std::max(minimum, needed));
@@ -69,7 +69,7 @@ int DrawnHeight(TFrameAvaldis* formula, std::initializer_list<const char*> sampl
     for (const char* sample : samples) {
         formula->SetText(sample);
         formula->RedrawDetached();
-        height = std::max(height, formula->Picture().height());
+        height = std::max(height, formula->PictureSize().height());
     }
     formula->SetText({});
     formula->RedrawDetached();

@@ -62,7 +62,7 @@ struct FakeHost : TEditorListener {
 // Plays a script on the editor: characters are typed (UTF-8), and `Name`
 // stands for a key, a command or a call:
 //   L R U D Home End, with "S-" for Shift and "C-" for Ctrl (`S-R`, `C-D`);
-//   Del BS Ins Enter Esc Undo Redo Paste Copy PrevBox NextBox Focus;
+//   Del BS Ins Enter Esc Undo Redo Paste Copy PrevBox NextBox Tab Focus;
 //   the panel commands + - * : < <= >= > = ( ) [ ] Frac Frac2 Pow Sq Sys.
 inline void Play(TEditorModel& editor, const std::string& script)
 {
@@ -122,6 +122,8 @@ inline void Play(TEditorModel& editor, const std::string& script)
             editor.MoveToBox(TBoxDirection::Left);
         } else if (token == "NextBox") {
             editor.MoveToBox(TBoxDirection::Right);
+        } else if (token == "Tab") {
+            editor.TabToBox(!m.Shift);
         } else if (token == "Focus") {
             editor.FocusEditor();
         } else {

@@ -19,6 +19,8 @@ TEST(FormulaTextIndex, AnswersAsScanningEveryPart)
         "}{)(][x^{2}/1^2#_@",
         "((({{{^/#",
         "?1?+?{2/3}?^{?x?}",
+        "-1+00,5+12.3.4+-7,+.5+1,2,3^{2}+(a)^{b}+[1](2)",
+        "{(}){[}]([{)]}(x{)}y)",
     };
     for (const std::string& whole : texts) {
         TFormulaTextIndex index;
@@ -38,12 +40,42 @@ TEST(FormulaTextIndex, AnswersAsScanningEveryPart)
                     ASSERT_EQ(index.PosAtDepthZero('/', start, part, true), PosAtBraceDepthZero('/', start, part))
                         << whole << " [" << from << ", " << length << "] / from " << start;
                 }
+                for (int position = 0; position <= static_cast<int>(length) + 1; ++position) {
+                    ASSERT_EQ(index.MatchingBracketPos(position, part), MatchingBracketPos(position, part))
+                        << part << " at " << position;
+                    if (position >= 1 && position <= static_cast<int>(length) && part[position - 1] == '{') {
+                        ASSERT_EQ(index.FindClosingBrace(position, part), FindClosingBracket(position, part))
+                            << part << " at " << position;
+                    }
+                }
+                ASSERT_EQ(index.IsAtom(part), IsAtom(part)) << part;
             }
         }
         size_t marks = 0;
         for (size_t i = 0; i <= whole.size(); ++i) {
             EXPECT_EQ(index.BoxMarksBefore(i), marks);
             marks += i < whole.size() && whole[i] == '?' ? 1 : 0;
+        }
+    }
+}
+
+// A number is an atom up to 1.7e308, whatever its leading zeros, sign and
+// fraction; the parts of one long number are answered alike.
+TEST(FormulaTextIndex, ANumberIsAnAtomWhileItFitsADouble)
+{
+    const std::string digits = "+0000" + std::string(305, '9') + "," + std::string(400, '0') + "1";
+    for (const std::string& whole : {digits, "1" + digits, "17" + std::string(307, '0'), "18" + std::string(307, '0'),
+                                     "1" + std::string(310, '0') + ",5"}) {
+        TFormulaTextIndex index;
+        index.Build(whole);
+        const std::string_view all(whole);
+        for (size_t from = 0; from < all.size(); from += 7) {
+            for (const size_t end : {all.size(), all.size() - 1, from + 309, from + 310}) {
+                if (end > from && end <= all.size()) {
+                    const std::string_view part = all.substr(from, end - from);
+                    ASSERT_EQ(index.IsAtom(part), IsAtom(part)) << whole.size() << " [" << from << ", " << end << ")";
+                }
+            }
         }
     }
 }
