@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -75,11 +76,22 @@ public:
     int SaveDialogs = 0;
 
 private:
+    // The answer runs from the event loop, not from the timer, so that a
+    // window it opens in turn (a question over the dialog) is answered too.
     void Answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible())
+        if (modal == nullptr || !modal->isVisible() || answering_.contains(modal))
             return;
+        answering_.insert(modal);
+        QTimer::singleShot(0, modal, [this, modal] {
+            Act(modal);
+            answering_.remove(modal);
+        });
+    }
+
+    void Act(QWidget* modal)
+    {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             BoxTexts << box->text();
             DefaultButtons << (box->defaultButton() != nullptr ? box->defaultButton()->text() : QString());
@@ -103,6 +115,7 @@ private:
         }
     }
 
+    QSet<QWidget*> answering_;
     QString saveAs_;
     QTimer timer_;
 };
