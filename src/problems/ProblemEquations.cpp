@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "problems/ProblemMessages.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/Equality.h"
 #include "rules/Rule.h"
@@ -50,12 +51,12 @@ void ValidateVaheta(const TProblem& problem)
 {
     if (!IsEquation(*problem.Avaldis))
         RaiseProblem(0);
+    if (!TrueNumericTask(*problem.Avaldis))
+        RaiseProblem(14);
     // Equal sides (3s-2s-6s=3s-8s): the task would count as exchanged as
     // it stands, nothing to swap.
     if (SidesSwapped(problem, *problem.Avaldis))
-        RaiseProblem(0);
-    if (!TrueNumericTask(*problem.Avaldis))
-        RaiseProblem(14);
+        RaiseProblem(EqualSidesCode);
 }
 
 // ---- Types 4 and 7: move the terms (and collect them) ----

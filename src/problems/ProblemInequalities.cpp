@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Arithmetic.h"
+#include "problems/ProblemMessages.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
@@ -118,12 +119,12 @@ void ValidateExchange(const TProblem& problem)
 {
     if (!IsInequality(*problem.Avaldis))
         RaiseProblem(0);
+    if (IsFalseNumericTask(*problem.Avaldis))
+        RaiseProblem(14);
     // Equal sides (2x+1<1+2x): the task would count as exchanged as it
     // stands, nothing to swap.
     if (SidesSwapped(problem, *problem.Avaldis))
-        RaiseProblem(0);
-    if (IsFalseNumericTask(*problem.Avaldis))
-        RaiseProblem(14);
+        RaiseProblem(EqualSidesCode);
 }
 
 // ---- Type 30: multiply by a number ----

@@ -34,10 +34,17 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
     const TextTableRef* ref = ProblemMessageTable(problemType);
     if (ref == nullptr)
         return GeneralText(52);
+    if (code == EqualSidesCode)
+        return EqualSidesText(problemType);
     const auto index = static_cast<std::size_t>(static_cast<uint32_t>(code));
     if (index >= ref->size || index >= ref->table->size())
         throw ERangeError("no message " + std::to_string(code) + " for problem type " + std::to_string(problemType));
     return (*ref->table)[index];
+}
+
+std::string EqualSidesText(int32_t problemType)
+{
+    return problemType == 29 ? EqualSidesInequalityText : EqualSidesEquationText;
 }
 
 int32_t UnsolvableMessageCode(int32_t problemType)

@@ -7,9 +7,16 @@ namespace kolvik {
 
 // The text of code in the message table of a problem type, in the current
 // language (the five texts of type 39 are fixed). A type outside 0..60 gives
-// MSG[52] "Tundmatu viga!" whatever the code; a code outside the type's table
-// raises ERangeError.
+// MSG[52] "Tundmatu viga!" whatever the code; EqualSidesCode gives
+// EqualSidesText; any other code outside the type's table raises ERangeError.
 std::string GetProblemMessage(int32_t problemType, int32_t code);
+
+// The refusal of an exchange-the-sides task (types 3 and 29) whose two sides
+// are one expression: there is nothing to exchange. No message table has a
+// text for it; its code lies past every table.
+inline constexpr int32_t EqualSidesCode = 1000;
+// Its text: the inequality's for type 29, the equation's for every other type.
+std::string EqualSidesText(int32_t problemType);
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
 // type's table has none (and for a type outside 0..60).
@@ -28,6 +35,10 @@ std::string UnsolvableTaskText(int32_t problemType);
 // What a task is refused with when its check or solution spends the work
 // bound: no message table has a text for it.
 inline constexpr const char* TaskTooLongText = "Ülesanne on kontrollimiseks liiga pikk";
+
+// The texts of EqualSidesCode.
+inline constexpr const char* EqualSidesEquationText = "Võrrandi pooled on võrdsed, neid ei saa vahetada";
+inline constexpr const char* EqualSidesInequalityText = "Võrratuse pooled on võrdsed, neid ei saa vahetada";
 
 // The general text of a task the solver cannot finish.
 inline constexpr const char* UnsolvableTaskGeneralText =

@@ -112,6 +112,18 @@ void TFormOpetajaMain::BuildListControls()
     // A click in the list does not take the focus from the selected task;
     // a click on a task selects it (eventFilter).
     ScrollBoxYlesanded->setFocusPolicy(Qt::TabFocus);
+    // The list scrolls sideways only when the teacher scrolls it (the bar,
+    // its keys, the wheel): a task whose formula is wider than the list
+    // taking the focus, or the scroll area showing a focused formula, leaves
+    // every task's number and text in view.
+    QScrollBar* side = ScrollBoxYlesanded->horizontalScrollBar();
+    connect(side, &QScrollBar::actionTriggered, this, [this, side] { listSideScroll_ = side->sliderPosition(); });
+    connect(side, &QScrollBar::valueChanged, this, [this, side](int value) {
+        if (listSideScroll_ < side->minimum() || listSideScroll_ > side->maximum())
+            listSideScroll_ = value;  // the list became narrower
+        else if (value != listSideScroll_)
+            side->setValue(listSideScroll_);
+    });
 
     // The button column at the right of the list.
     PanelLeftRightBut = new QFrame(PanelLeftIlmaUlemBut);
@@ -385,7 +397,11 @@ void TFormOpetajaMain::MnSalvesta1Click()
 {
     if (!ConfirmSaveUnbuildable())
         return;
-    if (ulesanneFailName_.empty())
+    // A file open under another extension (a plain list) is not written
+    // over with a task file: it is saved as a new one.
+    const bool taskFile =
+        QFileInfo(ToQString(ulesanneFailName_)).suffix().compare(kYlsExtension, Qt::CaseInsensitive) == 0;
+    if (ulesanneFailName_.empty() || !taskFile)
         SaveAs();
     else
         SaveYlsFile(ulesanneFailName_);
@@ -567,11 +583,18 @@ bool TFormOpetajaMain::PageKeyPress(QObject* watched, QKeyEvent* event)
         if (PageControl1->currentWidget() != keys.Page)
             return false;
         QPushButton* button = escape ? keys.Cancel : keys.Ok;
+        if (button == nullptr)
+            return false;  // the key is not the page's
         if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
             enter && focused != nullptr && keys.Page->isAncestorOf(focused))
             button = focused;  // Enter on a button is that button's
-        if (button != nullptr && button->isVisible() && button->isEnabled())
+        if (button->isVisible() && button->isEnabled()) {
+            // Escape closes the page: the focus leaves its formula first, as
+            // when the button is clicked, not while the page goes.
+            if (escape)
+                button->setFocus(Qt::OtherFocusReason);
             button->click();
+        }
         return true;
     }
     return false;
@@ -579,6 +602,16 @@ bool TFormOpetajaMain::PageKeyPress(QObject* watched, QKeyEvent* event)
 
 bool TFormOpetajaMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && PageControl1 != nullptr && PageControl1->isVisible()) {
+        // A page going with the focus in it gives the focus to the pages
+        // themselves (the next page or the list then takes it on purpose),
+        // not to the next widget in the window's Tab order: that would be
+        // the list's first task, and the list would scroll to it.
+        auto* page = qobject_cast<QWidget*>(watched);
+        QWidget* focused = QApplication::focusWidget();
+        if (page != nullptr && PageControl1->indexOf(page) >= 0 && focused != nullptr && page->isAncestorOf(focused))
+            PageControl1->setFocus();
+    }
     if (event->type() == QEvent::KeyPress && PageKeyPress(watched, static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::MouseButtonPress) {
@@ -596,7 +629,7 @@ bool TFormOpetajaMain::eventFilter(QObject* watched, QEvent* event)
         Restack();
         const int a = FindFocusedUlesanne();
         if (a >= 0)
-            ScrollBoxYlesanded->ensureWidgetVisible(TaskFrames[static_cast<std::size_t>(a)], 0, kListGap);
+            KeepTaskInView(TaskFrames[static_cast<std::size_t>(a)]);
     }
     return TFormTemplate::eventFilter(watched, event);
 }
@@ -617,6 +650,19 @@ void TFormOpetajaMain::Restack()
         ListBox->resize(0, 0);
     else
         ListBox->resize(widest, top);
+}
+
+void TFormOpetajaMain::KeepTaskInView(const QWidget* frame)
+{
+    // Up and down only, never sideways.
+    QScrollBar* bar = ScrollBoxYlesanded->verticalScrollBar();
+    const int top = frame->y() - kListGap;
+    const int bottom = frame->y() + frame->height() + kListGap;
+    const int height = ScrollBoxYlesanded->viewport()->height();
+    if (top < bar->value() || bottom - top > height)
+        bar->setValue(top);
+    else if (bottom > bar->value() + height)
+        bar->setValue(bottom - height);
 }
 
 int TFormOpetajaMain::FindActivatedUlesanne() const
@@ -644,7 +690,7 @@ void TFormOpetajaMain::UlesanneOnFocus(TFrameAvaldis* formula)
     FocusedTaskFormula = formula;
     for (TFrameUlesanneListisOpetaja* frame : TaskFrames) {
         if (frame->Formula() == formula)
-            ScrollBoxYlesanded->ensureWidgetVisible(frame, 0, kListGap);
+            KeepTaskInView(frame);
     }
     UpdateTegevused();
 }
@@ -731,7 +777,7 @@ void TFormOpetajaMain::FinishListChange()
     // The moved task stays in view.
     const int a = FindFocusedUlesanne();
     if (a >= 0)
-        ScrollBoxYlesanded->ensureWidgetVisible(TaskFrames[static_cast<std::size_t>(a)], 0, kListGap);
+        KeepTaskInView(TaskFrames[static_cast<std::size_t>(a)]);
     UpdateTegevused();
     SetSalvestamata(true);
 }

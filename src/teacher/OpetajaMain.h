@@ -267,7 +267,7 @@ private:
     void SaveAs();
     // Enter (outside a multi-line memo) clicks the page's `ok` button and
     // Escape its `cancel` button, as in a dialog; a focused push button
-    // takes Enter itself.
+    // takes Enter itself. Without an `ok` button Enter stays the widget's.
     void SetPageKeys(QWidget* page, QPushButton* ok, QPushButton* cancel);
     bool PageKeyPress(QObject* watched, QKeyEvent* event);
     void BuildListControls();
@@ -299,6 +299,9 @@ private:
     // the focus, so that it does not fall to whichever task comes first.
     void RememberListFocus();
     void ReturnListFocus();
+    // Scrolls the list up or down so that the task's frame is in view (its
+    // top, when it is taller than the list).
+    void KeepTaskInView(const QWidget* frame);
     std::string AskFolder(const char* key) const;
     void StoreFolder(const char* key, const QString& file);
     std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
@@ -306,6 +309,8 @@ private:
     bool salvestamata_ = false;
     std::string ulesanneFailName_;
     QPointer<TFrameAvaldis> pageOpenedFrom_;
+    // Where the teacher scrolled the list sideways.
+    int listSideScroll_ = 0;
     QButtonGroup* helpGroups_[4] = {};
     QButtonGroup* modeGroup_ = nullptr;
     QButtonGroup* sisGenGroup_ = nullptr;

@@ -95,6 +95,10 @@ void TFormOpetajaMain::BuildPages()
     SetPageKeys(TabSheetJuhuslik, SpeedButtonJuhNous, SpeedButtonJuhTuhista);
     SetPageKeys(TabSheetFailiUldised, SpeedButtonFailNous, SpeedButtonFailTuhista);
     SetPageKeys(TabSheetLahendus, SpeedButtonLahTagasi, SpeedButtonLahTagasi);
+    // The parameter page's Enter stays the formula's.
+    SetPageKeys(TabSheetParameetrid, nullptr, SpeedButtonParTuhista);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->installEventFilter(this);  // a page hidden with the focus (eventFilter)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateTegevused(); });
 }
 

@@ -87,10 +87,21 @@ void TFileDialog::RakendaKeel()
 
 std::string TFileDialog::Choose()
 {
+    chosen_.clear();
     if (exec() != QDialog::Accepted)
         return {};
+    if (!chosen_.isEmpty())
+        return FromQString(chosen_);
     const QStringList files = selectedFiles();
     return files.isEmpty() ? std::string() : FromQString(files.front());
+}
+
+QString TFileDialog::SaveName(const QString& name) const
+{
+    const QString suffix = defaultSuffix();
+    if (name.isEmpty() || suffix.isEmpty() || QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return name;
+    return name + '.' + suffix;
 }
 
 void TFileDialog::accept()
@@ -105,15 +116,19 @@ void TFileDialog::accept()
             }
         }
     }
+    chosen_.clear();
     if (mode_ == TFileDialogMode::Save) {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            const QFileInfo file(files.front());
-            if (file.exists() && !file.isDir()) {
+        if (!files.isEmpty() && !QFileInfo(files.front()).isDir()) {
+            const QString name = SaveName(files.front());
+            const QFileInfo file(name);
+            if (file.exists()) {
+                // "Yes" loses the file: "No" is the default.
                 const std::string question = FromQString(file.fileName()) + "\r\n" + TextOf(FILE_DIALOG, 3);
-                if (MessageDlg(question, TMsgDlgType::Confirmation, mbYes | mbNo) != TModalResult::Yes)
+                if (MessageDlg(question, TMsgDlgType::Confirmation, mbYes | mbNo | mbDefaultNo) != TModalResult::Yes)
                     return;  // the dialog stays for another name
             }
+            chosen_ = name;
         }
     }
     QFileDialog::accept();

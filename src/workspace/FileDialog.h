@@ -22,16 +22,20 @@ enum class TFileDialogMode { Open, Save };
 // desktop's), so that its captions are the program's: the window caption,
 // the folder, file name and file type labels, the accept button ("Ava" or
 // "Salvesta") and "Tühista", all from the current language. The type list
-// holds one entry per file type. Saving over an existing file is asked in the
-// current language through the message service (Yes replaces it, No returns
-// to the dialog); so is a file to open that is not there.
+// holds one entry per file type. A file saved always has the dialog's
+// extension: it is added to a name without it ("tund.txt" saves
+// "tund.txt.lah"), so that no other kind of file is written over. Saving over
+// an existing file is asked in the current language through the message
+// service (Yes replaces it, No, the default, returns to the dialog); a file
+// to open that is not there is named the same way.
 class TFileDialog : public QFileDialog {
     Q_OBJECT
 
 public:
     // `filter` as for DialogFilterEntries; the first entry is selected.
     // `defaultSuffix` (without the dot) is added to a typed name without one;
-    // an empty `caption` gives "Ava" or "Salvesta kui" by the mode.
+    // when saving, to a name with another one too. An empty `caption` gives
+    // "Ava" or "Salvesta kui" by the mode.
     TFileDialog(QWidget* parent, TFileDialogMode mode, const std::string& folder, const std::string& filter,
                 const std::string& defaultSuffix, const std::string& caption = {});
 
@@ -40,6 +44,9 @@ public:
     void RakendaKeel();
     // Shows the dialog modally: the chosen file, empty when cancelled.
     std::string Choose();
+    // The file a save takes for `name`: with the extension added when the
+    // name has another one (or none).
+    QString SaveName(const QString& name) const;
 
 public slots:
     void accept() override;
@@ -47,6 +54,8 @@ public slots:
 private:
     TFileDialogMode mode_;
     std::string caption_;
+    // The file accepted (a save's with its extension).
+    QString chosen_;
 };
 
 // A TFileDialog shown modally: the chosen file, empty when cancelled.

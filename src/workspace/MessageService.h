@@ -16,6 +16,9 @@ enum TMsgDlgButton : unsigned {
     mbOK = 1u << 2,
     mbCancel = 1u << 3,
     mbHelp = 1u << 4,
+    // Not a button: "No" is the default button (a question whose "Yes"
+    // loses data, such as replacing a file).
+    mbDefaultNo = 1u << 5,
 };
 
 enum class TModalResult { None, OK, Cancel, Yes, No, Help };

@@ -112,6 +112,9 @@ std::unique_ptr<QMessageBox> CreateMessageDlg(const std::string& text, TMsgDlgTy
         standard = QMessageBox::Ok;
     }
     box->setStandardButtons(standard);
+    if ((buttons & mbDefaultNo) != 0 && box->button(QMessageBox::No) != nullptr) {
+        box->setDefaultButton(QMessageBox::No);
+    }
     for (const TButtonText& b : kButtons) {
         if (QAbstractButton* button = box->button(b.Standard)) {
             button->setText(ToQString(MSG[static_cast<std::size_t>(b.Msg)]));

@@ -20,8 +20,11 @@ TEST(EquationTransformTypes, TaskChecks)
         {3, "x<3", {}, 0},
         {3, "2=3", {}, 14},  // a numeric equation must be true
         {3, "2x+1=5", {}, Final},
-        {3, "3s-2s-6s=3s-8s", {}, 0},  // equal sides: the task would be its own swap
-        {3, "2=2", {}, 0},
+        // equal sides: the task would be its own swap; a false numeric
+        // equation is refused as false first
+        {3, "3s-2s-6s=3s-8s", {}, EqualSidesCode},
+        {3, "x+1=x+1", {}, EqualSidesCode},
+        {3, "2=2", {}, EqualSidesCode},
         {3, "3s-2s-6s=3s-7s", {}, Final},
         {4, "2=3", {}, 17},
         {4, "(x+1)(x+2)=x", {}, 18},  // a side that is no sum of monomials

@@ -87,6 +87,10 @@ TEST(GetProblemMessage, LooksUpTheTypesTable)
     EXPECT_THROW((void)GetProblemMessage(21, -1), ERangeError);  // negative codes are outside too
     EXPECT_THROW((void)GetProblemMessage(39, 5), ERangeError);
     EXPECT_NO_THROW((void)GetProblemMessage(21, 1));
+    // The equal-sides refusal has a text of its own, the inequality's for
+    // type 29.
+    EXPECT_EQ(GetProblemMessage(3, EqualSidesCode), "Võrrandi pooled on võrdsed, neid ei saa vahetada");
+    EXPECT_EQ(GetProblemMessage(29, EqualSidesCode), "Võrratuse pooled on võrdsed, neid ei saa vahetada");
 }
 
 TEST(GetProblemMessage, FollowsTheLanguageButNotForTypeThirtyNine)

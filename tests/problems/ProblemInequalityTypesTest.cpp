@@ -28,11 +28,13 @@ TEST(InequalityTransformTypes, ParameterAndTaskChecks)
              {27, "3<x", {"2"}, Final},  // a letter: accepted whatever its truth
              {29, "x=1", {}, 0},
              {29, "3<1", {}, 14},
-             // equal sides: the task would be its own swap
-             {29, "x+1<x+1", {}, 0},
-             {29, "2x+1<1+2x", {}, 0},
-             {29, "3x<2x+x", {}, 0},
-             {29, "-10+5t<-10+5t", {}, 0},
+             // equal sides: the task would be its own swap; a false numeric
+             // inequality is refused as false first
+             {29, "x+1<x+1", {}, EqualSidesCode},
+             {29, "2x+1<1+2x", {}, EqualSidesCode},
+             {29, "3x<2x+x", {}, EqualSidesCode},
+             {29, "-10+5t<-10+5t", {}, EqualSidesCode},
+             {29, "2<2", {}, 14},
              {29, "2x+1<1+3x", {}, Final},
              {30, "x<1", {"1"}, 23},
              {30, "x<1", {""}, 17},

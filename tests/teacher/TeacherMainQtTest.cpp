@@ -388,6 +388,26 @@ private slots:
         QCOMPARE(f.Messages->DialogAnswers.size(), std::size_t(0));
     }
 
+    // "Salvesta" with a file open that is no task file (a plain list) asks
+    // for a name rather than write a task file over it.
+    void savingNeverWritesATaskFileOverAList()
+    {
+        TeacherFixture f("notoverlist");
+        f.Activate();
+        const fs::path list = f.Folder.Home() / "tund.txt";
+        std::ofstream(list) << "list";
+        f.Compose(1, 0, "Taanda murd", "{6/8}");
+        f.Window.SpeedButtonUlNous->click();
+        f.Window.SetUlesanneFailName(list.string());
+        const fs::path saved = f.Folder.Home() / "tund.yls";
+        f.NextFile = ToQString(saved.string());
+        QTest::mouseClick(f.Window.SpeedButtonSave, Qt::LeftButton);
+        QCOMPARE(test::ReadFile(list), std::string("list"));
+        QCOMPARE(ReadTaskFile(saved).Tasks.size(), std::size_t(1));
+        QCOMPARE(f.Window.UlesanneFailName(), saved.string());
+        QVERIFY(!f.Window.Salvestamata());
+    }
+
     void aBrokenFileOpensAsANewOne()
     {
         TeacherFixture f("broken");
@@ -749,6 +769,93 @@ private slots:
         QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
         QVERIFY(f.HasFocus(9));
         QVERIFY(f.InView(9));
+    }
+
+    // The list never scrolls sideways by itself: a task with a formula wider
+    // than the list, opened by a double click, leaves every task's number
+    // and text in view, also after its page closes; the teacher can still
+    // scroll it sideways. The task worked on stays in view while its
+    // solution is shown, and the list stays where it is when a task is added.
+    void theListStaysInPlaceWhileTasksAreWorkedOn()
+    {
+        TeacherFixture f("listplace");
+        f.Window.Opening = TTaskOpening{};  // the types' own problems: the solution has steps
+        f.Window.resize(1024, 700);
+        f.Activate();
+        std::string wide = "1";
+        for (int i = 2; i <= 60; ++i)
+            wide += "+" + std::to_string(i) + "a";
+        for (int i = 0; i < 25; ++i) {
+            f.Compose(6, 1, "Ülesanne " + std::to_string(i + 1), i == 14 ? wide : std::to_string(i + 1) + "a+3a");
+            f.Window.SpeedButtonUlNous->click();
+        }
+        QCoreApplication::processEvents();
+        QScrollBar* side = f.Window.ScrollBoxYlesanded->horizontalScrollBar();
+        QScrollBar* bar = f.Window.ScrollBoxYlesanded->verticalScrollBar();
+        QVERIFY(side->maximum() > 0);  // the wide task is wider than the list
+        QCOMPARE(side->value(), 0);
+        // The task's height is in view and its number at the left is shown.
+        const auto inView = [&f](int index) {
+            const QWidget* viewport = f.Window.ScrollBoxYlesanded->viewport();
+            const QWidget* frame = f.Window.TaskFrames[static_cast<std::size_t>(index)];
+            const QPoint topLeft = frame->mapTo(viewport, QPoint(0, 0));
+            return topLeft.x() >= 0 && topLeft.y() >= 0 && topLeft.y() + frame->height() <= viewport->height();
+        };
+
+        bar->setValue(f.Window.TaskFrames[14]->y() - 100);
+        const int place = bar->value();
+        QWidget* picture = f.Window.TaskFrames[14]->Formula()->ImageAvaldis();
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Window.FindActivatedUlesanne(), 14);
+        QCOMPARE(side->value(), 0);
+        QCOMPARE(bar->value(), place);
+        QVERIFY(inView(14));
+        f.Screenshot("teacher-list-wide-task.png");
+
+        QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.Window.SolutionStepTexts().size() >= 2);
+        QCOMPARE(side->value(), 0);
+        QCOMPARE(bar->value(), place);
+        QTest::mouseClick(f.Window.SpeedButtonLahTagasi, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(14));
+        QCOMPARE(side->value(), 0);
+        QCOMPARE(bar->value(), place);
+
+        // The teacher scrolls sideways: the list stays there when a task is
+        // clicked.
+        QTest::mouseClick(side, Qt::LeftButton, {}, QPoint(side->width() - 30, side->height() / 2));
+        const int scrolled = side->value();
+        QVERIFY(scrolled > 0);
+        QTest::mouseClick(f.Window.TaskFrames[15]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(f.HasFocus(15));
+        QCOMPARE(side->value(), scrolled);
+        QTest::keyClick(f.Window.ScrollBoxYlesanded, Qt::Key_Left);  // back by the list's keys
+        QVERIFY(side->value() < scrolled);
+        side->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(side->value(), 0);
+
+        // "+" and "Tühista": the list has not moved; "+" and "Nõus": the new
+        // task is in view.
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), place);
+        QVERIFY(f.HasFocus(15));
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        f.Window.ComboBoxTeema->setCurrentIndex(6);
+        f.Window.ComboBoxTuup->setCurrentIndex(1);
+        f.Window.FrameAvaldisUlesanne->SetText("2b+b");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(26));
+        QVERIFY(f.HasFocus(25));
+        QVERIFY(inView(25));
+        QCOMPARE(side->value(), 0);
     }
 
     // One task at a time is drawn selected; a task moved first stays in

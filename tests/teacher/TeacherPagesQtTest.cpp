@@ -506,6 +506,28 @@ private slots:
         QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("a=?742? b=?1?"));
     }
 
+    // Escape on the parameter page closes it as its "Tühista" does, from
+    // the formula and from a button: the task keeps its parameters, and the
+    // page opens again ready for typing.
+    void escapeClosesTheParameterPage()
+    {
+        PagesFixture f("parameterescape");
+        f.Activate();
+        f.NewTask(36, "a+b", "a=?7? b=?5?");
+        for (const bool fromButton : {false, true}) {
+            QTest::mouseClick(f.Window.SpeedButtonParameetrid, Qt::LeftButton);
+            QVERIFY(f.TabShown(f.Window.TabSheetParameetrid));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+            QVERIFY(f.Window.FrameAvaldisParameetrid->Text() != "a=?7? b=?5?");  // edited
+            if (fromButton)
+                f.Window.SpeedButtonParNous->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!f.TabShown(f.Window.TabSheetParameetrid));
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+            QCOMPARE(f.Window.FrameAvaldisParameetrid2->Text(), std::string("a=?7? b=?5?"));
+        }
+    }
+
     // The buttons under the task formula stay where they are while a
     // fraction or a power is typed; the answer box shows a system's answer
     // without a scroll bar.

@@ -1,10 +1,15 @@
 // The file dialog of both programs on the offscreen platform, driven by its
 // name box and keys: the type list and the captions of the current language,
-// the question before an existing file is replaced, and a cancelled dialog.
+// the extension of a saved file, the question before an existing file is
+// replaced, and a cancelled dialog.
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -17,10 +22,14 @@
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
+#include "editor/FormulaEditorWidget.h"
 #include "texts/keeled.h"
 #include "workspace/FileDialog.h"
 #include "workspace/MessageService.h"
+#include "workspace/QtMessageService.h"
 #include "workspace/QtText.h"
+#include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 using namespace kolvik;
 namespace fs = std::filesystem;
@@ -49,6 +58,67 @@ void TypeAndEnter(TFileDialog& dialog, const std::string& name)
         edit->completer()->popup()->hide();
     QTest::keyClick(edit, Qt::Key_Return);
 }
+
+// Answers every modal window as a person at the keyboard would, while the
+// driver lives: Return on a message box (its default button), the name
+// `saveAs` and Return in a save dialog, Escape in an open dialog. It notes
+// each box's text and default button.
+class TKeyboardAnswers {
+public:
+    explicit TKeyboardAnswers(QString saveAs) : saveAs_(std::move(saveAs))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(20);
+    }
+
+    QStringList BoxTexts;
+    QStringList DefaultButtons;
+    int SaveDialogs = 0;
+
+private:
+    // The answer runs from the event loop, not from the timer, so that a
+    // window it opens in turn (a question over the dialog) is answered too.
+    void Answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || answering_.contains(modal))
+            return;
+        answering_.insert(modal);
+        QTimer::singleShot(0, modal, [this, modal] {
+            Act(modal);
+            answering_.remove(modal);
+        });
+    }
+
+    void Act(QWidget* modal)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            BoxTexts << box->text();
+            DefaultButtons << (box->defaultButton() != nullptr ? box->defaultButton()->text() : QString());
+            // The box's focus: its default button.
+            QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+        } else if (auto* dialog = qobject_cast<TFileDialog*>(modal)) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (dialog->Mode() == TFileDialogMode::Save && edit != nullptr && ++SaveDialogs <= 3) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, saveAs_);
+                if (edit->completer() != nullptr && edit->completer()->popup()->isVisible())
+                    edit->completer()->popup()->hide();
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : dialog,
+                                Qt::Key_Escape);
+            }
+        } else {
+            modal->close();  // nothing else is expected
+        }
+    }
+
+    QSet<QWidget*> answering_;
+    QString saveAs_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -79,7 +149,7 @@ private slots:
             QCOMPARE(messages_->Shown.size(), size_t{1});
             QCOMPARE(messages_->Shown[0].Text, "vana.lah\r\n" + FILE_DIALOG[3]);
             QCOMPARE(messages_->Shown[0].DialogType, TMsgDlgType::Confirmation);
-            QCOMPARE(messages_->Shown[0].Buttons, unsigned{mbYes | mbNo});
+            QCOMPARE(messages_->Shown[0].Buttons, unsigned{mbYes | mbNo | mbDefaultNo});
             QVERIFY(dialog.isVisible());  // "Ei": another name may be given
             test::Screenshot(dialog, "file-dialog-save");
             TypeAndEnter(dialog, "vana.lah");
@@ -94,6 +164,86 @@ private slots:
         WhileShown(again, [&] { TypeAndEnter(again, "uus"); });
         QCOMPARE(again.Choose(), (folder.Home() / "uus.lah").string());
         QVERIFY(messages_->Shown.empty());
+    }
+
+    // A saved file has the dialog's extension: a name with another one gets
+    // it added, so that "tund.txt" is no list written over; the question
+    // before replacing a file names the file with its extension. The shown
+    // question defaults to "Ei": Return keeps the file.
+    void aSavedFileHasTheExtensionAndReplacingDefaultsToNo()
+    {
+        test::ProgramFolder folder("file_dialog_extension");
+        const fs::path list = folder.Home() / "tund.txt";
+        std::ofstream(list) << "list";
+        TFileDialog dialog(nullptr, TFileDialogMode::Save, folder.Home().string(), "Lahenduste failid|*.lah", "lah");
+        messages_->Shown.clear();
+        WhileShown(dialog, [&] { TypeAndEnter(dialog, "tund.txt"); });
+        QCOMPARE(dialog.Choose(), (folder.Home() / "tund.txt.lah").string());
+        QVERIFY(messages_->Shown.empty());  // nothing there to replace
+        TFileDialog upper(nullptr, TFileDialogMode::Save, folder.Home().string(), "Lahenduste failid|*.lah", "lah");
+        WhileShown(upper, [&] { TypeAndEnter(upper, "TUND.LAH"); });
+        QCOMPARE(upper.Choose(), (folder.Home() / "TUND.LAH").string());
+
+        // An existing "tund.txt.lah": the real question box, answered by Return.
+        std::ofstream(folder.Home() / "tund.txt.lah") << "old";
+        std::unique_ptr<TMessageService> answering = SetMessageService(nullptr);
+        InstallQtMessageService();
+        TFileDialog again(nullptr, TFileDialogMode::Save, folder.Home().string(), "Lahenduste failid|*.lah", "lah");
+        bool stayed = false;
+        {
+            TKeyboardAnswers keys(QString{});
+            WhileShown(again, [&] {
+                TypeAndEnter(again, "tund.txt");
+                stayed = again.isVisible();
+            });
+            QCOMPARE(again.Choose(), std::string());
+            QCOMPARE(keys.BoxTexts, QStringList({"tund.txt.lah\r\n" + ToQString(FILE_DIALOG[3])}));
+            QCOMPARE(keys.DefaultButtons, QStringList({ToQString(MSG[23])}));
+        }
+        SetMessageService(std::move(answering));
+        QVERIFY(stayed);
+        QCOMPARE(test::ReadFile(folder.Home() / "tund.txt.lah"), std::string("old"));
+        QCOMPARE(test::ReadFile(list), std::string("list"));
+    }
+
+    // The student program with a teacher's plain list open: after a double
+    // click on a task, "Ava" asks about the unsaved work; Return saves, the
+    // name "tund.txt" and Return save the solution beside the list as
+    // "tund.txt.lah", and the list is as it was.
+    void theStudentsSolutionNeverReplacesTheList()
+    {
+        test::ProgramFolder folder("file_dialog_student");
+        const fs::path list = folder.Home() / "tund.txt";
+        const std::string listText = "Lahenda\r\n5\r\n\r\n2x+3x\r\n";
+        std::ofstream(list, std::ios::binary) << listText;
+        std::unique_ptr<TMessageService> answering = SetMessageService(nullptr);
+        InstallQtMessageService();
+        {
+            TFormMain window(folder.Paths());
+            window.ChooseOpenFile = [](const std::string& folder, const std::string& filter) {
+                return ChooseFile(nullptr, TFileDialogMode::Open, folder, filter, "yls");
+            };
+            window.ChooseSaveFile = [&folder](const std::string&, const std::string& filter) {
+                return ChooseFile(nullptr, TFileDialogMode::Save, folder.Home().string(), filter, "lah");
+            };
+            window.resize(1024, 768);
+            window.show();
+            QVERIFY(window.OpenFile(list.string()));
+            QCOMPARE(window.TaskFrames.size(), size_t{1});
+            QWidget* picture = window.TaskFrames[0]->Frame->ExpressionFrame()->ImageAvaldis();
+            QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+            QCOMPARE(window.FindActivatedUlesanne(), 0);
+            QVERIFY(!window.FileSaved);
+            TKeyboardAnswers keys("tund.txt");
+            QTest::mouseClick(window.SpeedButtonAva, Qt::LeftButton);
+            QCOMPARE(keys.BoxTexts, QStringList({ToQString(MSG[310])}));
+            QCOMPARE(keys.SaveDialogs, 1);
+            QVERIFY(window.FileSaved);
+            QCOMPARE(window.LahFileName, (folder.Home() / "tund.txt.lah").string());
+        }
+        SetMessageService(std::move(answering));
+        QCOMPARE(test::ReadFile(list), listText);
+        QVERIFY(fs::exists(folder.Home() / "tund.txt.lah"));
     }
 
     // A file to open that is not there is named in the current language;
