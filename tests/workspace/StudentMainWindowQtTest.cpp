@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <set>
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
@@ -68,6 +73,7 @@ private slots:
     void ShippedSampleOpens();
     void PlainListsThatCannotBeReadSayWhere();
     void NarrowWindowKeepsTheCounts();
+    void ALongOpenShowsItsProgressMoving();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -396,6 +402,60 @@ void StudentMainWindowQtTest::NarrowWindowKeepsTheCounts()
     window.resize(window.minimumWidth(), window.minimumHeight());
     QApplication::processEvents();
     test::Screenshot(window, "student_main_narrow");
+}
+
+
+// While a long task is checked the window keeps repainting and the progress
+// window is shown with its bar moving; it is gone when the file is refused.
+void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
+{
+    test::ProgramFolder folder("student_progress");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.show();
+    // An equation whose check spends its whole work bound.
+    std::string text = "3(x+2)-5(2x-1)+{x/4}";
+    while (text.size() < 12000)
+        text += "+3(x+2)-5(2x-1)+{x/4}";
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.push_back(Stored(11, "Lahenda", text + "=7"));
+    const fs::path path = folder.Home() / "pikk.yls";
+    WriteTaskFile(path, file);
+
+    std::vector<int> values;
+    int paints = 0;
+    QTimer sampler;
+    sampler.setInterval(20);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (window.FormProgress->isVisible())
+            values.push_back(window.FormProgress->ProgressBar1->value());
+        window.update();
+    });
+    struct PaintCounter : QObject {
+        int* Paints;
+        const QTimer* Sampler;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && Sampler->isActive())
+                ++*Paints;
+            return false;
+        }
+    } counter;
+    counter.Paints = &paints;
+    counter.Sampler = &sampler;
+    window.installEventFilter(&counter);
+    sampler.start();
+    QVERIFY(!window.OpenFile(path.string()));
+    sampler.stop();
+    window.removeEventFilter(&counter);
+    QVERIFY(messages->Shown.back().Text.ends_with("Ülesanne on kontrollimiseks liiga pikk"));
+    QVERIFY2(values.size() >= 3, std::to_string(values.size()).c_str());
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(std::set<int>(values.begin(), values.end()).size() >= 3);
+    QVERIFY(paints >= 3);
+    QVERIFY(!window.FormProgress->isVisible());
+    SetMessageService(nullptr);
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)
