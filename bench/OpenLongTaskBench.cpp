@@ -1,18 +1,34 @@
 // Opening a task file that holds one long task, in each program, from the
 // call that opens it to the window painted with the task in its list: the
 // student program (TFormMain::OpenFile) and the teacher program
-// (TFormOpetajaMain::LoadYlsFile). The task check itself takes 0.1-0.25 s
-// at 100,000 characters (LongTaskBench); the rest is the windows' share.
+// (TFormOpetajaMain::LoadYlsFile), for three shapes at 10,000, 20,000 and
+// 100,000 characters (BM_OpenLongTask), and the opening routine alone, the
+// file read and its task checked as both programs do it on their opening
+// thread (BM_OpenLongTaskFileOnly).
 //
-// Goal (Release): a file with one 100,000-character task opened in at most
-// 3 s in either program (BM_OpenLongTask/<program>/100000/1). Arg 3 is the
-// number of tasks in the file.
+// Goal (Release): each shape at each length opened or refused in at most
+// 3 s in either program (BM_OpenLongTask/<program>/<shape>/<length>/1).
+// Arg 4 is the number of tasks in the file.
 //
 // Figures (processor time, loaded machine) before and after the linear
-// formula layout and the editor frame that paints only what it shows:
-// student program 20,000 characters 165 s -> 0.25-0.38 s, 100,000
-// characters 124 s -> 0.66-1.0 s; teacher program 20,000 characters
-// 5.1 s -> 0.10-0.17 s, 100,000 characters 122 s -> 0.19-0.30 s.
+// formula layout and the editor frame that paints only what it shows, for
+// x+x+...+x: student program 20,000 characters 165 s -> 0.25-0.38 s,
+// 100,000 characters 124 s -> 0.66-1.0 s; teacher program 20,000
+// characters 5.1 s -> 0.10-0.17 s, 100,000 characters 122 s -> 0.19-0.30 s.
+//
+// Before the opening routine and the work bound's smaller room for longer
+// tasks, the linear equation (shape 1) was refused after 1.5-3.8 s
+// (student) and 4.0-8.7 s (teacher, which built it twice) at 10,000
+// characters, 4.2-5.8 s and 6.7-12.6 s at 100,000. After (real time, one
+// run each, a machine loaded with about 8 jobs on 8 cores): shape 1
+// refused at 10,000 / 20,000 / 100,000 characters in 0.62 / 0.66 / 1.28 s
+// (student) and 1.03 / 0.81 / 2.25 s (teacher; of this 0.83 s is the
+// window's own work on the refused 100,000-character task it lists);
+// x+x+...+x opened in 0.23 / 0.44 / 1.54 s and 0.17 / 0.40 / 0.99 s; the
+// numeric sum 1+1+...+1+2^{2} in 0.10 / 0.21 / 2.94 s and 0.18 / 0.33 /
+// 2.74 s, where at 100,000 characters 2.2 s is the layout of the formula,
+// still quadratic for a run of digits and signs before a power. The
+// opening routine alone: shape 1 0.39-1.1 s, the others at most 0.37 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
