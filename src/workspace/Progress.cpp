@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -101,10 +102,12 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         shared->Ended.set_value();
     });
     poll.start();
+    running_ = true;
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
     ended.wait();
+    running_ = false;
     poll.stop();
     follow();
     if (shared->Fault)
@@ -140,6 +143,19 @@ void TFormProgress::Timer1Timer() {
     if (Full() && isVisible()) {
         close();
     }
+}
+
+void TFormProgress::reject() {
+    if (!running_)
+        TPlacedDialog::reject();
+}
+
+void TFormProgress::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    TPlacedDialog::closeEvent(event);
 }
 
 void TFormProgress::FormClose() {

@@ -48,11 +48,18 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // While a work runs the window stays: neither Escape nor its close
+    // button takes it away (the windows under it would take input again).
+    void reject() override;
+
 protected:
     void FormClose() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool Full() const;
+
+    bool running_ = false;
 };
 
 }  // namespace kolvik

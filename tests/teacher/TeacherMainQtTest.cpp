@@ -98,8 +98,14 @@ struct ProgressWatch : QObject {
         Window.installEventFilter(this);
         Sampler.setInterval(20);
         QObject::connect(&Sampler, &QTimer::timeout, this, [this] {
-            if (Progress.isVisible())
+            if (Progress.isVisible()) {
                 Values.push_back(Progress.ProgressBar1->value());
+                if (Values.size() == 1) {
+                    // Escape and the close button leave it while the work runs.
+                    QTest::keyClick(&Progress, Qt::Key_Escape);
+                    Progress.close();
+                }
+            }
             Window.update();
         });
         Sampler.start();
@@ -110,8 +116,8 @@ struct ProgressWatch : QObject {
             ++Paints;
         return false;
     }
-    // Shown during the open, its bar at three or more places on its way up,
-    // and the window painted meanwhile.
+    // Shown during the open (and kept), its bar at three or more places on
+    // its way up, and the window painted meanwhile.
     void Verify() const
     {
         QVERIFY2(Values.size() >= 3, std::to_string(Values.size()).c_str());
