@@ -19,6 +19,13 @@
 // 0.08 s, type 58 0.06 s, type 36 0.24 s, type 12 0.21 s, all accepted,
 // slopes 1.08 to 1.16; types 52 and 49 refused in 0.01 to 0.04 s; shapes 4
 // and 7 refused in 0.7 to 2 s, as the machine's load varies.
+// The work a check of the accepted shapes needs, in units of the work
+// bound: 32 (type 58) to 106 (type 36) a character at every length, so the
+// bound's 150 a character keeps them accepted while its room beyond them
+// shrinks for longer tasks; shape 4 needs 11 million units at 10,000
+// characters (accepted) and 108 million at 31,623 (refused, as before the
+// smaller room). With the smaller room shape 7 is refused at 10,000
+// characters in 1.2 s instead of 2.7-4.3 s (loaded machine).
 
 #include <benchmark/benchmark.h>
 

@@ -1,97 +1,210 @@
 // Opening a task file that holds one long task, in each program, from the
 // call that opens it to the window painted with the task in its list: the
 // student program (TFormMain::OpenFile) and the teacher program
-// (TFormOpetajaMain::LoadYlsFile). The task check itself takes 0.1-0.25 s
-// at 100,000 characters (LongTaskBench); the rest is the windows' share.
+// (TFormOpetajaMain::LoadYlsFile), for three shapes at 10,000, 20,000 and
+// 100,000 characters (BM_OpenLongTask), and the opening routine alone, the
+// file read and its task checked as both programs do it on their opening
+// thread (BM_OpenLongTaskFileOnly).
 //
-// Goal (Release): a file with one 100,000-character task opened in at most
-// 3 s in either program (BM_OpenLongTask/<program>/100000/1). Arg 3 is the
-// number of tasks in the file.
+// Goal (Release): each shape at each length opened or refused in at most
+// 3 s in either program (BM_OpenLongTask/<program>/<shape>/<length>/1).
+// Arg 4 is the number of tasks in the file.
 //
 // Figures (processor time, loaded machine) before and after the linear
-// formula layout and the editor frame that paints only what it shows:
-// student program 20,000 characters 165 s -> 0.25-0.38 s, 100,000
-// characters 124 s -> 0.66-1.0 s; teacher program 20,000 characters
-// 5.1 s -> 0.10-0.17 s, 100,000 characters 122 s -> 0.19-0.30 s.
+// formula layout and the editor frame that paints only what it shows, for
+// x+x+...+x: student program 20,000 characters 165 s -> 0.25-0.38 s,
+// 100,000 characters 124 s -> 0.66-1.0 s; teacher program 20,000
+// characters 5.1 s -> 0.10-0.17 s, 100,000 characters 122 s -> 0.19-0.30 s.
+//
+// Before the opening routine and the work bound's smaller room for longer
+// tasks, the linear equation (shape 1) was refused after 1.5-3.8 s
+// (student) and 4.0-8.7 s (teacher, which built it twice) at 10,000
+// characters, 4.2-5.8 s and 6.7-12.6 s at 100,000. After (real time, one
+// run each, a machine loaded with about 8 jobs on 8 cores): shape 1
+// refused at 10,000 / 20,000 / 100,000 characters in 0.62 / 0.66 / 1.28 s
+// (student) and 1.03 / 0.81 / 2.25 s (teacher; of this 0.83 s is the
+// window's own work on the refused 100,000-character task it lists);
+// x+x+...+x opened in 0.23 / 0.44 / 1.54 s and 0.17 / 0.40 / 0.99 s; the
+// numeric sum 1+1+...+1+2^{2} in 0.10 / 0.21 / 2.94 s and 0.18 / 0.33 /
+// 2.74 s, where at 100,000 characters 2.2 s is the layout of the formula,
+// still quadratic for a run of digits and signs before a power. The
+// opening routine alone: shape 1 0.39-1.1 s, the others at most 0.37 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "files/TaskFile.h"
+#include "files/TaskFileOpening.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/TeacherTaskFrame.h"
 #include "texts/keeled.h"
-#include "workspace/QtMessageService.h"
+#include "workspace/MessageService.h"
 #include "workspace/StudentMainWindow.h"
 
 namespace {
 
 using namespace kolvik;
 
-// A file without a password holding `count` tasks x+x+...+x of about
-// `length` characters (collect like terms).
-std::filesystem::path LongTaskFile(const QTemporaryDir& folder, std::size_t length, int count)
+// The shapes of a long task: 0 x+x+...+x (type 5, collect like terms),
+// 1 the linear equation 3(x+2)-5(2x-1)+{x/4} repeated with "+", then "=7"
+// (type 11; its solution grows with the square of its brackets, so a long
+// one is refused by the work bound), 2 the numeric sum 1+1+...+1+2^{2}
+// (type 24).
+constexpr int ShapeCount = 3;
+
+const char* ShapeName(int shape)
 {
-    std::string text = "x";
-    while (text.size() + 2 <= length) {
-        text += "+x";
-    }
-    TTaskFile file;
-    file.Block.PasswordOff = 1;
+    static const char* const names[ShapeCount] = {"x+x+...+x", "3(x+2)-5(2x-1)+{x/4}+...=7", "1+1+...+1+2^{2}"};
+    return names[shape];
+}
+
+TTaskRecord LongTask(int shape, std::size_t length)
+{
     TTaskRecord record;
-    record.ProblemType = 5;
-    record.TaskText = "Koonda";
-    record.InitialExpression = text;
     record.Generated = 0;
     record.GeneratorLevel = "-1";
-    for (int i = 0; i < count; ++i) {
-        file.Tasks.push_back(record);
+    std::string text;
+    switch (shape) {
+    case 0:
+        record.ProblemType = 5;
+        record.TaskText = "Koonda";
+        text = "x";
+        while (text.size() + 2 <= length)
+            text += "+x";
+        break;
+    case 1: {
+        record.ProblemType = 11;
+        record.TaskText = "Lahenda võrrand";
+        const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
+        text = unit;
+        while (text.size() + unit.size() + 1 + 2 <= length)
+            text += "+" + unit;
+        text += "=7";
+        break;
     }
+    default:
+        record.ProblemType = 24;
+        record.TaskText = "Arvuta";
+        text = "1";
+        while (text.size() + 2 + 6 <= length)
+            text += "+1";
+        text += "+2^{2}";
+        break;
+    }
+    record.InitialExpression = text;
+    return record;
+}
+
+// A file without a password holding `count` tasks of the shape of about
+// `length` characters.
+std::filesystem::path LongTaskFile(const QTemporaryDir& folder, int shape, std::size_t length, int count)
+{
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    for (int i = 0; i < count; ++i)
+        file.Tasks.push_back(LongTask(shape, length));
     const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) /
-                                       ("pikk" + std::to_string(length) + "x" + std::to_string(count) + ".yls");
+                                       ("pikk" + std::to_string(shape) + "-" + std::to_string(length) + "x" +
+                                        std::to_string(count) + ".yls");
     WriteTaskFile(path, file);
     return path;
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Args: program (0 student, 1 teacher), shape, length, tasks in the file.
+// The time is the real time from the call that opens to the painted window
+// (the check runs on the opening thread, so the window's processor time
+// alone would leave it out); counters: opened (1 when every task of the
+// file is in the list: the student program opened it, or the teacher
+// program listed it) and refused (the tasks the check refused; the
+// student program refuses the whole file), gui_cpu_s the processor time of
+// the window's own thread.
 void BM_OpenLongTask(benchmark::State& state)
 {
     const bool teacher = state.range(0) == 1;
+    const int shape = static_cast<int>(state.range(1));
+    const int count = static_cast<int>(state.range(3));
     QTemporaryDir folder;
-    const int count = static_cast<int>(state.range(2));
-    const std::filesystem::path path = LongTaskFile(folder, static_cast<std::size_t>(state.range(1)), count);
+    const std::filesystem::path path =
+        LongTaskFile(folder, shape, static_cast<std::size_t>(state.range(2)), count);
     bool opened = false;
+    int refused = 0;
+    double guiSeconds = 0;
     for (auto _ : state) {
         if (teacher) {
             TFormOpetajaMain window;
             window.resize(1024, 768);
             window.show();
             QApplication::processEvents();
+            const double start = ThreadSeconds();
             window.LoadYlsFile(path.string());
             window.repaint();
             QApplication::processEvents();
+            guiSeconds = ThreadSeconds() - start;
             opened = window.TaskFrames.size() == static_cast<std::size_t>(count);
+            refused = static_cast<int>(std::count_if(window.TaskFrames.begin(), window.TaskFrames.end(),
+                                                     [](const auto* frame) { return !frame->Fault().empty(); }));
         } else {
             TFormMain window;
             window.resize(1024, 768);
             window.show();
             QApplication::processEvents();
+            const double start = ThreadSeconds();
             opened = window.OpenFile(path.string());
             window.repaint();
             QApplication::processEvents();
+            guiSeconds = ThreadSeconds() - start;
+            refused = opened ? 0 : count;
         }
     }
     state.counters["opened"] = opened ? 1 : 0;
-    state.SetLabel(teacher ? "teacher program" : "student program");
+    state.counters["refused"] = refused;
+    state.counters["gui_cpu_s"] = guiSeconds;
+    state.SetLabel(std::string(teacher ? "teacher program, " : "student program, ") + ShapeName(shape));
 }
 BENCHMARK(BM_OpenLongTask)
-    ->ArgsProduct({{0, 1}, {20000, 100000}, {1}})
-    ->Args({0, 100000, 10})
-    ->Args({1, 100000, 10})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {10000, 20000, 100000}, {1}})
+    ->Args({0, 0, 100000, 10})
+    ->Args({1, 0, 100000, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The opening routine alone, without windows: the file read and its tasks
+// checked (as both programs do it on their opening thread), per shape and
+// length; arg 0 as in BM_OpenLongTask.
+void BM_OpenLongTaskFileOnly(benchmark::State& state)
+{
+    const bool teacher = state.range(0) == 1;
+    const int shape = static_cast<int>(state.range(1));
+    QTemporaryDir folder;
+    const std::filesystem::path path = LongTaskFile(folder, shape, static_cast<std::size_t>(state.range(2)), 1);
+    int refused = 0;
+    for (auto _ : state) {
+        const TOpenedTaskFile opened = OpenTaskFile(
+            path, teacher ? TTaskCheckMode::CheckEveryTask : TTaskCheckMode::StopAtFirstRefusal);
+        refused = opened.FirstRefused() >= 0 ? 1 : 0;
+    }
+    state.counters["refused"] = refused;
+    state.SetLabel(ShapeName(shape));
+}
+BENCHMARK(BM_OpenLongTaskFileOnly)
+    ->ArgsProduct({{0}, {0, 1, 2}, {10000, 20000, 100000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -104,7 +217,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     SetDefaultTexts();
-    InstallQtMessageService();
+    // Messages are recorded, not shown: a refusal's message box would wait
+    // for a click.
+    SetMessageService(std::make_unique<TAnsweringMessageService>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

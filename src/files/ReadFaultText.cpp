@@ -30,6 +30,18 @@ std::string Shortened(const std::string& line)
     return shown;
 }
 
+// "Ülesanne 2, rida 26: Lahenda võrrand" with the parts that are known.
+std::string TaskPlace(int32_t taskNumber, int32_t line, const std::string& taskFirstLine)
+{
+    const std::string task = MSG.size() > 139 ? MSG[139] : std::string();
+    std::string place = task + " " + std::to_string(taskNumber);
+    if (line > 0)
+        place += std::string(", ") + LineWord + " " + std::to_string(line);
+    if (!taskFirstLine.empty())
+        place += ": " + Shortened(taskFirstLine);
+    return place;
+}
+
 }  // namespace
 
 std::string ReadFaultText(const std::string& message, const std::exception& fault)
@@ -39,16 +51,20 @@ std::string ReadFaultText(const std::string& message, const std::exception& faul
         return message;
     std::string place;
     if (read->TaskNumber > 0) {
-        const std::string task = MSG.size() > 139 ? MSG[139] : std::string();
-        place = task + " " + std::to_string(read->TaskNumber);
-        if (read->Line > 0)
-            place += std::string(", ") + LineWord + " " + std::to_string(read->Line);
-        if (!read->TaskFirstLine.empty())
-            place += ": " + Shortened(read->TaskFirstLine);
+        place = TaskPlace(read->TaskNumber, read->Line, read->TaskFirstLine);
     } else if (read->Line > 0) {
         place = std::string(LineWordCapital) + " " + std::to_string(read->Line);
     }
     return place.empty() ? message : message + "\n" + place;
+}
+
+std::string RefusedTaskText(const std::string& message, int32_t taskNumber, const std::string& taskFirstLine,
+                            const std::string& reason)
+{
+    std::string text = message + "\n" + TaskPlace(taskNumber, 0, taskFirstLine);
+    if (!reason.empty())
+        text += "\n" + reason;
+    return text;
 }
 
 }  // namespace kolvik

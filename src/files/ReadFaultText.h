@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -12,5 +13,12 @@ namespace kolvik {
 // line of the file-wide block). The bare message when the fault is no read
 // fault or names no place.
 std::string ReadFaultText(const std::string& message, const std::exception& fault);
+
+// The message of a task file whose task the check refuses: the read-fault
+// message, on a line of its own the task's place ("Ülesanne 3: Lahenda
+// võrrand", its first 60 characters), then on the next line the check's own
+// reason (when not empty).
+std::string RefusedTaskText(const std::string& message, int32_t taskNumber, const std::string& taskFirstLine,
+                            const std::string& reason);
 
 }  // namespace kolvik

@@ -1,9 +1,9 @@
 #include "files/TaskFile.h"
 
 #include "files/FileLines.h"
+#include "files/TaskFileOpening.h"
 #include "files/WholeFileText.h"
 #include "generators/GenerateTask.h"
-#include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/FileExceptions.h"
 #include "problems/ProblemFactory.h"
@@ -24,7 +24,9 @@ bool ReplacePlaceholder(std::string& text, std::string_view replacement)
     return true;
 }
 
-void GenerateInto(TTaskRecord& record, const TTaskOpening& opening)
+}  // namespace
+
+void GenerateTaskRecord(TTaskRecord& record, const TTaskOpening& opening)
 {
     const std::optional<int32_t> level = ParseDecimalInt(record.GeneratorLevel);
     if (!level)
@@ -42,6 +44,8 @@ void GenerateInto(TTaskRecord& record, const TTaskOpening& opening)
     }
     FillTaskTextPlaceholder(record);
 }
+
+namespace {
 
 std::size_t CountLineEnds(std::string_view text)
 {
@@ -157,23 +161,10 @@ void FillTaskTextPlaceholder(TTaskRecord& record)
 
 TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
 {
-    TOpenedTask task{stored, nullptr};
-    TTaskRecord& record = task.Record;
-    try {
-        if (record.Generated == 1)
-            GenerateInto(record, opening);
-        std::unique_ptr<TAvaldis> expression = ParseAvaldis(record.InitialExpression);
-        TTStrings parameters = BoxContentsOrWhole(record.ParameterText);
-        task.Problem = opening.BuildProblem(record.ProblemType, std::move(expression), std::move(parameters));
-        if (!task.Problem)
-            throw EIncorrectYlsFail(TaskFault);
-    } catch (const EIncorrectYlsFail&) {
-        throw;
-    } catch (...) {
+    TTaskOutcome outcome = CheckTask(stored, block, opening);
+    if (!outcome.Opened())
         throw EIncorrectYlsFail(TaskFault);
-    }
-    ApplyFileSettings(record, block);
-    return task;
+    return std::move(outcome.Task);
 }
 
 void ApplyFileSettings(TTaskRecord& record, const TFileBlock& block)

@@ -78,13 +78,19 @@ void FillTaskTextPlaceholder(TTaskRecord& record);
 // replace the task's.
 void ApplyFileSettings(TTaskRecord& record, const TFileBlock& block);
 
-// Opens one task of the file: a generated task (Generated 1) gets a new
-// expression and parameters from the generator at its level and its text
-// filled (FillTaskTextPlaceholder); the problem object is built from the
-// parsed expression and the parameters (BoxContentsOrWhole); when the block's
+// A generated task (Generated 1) gets a new expression and parameters from
+// the generator at its level and its text filled (FillTaskTextPlaceholder);
+// EIncorrectYlsFail with code 2 when its level cannot be read or the
+// generator gives no task.
+void GenerateTaskRecord(TTaskRecord& record, const TTaskOpening& opening);
+
+// Opens one task of the file: a generated task gets its expression
+// (GenerateTaskRecord); the problem object is built from the parsed
+// expression and the parameters (BoxContentsOrWhole); when the block's
 // PerTaskSettings is 0, the block's help flags and input mode replace the
 // task's. Any failure (no generated text, an expression that does not parse,
-// a problem that cannot be built) raises EIncorrectYlsFail with code 2.
+// a problem that cannot be built) raises EIncorrectYlsFail with code 2;
+// CheckTask (TaskFileOpening.h) tells why instead.
 TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
 // OpenTask for every task of the file, in file order; a task that cannot be
 // opened raises EIncorrectYlsFail with code 2 and its number.

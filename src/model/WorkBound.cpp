@@ -1,5 +1,6 @@
 #include "model/WorkBound.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kolvik {
@@ -8,7 +9,7 @@ namespace work_bound_internal {
 
 constinit thread_local uint64_t remaining = std::numeric_limits<uint64_t>::max();
 
-void Exhaust()
+void Exhaust(uint64_t units)
 {
     TWorkBound* activeBound = TWorkBound::Active();
     if (activeBound == nullptr) {
@@ -17,6 +18,15 @@ void Exhaust()
         remaining = std::numeric_limits<uint64_t>::max();
         return;
     }
+    while (remaining < units && activeBound->reserve_ > 0) {
+        const uint64_t share = std::min(activeBound->reserve_, TWorkBound::ShareUnits);
+        remaining += share;
+        activeBound->reserve_ -= share;
+        if (const TWorkProgress* progress = TWorkProgress::Active())
+            progress->Report(activeBound->limit_ - TWorkBound::Left(), activeBound->limit_);
+    }
+    if (remaining >= units)
+        return;
     activeBound->exceeded_ = true;
     remaining = 0;
     throw EWorkBoundExceeded();
@@ -30,12 +40,13 @@ TWorkBound::TWorkBound(uint64_t limit)
 {
     Open([](const TWorkBound&) { return true; });
     if (Defers()) {
-        startRemaining_ = remaining;
+        startLeft_ = Left();
         return;
     }
     limit_ = limit;
-    remaining = limit;
-    startRemaining_ = limit;
+    remaining = std::min(limit, ShareUnits);
+    reserve_ = limit - remaining;
+    startLeft_ = limit;
 }
 
 TWorkBound::~TWorkBound()
@@ -45,9 +56,17 @@ TWorkBound::~TWorkBound()
     remaining = std::numeric_limits<uint64_t>::max();
 }
 
+uint64_t TWorkBound::Left()
+{
+    const TWorkBound* activeBound = Active();
+    return activeBound == nullptr ? remaining : remaining + activeBound->reserve_;
+}
+
 uint64_t TWorkBound::LimitForLength(std::size_t length)
 {
-    return BaseUnits + UnitsPerCharacter * static_cast<uint64_t>(length);
+    const uint64_t characters = std::max<uint64_t>(length, 1);
+    const uint64_t room = std::min(BaseUnits, BaseUnits * RoomKneeLength / characters);
+    return room + UnitsPerCharacter * static_cast<uint64_t>(length);
 }
 
 bool TWorkBound::Exceeded() const
@@ -57,7 +76,19 @@ bool TWorkBound::Exceeded() const
 
 uint64_t TWorkBound::Spent() const
 {
-    return startRemaining_ >= remaining ? startRemaining_ - remaining : 0;
+    const uint64_t left = Left();
+    return startLeft_ >= left ? startLeft_ - left : 0;
+}
+
+TWorkProgress::TWorkProgress(TReport report) : report_(std::move(report))
+{
+    Open([](const TWorkProgress&) { return false; });
+}
+
+void TWorkProgress::Report(uint64_t spent, uint64_t limit) const
+{
+    if (report_)
+        report_(spent, limit);
 }
 
 }  // namespace kolvik

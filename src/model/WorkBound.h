@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "model/AmbientScope.h"
 #include "model/Exception.h"
@@ -21,9 +22,10 @@ namespace work_bound_internal {
 // The units the active bound has left on this thread; with no bound active
 // there is no end to them.
 extern constinit thread_local uint64_t remaining;
-// Raises EWorkBoundExceeded for the active bound; without one it starts the
-// count afresh.
-void Exhaust();
+// Called when fewer than `units` are left in the thread's share: gives the
+// active bound's next shares, or raises EWorkBoundExceeded when it has no
+// more; without a bound it starts the count afresh.
+void Exhaust(uint64_t units);
 }  // namespace work_bound_internal
 
 // A total bound on the work done on this thread while it lives, counted in
@@ -42,24 +44,32 @@ public:
     explicit TWorkBound(uint64_t limit);
     ~TWorkBound();
 
-    // The bound for an input of this many characters: BaseUnits and
-    // UnitsPerCharacter for each character. The check and solution of a
-    // generated task take at most about 130,000 units; an equation of 512
-    // bracketed terms (3,600 characters) about 33 million and one of 640
-    // (4,500 characters) about 51 million, a work that grows with the square
-    // of the brackets. The base leaves room for such a teacher's own long
-    // task; a task at the 100,000 character bound that needs more is
-    // refused within a few seconds.
+    // The bound for an input of this many characters: UnitsPerCharacter
+    // for each character, and a room for work that grows faster than the
+    // input: BaseUnits up to RoomKneeLength characters, then shrinking so
+    // that room times length stays BaseUnits * RoomKneeLength. The check
+    // and solution of a generated task take at most about 130,000 units;
+    // a long sum of like terms or an equation of them about 50 to 100 units
+    // a character; an equation of 512 bracketed terms (3,600 characters)
+    // about 27 million and one of 640 (4,500 characters) about 43 million, a
+    // work that grows with the square of the brackets. The room leaves space
+    // for such a teacher's own long task. A unit costs more time in a larger
+    // tree (its nodes no longer fit the processor's caches: about 9 ns at
+    // 5,000 characters, 20 ns at 10,000, 50 ns at 100,000 on a loaded
+    // machine), so a longer task gets less room: every task up to the
+    // 100,000 character bound that needs more is refused within about a
+    // second or two.
     static uint64_t LimitForLength(std::size_t length);
     static constexpr uint64_t BaseUnits = 100000000;
-    static constexpr uint64_t UnitsPerCharacter = 100;
+    static constexpr uint64_t UnitsPerCharacter = 150;
+    static constexpr uint64_t RoomKneeLength = 5000;
 
     // Counts work against the active bound; raises EWorkBoundExceeded when
     // it is spent.
     static void Charge(uint64_t units)
     {
         if (work_bound_internal::remaining < units)
-            work_bound_internal::Exhaust();
+            work_bound_internal::Exhaust(units);
         work_bound_internal::remaining -= units;
     }
 
@@ -67,12 +77,36 @@ public:
     bool Exceeded() const;
     // Units charged since this bound was opened.
     uint64_t Spent() const;
+
+    // The units a bound gives its thread at a time; TWorkProgress hears of
+    // each share used.
+    static constexpr uint64_t ShareUnits = 1000000;
 private:
-    friend void work_bound_internal::Exhaust();
+    friend void work_bound_internal::Exhaust(uint64_t units);
+
+    // The units of this thread's work still open: those it may charge
+    // before the next share and the active bound's reserve.
+    static uint64_t Left();
 
     uint64_t limit_ = 0;
-    uint64_t startRemaining_ = 0;
+    uint64_t startLeft_ = 0;
+    uint64_t reserve_ = 0;  // the units not yet given out in shares
     bool exceeded_ = false;
+};
+
+// Hears, while it lives, how far the work bounds opened on its thread have
+// come: after every ShareUnits units charged the active bound reports the
+// units spent and its limit. The report runs on the working thread, within
+// the work; it may not charge work itself. Scopes nest: the innermost
+// one hears.
+class TWorkProgress : public TAmbientScope<TWorkProgress> {
+public:
+    using TReport = std::function<void(uint64_t spent, uint64_t limit)>;
+    explicit TWorkProgress(TReport report);
+
+    void Report(uint64_t spent, uint64_t limit) const;
+private:
+    TReport report_;
 };
 
 }  // namespace kolvik

@@ -24,6 +24,7 @@
 #include "files/ReadFaultText.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
+#include "files/TaskFileOpening.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
@@ -450,53 +451,49 @@ std::vector<TTaskRecord> TFormOpetajaMain::TaskRecords() const
 
 void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
 {
-    ListBox->hide();
+    // The file is read and each task checked once on the opening thread; a
+    // task that fails is listed, named and marked, not refused.
+    TOpenedTaskFile opened;
     try {
-        const TTaskFile file = ReadTaskFile(std::filesystem::path(fileName));
-        FileBlock = file.Block;
-        // Each task is counted once when its frame is made and once when it
-        // is checked, the longer part for long tasks.
-        FormProgress->StartProgress(2 * static_cast<int>(file.Tasks.size()));
-        FormProgress->SetProgress(0);
-        for (const TTaskRecord& record : file.Tasks) {
-            TFrameUlesanneListisOpetaja* frame = NewTaskFrame();
-            frame->Record = record;
-            frame->ShowRecord();
-            TaskFrames.push_back(frame);
-            NameAndNumber(static_cast<int>(TaskFrames.size()) - 1);
-            frame->show();
-            FormProgress->SetProgress(static_cast<int>(TaskFrames.size()));
-        }
-        Restack();
+        FormProgress->RunWork([this, &fileName, &opened](const TFormProgress::TReport& report) {
+            opened = OpenTaskFile(std::filesystem::path(fileName), TTaskCheckMode::CheckEveryTask, Opening, report);
+            // The checked problems are not kept (the teacher's tasks are
+            // edited, not solved): they go where they were made.
+            for (TTaskOutcome& outcome : opened.Outcomes)
+                outcome.Task.Problem.reset();
+        });
     } catch (const std::exception& fault) {
         if (FormProgress->isVisible())
             FormProgress->close();
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
         UusFail();
+        SetSalvestamata(false);
+        UpdateTegevused();
+        return;
     }
+    ListBox->hide();
+    FileBlock = opened.File.Block;
+    std::string list;
+    for (std::size_t i = 0; i < opened.File.Tasks.size(); ++i) {
+        TFrameUlesanneListisOpetaja* frame = NewTaskFrame();
+        frame->Record = opened.File.Tasks[i];
+        frame->ShowRecord();
+        TaskFrames.push_back(frame);
+        NameAndNumber(static_cast<int>(TaskFrames.size()) - 1);
+        frame->show();
+        const std::string& reason = i < opened.Outcomes.size() ? opened.Outcomes[i].Reason : std::string();
+        frame->SetFault(reason);
+        if (!reason.empty())
+            list += "\n" + std::to_string(i + 1) + ". " + frame->Record.TaskText + ": " + reason;
+    }
+    Restack();
     ListBox->show();
-    CheckAllTasks(true);
     if (FormProgress->isVisible())
         FormProgress->close();
+    if (!list.empty())
+        ShowErrorMessage(UnbuildableTasksText + list, 0);
     SetSalvestamata(false);
     UpdateTegevused();
-}
-
-void TFormOpetajaMain::CheckAllTasks(bool tell)
-{
-    std::string list;
-    for (std::size_t i = 0; i < TaskFrames.size(); ++i) {
-        TFrameUlesanneListisOpetaja* frame = TaskFrames[i];
-        frame->SetFault(StoredTaskFault(frame->Record, FileBlock, Opening));
-        if (!frame->Fault().empty())
-            list += "\n" + std::to_string(i + 1) + ". " + frame->Record.TaskText + ": " + frame->Fault();
-        if (FormProgress->isVisible())
-            FormProgress->SetProgress(static_cast<int>(TaskFrames.size() + i + 1));
-    }
-    if (FormProgress->isVisible())
-        FormProgress->close();
-    if (tell && !list.empty())
-        ShowErrorMessage(UnbuildableTasksText + list, 0);
 }
 
 bool TFormOpetajaMain::ConfirmSaveUnbuildable()

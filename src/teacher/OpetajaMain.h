@@ -81,9 +81,6 @@ public:
     std::vector<TTaskRecord> TaskRecords() const;
     // The question about unsaved changes: true to go on.
     bool AskSaveChanges();
-    // Marks every task that cannot be built as the student program builds
-    // it; the list of them (number, text, message) is shown when `tell`.
-    void CheckAllTasks(bool tell);
     // Before a file with such tasks is saved: true to save all the same.
     bool ConfirmSaveUnbuildable();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/TaskFile.h"
+#include "files/TaskRefusal.h"
 #include "model/Avaldis.h"
 #include "model/Exception.h"
 
@@ -23,11 +24,6 @@ public:
 // templates "^{}", "{}" and "{/}" deleted, every run of spaces shortened to one.
 std::string CleanTaskExpression(std::string text);
 
-// The exponent of the first power (depth first, in child order) whose
-// exponent is not an integer with at most one leading sign and no brackets;
-// null when every exponent is such an integer.
-const TAvaldis* FindBadPower(const TAvaldis& tree);
-
 // The outcome of checking a task: accepted, or the one message to show.
 struct TTaskCheckResult {
     bool Accepted = false;
@@ -41,14 +37,10 @@ struct TTaskCheckResult {
 // the problem of the type with the parameters) and frees it again. For the
 // value problems (36, 49, 50) a letter that the parameters give a value and
 // the expression does not contain refuses the task too. Every refusal gives
-// its own message; nothing is thrown for a fault of the task.
+// its own message (CurrentBuildRefusal for the building); nothing is thrown
+// for a fault of the task.
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
                                      const std::string& parameterText, const TTaskOpening& opening);
-
-// Why a stored task would not open in the student program: empty when it
-// opens (OpenTask builds it); else the message of the editor's own check
-// (for an expression the type refuses, the type's message).
-std::string StoredTaskFault(const TTaskRecord& record, const TFileBlock& block, const TTaskOpening& opening);
 
 // Told after opening a file whose tasks cannot all be built; a line per task
 // ("3. text: message") follows it.

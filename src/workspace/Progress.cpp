@@ -1,9 +1,17 @@
 #include "workspace/Progress.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <future>
+#include <memory>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -11,6 +19,27 @@
 #include "workspace/QtText.h"
 
 namespace kolvik {
+
+namespace {
+
+// The one thread that opens files, kept while the program runs: what a
+// thread keeps for itself (freed expression nodes for the next ones) stays
+// in use instead of being lost with a thread of each opening.
+QThreadPool& OpeningThread()
+{
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(1);
+        made->setExpiryTimeout(-1);
+        return made;
+    }();
+    return *pool;
+}
+
+// The bar's steps: a work's report is scaled to them.
+constexpr int BarSteps = 1000;
+
+}  // namespace
 
 TFormProgress::TFormProgress(QWidget* parent)
     : TPlacedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -28,6 +57,61 @@ TFormProgress::TFormProgress(QWidget* parent)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TFormProgress::Timer1Timer);
     RakendaKeel();
+}
+
+void TFormProgress::RunWork(const std::function<void(const TReport& report)>& work) {
+    struct TShared {
+        std::atomic<uint64_t> Done{0};
+        std::atomic<uint64_t> Total{1};
+        std::exception_ptr Fault;
+        std::promise<void> Ended;
+    };
+    auto shared = std::make_shared<TShared>();
+    std::future<void> ended = shared->Ended.get_future();
+    StartProgress(BarSteps);
+    Timer1->stop();  // the bar is full only when the work has ended
+    setWindowModality(Qt::ApplicationModal);
+    ProgressBar1->setValue(0);
+    show();
+    raise();
+
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(40);
+    const auto follow = [this, &shared] {
+        const uint64_t total = std::max<uint64_t>(shared->Total.load(), 1);
+        const uint64_t done = std::min(shared->Done.load(), total);
+        const int value = static_cast<int>(static_cast<double>(done) * BarSteps / static_cast<double>(total));
+        // Full is the end of the work, told by its return.
+        ProgressBar1->setValue(std::min(value, BarSteps - 1));
+    };
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        follow();
+        if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            loop.quit();
+    });
+    OpeningThread().start([shared, &work] {
+        try {
+            work([&shared](uint64_t done, uint64_t total) {
+                shared->Total.store(std::max<uint64_t>(total, 1));
+                shared->Done.store(done);
+            });
+        } catch (...) {
+            shared->Fault = std::current_exception();
+        }
+        shared->Ended.set_value();
+    });
+    poll.start();
+    running_ = true;
+    loop.exec();
+    // The loop may also end with the program; the work is waited for all the
+    // same, as it uses what the caller holds.
+    ended.wait();
+    running_ = false;
+    poll.stop();
+    follow();
+    if (shared->Fault)
+        std::rethrow_exception(shared->Fault);
 }
 
 void TFormProgress::RakendaKeel() {
@@ -59,6 +143,19 @@ void TFormProgress::Timer1Timer() {
     if (Full() && isVisible()) {
         close();
     }
+}
+
+void TFormProgress::reject() {
+    if (!running_)
+        TPlacedDialog::reject();
+}
+
+void TFormProgress::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    TPlacedDialog::closeEvent(event);
 }
 
 void TFormProgress::FormClose() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "workspace/PlacedDialog.h"
 
 #include "workspace/LanguageAware.h"
@@ -11,12 +14,25 @@ class QTimer;
 namespace kolvik {
 
 // The progress window shown while the tasks of a file are opened; it closes
-// itself when the bar is full.
+// itself when the bar is full. While it is shown no other window of the
+// program takes the mouse or the keys.
 class TFormProgress : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
 
 public:
     explicit TFormProgress(QWidget* parent = nullptr);
+
+    // Tells how far a work has come: `done` of `total`; safe to call from
+    // any thread.
+    using TReport = std::function<void(uint64_t done, uint64_t total)>;
+    // Runs `work` on the program's opening thread and waits for it with the
+    // events of every window going on, so that the windows repaint: the
+    // window is shown at once and its bar follows what the work reports
+    // (a tenth of a second or less behind). Returns when the work has ended,
+    // the window still shown with its bar at the work's last report;
+    // whatever the work threw is thrown here. The work may touch no widget
+    // and nothing the windows show.
+    void RunWork(const std::function<void(const TReport& report)>& work);
 
     // Takes the language, empties the bar and sets its maximum (1 when
     // `count` <= 0); starts the timer that closes the full window.
@@ -32,11 +48,18 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // While a work runs the window stays: neither Escape nor its close
+    // button takes it away (the windows under it would take input again).
+    void reject() override;
+
 protected:
     void FormClose() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool Full() const;
+
+    bool running_ = false;
 };
 
 }  // namespace kolvik

@@ -24,6 +24,7 @@
 #include "files/ErrorsLog.h"
 #include "files/PlainTaskList.h"
 #include "files/ReadFaultText.h"
+#include "files/TaskFileOpening.h"
 #include "model/FileExceptions.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
@@ -671,22 +672,31 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
             return false;  // cancelled: nothing more is said or done
         SetSolverName(answer->SolverName);
     }
-    int position = 0;
+    // Each task is checked once, on the opening thread; the file is refused
+    // at the first task that fails, with its place and the check's reason.
+    std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->StartProgress(static_cast<int>(file.Tasks.size()));
-        for (const TTaskRecord& stored : file.Tasks) {
-            TOpenedTask opened = OpenTask(stored, file.Block);
-            AppendTask(std::move(opened.Record), std::move(opened.Problem));
-            FormProgress->SetProgress(++position);
-        }
-    } catch (const std::exception&) {
-        // The task that could not be opened is named by its number and text.
-        const TTaskRecord& stored = file.Tasks[static_cast<std::size_t>(position)];
-        ShowErrorMessage(ReadFaultText(Msg(34), EIncorrectYlsFail(2, position + 1, stored.TaskText)), 0);
+        FormProgress->RunWork([&file, &outcomes](const TFormProgress::TReport& report) {
+            outcomes = CheckTasks(file, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+        });
+    } catch (const std::exception& fault) {
+        ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
         FreeUlesanded();
         FinishOpening(fileName);
         return false;
     }
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i].Opened())
+            continue;
+        FinishOpening(fileName);
+        ShowErrorMessage(RefusedTaskText(Msg(34), static_cast<int32_t>(i + 1), file.Tasks[i].TaskText,
+                                         outcomes[i].Reason),
+                         0);
+        FreeUlesanded();
+        return false;
+    }
+    for (TTaskOutcome& outcome : outcomes)
+        AppendTask(std::move(outcome.Task.Record), std::move(outcome.Task.Problem));
     SetYlsName(fileName);
     SetFileName(std::string());
     LogOpenFile(fileName);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
 
@@ -55,10 +58,45 @@ TEST(WorkBound, TreeOperationsChargeAndNothingIsRefusedOutsideABound)
     EXPECT_NO_THROW(ParseAvaldis("2x+3(x-1)"));
 }
 
-TEST(WorkBound, TheLimitGrowsWithTheInput)
+TEST(WorkBound, ALongerInputGetsLessRoomBeyondItsCharacters)
 {
+    constexpr uint64_t perCharacter = TWorkBound::UnitsPerCharacter;
     EXPECT_EQ(TWorkBound::LimitForLength(0), TWorkBound::BaseUnits);
-    EXPECT_EQ(TWorkBound::LimitForLength(1000) - TWorkBound::LimitForLength(0), 1000 * TWorkBound::UnitsPerCharacter);
+    EXPECT_EQ(TWorkBound::LimitForLength(1000), TWorkBound::BaseUnits + 1000 * perCharacter);
+    EXPECT_EQ(TWorkBound::LimitForLength(TWorkBound::RoomKneeLength),
+              TWorkBound::BaseUnits + TWorkBound::RoomKneeLength * perCharacter);
+    EXPECT_EQ(TWorkBound::LimitForLength(2 * TWorkBound::RoomKneeLength),
+              TWorkBound::BaseUnits / 2 + 2 * TWorkBound::RoomKneeLength * perCharacter);
+    // At the longest task text the room is a twentieth of the base, and the
+    // characters' share always stays.
+    EXPECT_EQ(TWorkBound::LimitForLength(100000), TWorkBound::BaseUnits / 20 + 100000 * perCharacter);
+    EXPECT_GT(TWorkBound::LimitForLength(100000), 100000 * perCharacter);
+}
+
+TEST(WorkBound, ProgressIsHeardAfterEveryShareAndTheLimitStaysExact)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> heard;
+    const TWorkProgress progress([&heard](uint64_t spent, uint64_t limit) { heard.emplace_back(spent, limit); });
+    const uint64_t limit = 3 * TWorkBound::ShareUnits + 10;
+    const TWorkBound bound(limit);
+    for (int i = 0; i < 3; ++i)
+        TWorkBound::Charge(TWorkBound::ShareUnits);
+    EXPECT_EQ(bound.Spent(), 3 * TWorkBound::ShareUnits);
+    // A share is given when the one before it is used up.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], std::make_pair(TWorkBound::ShareUnits, limit));
+    EXPECT_EQ(heard[1], std::make_pair(2 * TWorkBound::ShareUnits, limit));
+    // The last units are charged exactly.
+    {
+        const TWorkBound inner(5);  // defers to the outer bound
+        TWorkBound::Charge(10);
+        EXPECT_EQ(inner.Spent(), 10u);
+    }
+    EXPECT_EQ(heard.back(), std::make_pair(3 * TWorkBound::ShareUnits, limit));
+    EXPECT_FALSE(bound.Exceeded());
+    EXPECT_THROW(TWorkBound::Charge(1), EWorkBoundExceeded);
+    EXPECT_TRUE(bound.Exceeded());
+    EXPECT_EQ(bound.Spent(), limit);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "files/TaskFile.h"
 #include "model/AvaldisParser.h"
+#include "files/TaskFileOpening.h"
 #include "problems/ProblemFactory.h"
+#include "problems/ProblemMessages.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
@@ -92,29 +94,36 @@ TEST(TopicTypeTable, RowsListTheirTypesAndTheTestTypeNowhere)
         EXPECT_EQ(TopicTypePosition(topic, 0), -1);
 }
 
-// What a stored task that the student program cannot build is told, and that
-// a division by zero is named as such.
-TEST(TaskCheck, StoredTasksAreCheckedAsTheStudentProgramOpensThem)
+// The opening of a file names a refused task's reason in the editor's own
+// words (the editor's check and the opening give the same text), and a
+// division by zero is named as such.
+TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
 {
     TFileBlock block;
     block.PasswordOff = 1;
     TTaskRecord record;
     record.TopicIndex = 2;
     record.ProblemType = 11;
-    record.InitialExpression = "2x+3=5";
-    EXPECT_EQ(StoredTaskFault(record, block, {}), "");
-    record.InitialExpression = "2x+3";  // not an equation: the type's message
-    EXPECT_TRUE(StoredTaskFault(record, block, {}).starts_with(MSG[248] + " ")) << StoredTaskFault(record, block, {});
-    record.InitialExpression = "3x+*2=5";
-    EXPECT_EQ(StoredTaskFault(record, block, {}), MSG[247]);
-    record.InitialExpression = "{x/0}=2";  // x/0=2 as typed
-    const TTaskCheckResult check = CheckProblemCorrect(11, record.InitialExpression, "", {});
-    EXPECT_FALSE(check.Accepted);
-    EXPECT_EQ(check.Message, MSG[70]);  // the text the rule tables hold too
-    EXPECT_EQ(check.Message, std::string("Nulliga jagamine"));
-    EXPECT_EQ(StoredTaskFault(record, block, {}), check.Message);
+    const auto reason = [&](const std::string& expression) {
+        record.InitialExpression = expression;
+        const TTaskOutcome outcome = CheckTask(record, block);
+        EXPECT_EQ(outcome.Opened(), outcome.Reason.empty()) << expression;
+        EXPECT_EQ(outcome.Reason, CheckProblemCorrect(11, expression, "", {}).Message) << expression;
+        return outcome.Reason;
+    };
+    EXPECT_EQ(reason("2x+3=5"), "");
+    EXPECT_TRUE(reason("2x+3").starts_with(MSG[248] + " "));  // not an equation: the type's message
+    EXPECT_EQ(reason("3x+*2=5"), MSG[247]);
+    EXPECT_EQ(reason("x^{1,5}=2"), MSG[373]);
+    EXPECT_EQ(reason("{x/0}=2"), MSG[70]);  // x/0=2 as typed; the text the rule tables hold too
+    EXPECT_EQ(MSG[70], std::string("Nulliga jagamine"));
     EXPECT_EQ(CheckProblemCorrect(11, "x:0=2", "", {}).Message, MSG[70]);
     EXPECT_EQ(CheckProblemCorrect(11, "{x/(2-2)}=2", "", {}).Message, MSG[70]);
+    // Past the work bound: too long to check, in both.
+    std::string terms = "3(x+2)-5(2x-1)+{x/4}";
+    while (terms.size() < 12000)
+        terms += "+3(x+2)-5(2x-1)+{x/4}";
+    EXPECT_EQ(reason(terms + "=7"), std::string(TaskTooLongText));
 }
 
 }  // namespace

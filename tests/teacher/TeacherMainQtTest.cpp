@@ -16,10 +16,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -31,6 +36,7 @@
 #include "files/ErrorsLog.h"
 #include "files/TaskFile.h"
 #include "model/Arithmetic.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -81,6 +87,50 @@ struct ShowCounter : QObject {
             ++Shown;
         return false;
     }
+};
+
+// Watches a window and the progress window while a file opens: samples the
+// bar every 20 ms (the samples run in the opening's own event loop) and asks
+// the window to repaint, counting the paints it gets.
+struct ProgressWatch : QObject {
+    ProgressWatch(QWidget& window, TFormProgress& progress) : Window(window), Progress(progress)
+    {
+        Window.installEventFilter(this);
+        Sampler.setInterval(20);
+        QObject::connect(&Sampler, &QTimer::timeout, this, [this] {
+            if (Progress.isVisible()) {
+                Values.push_back(Progress.ProgressBar1->value());
+                if (Values.size() == 1) {
+                    // Escape and the close button leave it while the work runs.
+                    QTest::keyClick(&Progress, Qt::Key_Escape);
+                    Progress.close();
+                }
+            }
+            Window.update();
+        });
+        Sampler.start();
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && Sampler.isActive())
+            ++Paints;
+        return false;
+    }
+    // Shown during the open (and kept), its bar at three or more places on
+    // its way up, and the window painted meanwhile.
+    void Verify() const
+    {
+        QVERIFY2(Values.size() >= 3, std::to_string(Values.size()).c_str());
+        QVERIFY(std::is_sorted(Values.begin(), Values.end()));
+        QVERIFY(std::set<int>(Values.begin(), Values.end()).size() >= 3);
+        QVERIFY(Paints >= 3);
+    }
+
+    QWidget& Window;
+    TFormProgress& Progress;
+    QTimer Sampler;
+    std::vector<int> Values;
+    int Paints = 0;
 };
 
 struct TeacherFixture : test::TeacherWindowFixture {
@@ -491,6 +541,70 @@ private slots:
         } catch (const EIncorrectYlsFail& e) {
             QCOMPARE(e.TaskNumber, 3);
         }
+    }
+
+    // Each refused task is listed by its place and then the check's own
+    // reason, the editor's own text for it; the frames keep the same.
+    void refusedTasksNameTheirReasons()
+    {
+        TeacherFixture f("reasons");
+        f.Window.Opening = {};  // the student program's own building
+        const auto task = [](const std::string& text, const std::string& expression) {
+            return "2\r\n11\r\n" + text + "\r\n0\r\n" + expression + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+        };
+        std::string tooLong = "3(x+2)-5(2x-1)+{x/4}";
+        while (tooLong.size() < 12000)
+            tooLong += "+3(x+2)-5(2x-1)+{x/4}";
+        tooLong += "=7";
+        const std::vector<std::pair<std::string, std::string>> tasks = {
+            {"Aste", "x^{1,5}=2"}, {"Null", "{x/0}=2"}, {"Kaks", "2x+3"}, {"Pikk", tooLong}, {"Hea", "2x=4"}};
+        std::string content = "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n";
+        for (const auto& [text, expression] : tasks)
+            content += task(text, expression);
+        const fs::path path = f.Folder.Home() / "reasons.yls";
+        std::ofstream(path, std::ios::binary) << content;
+        f.NextFile = ToQString(path.string());
+        f.Window.MnAva1->trigger();
+        QCOMPARE(f.Window.TaskFrames.size(), tasks.size());
+        const std::string typeMessage = CheckProblemCorrect(11, "2x+3", "", {}).Message;
+        QVERIFY(typeMessage.starts_with(MSG[248] + " ") && typeMessage.size() > MSG[248].size() + 1);
+        const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText, ""};
+        std::string expected = UnbuildableTasksText;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            QCOMPARE(f.Window.TaskFrames[i]->Fault(), reasons[i]);
+            if (!reasons[i].empty())
+                expected += "\n" + std::to_string(i + 1) + ". " + tasks[i].first + ": " + reasons[i];
+        }
+        QCOMPARE(f.Errors(), std::vector<std::string>{expected});
+    }
+
+    // While a long file opens the window keeps repainting, and the progress
+    // window is shown with its bar moving; it is gone when the file is open.
+    void aLongOpenShowsItsProgressMoving()
+    {
+        TeacherFixture f("progress");
+        // A check that takes half a second, spending its work bound as it goes.
+        f.Window.Opening = TTaskOpening{{}, [](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+            {
+                const TWorkBound bound(21 * TWorkBound::ShareUnits);
+                for (int i = 0; i < 20; ++i) {
+                    QThread::msleep(25);
+                    TWorkBound::Charge(TWorkBound::ShareUnits);
+                }
+            }
+            return CreateProblemByType(0, std::move(expression), std::move(parameters));
+        }};
+        const fs::path path = f.Folder.Home() / "slow.yls";
+        std::ofstream(path, std::ios::binary)
+            << "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n"
+            << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+        f.NextFile = ToQString(path.string());
+        const ProgressWatch watch(f.Window, *f.Window.FormProgress);
+        f.Window.MnAva1->trigger();
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        QVERIFY(f.Window.TaskFrames[0]->Fault().empty());
+        watch.Verify();
+        QVERIFY(!f.Window.FormProgress->isVisible());
     }
 
     // File -> New opens the file parameters of the new file.

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <set>
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
@@ -11,6 +16,7 @@
 #include "files/TaskFile.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/Progress.h"
 #include "workspace/QtText.h"
 #include "workspace/StudentMainWindow.h"
 
@@ -67,6 +73,7 @@ private slots:
     void ShippedSampleOpens();
     void PlainListsThatCannotBeReadSayWhere();
     void NarrowWindowKeepsTheCounts();
+    void ALongOpenShowsItsProgressMoving();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -253,7 +260,8 @@ void StudentMainWindowQtTest::OpenDialogFilterAndUnknownKinds()
 }
 
 // A task file is still refused whole, but the message names the task (and
-// the line) that could not be read or built.
+// the line) that could not be read, or the task the check refuses and then
+// the check's own reason.
 void StudentMainWindowQtTest::ARefusedTaskFileNamesThePlace()
 {
     test::ProgramFolder folder("student_yls_place");
@@ -263,21 +271,34 @@ void StudentMainWindowQtTest::ARefusedTaskFileNamesThePlace()
     const auto task = [](const std::string& expression) {
         return "2\r\n11\r\nLahenda\r\n0\r\n" + expression + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
     };
+    std::string tooLong = "3(x+2)-5(2x-1)+{x/4}";
+    while (tooLong.size() < 12000)
+        tooLong += "+3(x+2)-5(2x-1)+{x/4}";
     const struct {
         const char* name;
         std::string text;
-        std::string place;
+        std::string message;  // the whole message, or its start when it ends with the type's own text
     } cases[] = {
-        {"notequation", block + task("2x+3=5") + task("2x+3"), "\n" + MSG[139] + " 2: Lahenda"},
-        {"badsign", block + task("3x+*2=5"), "\n" + MSG[139] + " 1: Lahenda"},
+        {"notequation", block + task("2x+3=5") + task("2x+3"), "\n" + MSG[139] + " 2: Lahenda\n" + MSG[248] + " "},
+        {"badsign", block + task("3x+*2=5"), "\n" + MSG[139] + " 1: Lahenda\n" + MSG[247]},
+        {"exponent", block + task("x^{1,5}=2"), "\n" + MSG[139] + " 1: Lahenda\n" + MSG[373]},
+        {"zero", block + task("{x/0}=2"), "\n" + MSG[139] + " 1: Lahenda\n" + MSG[70]},
+        {"toolong", block + task(tooLong + "=7"),
+         "\n" + MSG[139] + " 1: Lahenda\n" + "Ülesanne on kontrollimiseks liiga pikk"},
         {"cut", block + task("2x+3=5") + "2\r\n11\r\nLahenda\r\n", "\n" + MSG[139] + " 2, rida 26"},
     };
     for (const auto& c : cases) {
         const fs::path path = folder.Home() / (std::string(c.name) + ".yls");
         std::ofstream(path, std::ios::binary) << c.text;
         QVERIFY2(!window.OpenFile(path.string()), c.name);
-        QCOMPARE(messages->Shown.back().Text, MSG[34] + c.place);
+        const std::string& shown = messages->Shown.back().Text;
+        if (c.message.ends_with(" "))
+            QVERIFY2(shown.starts_with(MSG[34] + c.message) && shown.size() > MSG[34].size() + c.message.size(),
+                     shown.c_str());
+        else
+            QCOMPARE(shown, MSG[34] + c.message);
         QVERIFY(window.TaskFrames.empty());
+        QVERIFY(!window.FormProgress->isVisible());
     }
     SetMessageService(nullptr);
 }
@@ -381,6 +402,60 @@ void StudentMainWindowQtTest::NarrowWindowKeepsTheCounts()
     window.resize(window.minimumWidth(), window.minimumHeight());
     QApplication::processEvents();
     test::Screenshot(window, "student_main_narrow");
+}
+
+
+// While a long task is checked the window keeps repainting and the progress
+// window is shown with its bar moving; it is gone when the file is refused.
+void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
+{
+    test::ProgramFolder folder("student_progress");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.show();
+    // An equation whose check spends its whole work bound.
+    std::string text = "3(x+2)-5(2x-1)+{x/4}";
+    while (text.size() < 12000)
+        text += "+3(x+2)-5(2x-1)+{x/4}";
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.push_back(Stored(11, "Lahenda", text + "=7"));
+    const fs::path path = folder.Home() / "pikk.yls";
+    WriteTaskFile(path, file);
+
+    std::vector<int> values;
+    int paints = 0;
+    QTimer sampler;
+    sampler.setInterval(20);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (window.FormProgress->isVisible())
+            values.push_back(window.FormProgress->ProgressBar1->value());
+        window.update();
+    });
+    struct PaintCounter : QObject {
+        int* Paints;
+        const QTimer* Sampler;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && Sampler->isActive())
+                ++*Paints;
+            return false;
+        }
+    } counter;
+    counter.Paints = &paints;
+    counter.Sampler = &sampler;
+    window.installEventFilter(&counter);
+    sampler.start();
+    QVERIFY(!window.OpenFile(path.string()));
+    sampler.stop();
+    window.removeEventFilter(&counter);
+    QVERIFY(messages->Shown.back().Text.ends_with("Ülesanne on kontrollimiseks liiga pikk"));
+    QVERIFY2(values.size() >= 3, std::to_string(values.size()).c_str());
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(std::set<int>(values.begin(), values.end()).size() >= 3);
+    QVERIFY(paints >= 3);
+    QVERIFY(!window.FormProgress->isVisible());
+    SetMessageService(nullptr);
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)

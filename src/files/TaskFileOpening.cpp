@@ -1,0 +1,112 @@
+#include "files/TaskFileOpening.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "files/TaskRefusal.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+
+namespace {
+
+std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+
+// A task's share of the progress: its length, at least one unit.
+uint64_t Weight(const TTaskRecord& record)
+{
+    return 1 + record.InitialExpression.size() + record.ParameterText.size();
+}
+
+}  // namespace
+
+TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
+{
+    TTaskOutcome outcome;
+    TTaskRecord record = stored;
+    std::string expressionRefusal;
+    try {
+        if (record.Generated == 1)
+            GenerateTaskRecord(record, opening);
+        std::unique_ptr<TAvaldis> expression = ParseAvaldis(record.InitialExpression);
+        if (expression)
+            expressionRefusal = ExpressionRefusal(*expression);
+        outcome.Task.Problem =
+            opening.BuildProblem(record.ProblemType, std::move(expression), BoxContentsOrWhole(record.ParameterText));
+        if (!outcome.Task.Problem)
+            outcome.Reason = Msg(249);
+    } catch (...) {
+        outcome.Task.Problem.reset();
+        outcome.Reason = expressionRefusal.empty() ? CurrentBuildRefusal(record.ProblemType) : expressionRefusal;
+    }
+    ApplyFileSettings(record, block);
+    outcome.Task.Record = std::move(record);
+    return outcome;
+}
+
+std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening,
+                                     const TOpeningProgress& progress)
+{
+    uint64_t total = 0;
+    for (const TTaskRecord& record : file.Tasks)
+        total += Weight(record);
+    total = std::max<uint64_t>(total, 1);
+    uint64_t done = 0;
+    auto tell = [&progress, total](uint64_t at) {
+        if (progress)
+            progress(std::min(at, total), total);
+    };
+    tell(0);
+    std::vector<TTaskOutcome> outcomes;
+    outcomes.reserve(file.Tasks.size());
+    for (const TTaskRecord& record : file.Tasks) {
+        const uint64_t weight = Weight(record);
+        {
+            // A long task moves the progress on as its check spends its work
+            // bound, never past the task's share.
+            uint64_t shown = done;
+            const TWorkProgress within([&](uint64_t spent, uint64_t limit) {
+                if (limit == 0)
+                    return;
+                const uint64_t at = done + static_cast<uint64_t>(static_cast<double>(weight) *
+                                                                 static_cast<double>(std::min(spent, limit)) /
+                                                                 static_cast<double>(limit));
+                if (at > shown && at < done + weight) {
+                    shown = at;
+                    tell(at);
+                }
+            });
+            outcomes.push_back(CheckTask(record, file.Block, opening));
+        }
+        done += weight;
+        tell(done);
+        if (mode == TTaskCheckMode::StopAtFirstRefusal && !outcomes.back().Opened())
+            break;
+    }
+    tell(total);
+    return outcomes;
+}
+
+int TOpenedTaskFile::FirstRefused() const
+{
+    for (std::size_t i = 0; i < Outcomes.size(); ++i) {
+        if (!Outcomes[i].Opened())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TOpenedTaskFile OpenTaskFile(const std::filesystem::path& path, TTaskCheckMode mode, const TTaskOpening& opening,
+                             const TOpeningProgress& progress)
+{
+    TOpenedTaskFile opened;
+    opened.File = ReadTaskFile(path);
+    opened.Outcomes = CheckTasks(opened.File, mode, opening, progress);
+    return opened;
+}
+
+}  // namespace kolvik

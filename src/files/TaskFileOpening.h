@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/TaskFile.h"
+
+namespace kolvik {
+
+// The opening of a task file, the same for both programs: the file read,
+// then each task checked once (built as the student program solves it),
+// with the progress told as it goes and each task's outcome with its reason
+// given back. The student program refuses the file at the first task that
+// fails; the teacher program lists every task that fails.
+
+// One task of a file as its check found it: opened with its problem built,
+// or refused with the check's own text.
+struct TTaskOutcome {
+    TOpenedTask Task;    // its record as opened; no problem when refused
+    std::string Reason;  // why it is refused; empty when it is opened
+
+    bool Opened() const { return Task.Problem != nullptr; }
+};
+
+// Opens one task as OpenTask does; when it cannot be opened, the reason
+// names the fault as the teacher's task editor does (a non-integer exponent
+// or a zero denominator before the building's own fault: CurrentBuildRefusal,
+// with the type's message or "too long to check"); MSG[249] for a generated
+// task whose generator gives no task.
+TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
+
+// Whether the check goes on past a refused task.
+enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
+
+// How far an opening has come: `done` of `total` units, the tasks weighed
+// by their length; called on the thread that checks, between tasks and
+// while a long task is checked (as its work bound is spent), `done` never
+// going back. It may not throw.
+using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
+
+// Checks the tasks of the file in file order, each once (CheckTask); with
+// StopAtFirstRefusal the outcomes end with the first refused task. The
+// progress ends with done == total.
+std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening = {},
+                                     const TOpeningProgress& progress = {});
+
+// A task file opened: as read and its tasks' outcomes.
+struct TOpenedTaskFile {
+    TTaskFile File;
+    std::vector<TTaskOutcome> Outcomes;
+
+    // The index of the first refused task; -1 when every task checked opened.
+    int FirstRefused() const;
+};
+
+// ReadTaskFile (its faults pass on), then CheckTasks.
+TOpenedTaskFile OpenTaskFile(const std::filesystem::path& path, TTaskCheckMode mode, const TTaskOpening& opening = {},
+                             const TOpeningProgress& progress = {});
+
+}  // namespace kolvik

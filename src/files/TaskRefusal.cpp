@@ -1,0 +1,111 @@
+#include "files/TaskRefusal.h"
+
+#include <exception>
+
+#include "model/Arithmetic.h"
+#include "model/AvaldisParser.h"
+#include "model/TypeChecker.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemMessages.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+
+namespace {
+
+std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+
+const TAvaldis* FindBadPowerIn(const TAvaldis& node, int depth)
+{
+    if (depth > TAvaldisParser::MaxNestingDepth * 4)
+        return nullptr;  // deeper than any parsed tree
+    if (node.Is<TAste>()) {
+        const TAvaldis* exponent = node.GetExponent();
+        if (exponent == nullptr || !TTypeChecker::IsTaisarvWithModes(exponent, 2, 1))
+            return exponent != nullptr ? exponent : &node;
+    }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return nullptr;
+    for (const auto& child : container->Children()) {
+        if (child == nullptr)
+            continue;
+        if (const TAvaldis* bad = FindBadPowerIn(*child, depth + 1))
+            return bad;
+    }
+    return nullptr;
+}
+
+bool HasZeroDenominatorIn(const TAvaldis& node, int depth)
+{
+    if (depth > TAvaldisParser::MaxNestingDepth * 4)
+        return false;
+    if (node.Is<TMurd>()) {
+        const TAvaldis* denominator = node.GetDenominator();
+        try {
+            if (denominator != nullptr && denominator->IsNumeric() && denominator->Evaluate().Numerator == 0)
+                return true;
+        } catch (const std::exception&) {
+            // not a number the check can tell; the problem's own check follows
+        }
+    }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return false;
+    for (const auto& child : container->Children()) {
+        if (child != nullptr && HasZeroDenominatorIn(*child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const TAvaldis* FindBadPower(const TAvaldis& tree) { return FindBadPowerIn(tree, 0); }
+
+bool HasZeroDenominator(const TAvaldis& tree) { return HasZeroDenominatorIn(tree, 0); }
+
+std::string ExpressionRefusal(const TAvaldis& tree)
+{
+    if (FindBadPower(tree) != nullptr)
+        return Msg(373);
+    if (HasZeroDenominator(tree))
+        return ArithmMessageText(70);  // "Nulliga jagamine", as for x:0
+    return {};
+}
+
+std::string CurrentBuildRefusal(int32_t problemType)
+{
+    try {
+        throw;
+    } catch (const EParseException&) {
+        return Msg(247);
+    } catch (const EProblemException& e) {
+        std::string text;
+        try {
+            text = GetProblemMessage(problemType, e.Code);
+        } catch (const Exception&) {
+            text = Msg(52);  // a code outside the type's table
+        }
+        return Msg(248) + " " + text;
+    } catch (const EArithmException& e) {
+        return e.Message().empty() ? Msg(249) : e.Message();
+    } catch (const ETaskTooLongException& e) {
+        // The work bound ran out: the task's length is at fault, not its
+        // expression.
+        return e.Message();
+    } catch (const EUnsolvableTaskException& e) {
+        // The type's own "cannot be solved" message, as a refusal by the type.
+        return Msg(248) + " " + e.Message();
+    } catch (const EIndeterminacyException& e) {
+        return e.Code >= 0 ? Msg(static_cast<std::size_t>(e.Code)) : Msg(249);
+    } catch (const EProblemTypeUnavailable& e) {
+        // This build cannot solve tasks of the type: say so rather than
+        // blame the expression.
+        return e.Message().empty() ? Msg(249) : e.Message();
+    } catch (...) {
+        return Msg(249);
+    }
+}
+
+}  // namespace kolvik
