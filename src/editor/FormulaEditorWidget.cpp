@@ -318,8 +318,12 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     shown_.DragRect = QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
                             QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))
                           .normalized();
-    shown_.Caret = cursorShown_;
-    shown_.Border = activated_ ? activatedFrameColor_ : model_.Focused() ? currentFrameColor_ : normalFrameColor_;
+    // A formula only shown paints neither a caret nor the focused formula's frame.
+    const bool viewOnly = model_.EditMode() == EditModes::View || model_.EditMode() == EditModes::ViewKeepingState;
+    shown_.Caret = cursorShown_ && !viewOnly;
+    shown_.Border = activated_                      ? activatedFrameColor_
+                    : model_.Focused() && !viewOnly ? currentFrameColor_
+                                                    : normalFrameColor_;
     shown_.Inset = activated_ ? 2 : 1;
     pictureStale_ = true;
     if (scrollToCaret) {

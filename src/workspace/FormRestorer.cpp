@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,6 +71,15 @@ QRect AvailableArea(const QWidget& window, const QRect& placement) {
     return {};
 }
 
+// The frame corner a window is to have once its frame is known.
+constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
+// How often, and how far apart, a shown window is looked at again while the
+// window manager has not put its frame round it.
+constexpr int kFrameTries = 20;
+constexpr int kFrameRetryMs = 100;
+
+void SettleFrame(QWidget& window, int triesLeft);
+
 }  // namespace
 
 QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins& frame, const QRect& area) {
@@ -86,6 +98,44 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
     const int top = std::max(std::min(placement.top(), area.top() + area.height() - outerHeight), area.top());
     return QRect(left, top, width, height);
 }
+
+namespace {
+
+// Once the frame is known: the frame's corner where it was meant to be, and
+// the whole frame on the available area.
+void SettleFrame(QWidget& window, int triesLeft) {
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
+        return;
+    }
+    if (FrameOf(window).isNull() && triesLeft > 0) {
+        QPointer<QWidget> guarded(&window);
+        QTimer::singleShot(kFrameRetryMs, &window, [guarded, triesLeft] {
+            if (guarded) {
+                SettleFrame(*guarded, triesLeft - 1);
+            }
+        });
+        return;
+    }
+    QPoint corner = window.pos();
+    const QVariant wanted = window.property(kWantedFrameCorner);
+    window.setProperty(kWantedFrameCorner, QVariant());
+    if (wanted.isValid()) {
+        corner = wanted.toPoint();
+    }
+    const QRect frame(corner, window.frameGeometry().size());
+    const QRect area = AvailableArea(window, frame);
+    const QRect fitted = area.isEmpty() || area.contains(frame)
+                             ? QRect(corner, window.size())
+                             : FitWithinArea(QRect(corner, window.size()), window.minimumSize(), FrameOf(window), area);
+    if (fitted.size() != window.size()) {
+        window.resize(fitted.size());
+    }
+    if (fitted.topLeft() != window.pos()) {
+        window.move(fitted.topLeft());
+    }
+}
+
+}  // namespace
 
 void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings; }
 
@@ -116,23 +166,30 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     }
     const QRect fitted =
         FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
-    window.move(fitted.topLeft());
     window.resize(fitted.size());
+    if (!window.testAttribute(Qt::WA_WState_Created) || !FrameOf(window).isNull()) {
+        // The toolkit places the frame's corner itself.
+        window.move(fitted.topLeft());
+        window.setProperty(kWantedFrameCorner, QVariant());
+        return;
+    }
+    // A window being shown whose frame the window manager has not put round
+    // it yet: a point given now is the client area's, and the frame would
+    // start above it (off the screen at the top). The client area goes where
+    // the expected frame leaves it, and the frame's corner is put where it
+    // was stored once the frame is known.
+    const QMargins frame = ExpectedFrame(window);
+    window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
+    window.setProperty(kWantedFrameCorner, fitted.topLeft());
 }
 
-void KeepFrameOnScreen(QWidget& window) {
-    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
-        return;
-    }
-    const QRect frame = window.frameGeometry();
-    const QRect area = AvailableArea(window, frame);
-    if (area.isEmpty() || area.contains(frame)) {
-        return;
-    }
-    const QRect fitted = FitWithinArea(QRect(window.pos(), window.size()), window.minimumSize(), FrameOf(window), area);
-    if (fitted.size() != window.size()) {
-        window.resize(fitted.size());
-    }
+void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries); }
+
+void ResizeWithinScreen(QWidget& window, const QSize& size) {
+    const QRect wanted(window.pos(), size);
+    const QRect fitted =
+        FitWithinArea(wanted, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, wanted));
+    window.resize(fitted.size());
     if (fitted.topLeft() != window.pos()) {
         window.move(fitted.topLeft());
     }
