@@ -78,7 +78,7 @@ constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
 constexpr int kFrameTries = 20;
 constexpr int kFrameRetryMs = 100;
 
-void SettleFrame(QWidget& window, int triesLeft);
+void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen);
 
 }  // namespace
 
@@ -101,38 +101,47 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
 
 namespace {
 
-// Once the frame is known: the frame's corner where it was meant to be, and
-// the whole frame on the available area.
-void SettleFrame(QWidget& window, int triesLeft) {
-    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
-        return;
-    }
-    if (FrameOf(window).isNull() && triesLeft > 0) {
-        QPointer<QWidget> guarded(&window);
-        QTimer::singleShot(kFrameRetryMs, &window, [guarded, triesLeft] {
-            if (guarded) {
-                SettleFrame(*guarded, triesLeft - 1);
-            }
-        });
-        return;
-    }
-    QPoint corner = window.pos();
+// The frame's corner where it was meant to be (else where it is), and the
+// whole frame on the available area.
+void PlaceFrame(QWidget& window, const QMargins& frame) {
     const QVariant wanted = window.property(kWantedFrameCorner);
-    window.setProperty(kWantedFrameCorner, QVariant());
-    if (wanted.isValid()) {
-        corner = wanted.toPoint();
-    }
-    const QRect frame(corner, window.frameGeometry().size());
-    const QRect area = AvailableArea(window, frame);
-    const QRect fitted = area.isEmpty() || area.contains(frame)
+    const QPoint corner = wanted.isValid() ? wanted.toPoint() : window.pos();
+    const QRect outer(corner, window.frameGeometry().size());
+    const QRect area = AvailableArea(window, outer);
+    const QRect fitted = area.isEmpty() || area.contains(outer)
                              ? QRect(corner, window.size())
-                             : FitWithinArea(QRect(corner, window.size()), window.minimumSize(), FrameOf(window), area);
+                             : FitWithinArea(QRect(corner, window.size()), window.minimumSize(), frame, area);
     if (fitted.size() != window.size()) {
         window.resize(fitted.size());
     }
     if (fitted.topLeft() != window.pos()) {
         window.move(fitted.topLeft());
     }
+}
+
+// Each time the frame the toolkit tells changes while the window manager
+// puts its frame round the window (it may first tell a passing one, the new
+// size at the old corner), the frame is placed again; the last look places
+// it once more and ends the watch.
+void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen) {
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
+        window.setProperty(kWantedFrameCorner, QVariant());
+        return;
+    }
+    const QMargins frame = FrameOf(window);
+    if (frame != seen || triesLeft == 0) {
+        PlaceFrame(window, frame);
+    }
+    if (triesLeft == 0) {
+        window.setProperty(kWantedFrameCorner, QVariant());
+        return;
+    }
+    QPointer<QWidget> guarded(&window);
+    QTimer::singleShot(kFrameRetryMs, &window, [guarded, triesLeft, frame] {
+        if (guarded) {
+            SettleFrame(*guarded, triesLeft - 1, frame);
+        }
+    });
 }
 
 }  // namespace
@@ -167,23 +176,22 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     const QRect fitted =
         FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
     window.resize(fitted.size());
+    window.setProperty(kWantedFrameCorner, fitted.topLeft());
     if (!window.testAttribute(Qt::WA_WState_Created) || !FrameOf(window).isNull()) {
         // The toolkit places the frame's corner itself.
         window.move(fitted.topLeft());
-        window.setProperty(kWantedFrameCorner, QVariant());
         return;
     }
     // A window being shown whose frame the window manager has not put round
     // it yet: a point given now is the client area's, and the frame would
     // start above it (off the screen at the top). The client area goes where
     // the expected frame leaves it, and the frame's corner is put where it
-    // was stored once the frame is known.
+    // was stored once the frame is known (KeepFrameOnScreen).
     const QMargins frame = ExpectedFrame(window);
     window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
-    window.setProperty(kWantedFrameCorner, fitted.topLeft());
 }
 
-void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries); }
+void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
 
 void ResizeWithinScreen(QWidget& window, const QSize& size) {
     const QRect wanted(window.pos(), size);

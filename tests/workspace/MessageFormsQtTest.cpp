@@ -241,6 +241,30 @@ private slots:
         QVERIFY(!box.isVisible());
     }
 
+    // A box restored from the place it stored itself, at the top of the
+    // screen, has its whole frame on the screen and, closed unmoved, stores
+    // the same place again, start after start; one stored above the screen
+    // comes down onto it.
+    void boxRestoredAtTheTopStoresTheSamePlace() {
+        TFormHelp1& box = *service_->FormHelp1();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const int storedTop : {0, 0, 0, -30}) {
+            settings_->WriteInteger("Forms", "_FormHelp1_LEFT", 82);
+            settings_->WriteInteger("Forms", "_FormHelp1_TOP", storedTop);
+            QRect frame;
+            WhenShown([&] {
+                QTest::qWait(kFrameSettleMs + 400);  // the frame settles
+                frame = box.frameGeometry();
+                QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
+            });
+            ShowHelpMessage("Abi");
+            QVERIFY(screen.contains(frame));
+            QCOMPARE(frame.topLeft(), QPoint(82, std::max(storedTop, screen.top())));
+            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_LEFT", -1), 82);
+            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_TOP", -1), std::max(storedTop, screen.top()));
+        }
+    }
+
     void standardMessageBoxInTheCurrentLanguage() {
         auto box = CreateMessageDlg("Kas salvestada muudatused?", TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
         QCOMPARE(box->windowTitle(), QString("Kinnitamine"));

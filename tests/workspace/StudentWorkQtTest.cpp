@@ -280,6 +280,7 @@ private slots:
     // formula that is only shown.
     void WholeStepWithKeysOnly()
     {
+        messages_->Shown.clear();
         test::ProgramFolder folder("keys_only_step");
         const fs::path list = folder.Home() / "vorrand.txt";
         std::ofstream(list, std::ios::binary) << "Lahenda\r\n3\r\n\r\n2x+3=5-x\r\n";
@@ -413,9 +414,12 @@ private slots:
         QCOMPARE(marks.size(), size_t{4});
         QApplication::processEvents();
 
-        // The keyboard goes elsewhere: to the step above, clicked.
-        QWidget* above = frame.StepEditor(0)->ImageAvaldis();
-        QTest::mouseClick(above, Qt::LeftButton, Qt::NoModifier, above->rect().center());
+        // The keyboard goes elsewhere: Tab past the boxes to the panel's buttons
+        // (the step above is only shown and takes no keyboard).
+        input->FocusEditor();
+        QVERIFY(input->EditorFocused());
+        for (int press = 0; press < 5 && input->hasFocus(); ++press)
+            QTest::keyClick(input, Qt::Key_Tab);
         QVERIFY(!input->EditorFocused());
         QTest::mouseClick(input->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, CharPoint(*input, marks[3], 0.5));
         QVERIFY(input->EditorFocused());
