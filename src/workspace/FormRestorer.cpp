@@ -73,6 +73,8 @@ QRect AvailableArea(const QWidget& window, const QRect& placement) {
 
 // The frame corner a window is to have once its frame is known.
 constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
+// The placement a window was given before it existed.
+constexpr const char* kPlacedUncreated = "kolvikPlacedUncreated";
 // How often, and how far apart, a shown window is looked at again while the
 // window manager has not put its frame round it.
 constexpr int kFrameTries = 20;
@@ -176,9 +178,20 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     const QRect fitted =
         FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
     window.resize(fitted.size());
-    window.setProperty(kWantedFrameCorner, fitted.topLeft());
-    if (!window.testAttribute(Qt::WA_WState_Created) || !FrameOf(window).isNull()) {
-        // The toolkit places the frame's corner itself.
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Before the window exists the point is the frame's corner, and the
+        // window manager puts the frame there itself.
+        window.move(fitted.topLeft());
+        window.setProperty(kPlacedUncreated, fitted);
+        return;
+    }
+    const QVariant placed = window.property(kPlacedUncreated);
+    window.setProperty(kPlacedUncreated, QVariant());
+    const bool frameKnown = !FrameOf(window).isNull();
+    if (!frameKnown && placed.isValid() && placed.toRect() == fitted) {
+        return;  // asked for already, before the window existed
+    }
+    if (frameKnown) {
         window.move(fitted.topLeft());
         return;
     }
@@ -189,6 +202,7 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     // was stored once the frame is known (KeepFrameOnScreen).
     const QMargins frame = ExpectedFrame(window);
     window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
+    window.setProperty(kWantedFrameCorner, fitted.topLeft());
 }
 
 void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
