@@ -154,6 +154,7 @@ private slots:
             QTest::qWait(100);
             QScrollBar* bar = box.ScrollBoxViga->verticalScrollBar();
             frame = box.frameGeometry();
+            test::Screenshot(box, "error_long");
             shownLines = box.ScrollBoxViga->viewport()->height() / box.LabelTeade->fontMetrics().lineSpacing();
             // The learner clicks the bar under its handle, and its arrow at
             // the end, down to the end.
