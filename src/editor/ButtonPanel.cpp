@@ -182,6 +182,12 @@ std::vector<QToolButton*> TFrameNupud::TabOrder() const
 
 bool TFrameNupud::eventFilter(QObject* watched, QEvent* event)
 {
+    // The formula shows its selection while the keyboard is on the panel.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (TFrameAvaldis* editor = Editor()) {
+            editor->RedrawFormula(false);
+        }
+    }
     // Return and Enter press a focused button as Space does.
     if (event->type() == QEvent::KeyPress) {
         auto* button = qobject_cast<QToolButton*>(watched);

@@ -1,6 +1,7 @@
 #include "editor/FormulaEditorWidget.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -313,7 +314,10 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     shown_.Sel = model_.Selection();
     shown_.Marks = model_.GetSelections();
     shown_.ShowError = model_.ShowError();
-    shown_.Focused = model_.Focused();
+    // The selection stays in sight while the keyboard is on the panel's
+    // buttons (Margi marks what is selected).
+    const QWidget* focus = QApplication::focusWidget();
+    shown_.Focused = model_.Focused() || (nupud_ != nullptr && focus != nullptr && nupud_->isAncestorOf(focus));
     shown_.Dragging = model_.Dragging();
     shown_.DragRect = QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
                             QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))

@@ -338,6 +338,15 @@ private slots:
         key(Qt::Key_Right, Qt::ShiftModifier);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), formula->Nupud()->Button(C::Margi));
+        // The selection Margi marks stays in sight.
+        const QImage selected = formula->Picture();
+        int selectionPixels = 0;
+        for (int y = 0; y < selected.height(); ++y)
+            for (int x = 0; x < selected.width(); ++x)
+                selectionPixels += selected.pixelColor(x, y) == QColor(0x80, 0x7F, 0xFF) ? 1 : 0;
+        QVERIFY2(selectionPixels > 20, qPrintable(QString::number(selectionPixels)));
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_keys_margi");
         key(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), formula);
         // -x: the last two characters; Margi with Space.
