@@ -1,9 +1,10 @@
 #include "editor/ButtonPanel.h"
 
-#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,9 @@ QToolButton* NewButton(QWidget* parent, const QRect& place, const QString& capti
     auto* button = new QToolButton(parent);
     button->setGeometry(place);
     button->setText(caption);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab from the formula, so a step can be done without a
+    // mouse; a click leaves the keyboard in the formula.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoRaise(false);
     return button;
 }
@@ -148,6 +151,55 @@ TFrameNupud::TFrameNupud(QWidget* parent) : QWidget(parent)
         Button(b)->setEnabled(false);
     }
     SetMode(2);
+    for (QToolButton* button : TabOrder()) {
+        button->installEventFilter(this);
+    }
+    // The buttons follow their formula in the Tab order.
+    QWidget* previous = Editor();
+    for (QToolButton* button : TabOrder()) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
+std::vector<QToolButton*> TFrameNupud::TabOrder() const
+{
+    std::vector<QToolButton*> order;
+    for (const C c : {C::Margi, C::DeMargi, C::MargLeft, C::MargRight, C::ConstrPlus, C::ConstrMinus, C::ConstrHelp,
+                      C::Kinnita, C::Katkesta, C::Abi}) {
+        order.push_back(Button(c));
+    }
+    // The character and editing buttons row by row, left to right.
+    std::vector<QToolButton*> grid(buttons_.begin(), buttons_.end());
+    std::stable_sort(grid.begin(), grid.end(), [](const QToolButton* a, const QToolButton* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    order.insert(order.end(), grid.begin(), grid.end());
+    return order;
+}
+
+bool TFrameNupud::eventFilter(QObject* watched, QEvent* event)
+{
+    // The formula shows its selection while the keyboard is on the panel.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (TFrameAvaldis* editor = Editor()) {
+            editor->RedrawFormula(false);
+        }
+    }
+    // Return and Enter press a focused button as Space does.
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (button->isEnabled()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TFrameAvaldis* TFrameNupud::Editor() const
@@ -252,16 +304,6 @@ void TFrameNupud::ApplyLanguageHints(int editMode)
     Button(C::Kinnita)->setToolTip(byMode(60, 61));
     Button(C::Katkesta)->setToolTip(byMode(62, 63));
     Button(C::Abi)->setToolTip(byMode(64, 65));
-}
-
-void TFrameNupud::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    TFrameAvaldis* editor = Editor();
-    QWidget* focus = QApplication::focusWidget();
-    if (editor != nullptr && focus != nullptr && (focus == this || isAncestorOf(focus))) {
-        editor->FocusEditor();
-    }
 }
 
 void TFrameNupud::Press(TPanelButton button)

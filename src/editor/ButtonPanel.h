@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "editor/PanelButtons.h"
 
@@ -20,8 +21,10 @@ class TFrameAvaldis;
 // structured result (PanelConstruct). The editor that is the panel's parent
 // shows the groups of its edit mode; the character buttons follow the input
 // box under the caret. Every button sends its character, key or command to
-// that editor; a panel whose parent is no editor ignores its buttons. No
-// button takes the keyboard focus, so typing stays with the formula.
+// that editor; a panel whose parent is no editor ignores its buttons. The
+// buttons are reached with Tab after their formula (the command buttons
+// first, then the character buttons row by row) and pressed with Space,
+// Return or Enter; a click leaves the keyboard in the formula.
 class TFrameNupud : public QWidget {
     Q_OBJECT
 
@@ -62,6 +65,8 @@ public:
     QToolButton* Button(TCommand command) const { return commands_[static_cast<size_t>(command)]; }
     bool Enabled(TPanelButton button) const;
     TPanelButtonStates EnabledButtons() const;
+    // Every button in Tab order (hidden and disabled ones included).
+    std::vector<QToolButton*> TabOrder() const;
 
     QFrame* PanelNupud = nullptr;
     QFrame* PanelMargi = nullptr;
@@ -69,7 +74,7 @@ public:
     QFrame* PanelConstruct = nullptr;
 
 protected:
-    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TFrameAvaldis* Editor() const;

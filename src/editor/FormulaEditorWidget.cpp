@@ -1,6 +1,7 @@
 #include "editor/FormulaEditorWidget.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -302,13 +303,20 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     shown_.Sel = model_.Selection();
     shown_.Marks = model_.GetSelections();
     shown_.ShowError = model_.ShowError();
-    shown_.Focused = model_.Focused();
+    // The selection stays in sight while the keyboard is on the panel's
+    // buttons (Margi marks what is selected).
+    const QWidget* focus = QApplication::focusWidget();
+    shown_.Focused = model_.Focused() || (nupud_ != nullptr && focus != nullptr && nupud_->isAncestorOf(focus));
     shown_.Dragging = model_.Dragging();
     shown_.DragRect = QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
                             QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))
                           .normalized();
-    shown_.Caret = cursorShown_;
-    shown_.Border = activated_ ? activatedFrameColor_ : model_.Focused() ? currentFrameColor_ : normalFrameColor_;
+    // A formula only shown paints neither a caret nor the focused formula's frame.
+    const bool viewOnly = model_.EditMode() == EditModes::View || model_.EditMode() == EditModes::ViewKeepingState;
+    shown_.Caret = cursorShown_ && !viewOnly;
+    shown_.Border = activated_                      ? activatedFrameColor_
+                    : model_.Focused() && !viewOnly ? currentFrameColor_
+                                                    : normalFrameColor_;
     shown_.Inset = activated_ ? 2 : 1;
     pictureStale_ = true;
     if (scrollToCaret) {

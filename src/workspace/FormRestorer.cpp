@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,6 +71,17 @@ QRect AvailableArea(const QWidget& window, const QRect& placement) {
     return {};
 }
 
+// The frame corner a window is to have once its frame is known.
+constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
+// The placement a window was given before it existed.
+constexpr const char* kPlacedUncreated = "kolvikPlacedUncreated";
+// How often, and how far apart, a shown window is looked at again while the
+// window manager has not put its frame round it.
+constexpr int kFrameTries = 20;
+constexpr int kFrameRetryMs = 100;
+
+void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen);
+
 }  // namespace
 
 QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins& frame, const QRect& area) {
@@ -86,6 +100,53 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
     const int top = std::max(std::min(placement.top(), area.top() + area.height() - outerHeight), area.top());
     return QRect(left, top, width, height);
 }
+
+namespace {
+
+// The frame's corner where it was meant to be (else where it is), and the
+// whole frame on the available area.
+void PlaceFrame(QWidget& window, const QMargins& frame) {
+    const QVariant wanted = window.property(kWantedFrameCorner);
+    const QPoint corner = wanted.isValid() ? wanted.toPoint() : window.pos();
+    const QRect outer(corner, window.frameGeometry().size());
+    const QRect area = AvailableArea(window, outer);
+    const QRect fitted = area.isEmpty() || area.contains(outer)
+                             ? QRect(corner, window.size())
+                             : FitWithinArea(QRect(corner, window.size()), window.minimumSize(), frame, area);
+    if (fitted.size() != window.size()) {
+        window.resize(fitted.size());
+    }
+    if (fitted.topLeft() != window.pos()) {
+        window.move(fitted.topLeft());
+    }
+}
+
+// Each time the frame the toolkit tells changes while the window manager
+// puts its frame round the window (it may first tell a passing one, the new
+// size at the old corner), the frame is placed again; the last look places
+// it once more and ends the watch.
+void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen) {
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
+        window.setProperty(kWantedFrameCorner, QVariant());
+        return;
+    }
+    const QMargins frame = FrameOf(window);
+    if (frame != seen || triesLeft == 0) {
+        PlaceFrame(window, frame);
+    }
+    if (triesLeft == 0) {
+        window.setProperty(kWantedFrameCorner, QVariant());
+        return;
+    }
+    QPointer<QWidget> guarded(&window);
+    QTimer::singleShot(kFrameRetryMs, &window, [guarded, triesLeft, frame] {
+        if (guarded) {
+            SettleFrame(*guarded, triesLeft - 1, frame);
+        }
+    });
+}
+
+}  // namespace
 
 void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings; }
 
@@ -116,23 +177,41 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     }
     const QRect fitted =
         FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
-    window.move(fitted.topLeft());
     window.resize(fitted.size());
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Before the window exists the point is the frame's corner, and the
+        // window manager puts the frame there itself.
+        window.move(fitted.topLeft());
+        window.setProperty(kPlacedUncreated, fitted);
+        return;
+    }
+    const QVariant placed = window.property(kPlacedUncreated);
+    window.setProperty(kPlacedUncreated, QVariant());
+    const bool frameKnown = !FrameOf(window).isNull();
+    if (!frameKnown && placed.isValid() && placed.toRect() == fitted) {
+        return;  // asked for already, before the window existed
+    }
+    if (frameKnown) {
+        window.move(fitted.topLeft());
+        return;
+    }
+    // A window being shown whose frame the window manager has not put round
+    // it yet: a point given now is the client area's, and the frame would
+    // start above it (off the screen at the top). The client area goes where
+    // the expected frame leaves it, and the frame's corner is put where it
+    // was stored once the frame is known (KeepFrameOnScreen).
+    const QMargins frame = ExpectedFrame(window);
+    window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
+    window.setProperty(kWantedFrameCorner, fitted.topLeft());
 }
 
-void KeepFrameOnScreen(QWidget& window) {
-    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
-        return;
-    }
-    const QRect frame = window.frameGeometry();
-    const QRect area = AvailableArea(window, frame);
-    if (area.isEmpty() || area.contains(frame)) {
-        return;
-    }
-    const QRect fitted = FitWithinArea(QRect(window.pos(), window.size()), window.minimumSize(), FrameOf(window), area);
-    if (fitted.size() != window.size()) {
-        window.resize(fitted.size());
-    }
+void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
+
+void ResizeWithinScreen(QWidget& window, const QSize& size) {
+    const QRect wanted(window.pos(), size);
+    const QRect fitted =
+        FitWithinArea(wanted, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, wanted));
+    window.resize(fitted.size());
     if (fitted.topLeft() != window.pos()) {
         window.move(fitted.topLeft());
     }

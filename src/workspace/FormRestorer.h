@@ -31,12 +31,17 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
 // not taken, so the window stays reachable. Without a settings file the
 // current placement is fitted; failures are ignored.
 void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix = {});
-// Once a shown window's frame is known: a window whose frame reaches off the
-// available area is fitted to it again (the window manager may place a new
+// Once a shown window's frame is known (looked for again a few times while
+// the window manager has not put it round the window): the frame's corner
+// goes where RestoreFormPlacement meant it to be, and a frame reaching off
+// the available area is fitted to it (the window manager may place a new
 // window otherwise than asked).
 void KeepFrameOnScreen(QWidget& window);
 // How long after showing a window KeepFrameOnScreen looks at it.
 inline constexpr int kFrameSettleMs = 250;
+// Gives a window the size (no larger than the available area leaves with the
+// frame round it) and moves it as little as keeps the whole frame on the area.
+void ResizeWithinScreen(QWidget& window, const QSize& size);
 // Writes the four values to the settings file; failures are ignored.
 void SaveFormPlacement(const QWidget& window, TSettingsFile* settings, const std::string& prefix = {});
 

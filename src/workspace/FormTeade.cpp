@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "workspace/FormRestorer.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -105,7 +110,30 @@ TFormTeade1::TFormTeade1(TLook look, QWidget* parent)
     connect(TimerOK, &QTimer::timeout, this, &TFormTeade1::TimerOKTimer);
 }
 
-void TFormTeade1::SetMessage(const std::string& text) { LabelTeade->setText(ToQString(text)); }
+void TFormTeade1::SetMessage(const std::string& text) {
+    LabelTeade->setText(ToQString(text));
+    // The scroll area keeps its position (and, while hidden, the old text's
+    // height): every message starts at its top.
+    ScrollBoxViga->verticalScrollBar()->setValue(0);
+}
+
+void TFormTeade1::FitToMessage() {
+    if (QLayout* boxLayout = layout()) {
+        boxLayout->activate();
+    }
+    const QWidget* viewport = ScrollBoxViga->viewport();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int fullWidth = viewport->width() + (ScrollBoxViga->verticalScrollBar()->isVisible() ? bar : 0);
+    if (LabelTeade->heightForWidth(fullWidth) > viewport->height()) {
+        // Taller, as far as the screen allows; the bar stays where it does not.
+        const int missing = LabelTeade->heightForWidth(std::max(fullWidth - bar, 1)) - viewport->height();
+        const QSize before = size();
+        ResizeWithinScreen(*this, QSize(width(), height() + missing));
+        grownFrom_ = before;
+        grownTo_ = size();
+    }
+    ScrollBoxViga->verticalScrollBar()->setValue(0);
+}
 
 std::string TFormTeade1::Message() const { return FromQString(LabelTeade->text()); }
 
@@ -127,6 +155,7 @@ void TFormTeade1::RakendaKeel() {
 void TFormTeade1::Restart() { FormShow(); }
 
 void TFormTeade1::FormShow() {
+    FitToMessage();
     PrepareFields();
     RakendaKeel();
     TimerOK->stop();
@@ -168,6 +197,16 @@ void TFormTeade1::EnableAll() {
 }
 
 void TFormTeade1::FormClose() { TimerOK->stop(); }
+
+void TFormTeade1::hideEvent(QHideEvent* event) {
+    // A box grown for a long message and not resized since keeps its own
+    // size for the next one.
+    if (!event->spontaneous() && grownTo_.isValid() && size() == grownTo_) {
+        resize(grownFrom_);
+    }
+    grownFrom_ = grownTo_ = QSize();
+    TPlacedDialog::hideEvent(event);
+}
 
 void TFormTeade1::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -2,6 +2,8 @@
 
 #include "workspace/PlacedDialog.h"
 
+#include <QSize>
+
 #include <string>
 
 #include "workspace/LanguageAware.h"
@@ -62,6 +64,7 @@ protected:
     void FormClose() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void reject() override;
 
     // Every button of the box (OK first).
@@ -72,6 +75,13 @@ protected:
 
 private:
     void ShowOkCount();
+    // A message longer than the box shows makes the box taller, up to the
+    // screen's height; the text is shown from its start.
+    void FitToMessage();
+
+    // The size before and after growing for the message shown (invalid: not grown).
+    QSize grownFrom_;
+    QSize grownTo_;
 };
 
 }  // namespace kolvik

@@ -8,6 +8,13 @@
 
 namespace kolvik {
 
+void TPlacedDialog::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        RestoreFormPlacement(*this, ActiveSettingsFile());
+    }
+    QDialog::setVisible(visible);
+}
+
 void TPlacedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {

@@ -12,6 +12,10 @@ class TPlacedDialog : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // The first showing takes the stored placement before the window
+    // exists, so that the window manager puts the frame there itself.
+    void setVisible(bool visible) override;
+
 protected:
     // Run when the dialog is shown, after its placement is restored.
     virtual void FormShow() {}

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "editor/ButtonPanel.h"
+#include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "files/ActionLog.h"
 #include "files/ErrorsLog.h"
@@ -273,9 +275,23 @@ void TFrameTegevused::PlaceRuleButtons()
 
 void TFrameTegevused::SetTabOrder()
 {
-    // Top to bottom as the panel shows them: the rule buttons in the
-    // problem's order, the input-mode choice, then the four action buttons.
+    // As the work goes: the active task's formulas that take the keyboard,
+    // each followed by its panel's buttons, then top to bottom as the panel
+    // shows them: the rule buttons in the problem's order, the input-mode
+    // choice, then the four action buttons.
     std::vector<QWidget*> order;
+    if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
+        for (int32_t i = 0; i <= task->Session().TopStep(); ++i) {
+            TFrameAvaldis* editor = task->StepEditor(i);
+            if (editor == nullptr || editor->focusPolicy() == Qt::NoFocus)
+                continue;
+            order.push_back(editor);
+            if (const TFrameNupud* buttons = editor->Nupud()) {
+                const std::vector<QToolButton*> panel = buttons->TabOrder();
+                order.insert(order.end(), panel.begin(), panel.end());
+            }
+        }
+    }
     for (int32_t code : shownRules_)
         if (QToolButton* button = RuleButton(code))
             order.push_back(button);
@@ -327,6 +343,7 @@ void TFrameTegevused::UpdateTegevused(const TTaskSession* active, bool anyTasks)
         buttonLah_->setEnabled(buttonLah_->isEnabled() && open);
     }
     labelJuhis_->setText(ToQString(JuhisText(anyTasks, active)));
+    SetTabOrder();
 }
 
 void TFrameTegevused::FitPanelWidth()

@@ -24,6 +24,19 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int pixelSize)
     return label;
 }
 
+// The keyboard to the next control of the window that takes it by Tab.
+void PassFocusOn(QWidget& from)
+{
+    for (QWidget* next = from.nextInFocusChain(); next != nullptr && next != &from; next = next->nextInFocusChain()) {
+        if (next->window() == from.window() && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) != 0 && !from.isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    from.clearFocus();
+}
+
 void SetCaption(QLabel* label, const std::string& text)
 {
     const QString caption = ToQString(text);
@@ -74,6 +87,12 @@ void TSolutionStepView::Load(const TSolutionStep& step)
     if (editor_->GetSelections() != step.StepMarks)
         editor_->SetSelections(step.StepMarks);
     editor_->SetEditMode(step.EditMode);
+    // A formula only shown takes no keyboard: Tab passes it by, and one that
+    // has the keyboard when it becomes so passes it on.
+    const bool viewOnly = step.EditMode == EditModes::View || step.EditMode == EditModes::ViewKeepingState;
+    editor_->setFocusPolicy(viewOnly ? Qt::NoFocus : Qt::TabFocus);
+    if (viewOnly && editor_->hasFocus())
+        PassFocusOn(*editor_);
     if (!editor_->EditorFocused())
         editor_->SetCursorShown(false);  // the caret shows only in the editor being worked in
     editor_->RedrawFormula(false);

@@ -35,6 +35,7 @@
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "workspace/FileDialog.h"
+#include "workspace/FormRestorer.h"
 #include "workspace/RuleButtonPanel.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
@@ -141,6 +142,9 @@ void TFormMain::Build()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
+    // The stored place is asked for before the window exists: then the
+    // window manager puts the frame's corner there itself.
+    RestoreFormPlacement(*this, ActiveSettingsFile());
     PanelRight->setMinimumWidth(250);
     InitErrorCategoryTable();
     Now = [] { return SecondsOfDayNumber(NowDayNumber()); };

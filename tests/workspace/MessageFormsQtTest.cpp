@@ -1,5 +1,6 @@
 // The message boxes with their waits, the progress, password and information
 // windows, on the offscreen platform.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -7,6 +8,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -132,6 +136,69 @@ private slots:
         QCOMPARE(secondCaption, QString("&Nõus (2)"));
     }
 
+    // A long list grows the box to show several entries, within the screen;
+    // scrolled down to its end and closed, the next message opens at its
+    // start, its first line painted, in the box's own size.
+    void longMessageScrolledDownThenAShortOne() {
+        TFormError1& box = *service_->FormError1();
+        std::string list = "Failis on ülesanded, mida ei saa lahendada:";
+        for (int i = 1; i <= 120; ++i) {
+            list += "\n" + std::to_string(i) + ". 3s-2s-6s=3s-8s: Ülesande algne avaldis peab olema võrrand";
+        }
+        const QSize plain = box.size();
+        QRect frame;
+        int shownLines = 0;
+        int scrolledTo = 0;
+        int end = -1;
+        WhenShown([&] {
+            QTest::qWait(100);
+            QScrollBar* bar = box.ScrollBoxViga->verticalScrollBar();
+            frame = box.frameGeometry();
+            test::Screenshot(box, "error_long");
+            shownLines = box.ScrollBoxViga->viewport()->height() / box.LabelTeade->fontMetrics().lineSpacing();
+            // The learner clicks the bar under its handle, and its arrow at
+            // the end, down to the end.
+            for (int click = 0, under = 20; click < 600 && bar->value() < bar->maximum(); ++click) {
+                const int before = bar->value();
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - under));
+                under = bar->value() == before ? 3 : under;
+            }
+            scrolledTo = bar->value();
+            end = bar->maximum();
+            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
+        });
+        ShowErrorMessage(list, 0);
+        QVERIFY2(scrolledTo > 0 && scrolledTo == end, qPrintable(QString("%1 of %2").arg(scrolledTo).arg(end)));
+        QVERIFY2(shownLines >= 8, qPrintable(QString::number(shownLines)));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+
+        for (const char* text : {"Faili lugemisel tekkis viga: rida 3", "Teine viga"}) {
+            int top = -1;
+            int value = -1;
+            int redPixels = 0;
+            QSize size;
+            WhenShown([&] {
+                QApplication::processEvents();
+                value = box.ScrollBoxViga->verticalScrollBar()->value();
+                top = box.LabelTeade->mapTo(box.ScrollBoxViga->viewport(), QPoint(0, 0)).y();
+                size = box.size();
+                const QImage shown = box.ScrollBoxViga->viewport()->grab().toImage();
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        redPixels += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+                    }
+                }
+                QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
+            });
+            ShowErrorMessage(text, 0);
+            QCOMPARE(value, 0);
+            QCOMPARE(top, 0);
+            QVERIFY2(redPixels > 50, qPrintable(QString::number(redPixels)));
+            QCOMPARE(size, plain);
+        }
+    }
+
     void warningBoxAnswers() {
         TFormWarning1& box = *service_->FormWarning1();
         bool bothDisabled = false;
@@ -173,6 +240,30 @@ private slots:
             "Pikk tekst murdub mitmele reale ja kui ta ei mahu, tuleb kerimisriba.");
         QVERIFY(ready);
         QVERIFY(!box.isVisible());
+    }
+
+    // A box restored from the place it stored itself, at the top of the
+    // screen, has its whole frame on the screen and, closed unmoved, stores
+    // the same place again, start after start; one stored above the screen
+    // comes down onto it.
+    void boxRestoredAtTheTopStoresTheSamePlace() {
+        TFormHelp1& box = *service_->FormHelp1();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const int storedTop : {0, 0, 0, -30}) {
+            settings_->WriteInteger("Forms", "_FormHelp1_LEFT", 82);
+            settings_->WriteInteger("Forms", "_FormHelp1_TOP", storedTop);
+            QRect frame;
+            WhenShown([&] {
+                QTest::qWait(kFrameSettleMs + 400);  // the frame settles
+                frame = box.frameGeometry();
+                QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
+            });
+            ShowHelpMessage("Abi");
+            QVERIFY(screen.contains(frame));
+            QCOMPARE(frame.topLeft(), QPoint(82, std::max(storedTop, screen.top())));
+            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_LEFT", -1), 82);
+            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_TOP", -1), std::max(storedTop, screen.top()));
+        }
     }
 
     void standardMessageBoxInTheCurrentLanguage() {

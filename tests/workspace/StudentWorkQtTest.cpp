@@ -25,6 +25,7 @@
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
+#include "session/SolutionStep.h"
 #include "workspace/SolutionStepView.h"
 #include "workspace/StudentMainWindow.h"
 
@@ -271,6 +272,122 @@ private slots:
         }
     }
 
+    // A whole step with the keys only: Tab from the formula reaches its
+    // marking panel and then the rules; Return chooses "Viin liikmeid teisele
+    // poolele", +3 and -x are selected with Shift and the arrows and each
+    // marked with the panel's Margi, ✔ confirms the two parts, and the result
+    // is typed and confirmed with Return. The keyboard never rests on a
+    // formula that is only shown.
+    void WholeStepWithKeysOnly()
+    {
+        messages_->Shown.clear();
+        test::ProgramFolder folder("keys_only_step");
+        const fs::path list = folder.Home() / "vorrand.txt";
+        std::ofstream(list, std::ios::binary) << "Lahenda\r\n3\r\n\r\n2x+3=5-x\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TFrameTegevused& panel = *window.FrameTegevused;
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameAvaldis* formula = frame.StepEditor(0);
+        QVERIFY(formula != nullptr);
+        QCOMPARE(QApplication::focusWidget(), formula);
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            if (auto* editor = qobject_cast<TFrameAvaldis*>(focus))
+                QVERIFY(editor->EditMode() != EditModeView);  // a formula only shown takes no keyboard
+            QTest::keyClick(focus, k, m);
+        };
+
+        // Tab: the formula's marking panel, then the rules top down.
+        std::vector<QWidget*> expected;
+        for (const C c : {C::Margi, C::DeMargi, C::MargLeft, C::MargRight})
+            expected.push_back(formula->Nupud()->Button(c));
+        std::vector<QWidget*> rules;
+        for (int32_t code = 1; code <= 53; ++code)
+            if (QToolButton* b = panel.RuleButton(code); b->isVisible() && b->isEnabled())
+                rules.push_back(b);
+        std::sort(rules.begin(), rules.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        QVERIFY(rules.size() >= 2);
+        expected.insert(expected.end(), rules.begin(), rules.begin() + 2);
+        std::vector<QWidget*> reached;
+        for (size_t press = 0; press < expected.size(); ++press) {
+            key(Qt::Key_Tab);
+            reached.push_back(QApplication::focusWidget());
+        }
+        QCOMPARE(reached, expected);
+        for (int press = 0; press < 60 && QApplication::focusWidget() != panel.RuleButton(23); ++press)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel.RuleButton(23));
+        key(Qt::Key_Return);
+        QCOMPARE(frame.Session().Step(frame.Session().TopStep()).RuleCode, 23);
+        QCOMPARE(formula->EditMode(), EditModeMarking);
+        QCOMPARE(QApplication::focusWidget(), formula);
+
+        // +3: two characters from the third; Margi, and the keyboard is back.
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), formula->Nupud()->Button(C::Margi));
+        // The selection Margi marks stays in sight.
+        const QImage selected = formula->Picture();
+        int selectionPixels = 0;
+        for (int y = 0; y < selected.height(); ++y)
+            for (int x = 0; x < selected.width(); ++x)
+                selectionPixels += selected.pixelColor(x, y) == QColor(0x80, 0x7F, 0xFF) ? 1 : 0;
+        QVERIFY2(selectionPixels > 20, qPrintable(QString::number(selectionPixels)));
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_keys_margi");
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), formula);
+        // -x: the last two characters; Margi with Space.
+        key(Qt::Key_End);
+        key(Qt::Key_Left, Qt::ShiftModifier);
+        key(Qt::Key_Left, Qt::ShiftModifier);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+        QVERIFY(formula->GetSelections() == (TSelections{{2, 4}, {6, 8}}));
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_keys_marked");
+        for (int press = 0; press < 10 && QApplication::focusWidget() != formula->Nupud()->Button(C::Kinnita); ++press)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), formula->Nupud()->Button(C::Kinnita));
+        key(Qt::Key_Return);
+        QCOMPARE(frame.Session().TopStep(), 1);
+        QVERIFY(frame.Session().Step(0).StepMarks == (TSelections{{2, 4}, {6, 8}}));
+
+        // The result into the boxes of the new step's formula, 2x??=5??: Tab
+        // goes from box to box, Return confirms.
+        TFrameAvaldis* result = frame.StepEditor(1);
+        QVERIFY(result != nullptr);
+        QCOMPARE(result->Text(), std::string("2x??=5??"));
+        QCOMPARE(QApplication::focusWidget(), result);
+        for (const char c : std::string("+x"))
+            QTest::keyClick(QApplication::focusWidget(), c);
+        key(Qt::Key_Tab);
+        for (const char c : std::string("-3"))
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QCOMPARE(result->Text(), std::string("2x?+x?=5?-3?"));
+        key(Qt::Key_Return);
+        QVERIFY(messages_->Shown.empty());
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+        QCOMPARE(frame.Session().TopStep(), 1);
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_keys_step");
+        // Round the window: never a formula only shown.
+        for (int press = 0; press < 80; ++press)
+            key(Qt::Key_Tab);
+    }
+
     // {12/18}, Taandan, the fraction marked and confirmed: the template has a box
     // above and below. The keyboard goes elsewhere, then one click into the
     // lower box and a key: the digit is in the lower box.
@@ -306,9 +423,12 @@ private slots:
         QCOMPARE(marks.size(), size_t{4});
         QApplication::processEvents();
 
-        // The keyboard goes elsewhere: to the step above, clicked.
-        QWidget* above = frame.StepEditor(0)->ImageAvaldis();
-        QTest::mouseClick(above, Qt::LeftButton, Qt::NoModifier, above->rect().center());
+        // The keyboard goes elsewhere: Tab past the boxes to the panel's buttons
+        // (the step above is only shown and takes no keyboard).
+        input->FocusEditor();
+        QVERIFY(input->EditorFocused());
+        for (int press = 0; press < 5 && input->hasFocus(); ++press)
+            QTest::keyClick(input, Qt::Key_Tab);
         QVERIFY(!input->EditorFocused());
         QTest::mouseClick(input->ImageAvaldis(), Qt::LeftButton, Qt::NoModifier, CharPoint(*input, marks[3], 0.5));
         QVERIFY(input->EditorFocused());

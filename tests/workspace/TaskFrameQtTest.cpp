@@ -380,6 +380,48 @@ private slots:
         Shot(area.Window, "task-solved-to-end");
     }
 
+    // The answer given with "Annan vastuse" and the one "Lahenda lõpuni"
+    // reaches are only shown: no caret over their first character, the plain
+    // frame, and the keyboard is not theirs.
+    void answerShowsNoCaretAndNoFocusFrame()
+    {
+        const auto onlyShown = [](TFrameAvaldis* answer) {
+            QVERIFY(answer != nullptr);
+            QApplication::processEvents();
+            QCOMPARE(answer->EditMode(), EditModeView);
+            QVERIFY(!answer->hasFocus());
+            const QImage shown = answer->Picture();
+            QCOMPARE(shown.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+            // Not even a caret asked for shows.
+            answer->SetCursorShown(true);
+            answer->RedrawFormula(false);
+            QCOMPARE(answer->Picture(), shown);
+        };
+        {
+            TWorkArea area(2, "{6/8}");
+            QTest::mouseClick(area.Panel->RuleButton(7), Qt::LeftButton);
+            area.Editor(0)->SetSelections({{0, 5}});
+            Press(area.Editor(0), C::Kinnita);
+            TFrameAvaldis* step1 = area.Editor(1);
+            QTest::mouseClick(step1->ImageAvaldis(), Qt::LeftButton);
+            QTest::keyClicks(step1, "3");
+            NextBox(step1);
+            QTest::keyClicks(step1, "4");
+            Press(step1, C::Kinnita);
+            QCOMPARE(area.S().TopStep(), 2);
+            QTest::mouseClick(area.Panel->ButtonLah(), Qt::LeftButton);
+            QVERIFY(area.S().Solved());
+            onlyShown(area.Editor(3));
+            Shot(area.Window, "task-answer-given");
+        }
+        {
+            TWorkArea area(2, "{6/8}");
+            QTest::mouseClick(area.Panel->ButtonLahendus(), Qt::LeftButton);
+            QVERIFY(area.S().Solved());
+            onlyShown(area.Editor(area.S().TopStep()));
+        }
+    }
+
     // A marking the rule refuses shows red; the marking help then marks the
     // parts itself and no red is left in the picture.
     void markingHelpReplacesTheErrorMark()
