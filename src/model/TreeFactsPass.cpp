@@ -14,7 +14,7 @@ std::atomic<uint64_t> lastPassId{0};
 
 }  // namespace
 
-TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
+TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root), memo_(root)
 {
     Open([&](const TTreeFactsPass& active) { return root.factsPass_ == active.id_; });
     if (Defers()) {
@@ -73,22 +73,6 @@ TTreeFactsPass* TTreeFactsPass::Covering(const TAvaldis& node)
 {
     TTreeFactsPass* active = Active();
     return active != nullptr && node.factsPass_ == active->id_ ? active : nullptr;
-}
-
-const std::exception_ptr* TTreeFactsPass::CheckOutcome(int variant) const
-{
-    if (variant < 0 || variant >= CheckVariants || !checked_[variant] || checkedStamp_[variant] != root_->TreeStamp())
-        return nullptr;
-    return &checkRaised_[variant];
-}
-
-void TTreeFactsPass::RememberCheck(int variant, std::exception_ptr raised)
-{
-    if (variant < 0 || variant >= CheckVariants)
-        return;
-    checked_[variant] = true;
-    checkedStamp_[variant] = root_->TreeStamp();
-    checkRaised_[variant] = std::move(raised);
 }
 
 uint32_t TTreeFactsPass::RememberError(const EArithmException& e)

@@ -82,10 +82,8 @@ TIntegers WithIdentityButtons(TIntegers head, int count)
 
 std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression)
 {
-    // The final check and the strategy of a step both ask.
-    constexpr auto fact = TRuleSearchMemo::TTextFact::BothSidesSign;
-    if (std::optional<std::optional<std::string>> known = TRuleSearchMemo::FindText(&problem, expression, fact))
-        return std::move(*known);
+    // The final check and the strategy of a step both ask: the rule works
+    // its default out once per tree (the facts pass's memo keeps it).
     std::optional<std::string> sign;
     std::unique_ptr<TRule> owned;
     TRule* rule = TSharedRules::For(BothSidesRule, &problem, owned);
@@ -94,7 +92,6 @@ std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis&
         const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
         sign = param != nullptr ? param->OperationSign() : std::string();
     }
-    TRuleSearchMemo::StoreText(&problem, expression, fact, sign);
     return sign;
 }
 
@@ -339,21 +336,17 @@ int32_t TStrategySteps::First(std::initializer_list<int32_t> rules) const
     return FirstApplyingRule(rules, expression_, &problem_);
 }
 
-const std::optional<std::string>& TStrategySteps::BothSidesSign()
+std::optional<std::string> TStrategySteps::BothSidesSign() const
 {
-    if (!signKnown_) {
-        sign_ = BothSidesDefaultSign(problem_, expression_);
-        signKnown_ = true;
-    }
-    return sign_;
+    return BothSidesDefaultSign(problem_, expression_);
 }
 
-int32_t TStrategySteps::ClearFractions()
+int32_t TStrategySteps::ClearFractions() const
 {
     return BothSidesSign() && FractionTermCount(expression_) >= 1 ? 33 : -1;
 }
 
-int32_t TStrategySteps::BothSides()
+int32_t TStrategySteps::BothSides() const
 {
     return BothSidesSign() ? 33 : -1;
 }

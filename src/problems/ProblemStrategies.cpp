@@ -5,11 +5,11 @@
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
+#include "model/TreeFactsPass.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
-#include "rules/RuleCensus.h"
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
 
@@ -51,28 +51,21 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
-    // The arithmetic check every search makes first, made once per step
-    // memo: it refuses an undefined operation whatever the rule.
-    const auto checkArithmetic = [&] {
-        constexpr auto fact = TRuleSearchMemo::TFact::ArithmeticChecked;
-        if (TRuleSearchMemo::FindFact(problem, expression, fact).value_or(false))
-            return;
-        CheckRuleArithmetic(problem, expression);
-        TRuleSearchMemo::StoreFact(problem, expression, fact, true);
-    };
-    if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
-        census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
-        // No node the rule could act on: the search would find nothing.
-        checkArithmetic();
-        ChargeRuleSearch(expression);
-        TRuleSearchMemo::Store(problem, expression, ruleCode, false);
-        return false;
-    }
     std::unique_ptr<TRule> owned;
     TRule* rule = TSharedRules::For(ruleCode, problem, owned);
     TSelections places;
     if (rule != nullptr) {
-        checkArithmetic();
+        // The arithmetic check every search makes first, made once per tree
+        // while a facts pass covers it (the step memo's pass keeps its
+        // outcome): it refuses an undefined operation whatever the rule.
+        CheckRuleArithmetic(problem, expression);
+        if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
+            census != nullptr && !rule->MayHavePlace(*census)) {
+            // No node the rule could act on: the search would find nothing.
+            ChargeRuleSearch(expression);
+            TRuleSearchMemo::Store(problem, expression, ruleCode, false);
+            return false;
+        }
         places = FindCheckedRuleSelections(*rule, expression);
     }
     const bool applies = !places.empty();

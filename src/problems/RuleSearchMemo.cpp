@@ -1,6 +1,5 @@
 #include "problems/RuleSearchMemo.h"
 
-#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -19,9 +18,8 @@ TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const
 {
     TRuleSearchMemo* memo = Active();
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
-        || ruleCode >= static_cast<int32_t>(RuleSlots))
+        || ruleCode >= static_cast<int32_t>(RuleSlots) || memo->stamp_ != expression.TreeStamp())
         return nullptr;
-    assert(memo->stamp_ == expression.TreeStamp() && "the expression changed while its step memo lives");
     return memo;
 }
 
@@ -81,22 +79,6 @@ void TRuleSearchMemo::StoreFact(const TProblemContext* problem, const TAvaldis& 
 {
     if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
         memo->known_[RuleSlots + static_cast<std::size_t>(fact)] = holds ? 2 : 1;
-}
-
-std::optional<std::optional<std::string>> TRuleSearchMemo::FindText(const TProblemContext* problem,
-                                                                   const TAvaldis& expression, TTextFact fact)
-{
-    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
-    if (memo == nullptr)
-        return std::nullopt;
-    return memo->texts_[static_cast<std::size_t>(fact)];
-}
-
-void TRuleSearchMemo::StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
-                                std::optional<std::string> text)
-{
-    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
-        memo->texts_[static_cast<std::size_t>(fact)] = std::move(text);
 }
 
 }  // namespace kolvik

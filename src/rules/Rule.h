@@ -14,6 +14,9 @@
 
 namespace kolvik {
 
+class TTreeMemo;
+struct TTreeCensus;
+
 // Input modes of a step.
 inline constexpr int32_t InputModeVaba = 0;         // the learner types the whole result
 inline constexpr int32_t InputModeStruktuurne = 1;  // the result's structure is given as boxes
@@ -30,11 +33,22 @@ inline constexpr int32_t StepStateSecondInput = 3;  // the second-stage result o
 // the general message that the rule does not apply.
 inline constexpr int32_t RuleNotApplicableOffset = 1000;
 
-// A transformation rule (rule codes 1 to 53). A rule object lives for one
-// action (check a marking, run the apply dialogue, check a typed result, find
-// where it applies, apply it automatically) and keeps no state between
-// actions: what a later action needs lives in the solution step and is handed
-// back to a fresh rule object.
+// A transformation rule (rule codes 1 to 53). What a rule object may keep
+// depends on how it is used:
+// - Searches and automatic steps (FindRuleSelections, the automatic apply,
+//   MakeDefaultParam, CheckMarks and CheckTypedResult of a step made by the
+//   solver) keep nothing in the object between calls or across a call: one
+//   object serves a whole solution (TSharedRules) and may be asked again
+//   from inside its own search (a nested search on another tree). What a
+//   search works out once per tree is kept in the tree's memo of the facts
+//   pass (TTreeFactsPass::Memo), which is tied to the tree's stamp, never
+//   in the rule.
+// - The apply dialogue of a learner's step uses an object of its own for
+//   the step: Prepare sets ParamWindow, Avaldis and InputMode, and they hold
+//   until the dialogue ends (FreeParamWindow). That is the only state of a
+//   rule object. What a later action of the step needs (marks, parameter
+//   object, typed texts, stage) lives in the solution step and is handed
+//   back to the rule.
 //
 // Adapted to C++: an "out" argument becomes the result when it is the only
 // result; "var" expression arguments are std::unique_ptr references (a rule may
@@ -167,6 +181,14 @@ public:
     // -1 when there is none.
     static int32_t FindLoneMarkedSign(const TAvaldisRefs& parts);
 
+    // Whether the rule's search (FindSelections) can find a place in a tree
+    // of the census at all: true (the base). A rule whose every place needs
+    // a node of some kind or value (a number 1, a fraction, a "+" mark)
+    // answers false when the census has none, so that a search that cannot
+    // find anything is skipped. It never answers false where the search
+    // would find a place.
+    virtual bool MayHavePlace(const TTreeCensus& census) const;
+
 protected:
     // One place where the rule can be applied, as the spans of the parts to
     // mark (positions in the expression text without box marks); empty =
@@ -187,6 +209,10 @@ TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
 // The arithmetic check FindRuleSelections makes first (raises
 // EArithmException) with the rule's problem.
 void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression);
+// The same check of the memo's whole tree, made once while the tree keeps
+// its stamp (the memo remembers its outcome). CheckRuleArithmetic uses the
+// memo of the facts pass over the expression this way.
+void CheckRuleArithmetic(const TProblemContext* problem, TTreeMemo& memo);
 // FindRuleSelections without its arithmetic check, for a caller that made
 // the check on this expression already (the normal form tries many rules on
 // one tree).

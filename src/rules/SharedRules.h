@@ -16,9 +16,11 @@ class TProblemContext;
 // While it lives, one rule object of each code, made for one problem when
 // first asked for, serves every search and automatic step made for that
 // problem on this thread (a whole automatic solution asks the same rules
-// again and again). A rule keeps no state between actions, so one object
-// serves them all. Scopes nest by the rule of TAmbientScope, the problem
-// being the subject.
+// again and again). A search or automatic step keeps nothing in the rule
+// object (TRule), so one object serves them all, a search nested in
+// another on the same object too. The objects are never used for a
+// learner's apply dialogue, whose object holds the dialogue's state. Scopes
+// nest by the rule of TAmbientScope, the problem being the subject.
 class TSharedRules : public TAmbientScope<TSharedRules> {
 public:
     explicit TSharedRules(const TProblemContext* problem);
