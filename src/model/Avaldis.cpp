@@ -329,20 +329,29 @@ void TAvaldis::WriteNode(const TAvaldis* node, std::string& out, TextMode mode)
     }
 }
 
+namespace {
+
+// Kept out of the container accessors, so that they stay small enough to
+// be inlined into the tree's operations.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoChildren()
+{
+    throw EInvalidCast("expression node without children");
+}
+
+}  // namespace
+
 TAvaldisContainer& TAvaldis::Container()
 {
-    if (auto* container = AsContainer()) {
+    if (auto* container = AsContainer())
         return *container;
-    }
-    throw EInvalidCast("expression node without children");
+    RaiseNoChildren();
 }
 
 const TAvaldisContainer& TAvaldis::Container() const
 {
-    if (auto* container = AsContainer()) {
+    if (auto* container = AsContainer())
         return *container;
-    }
-    throw EInvalidCast("expression node without children");
+    RaiseNoChildren();
 }
 
 // Typed accessors of the leaves.

@@ -37,7 +37,7 @@ namespace kolvik {
 // The walk that joins the nodes to the pass also takes a census of the tree
 // (TTreeCensus): which kinds of node it holds and whether a number node is
 // 0, 1 or not whole, or a mark is "+". A rule whose search needs such a
-// node says so (TRule::MayHavePlace), and its search is skipped where the
+// node says so (RuleMayHavePlace), and its search is skipped where the
 // census has none.
 struct TTreeCensus {
     uint32_t Kinds = 0;     // a bit per TNodeKind present
@@ -56,7 +56,11 @@ public:
     explicit TTreeFactsPass(const TAvaldis& root);
 
     // The active pass when it covers the node, else nullptr.
-    static TTreeFactsPass* Covering(const TAvaldis& node);
+    static TTreeFactsPass* Covering(const TAvaldis& node)
+    {
+        TTreeFactsPass* active = Active();
+        return active != nullptr && node.factsPass_ == active->id_ ? active : nullptr;
+    }
 
     // The memo of the pass's tree.
     TTreeMemo& Memo() { return memo_; }
@@ -72,7 +76,17 @@ public:
     // a covered node has not changed since the walk (a change through the
     // tree's operations makes the node forget its pass), and the census may
     // count more (the rest of the tree).
-    static const TTreeCensus* CensusCovering(const TAvaldis& node);
+    static const TTreeCensus* CensusCovering(const TAvaldis& node)
+    {
+        const TTreeFactsPass* pass = Covering(node);
+        return pass != nullptr ? &pass->Census() : nullptr;
+    }
+    // The census of the pass's tree (counted in CensusHits).
+    const TTreeCensus& Census() const
+    {
+        ++CensusHits;
+        return census_;
+    }
     // How many times CensusCovering gave a census (tests see that it is used).
     static constinit inline thread_local std::size_t CensusHits = 0;
     // How many times a node on this thread answered Evaluate from a pass

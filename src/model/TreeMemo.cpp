@@ -24,13 +24,6 @@ void TTreeMemo::CarryChecksTo(const TAvaldis& root)
     texts_.clear();
 }
 
-const std::exception_ptr* TTreeMemo::CheckOutcome(int variant) const
-{
-    if (variant < 0 || variant >= CheckVariants || !checked_[variant] || checkedStamp_[variant] != root_->TreeStamp())
-        return nullptr;
-    return &checkRaised_[variant];
-}
-
 void TTreeMemo::RememberCheck(int variant, std::exception_ptr raised)
 {
     if (variant < 0 || variant >= CheckVariants)

@@ -37,7 +37,13 @@ public:
     // checks): nullptr when not made yet, or when the tree has changed since;
     // else a pointer to the exception it raised, or to an empty pointer when
     // it passed.
-    const std::exception_ptr* CheckOutcome(int variant) const;
+    const std::exception_ptr* CheckOutcome(int variant) const
+    {
+        if (variant < 0 || variant >= CheckVariants || !checked_[variant]
+            || checkedStamp_[variant] != root_->TreeStamp())
+            return nullptr;
+        return &checkRaised_[variant];
+    }
     void RememberCheck(int variant, std::exception_ptr raised);
 
     // The remembered text for the question about a part of the tree:

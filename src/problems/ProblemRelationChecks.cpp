@@ -13,6 +13,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
 #include "rules/RuleParamObjects.h"
+#include "rules/equations/RuleJagaPooled.h"
 
 namespace kolvik {
 
@@ -84,15 +85,15 @@ std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis&
 {
     // The final check and the strategy of a step both ask: the rule works
     // its default out once per tree (the facts pass's memo keeps it).
-    std::optional<std::string> sign;
     std::unique_ptr<TRule> owned;
-    TRule* rule = TSharedRules::For(BothSidesRule, &problem, owned);
-    std::unique_ptr<TRuleObject> object;
-    if (rule != nullptr && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
-        const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
-        sign = param != nullptr ? param->OperationSign() : std::string();
-    }
-    return sign;
+    auto* rule = dynamic_cast<TRuleJagaPooled*>(TSharedRules::For(BothSidesRule, &problem, owned));
+    if (rule == nullptr)
+        return std::nullopt;
+    const std::optional<std::string> value = rule->DefaultValueText(expression);
+    if (!value)
+        return std::nullopt;
+    // The operation sign of the parameter object the value makes.
+    return TRuleJagaPooledObject(*value).OperationSign();
 }
 
 std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)

@@ -51,21 +51,28 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
+    // The arithmetic check every search makes first, made once per tree
+    // while a facts pass covers it (the pass's memo keeps its outcome): it
+    // refuses an undefined operation whatever the rule.
+    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
+    const auto checkArithmetic = [&] {
+        if (pass != nullptr && &pass->Root() == &expression)
+            CheckRuleArithmetic(problem, pass->Memo());
+        else
+            CheckRuleArithmetic(problem, expression);
+    };
+    if (pass != nullptr && !RuleMayHavePlace(ruleCode, pass->Census())) {
+        // No node the rule could act on: the search would find nothing.
+        checkArithmetic();
+        ChargeRuleSearch(expression);
+        TRuleSearchMemo::Store(problem, expression, ruleCode, false);
+        return false;
+    }
     std::unique_ptr<TRule> owned;
     TRule* rule = TSharedRules::For(ruleCode, problem, owned);
     TSelections places;
     if (rule != nullptr) {
-        // The arithmetic check every search makes first, made once per tree
-        // while a facts pass covers it (the step memo's pass keeps its
-        // outcome): it refuses an undefined operation whatever the rule.
-        CheckRuleArithmetic(problem, expression);
-        if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
-            census != nullptr && !rule->MayHavePlace(*census)) {
-            // No node the rule could act on: the search would find nothing.
-            ChargeRuleSearch(expression);
-            TRuleSearchMemo::Store(problem, expression, ruleCode, false);
-            return false;
-        }
+        checkArithmetic();
         places = FindCheckedRuleSelections(*rule, expression);
     }
     const bool applies = !places.empty();

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "model/AmbientScope.h"
+#include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 #include "model/TreeFactsPass.h"
 
 namespace kolvik {
 
-class TAvaldis;
 class TProblemContext;
 
 // Remembers, while it lives, whether each rule finds a place in one
@@ -36,7 +36,18 @@ public:
 
     // The remembered answer for the rule, when the active memo is for this
     // problem and expression.
-    static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
+    static std::optional<bool> Find(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode)
+    {
+        // Most questions find nothing stored: the stamp is read only for an answer.
+        const TRuleSearchMemo* memo = Active();
+        if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
+            || ruleCode >= static_cast<int32_t>(RuleSlots))
+            return std::nullopt;
+        const int8_t known = memo->known_[static_cast<std::size_t>(ruleCode)];
+        if (known == 0 || memo->stamp_ != expression.TreeStamp())
+            return std::nullopt;
+        return known == 2;
+    }
     static void Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode, bool applies);
     // The places a search found for a rule that applies, kept alike, so that
     // the solver's step marks the chosen rule's places without searching
@@ -55,7 +66,10 @@ public:
     static void StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds);
 
 private:
-    static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode);
+    // The active memo when it is for the problem and expression (and, when
+    // answering, the expression has not changed since it began).
+    static TRuleSearchMemo* Matching(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
+                                     bool answering);
 
     const TProblemContext* problem_;
     const TAvaldis* expression_;

@@ -66,11 +66,6 @@ bool TRule::MayCompleteResult(int32_t /*inputMode*/) const
     return false;
 }
 
-bool TRule::MayHavePlace(const TTreeCensus& /*census*/) const
-{
-    return true;
-}
-
 void TRule::ApplyStage2(std::unique_ptr<TAvaldis>& /*expression*/, const TStrings& /*firstStage*/,
                         const TRuleObject* /*object*/, int32_t /*inputMode*/)
 {

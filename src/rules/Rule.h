@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/TreeFactsPass.h"
+#include "model/TreeMemo.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/ProblemContext.h"
 #include "rules/RuleExceptions.h"
@@ -14,8 +17,6 @@
 
 namespace kolvik {
 
-class TTreeMemo;
-struct TTreeCensus;
 
 // Input modes of a step.
 inline constexpr int32_t InputModeVaba = 0;         // the learner types the whole result
@@ -181,19 +182,18 @@ public:
     // -1 when there is none.
     static int32_t FindLoneMarkedSign(const TAvaldisRefs& parts);
 
-    // Whether the rule's search (FindSelections) can find a place in a tree
-    // of the census at all: true (the base). A rule whose every place needs
-    // a node of some kind or value (a number 1, a fraction, a "+" mark)
-    // answers false when the census has none, so that a search that cannot
-    // find anything is skipped. It never answers false where the search
-    // would find a place.
-    virtual bool MayHavePlace(const TTreeCensus& census) const;
-
 protected:
     // One place where the rule can be applied, as the spans of the parts to
     // mark (positions in the expression text without box marks); empty =
     // nowhere. Reached only through FindRuleSelections (and
     // FindCheckedRuleSelections).
+    //
+    // A rule class whose every place needs a node of some kind or value (a
+    // number 1, a fraction, a "+" mark) says so beside its search, in a
+    // public static bool MayHavePlaceIn(const TTreeCensus&): false when a
+    // tree of the census has no such node, so that the search is skipped
+    // there (RuleMayHavePlace asks it by code, without a rule object). It
+    // never answers false where the search would find a place.
     virtual TSelections FindSelections(TAvaldis& expression) = 0;
 
     friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
@@ -206,13 +206,35 @@ protected:
 // task types the check runs on a copy whose undefined numeric powers got the
 // base 1); then the rule's own search on the expression passed in.
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+// The arithmetic check of the memo's tree, made and remembered under the
+// variant (CheckRuleArithmetic).
+void CheckRuleArithmeticOnce(const TProblemContext* problem, TTreeMemo& memo, int variant);
+// The arithmetic check of a tree no facts pass covers (made within a pass of
+// its own) or of a part of a covered tree (CheckRuleArithmetic).
+void CheckRuleArithmeticOfPart(const TProblemContext* problem, const TAvaldis& expression);
+// The arithmetic check of the memo's whole tree, made once while the tree
+// keeps its stamp (the memo remembers its outcome).
+inline void CheckRuleArithmetic(const TProblemContext* problem, TTreeMemo& memo)
+{
+    // Every search of a step asks: a known outcome is given here.
+    const int variant = problem != nullptr && problem->IsPowerType() ? 1 : 0;
+    if (const std::exception_ptr* outcome = memo.CheckOutcome(variant)) {
+        if (*outcome)
+            std::rethrow_exception(*outcome);
+        return;
+    }
+    CheckRuleArithmeticOnce(problem, memo, variant);
+}
 // The arithmetic check FindRuleSelections makes first (raises
-// EArithmException) with the rule's problem.
-void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression);
-// The same check of the memo's whole tree, made once while the tree keeps
-// its stamp (the memo remembers its outcome). CheckRuleArithmetic uses the
-// memo of the facts pass over the expression this way.
-void CheckRuleArithmetic(const TProblemContext* problem, TTreeMemo& memo);
+// EArithmException) with the rule's problem. The whole tree of a facts pass
+// is checked once while it keeps its stamp, through the pass's memo.
+inline void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
+{
+    if (TTreeFactsPass* pass = TTreeFactsPass::Covering(expression); pass != nullptr && &pass->Root() == &expression)
+        CheckRuleArithmetic(problem, pass->Memo());
+    else
+        CheckRuleArithmeticOfPart(problem, expression);
+}
 // FindRuleSelections without its arithmetic check, for a caller that made
 // the check on this expression already (the normal form tries many rules on
 // one tree).

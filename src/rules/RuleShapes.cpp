@@ -413,30 +413,18 @@ TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
     return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 
-void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
+void CheckRuleArithmeticOfPart(const TProblemContext* problem, const TAvaldis& expression)
 {
-    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
-    if (pass == nullptr) {
+    if (TTreeFactsPass::Covering(expression) == nullptr) {
         const TTreeFactsPass facts(expression);
         CheckArithmeticOfType(problem, expression);
         return;
     }
-    if (&pass->Root() != &expression) {
-        CheckArithmeticOfType(problem, expression);  // a part of the tree the pass covers
-        return;
-    }
-    // The whole tree of a pass: checked once while the pass lives.
-    CheckRuleArithmetic(problem, pass->Memo());
+    CheckArithmeticOfType(problem, expression);  // a part of the tree the pass covers
 }
 
-void CheckRuleArithmetic(const TProblemContext* problem, TTreeMemo& memo)
+void CheckRuleArithmeticOnce(const TProblemContext* problem, TTreeMemo& memo, int variant)
 {
-    const int variant = problem != nullptr && problem->IsPowerType() ? 1 : 0;
-    if (const std::exception_ptr* outcome = memo.CheckOutcome(variant)) {
-        if (*outcome)
-            std::rethrow_exception(*outcome);
-        return;
-    }
     try {
         CheckArithmeticOfType(problem, memo.Root());
     } catch (...) {

@@ -12,7 +12,7 @@
 // so is a type whose walk applies no rule at all or a level that gives no
 // task.
 //
-// The walk also guards the rules' census answers (TRule::MayHavePlace): at
+// The walk also guards the rules' census answers (RuleMayHavePlace): at
 // every expression, a rule that answers that its search cannot find a
 // place in a tree of the expression's census must indeed find none there.
 
@@ -110,9 +110,9 @@ private:
             return;
         }
         for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code) {
-            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
-            if (!rule || rule->MayHavePlace(*census))
+            if (RuleMayHavePlace(code, *census))
                 continue;
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
             ++counts_.Skipped;
             TSelections places;
             try {

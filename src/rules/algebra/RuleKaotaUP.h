@@ -26,7 +26,7 @@ public:
     static bool IsNeededPlus(const TAvaldis& sign);
 
     // Every place holds a "+" mark.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Plus; }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Plus; }
 
 protected:
     // All superfluous plus signs of the expression, in text order.

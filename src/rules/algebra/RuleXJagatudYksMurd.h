@@ -21,7 +21,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a number 1 and a fraction.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.One && census.Has(TNodeKind::Murd); }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.One && census.Has(TNodeKind::Murd); }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

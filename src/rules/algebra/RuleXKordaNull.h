@@ -21,7 +21,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a number 0.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Zero; }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Zero; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

@@ -20,7 +20,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a number 1.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.One; }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.One; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

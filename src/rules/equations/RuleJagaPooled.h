@@ -37,6 +37,9 @@ public:
     // pass's memo keeps it; the marks check and the search both ask), so
     // the rule object itself keeps nothing.
     bool MakeDefaultParam(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object) override;
+    // The text of that default ("*" or ":" and the operand); none when the
+    // rule has none.
+    std::optional<std::string> DefaultValueText(TAvaldis& expression);
     // Checks the window's text and makes the parameter object of it.
     bool CheckParamInput(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object) override;
     // The first row.

@@ -386,9 +386,18 @@ bool TRuleJagaPooled::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode
                                        std::unique_ptr<TRuleObject>& object)
 {
     object.reset();
+    std::optional<std::string> value = DefaultValueText(expression);
+    if (!value)
+        return false;
+    object = Made(std::move(*value));
+    return true;
+}
+
+std::optional<std::string> TRuleJagaPooled::DefaultValueText(TAvaldis& expression)
+{
     TAvaldis* relation = ActedRelation(expression);
     if (relation == nullptr)
-        return false;
+        return std::nullopt;
     // The value depends on the relation, and in a system on the system too:
     // the relation asked of itself and asked as the marked equation of its
     // system are two questions.
@@ -403,10 +412,7 @@ bool TRuleJagaPooled::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode
         if (pass != nullptr)
             pass->Memo().RememberText(key, Problem, *relation, value);
     }
-    if (!value)
-        return false;
-    object = Made(*value);
-    return true;
+    return value;
 }
 
 bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*/,

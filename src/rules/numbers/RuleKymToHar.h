@@ -23,7 +23,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a decimal.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Fractional; }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Fractional; }
 
 protected:
     // The task's decimal in a conversion or reciprocal task; else a decimal

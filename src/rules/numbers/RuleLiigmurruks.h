@@ -21,7 +21,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a mixed number.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Has(TNodeKind::Segaarv); }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Has(TNodeKind::Segaarv); }
 
 protected:
     // The first mixed number, depth first.

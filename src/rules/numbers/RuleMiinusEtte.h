@@ -22,7 +22,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a fraction.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Has(TNodeKind::Murd); }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Has(TNodeKind::Murd); }
 
 protected:
     // The first leading minus of a numerator, or else of a denominator, of

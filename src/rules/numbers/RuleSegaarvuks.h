@@ -22,7 +22,7 @@ public:
                           int32_t inputMode) override;
 
     // Every place holds a fraction or a mixed number.
-    bool MayHavePlace(const TTreeCensus& census) const override
+    static bool MayHavePlaceIn(const TTreeCensus& census)
     {
         return census.Has(TNodeKind::Murd) || census.Has(TNodeKind::Segaarv);
     }

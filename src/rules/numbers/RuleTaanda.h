@@ -31,7 +31,7 @@ public:
     int32_t StageCount(int32_t inputMode, const TRuleObject* object) override;
 
     // Every place holds a fraction.
-    bool MayHavePlace(const TTreeCensus& census) const override { return census.Has(TNodeKind::Murd); }
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Has(TNodeKind::Murd); }
 
 protected:
     // The first fraction (parent before children) whose whole-number factors
