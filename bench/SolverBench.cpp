@@ -1,5 +1,18 @@
 // The automatic solver: building a problem (which solves the task once) and
-// solving a task, per task. Later task types add their own task lists here.
+// solving a task, per task and for whole sets, with the growth of the
+// solving time over long series and the opening of a file of many tasks.
+//
+// What is measured: the construction of problems of several types; the
+// step guard's refusal of a runaway strategy; per type at its middle level,
+// generating a task, and generating, building and solving one; the
+// automatic solution of single tasks (the algebra types, linear equations,
+// polynomials) and one decision of a system's strategy; a whole set as the
+// median and the largest of its per-task times, in processor time of the
+// thread, the best of five rounds per task (BM_LinearEquationSetSummary,
+// BM_PolynomialSetSummary); the slope of log(time) over log(size) of an
+// equation of 64 to 512 terms or brackets (BM_SeriesSlope); and a file of
+// 100 tasks, stored or generated, opened with every problem built
+// (BM_OpenHundredTaskFile).
 //
 // Goals (Release): the 30 linear equations of LinearEquationSet solved step
 // by step with a median of at most 32 us and none over 150 us
@@ -7,61 +20,8 @@
 // every problem built in at most 5 ms (BM_OpenHundredTaskFile/0). The
 // bracket series (BM_SeriesSlope/1) is reported without a goal for its
 // slope: the rules take one step per bracket, with a final check before
-// each step.
-//
-// Figures (processor time, best of 5 rounds per task, one core of a machine
-// shared with other builds, both runs under the same load), before and after
-// the node kinds, the facts pass, the shared arithmetic check and the
-// solver's marking in its own expression:
-// linear equations median 262 -> 66 us, largest 948 -> 179 us; polynomial
-// set median 130 -> 27 us, largest 574 -> 87 us; term series 512 terms
-// 27.6 -> 6.5 ms (slope 1.46 -> 1.59); bracket series 64 brackets 45 -> 8 ms,
-// 512 brackets 2.9 -> 0.71 s (slope 2.00 -> 2.12); the 100-task file
-// 20.9 -> 7.1 ms stored, 45.8 -> 14.0 ms generated when opened. Instructions
-// (callgrind) of solving the 30 equations twice: 270 -> 50 million. Per step
-// the solver still copies the expression twice, prints and parses it, throws
-// the final check's exception and makes every rule search of the final check
-// afresh over the whole tree, so the bracket series stays quadratic.
-//
-// Second round, the same way measured against the build before it (best
-// runs; the machine was shared and the figures vary by a tenth): the final
-// checks give their code without raising it (one exception less per step),
-// the step's memo keeps the side comparisons with the task and rule 33's
-// default sign for the final check and the strategy, the solver remembers
-// its zero tests per text, the same-base search skips equality tests of
-// plainly different bases, zero-to-a-power looks at the exponent first, hot
-// searches read the children in place, the automatic step reads the boxes
-// only where they are taken: linear equations median 62 -> 46 us, largest
-// 162 -> 123 us; polynomial set median 25 -> 21 us; the 100-task file
-// 5.9 -> 5.0-5.4 ms stored, 11.6 -> 9.3 ms generated when opened; term
-// series slope 0.84 -> 0.85, bracket series slope 2.03 -> 2.04 (unchanged:
-// every step still searches, prints and parses the whole expression).
-// Instructions (callgrind): the 30 equations built and solved twice 74 -> 50
-// million, opening the 100 tasks 54 -> 36 million.
-//
-// Third round: one-stage rules apply to the marked expression in place,
-// rule 33 works out its default factor once per search, rule 36's search
-// throws nothing, a container's first child reserves four places: linear
-// equations median 46 -> 41 us, largest 123 -> 107 us; polynomial set
-// median 21 -> 19 us; the 100-task file 4.3 ms stored, 7.7 ms generated when
-// opened; bracket series slope 1.95.
-//
-// Fourth round, measured the same way against the build before it (best of
-// six runs of each build taken in turn, on a machine loaded with about 12
-// running jobs on 8 cores, so both are slower than on a quiet one): the
-// facts pass takes a census of its tree in its one walk, and a step's search
-// for an identity rule (40-49, 21) or a number rule (3, 4, 7, 10, 11, 20,
-// 22) with no node to act on is answered from it; the step memo keeps the
-// places each search found, so the chosen rule is marked without searching
-// again, and remembers that the arithmetic check passed; one rule object of
-// each code serves a whole solution; rule 5's search tells each factor's
-// kind once, rule 44's passes over products without a 1: linear equations
-// median 45 -> 31 us, largest 117 -> 79 us; polynomial set median 20 -> 14
-// us; the 100-task file 5.2 -> 4.1 ms stored; bracket series 512 brackets
-// 466 -> 316 ms (slope 2.00 -> 2.00); term series slope 0.85 -> 0.85.
-// Instructions (callgrind): the whole BM_LinearEquationSetSummary run (30
-// problems built, then 15 rounds of the 30 solutions) 249 -> 178 million,
-// opening the 100-task file 32.7 -> 26.4 million.
+// each step. The machine is shared: compare two builds side by side under
+// the same load, several runs of each in turn, and their medians.
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 namespace kolvik {
 
 // The one rule by which a scope of ambient state (a facts pass, a work bound,
@@ -13,7 +15,14 @@ namespace kolvik {
 //
 // Scope derives from TAmbientScope<Scope> and passes to Open whether the
 // active scope (never nullptr there) covers its subject. Scopes end in the
-// reverse order of their opening (they live on the stack).
+// reverse order of their opening (they live on the stack); a Debug build
+// checks it when a scope that became active ends.
+//
+// Scopes, and the trees they are about, belong to one thread: the active
+// scope is per thread, and even a const read of a tree inside a facts pass
+// fills caches in the tree's nodes (TTreeFactsPass). A tree read on two
+// threads at once, or a scope's subject handed to another thread while the
+// scope lives, is a fault.
 template <class Scope>
 class TAmbientScope {
 public:
@@ -32,8 +41,10 @@ protected:
     TAmbientScope() = default;
     ~TAmbientScope()
     {
-        if (!Defers())
+        if (!Defers()) {
+            assert(active_ == this && "an ambient scope ended before a scope opened after it");
             active_ = hidden_;
+        }
     }
 
     // Opens the scope; covers(active) tells whether the active scope covers

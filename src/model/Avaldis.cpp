@@ -1,5 +1,6 @@
 #include "model/Avaldis.h"
 
+#include <atomic>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -244,7 +245,7 @@ void TAvaldis::ForgetFacts()
             break;
         node = node->parent_;
     }
-    ++node->generation_;
+    node->generation_ = NewGeneration();
 }
 
 void TAvaldis::BumpGeneration()
@@ -252,7 +253,16 @@ void TAvaldis::BumpGeneration()
     TAvaldis* node = this;
     while (node->parent_ != nullptr)
         node = node->parent_;
-    ++node->generation_;
+    node->generation_ = NewGeneration();
+}
+
+void TAvaldis::TakeGenerationBlock()
+{
+    // Generation 0 is never given: a stamp recorded before any is empty.
+    static std::atomic<uint64_t> taken{1};
+    constexpr uint64_t BlockSize = 4096;
+    const uint64_t first = taken.fetch_add(BlockSize, std::memory_order_relaxed);
+    generationBlock_ = {first, first + BlockSize};
 }
 
 void TAvaldis::SpanChanged()
@@ -319,20 +329,29 @@ void TAvaldis::WriteNode(const TAvaldis* node, std::string& out, TextMode mode)
     }
 }
 
+namespace {
+
+// Kept out of the container accessors, so that they stay small enough to
+// be inlined into the tree's operations.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoChildren()
+{
+    throw EInvalidCast("expression node without children");
+}
+
+}  // namespace
+
 TAvaldisContainer& TAvaldis::Container()
 {
-    if (auto* container = AsContainer()) {
+    if (auto* container = AsContainer())
         return *container;
-    }
-    throw EInvalidCast("expression node without children");
+    RaiseNoChildren();
 }
 
 const TAvaldisContainer& TAvaldis::Container() const
 {
-    if (auto* container = AsContainer()) {
+    if (auto* container = AsContainer())
         return *container;
-    }
-    throw EInvalidCast("expression node without children");
+    RaiseNoChildren();
 }
 
 // Typed accessors of the leaves.
@@ -438,6 +457,7 @@ std::unique_ptr<TAvaldis> TAvaldis::SetChild(int index, std::unique_ptr<TAvaldis
     std::unique_ptr<TAvaldis> old = std::move(children[index]);
     if (old) {
         old->parent_ = nullptr;
+        old->generation_ = NewGeneration();
     }
     if (node) {
         node->parent_ = this;
@@ -502,6 +522,7 @@ std::unique_ptr<TAvaldis> TAvaldis::ExtractChild(int index)
     children.erase(children.begin() + index);
     if (node) {
         node->parent_ = nullptr;
+        node->generation_ = NewGeneration();
     }
     return node;
 }

@@ -106,13 +106,17 @@ public:
     TAvaldis* Parent() const { return parent_; }
 
     // Which tree the node is in and how far that tree has been edited: its
-    // root and the root's generation, a count that every change made through
-    // the tree's operations bumps (adding, inserting, replacing, removing or
+    // root and the root's generation. Every generation is drawn from one
+    // counter that only grows (NewGeneration): a node gets one when it is
+    // made and when it is taken out of its tree (then it is a root of its
+    // own), and a tree's root gets one at every change made through the
+    // tree's operations (adding, inserting, replacing, removing or
     // extracting a child, setting a number's value or text, a variable's
     // name, a sign or the span of a node below the root), wherever in the
-    // tree it is made. A node taken out of its tree or put into another is
-    // in another tree. What is remembered about a tree (the facts pass's
-    // whole-tree checks, the step memo) records the stamp and holds only
+    // tree it is made. So a stamp never comes back: not for a tree put into
+    // another, changed there and taken out again, nor for a tree made where
+    // a freed one stood. What is remembered about a tree (the facts pass's
+    // whole-tree results, the step memo) records the stamp and holds only
     // while the stamp is the same. Marks and box codes are no part of it:
     // nothing remembered depends on them.
     struct TTreeStamp {
@@ -134,8 +138,8 @@ public:
     // The node's span: its first character in the text without "?" marks,
     // 0-based, and the place just after its last character. Changing the
     // span of a node in a tree makes its parent forget whether its children
-    // stand in text order and bumps the tree's generation; a node without a
-    // parent (one being built) only stores the number.
+    // stand in text order and gives the tree a new generation; a node
+    // without a parent (one being built) only stores the number.
     int32_t StartPos() const { return startPos_; }
     int32_t EndPos() const { return endPos_; }
     void SetStartPos(int32_t pos)
@@ -292,7 +296,7 @@ public:
 
 protected:
     // Every node made (and freed again) is two units of work (TWorkBound).
-    explicit TAvaldis(TNodeKind kind) : kind_(kind) { TWorkBound::Charge(2); }
+    explicit TAvaldis(TNodeKind kind) : kind_(kind), generation_(NewGeneration()) { TWorkBound::Charge(2); }
 
     // What IsNumeric, Evaluate and HasPendingOperation answer when nothing is
     // remembered.
@@ -300,10 +304,10 @@ protected:
     virtual bool ComputeHasPendingOperation() const;
     virtual TSmartArv ComputeValue() const;
     // The tree changes at this node: what is remembered about it and about
-    // its ancestors is forgotten, and the tree's generation is bumped.
+    // its ancestors is forgotten, and the tree gets a new generation.
     void ForgetFacts();
-    // The tree changes without any fact of a node changing: only its
-    // generation is bumped.
+    // The tree changes without any fact of a node changing: it only gets a
+    // new generation.
     void BumpGeneration();
 
     enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
@@ -337,6 +341,23 @@ private:
     // A span of this node, which has a parent, is about to change.
     void SpanChanged();
 
+    // The next value of the generation counter. The values are handed out
+    // to each thread in blocks taken from one process-wide counter, so no
+    // value is given twice on any thread.
+    static uint64_t NewGeneration()
+    {
+        TGenerationBlock& block = generationBlock_;
+        if (block.Next == block.End)
+            TakeGenerationBlock();
+        return block.Next++;
+    }
+    struct TGenerationBlock {
+        uint64_t Next;
+        uint64_t End;
+    };
+    static void TakeGenerationBlock();
+    static constinit inline thread_local TGenerationBlock generationBlock_ = {0, 0};
+
     int32_t startPos_ = 0;
     int32_t endPos_ = 0;
     TAvaldis* parent_ = nullptr;
@@ -346,7 +367,7 @@ private:
     mutable uint8_t facts_ = 0;
     mutable uint32_t factsError_ = 0;  // the pass's error list index of a remembered exception
     mutable uint64_t factsPass_ = 0;
-    uint64_t generation_ = 0;  // of the tree, when the node is its root
+    uint64_t generation_;  // of the tree, when the node is its root
     mutable TSmartArv factsValue_;
 };
 

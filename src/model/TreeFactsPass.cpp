@@ -12,9 +12,13 @@ namespace {
 
 std::atomic<uint64_t> lastPassId{0};
 
+// The nodes still to be joined by the walk of a pass, kept for the next
+// pass on the thread (a step opens several: one allocation saved each).
+thread_local std::vector<const TAvaldis*> pendingNodes;
+
 }  // namespace
 
-TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
+TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root), memo_(root)
 {
     Open([&](const TTreeFactsPass& active) { return root.factsPass_ == active.id_; });
     if (Defers()) {
@@ -26,8 +30,8 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root)
     // no node carries the new id yet.
     id_ = ++lastPassId;
     // Every node of the tree joins the pass with nothing remembered.
-    std::vector<const TAvaldis*> pending;
-    pending.reserve(64);
+    std::vector<const TAvaldis*>& pending = pendingNodes;
+    pending.clear();
     pending.push_back(&root);
     while (!pending.empty()) {
         const TAvaldis* node = pending.back();
@@ -58,37 +62,6 @@ void TTreeCensus::Count(const TAvaldis& node)
     } else if (node.Is<TMark>()) {
         Plus = Plus || node.GetSign() == "+";
     }
-}
-
-const TTreeCensus* TTreeFactsPass::CensusCovering(const TAvaldis& node)
-{
-    const TTreeFactsPass* pass = Covering(node);
-    if (pass == nullptr)
-        return nullptr;
-    ++CensusHits;
-    return &pass->census_;
-}
-
-TTreeFactsPass* TTreeFactsPass::Covering(const TAvaldis& node)
-{
-    TTreeFactsPass* active = Active();
-    return active != nullptr && node.factsPass_ == active->id_ ? active : nullptr;
-}
-
-const std::exception_ptr* TTreeFactsPass::CheckOutcome(int variant) const
-{
-    if (variant < 0 || variant >= CheckVariants || !checked_[variant] || checkedStamp_[variant] != root_->TreeStamp())
-        return nullptr;
-    return &checkRaised_[variant];
-}
-
-void TTreeFactsPass::RememberCheck(int variant, std::exception_ptr raised)
-{
-    if (variant < 0 || variant >= CheckVariants)
-        return;
-    checked_[variant] = true;
-    checkedStamp_[variant] = root_->TreeStamp();
-    checkRaised_[variant] = std::move(raised);
 }
 
 uint32_t TTreeFactsPass::RememberError(const EArithmException& e)

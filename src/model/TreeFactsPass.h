@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "model/AmbientScope.h"
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
+#include "model/TreeMemo.h"
 
 namespace kolvik {
 
@@ -16,24 +18,27 @@ namespace kolvik {
 // Evaluate and HasPendingOperation answer (the value or the arithmetic
 // exception) and a container whether its children stand in text order, so
 // that each is computed once per node, bottom-up, however many searches ask.
-// The pass remembers the outcome of whole-tree checks (the arithmetic check
-// of the rule searches) with the tree's stamp (TAvaldis::TreeStamp): an
-// outcome is given back only while the tree is as it was checked.
+// The pass keeps the memo of its tree (TTreeMemo): the outcome of
+// whole-tree checks (the arithmetic check of the rule searches) and texts
+// worked out from the tree (rule 33's default parameter), each with the
+// tree's stamp (TAvaldis::TreeStamp): an answer is given back only while
+// the tree is as it was when the answer was made.
 //
 // A change made through the tree's operations (adding, replacing or removing
 // a child, SetValue, SetSign) makes the changed node and its ancestors
 // forget; a new span of a node makes its parent forget whether its children
 // stand in text order. Every such change, and a new number text or variable
-// name, bumps the tree's generation. Marks (Selected) and box codes are no
-// part of the facts. Nodes made during the pass (clones
-// among them) are not covered. Passes nest by the rule of TAmbientScope: one
+// name, gives the tree a new generation. Marks (Selected) and box codes are
+// no part of the facts. Nodes made during the pass (clones among them) are
+// not covered. Passes nest by the rule of TAmbientScope: one
 // opened for a node that the active pass covers defers to it; one opened for
 // another tree hides the active pass until it ends.
 //
 // The walk that joins the nodes to the pass also takes a census of the tree
 // (TTreeCensus): which kinds of node it holds and whether a number node is
-// 0, 1 or not whole, or a mark is "+". A search that needs such a node can
-// be skipped where the census has none.
+// 0, 1 or not whole, or a mark is "+". A rule whose search needs such a
+// node says so (RuleMayHavePlace), and its search is skipped where the
+// census has none.
 struct TTreeCensus {
     uint32_t Kinds = 0;     // a bit per TNodeKind present
     bool Zero = false;      // a number node of value 0
@@ -51,14 +56,18 @@ public:
     explicit TTreeFactsPass(const TAvaldis& root);
 
     // The active pass when it covers the node, else nullptr.
-    static TTreeFactsPass* Covering(const TAvaldis& node);
+    static TTreeFactsPass* Covering(const TAvaldis& node)
+    {
+        TTreeFactsPass* active = Active();
+        return active != nullptr && node.factsPass_ == active->id_ ? active : nullptr;
+    }
 
+    // The memo of the pass's tree.
+    TTreeMemo& Memo() { return memo_; }
     // The remembered outcome of a whole-tree check of the pass's root
-    // (variant: which of the checks): nullptr when not made yet; else a
-    // pointer to the exception it raised, or to an empty pointer when it
-    // passed. Nothing once the tree has changed since the check.
-    const std::exception_ptr* CheckOutcome(int variant) const;
-    void RememberCheck(int variant, std::exception_ptr raised);
+    // (TTreeMemo::CheckOutcome).
+    const std::exception_ptr* CheckOutcome(int variant) const { return memo_.CheckOutcome(variant); }
+    void RememberCheck(int variant, std::exception_ptr raised) { memo_.RememberCheck(variant, std::move(raised)); }
     const TAvaldis& Root() const { return *root_; }
     // The number of nodes of the tree when the pass began.
     std::size_t NodeCount() const { return nodeCount_; }
@@ -67,7 +76,17 @@ public:
     // a covered node has not changed since the walk (a change through the
     // tree's operations makes the node forget its pass), and the census may
     // count more (the rest of the tree).
-    static const TTreeCensus* CensusCovering(const TAvaldis& node);
+    static const TTreeCensus* CensusCovering(const TAvaldis& node)
+    {
+        const TTreeFactsPass* pass = Covering(node);
+        return pass != nullptr ? &pass->Census() : nullptr;
+    }
+    // The census of the pass's tree (counted in CensusHits).
+    const TTreeCensus& Census() const
+    {
+        ++CensusHits;
+        return census_;
+    }
     // How many times CensusCovering gave a census (tests see that it is used).
     static constinit inline thread_local std::size_t CensusHits = 0;
     // How many times a node on this thread answered Evaluate from a pass
@@ -92,10 +111,7 @@ private:
     std::size_t nodeCount_ = 0;
     TTreeCensus census_;
     std::vector<EArithmException> errors_;
-    static constexpr int CheckVariants = 2;
-    bool checked_[CheckVariants] = {};
-    TAvaldis::TTreeStamp checkedStamp_[CheckVariants];
-    std::exception_ptr checkRaised_[CheckVariants];
+    TTreeMemo memo_;
 };
 
 }  // namespace kolvik

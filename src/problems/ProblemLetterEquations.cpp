@@ -365,7 +365,10 @@ int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
     return FirstStep({[&] { return s.PowerIdentity(); },
                       [&] { return NumberLeftLettersRight(problem, expression) ? 30 : -1; },
                       [&] { return s.First({37, 16, 5, 22}); },
-                      [&] { return s.BothSidesSign() && *s.BothSidesSign() == "*" ? 33 : -1; },
+                      [&] {
+                          const std::optional<std::string> sign = s.BothSidesSign();
+                          return sign && *sign == "*" ? 33 : -1;
+                      },
                       [&] { return s.MixedNumbers(); }, [&] { return s.First({23, 13}); },
                       [&] { return s.Fractions(); }, [&] { return s.BothSides(); }});
 }

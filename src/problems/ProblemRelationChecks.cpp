@@ -13,6 +13,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
 #include "rules/RuleParamObjects.h"
+#include "rules/equations/RuleJagaPooled.h"
 
 namespace kolvik {
 
@@ -82,20 +83,17 @@ TIntegers WithIdentityButtons(TIntegers head, int count)
 
 std::optional<std::string> BothSidesParamSign(const TProblem& problem, TAvaldis& expression)
 {
-    // The final check and the strategy of a step both ask.
-    constexpr auto fact = TRuleSearchMemo::TTextFact::BothSidesSign;
-    if (std::optional<std::optional<std::string>> known = TRuleSearchMemo::FindText(&problem, expression, fact))
-        return std::move(*known);
-    std::optional<std::string> sign;
+    // The final check and the strategy of a step both ask: the rule works
+    // its default out once per tree (the facts pass's memo keeps it).
     std::unique_ptr<TRule> owned;
-    TRule* rule = TSharedRules::For(BothSidesRule, &problem, owned);
-    std::unique_ptr<TRuleObject> object;
-    if (rule != nullptr && rule->MakeDefaultParam(expression, InputModeVaba, object) && object) {
-        const auto* param = dynamic_cast<const TRuleJagaPooledObject*>(object.get());
-        sign = param != nullptr ? param->OperationSign() : std::string();
-    }
-    TRuleSearchMemo::StoreText(&problem, expression, fact, sign);
-    return sign;
+    auto* rule = dynamic_cast<TRuleJagaPooled*>(TSharedRules::For(BothSidesRule, &problem, owned));
+    if (rule == nullptr)
+        return std::nullopt;
+    const std::optional<std::string> value = rule->DefaultValueText(expression);
+    if (!value)
+        return std::nullopt;
+    // The operation sign of the parameter object the value makes.
+    return TRuleJagaPooledObject(*value).OperationSign();
 }
 
 std::optional<std::string> BothSidesDefaultSign(const TProblem& problem, TAvaldis& expression)
@@ -339,21 +337,17 @@ int32_t TStrategySteps::First(std::initializer_list<int32_t> rules) const
     return FirstApplyingRule(rules, expression_, &problem_);
 }
 
-const std::optional<std::string>& TStrategySteps::BothSidesSign()
+std::optional<std::string> TStrategySteps::BothSidesSign() const
 {
-    if (!signKnown_) {
-        sign_ = BothSidesDefaultSign(problem_, expression_);
-        signKnown_ = true;
-    }
-    return sign_;
+    return BothSidesDefaultSign(problem_, expression_);
 }
 
-int32_t TStrategySteps::ClearFractions()
+int32_t TStrategySteps::ClearFractions() const
 {
     return BothSidesSign() && FractionTermCount(expression_) >= 1 ? 33 : -1;
 }
 
-int32_t TStrategySteps::BothSides()
+int32_t TStrategySteps::BothSides() const
 {
     return BothSidesSign() ? 33 : -1;
 }

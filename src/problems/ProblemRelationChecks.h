@@ -97,7 +97,9 @@ int32_t ClearedFinalCode(const TProblem& problem, TAvaldis& expression);
 std::unique_ptr<TAvaldis> ParseParameterText(const std::string& text);
 
 // The steps of an ordered strategy over one expression, each giving a rule
-// code or -1; rule 33's default parameter is looked up once.
+// code or -1. Rule 33's default parameter is worked out once per tree while
+// a facts pass covers it (the rule's own default, kept in the pass's memo),
+// so the steps keep nothing themselves.
 class TStrategySteps {
 public:
     TStrategySteps(const TProblem& problem, TAvaldis& expression) : problem_(problem), expression_(expression) {}
@@ -107,21 +109,19 @@ public:
     // The first of the rules that applies.
     int32_t First(std::initializer_list<int32_t> rules) const;
     // 33 when rule 33 has a default parameter and a term is a fraction.
-    int32_t ClearFractions();
+    int32_t ClearFractions() const;
     // 33 when rule 33 has a default parameter.
-    int32_t BothSides();
+    int32_t BothSides() const;
     // 20 when mixed numbers stand in the way of rule 33.
     int32_t MixedNumbers() const;
     // TProblem::NextFractionRule.
     int32_t Fractions() const;
     // The operation sign of rule 33's default parameter, if any.
-    const std::optional<std::string>& BothSidesSign();
+    std::optional<std::string> BothSidesSign() const;
 
 private:
     const TProblem& problem_;
     TAvaldis& expression_;
-    bool signKnown_ = false;
-    std::optional<std::string> sign_;
 };
 
 // The code of the first step that gives one, else -1.

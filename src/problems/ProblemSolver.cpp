@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/AvaldisParser.h"
 #include "model/TreeFactsPass.h"
@@ -90,13 +91,26 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     return step;
 }
 
+// Runs solve, a whole automatic solution of the problem from the
+// expression, in the solution's one scope: the problem's work bound scaled
+// with the expression, one equality memo and one object of each rule for
+// the whole solution (every step asks the same rules again). Returns what
+// solve returns.
+template <class F>
+decltype(auto) InSolutionScope(const TProblem& problem, const TAvaldis& expression, F&& solve)
+{
+    return WithinWorkBound(problem, expression, [&]() -> decltype(auto) {
+        const TEqualityMemo equalities(&problem);
+        const TSharedRules rules(&problem);
+        return std::forward<F>(solve)();
+    });
+}
+
 }  // namespace
 
 int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
 {
-    return WithinWorkBound(*this, expression, [&]() -> int32_t {
-        const TEqualityMemo equalities(this);
-        const TSharedRules rules(this);
+    return InSolutionScope(*this, expression, [&]() -> int32_t {
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
@@ -120,9 +134,7 @@ std::string TProblem::ComputeAnswerText() const
 {
     if (!Avaldis)
         return {};
-    return WithinWorkBound(*this, *Avaldis, [&]() -> std::string {
-        const TEqualityMemo equalities(this);
-        const TSharedRules rules(this);
+    return InSolutionScope(*this, *Avaldis, [&]() -> std::string {
         std::unique_ptr<TAvaldis> current = Avaldis->Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;

@@ -5,11 +5,11 @@
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
+#include "model/TreeFactsPass.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
-#include "rules/RuleCensus.h"
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
 
@@ -51,17 +51,17 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
 {
     if (const std::optional<bool> known = TRuleSearchMemo::Find(problem, expression, ruleCode))
         return *known;
-    // The arithmetic check every search makes first, made once per step
-    // memo: it refuses an undefined operation whatever the rule.
+    // The arithmetic check every search makes first, made once per tree
+    // while a facts pass covers it (the pass's memo keeps its outcome): it
+    // refuses an undefined operation whatever the rule.
+    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
     const auto checkArithmetic = [&] {
-        constexpr auto fact = TRuleSearchMemo::TFact::ArithmeticChecked;
-        if (TRuleSearchMemo::FindFact(problem, expression, fact).value_or(false))
-            return;
-        CheckRuleArithmetic(problem, expression);
-        TRuleSearchMemo::StoreFact(problem, expression, fact, true);
+        if (pass != nullptr && &pass->Root() == &expression)
+            CheckRuleArithmetic(problem, pass->Memo());
+        else
+            CheckRuleArithmetic(problem, expression);
     };
-    if (const TTreeCensus* census = TTreeFactsPass::CensusCovering(expression);
-        census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
+    if (pass != nullptr && !RuleMayHavePlace(ruleCode, pass->Census())) {
         // No node the rule could act on: the search would find nothing.
         checkArithmetic();
         ChargeRuleSearch(expression);

@@ -1,6 +1,5 @@
 #include "problems/RuleSearchMemo.h"
 
-#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -15,39 +14,31 @@ TRuleSearchMemo::TRuleSearchMemo(const TProblemContext* problem, const TAvaldis&
 }
 
 TRuleSearchMemo* TRuleSearchMemo::Matching(const TProblemContext* problem, const TAvaldis& expression,
-                                           int32_t ruleCode)
+                                           int32_t ruleCode, bool answering)
 {
     TRuleSearchMemo* memo = Active();
     if (memo == nullptr || memo->problem_ != problem || memo->expression_ != &expression || ruleCode < 0
         || ruleCode >= static_cast<int32_t>(RuleSlots))
         return nullptr;
-    assert(memo->stamp_ == expression.TreeStamp() && "the expression changed while its step memo lives");
+    // An answer is given only while the expression keeps the stamp the memo
+    // began with. One stored after a change is never given (a stamp never
+    // comes back), so storing needs no look at the stamp.
+    if (answering && memo->stamp_ != expression.TreeStamp())
+        return nullptr;
     return memo;
-}
-
-std::optional<bool> TRuleSearchMemo::Find(const TProblemContext* problem, const TAvaldis& expression,
-                                          int32_t ruleCode)
-{
-    const TRuleSearchMemo* memo = Matching(problem, expression, ruleCode);
-    if (memo == nullptr)
-        return std::nullopt;
-    const int8_t known = memo->known_[static_cast<std::size_t>(ruleCode)];
-    if (known == 0)
-        return std::nullopt;
-    return known == 2;
 }
 
 void TRuleSearchMemo::Store(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
                             bool applies)
 {
-    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
+    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode, false))
         memo->known_[static_cast<std::size_t>(ruleCode)] = applies ? 2 : 1;
 }
 
 const TSelections* TRuleSearchMemo::FindPlaces(const TProblemContext* problem, const TAvaldis& expression,
                                                int32_t ruleCode)
 {
-    const TRuleSearchMemo* memo = Matching(problem, expression, ruleCode);
+    const TRuleSearchMemo* memo = Matching(problem, expression, ruleCode, true);
     if (memo == nullptr)
         return nullptr;
     for (const auto& [code, places] : memo->places_) {
@@ -62,13 +53,13 @@ const TSelections* TRuleSearchMemo::FindPlaces(const TProblemContext* problem, c
 void TRuleSearchMemo::StorePlaces(const TProblemContext* problem, const TAvaldis& expression, int32_t ruleCode,
                                   TSelections places)
 {
-    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode))
+    if (TRuleSearchMemo* memo = Matching(problem, expression, ruleCode, false))
         memo->places_.emplace_back(ruleCode, std::move(places));
 }
 
 std::optional<bool> TRuleSearchMemo::FindFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact)
 {
-    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
+    const TRuleSearchMemo* memo = Matching(problem, expression, 0, true);
     if (memo == nullptr)
         return std::nullopt;
     const int8_t known = memo->known_[RuleSlots + static_cast<std::size_t>(fact)];
@@ -79,24 +70,8 @@ std::optional<bool> TRuleSearchMemo::FindFact(const TProblemContext* problem, co
 
 void TRuleSearchMemo::StoreFact(const TProblemContext* problem, const TAvaldis& expression, TFact fact, bool holds)
 {
-    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
+    if (TRuleSearchMemo* memo = Matching(problem, expression, 0, false))
         memo->known_[RuleSlots + static_cast<std::size_t>(fact)] = holds ? 2 : 1;
-}
-
-std::optional<std::optional<std::string>> TRuleSearchMemo::FindText(const TProblemContext* problem,
-                                                                   const TAvaldis& expression, TTextFact fact)
-{
-    const TRuleSearchMemo* memo = Matching(problem, expression, 0);
-    if (memo == nullptr)
-        return std::nullopt;
-    return memo->texts_[static_cast<std::size_t>(fact)];
-}
-
-void TRuleSearchMemo::StoreText(const TProblemContext* problem, const TAvaldis& expression, TTextFact fact,
-                                std::optional<std::string> text)
-{
-    if (TRuleSearchMemo* memo = Matching(problem, expression, 0))
-        memo->texts_[static_cast<std::size_t>(fact)] = std::move(text);
 }
 
 }  // namespace kolvik

@@ -1,7 +1,6 @@
 #include "rules/Equality.h"
 
 #include <algorithm>
-#include <cassert>
 #include <functional>
 #include <optional>
 #include <set>
@@ -13,6 +12,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "model/TreeMemo.h"
 #include "rules/BothSides.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
@@ -463,7 +463,7 @@ public:
             return TStep::Stop;
         }
         tree = std::move(parsed);
-        defined_.reset();
+        memo_.reset();
         text_ = std::move(text);
         changed_ = true;
         return TStep::Applied;
@@ -517,7 +517,7 @@ public:
         if (!parsed)
             return false;
         tree = std::move(parsed);
-        defined_.reset();
+        memo_.reset();
         seen_.insert(text);
         text_ = std::move(text);
         return true;
@@ -530,30 +530,24 @@ private:
     {
         if (std::unique_ptr<TAvaldis> again = TryParse(text_)) {
             tree = std::move(again);
-            definedStamp_ = tree->TreeStamp();
+            if (memo_)
+                memo_->CarryChecksTo(*tree);
         }
     }
 
     // The arithmetic check every rule's search begins with, made once per
-    // tree (of the tree's stamp): a tree with an undefined operation lets no
-    // rule apply. A tree changed since its check without a new text is a
-    // fault of the run.
+    // tree (the tree's memo keeps its outcome while the tree keeps its
+    // stamp): a tree with an undefined operation lets no rule apply.
     bool ArithmeticDefined(const TAvaldis& tree)
     {
-        if (defined_ && definedStamp_ != tree.TreeStamp()) {
-            assert(!"the normal form's tree changed after its arithmetic check");
-            defined_.reset();
+        if (!memo_ || &memo_->Root() != &tree)
+            memo_.emplace(tree);
+        try {
+            CheckRuleArithmetic(form_.problem_, *memo_);
+            return true;
+        } catch (...) {
+            return false;
         }
-        if (!defined_) {
-            try {
-                CheckRuleArithmetic(form_.problem_, tree);
-                defined_ = true;
-            } catch (...) {
-                defined_ = false;
-            }
-            definedStamp_ = tree.TreeStamp();
-        }
-        return *defined_;
     }
 
     const TNormalForm& form_;
@@ -563,8 +557,7 @@ private:
     std::size_t maxWork_ = 0;
     int64_t applications_ = 0;
     std::size_t work_ = 0;
-    std::optional<bool> defined_;  // of the current tree, once checked
-    TAvaldis::TTreeStamp definedStamp_;  // of the tree checked
+    std::optional<TTreeMemo> memo_;  // of the current tree, once checked
     bool changed_ = false;
     std::unordered_set<std::string> seen_;
 };

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/TreeFactsPass.h"
+#include "model/TreeMemo.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/ProblemContext.h"
 #include "rules/RuleExceptions.h"
 #include "rules/RuleObject.h"
 
 namespace kolvik {
+
 
 // Input modes of a step.
 inline constexpr int32_t InputModeVaba = 0;         // the learner types the whole result
@@ -30,11 +34,22 @@ inline constexpr int32_t StepStateSecondInput = 3;  // the second-stage result o
 // the general message that the rule does not apply.
 inline constexpr int32_t RuleNotApplicableOffset = 1000;
 
-// A transformation rule (rule codes 1 to 53). A rule object lives for one
-// action (check a marking, run the apply dialogue, check a typed result, find
-// where it applies, apply it automatically) and keeps no state between
-// actions: what a later action needs lives in the solution step and is handed
-// back to a fresh rule object.
+// A transformation rule (rule codes 1 to 53). What a rule object may keep
+// depends on how it is used:
+// - Searches and automatic steps (FindRuleSelections, the automatic apply,
+//   MakeDefaultParam, CheckMarks and CheckTypedResult of a step made by the
+//   solver) keep nothing in the object between calls or across a call: one
+//   object serves a whole solution (TSharedRules) and may be asked again
+//   from inside its own search (a nested search on another tree). What a
+//   search works out once per tree is kept in the tree's memo of the facts
+//   pass (TTreeFactsPass::Memo), which is tied to the tree's stamp, never
+//   in the rule.
+// - The apply dialogue of a learner's step uses an object of its own for
+//   the step: Prepare sets ParamWindow, Avaldis and InputMode, and they hold
+//   until the dialogue ends (FreeParamWindow). That is the only state of a
+//   rule object. What a later action of the step needs (marks, parameter
+//   object, typed texts, stage) lives in the solution step and is handed
+//   back to the rule.
 //
 // Adapted to C++: an "out" argument becomes the result when it is the only
 // result; "var" expression arguments are std::unique_ptr references (a rule may
@@ -172,6 +187,13 @@ protected:
     // mark (positions in the expression text without box marks); empty =
     // nowhere. Reached only through FindRuleSelections (and
     // FindCheckedRuleSelections).
+    //
+    // A rule class whose every place needs a node of some kind or value (a
+    // number 1, a fraction, a "+" mark) says so beside its search, in a
+    // public static bool MayHavePlaceIn(const TTreeCensus&): false when a
+    // tree of the census has no such node, so that the search is skipped
+    // there (RuleMayHavePlace asks it by code, without a rule object). It
+    // never answers false where the search would find a place.
     virtual TSelections FindSelections(TAvaldis& expression) = 0;
 
     friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
@@ -184,9 +206,35 @@ protected:
 // task types the check runs on a copy whose undefined numeric powers got the
 // base 1); then the rule's own search on the expression passed in.
 TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);
+// The arithmetic check of the memo's tree, made and remembered under the
+// variant (CheckRuleArithmetic).
+void CheckRuleArithmeticOnce(const TProblemContext* problem, TTreeMemo& memo, int variant);
+// The arithmetic check of a tree no facts pass covers (made within a pass of
+// its own) or of a part of a covered tree (CheckRuleArithmetic).
+void CheckRuleArithmeticOfPart(const TProblemContext* problem, const TAvaldis& expression);
+// The arithmetic check of the memo's whole tree, made once while the tree
+// keeps its stamp (the memo remembers its outcome).
+inline void CheckRuleArithmetic(const TProblemContext* problem, TTreeMemo& memo)
+{
+    // Every search of a step asks: a known outcome is given here.
+    const int variant = problem != nullptr && problem->IsPowerType() ? 1 : 0;
+    if (const std::exception_ptr* outcome = memo.CheckOutcome(variant)) {
+        if (*outcome)
+            std::rethrow_exception(*outcome);
+        return;
+    }
+    CheckRuleArithmeticOnce(problem, memo, variant);
+}
 // The arithmetic check FindRuleSelections makes first (raises
-// EArithmException) with the rule's problem.
-void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression);
+// EArithmException) with the rule's problem. The whole tree of a facts pass
+// is checked once while it keeps its stamp, through the pass's memo.
+inline void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
+{
+    if (TTreeFactsPass* pass = TTreeFactsPass::Covering(expression); pass != nullptr && &pass->Root() == &expression)
+        CheckRuleArithmetic(problem, pass->Memo());
+    else
+        CheckRuleArithmeticOfPart(problem, expression);
+}
 // FindRuleSelections without its arithmetic check, for a caller that made
 // the check on this expression already (the normal form tries many rules on
 // one tree).

@@ -1,6 +1,7 @@
 #include "rules/RuleFactory.h"
 
 #include <array>
+#include <concepts>
 
 #include "rules/RuleClasses.h"
 
@@ -73,62 +74,81 @@ std::unique_ptr<TRule> Make(const TProblemContext* problem)
     return std::make_unique<T>(problem);
 }
 
-using TRuleMaker = std::unique_ptr<TRule> (*)(const TProblemContext*);
+// The census test of a rule class: its own MayHavePlaceIn, else true.
+template <class T>
+bool MayHavePlaceIn(const TTreeCensus& census)
+{
+    if constexpr (requires { { T::MayHavePlaceIn(census) } -> std::same_as<bool>; })
+        return T::MayHavePlaceIn(census);
+    else
+        return true;
+}
+
+struct TRuleMaker {
+    std::unique_ptr<TRule> (*Make)(const TProblemContext*);
+    bool (*MayHavePlace)(const TTreeCensus&);
+};
+
+template <class T>
+constexpr TRuleMaker Maker()
+{
+    return {&Make<T>, &MayHavePlaceIn<T>};
+}
 
 constexpr std::array<TRuleMaker, MaxRuleCode> RuleMakers = {{
-    &Make<TRuleKoonda>,  // 1
-    &Make<TRuleKorjag>,  // 2
-    &Make<TRuleLaena>,  // 3
-    &Make<TRuleSegaarvuks>,  // 4
-    &Make<TRuleKJMurd>,  // 5
-    &Make<TRuleLLMurd>,  // 6
-    &Make<TRuleTaanda>,  // 7
-    &Make<TRuleYkslAstend>,  // 8
-    &Make<TRuleLaienda>,  // 9
-    &Make<TRuleHarToKym>,  // 10
-    &Make<TRuleKymToHar>,  // 11
-    &Make<TRulePoordarv>,  // 12
-    &Make<TRuleMurdToJag>,  // 13
-    &Make<TRuleSegaToSum>,  // 14
-    &Make<TRuleVordleMurde>,  // 15
-    &Make<TRuleKaotaSulud>,  // 16
-    &Make<TRuleMaaraTJ>,  // 17
-    &Make<TRuleFixJaga>,  // 18
-    &Make<TRuleYmarda>,  // 19
-    &Make<TRuleLiigmurruks>,  // 20
-    &Make<TRuleKaotaUP>,  // 21
-    &Make<TRuleMiinusEtte>,  // 22
-    &Make<TRuleLiikmedTeiselePoolele>,  // 23
-    &Make<TRuleKorrutYkslHulk>,  // 24
-    &Make<TRuleKaotaJagamised>,  // 25
-    &Make<TRuleKorrutHulkHulk>,  // 26
-    &Make<TRuleLiidaPooltele>,  // 27
-    &Make<TRuleSummaRuut>,  // 28
-    &Make<TRuleSummaKuup>,  // 29
-    &Make<TRuleVahetaPooled>,  // 30
-    &Make<TRuleSummaVaheKorrut>,  // 31
-    &Make<TRuleKorrutKuupSumma>,  // 32
-    &Make<TRuleJagaPooled>,  // 33
-    &Make<TRuleAvaldaMuutuja>,  // 34
-    &Make<TRuleAsteKorrutiseks>,  // 35
-    &Make<TRuleAsendaMuutuja>,  // 36
-    &Make<TRuleAvaSulud>,  // 37
-    &Make<TRuleAsteKorJag>,  // 38
-    &Make<TRuleKorJagAste>,  // 39
-    &Make<TRuleXPlussMiinusNull>,  // 40
-    &Make<TRuleXJagatudYksMurd>,  // 41
-    &Make<TRuleXKordaNull>,  // 42
-    &Make<TRuleXJagatudYks>,  // 43
-    &Make<TRuleXKordaYks>,  // 44
-    &Make<TRuleNullJagatudXMurd>,  // 45
-    &Make<TRuleXAstmesYks>,  // 46
-    &Make<TRuleXAstmesNull>,  // 47
-    &Make<TRuleYksAstmesX>,  // 48
-    &Make<TRuleNullAstmesX>,  // 49
-    &Make<TRuleArvKordaMurd>,  // 50
-    &Make<TRuleLiidaVorrandid>,  // 51
-    &Make<TRuleArvAstend>,  // 52
-    &Make<TRuleTooSulgudeEtte>,  // 53
+    Maker<TRuleKoonda>(),  // 1
+    Maker<TRuleKorjag>(),  // 2
+    Maker<TRuleLaena>(),  // 3
+    Maker<TRuleSegaarvuks>(),  // 4
+    Maker<TRuleKJMurd>(),  // 5
+    Maker<TRuleLLMurd>(),  // 6
+    Maker<TRuleTaanda>(),  // 7
+    Maker<TRuleYkslAstend>(),  // 8
+    Maker<TRuleLaienda>(),  // 9
+    Maker<TRuleHarToKym>(),  // 10
+    Maker<TRuleKymToHar>(),  // 11
+    Maker<TRulePoordarv>(),  // 12
+    Maker<TRuleMurdToJag>(),  // 13
+    Maker<TRuleSegaToSum>(),  // 14
+    Maker<TRuleVordleMurde>(),  // 15
+    Maker<TRuleKaotaSulud>(),  // 16
+    Maker<TRuleMaaraTJ>(),  // 17
+    Maker<TRuleFixJaga>(),  // 18
+    Maker<TRuleYmarda>(),  // 19
+    Maker<TRuleLiigmurruks>(),  // 20
+    Maker<TRuleKaotaUP>(),  // 21
+    Maker<TRuleMiinusEtte>(),  // 22
+    Maker<TRuleLiikmedTeiselePoolele>(),  // 23
+    Maker<TRuleKorrutYkslHulk>(),  // 24
+    Maker<TRuleKaotaJagamised>(),  // 25
+    Maker<TRuleKorrutHulkHulk>(),  // 26
+    Maker<TRuleLiidaPooltele>(),  // 27
+    Maker<TRuleSummaRuut>(),  // 28
+    Maker<TRuleSummaKuup>(),  // 29
+    Maker<TRuleVahetaPooled>(),  // 30
+    Maker<TRuleSummaVaheKorrut>(),  // 31
+    Maker<TRuleKorrutKuupSumma>(),  // 32
+    Maker<TRuleJagaPooled>(),  // 33
+    Maker<TRuleAvaldaMuutuja>(),  // 34
+    Maker<TRuleAsteKorrutiseks>(),  // 35
+    Maker<TRuleAsendaMuutuja>(),  // 36
+    Maker<TRuleAvaSulud>(),  // 37
+    Maker<TRuleAsteKorJag>(),  // 38
+    Maker<TRuleKorJagAste>(),  // 39
+    Maker<TRuleXPlussMiinusNull>(),  // 40
+    Maker<TRuleXJagatudYksMurd>(),  // 41
+    Maker<TRuleXKordaNull>(),  // 42
+    Maker<TRuleXJagatudYks>(),  // 43
+    Maker<TRuleXKordaYks>(),  // 44
+    Maker<TRuleNullJagatudXMurd>(),  // 45
+    Maker<TRuleXAstmesYks>(),  // 46
+    Maker<TRuleXAstmesNull>(),  // 47
+    Maker<TRuleYksAstmesX>(),  // 48
+    Maker<TRuleNullAstmesX>(),  // 49
+    Maker<TRuleArvKordaMurd>(),  // 50
+    Maker<TRuleLiidaVorrandid>(),  // 51
+    Maker<TRuleArvAstend>(),  // 52
+    Maker<TRuleTooSulgudeEtte>(),  // 53
 }};
 
 }  // namespace
@@ -144,7 +164,14 @@ std::unique_ptr<TRule> CreateRuleByCode(int32_t code, const TProblemContext* pro
 {
     if (code < MinRuleCode || code > MaxRuleCode)
         return nullptr;
-    return RuleMakers[static_cast<std::size_t>(code - 1)](problem);
+    return RuleMakers[static_cast<std::size_t>(code - 1)].Make(problem);
+}
+
+bool RuleMayHavePlace(int32_t code, const TTreeCensus& census)
+{
+    if (code < MinRuleCode || code > MaxRuleCode)
+        return true;
+    return RuleMakers[static_cast<std::size_t>(code - 1)].MayHavePlace(census);
 }
 
 }  // namespace kolvik

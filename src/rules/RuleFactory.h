@@ -27,5 +27,9 @@ const TRuleCodeInfo* RuleCodeInfo(int32_t code);
 // A new rule of the class of a code 1..53, created with the problem (which
 // may be null); nullptr for any other code. Never raises.
 std::unique_ptr<TRule> CreateRuleByCode(int32_t code, const TProblemContext* problem);
+// Whether the search of the rule of the code can find a place in a tree of
+// the census at all: the rule class's own MayHavePlaceIn, true for a class
+// without one and for any other code.
+bool RuleMayHavePlace(int32_t code, const TTreeCensus& census);
 
 }  // namespace kolvik

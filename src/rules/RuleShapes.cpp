@@ -413,33 +413,25 @@ TSelections FindCheckedRuleSelections(TRule& rule, TAvaldis& expression)
     return GuardRuleCall([&] { return rule.FindSelections(expression); });
 }
 
-void CheckRuleArithmetic(const TProblemContext* problem, const TAvaldis& expression)
+void CheckRuleArithmeticOfPart(const TProblemContext* problem, const TAvaldis& expression)
 {
-    const auto check = [&] { CheckArithmeticOfType(problem, expression); };
-    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
-    if (pass == nullptr) {
+    if (TTreeFactsPass::Covering(expression) == nullptr) {
         const TTreeFactsPass facts(expression);
-        check();
+        CheckArithmeticOfType(problem, expression);
         return;
     }
-    if (&pass->Root() != &expression) {
-        check();  // a part of the tree the pass covers
-        return;
-    }
-    // The whole tree of a pass: checked once while the pass lives.
-    const int variant = problem != nullptr && problem->IsPowerType() ? 1 : 0;
-    if (const std::exception_ptr* outcome = pass->CheckOutcome(variant)) {
-        if (*outcome)
-            std::rethrow_exception(*outcome);
-        return;
-    }
+    CheckArithmeticOfType(problem, expression);  // a part of the tree the pass covers
+}
+
+void CheckRuleArithmeticOnce(const TProblemContext* problem, TTreeMemo& memo, int variant)
+{
     try {
-        check();
+        CheckArithmeticOfType(problem, memo.Root());
     } catch (...) {
-        pass->RememberCheck(variant, std::current_exception());
+        memo.RememberCheck(variant, std::current_exception());
         throw;
     }
-    pass->RememberCheck(variant, nullptr);
+    memo.RememberCheck(variant, nullptr);
 }
 
 }  // namespace kolvik

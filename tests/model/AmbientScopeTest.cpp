@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace kolvik {
 namespace {
 
@@ -43,6 +45,22 @@ TEST(AmbientScopeTest, DefersToTheActiveScopeOfItsSubjectElseHidesItUntilItEnds)
     }
     EXPECT_EQ(TNumberScope::Active(), nullptr);
 }
+
+#ifndef NDEBUG
+// Scopes end in the reverse order of their opening: a Debug build stops at
+// one that ends while a scope opened after it is still active (in the death
+// test's own process; a Release build does not check it).
+TEST(AmbientScopeDeathTest, AScopeEndingBeforeOneOpenedAfterItIsCaught)
+{
+    EXPECT_DEATH(
+        {
+            auto first = std::make_unique<TNumberScope>(1);
+            TNumberScope second(2);
+            first.reset();
+        },
+        "ended before a scope opened after it");
+}
+#endif
 
 }  // namespace
 }  // namespace kolvik

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisTestSupport.h"
+#include "model/TreeMemo.h"
 
 namespace kolvik {
 namespace {
@@ -307,7 +310,105 @@ TEST(TreeFactsPass, AMovedNodeChangesTrees)
     TAvaldis* moved = other->AddChild(std::move(term));
     EXPECT_EQ(moved->TreeStamp().Root, other.get());
     EXPECT_EQ(moved->TreeStamp(), other->TreeStamp());
-    EXPECT_EQ(other->TreeStamp().Generation, before.Generation + 1);
+    EXPECT_NE(other->TreeStamp(), before);
+}
+
+// The first number node of the tree, depth first.
+TAvaldis* FirstNumber(TAvaldis& node)
+{
+    if (node.Is<TArv>())
+        return &node;
+    if (node.AsContainer() == nullptr)
+        return nullptr;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (TAvaldis* child = node.GetChild(i); child != nullptr) {
+            if (TAvaldis* number = FirstNumber(*child))
+                return number;
+        }
+    }
+    return nullptr;
+}
+
+// A stamp never comes back. A tree put into another, changed there and taken
+// out again is a new generation, and nothing remembered of it before (its
+// check, a text worked out from it) is given back; so is a tree only passed
+// through another. A tree made where a freed one stood has a stamp of its own.
+TEST(TreeFactsPass, AStampNeverComesBack)
+{
+    static constexpr char question = 0;
+    for (const bool change : {true, false}) {
+        SCOPED_TRACE(change ? "changed inside" : "only passed through");
+        auto tree = ParseAvaldis("2+3");
+        TTreeFactsPass pass(*tree);
+        pass.RememberCheck(0, nullptr);
+        pass.Memo().RememberText(&question, nullptr, *tree, "5");
+        ASSERT_NE(pass.Memo().FindText(&question, nullptr, *tree), nullptr);
+        const TAvaldis::TTreeStamp before = tree->TreeStamp();
+
+        auto holder = ParseAvaldis("1+1");
+        TAvaldis* inside = holder->AddChild(std::move(tree));
+        if (change) {
+            TAvaldis* first = FirstNumber(*inside);
+            ASSERT_NE(first, nullptr);
+            first->SetValue(TSmartArv::CreateFromInt64(0));
+            first->UpdateNumberText();
+        }
+        tree = holder->ExtractChild(holder->ChildCount() - 1);
+        ASSERT_EQ(tree.get(), inside);
+        EXPECT_EQ(tree->GetText(), change ? "0+3" : "2+3");
+        EXPECT_EQ(tree->TreeStamp().Root, tree.get());
+        EXPECT_NE(tree->TreeStamp(), before);
+        EXPECT_EQ(pass.CheckOutcome(0), nullptr);
+        EXPECT_EQ(pass.Memo().FindText(&question, nullptr, *tree), nullptr);
+    }
+
+    // The free list hands the last freed block of a size back first (a
+    // sanitizer build gives fresh memory instead).
+    for (int round = 0; round < 3; ++round) {
+        auto number = TArv::CreateFromInt64(2);
+        const TAvaldis::TTreeStamp freed = number->TreeStamp();
+        number.reset();
+        auto again = TArv::CreateFromInt64(2);
+        EXPECT_NE(again->TreeStamp(), freed);
+        auto tree = ParseAvaldis("2+3");
+        const TAvaldis::TTreeStamp was = tree->TreeStamp();
+        tree.reset();
+        tree = ParseAvaldis("2+3");
+        EXPECT_NE(tree->TreeStamp(), was);
+    }
+}
+
+// The memo of a tree read anew from the same text keeps the checks, not the
+// texts (they are about parts of the tree before); a question is answered
+// for its own key, context and part only.
+TEST(TreeMemo, KeepsChecksForTheSameTextAndTextsPerQuestion)
+{
+    static constexpr char question = 0;
+    static constexpr char other = 1;
+    const int context = 0;
+    auto tree = ParseAvaldis("x=2");
+    TTreeMemo memo(*tree);
+    memo.RememberCheck(1, std::make_exception_ptr(EArithmException(3, "x")));
+    memo.RememberText(&question, &context, *tree->GetRightSide(), "*2");
+    memo.RememberText(&question, &context, *tree, std::nullopt);
+    ASSERT_NE(memo.FindText(&question, &context, *tree->GetRightSide()), nullptr);
+    EXPECT_EQ(*memo.FindText(&question, &context, *tree->GetRightSide()), "*2");
+    ASSERT_NE(memo.FindText(&question, &context, *tree), nullptr);
+    EXPECT_FALSE(memo.FindText(&question, &context, *tree)->has_value());
+    EXPECT_EQ(memo.FindText(&other, &context, *tree), nullptr);
+    EXPECT_EQ(memo.FindText(&question, nullptr, *tree), nullptr);
+
+    auto again = ParseAvaldis("x=2");
+    tree.reset();
+    memo.CarryChecksTo(*again);
+    ASSERT_NE(memo.CheckOutcome(1), nullptr);
+    EXPECT_THROW(std::rethrow_exception(*memo.CheckOutcome(1)), EArithmException);
+    EXPECT_EQ(memo.CheckOutcome(0), nullptr);
+    EXPECT_EQ(memo.FindText(&question, &context, *again), nullptr);
+    again->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(3));
+    EXPECT_EQ(memo.CheckOutcome(1), nullptr);
+    memo.Reset(*again);
+    EXPECT_EQ(memo.CheckOutcome(1), nullptr);
 }
 
 // The census notes what the tree holds; a node the pass covers gets it, a

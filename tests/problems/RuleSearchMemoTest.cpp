@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
@@ -101,17 +102,39 @@ TEST(RuleSearchMemo, KeepsThePlacesOfARuleThatApplies)
     EXPECT_EQ(TRuleSearchMemo::PlacesHits - building, 2u);
 }
 
-// An answer asked for after the expression has changed would be stale: a
-// fault, caught in a Debug build.
+// An answer asked for after the expression has changed would be stale: the
+// memo gives none and keeps none, in every build. So is one asked for after
+// the expression was put into another tree, changed there and taken out.
 TEST(RuleSearchMemo, AChangedExpressionGetsNoAnswer)
 {
+    using TFact = TRuleSearchMemo::TFact;
     TProblemContext problem(11);
     auto collect = ParseAvaldis("2x+3x=5");
-    const TRuleSearchMemo memo(&problem, *collect);
-    TRuleSearchMemo::Store(&problem, *collect, 1, true);
-    ASSERT_TRUE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());
-    collect->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(6));
-    EXPECT_DEBUG_DEATH((void)TRuleSearchMemo::Find(&problem, *collect, 1), "changed while its step memo lives");
+    {
+        const TRuleSearchMemo memo(&problem, *collect);
+        EXPECT_TRUE(TProblem::RuleApplies(1, *collect, &problem));
+        TRuleSearchMemo::StoreFact(&problem, *collect, TFact::SidesUnchanged, true);
+        ASSERT_TRUE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());
+        ASSERT_NE(TRuleSearchMemo::FindPlaces(&problem, *collect, 1), nullptr);
+        collect->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(6));
+        EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *collect, 1).has_value());
+        EXPECT_EQ(TRuleSearchMemo::FindPlaces(&problem, *collect, 1), nullptr);
+        EXPECT_FALSE(TRuleSearchMemo::FindFact(&problem, *collect, TFact::SidesUnchanged).has_value());
+        TRuleSearchMemo::Store(&problem, *collect, 5, true);
+        EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *collect, 5).has_value());
+        // Asked again, the rule is searched on the expression as it is now.
+        EXPECT_TRUE(TProblem::RuleApplies(1, *collect, &problem));
+    }
+
+    auto equation = ParseAvaldis("2x+3x=5");
+    auto holder = ParseAvaldis("x+1");
+    const TRuleSearchMemo memo(&problem, *equation);
+    TRuleSearchMemo::Store(&problem, *equation, 1, true);
+    TAvaldis* inside = holder->AddChild(std::move(equation));
+    inside->GetRightSide()->SetValue(TSmartArv::CreateFromInt64(6));
+    inside->GetRightSide()->UpdateNumberText();
+    equation = holder->ExtractChild(holder->ChildCount() - 1);
+    EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *equation, 1).has_value());
 }
 
 }  // namespace

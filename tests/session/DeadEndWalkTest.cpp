@@ -5,8 +5,16 @@
 // parameter): on all the places the search gives, and on each shorter run of
 // them the rule takes as a marking. The expression a learner reaches so must
 // lead on: the strategy names a next rule, or the expression passes the
-// final check. A failure names the type, level index, seed state
-// (SetRandomState), the expression, the rule, the marking and what it gave.
+// final check (the order of operations, rule 17, numbers the operations: its
+// result is the answer itself and must only come out). A failure names the
+// type, level index, seed state (SetRandomState), the expression, the rule,
+// the marking and what it gave. A search that raises is a failure too, and
+// so is a type whose walk applies no rule at all or a level that gives no
+// task.
+//
+// The walk also guards the rules' census answers (RuleMayHavePlace): at
+// every expression, a rule that answers that its search cannot find a
+// place in a tree of the expression's census must indeed find none there.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +35,7 @@
 #include "problems/ProblemFactory.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
+#include "model/TreeFactsPass.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "texts/GenLevels.h"
@@ -64,6 +73,7 @@ std::vector<int32_t> LearnerRules(const TProblem& problem)
 struct TWalkCounts {
     int States = 0;   // expressions of the automatic solutions
     int Applied = 0;  // rules applied at a place their search found
+    int Skipped = 0;  // searches the census answered, checked by searching
 };
 
 class TDeadEndWalk {
@@ -78,6 +88,7 @@ public:
         std::unique_ptr<TAvaldis> current = problem_.Avaldis->Clone();
         for (int step = 0; step < MaxWalkSteps && current; ++step) {
             ++counts_.States;
+            GuardCensus(*current);
             TryEveryRule(*current);
             const int32_t code = problem_.NextRule(*current);
             if (code < 0)
@@ -88,12 +99,36 @@ public:
     }
 
 private:
+    // Every rule that its census answer would skip finds no place.
+    void GuardCensus(const TAvaldis& state)
+    {
+        const std::unique_ptr<TAvaldis> tree = state.Clone();
+        const TTreeFactsPass pass(*tree);
+        const TTreeCensus* census = TTreeFactsPass::CensusCovering(*tree);
+        if (census == nullptr) {
+            Fault(state.GetText(), 0, "gives no census");
+            return;
+        }
+        for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code) {
+            if (RuleMayHavePlace(code, *census))
+                continue;
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
+            ++counts_.Skipped;
+            TSelections places;
+            try {
+                places = FindRuleSelections(*rule, *state.Clone());
+            } catch (const Exception&) {
+                continue;  // a search that raises finds no place either
+            }
+            if (!places.empty())
+                Fault(state.GetText(), code, "is skipped by its census answer, but its search finds a place");
+        }
+    }
+
     void TryEveryRule(const TAvaldis& state)
     {
         const std::string text = state.GetText();
         for (const int32_t code : rules_) {
-            if (code == OrderOfOperationsRule)
-                continue;  // its numbered result is the answer itself
             std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
             std::unique_ptr<TAvaldis> tree = state.Clone();
             TSelections places;
@@ -103,8 +138,9 @@ private:
                 if (places.empty())
                     continue;
                 marks = rule->NeedsMarks(InputModeVaba, *tree);
-            } catch (const Exception&) {
-                continue;  // the search itself refuses this expression
+            } catch (const std::exception& e) {
+                Fault(text, code, std::string("search raised ") + typeid(e).name() + " " + e.what());
+                continue;
             }
             if (!marks) {
                 Apply(text, code, "", state.Clone());
@@ -166,6 +202,12 @@ private:
             Fault(from, code, rule + "raised " + typeid(e).name() + " " + e.what());
             return;
         }
+        if (code == OrderOfOperationsRule) {
+            // Its numbered result is the answer itself: no expression to go on from.
+            if (result.empty())
+                Fault(from, code, rule + "gives no result");
+            return;
+        }
         std::unique_ptr<TAvaldis> reached;
         try {
             reached = ParseAvaldis(result);
@@ -214,24 +256,30 @@ TEST_P(DeadEndWalk, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
     std::vector<std::string> faults;
     int tasks = 0;
     for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+        int levelTasks = 0;
         for (int seed = 0; seed < SeedsPerLevel; ++seed) {
             const uint32_t state = WalkSeed(type, level, seed);
             test::TGeneratedTask generated = test::GenerateFromState(type, level, state);
             const std::string& text = generated.Text;
             std::unique_ptr<TProblem>& accepted = generated.Problem;
             if (text.empty() || !accepted)
-                continue;  // the generator sweep reports tasks that do not come out
+                continue;  // a seed that gives no task: the generator sweep says why
             ++tasks;
+            ++levelTasks;
             const std::string where = "type " + std::to_string(type) + ", level index " + std::to_string(level)
                                       + ", seed state " + std::to_string(state) + ", task \"" + text + "\"";
             const std::vector<std::string> found = TDeadEndWalk(*accepted, where, counts).Walk();
             faults.insert(faults.end(), found.begin(), found.end());
         }
+        if (levelTasks == 0)
+            ADD_FAILURE() << "type " << type << ", level index " << level << ": no seed gave a task";
     }
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+    // A walk that applies nothing checks nothing.
+    EXPECT_GT(counts.Applied, 0) << "type " << type << ": no rule was applied in " << counts.States << " states";
     std::cout << "type " << type << ": " << tasks << " tasks, " << counts.States << " states, " << counts.Applied
-              << " rules applied\n";
+              << " rules applied, " << counts.Skipped << " census answers searched\n";
 }
 
 // Entered tasks a learner met in a dead end.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -23,6 +24,9 @@ public:
 
     // The sign is a "+" that the term it stands in needs.
     static bool IsNeededPlus(const TAvaldis& sign);
+
+    // Every place holds a "+" mark.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Plus; }
 
 protected:
     // All superfluous plus signs of the expression, in text order.

@@ -8,6 +8,7 @@ namespace kolvik {
 class TRuleNullAstmesX : public TRulePowerIdentity {
 public:
     explicit TRuleNullAstmesX(const TProblemContext* problem) : TRulePowerIdentity(problem, false, 0, TResult::Zero) {}
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return HasPowerAndNumber(census, 0); }
 };
 
 }  // namespace kolvik

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -19,6 +20,14 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+
+    // Whether a tree of the census holds a power and a number of the value
+    // (0 or 1): every place of the rule whose required value it is needs
+    // both (MayHavePlaceIn of the four rules).
+    static bool HasPowerAndNumber(const TTreeCensus& census, int64_t value)
+    {
+        return census.Has(TNodeKind::Aste) && (value == 0 ? census.Zero : census.One);
+    }
 
 protected:
     TRulePowerIdentity(const TProblemContext* problem, bool testsExponent, int64_t requiredValue, TResult result)

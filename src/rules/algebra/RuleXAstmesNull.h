@@ -9,6 +9,7 @@ namespace kolvik {
 class TRuleXAstmesNull : public TRulePowerIdentity {
 public:
     explicit TRuleXAstmesNull(const TProblemContext* problem) : TRulePowerIdentity(problem, true, 0, TResult::One) {}
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return HasPowerAndNumber(census, 0); }
 };
 
 }  // namespace kolvik

@@ -9,6 +9,7 @@ namespace kolvik {
 class TRuleXAstmesYks : public TRulePowerIdentity {
 public:
     explicit TRuleXAstmesYks(const TProblemContext* problem) : TRulePowerIdentity(problem, true, 1, TResult::Base) {}
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return HasPowerAndNumber(census, 1); }
 };
 
 }  // namespace kolvik

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -18,6 +19,9 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+
+    // Every place holds a number 0.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Zero; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

@@ -8,6 +8,7 @@ namespace kolvik {
 class TRuleYksAstmesX : public TRulePowerIdentity {
 public:
     explicit TRuleYksAstmesX(const TProblemContext* problem) : TRulePowerIdentity(problem, false, 1, TResult::One) {}
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return HasPowerAndNumber(census, 1); }
 };
 
 }  // namespace kolvik

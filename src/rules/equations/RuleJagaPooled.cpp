@@ -181,18 +181,6 @@ int64_t TRuleJagaPooled::CoefficientGcd(const TAvaldisRefs& terms)
 
 TSelections TRuleJagaPooled::FindSelections(TAvaldis& expression)
 {
-    struct TSearchScope {
-        TRuleJagaPooled& Rule;
-        explicit TSearchScope(TRuleJagaPooled& rule) : Rule(rule) { Rule.searching_ = true; }
-        ~TSearchScope()
-        {
-            Rule.searching_ = false;
-            Rule.defaultFor_ = nullptr;
-            Rule.defaultValue_.reset();
-        }
-        TSearchScope(const TSearchScope&) = delete;
-        TSearchScope& operator=(const TSearchScope&) = delete;
-    } scope(*this);
     TSelections found = FindBothSidesSelections(*this, expression);
     if (found.empty() && Problem != nullptr && Problem->IsA(TProblemClass::SusteemLiitmis))
         found = FindSystemEquationToMultiply(expression);

@@ -32,8 +32,14 @@ public:
     // operand (code 1).
     void Prepare(TAvaldis& expression, int32_t inputMode, bool inputHelpEnabled) override;
     // The multiplier or divisor the rule expects for the relation, by problem
-    // class; false when it has none.
+    // class; false when it has none. Worked out once per relation while a
+    // facts pass covers the expression and the tree keeps its stamp (the
+    // pass's memo keeps it; the marks check and the search both ask), so
+    // the rule object itself keeps nothing.
     bool MakeDefaultParam(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object) override;
+    // The text of that default ("*" or ":" and the operand); none when the
+    // rule has none.
+    std::optional<std::string> DefaultValueText(TAvaldis& expression);
     // Checks the window's text and makes the parameter object of it.
     bool CheckParamInput(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object) override;
     // The first row.
@@ -58,14 +64,6 @@ protected:
     // multiply or divide by its own factor; in a system solved by the
     // addition method, else the equation to multiply.
     TSelections FindSelections(TAvaldis& expression) override;
-
-private:
-    // While a search runs (the tree does not change then), the default value
-    // for the last expression asked about, so that the marks check and the
-    // search's own test work it out once.
-    bool searching_ = false;
-    const TAvaldis* defaultFor_ = nullptr;
-    std::optional<std::string> defaultValue_;
 };
 
 // The operation and operand of a parameter object: the object must be a

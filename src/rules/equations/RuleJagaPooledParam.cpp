@@ -7,6 +7,7 @@
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/TreeFactsPass.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/equations/RuleJagaPooled.h"
@@ -15,6 +16,10 @@
 namespace kolvik {
 
 namespace {
+
+// The two questions of the default parameter the tree's memo keeps.
+constexpr char DefaultOfRelation = 1;
+constexpr char DefaultInSystem = 2;
 
 // Codes of JAGA_POOLED_ERRORS raised by the parameter check.
 enum : int32_t {
@@ -381,22 +386,33 @@ bool TRuleJagaPooled::MakeDefaultParam(TAvaldis& expression, int32_t /*inputMode
                                        std::unique_ptr<TRuleObject>& object)
 {
     object.reset();
-    std::optional<std::string> value;
-    if (searching_ && defaultFor_ == &expression) {
-        value = defaultValue_;
-    } else {
-        TAvaldis* relation = ActedRelation(expression);
-        if (relation != nullptr)
-            value = DefaultValue(Problem, expression, *relation);
-        if (searching_) {
-            defaultFor_ = &expression;
-            defaultValue_ = value;
-        }
-    }
+    std::optional<std::string> value = DefaultValueText(expression);
     if (!value)
         return false;
-    object = Made(*value);
+    object = Made(std::move(*value));
     return true;
+}
+
+std::optional<std::string> TRuleJagaPooled::DefaultValueText(TAvaldis& expression)
+{
+    TAvaldis* relation = ActedRelation(expression);
+    if (relation == nullptr)
+        return std::nullopt;
+    // The value depends on the relation, and in a system on the system too:
+    // the relation asked of itself and asked as the marked equation of its
+    // system are two questions.
+    const void* key = &expression == relation ? &DefaultOfRelation : &DefaultInSystem;
+    TTreeFactsPass* pass = TTreeFactsPass::Covering(expression);
+    std::optional<std::string> value;
+    if (const std::optional<std::string>* known = pass != nullptr ? pass->Memo().FindText(key, Problem, *relation)
+                                                                   : nullptr) {
+        value = *known;
+    } else {
+        value = DefaultValue(Problem, expression, *relation);
+        if (pass != nullptr)
+            pass->Memo().RememberText(key, Problem, *relation, value);
+    }
+    return value;
 }
 
 bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*/,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -20,6 +21,9 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+
+    // Every place holds a decimal.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Fractional; }
 
 protected:
     // The task's decimal in a conversion or reciprocal task; else a decimal

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -22,6 +23,9 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+
+    // Every place holds a mixed number.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Has(TNodeKind::Segaarv); }
 
 protected:
     // The first mixed number whose numerator is a sum or difference of a

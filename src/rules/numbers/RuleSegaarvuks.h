@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -19,6 +20,12 @@ public:
     void Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* object) override;
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
+
+    // Every place holds a fraction or a mixed number.
+    static bool MayHavePlaceIn(const TTreeCensus& census)
+    {
+        return census.Has(TNodeKind::Murd) || census.Has(TNodeKind::Segaarv);
+    }
 
 protected:
     // The first improper fraction or mixed number with an improper

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/TreeFactsPass.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -28,6 +29,9 @@ public:
     void ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& firstStage, const TRuleObject* object,
                      int32_t inputMode) override;
     int32_t StageCount(int32_t inputMode, const TRuleObject* object) override;
+
+    // Every place holds a fraction.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Has(TNodeKind::Murd); }
 
 protected:
     // The first fraction (parent before children) whose whole-number factors

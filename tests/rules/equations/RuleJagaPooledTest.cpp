@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/TreeFactsPass.h"
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
 #include "rules/ParamWindowSupport.h"
@@ -27,14 +28,69 @@ std::unique_ptr<TProblemContext> Task(TProblemClass problemClass, const char* pa
     return task;
 }
 
+std::string DefaultOf(TRule& rule, TAvaldis& expression)
+{
+    std::unique_ptr<TRuleObject> object;
+    if (!rule.MakeDefaultParam(expression, InputModeVaba, object))
+        return "none";
+    return object->ToText();
+}
+
+// The default without a facts pass, and within one asked twice (the second
+// answer from the tree's memo) of two rule objects.
 std::string DefaultOf(const TProblemContext* problem, const char* marked)
 {
     TRuleJagaPooled rule(problem);
     auto expression = Marked(marked);
-    std::unique_ptr<TRuleObject> object;
-    if (!rule.MakeDefaultParam(*expression, InputModeVaba, object))
-        return "none";
-    return object->ToText();
+    const std::string plain = DefaultOf(rule, *expression);
+    const TTreeFactsPass pass(*expression);
+    const std::string first = DefaultOf(rule, *expression);
+    TRuleJagaPooled other(problem);
+    const std::string again = DefaultOf(other, *expression);
+    if (first != plain || again != plain)
+        return plain + " / " + first + " / " + again;
+    return plain;
+}
+
+// Within a facts pass the default is kept with the tree, per relation and
+// problem: the rule object keeps nothing. The marked equation of a system
+// (marks are no part of the tree's stamp) and another problem get their own
+// answers, and a changed tree gets a new one.
+TEST(RuleJagaPooled, TheDefaultIsKeptWithTheTreeNotInTheRule)
+{
+    auto system = ParseAvaldis("2x+y=3&3x-2y=1");
+    auto addition = Task(TProblemClass::SusteemLiitmis);
+    TRuleJagaPooled rule(addition.get());
+    TRuleJagaPooled plain(nullptr);
+    const auto markOnly = [](TAvaldis& tree, int index) {
+        for (int i = 0; i < tree.ChildCount(); ++i)
+            tree.GetChild(i)->Selected = i == index;
+    };
+    // The answers without a pass, on a copy no pass covers.
+    const auto expected = [&](int index) {
+        auto copy = system->Clone();
+        markOnly(*copy, index);
+        return DefaultOf(rule, *copy);
+    };
+    const std::string first = expected(0);
+    const std::string second = expected(1);
+    EXPECT_NE(first, second);
+    const TTreeFactsPass pass(*system);
+    for (const int index : {0, 1, 0, 1}) {
+        markOnly(*system, index);
+        EXPECT_EQ(DefaultOf(rule, *system), index == 0 ? first : second) << index;
+    }
+    TAvaldis& equation2 = *system->GetChild(1);
+    EXPECT_EQ(DefaultOf(plain, equation2), DefaultOf(plain, *equation2.Clone()));
+
+    auto equation = ParseAvaldis("2x=6");
+    const TTreeFactsPass inner(*equation);
+    EXPECT_EQ(DefaultOf(plain, *equation), ":2");
+    TAvaldis* factor = equation->GetLeftSide()->GetChild(0);
+    factor->SetValue(TSmartArv::CreateFromInt64(3));
+    factor->UpdateNumberText();
+    EXPECT_EQ(equation->GetText(), "3x=6");
+    EXPECT_EQ(DefaultOf(plain, *equation), ":3");
 }
 
 TEST(RuleJagaPooled, DefaultMultiplierPerProblemClass)
