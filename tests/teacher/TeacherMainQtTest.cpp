@@ -686,6 +686,113 @@ private slots:
         QCOMPARE(f.Window.FileBlock.PerTaskSettings, 1);
     }
 
+    // A task in the list is only shown: after its page closes, by "Tühista"
+    // or by "Nõus", its formula is painted as a view with no caret and no
+    // focus frame, whatever was typed on the page meanwhile.
+    void aListTaskShowsNoCaretAfterItsPage()
+    {
+        TeacherFixture f("listcaret");
+        f.Activate();
+        f.Compose(6, 1, "Koonda", "1+2a");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        f.Compose(6, 1, "Koonda", "3b+b");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        // The picture a formula only shown has for a text.
+        const auto viewOf = [](const std::string& text) {
+            TFrameAvaldis view;
+            view.SetEditMode(EditModes::View);
+            view.SetText(text);
+            view.RedrawDetached();
+            return view.Picture();
+        };
+        for (const bool store : {false, true}) {
+            TFrameUlesanneListisOpetaja* task = f.Window.TaskFrames[0];
+            QTest::mouseDClick(task->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(f.Window.FindActivatedUlesanne(), 0);
+            TFrameAvaldis* page = f.Window.FrameAvaldisUlesanne;
+            QTest::mouseClick(page->ImageAvaldis(), Qt::LeftButton, {}, QPoint(page->ImageAvaldis()->width() - 2, 5));
+            QVERIFY(page->hasFocus());
+            QTest::keyClick(page, Qt::Key_Left);
+            QTest::keyClicks(page, "+b");
+            const std::string typed = page->Text();
+            QTest::mouseClick(store ? static_cast<QWidget*>(f.Window.SpeedButtonUlNous) : f.Window.SpeedButtonUlTuhista,
+                              Qt::LeftButton);
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+            // Long enough for a caret to blink on and off (every half second).
+            QTest::qWait(1100);
+            for (TFrameUlesanneListisOpetaja* listed : f.Window.TaskFrames) {
+                TFrameAvaldis* formula = listed->Formula();
+                QCOMPARE(formula->EditMode(), EditModes::View);
+                QCOMPARE(formula->Picture(), viewOf(formula->Text()));
+            }
+            QCOMPARE(task->Formula()->Text(), store ? typed : std::string("1+2a"));
+        }
+    }
+
+    // A page that opens takes the keyboard: Escape pressed at once on the
+    // widget with the focus closes it as its "Tühista" does and leaves the
+    // list as it was, for the task page opened by a double click, the
+    // generated-task page opened by its choice and the file parameters
+    // opened from the toolbar; typing goes to the page too.
+    void escapeRightAfterAPageOpensClosesIt()
+    {
+        TeacherFixture f("escapeatonce");
+        f.Activate();
+        f.Compose(6, 1, "Koonda", "1+2a");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        f.Compose(6, 1, "Koonda veel", "3b+b");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        const std::vector<TTaskRecord> before = f.Window.TaskRecords();
+        const auto escape = [] {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, Qt::Key_Escape);
+        };
+        const auto unchanged = [&f, &before] {
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+            QCOMPARE(f.Window.FindActivatedUlesanne(), -1);
+            QVERIFY(f.Window.TaskRecords() == before);
+        };
+
+        for (int task : {0, 1}) {
+            QTest::mouseDClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis(),
+                               Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+            QVERIFY(f.Window.TabSheetUlesanne->isAncestorOf(QApplication::focusWidget()));
+            escape();
+            unchanged();
+            QVERIFY(f.HasFocus(task));
+        }
+
+        // Typing right after the double click goes to the page's first input.
+        QTest::mouseDClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), f.Window.ComboBoxTeema);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(f.Window.ComboBoxTeema->currentIndex(), 5);
+        escape();
+        unchanged();
+
+        // The generated-task page: Escape goes back to the task page, a
+        // second one closes that.
+        QTest::mouseDClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
+        QVERIFY(f.Window.TabSheetJuhuslik->isAncestorOf(QApplication::focusWidget()));
+        escape();
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QVERIFY(f.Window.RadioButtonSis->isChecked());
+        escape();
+        unchanged();
+
+        // The file parameters from the toolbar.
+        f.Focus(1);
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetFailiUldised);
+        QVERIFY(f.Window.TabSheetFailiUldised->isAncestorOf(QApplication::focusWidget()));
+        escape();
+        unchanged();
+    }
+
     // errors.log gets one activation block for opening a task by a double
     // click and one for each solution preview.
     void activationsAreLoggedOnce()
