@@ -686,9 +686,10 @@ private slots:
         QCOMPARE(f.Window.FileBlock.PerTaskSettings, 1);
     }
 
-    // A task in the list is only shown: after its page closes, by "Tühista"
-    // or by "Nõus", its formula is painted as a view with no caret and no
-    // focus frame, whatever was typed on the page meanwhile.
+    // A task in the list is only shown: after its page closes, by
+    // "Tühista", Escape, "Nõus" or "Lisa uuena", every listed formula is
+    // painted as a view with no caret and no focus frame, whatever was
+    // typed on the page meanwhile.
     void aListTaskShowsNoCaretAfterItsPage()
     {
         TeacherFixture f("listcaret");
@@ -705,8 +706,10 @@ private slots:
             view.RedrawDetached();
             return view.Picture();
         };
-        for (const bool store : {false, true}) {
+        enum class Close { Tuhista, Escape, Nous, LisaUuena };
+        for (const Close close : {Close::Tuhista, Close::Escape, Close::Nous, Close::LisaUuena}) {
             TFrameUlesanneListisOpetaja* task = f.Window.TaskFrames[0];
+            const std::string before = task->Formula()->Text();
             QTest::mouseDClick(task->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(f.Window.FindActivatedUlesanne(), 0);
             TFrameAvaldis* page = f.Window.FrameAvaldisUlesanne;
@@ -715,17 +718,23 @@ private slots:
             QTest::keyClick(page, Qt::Key_Left);
             QTest::keyClicks(page, "+b");
             const std::string typed = page->Text();
-            QTest::mouseClick(store ? static_cast<QWidget*>(f.Window.SpeedButtonUlNous) : f.Window.SpeedButtonUlTuhista,
-                              Qt::LeftButton);
+            switch (close) {
+            case Close::Tuhista: QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton); break;
+            case Close::Escape: QTest::keyClick(page, Qt::Key_Escape); break;
+            case Close::Nous: QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton); break;
+            case Close::LisaUuena: QTest::mouseClick(f.Window.SpeedButtonLisaUuena, Qt::LeftButton); break;
+            }
             QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
-            // Long enough for a caret to blink on and off (every half second).
-            QTest::qWait(1100);
+            // Long enough for a caret to blink on (every half second).
+            QTest::qWait(600);
             for (TFrameUlesanneListisOpetaja* listed : f.Window.TaskFrames) {
                 TFrameAvaldis* formula = listed->Formula();
                 QCOMPARE(formula->EditMode(), EditModes::View);
                 QCOMPARE(formula->Picture(), viewOf(formula->Text()));
             }
-            QCOMPARE(task->Formula()->Text(), store ? typed : std::string("1+2a"));
+            QCOMPARE(task->Formula()->Text(), close == Close::Nous ? typed : before);
+            if (close == Close::LisaUuena)
+                QCOMPARE(f.Window.TaskFrames.back()->Formula()->Text(), typed);
         }
     }
 
