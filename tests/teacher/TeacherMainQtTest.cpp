@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,18 @@ bool HasInk(const QImage& picture)
             if (qGray(picture.pixel(x, y)) < 128)
                 return true;
     return false;
+}
+
+// A double click as a desktop delivers it: press, release, the double
+// click in place of the second press, and the second release.
+void DoubleClick(QWidget* widget, QPoint at = QPoint(5, 5))
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 using TBuilder = std::function<std::unique_ptr<TProblem>(int32_t, std::unique_ptr<TAvaldis>, TTStrings)>;
@@ -710,7 +723,7 @@ private slots:
         for (const Close close : {Close::Tuhista, Close::Escape, Close::Nous, Close::LisaUuena}) {
             TFrameUlesanneListisOpetaja* task = f.Window.TaskFrames[0];
             const std::string before = task->Formula()->Text();
-            QTest::mouseDClick(task->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+            DoubleClick(task->Formula()->ImageAvaldis());
             QCOMPARE(f.Window.FindActivatedUlesanne(), 0);
             TFrameAvaldis* page = f.Window.FrameAvaldisUlesanne;
             QTest::mouseClick(page->ImageAvaldis(), Qt::LeftButton, {}, QPoint(page->ImageAvaldis()->width() - 2, 5));
@@ -764,8 +777,7 @@ private slots:
         };
 
         for (int task : {0, 1}) {
-            QTest::mouseDClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis(),
-                               Qt::LeftButton, {}, QPoint(5, 5));
+            DoubleClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis());
             QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
             QVERIFY(f.Window.TabSheetUlesanne->isAncestorOf(QApplication::focusWidget()));
             escape();
@@ -774,7 +786,7 @@ private slots:
         }
 
         // Typing right after the double click goes to the page's first input.
-        QTest::mouseDClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        DoubleClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis());
         QCOMPARE(QApplication::focusWidget(), f.Window.ComboBoxTeema);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(f.Window.ComboBoxTeema->currentIndex(), 5);
@@ -783,7 +795,7 @@ private slots:
 
         // The generated-task page: Escape goes back to the task page, a
         // second one closes that.
-        QTest::mouseDClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        DoubleClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis());
         QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
         QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
         QVERIFY(f.Window.TabSheetJuhuslik->isAncestorOf(QApplication::focusWidget()));
