@@ -115,17 +115,27 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        // The release that ends a double click is no click of its own: the
+        // double click may have given the keyboard elsewhere (a page it
+        // opened), and a click would take the keyboard back.
+        const bool endsDoubleClick = doubleClicked_;
+        doubleClicked_ = false;
         const bool inside = rect().contains(event->position().toPoint());
         frame_->ImageMouseRelease();
-        if (inside) {
+        if (inside && !endsDoubleClick) {
             frame_->model_.Click();
             frame_->RedrawFormula(false);
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override { frame_->ImageDoubleClick(); }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        doubleClicked_ = true;
+        frame_->ImageDoubleClick();
+    }
 
 private:
     TFrameAvaldis* frame_;
+    bool doubleClicked_ = false;
 };
 
 TFrameAvaldis::TFrameAvaldis(QWidget* parent) : TFrameAvaldis(std::string(), parent) {}

@@ -25,6 +25,7 @@
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "files/TaskFileOpening.h"
+#include "teacher/OpetajaPageHelpers.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
@@ -835,8 +836,13 @@ bool TFormOpetajaMain::AnyYlsTabVisible() const
 void TFormOpetajaMain::SetPageTab(QWidget* page, bool visible)
 {
     const int index = PageControl1->indexOf(page);
-    if (index >= 0)
-        PageControl1->setTabVisible(index, visible);
+    if (index < 0)
+        return;
+    PageControl1->setTabVisible(index, visible);
+    // A page shown where the pages already stood (its tab was made current
+    // while hidden) takes the keyboard as one brought to the front does.
+    if (visible && page != TabSheetJuhis && PageControl1->currentIndex() == index)
+        opetaja::FocusPageStart(page);
 }
 
 void TFormOpetajaMain::HideAllTabs()

@@ -1,6 +1,8 @@
 #pragma once
 
 // Small helpers shared by the pages of the teacher window.
+#include <QApplication>
+#include <QScrollArea>
 #include <QString>
 
 #include <string>
@@ -41,6 +43,23 @@ inline TFrameAvaldis* NewFormula(TMyScrollBox* box, const char* name, int mode)
     frame->RedrawFormula(false);
     box->FitContent(2);
     return frame;
+}
+
+// Gives the page's first input in the Tab order the focus, unless the focus
+// is in the page already. The page's scroll area is a container, not an input.
+inline void FocusPageStart(QWidget* page)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && page->isAncestorOf(focused))
+        return;
+    for (QWidget* w = page->nextInFocusChain(); w != nullptr && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || qobject_cast<QScrollArea*>(w) != nullptr)
+            continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 // Shows a text in a view-only formula of a scroll box, without a caret.

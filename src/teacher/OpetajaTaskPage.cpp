@@ -44,6 +44,7 @@ constexpr std::size_t kHelpCaptions[4] = {154, 157, 160, 163};
 
 void SetGroupBoxEnabled(QGroupBox* box, bool enabled) { box->setEnabled(enabled); }
 
+
 // The task expression's box is at least this high.
 constexpr int kExpressionBoxHeight = 110;
 
@@ -99,7 +100,14 @@ void TFormOpetajaMain::BuildPages()
     SetPageKeys(TabSheetParameetrid, nullptr, SpeedButtonParTuhista);
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->installEventFilter(this);  // a page hidden with the focus (eventFilter)
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateTegevused(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // A page that opens takes the keyboard, so that its keys (Escape
+        // above all) and typing reach it rather than the list behind it.
+        QWidget* page = PageControl1->widget(index);
+        if (page != nullptr && page != TabSheetJuhis && PageControl1->isTabVisible(index))
+            FocusPageStart(page);
+        UpdateTegevused();
+    });
 }
 
 void TFormOpetajaMain::BuildTaskPage()

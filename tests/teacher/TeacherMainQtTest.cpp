@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,18 @@ bool HasInk(const QImage& picture)
             if (qGray(picture.pixel(x, y)) < 128)
                 return true;
     return false;
+}
+
+// A double click as a desktop delivers it: press, release, the double
+// click in place of the second press, and the second release.
+void DoubleClick(QWidget* widget, QPoint at = QPoint(5, 5))
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 using TBuilder = std::function<std::unique_ptr<TProblem>(int32_t, std::unique_ptr<TAvaldis>, TTStrings)>;
@@ -684,6 +697,121 @@ private slots:
         QTest::keyClick(f.Window.RadioButtonYldEi, Qt::Key_Return);
         QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
         QCOMPARE(f.Window.FileBlock.PerTaskSettings, 1);
+    }
+
+    // A task in the list is only shown: after its page closes, by
+    // "Tühista", Escape, "Nõus" or "Lisa uuena", every listed formula is
+    // painted as a view with no caret and no focus frame, whatever was
+    // typed on the page meanwhile.
+    void aListTaskShowsNoCaretAfterItsPage()
+    {
+        TeacherFixture f("listcaret");
+        f.Activate();
+        f.Compose(6, 1, "Koonda", "1+2a");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        f.Compose(6, 1, "Koonda", "3b+b");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        // The picture a formula only shown has for a text.
+        const auto viewOf = [](const std::string& text) {
+            TFrameAvaldis view;
+            view.SetEditMode(EditModes::View);
+            view.SetText(text);
+            view.RedrawDetached();
+            return view.Picture();
+        };
+        enum class Close { Tuhista, Escape, Nous, LisaUuena };
+        for (const Close close : {Close::Tuhista, Close::Escape, Close::Nous, Close::LisaUuena}) {
+            TFrameUlesanneListisOpetaja* task = f.Window.TaskFrames[0];
+            const std::string before = task->Formula()->Text();
+            DoubleClick(task->Formula()->ImageAvaldis());
+            QCOMPARE(f.Window.FindActivatedUlesanne(), 0);
+            TFrameAvaldis* page = f.Window.FrameAvaldisUlesanne;
+            QTest::mouseClick(page->ImageAvaldis(), Qt::LeftButton, {}, QPoint(page->ImageAvaldis()->width() - 2, 5));
+            QVERIFY(page->hasFocus());
+            QTest::keyClick(page, Qt::Key_Left);
+            QTest::keyClicks(page, "+b");
+            const std::string typed = page->Text();
+            switch (close) {
+            case Close::Tuhista: QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton); break;
+            case Close::Escape: QTest::keyClick(page, Qt::Key_Escape); break;
+            case Close::Nous: QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton); break;
+            case Close::LisaUuena: QTest::mouseClick(f.Window.SpeedButtonLisaUuena, Qt::LeftButton); break;
+            }
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+            // Long enough for a caret to blink on (every half second).
+            QTest::qWait(600);
+            for (TFrameUlesanneListisOpetaja* listed : f.Window.TaskFrames) {
+                TFrameAvaldis* formula = listed->Formula();
+                QCOMPARE(formula->EditMode(), EditModes::View);
+                QCOMPARE(formula->Picture(), viewOf(formula->Text()));
+            }
+            QCOMPARE(task->Formula()->Text(), close == Close::Nous ? typed : before);
+            if (close == Close::LisaUuena)
+                QCOMPARE(f.Window.TaskFrames.back()->Formula()->Text(), typed);
+        }
+    }
+
+    // A page that opens takes the keyboard: Escape pressed at once on the
+    // widget with the focus closes it as its "Tühista" does and leaves the
+    // list as it was, for the task page opened by a double click, the
+    // generated-task page opened by its choice and the file parameters
+    // opened from the toolbar; typing goes to the page too.
+    void escapeRightAfterAPageOpensClosesIt()
+    {
+        TeacherFixture f("escapeatonce");
+        f.Activate();
+        f.Compose(6, 1, "Koonda", "1+2a");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        f.Compose(6, 1, "Koonda veel", "3b+b");
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        const std::vector<TTaskRecord> before = f.Window.TaskRecords();
+        const auto escape = [] {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, Qt::Key_Escape);
+        };
+        const auto unchanged = [&f, &before] {
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+            QCOMPARE(f.Window.FindActivatedUlesanne(), -1);
+            QVERIFY(f.Window.TaskRecords() == before);
+        };
+
+        for (int task : {0, 1}) {
+            DoubleClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis());
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+            QVERIFY(f.Window.TabSheetUlesanne->isAncestorOf(QApplication::focusWidget()));
+            escape();
+            unchanged();
+            QVERIFY(f.HasFocus(task));
+        }
+
+        // Typing right after the double click goes to the page's first input.
+        DoubleClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis());
+        QCOMPARE(QApplication::focusWidget(), f.Window.ComboBoxTeema);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(f.Window.ComboBoxTeema->currentIndex(), 5);
+        escape();
+        unchanged();
+
+        // The generated-task page: Escape goes back to the task page, a
+        // second one closes that.
+        DoubleClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis());
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
+        QVERIFY(f.Window.TabSheetJuhuslik->isAncestorOf(QApplication::focusWidget()));
+        escape();
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        QVERIFY(f.Window.RadioButtonSis->isChecked());
+        escape();
+        unchanged();
+
+        // The file parameters from the toolbar.
+        f.Focus(1);
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetFailiUldised);
+        QVERIFY(f.Window.TabSheetFailiUldised->isAncestorOf(QApplication::focusWidget()));
+        escape();
+        unchanged();
     }
 
     // errors.log gets one activation block for opening a task by a double
