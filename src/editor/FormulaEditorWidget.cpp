@@ -321,12 +321,12 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     shown_.DragRect = QRect(QPoint(dragStartX_ - FrameInset, dragStartY_ - FrameInset),
                             QPoint(mouseX_ - FrameInset, mouseY_ - FrameInset))
                           .normalized();
-    // A formula only shown paints neither a caret nor the focused formula's frame.
+    // A formula only shown paints no caret. It has the focused formula's
+    // frame only while it holds its window's keyboard (a task chosen in the
+    // teacher's list shows so which task the list's buttons act on).
     const bool viewOnly = model_.EditMode() == EditModes::View || model_.EditMode() == EditModes::ViewKeepingState;
     shown_.Caret = cursorShown_ && !viewOnly;
-    shown_.Border = activated_                      ? activatedFrameColor_
-                    : model_.Focused() && !viewOnly ? currentFrameColor_
-                                                    : normalFrameColor_;
+    shown_.Border = activated_ ? activatedFrameColor_ : model_.Focused() ? currentFrameColor_ : normalFrameColor_;
     shown_.Inset = activated_ ? 2 : 1;
     pictureStale_ = true;
     if (scrollToCaret) {

@@ -701,8 +701,9 @@ private slots:
 
     // A task in the list is only shown: after its page closes, by
     // "Tühista", Escape, "Nõus" or "Lisa uuena", every listed formula is
-    // painted as a view with no caret and no focus frame, whatever was
-    // typed on the page meanwhile.
+    // painted as a view with no caret, whatever was typed on the page
+    // meanwhile; only the task that holds the keyboard has the focused
+    // frame, which is how the list shows the task its buttons act on.
     void aListTaskShowsNoCaretAfterItsPage()
     {
         TeacherFixture f("listcaret");
@@ -743,12 +744,35 @@ private slots:
             for (TFrameUlesanneListisOpetaja* listed : f.Window.TaskFrames) {
                 TFrameAvaldis* formula = listed->Formula();
                 QCOMPARE(formula->EditMode(), EditModes::View);
-                QCOMPARE(formula->Picture(), viewOf(formula->Text()));
+                const QImage shown = formula->Picture();
+                const QImage plain = viewOf(formula->Text());
+                if (!formula->EditorFocused()) {
+                    QCOMPARE(shown, plain);
+                    continue;
+                }
+                // The task that holds the keyboard shows it by its frame's
+                // colour alone: inside the frame no caret.
+                QCOMPARE(shown.size(), plain.size());
+                const QRect inside = shown.rect().adjusted(1, 1, -1, -1);
+                QCOMPARE(shown.copy(inside), plain.copy(inside));
+                QVERIFY(shown.pixelColor(0, shown.height() / 2) != plain.pixelColor(0, plain.height() / 2));
             }
             QCOMPARE(task->Formula()->Text(), close == Close::Nous ? typed : before);
             if (close == Close::LisaUuena)
                 QCOMPARE(f.Window.TaskFrames.back()->Formula()->Text(), typed);
         }
+        // A click chooses a task for the list's buttons; the chosen one is
+        // told by its frame, the others keep the plain one.
+        TFrameAvaldis* chosen = f.Window.TaskFrames[1]->Formula();
+        QTest::mouseClick(chosen->ImageAvaldis(), Qt::LeftButton);
+        QTest::qWait(600);
+        QVERIFY(chosen->EditorFocused());
+        const auto borderOf = [](TFrameAvaldis* formula) {
+            const QImage picture = formula->Picture();
+            return picture.pixelColor(0, picture.height() / 2);
+        };
+        QVERIFY(borderOf(chosen) != borderOf(f.Window.TaskFrames[0]->Formula()));
+        QCOMPARE(borderOf(f.Window.TaskFrames[0]->Formula()), borderOf(f.Window.TaskFrames[2]->Formula()));
     }
 
     // A page that opens takes the keyboard: Escape pressed at once on the
