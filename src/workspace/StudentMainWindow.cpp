@@ -649,8 +649,12 @@ void TFormMain::LogOpenFile(const std::string& fileName)
 
 void TFormMain::FinishOpening(const std::string& /*fileName*/)
 {
-    if (FormProgress->isVisible())
+    if (FormProgress->isVisible()) {
         FormProgress->close();
+        // The window takes the keys back from the progress window now, not
+        // at the next turn of the event loop.
+        QApplication::processEvents();
+    }
     UpdateJuhis();
 }
 
@@ -713,6 +717,7 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
 bool TFormMain::OpenUlesanded(const std::string& fileName)
 {
     FreeUlesanded();
+    QApplication::processEvents();
     // The list is read and each task checked once, on the opening thread; it
     // is refused at the first task that fails, with its place and the
     // check's reason.
