@@ -4,11 +4,11 @@
 
 #include "files/FileLines.h"
 #include "files/ReadableFile.h"
+#include "files/TaskFileOpening.h"
 #include "files/TextEncoding.h"
 #include "files/TextFileLines.h"
 #include "files/WholeFileText.h"
 #include "texts/keeled.h"
-#include "model/AvaldisParser.h"
 #include "model/FileExceptions.h"
 
 namespace kolvik {
@@ -64,18 +64,22 @@ TTaskRecord RecordOf(const TTaskLines& lines)
     return record;
 }
 
+// The block of a list: every task keeps its own settings.
+TFileBlock ListBlock()
+{
+    TFileBlock block;
+    block.PerTaskSettings = 1;
+    return block;
+}
+
+// The task built by the check every opening uses (CheckTask); a task it
+// refuses raises EIncorrectYlsFail with code 2.
 TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 {
-    TOpenedTask task{RecordOf(lines), nullptr};
-    try {
-        std::unique_ptr<TAvaldis> expression = ParseAvaldis(task.Record.InitialExpression);
-        task.Problem = opening.BuildProblem(task.Record.ProblemType, std::move(expression), ParametersOf(lines[2]));
-    } catch (...) {
+    TTaskOutcome outcome = CheckTask(RecordOf(lines), ListBlock(), opening);
+    if (!outcome.Opened())
         throw EIncorrectYlsFail(TaskFault);
-    }
-    if (!task.Problem)
-        throw EIncorrectYlsFail(TaskFault);
-    return task;
+    return std::move(outcome.Task);
 }
 
 // Reads the list four lines at a time with `next` (false when no line is
@@ -175,6 +179,18 @@ std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path
     ForEachTask([&file](std::string& line) { return file.Next(line); },
                 [&](const TTaskLines& lines) { tasks.push_back(OpenedTaskOf(lines, opening)); });
     return tasks;
+}
+
+TTaskFile ReadPlainTaskList(const std::filesystem::path& path) { return ReadPlainTaskList(path, LanguageCodePage); }
+
+TTaskFile ReadPlainTaskList(const std::filesystem::path& path, std::uint16_t codePage)
+{
+    TTextFileLines file(path, SavedAsUtf8(path) ? Utf8CodePage : codePage);
+    TTaskFile list;
+    list.Block = ListBlock();
+    ForEachTask([&file](std::string& line) { return file.Next(line); },
+                [&list](const TTaskLines& lines) { list.Tasks.push_back(RecordOf(lines)); });
+    return list;
 }
 
 }  // namespace kolvik

@@ -32,9 +32,9 @@ TTStrings CutToParameters(std::string_view text);
 // other fields keep the values of a new task.
 std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 
-// The tasks of the list with their problem objects, built from the parsed
-// expression and the parameters, each without the blanks around it. Any failure
-// raises EIncorrectYlsFail with code 2.
+// The tasks of the list with their problem objects, each built by CheckTask
+// from its record (ParsePlainTaskList), every task keeping its own settings.
+// Any failure raises EIncorrectYlsFail with code 2.
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});
 
 // Opens the list in the file at `path` as OpenPlainTaskList would open its
@@ -48,5 +48,12 @@ std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpe
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, const TTaskOpening& opening = {});
 std::vector<TOpenedTask> OpenPlainTaskListFile(const std::filesystem::path& path, std::uint16_t codePage,
                                                const TTaskOpening& opening = {});
+
+// The list in the file at `path`, read as OpenPlainTaskListFile reads it,
+// as a task file of its records (ParsePlainTaskList) for CheckTasks: its
+// line faults as there, nothing built; the block lets every task keep its
+// own settings (PerTaskSettings 1).
+TTaskFile ReadPlainTaskList(const std::filesystem::path& path);
+TTaskFile ReadPlainTaskList(const std::filesystem::path& path, std::uint16_t codePage);
 
 }  // namespace kolvik

@@ -134,4 +134,20 @@ std::vector<TOpenedTask> OpenSolutionTasks(const TSolutionFile& file, const TTas
     return tasks;
 }
 
+std::vector<TTaskOutcome> CheckSolutionTasks(const TSolutionFile& file, TTaskCheckMode mode,
+                                             const TTaskOpening& opening, const TOpeningProgress& progress)
+{
+    TTaskFile stored;
+    stored.Block = file.Block;
+    stored.Tasks.reserve(file.Tasks.size());
+    for (const TSolutionTask& task : file.Tasks) {
+        stored.Tasks.push_back(task.Record);
+        stored.Tasks.back().Generated = 0;  // its expression is the one solved
+    }
+    std::vector<TTaskOutcome> outcomes = CheckTasks(stored, mode, opening, progress);
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        outcomes[i].Task.Record.Generated = file.Tasks[i].Record.Generated;
+    return outcomes;
+}
+
 }  // namespace kolvik

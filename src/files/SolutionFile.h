@@ -12,6 +12,7 @@
 #include "files/HelpRecords.h"
 #include "files/StepRecord.h"
 #include "files/TaskFile.h"
+#include "files/TaskFileOpening.h"
 #include "files/TaskRecord.h"
 
 namespace kolvik {
@@ -78,5 +79,13 @@ void WriteSolutionFile(const std::filesystem::path& path, const TSolutionFile& f
 TOpenedTask OpenSolutionTask(const TSolutionTask& task, const TFileBlock& block, const TTaskOpening& opening = {});
 // OpenSolutionTask for every task of the work, in order.
 std::vector<TOpenedTask> OpenSolutionTasks(const TSolutionFile& file, const TTaskOpening& opening = {});
+
+// The tasks of the work checked as a task file's are (CheckTasks, with its
+// progress and each refusal's reason): each built once from its stored
+// expression and parameters with the block's settings applied; nothing is
+// generated again, and each record keeps its generated flag.
+std::vector<TTaskOutcome> CheckSolutionTasks(const TSolutionFile& file, TTaskCheckMode mode,
+                                             const TTaskOpening& opening = {},
+                                             const TOpeningProgress& progress = {});
 
 }  // namespace kolvik

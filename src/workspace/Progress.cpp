@@ -158,9 +158,25 @@ void TFormProgress::closeEvent(QCloseEvent* event) {
     TPlacedDialog::closeEvent(event);
 }
 
+void TFormProgress::FormShow() {
+    const QWidget* owner = Owner();
+    giveBack_ = owner != nullptr && owner->isActiveWindow();
+}
+
 void TFormProgress::FormClose() {
     RakendaKeel();
     Timer1->stop();
+    // The window it covered takes the keys and the mouse again when it had
+    // them, as a desktop gives them back to a closed dialog's owner (a
+    // platform without a window manager leaves no window active).
+    QWidget* owner = Owner();
+    if (giveBack_ && owner != nullptr && owner->isVisible())
+        owner->activateWindow();
+    giveBack_ = false;
+}
+
+QWidget* TFormProgress::Owner() const {
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
 }
 
 }  // namespace kolvik

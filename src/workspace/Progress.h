@@ -53,13 +53,17 @@ public:
     void reject() override;
 
 protected:
+    void FormShow() override;
     void FormClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool Full() const;
+    // The window this one covers.
+    QWidget* Owner() const;
 
     bool running_ = false;
+    bool giveBack_ = false;  // the owner had the keys when this window was shown
 };
 
 }  // namespace kolvik

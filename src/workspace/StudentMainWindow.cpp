@@ -649,8 +649,12 @@ void TFormMain::LogOpenFile(const std::string& fileName)
 
 void TFormMain::FinishOpening(const std::string& /*fileName*/)
 {
-    if (FormProgress->isVisible())
+    if (FormProgress->isVisible()) {
         FormProgress->close();
+        // The window takes the keys back from the progress window now, not
+        // at the next turn of the event loop.
+        QApplication::processEvents();
+    }
     UpdateJuhis();
 }
 
@@ -714,20 +718,34 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
 {
     FreeUlesanded();
     QApplication::processEvents();
+    // The list is read and each task checked once, on the opening thread; it
+    // is refused at the first task that fails, with its place and the
+    // check's reason.
+    TTaskFile list;
+    std::vector<TTaskOutcome> outcomes;
     try {
-        std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(fileName);
-        FormProgress->StartProgress(static_cast<int>(tasks.size()));
-        int position = 0;
-        for (TOpenedTask& task : tasks) {
-            AppendTask(std::move(task.Record), std::move(task.Problem));
-            FormProgress->SetProgress(++position);
-        }
+        FormProgress->RunWork([&fileName, &list, &outcomes](const TFormProgress::TReport& report) {
+            list = ReadPlainTaskList(fileName);
+            outcomes = CheckTasks(list, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+        });
     } catch (const std::exception& fault) {
+        FinishOpening(fileName);
         MessageDlg(ReadFaultText(Msg(34), fault), TMsgDlgType::Error, mbOK);
         FreeUlesanded();
-        FinishOpening(fileName);
         return false;
     }
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i].Opened())
+            continue;
+        FinishOpening(fileName);
+        MessageDlg(RefusedTaskText(Msg(34), static_cast<int32_t>(i + 1), list.Tasks[i].TaskText,
+                                   outcomes[i].Reason),
+                   TMsgDlgType::Error, mbOK);
+        FreeUlesanded();
+        return false;
+    }
+    for (TTaskOutcome& outcome : outcomes)
+        AppendTask(std::move(outcome.Task.Record), std::move(outcome.Task.Problem));
     SetYlsName(fileName);
     SetFileName(std::string());
     SetSolverName(std::string());
@@ -740,39 +758,55 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
 bool TFormMain::OpenLahendus(const std::string& fileName)
 {
     NewFile();
+    // The work is read and each task built once, on the opening thread; the
+    // steps and records are then put in the windows here.
+    TSolutionFile work;
+    std::vector<TTaskOutcome> outcomes;
     try {
-        TSolutionFile work = ReadSolutionFile(fileName);
-        Block = work.Block;
-        std::vector<TOpenedTask> opened = OpenSolutionTasks(work);
-        FormProgress->StartProgress(static_cast<int>(opened.size() + work.Errors.size() + work.Helps.size()));
-        int position = 0;
-        for (size_t i = 0; i < opened.size(); ++i) {
+        FormProgress->RunWork([&fileName, &work, &outcomes](const TFormProgress::TReport& report) {
+            work = ReadSolutionFile(fileName);
+            outcomes = CheckSolutionTasks(work, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+        });
+    } catch (const std::exception&) {
+        FinishOpening(fileName);
+        ShowErrorMessage(Msg(304), 0);
+        NewFile();
+        return false;
+    }
+    Block = work.Block;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i].Opened())
+            continue;
+        FinishOpening(fileName);
+        ShowErrorMessage(RefusedTaskText(Msg(304), static_cast<int32_t>(i + 1), work.Tasks[i].Record.TaskText,
+                                         outcomes[i].Reason),
+                         0);
+        NewFile();
+        return false;
+    }
+    try {
+        for (size_t i = 0; i < outcomes.size(); ++i) {
             const TSolutionTask& stored = work.Tasks[i];
-            TStudentTask& task = AppendTask(std::move(opened[i].Record), std::move(opened[i].Problem));
+            TStudentTask& task = AppendTask(std::move(outcomes[i].Task.Record), std::move(outcomes[i].Task.Problem));
             for (const TStepRecord& step : stored.Steps)
                 FillStep(task.Session->PushStep(), step);
             // The frame shows the solved state with its colour, as after solving.
             task.Frame->SetSolved(stored.Solved);
             task.Session->RestoreClock(SecondsOfDayNumber(stored.StartTime), SecondsOfDayNumber(stored.SolvedTime),
                                        stored.SecondsSpent);
-            FormProgress->SetProgress(++position);
         }
-        for (auto& error : work.Errors) {
+        for (auto& error : work.Errors)
             AddUserError(std::move(error));
-            FormProgress->SetProgress(++position);
-        }
-        for (auto& help : work.Helps) {
+        for (auto& help : work.Helps)
             AddUserHelp(std::move(help));
-            FormProgress->SetProgress(++position);
-        }
         SetYlsName(work.YlsFileName);
         SetSolverName(work.SolverName);
         SetFileName(fileName);
         LogOpenFile(fileName);
     } catch (const std::exception&) {
+        FinishOpening(fileName);
         ShowErrorMessage(Msg(304), 0);
         NewFile();
-        FinishOpening(fileName);
         return false;
     }
     ModeChoiceVisible = false;

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "files/TaskFileOpening.h"
 #include "files/WholeFileText.h"
 #include "files/FilesTestSupport.h"
 #include "model/AvaldisStrings.h"
 #include "model/FileExceptions.h"
 #include "problems/ProblemFactory.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -49,7 +51,9 @@ TEST(PlainTaskList, ReadsFourLinesPerTaskAndKeepsTextAndParametersInTheRecord)
     };
     const std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(Fixture("plain-list.txt"), opening);
     ASSERT_EQ(tasks.size(), 2u);
-    EXPECT_EQ(given, (std::vector<TTStrings>{{"x=2", "y=3"}, {}}));
+    // A task without parameters gets one empty parameter, as from a task
+    // file, the teacher's check and a solution saved from the list.
+    EXPECT_EQ(given, (std::vector<TTStrings>{{"x=2", "y=3"}, {""}}));
     const TTaskRecord& first = tasks[0].Record;
     EXPECT_EQ(first.TaskText, "Koonda liikmed");
     EXPECT_EQ(first.InitialExpression, "2x+3x");
@@ -152,6 +156,35 @@ TEST(PlainTaskList, Utf8WithoutTheMarkIsReadAsUtf8)
         const std::vector<TOpenedTask> tasks = OpenPlainTaskListFile(path, 1257);
         ASSERT_EQ(tasks.size(), 1u);
         EXPECT_EQ(tasks[0].Record.TaskText, text);
+    }
+}
+
+// Read as a task file, the list's line faults are those of the list and
+// nothing is built; its tasks keep their own settings and the check tells
+// why a task is refused.
+TEST(PlainTaskList, ReadAsATaskFileIsCheckedWithReasons)
+{
+    TempFolder folder;
+    const std::string path = folder / "list.txt";
+    std::ofstream(path, std::ios::binary) << Lines({"Koonda", "5", "", "2x+3x", "Lahenda", "11", "", "2x+(", "x"});
+    const TTaskFile list = ReadPlainTaskList(path, 1257);
+    ASSERT_EQ(list.Tasks.size(), 2u);
+    EXPECT_EQ(list.Block.PerTaskSettings, 1);
+    EXPECT_EQ(list.Tasks[1].InitialExpression, "2x+(");
+    const std::vector<TTaskOutcome> outcomes = CheckTasks(list, TTaskCheckMode::CheckEveryTask);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[0].Opened());
+    EXPECT_EQ(outcomes[0].Task.Record, list.Tasks[0]);
+    EXPECT_EQ(outcomes[1].Reason, MSG[247]);
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << Lines({"Koonda", "61", "", "2x+3x"});
+    try {
+        (void)ReadPlainTaskList(path, 1257);
+        ADD_FAILURE() << "a list with type 61 was read";
+    } catch (const EIncorrectYlsFail& e) {
+        EXPECT_EQ(e.Code, 2);
+        EXPECT_EQ(e.TaskNumber, 1);
+        EXPECT_EQ(e.TaskFirstLine, "Koonda");
     }
 }
 

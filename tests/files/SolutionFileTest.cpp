@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/SolutionFile.h"
+#include "texts/keeled.h"
 #include "files/SolutionTestSupport.h"
 #include "files/WholeFileText.h"
 #include "model/Avaldis.h"
@@ -171,6 +172,35 @@ TEST(SolutionFile, ReopenedTasksBuildTheirProblemsWithoutGeneratingAgain)
     } catch (const EIncorrectLahFail& e) {
         EXPECT_EQ(e.Code, 3);
     }
+}
+
+// The reopened tasks through the check every opening uses: nothing is
+// generated again, a generated task keeps its flag, and a task that cannot
+// be built ends the check with its reason.
+TEST(SolutionFile, CheckedTasksKeepTheirFlagAndTellWhyATaskIsRefused)
+{
+    TSolutionFile file = FullSolutionFile();
+    file.Tasks[0].Record.Generated = 1;
+    file.Tasks[0].Record.GeneratorLevel = "0";
+    TTaskOpening opening;
+    opening.Generate = [](int32_t, int32_t) -> std::string {
+        ADD_FAILURE() << "a reopened task is generated again";
+        return {};
+    };
+    opening.CreateProblem = [](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        return CreateProblemByType(0, std::move(expression), std::move(parameters));
+    };
+    std::vector<TTaskOutcome> outcomes = CheckSolutionTasks(file, TTaskCheckMode::StopAtFirstRefusal, opening);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_TRUE(outcomes[0].Opened());
+    EXPECT_EQ(outcomes[0].Task.Record.Generated, 1);
+    EXPECT_EQ(outcomes[0].Task.Record.InitialExpression, file.Tasks[0].Record.InitialExpression);
+
+    file.Tasks[1].Record.InitialExpression = "2x+(";
+    outcomes = CheckSolutionTasks(file, TTaskCheckMode::StopAtFirstRefusal, opening);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[1].Opened());
+    EXPECT_EQ(outcomes[1].Reason, MSG[247]);
 }
 
 struct TDamage {

@@ -13,6 +13,7 @@
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "files/PasswordHash.h"
+#include "files/SolutionFile.h"
 #include "files/TaskFile.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
@@ -51,6 +52,15 @@ void WriteProtectedFile(const fs::path& path)
     WriteTaskFile(path, file);
 }
 
+// An equation long enough that its check spends its whole work bound.
+std::string TooLongToCheck()
+{
+    std::string text = "3(x+2)-5(2x-1)+{x/4}";
+    while (text.size() < 12000)
+        text += "+3(x+2)-5(2x-1)+{x/4}";
+    return text + "=7";
+}
+
 std::string Panel(TFormMain& window, size_t index) { return FromQString(window.StatusPanels[index]->text()); }
 
 TAnsweringMessageService* InstallAnswering()
@@ -72,6 +82,7 @@ private slots:
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
     void PlainListsThatCannotBeReadSayWhere();
+    void ARefusedSolutionFileNamesTheTask();
     void NarrowWindowKeepsTheCounts();
     void ALongOpenShowsItsProgressMoving();
 };
@@ -340,7 +351,8 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
 
 // Plain lists opened from the menu as a learner would: blanks around the type
 // are no fault; a list that is refused says which task could not be read, and
-// one without a whole task is refused like any other.
+// one without a whole task is refused like any other; a task the check
+// refuses is named with the check's own reason after its place.
 void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
 {
     test::ProgramFolder folder("student_plain_faults");
@@ -353,12 +365,18 @@ void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
     const std::string task = MSG[139];
     const struct {
         std::string bytes;
-        std::string message;  // empty: the list opens
+        std::string message;  // empty: the list opens; ending with a blank: the start of the message
     } cases[] = {
         {good, ""},
-        {good + "Lahenda v\xF5rrand\r\n5\r\n\r\n2x+\r\n", readFault + "\n" + task + " 3: Lahenda võrrand"},
+        {good + "Lahenda v\xF5rrand\r\n5\r\n\r\n2x+\r\n",
+         readFault + "\n" + task + " 3: Lahenda võrrand\n" + MSG[247]},
         {"", readFault},
         {"Koonda\r\n5\r\n\r\n", readFault + "\n" + task + " 1: Koonda"},
+        {good + "Lahenda\r\n11\r\n\r\n2x+3\r\n", readFault + "\n" + task + " 3: Lahenda\n" + MSG[248] + " "},
+        {good + "Lahenda\r\n11\r\n\r\n" + TooLongToCheck() + "\r\n",
+         readFault + "\n" + task + " 3: Lahenda\n" + "Ülesanne on kontrollimiseks liiga pikk"},
+        // A line fault of the list is found before any task is checked.
+        {"Lahenda\r\n11\r\n\r\n2x+3\r\nKoonda\r\n99\r\n\r\n2x\r\n", readFault + "\n" + task + " 2: Koonda"},
     };
     for (const auto& c : cases) {
         std::ofstream(txt, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -370,9 +388,36 @@ void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
             continue;
         }
         QCOMPARE(messages->Shown.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(messages->Shown.back().Text), QString::fromStdString(c.message));
+        const std::string& shown = messages->Shown.back().Text;
+        if (c.message.ends_with(" "))
+            QVERIFY2(shown.starts_with(c.message) && shown.size() > c.message.size(), shown.c_str());
+        else
+            QCOMPARE(QString::fromStdString(shown), QString::fromStdString(c.message));
         QVERIFY(window.TaskFrames.empty());
+        QVERIFY(!window.FormProgress->isVisible());
     }
+    SetMessageService(nullptr);
+}
+
+// A solution file whose task cannot be built is refused with its message,
+// the task's place and the check's reason; the window is left empty.
+void StudentMainWindowQtTest::ARefusedSolutionFileNamesTheTask()
+{
+    test::ProgramFolder folder("student_lah_refused");
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    TSolutionFile work;
+    work.Tasks.resize(2);
+    work.Tasks[0].Record = Stored(5, "Koonda", "2x+3x");
+    work.Tasks[1].Record = Stored(11, "Lahenda", "2x+3");
+    const fs::path path = folder.Home() / "too.lah";
+    WriteSolutionFile(path, work);
+    QVERIFY(!window.OpenFile(path.string()));
+    const std::string start = MSG[304] + "\n" + MSG[139] + " 2: Lahenda\n" + MSG[248] + " ";
+    const std::string& shown = messages->Shown.back().Text;
+    QVERIFY2(shown.starts_with(start) && shown.size() > start.size(), shown.c_str());
+    QVERIFY(window.TaskFrames.empty());
+    QVERIFY(!window.FormProgress->isVisible());
     SetMessageService(nullptr);
 }
 
@@ -407,54 +452,58 @@ void StudentMainWindowQtTest::NarrowWindowKeepsTheCounts()
 
 // While a long task is checked the window keeps repainting and the progress
 // window is shown with its bar moving; it is gone when the file is refused.
+// The same for a task file and a plain list.
 void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
 {
     test::ProgramFolder folder("student_progress");
     TAnsweringMessageService* messages = InstallAnswering();
     TFormMain window(folder.Paths());
     window.show();
-    // An equation whose check spends its whole work bound.
-    std::string text = "3(x+2)-5(2x-1)+{x/4}";
-    while (text.size() < 12000)
-        text += "+3(x+2)-5(2x-1)+{x/4}";
     TTaskFile file;
     file.Block.PasswordOff = 1;
-    file.Tasks.push_back(Stored(11, "Lahenda", text + "=7"));
-    const fs::path path = folder.Home() / "pikk.yls";
-    WriteTaskFile(path, file);
+    file.Tasks.push_back(Stored(11, "Lahenda", TooLongToCheck()));
+    const fs::path yls = folder.Home() / "pikk.yls";
+    WriteTaskFile(yls, file);
+    const fs::path txt = folder.Home() / "pikk.txt";
+    std::ofstream(txt, std::ios::binary) << "Koonda\r\n5\r\n\r\n2x+3x\r\nLahenda\r\n11\r\n\r\n"
+                                         << TooLongToCheck() << "\r\n";
 
-    std::vector<int> values;
-    int paints = 0;
-    QTimer sampler;
-    sampler.setInterval(20);
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (window.FormProgress->isVisible())
-            values.push_back(window.FormProgress->ProgressBar1->value());
-        window.update();
-    });
-    struct PaintCounter : QObject {
-        int* Paints;
-        const QTimer* Sampler;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && Sampler->isActive())
-                ++*Paints;
-            return false;
-        }
-    } counter;
-    counter.Paints = &paints;
-    counter.Sampler = &sampler;
-    window.installEventFilter(&counter);
-    sampler.start();
-    QVERIFY(!window.OpenFile(path.string()));
-    sampler.stop();
-    window.removeEventFilter(&counter);
-    QVERIFY(messages->Shown.back().Text.ends_with("Ülesanne on kontrollimiseks liiga pikk"));
-    QVERIFY2(values.size() >= 3, std::to_string(values.size()).c_str());
-    QVERIFY(std::is_sorted(values.begin(), values.end()));
-    QVERIFY(std::set<int>(values.begin(), values.end()).size() >= 3);
-    QVERIFY(paints >= 3);
-    QVERIFY(!window.FormProgress->isVisible());
+    for (const fs::path& path : {yls, txt}) {
+        std::vector<int> values;
+        int paints = 0;
+        QTimer sampler;
+        sampler.setInterval(20);
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (window.FormProgress->isVisible())
+                values.push_back(window.FormProgress->ProgressBar1->value());
+            window.update();
+        });
+        struct PaintCounter : QObject {
+            int* Paints;
+            const QTimer* Sampler;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && Sampler->isActive())
+                    ++*Paints;
+                return false;
+            }
+        } counter;
+        counter.Paints = &paints;
+        counter.Sampler = &sampler;
+        window.installEventFilter(&counter);
+        sampler.start();
+        QVERIFY(!window.OpenFile(path.string()));
+        sampler.stop();
+        window.removeEventFilter(&counter);
+        const std::string name = path.filename().string();
+        QVERIFY2(messages->Shown.back().Text.ends_with("Ülesanne on kontrollimiseks liiga pikk"), name.c_str());
+        QVERIFY2(values.size() >= 3, (name + " " + std::to_string(values.size())).c_str());
+        QVERIFY2(std::is_sorted(values.begin(), values.end()), name.c_str());
+        QVERIFY2(std::set<int>(values.begin(), values.end()).size() >= 3, name.c_str());
+        QVERIFY2(paints >= 3, name.c_str());
+        QVERIFY(!window.FormProgress->isVisible());
+        QVERIFY(window.TaskFrames.empty());
+    }
     SetMessageService(nullptr);
 }
 
