@@ -6,8 +6,6 @@
 #include "files/SolutionLines.h"
 #include "files/StoredTimes.h"
 #include "files/WholeFileText.h"
-#include "model/AvaldisParser.h"
-#include "model/AvaldisStrings.h"
 
 namespace kolvik {
 
@@ -110,19 +108,26 @@ void WriteSolutionFile(const std::filesystem::path& path, const TSolutionFile& f
     WriteStringToLahFile(path, SolutionFileText(file));
 }
 
+namespace {
+
+// A reopened task as the check sees it: its expression is the one solved,
+// so nothing is generated again.
+TTaskRecord AsSolved(const TTaskRecord& record)
+{
+    TTaskRecord solved = record;
+    solved.Generated = 0;
+    return solved;
+}
+
+}  // namespace
+
 TOpenedTask OpenSolutionTask(const TSolutionTask& task, const TFileBlock& block, const TTaskOpening& opening)
 {
-    TOpenedTask opened{task.Record, nullptr};
-    ApplyFileSettings(opened.Record, block);
-    opened.Problem = ReadingSolutionFile([&opened, &opening] {
-        const TTaskRecord& record = opened.Record;
-        std::unique_ptr<TProblem> problem = opening.BuildProblem(
-            record.ProblemType, ParseAvaldis(record.InitialExpression), BoxContentsOrWhole(record.ParameterText));
-        if (!problem)
-            FailSolutionFile();
-        return problem;
-    });
-    return opened;
+    TTaskOutcome outcome = CheckTask(AsSolved(task.Record), block, opening);
+    if (!outcome.Opened())
+        FailSolutionFile();
+    outcome.Task.Record.Generated = task.Record.Generated;
+    return std::move(outcome.Task);
 }
 
 std::vector<TOpenedTask> OpenSolutionTasks(const TSolutionFile& file, const TTaskOpening& opening)
@@ -140,10 +145,8 @@ std::vector<TTaskOutcome> CheckSolutionTasks(const TSolutionFile& file, TTaskChe
     TTaskFile stored;
     stored.Block = file.Block;
     stored.Tasks.reserve(file.Tasks.size());
-    for (const TSolutionTask& task : file.Tasks) {
-        stored.Tasks.push_back(task.Record);
-        stored.Tasks.back().Generated = 0;  // its expression is the one solved
-    }
+    for (const TSolutionTask& task : file.Tasks)
+        stored.Tasks.push_back(AsSolved(task.Record));
     std::vector<TTaskOutcome> outcomes = CheckTasks(stored, mode, opening, progress);
     for (std::size_t i = 0; i < outcomes.size(); ++i)
         outcomes[i].Task.Record.Generated = file.Tasks[i].Record.Generated;

@@ -71,9 +71,10 @@ TSolutionFile ReadSolutionFile(const std::filesystem::path& path);
 // replaced only once the whole new one is written (EInOutError otherwise).
 void WriteSolutionFile(const std::filesystem::path& path, const TSolutionFile& file);
 
-// Opens a reopened task for solving: its record with the block's settings
-// applied (ApplyFileSettings) and its problem object built once from the
-// stored expression and parameters; nothing is generated again. A task whose
+// Opens a reopened task for solving, built by the check every opening uses
+// (CheckTask): its record with the block's settings applied and its problem
+// object built once from the stored expression and parameters; nothing is
+// generated again and the record keeps its generated flag. A task whose
 // expression does not parse or whose problem cannot be built raises
 // EIncorrectLahFail with code 3.
 TOpenedTask OpenSolutionTask(const TSolutionTask& task, const TFileBlock& block, const TTaskOpening& opening = {});

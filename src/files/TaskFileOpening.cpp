@@ -91,10 +91,10 @@ std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode,
     return outcomes;
 }
 
-int TOpenedTaskFile::FirstRefused() const
+int FirstRefused(const std::vector<TTaskOutcome>& outcomes)
 {
-    for (std::size_t i = 0; i < Outcomes.size(); ++i) {
-        if (!Outcomes[i].Opened())
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (!outcomes[i].Opened())
             return static_cast<int>(i);
     }
     return -1;

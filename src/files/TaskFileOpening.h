@@ -47,13 +47,17 @@ using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
 std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening = {},
                                      const TOpeningProgress& progress = {});
 
+// The index of the first refused task of the outcomes; -1 when every one
+// opened.
+int FirstRefused(const std::vector<TTaskOutcome>& outcomes);
+
 // A task file opened: as read and its tasks' outcomes.
 struct TOpenedTaskFile {
     TTaskFile File;
     std::vector<TTaskOutcome> Outcomes;
 
     // The index of the first refused task; -1 when every task checked opened.
-    int FirstRefused() const;
+    int FirstRefused() const { return kolvik::FirstRefused(Outcomes); }
 };
 
 // ReadTaskFile (its faults pass on), then CheckTasks.

@@ -693,13 +693,9 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
         FinishOpening(fileName);
         return false;
     }
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes[i].Opened())
-            continue;
+    if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        ShowErrorMessage(RefusedTaskText(Msg(34), static_cast<int32_t>(i + 1), file.Tasks[i].TaskText,
-                                         outcomes[i].Reason),
-                         0);
+        ShowErrorMessage(RefusedTaskText(Msg(34), i + 1, file.Tasks[i].TaskText, outcomes[i].Reason), 0);
         FreeUlesanded();
         return false;
     }
@@ -734,13 +730,10 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
         FreeUlesanded();
         return false;
     }
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes[i].Opened())
-            continue;
+    if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        MessageDlg(RefusedTaskText(Msg(34), static_cast<int32_t>(i + 1), list.Tasks[i].TaskText,
-                                   outcomes[i].Reason),
-                   TMsgDlgType::Error, mbOK);
+        MessageDlg(RefusedTaskText(Msg(34), i + 1, list.Tasks[i].TaskText, outcomes[i].Reason), TMsgDlgType::Error,
+                   mbOK);
         FreeUlesanded();
         return false;
     }
@@ -774,13 +767,9 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
         return false;
     }
     Block = work.Block;
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes[i].Opened())
-            continue;
+    if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        ShowErrorMessage(RefusedTaskText(Msg(304), static_cast<int32_t>(i + 1), work.Tasks[i].Record.TaskText,
-                                         outcomes[i].Reason),
-                         0);
+        ShowErrorMessage(RefusedTaskText(Msg(304), i + 1, work.Tasks[i].Record.TaskText, outcomes[i].Reason), 0);
         NewFile();
         return false;
     }
