@@ -12,6 +12,9 @@ namespace kolvik {
 TMyScrollBox::TMyScrollBox(QWidget* parent) : QScrollArea(parent)
 {
     setWidgetResizable(false);
+    // The box is no stop of the keyboard (it shows no focus): Tab goes
+    // straight to what it holds.
+    setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->resize(1, 1);
     setWidget(content);

@@ -21,6 +21,7 @@
 #include "editor/FormulaEditorWidget.h"
 #include "files/ErrorRecords.h"
 #include "texts/keeled.h"
+#include "editor/ReportingScrollBox.h"
 #include "workspace/EditorDialogBridge.h"
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
@@ -304,6 +305,13 @@ private slots:
                 QVERIFY(editor->EditMode() != EditModeView);  // a formula only shown takes no keyboard
             QTest::keyClick(focus, k, m);
         };
+
+        // Back from the formula the keyboard stops on no scroll box (the
+        // steps', the rules'), which shows no focus; Tab comes back to it.
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(qobject_cast<TMyScrollBox*>(QApplication::focusWidget()) == nullptr);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), formula);
 
         // Tab: the formula's marking panel, then the rules top down.
         std::vector<QWidget*> expected;
