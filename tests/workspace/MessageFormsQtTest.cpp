@@ -358,10 +358,20 @@ private slots:
     // A box and the progress window shown and closed again and again, at
     // once by Return or after a while, keep the place they were given: the
     // stored place does not creep down by a frame the toolkit does not know
-    // yet.
+    // yet. The windows are also shown without a frame the toolkit knows, as
+    // under a window manager that has not (as far as the toolkit has heard)
+    // put its frame round them.
+    void closedUnmovedTheyStoreThePlaceTheyHad_data() {
+        QTest::addColumn<bool>("frameKnown");
+        QTest::newRow("frame known") << true;
+        QTest::newRow("no frame known") << false;
+    }
     void closedUnmovedTheyStoreThePlaceTheyHad() {
+        QFETCH(bool, frameKnown);
         TFreshMain fresh("unmoved");
-        TFormHelp1& box = *service_->FormHelp1();
+        TFormHelp1 box;
+        const Qt::WindowFlags unframed = frameKnown ? Qt::WindowFlags() : Qt::FramelessWindowHint;
+        box.setWindowFlags(box.windowFlags() | unframed);
         const QPoint stored(70, 140);
         fresh.settings.WriteInteger("Forms", "_FormHelp1_LEFT", stored.x());
         fresh.settings.WriteInteger("Forms", "_FormHelp1_TOP", stored.y());
@@ -376,11 +386,13 @@ private slots:
                     QTest::qWait(kFrameSettleMs + 100);
                 QTest::keyClick(box.BitBtnOK, Qt::Key_Return);
             });
-            ShowHelpMessage("Abi");
+            box.SetMessage("Abi");
+            box.exec();
             QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), stored);
         }
 
         TFormProgress progress(&fresh.main);
+        progress.setWindowFlags(progress.windowFlags() | unframed);
         QPoint first(-1, -1);
         for (int run = 0; run < 20; ++run) {
             progress.RunWork([](const TFormProgress::TReport& report) { report(1, 1); });
