@@ -248,6 +248,8 @@ std::optional<QPoint> KnownFrameCorner(const QWidget& window) {
     return window.pos();
 }
 
+bool FrameCornerPending(const QWidget& window) { return window.property(kWantedFrameCorner).isValid(); }
+
 void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
 
 void ResizeWithinScreen(QWidget& window, const QSize& size) {

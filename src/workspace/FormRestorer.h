@@ -46,6 +46,9 @@ QRect RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const
 // position is that of its inner corner, nor while the frame is still to
 // be moved where it was asked to go.
 std::optional<QPoint> KnownFrameCorner(const QWidget& window);
+// Whether a shown window's frame is still to be moved where it was asked
+// to go (its position until then is its inner corner's).
+bool FrameCornerPending(const QWidget& window);
 // Once a shown window's frame is known (looked for again a few times while
 // the window manager has not put it round the window): the frame's corner
 // goes where RestoreFormPlacement meant it to be, and a frame reaching off

@@ -29,10 +29,21 @@ void TPlacedDialog::showEvent(QShowEvent* event) {
 
 void TPlacedDialog::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
+    if (!isVisible()) {
+        return;
+    }
+    if (!event->spontaneous()) {
+        // Moved by the program: its frame's corner is where it was asked to
+        // go (unless its inner corner was placed, for a frame to come).
+        if (!FrameCornerPending(*this)) {
+            place_ = pos();
+        }
+        return;
+    }
     // Only a move by the window manager after the frame has settled is the
     // person's: before, the toolkit may tell the inner corner, or a frame
     // not yet where it goes.
-    if (isVisible() && event->spontaneous() && shown_.isValid() && shown_.elapsed() > kFramePlacingMs) {
+    if (shown_.isValid() && shown_.elapsed() > kFramePlacingMs) {
         if (const auto corner = KnownFrameCorner(*this)) {
             place_ = *corner;
         }

@@ -10,8 +10,8 @@ namespace kolvik {
 // each time it is shown and stores it each time it is hidden or closed.
 // Without a stored place it opens centred over the window it belongs to.
 // Closed where it was put it stores the place it was given; moved by the
-// person (by the window manager once its frame has settled), the corner of
-// its frame as last known.
+// program, the place asked for; moved by the person (by the window manager
+// once its frame has settled), the corner of its frame as last known.
 class TPlacedDialog : public QDialog {
     Q_OBJECT
 
