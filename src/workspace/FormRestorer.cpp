@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
@@ -75,10 +77,8 @@ QRect AvailableArea(const QWidget& window, const QRect& placement) {
 constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
 // The placement a window was given before it existed.
 constexpr const char* kPlacedUncreated = "kolvikPlacedUncreated";
-// How often, and how far apart, a shown window is looked at again while the
-// window manager has not put its frame round it.
-constexpr int kFrameTries = 20;
-constexpr int kFrameRetryMs = 100;
+// A stored value that is missing (or not a number).
+constexpr int kNotStored = std::numeric_limits<int>::min();
 
 void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen);
 
@@ -152,19 +152,49 @@ void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings
 
 TSettingsFile* ActiveSettingsFile() { return gActiveSettings; }
 
-void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix) {
+QWidget* OwnerWindow(const QWidget& window) {
+    if (const QWidget* parent = window.parentWidget()) {
+        if (parent->window()->isVisible()) {
+            return parent->window();
+        }
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != &window && active->isVisible()) {
+        return active;
+    }
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && qobject_cast<QMainWindow*>(other) != nullptr) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+QRect RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix,
+                           const QWidget* owner) {
     QRect placement(window.pos(), window.size());
+    bool placeStored = false;
     if (settings != nullptr) {
         const std::string name = window.objectName().toStdString();
+        const int left = settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), kNotStored);
+        const int top = settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), kNotStored);
+        placeStored = left != kNotStored && top != kNotStored;
         placement = QRect(
-            settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), placement.x()),
-            settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), placement.y()),
+            placeStored ? left : placement.x(), placeStored ? top : placement.y(),
             std::max(settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width),
                                            placement.width()),
                      1),
             std::max(settings->ReadInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height),
                                            placement.height()),
                      1));
+    }
+    if (!placeStored && owner != nullptr && owner != &window && owner->isVisible()) {
+        // No place of its own yet: the frame centred over the owner's frame.
+        const QMargins frame = ExpectedFrame(window);
+        const QSize outer = placement.size().grownBy(frame);
+        const QRect over = owner->frameGeometry();
+        placement.moveTopLeft(over.topLeft() +
+                              QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2));
     }
     // A position off every screen (another monitor, a hand-edited file) is
     // not taken: the window stays where it is, within the screen.
@@ -183,17 +213,17 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
         // window manager puts the frame there itself.
         window.move(fitted.topLeft());
         window.setProperty(kPlacedUncreated, fitted);
-        return;
+        return fitted;
     }
     const QVariant placed = window.property(kPlacedUncreated);
     window.setProperty(kPlacedUncreated, QVariant());
     const bool frameKnown = !FrameOf(window).isNull();
     if (!frameKnown && placed.isValid() && placed.toRect() == fitted) {
-        return;  // asked for already, before the window existed
+        return fitted;  // asked for already, before the window existed
     }
     if (frameKnown) {
         window.move(fitted.topLeft());
-        return;
+        return fitted;
     }
     // A window being shown whose frame the window manager has not put round
     // it yet: a point given now is the client area's, and the frame would
@@ -203,7 +233,22 @@ void RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const 
     const QMargins frame = ExpectedFrame(window);
     window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
     window.setProperty(kWantedFrameCorner, fitted.topLeft());
+    return fitted;
 }
+
+std::optional<QPoint> KnownFrameCorner(const QWidget& window) {
+    // While the window manager reframes a new window the toolkit may for a
+    // moment tell a frame inside the window: no frame is known then either.
+    const QMargins frame = FrameOf(window);
+    const bool framed = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                        frame.bottom() >= 0;
+    if (!framed || window.property(kWantedFrameCorner).isValid()) {
+        return std::nullopt;
+    }
+    return window.pos();
+}
+
+bool FrameCornerPending(const QWidget& window) { return window.property(kWantedFrameCorner).isValid(); }
 
 void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
 
@@ -218,12 +263,17 @@ void ResizeWithinScreen(QWidget& window, const QSize& size) {
 }
 
 void SaveFormPlacement(const QWidget& window, TSettingsFile* settings, const std::string& prefix) {
+    SaveFormPlacementAt(window, window.pos(), settings, prefix);
+}
+
+void SaveFormPlacementAt(const QWidget& window, const QPoint& corner, TSettingsFile* settings,
+                         const std::string& prefix) {
     if (settings == nullptr) {
         return;
     }
     const std::string name = window.objectName().toStdString();
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), window.x());
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), window.y());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), corner.x());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), corner.y());
     settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width), window.width());
     settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height), window.height());
 }

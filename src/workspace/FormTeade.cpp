@@ -127,9 +127,12 @@ void TFormTeade1::FitToMessage() {
     if (LabelTeade->heightForWidth(fullWidth) > viewport->height()) {
         // Taller, as far as the screen allows; the bar stays where it does not.
         const int missing = LabelTeade->heightForWidth(std::max(fullWidth - bar, 1)) - viewport->height();
-        const QSize before = size();
+        // Grown again while shown, it still goes back to where it was first.
+        if (!grownTo_.isValid() || size() != grownTo_) {
+            grownFrom_ = size();
+            grownFromPlace_ = Place();
+        }
         ResizeWithinScreen(*this, QSize(width(), height() + missing));
-        grownFrom_ = before;
         grownTo_ = size();
     }
     ScrollBoxViga->verticalScrollBar()->setValue(0);
@@ -199,10 +202,11 @@ void TFormTeade1::EnableAll() {
 void TFormTeade1::FormClose() { TimerOK->stop(); }
 
 void TFormTeade1::hideEvent(QHideEvent* event) {
-    // A box grown for a long message and not resized since keeps its own
-    // size for the next one.
+    // A box grown for a long message and not resized since goes back to its
+    // own size and place (growing may have moved it up) for the next one.
     if (!event->spontaneous() && grownTo_.isValid() && size() == grownTo_) {
         resize(grownFrom_);
+        PutBack(grownFromPlace_);
     }
     grownFrom_ = grownTo_ = QSize();
     TPlacedDialog::hideEvent(event);

@@ -2,6 +2,7 @@
 
 #include "workspace/PlacedDialog.h"
 
+#include <QPoint>
 #include <QSize>
 
 #include <string>
@@ -79,8 +80,10 @@ private:
     // screen's height; the text is shown from its start.
     void FitToMessage();
 
-    // The size before and after growing for the message shown (invalid: not grown).
+    // The size and place before growing for the message shown, and the
+    // size after it (invalid: not grown).
     QSize grownFrom_;
+    QPoint grownFromPlace_;
     QSize grownTo_;
 };
 

@@ -258,6 +258,11 @@ void TFrameTegevused::ShowAllowedRules(int32_t problemType)
     FitPanelWidth();
 }
 
+void TFrameTegevused::ShowRulesFromTop()
+{
+    scrollBox_->verticalScrollBar()->setValue(0);
+}
+
 void TFrameTegevused::PlaceRuleButtons()
 {
     const int width = scrollBox_->viewport()->width();

@@ -65,6 +65,8 @@ public:
     // Shows only the rule buttons of the problem type (negative: none), top
     // down in its order; a code without a button leaves its place empty.
     void ShowAllowedRules(int32_t problemType);
+    // The rules are shown from the first one (a task activated).
+    void ShowRulesFromTop();
     // Enabling and pressing of every button for the active session (null:
     // none; anyTasks: a task list is open) and the instruction line.
     void UpdateTegevused(const TTaskSession* active, bool anyTasks);

@@ -157,6 +157,13 @@ void TFormMain::Build()
     TaskListLayout->setSpacing(10);
     TaskListLayout->addStretch(1);
     ScrollBoxYlesanded->setWidget(TaskListWidget);
+    // The list shows when it has the keyboard (Page Down, the arrows scroll
+    // it): a frame in the selection colour, else in the list's own white.
+    ScrollBoxYlesanded->setFrameShape(QFrame::Box);
+    ScrollBoxYlesanded->setFrameShadow(QFrame::Plain);
+    ScrollBoxYlesanded->setLineWidth(2);
+    ScrollBoxYlesanded->setForegroundRole(QPalette::Window);
+    ScrollBoxYlesanded->installEventFilter(this);
 
     SpeedButtonSisse = new QToolButton(PanelUlemBut);
     SpeedButtonSisse->setObjectName("SpeedButtonSisse");
@@ -354,6 +361,10 @@ void TFormMain::UlesanneActivate(int32_t index)
         task.Frame->ActivateTask();
         LabelYlTekst->setText(ToQString(task.Session->Record().TaskText));
         UpdateTegevused();
+        // The task's rules are shown from the first, however far the last
+        // task's rules were scrolled.
+        if (FrameTegevused)
+            FrameTegevused->ShowRulesFromTop();
     }
     MarkActiveFrame();
     UpdateJuhis();
@@ -418,6 +429,11 @@ void TFormMain::UlesanneOnFocus(TFrameUlesanneListis* frame)
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ScrollBoxYlesanded && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        ScrollBoxYlesanded->setForegroundRole(event->type() == QEvent::FocusIn ? QPalette::Highlight
+                                                                               : QPalette::Window);
+        ScrollBoxYlesanded->update();
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         for (size_t i = 0; widget != nullptr && i < TaskFrames.size(); ++i) {
@@ -631,9 +647,13 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
     frame->installEventFilter(this);
     for (QWidget* child : frame->findChildren<QWidget*>())
         child->installEventFilter(this);
+    // The double click took the keyboard to the list (the press gave it the
+    // focus): the activated task's formula takes it.
     frame->ExpressionFrame()->OnActivated = [this, frame](TFrameAvaldis*) {
-        if (const int32_t at = IndexOfFrame(frame); at >= 0)
+        if (const int32_t at = IndexOfFrame(frame); at >= 0) {
             UlesanneActivate(at);
+            frame->FocusFormula();
+        }
     };
     frame->ExpressionFrame()->OnFocused = [this, frame](TFrameAvaldis*) { UlesanneOnFocus(frame); };
     TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);

@@ -166,6 +166,7 @@ void TFrameUlesanneListis::DeactivateTask()
         SyncText(i);
     session_->DeactivateTask();
     views_.clear();
+    focusedStep_ = -1;
     active_ = false;
     followNewest_ = false;
     if (solutionBox_ != nullptr)
@@ -394,9 +395,19 @@ void TFrameUlesanneListis::FocusStep(int32_t index, int32_t caret)
     TFrameAvaldis* editor = StepEditor(index);
     if (editor == nullptr)
         return;
+    focusedStep_ = index;
     editor->FocusEditor();
     if (caret >= 0)
         editor->SetEditSelection(EditSelection::At(caret));
+}
+
+void TFrameUlesanneListis::FocusFormula()
+{
+    if (!active_)
+        return;
+    const int32_t index = StepEditor(focusedStep_) != nullptr ? focusedStep_ : session_->TopStep();
+    if (TFrameAvaldis* editor = StepEditor(index))
+        editor->FocusEditor();
 }
 
 // ---- Messages and the host ----

@@ -75,6 +75,9 @@ public:
     // The clock stops and the steps' controls are removed.
     void DeactivateTask();
     bool Active() const { return active_; }
+    // The active task's formula that last had the keyboard (else its newest
+    // step's) takes it again.
+    void FocusFormula();
     // The solved flag of the session with its colour.
     void SetSolved(bool flag);
     bool Solved() const { return session_->Solved(); }
@@ -134,6 +137,7 @@ private:
     QLabel* labelTekst_ = nullptr;
     TFrameAvaldis* expressionFrame_ = nullptr;
     int32_t number_ = -1;
+    int32_t focusedStep_ = -1;  // the step last given the keyboard
     bool active_ = false;
     bool followNewest_ = false;
     bool followConnected_ = false;

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -49,6 +52,16 @@ QPoint CharPoint(const TFrameAvaldis& editor, int i, double across)
     const TLayoutCell& c = editor.Layout()[static_cast<size_t>(i)];
     const int inset = 4;  // the picture's frame
     return QPoint(inset + c.Left + static_cast<int>(c.Width * across), inset + c.Top + c.Height / 2);
+}
+
+// A double click as a desktop delivers it, every event from the system:
+// press, release, the double click in place of the second press, release.
+void DoubleClick(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 // The caption of the status bar's error counter.
@@ -480,6 +493,104 @@ private slots:
             }
         }
         test::Screenshot(window, "student_work_task_list");
+    }
+
+    // Rules scrolled down by the wheel or by Tab are shown from the first
+    // ("Vahetan pooli" on) when the next task is activated, by a click or a
+    // double click.
+    void ActivatedTaskShowsItsRulesFromTheTop()
+    {
+        test::ProgramFolder folder("rules_from_top");
+        const fs::path list = folder.Home() / "vorrandid.txt";
+        std::ofstream(list, std::ios::binary) << "Lahenda\r\n11\r\n\r\n2x+3=5-x\r\nLahenda\r\n11\r\n\r\n4x-1=3\r\n"
+                                                 "Lahenda\r\n11\r\n\r\n5-x=2x\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 578);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        TFrameTegevused& panel = *window.FrameTegevused;
+        QWidget* viewport = panel.ScrollBoxTegevused()->viewport();
+        QScrollBar* bar = panel.ScrollBoxTegevused()->verticalScrollBar();
+        const auto frame = [&](int task) { return window.TaskFrames[static_cast<size_t>(task)]->Frame; };
+
+        QTest::mouseClick(frame(0)->LabelTekst(), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(bar->maximum() > 0, "the rules need more room than the panel has");
+        for (int turn = 0; turn < 10; ++turn) {
+            const QPointF at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QVERIFY(bar->value() > 0);
+        QTest::mouseClick(frame(1)->LabelTekst(), Qt::LeftButton);
+        QCOMPARE(window.FindActivatedUlesanne(), 1);
+        QCOMPARE(bar->value(), 0);
+
+        // Tab from the formula down to the lowest rule.
+        QToolButton* lowest = nullptr;
+        for (int32_t code = 1; code <= 53; ++code)
+            if (QToolButton* b = panel.RuleButton(code); b->isVisible() && (lowest == nullptr || b->y() > lowest->y()))
+                lowest = b;
+        QVERIFY(lowest != nullptr);
+        for (int press = 0; press < 80 && QApplication::focusWidget() != lowest; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lowest);
+        QVERIFY(bar->value() > 0);
+        QWidget* picture = frame(2)->ExpressionFrame()->ImageAvaldis();
+        DoubleClick(picture, picture->rect().center());
+        QCOMPARE(window.FindActivatedUlesanne(), 2);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // The task list shows a frame in the selection colour while it has the
+    // keyboard (a click on the task being solved leaves the keyboard there),
+    // none otherwise; a double click on a task's formula in the list, whether
+    // it activates the task or the task is already active, hands the task's
+    // formula the keyboard, and its frame shows it.
+    void TaskListShowsItsFocusAndADoubleClickHandsTheFormulaTheKeys()
+    {
+        test::ProgramFolder folder("task_list_focus");
+        const fs::path list = folder.Home() / "kaks.txt";
+        std::ofstream(list, std::ios::binary) << "Arvuta\r\n47\r\n\r\n1+2\r\nArvuta\r\n47\r\n\r\n2+3*4\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        QScrollArea* tasks = window.ScrollBoxYlesanded;
+        const QColor selection = tasks->palette().color(QPalette::Highlight);
+        const auto edge = [&] {
+            QApplication::processEvents();
+            return tasks->grab().toImage().pixelColor(0, tasks->height() / 2);
+        };
+        const auto frame = [&](int task) { return window.TaskFrames[static_cast<size_t>(task)]->Frame; };
+        QVERIFY(edge() != selection);
+
+        const auto doubleClickFormula = [&](int task) {
+            QWidget* picture = frame(task)->ExpressionFrame()->ImageAvaldis();
+            DoubleClick(picture, picture->rect().center());
+            QCOMPARE(window.FindActivatedUlesanne(), task);
+            TFrameAvaldis* formula = frame(task)->StepEditor(0);
+            QVERIFY(formula != nullptr);
+            QCOMPARE(QApplication::focusWidget(), formula);
+            QVERIFY(formula->EditorFocused());
+            QVERIFY(edge() != selection);
+        };
+        doubleClickFormula(1);
+
+        // The keyboard in the list, on the task being solved, and back to
+        // the formula by a double click, the task active already or not.
+        for (const int task : {1, 0}) {
+            QTest::mouseClick(frame(1)->LabelTekst(), Qt::LeftButton);
+            QTest::mouseClick(frame(1)->LabelTekst(), Qt::LeftButton);
+            QCOMPARE(window.FindActivatedUlesanne(), 1);
+            QCOMPARE(QApplication::focusWidget(), tasks);
+            QCOMPARE(edge(), selection);
+            test::Screenshot(window, "student_task_list_focus");
+            doubleClickFormula(task);
+        }
     }
 
 private:
