@@ -249,9 +249,9 @@ private slots:
              "Arv on liiga suur"},
             {"work bound spent", 1, 0, "x", "{6/8}", "",
              [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
-                 throw ETaskTooLongException(type, TaskTooLongText);
+                 throw ETaskTooLongException(type, TaskTooLongText());
              },
-             TaskTooLongText},
+             TaskTooLongText()},
             {"type not in this build", 1, 0, "x", "{6/8}", "",
              [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
                  throw EProblemTypeUnavailable(type, "Seda tüüpi ülesandeid ei saa lahendada");
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(f.Window.TaskFrames.size(), tasks.size());
         const std::string typeMessage = CheckProblemCorrect(11, "2x+3", "", {}).Message;
         QVERIFY(typeMessage.starts_with(MSG[248] + " ") && typeMessage.size() > MSG[248].size() + 1);
-        const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText, ""};
+        const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText(), ""};
         std::string expected = UnbuildableTasksText;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             QCOMPARE(f.Window.TaskFrames[i]->Fault(), reasons[i]);
