@@ -1,13 +1,11 @@
 #include "files/TaskFileOpening.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
+#include <utility>
 
-#include "files/TaskRefusal.h"
-#include "model/AvaldisParser.h"
-#include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
+#include "problems/TaskRefusal.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -28,20 +26,23 @@ TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const
 {
     TTaskOutcome outcome;
     TTaskRecord record = stored;
-    std::string expressionRefusal;
-    try {
-        if (record.Generated == 1)
+    bool generated = true;
+    if (record.Generated == 1) {
+        try {
             GenerateTaskRecord(record, opening);
-        std::unique_ptr<TAvaldis> expression = ParseAvaldis(record.InitialExpression);
-        if (expression)
-            expressionRefusal = ExpressionRefusal(*expression);
-        outcome.Task.Problem =
-            opening.BuildProblem(record.ProblemType, std::move(expression), BoxContentsOrWhole(record.ParameterText));
-        if (!outcome.Task.Problem)
-            outcome.Reason = Msg(249);
-    } catch (...) {
-        outcome.Task.Problem.reset();
-        outcome.Reason = expressionRefusal.empty() ? CurrentBuildRefusal(record.ProblemType) : expressionRefusal;
+        } catch (...) {
+            generated = false;
+            outcome.Reason = Msg(249);  // the generator gives no task at the stored level
+        }
+    }
+    if (generated) {
+        TTaskVerdict verdict = CheckProblemTask(
+            record.ProblemType, record.InitialExpression, record.ParameterText,
+            [&opening](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+                return opening.BuildProblem(type, std::move(expression), std::move(parameters));
+            });
+        outcome.Task.Problem = std::move(verdict.Problem);
+        outcome.Reason = std::move(verdict.Reason);
     }
     ApplyFileSettings(record, block);
     outcome.Task.Record = std::move(record);

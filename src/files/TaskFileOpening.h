@@ -25,11 +25,11 @@ struct TTaskOutcome {
     bool Opened() const { return Task.Problem != nullptr; }
 };
 
-// Opens one task as OpenTask does; when it cannot be opened, the reason
-// names the fault as the teacher's task editor does (a non-integer exponent
-// or a zero denominator before the building's own fault: CurrentBuildRefusal,
-// with the type's message or "too long to check"); MSG[249] for a generated
-// task whose generator gives no task.
+// Opens one task as OpenTask does: a generated task gets its expression
+// (MSG[249] when its generator gives no task), then the task is checked by
+// CheckProblemTask (problems/TaskRefusal.h), the check every opening and the
+// teacher's task page use, with the opening's builder; a refused task has
+// the check's reason.
 TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
 
 // Whether the check goes on past a refused task.

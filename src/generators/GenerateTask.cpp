@@ -1,10 +1,11 @@
 #include "generators/GenerateTask.h"
 
 #include <cstddef>
+#include <utility>
 
-#include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
-#include "problems/ProblemFactory.h"
+#include "model/Exception.h"
+#include "problems/TaskRefusal.h"
 
 namespace kolvik {
 
@@ -17,7 +18,7 @@ bool PassesValidation(int32_t problemType, const std::string& text, const TTaskV
 {
     try {
         const TGeneratedTask task = SplitGeneratedTask(text);
-        validate(problemType, task.Expression, task.Parameters);
+        validate(problemType, task);
         return true;
     } catch (...) {
         return false;
@@ -30,12 +31,15 @@ TGeneratedTask SplitGeneratedTask(const std::string& text)
 {
     const std::size_t split = text.find(';');
     const std::string parameterText = split == std::string::npos ? std::string() : text.substr(split + 1);
-    return {text.substr(0, split), BoxContentsOrWhole(parameterText)};
+    return {text.substr(0, split), BoxContentsOrWhole(parameterText), parameterText};
 }
 
-void ValidateGeneratedTask(int32_t problemType, const std::string& expression, const TTStrings& parameters)
+std::unique_ptr<TProblem> ValidateGeneratedTask(int32_t problemType, const TGeneratedTask& task)
 {
-    (void)CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
+    TTaskVerdict verdict = CheckProblemTask(problemType, task.Expression, task.ParameterText);
+    if (!verdict.Accepted())
+        throw Exception(verdict.Reason);
+    return std::move(verdict.Problem);
 }
 
 std::string GenerateTask(int32_t problemType, int32_t levelIndex)

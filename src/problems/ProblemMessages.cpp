@@ -44,7 +44,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 
 std::string EqualSidesText(int32_t problemType)
 {
-    return problemType == 29 ? EqualSidesInequalityText : EqualSidesEquationText;
+    return GeneralText(problemType == 29 ? EqualSidesInequalityMessage : EqualSidesEquationMessage);
 }
 
 int32_t UnsolvableMessageCode(int32_t problemType)
@@ -62,7 +62,7 @@ std::string UnsolvableTaskText(int32_t problemType)
         if (!text.empty())
             return text;
     }
-    return UnsolvableTaskGeneralText;
+    return GeneralText(UnsolvableTaskGeneralMessage);
 }
 
 void RaiseUnsolvableTask(int32_t problemType)
@@ -72,7 +72,9 @@ void RaiseUnsolvableTask(int32_t problemType)
 
 void RaiseTaskTooLong(int32_t problemType)
 {
-    throw ETaskTooLongException(problemType, TaskTooLongText);
+    throw ETaskTooLongException(problemType, TaskTooLongText());
 }
+
+std::string TaskTooLongText() { return GeneralText(TaskTooLongMessage); }
 
 }  // namespace kolvik

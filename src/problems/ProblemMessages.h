@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,10 +13,12 @@ namespace kolvik {
 std::string GetProblemMessage(int32_t problemType, int32_t code);
 
 // The refusal of an exchange-the-sides task (types 3 and 29) whose two sides
-// are one expression: there is nothing to exchange. No message table has a
-// text for it; its code lies past every table.
+// are one expression: there is nothing to exchange. The type's own table
+// has no text for it (its code lies past every type's table): the general
+// texts hold it.
 inline constexpr int32_t EqualSidesCode = 1000;
-// Its text: the inequality's for type 29, the equation's for every other type.
+// Its text: the inequality's (MSG[406]) for type 29, the equation's
+// (MSG[405]) for every other type.
 std::string EqualSidesText(int32_t problemType);
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
@@ -23,7 +26,7 @@ std::string EqualSidesText(int32_t problemType);
 int32_t UnsolvableMessageCode(int32_t problemType);
 
 // What a task the solver cannot finish is refused with: the type's own
-// message where it has one, else the general text.
+// message where it has one, else the general text (MSG[407]).
 std::string UnsolvableTaskText(int32_t problemType);
 
 // Raises EUnsolvableTaskException for the type.
@@ -32,16 +35,18 @@ std::string UnsolvableTaskText(int32_t problemType);
 // Raises ETaskTooLongException for the type.
 [[noreturn]] void RaiseTaskTooLong(int32_t problemType);
 
-// What a task is refused with when its check or solution spends the work
-// bound: no message table has a text for it.
-inline constexpr const char* TaskTooLongText = "Ülesanne on kontrollimiseks liiga pikk";
+// The general texts of a task's refusal, MSG entries a language file can
+// fill (an older language file without them keeps the built-in texts):
+// the check or the solution spent the work bound;
+inline constexpr std::size_t TaskTooLongMessage = 404;
+// the sides of an exchange-the-sides equation or inequality are equal
+// (EqualSidesCode);
+inline constexpr std::size_t EqualSidesEquationMessage = 405;
+inline constexpr std::size_t EqualSidesInequalityMessage = 406;
+// the solver cannot finish a task of a type without a message of its own.
+inline constexpr std::size_t UnsolvableTaskGeneralMessage = 407;
 
-// The texts of EqualSidesCode.
-inline constexpr const char* EqualSidesEquationText = "Võrrandi pooled on võrdsed, neid ei saa vahetada";
-inline constexpr const char* EqualSidesInequalityText = "Võrratuse pooled on võrdsed, neid ei saa vahetada";
-
-// The general text of a task the solver cannot finish.
-inline constexpr const char* UnsolvableTaskGeneralText =
-    "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil";
+// The text of TaskTooLongMessage in the current language.
+std::string TaskTooLongText();
 
 }  // namespace kolvik

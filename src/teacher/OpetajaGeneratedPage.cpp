@@ -10,6 +10,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -17,6 +22,7 @@
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
 #include "workspace/MessageService.h"
+#include "workspace/Progress.h"
 
 namespace kolvik {
 
@@ -245,11 +251,30 @@ void TFormOpetajaMain::SpeedButtonJuhGenereeriClick()
     const int32_t type = PageProblemType();
     if (level < 0 || type < 0)
         return;
+    // Each example is checked as it is generated (the one task check, which
+    // solves it): on the opening thread, as a task of the page is checked.
+    std::vector<std::string> texts;
+    const TTaskOpening opening = Opening;
+    try {
+        FormProgress->RunWork(
+            [&](const TFormProgress::TReport& report) {
+                for (int n = 0; n < kExampleCount; ++n) {
+                    report(static_cast<uint64_t>(n), kExampleCount);
+                    texts.push_back(opening.GenerateText(type, level));
+                }
+            },
+            std::chrono::milliseconds(500));
+    } catch (const std::exception&) {
+        texts.clear();  // the generation never throws for a task it cannot make
+    }
+    if (FormProgress->isVisible())
+        FormProgress->close();
+    texts.resize(kExampleCount);
     int top = 2;
     for (int n = 0; n < kExampleCount; ++n) {
         auto* frame = new TFrameAvaldis(ScrollBoxJuhNaited->ContentWidget());
         frame->setObjectName(QString("FrameAvaldisUlesanneNaide%1").arg(n));
-        frame->SetText(Opening.GenerateText(type, level));
+        frame->SetText(texts[static_cast<std::size_t>(n)]);
         frame->move(2, top);
         frame->SetEditMode(2);
         frame->SetCursorShown(false);

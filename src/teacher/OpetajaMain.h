@@ -11,6 +11,7 @@
 
 #include "files/FileBlock.h"
 #include "files/TaskFile.h"
+#include "teacher/TaskCheck.h"
 #include "workspace/Template.h"
 
 class QButtonGroup;
@@ -111,6 +112,10 @@ public:
     void SpeedButtonLisaUuenaClick();
     void SpeedButtonUlTuhistaClick();
     bool CheckYlesanneCorrect();
+    // The task check of the page (CheckProblemCorrect) run on the opening
+    // thread, with the progress window when it takes long.
+    TTaskCheckResult CheckOnOpeningThread(int32_t type, const std::string& expression,
+                                          const std::string& parameters);
     void RakendaKeelTyybid();
     void ComboBoxTuupChange();
     void OverrideUldised();

@@ -18,10 +18,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
@@ -30,6 +33,7 @@
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/Progress.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -562,7 +566,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         PageTemplate(type, expression).Codes.empty())
         ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
-    const TTaskCheckResult check = CheckProblemCorrect(type, expression, parameters, Opening);
+    const TTaskCheckResult check = CheckOnOpeningThread(type, expression, parameters);
     if (!check.Accepted) {
         if (check.BadPowerStart >= 0) {
             FrameAvaldisUlesanne->SetEditSelection(EditSelection{check.BadPowerStart, check.BadPowerEnd,
@@ -585,6 +589,32 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
     if (filled.TaskText != FromQString(EditTekst->text()))
         EditTekst->setText(ToQString(filled.TaskText));
     return true;
+}
+
+TTaskCheckResult TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::string& expression,
+                                                        const std::string& parameters)
+{
+    // As a file's tasks are checked: on the opening thread, the windows
+    // repainting meanwhile, the progress window shown when the check takes
+    // longer than a moment, its bar following the work bound spent.
+    TTaskCheckResult check;
+    const TTaskOpening opening = Opening;
+    try {
+        FormProgress->RunWork(
+            [&](const TFormProgress::TReport& report) {
+                const TWorkProgress within([&report](uint64_t spent, uint64_t limit) {
+                    if (limit > 0)
+                        report(std::min(spent, limit), limit);
+                });
+                check = CheckProblemCorrect(type, expression, parameters, opening);
+            },
+            std::chrono::milliseconds(500));
+    } catch (const std::exception&) {
+        check = TTaskCheckResult{false, Msg(249), -1, -1};  // the check throws for no fault of the task
+    }
+    if (FormProgress->isVisible())
+        FormProgress->close();
+    return check;
 }
 
 void TFormOpetajaMain::CreateAndAppendFromPage()

@@ -1,24 +1,17 @@
 #include "teacher/TaskCheck.h"
 
-#include "model/Arithmetic.h"
+#include <memory>
+#include <utility>
+
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
-#include "texts/keeled.h"
+#include "problems/TaskRefusal.h"
 
 namespace kolvik {
 
 namespace {
 
 bool IsValueProblem(int32_t type) { return type == 36 || type == 49 || type == 50; }
-
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-
-TTaskCheckResult Refused(std::string message)
-{
-    TTaskCheckResult result;
-    result.Message = std::move(message);
-    return result;
-}
 
 }  // namespace
 
@@ -38,34 +31,15 @@ std::string CleanTaskExpression(std::string text)
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
                                      const std::string& parameterText, const TTaskOpening& opening)
 {
-    try {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
-        if (!tree)
-            return Refused(Msg(247));
-        if (const TAvaldis* bad = FindBadPower(*tree))
-            throw EAsteException(0, bad->StartPos(), bad->EndPos());
-        if (HasZeroDenominator(*tree))
-            return Refused(ArithmMessageText(70));  // "Nulliga jagamine", as for x:0
-        std::unique_ptr<TProblem> problem =
-            opening.BuildProblem(problemType, std::move(tree), BoxContentsOrWhole(parameterText));
-        if (!problem)
-            return Refused(Msg(249));
-        problem.reset();
-        if (IsValueProblem(problemType)) {
-            for (char letter = 'a'; letter <= 'z'; ++letter) {
-                if (parameterText.find(letter) != std::string::npos && expression.find(letter) == std::string::npos)
-                    return Refused(Msg(401));
-            }
-        }
-        return TTaskCheckResult{true, {}, -1, -1};
-    } catch (const EAsteException& e) {
-        TTaskCheckResult result = Refused(Msg(373));
-        result.BadPowerStart = e.Start;
-        result.BadPowerEnd = e.End;
-        return result;
-    } catch (...) {
-        return Refused(CurrentBuildRefusal(problemType));
-    }
+    TTaskVerdict verdict = CheckProblemTask(
+        problemType, expression, parameterText,
+        [&opening](int32_t type, std::unique_ptr<TAvaldis> tree, TTStrings parameters) {
+            return opening.BuildProblem(type, std::move(tree), std::move(parameters));
+        });
+    // The problem is not kept: the page stores the task, not its problem.
+    const bool accepted = verdict.Accepted();
+    verdict.Problem.reset();
+    return TTaskCheckResult{accepted, std::move(verdict.Reason), verdict.BadPowerStart, verdict.BadPowerEnd};
 }
 
 std::string TaskTextWithPlaceholder(int32_t problemType, const std::string& taskText,

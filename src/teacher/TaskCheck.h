@@ -4,21 +4,8 @@
 #include <string>
 
 #include "files/TaskFile.h"
-#include "files/TaskRefusal.h"
-#include "model/Avaldis.h"
-#include "model/Exception.h"
 
 namespace kolvik {
-
-// A power of the task expression has an exponent that is not an integer.
-// Start and End: the exponent's span in the expression's text.
-class EAsteException : public Exception {
-public:
-    EAsteException(int32_t code, int32_t start, int32_t end) : Code(code), Start(start), End(end) {}
-    int32_t Code;
-    int32_t Start;
-    int32_t End;
-};
 
 // The expression text as the editor checks and keeps it: the empty
 // templates "^{}", "{}" and "{/}" deleted, every run of spaces shortened to one.
@@ -33,12 +20,9 @@ struct TTaskCheckResult {
     int32_t BadPowerEnd = -1;
 };
 
-// Builds the task exactly as the student program will (parse, exponents,
-// the problem of the type with the parameters) and frees it again. For the
-// value problems (36, 49, 50) a letter that the parameters give a value and
-// the expression does not contain refuses the task too. Every refusal gives
-// its own message (CurrentBuildRefusal for the building); nothing is thrown
-// for a fault of the task.
+// The task page's check of a task: the one check of every task
+// (CheckProblemTask, problems/TaskRefusal.h) with the page's builder, the
+// built problem freed again. Nothing is thrown for a fault of the task.
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
                                      const std::string& parameterText, const TTaskOpening& opening);
 

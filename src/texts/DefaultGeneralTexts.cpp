@@ -412,9 +412,13 @@ static const char* const kMsg[] = {
     "Parameetrid sisaldavad liigse muutuja, mine parameetrite sisestamise vormile ja sisesta õiged parameetrite väärtused",  // 401
     "Null astmes null või negatiivses astmes (määramatus, jagamine nulliga)",  // 402
     "Valitud reegel ei ole rakendatav antud avaldisele",  // 403
+    "Ülesanne on kontrollimiseks liiga pikk",  // 404
+    "Võrrandi pooled on võrdsed, neid ei saa vahetada",  // 405
+    "Võrratuse pooled on võrdsed, neid ei saa vahetada",  // 406
+    "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil",  // 407
 };
 
-static_assert(std::size(kMsg) == 404);
+static_assert(std::size(kMsg) == 408);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ std::string ListedLanguageName;
 
 // The fixed tables hold their element count from the start (empty texts until
 // the first language load).
-std::vector<std::string> MSG(404);
+std::vector<std::string> MSG(408);
 std::vector<std::string> RULE_NAME_BUTTON(54);
 std::vector<std::string> RULE_HINT_BUTTON(54);
 std::vector<std::string> SHOW_HELP_RULE(54);
@@ -56,7 +56,7 @@ constexpr std::size_t kJuhisLines = kJuhisLinesPerRule * 54;
 
 std::vector<TextTableRef> BuildFixedTables() {
     std::vector<TextTableRef> tables = {
-        {"MSG", &MSG, 404},
+        {"MSG", &MSG, 408},
         {"RULE_NAME_BUTTON", &RULE_NAME_BUTTON, 54},
         {"RULE_HINT_BUTTON", &RULE_HINT_BUTTON, 54},
         {"SHOW_HELP_RULE", &SHOW_HELP_RULE, 54},

@@ -28,7 +28,9 @@ extern std::uint16_t LanguageCodePage;   // code page the language file was writ
 extern std::uint8_t ListedLanguageCharset;
 extern std::string ListedLanguageName;
 
-// General texts, message number 0..403.
+// General texts, message number 0..407. Codes 404..407 came later than the
+// others: a language file whose general section ends at 403 keeps their
+// built-in texts.
 extern std::vector<std::string> MSG;
 
 // Rule texts, indexed by rule code 1..53 (element 0 empty).

@@ -6,10 +6,12 @@
 #include <future>
 #include <memory>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QTimer>
@@ -39,6 +41,54 @@ QThreadPool& OpeningThread()
 // The bar's steps: a work's report is scaled to them.
 constexpr int BarSteps = 1000;
 
+// While held, the mouse, the wheel and the keys reach no widget of the
+// program, and the pointer shows that the program is busy.
+class TInputHold : public QObject {
+public:
+    ~TInputHold() override { Release(); }
+    void Hold()
+    {
+        if (held_)
+            return;
+        held_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    void Release()
+    {
+        if (!held_)
+            return;
+        held_ = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool held_ = false;
+};
+
 }  // namespace
 
 TFormProgress::TFormProgress(QWidget* parent)
@@ -60,6 +110,11 @@ TFormProgress::TFormProgress(QWidget* parent)
 }
 
 void TFormProgress::RunWork(const std::function<void(const TReport& report)>& work) {
+    RunWork(work, std::chrono::milliseconds(0));
+}
+
+void TFormProgress::RunWork(const std::function<void(const TReport& report)>& work,
+                            std::chrono::milliseconds showAfter) {
     struct TShared {
         std::atomic<uint64_t> Done{0};
         std::atomic<uint64_t> Total{1};
@@ -72,8 +127,23 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     Timer1->stop();  // the bar is full only when the work has ended
     setWindowModality(Qt::ApplicationModal);
     ProgressBar1->setValue(0);
-    show();
-    raise();
+    // Until the window is shown no window takes input (its modality does
+    // that once it is shown).
+    TInputHold hold;
+    QTimer showing;
+    showing.setSingleShot(true);
+    QObject::connect(&showing, &QTimer::timeout, this, [this, &hold] {
+        show();
+        raise();
+        hold.Release();
+    });
+    if (showAfter.count() <= 0) {
+        show();
+        raise();
+    } else {
+        hold.Hold();
+        showing.start(showAfter);
+    }
 
     QEventLoop loop;
     QTimer poll;
@@ -90,7 +160,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             loop.quit();
     });
-    OpeningThread().start([shared, &work] {
+    OpeningThread().start([shared, &work, &loop] {
         try {
             work([&shared](uint64_t done, uint64_t total) {
                 shared->Total.store(std::max<uint64_t>(total, 1));
@@ -99,6 +169,9 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         } catch (...) {
             shared->Fault = std::current_exception();
         }
+        // A short work ends the wait at once rather than at the next poll;
+        // asked before the end is told, while the loop surely still exists.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         shared->Ended.set_value();
     });
     poll.start();
@@ -109,6 +182,8 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     ended.wait();
     running_ = false;
     poll.stop();
+    showing.stop();
+    hold.Release();
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);

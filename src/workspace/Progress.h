@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +34,11 @@ public:
     // whatever the work threw is thrown here. The work may touch no widget
     // and nothing the windows show.
     void RunWork(const std::function<void(const TReport& report)>& work);
+    // RunWork for a work that is mostly short (a task's check): the window
+    // is shown only when the work is still running after `showAfter`; until
+    // then the mouse and the keys reach no window of the program, as the
+    // shown window would keep them from.
+    void RunWork(const std::function<void(const TReport& report)>& work, std::chrono::milliseconds showAfter);
 
     // Takes the language, empties the bar and sets its maximum (1 when
     // `count` <= 0); starts the timer that closes the full window.

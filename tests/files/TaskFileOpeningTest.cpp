@@ -64,7 +64,7 @@ TEST(TaskFileOpening, EachTaskIsCheckedOnceWithItsReason)
     EXPECT_EQ(every[0].Reason, "");
     EXPECT_FALSE(every[1].Opened());
     EXPECT_TRUE(every[1].Reason.starts_with(MSG[248] + " ")) << every[1].Reason;
-    EXPECT_EQ(every[2].Reason, std::string(TaskTooLongText));
+    EXPECT_EQ(every[2].Reason, TaskTooLongText());
     EXPECT_TRUE(every[3].Opened());
     EXPECT_EQ(every[3].Task.Record.TaskText, "Koonda");
 

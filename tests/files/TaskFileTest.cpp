@@ -224,7 +224,7 @@ struct FakeOpening {
     {
         TTaskOpening opening;
         opening.Generate = [this](int32_t type, int32_t level) {
-            return GenerateTask(type, level, registry, [](int32_t, const std::string&, const TTStrings&) {});
+            return GenerateTask(type, level, registry, [](int32_t, const TGeneratedTask&) {});
         };
         opening.CreateProblem = [this](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings given) {
             types.push_back(type);

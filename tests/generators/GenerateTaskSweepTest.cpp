@@ -63,17 +63,16 @@ uint32_t SweepSeed(int32_t type, int32_t levelIndex, int seed)
 }
 
 // One generated task: the dispatch with the program's generators and the
-// program's validation (the problem built from the text), whose accepted
+// program's validation (the one task check), whose accepted
 // problem is kept so that its answer is computed without building it again.
 // "" when a task came out and its answer has the task's value and the type's
 // form; otherwise what went wrong.
 std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text, std::string& answer)
 {
     std::unique_ptr<TProblem> accepted;
-    const auto validate = [&accepted](int32_t problemType, const std::string& expression,
-                                      const TTStrings& parameters) {
+    const auto validate = [&accepted](int32_t problemType, const TGeneratedTask& task) {
         accepted.reset();
-        accepted = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
+        accepted = ValidateGeneratedTask(problemType, task);
     };
     text = GenerateTask(type, levelIndex, Generators(), validate);
     if (text.empty() || !accepted)
@@ -134,7 +133,7 @@ TEST(GenerateTaskDrafts, MendedLevelsAreAccepted)
         for (int draft = 0; draft < 50; ++draft) {
             const std::string text = (*generator)(c.level);
             const TGeneratedTask task = SplitGeneratedTask(text);
-            EXPECT_NO_THROW(ValidateGeneratedTask(c.type, task.Expression, task.Parameters))
+            EXPECT_NO_THROW(ValidateGeneratedTask(c.type, task))
                 << "type " << c.type << ", level " << c.level << ": " << text;
         }
     }

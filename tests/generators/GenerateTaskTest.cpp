@@ -44,10 +44,10 @@ struct FakeValidator {
 
     TTaskValidator Function()
     {
-        return [this](int32_t, const std::string& expression, const TTStrings& given) {
-            expressions.push_back(expression);
-            parameters.push_back(given);
-            if (expression != "ok")
+        return [this](int32_t, const TGeneratedTask& task) {
+            expressions.push_back(task.Expression);
+            parameters.push_back(task.Parameters);
+            if (task.Expression != "ok")
                 throw std::runtime_error("not a task");
         };
     }
@@ -120,8 +120,8 @@ TEST(GenerateTask, RealValidationRefusesAndNeverRaises)
     FakeGenerator generator({"2x+(("});
     EXPECT_EQ(GenerateTask(5, 0, generator.Registry(5), &ValidateGeneratedTask), "");
     EXPECT_EQ(generator.levels.size(), 11u);
-    EXPECT_THROW(ValidateGeneratedTask(0, "2x+((", {}), Exception);
-    EXPECT_NO_THROW(ValidateGeneratedTask(0, "2x+3", {""}));  // the test type accepts any task
+    EXPECT_THROW(ValidateGeneratedTask(0, SplitGeneratedTask("2x+((")), Exception);
+    EXPECT_NO_THROW(ValidateGeneratedTask(0, SplitGeneratedTask("2x+3")));  // the test type accepts any task
 }
 
 TEST(GeneratorRegistry, RegistersPerType)

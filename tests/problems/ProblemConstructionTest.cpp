@@ -11,6 +11,7 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -212,7 +213,7 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
     try {
         (void)CreateProblem(stub, ParseAvaldis("2x+3"), {});
     } catch (const EUnsolvableTaskException& e) {
-        EXPECT_EQ(e.Message(), UnsolvableTaskGeneralText);
+        EXPECT_EQ(e.Message(), MSG[UnsolvableTaskGeneralMessage]);
     }
 }
 
@@ -241,7 +242,7 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
             FAIL() << "the task was accepted";
         } catch (const ETaskTooLongException& e) {
             EXPECT_EQ(e.ProblemType, 5);
-            EXPECT_EQ(e.Message(), TaskTooLongText);
+            EXPECT_EQ(e.Message(), TaskTooLongText());
         }
     }
     // The same for a solution and an answer asked of an accepted task.

@@ -46,9 +46,9 @@ inline TGeneratedTask GenerateFromState(int32_t type, int32_t levelIndex, uint32
 {
     SetRandomState(state);
     TGeneratedTask task;
-    const auto validate = [&task](int32_t problemType, const std::string& expression, const TTStrings& parameters) {
+    const auto validate = [&task](int32_t problemType, const kolvik::TGeneratedTask& generated) {
         task.Problem.reset();
-        task.Problem = CreateProblemByType(problemType, ParseAvaldis(expression), parameters);
+        task.Problem = ValidateGeneratedTask(problemType, generated);
     };
     task.Text = GenerateTask(type, levelIndex, Generators(), validate);
     if (task.Text.empty())

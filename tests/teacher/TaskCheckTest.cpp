@@ -2,11 +2,17 @@
 // expression and the "..." of the task text.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "files/TaskFile.h"
-#include "model/AvaldisParser.h"
 #include "files/TaskFileOpening.h"
+#include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
+#include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskRefusal.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
@@ -123,7 +129,91 @@ TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
     std::string terms = "3(x+2)-5(2x-1)+{x/4}";
     while (terms.size() < 12000)
         terms += "+3(x+2)-5(2x-1)+{x/4}";
-    EXPECT_EQ(reason(terms + "=7"), std::string(TaskTooLongText));
+    EXPECT_EQ(reason(terms + "=7"), TaskTooLongText());
+}
+
+// Over every type with probe tasks, the opening of a file (CheckTask, as
+// both programs and a reopened solution open a task), the task page's check
+// (CheckProblemCorrect) and the generators' validation give the same answer
+// with the same text. A non-integer exponent and a zero denominator are
+// refused before the building, so even where a type's solver does not look
+// at them (types 0 and 3); a value problem's parameters name no letter the
+// task has not.
+TEST(TaskCheck, OneAnswerForOneTaskOfEveryType)
+{
+    struct Probe {
+        const char* expression;
+        const char* parameters;
+        bool tooLong;  // checked within a small work bound
+    };
+    std::string sum = "x";
+    for (int i = 0; i < 40; ++i)
+        sum += "+x";
+    const Probe probes[] = {
+        {"x^{1,5}+x^{1,5}", "", false}, {"x^{1,5}=2", "", false}, {"{x/0}=2", "", false},
+        {"a+b", "a=?2? c=?3?", false},  {"x=x", "", false},       {"x<x", "", false},
+        {"2x+3=5", "", false},          {"a+b", "a=?2? b=?3?", false}, {sum.c_str(), "", true},
+    };
+    const std::string equalSides = MSG[248] + " Võrrandi pooled on võrdsed, neid ei saa vahetada";
+    const std::string equalSidesInequality = MSG[248] + " Võrratuse pooled on võrdsed, neid ei saa vahetada";
+    TFileBlock block;
+    block.PasswordOff = 1;
+    int accepted = 0;
+    for (int32_t type = 0; type <= 60; ++type) {
+        for (const Probe& probe : probes) {
+            const std::string name = "type " + std::to_string(type) + ": " + probe.expression + " " + probe.parameters;
+            TTaskRecord record;
+            record.ProblemType = type;
+            record.TaskText = "Ülesanne";
+            record.InitialExpression = probe.expression;
+            record.SetParameterText(probe.parameters);
+            TTaskOutcome opened;
+            TTaskCheckResult page;
+            bool validated = true;
+            {
+                std::optional<TWorkBound> small;
+                if (probe.tooLong)
+                    small.emplace(300);
+                opened = CheckTask(record, block);
+                page = CheckProblemCorrect(type, probe.expression, probe.parameters, {});
+                try {
+                    ValidateGeneratedTask(type, SplitGeneratedTask(std::string(probe.expression) + ";" + probe.parameters));
+                } catch (const Exception& e) {
+                    validated = false;
+                    EXPECT_EQ(e.Message(), page.Message) << name;
+                }
+            }
+            EXPECT_EQ(opened.Opened(), page.Accepted) << name;
+            EXPECT_EQ(opened.Reason, page.Message) << name;
+            EXPECT_EQ(validated, page.Accepted) << name;
+            EXPECT_EQ(page.Accepted, page.Message.empty()) << name;
+            accepted += page.Accepted ? 1 : 0;
+            // The answers the two checks used to differ in, and the texts
+            // every type gives.
+            const std::string expression = probe.expression;
+            std::optional<std::string> expected;
+            if (expression.starts_with("x^{1,5}"))
+                expected = MSG[373];
+            else if (expression == "{x/0}=2")
+                expected = MSG[70];
+            else if (probe.parameters == std::string("a=?2? c=?3?") && (type == 36 || type == 49 || type == 50))
+                expected = MSG[401];
+            else if (probe.tooLong && type == 5)
+                expected = TaskTooLongText();
+            else if (expression == "x=x" && type == 3)
+                expected = equalSides;
+            else if (expression == "x<x" && type == 29)
+                expected = equalSidesInequality;
+            else if ((expression == "2x+3=5" && type == 11) ||
+                     (probe.parameters == std::string("a=?2? b=?3?") && (type == 36 || type == 49 || type == 50)))
+                expected = "";  // accepted
+            if (expected) {
+                EXPECT_EQ(page.Message, *expected) << name;
+            }
+        }
+    }
+    // Not a table of refusals only.
+    EXPECT_GT(accepted, 10);
 }
 
 }  // namespace

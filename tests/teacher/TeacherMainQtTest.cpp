@@ -44,6 +44,7 @@
 #include "teacher/OpetajaMain.h"
 #include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
+#include "teacher/TopicTypeTable.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
@@ -249,9 +250,9 @@ private slots:
              "Arv on liiga suur"},
             {"work bound spent", 1, 0, "x", "{6/8}", "",
              [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
-                 throw ETaskTooLongException(type, TaskTooLongText);
+                 throw ETaskTooLongException(type, TaskTooLongText());
              },
-             TaskTooLongText},
+             TaskTooLongText()},
             {"type not in this build", 1, 0, "x", "{6/8}", "",
              [](int32_t type, std::unique_ptr<TAvaldis>, TTStrings) -> std::unique_ptr<TProblem> {
                  throw EProblemTypeUnavailable(type, "Seda tüüpi ülesandeid ei saa lahendada");
@@ -581,7 +582,7 @@ private slots:
         QCOMPARE(f.Window.TaskFrames.size(), tasks.size());
         const std::string typeMessage = CheckProblemCorrect(11, "2x+3", "", {}).Message;
         QVERIFY(typeMessage.starts_with(MSG[248] + " ") && typeMessage.size() > MSG[248].size() + 1);
-        const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText, ""};
+        const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText(), ""};
         std::string expected = UnbuildableTasksText;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             QCOMPARE(f.Window.TaskFrames[i]->Fault(), reasons[i]);
@@ -618,6 +619,69 @@ private slots:
         QVERIFY(f.Window.TaskFrames[0]->Fault().empty());
         watch.Verify();
         QVERIFY(!f.Window.FormProgress->isVisible());
+    }
+
+    // Nõus on a long task checks it as a file's tasks are checked: the page
+    // keeps repainting and the progress window shows the check going on; then
+    // the task is stored or refused as ever, the progress window gone.
+    void aLongTaskIsCheckedWhileThePageRepaints()
+    {
+        TeacherFixture f("longcheck");
+        f.Window.Opening = {};  // the student program's own building
+        f.Activate();
+        const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
+        std::string equation = unit;
+        while (equation.size() + unit.size() + 1 + 2 <= 10000)
+            equation += "+" + unit;
+        equation += "=7";
+        int topic = 0;
+        while (topic < TopicCount && TopicTypePosition(topic, 11) < 0)
+            ++topic;
+        QVERIFY(topic < TopicCount);
+        f.Compose(topic, TopicTypePosition(topic, 11), "Lahenda võrrand", equation);
+        f.Messages->Shown.clear();
+        const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+        // Before the progress window shows, a click on Tühista and Escape
+        // reach nothing.
+        QTimer::singleShot(100, f.Window.SpeedButtonUlTuhista, [&f] {
+            QVERIFY(!f.Window.FormProgress->isVisible());
+            QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
+            QTest::keyClick(f.Window.FrameAvaldisUlesanne, Qt::Key_Escape);
+        });
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        watch.Verify();
+        QVERIFY(!f.Window.FormProgress->isVisible());
+        if (f.Window.TaskFrames.empty()) {
+            QCOMPARE(f.Errors(), std::vector<std::string>{TaskTooLongText()});
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        } else {
+            QVERIFY(f.Errors().empty());
+            QCOMPARE(f.Window.TaskRecords()[0].InitialExpression, equation);
+        }
+    }
+
+    // The generated-task page's examples, each checked as it is generated,
+    // are made on the opening thread too: the page repaints meanwhile.
+    void slowExamplesAreMadeWhileThePageRepaints()
+    {
+        TeacherFixture f("slowexamples");
+        f.Window.Opening.Generate = [](int32_t, int32_t) {
+            QThread::msleep(100);
+            return std::string("2x+3x");
+        };
+        f.Activate();
+        f.Compose(1, 0, "x", "");
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(0)).center());
+        const ProgressWatch watch(*f.Window.TabSheetJuhuslik, *f.Window.FormProgress);
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        watch.Verify();
+        QVERIFY(!f.Window.FormProgress->isVisible());
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        for (const TFrameAvaldis* example : f.Window.ExampleFrames)
+            QCOMPARE(example->Text(), std::string("2x+3x"));
     }
 
     // File -> New opens the file parameters of the new file.

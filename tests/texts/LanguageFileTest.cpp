@@ -128,7 +128,7 @@ TEST_F(LanguageFileTest, EntriesCommentsEscapesAndSectionKeys) {
 
 TEST_F(LanguageFileTest, SectionClosesAtItsSizeAndARepeatedKeyStartsAgain) {
     std::string file = kHeader + "[MSG]\r\n";
-    for (int i = 0; i <= 405; ++i) {
+    for (int i = 0; i <= 409; ++i) {
         file += Numbered("m", i, "\r\n");
     }
     file += "[QUEST]\r\nq0\r\nq1\r\nq2\r\n[ERRORS_SELECTION]\r\ne0\r\n[MSG]\r\nagain\r\n";
@@ -136,6 +136,7 @@ TEST_F(LanguageFileTest, SectionClosesAtItsSizeAndARepeatedKeyStartsAgain) {
     EXPECT_EQ(MSG[0], "again");
     EXPECT_EQ(MSG[1], "m1");
     EXPECT_EQ(MSG[403], "m403");
+    EXPECT_EQ(MSG[407], "m407");
     EXPECT_EQ(QUEST, (std::vector<std::string>{"q0", "q1"}));
     EXPECT_EQ(ERRORS_SELECTION[0], "e0");
     EXPECT_EQ(ERRORS_SELECTION[1], "Valiku tühistamiseks märgi enne vastav osa sinisega!");

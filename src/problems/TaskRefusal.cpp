@@ -1,11 +1,15 @@
-#include "files/TaskRefusal.h"
+#include "problems/TaskRefusal.h"
 
 #include <exception>
+#include <utility>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/TypeChecker.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemException.h"
+#include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
 #include "texts/keeled.h"
 
@@ -14,6 +18,9 @@ namespace kolvik {
 namespace {
 
 std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
+
+// The problems that ask for the value of the expression at given letters.
+bool IsValueProblem(int32_t type) { return type == 36 || type == 49 || type == 50; }
 
 const TAvaldis* FindBadPowerIn(const TAvaldis& node, int depth)
 {
@@ -65,13 +72,53 @@ const TAvaldis* FindBadPower(const TAvaldis& tree) { return FindBadPowerIn(tree,
 
 bool HasZeroDenominator(const TAvaldis& tree) { return HasZeroDenominatorIn(tree, 0); }
 
-std::string ExpressionRefusal(const TAvaldis& tree)
+char SurplusParameterLetter(const std::string& expression, const std::string& parameterText)
 {
-    if (FindBadPower(tree) != nullptr)
-        return Msg(373);
-    if (HasZeroDenominator(tree))
-        return ArithmMessageText(70);  // "Nulliga jagamine", as for x:0
-    return {};
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (parameterText.find(letter) != std::string::npos && expression.find(letter) == std::string::npos)
+            return letter;
+    }
+    return 0;
+}
+
+TTaskVerdict CheckProblemTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                              const TProblemBuilder& build)
+{
+    TTaskVerdict verdict;
+    try {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
+        if (!tree) {
+            verdict.Reason = Msg(247);
+            return verdict;
+        }
+        if (const TAvaldis* bad = FindBadPower(*tree)) {
+            verdict.Reason = Msg(373);
+            verdict.BadPowerStart = bad->StartPos();
+            verdict.BadPowerEnd = bad->EndPos();
+            return verdict;
+        }
+        if (HasZeroDenominator(*tree)) {
+            verdict.Reason = ArithmMessageText(70);  // "Nulliga jagamine", as for x:0
+            return verdict;
+        }
+        TTStrings parameters = BoxContentsOrWhole(parameterText);
+        std::unique_ptr<TProblem> problem =
+            build ? build(problemType, std::move(tree), std::move(parameters))
+                  : CreateProblemByType(problemType, std::move(tree), std::move(parameters));
+        if (!problem) {
+            verdict.Reason = Msg(249);
+            return verdict;
+        }
+        if (IsValueProblem(problemType) && SurplusParameterLetter(expression, parameterText) != 0) {
+            verdict.Reason = Msg(401);
+            return verdict;
+        }
+        verdict.Problem = std::move(problem);
+    } catch (...) {
+        verdict.Problem.reset();
+        verdict.Reason = CurrentBuildRefusal(problemType);
+    }
+    return verdict;
 }
 
 std::string CurrentBuildRefusal(int32_t problemType)
@@ -94,6 +141,10 @@ std::string CurrentBuildRefusal(int32_t problemType)
         // The work bound ran out: the task's length is at fault, not its
         // expression.
         return e.Message();
+    } catch (const EWorkBoundExceeded&) {
+        // An outer bound ran out before the problem's own took over (while
+        // the expression was read): too long all the same.
+        return TaskTooLongText();
     } catch (const EUnsolvableTaskException& e) {
         // The type's own "cannot be solved" message, as a refusal by the type.
         return Msg(248) + " " + e.Message();

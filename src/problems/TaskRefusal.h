@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/Avaldis.h"
+#include "model/CommonTypes.h"
+#include "problems/Problem.h"
+
+namespace kolvik {
+
+// Whether a task can be solved, and why not: the one check of a task,
+// whoever asks (the opening of a task file, a plain list or a solution in
+// either program, the teacher's task page, the generators), so that the
+// same task gets the same answer and the same text everywhere.
+
+// Builds the problem of a type for a task; CreateProblemByType when empty.
+using TProblemBuilder =
+    std::function<std::unique_ptr<TProblem>(int32_t problemType, std::unique_ptr<TAvaldis> expression,
+                                            TTStrings parameters)>;
+
+// A task as the check found it: accepted with its problem built, or refused
+// with the one text to show.
+struct TTaskVerdict {
+    std::unique_ptr<TProblem> Problem;  // the built problem; null when refused
+    std::string Reason;                 // why it is refused; empty when accepted
+    // A non-integer exponent: its span in the expression's text, for the
+    // editor to mark; -1 when the refusal is another.
+    int32_t BadPowerStart = -1;
+    int32_t BadPowerEnd = -1;
+
+    bool Accepted() const { return Problem != nullptr; }
+};
+
+// The check of a task of a type: its expression text and its parameter text
+// (the "?" boxes, BoxContentsOrWhole giving the parameters). In this order,
+// the first failure refusing the task:
+//  1. the expression parsed (MSG[247] when it does not parse);
+//  2. every exponent an integer (MSG[373], with the exponent's span): the
+//     rules and the equality test compute with integer powers only, so a
+//     task with another exponent is refused even where its type's solver
+//     would not look at the power;
+//  3. no fraction with the denominator 0 (ArithmMessageText(70) "Nulliga
+//     jagamine", as for x:0);
+//  4. the problem built, which solves it within the work bound
+//     (CurrentBuildRefusal; MSG[249] when the builder gives no problem);
+//  5. for the value problems (types 36, 49, 50): every letter of the
+//     parameter text occurs in the expression's text (MSG[401]): a value
+//     given to a letter the task has not is a mistake in the parameters.
+// Never throws for a fault of the task.
+TTaskVerdict CheckProblemTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                              const TProblemBuilder& build = {});
+
+// The exponent of the first power (depth first, in child order) whose
+// exponent is not an integer with at most one leading sign and no brackets;
+// null when every exponent is such an integer.
+const TAvaldis* FindBadPower(const TAvaldis& tree);
+
+// Whether a fraction of the tree has the number 0 as its denominator (the
+// check of the task's arithmetic finds "x:0", not "{x/0}").
+bool HasZeroDenominator(const TAvaldis& tree);
+
+// The first letter "a" to "z" that occurs in the parameter text and not in
+// the expression's text; 0 when none.
+char SurplusParameterLetter(const std::string& expression, const std::string& parameterText);
+
+// Called inside a catch block: the text of the exception being handled when
+// building a task of the type failed. An expression that does not parse
+// MSG[247]; the type's refusal MSG[248] and the type's message; a task past
+// the work bound (the problem's or an outer one) "too long to check"
+// (MSG[404]); an arithmetic fault, an
+// indeterminacy and a type this build cannot solve their own texts; any
+// other fault MSG[249].
+std::string CurrentBuildRefusal(int32_t problemType);
+
+}  // namespace kolvik
