@@ -329,10 +329,6 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
     shown_.Border = activated_ ? activatedFrameColor_ : model_.Focused() ? currentFrameColor_ : normalFrameColor_;
     shown_.Inset = activated_ ? 2 : 1;
     pictureStale_ = true;
-    if (scrollToCaret) {
-        ScrollToCaret();
-        AlignNupud();
-    }
 
     // The formula with one blank column at its right, in the frame.
     pictureSize_ = QSize(sheet_.Width() + 1 + 2 * FrameInset, sheet_.Height() + 2 * FrameInset);
@@ -342,6 +338,12 @@ void TFrameAvaldis::RedrawFormula(bool scrollToCaret)
         nupud_->move(nupud_->x(), pictureSize_.height());
     }
     FitSize();
+    // The view follows the caret in the frame's new size (a paste may have
+    // made it many times wider), so that the caret is in view at once.
+    if (scrollToCaret) {
+        ScrollToCaret();
+        AlignNupud();
+    }
     UpdateBoxButtons();
 }
 
@@ -467,8 +469,10 @@ int TFrameAvaldis::PointToCharIndex(int x, int y) const
 
 void TFrameAvaldis::ScrollToCaret()
 {
+    // The bar's range follows the content at once; it is shown only at the
+    // next turn of the event loop.
     TMyScrollBox* box = TMyScrollBox::Enclosing(this);
-    if (box == nullptr || !box->horizontalScrollBar()->isVisible() || box->widget() == nullptr) {
+    if (box == nullptr || box->horizontalScrollBar()->maximum() <= 0 || box->widget() == nullptr) {
         return;
     }
     const int caret = model_.Selection().Caret;
@@ -872,8 +876,8 @@ void TFrameAvaldis::AlignNupud()
     if (box == nullptr || parentWidget() != box->widget()) {
         return;
     }
-    const QScrollBar* bar = box->horizontalScrollBar();
-    const int left = bar->isVisible() ? bar->value() : 0;
+    // Where the box is scrolled, also while its bar is still to be shown.
+    const int left = box->horizontalScrollBar()->value();
     if (nupud_->x() != left) {
         nupud_->move(left, nupud_->y());
         FitSize();

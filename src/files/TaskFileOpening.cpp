@@ -14,10 +14,12 @@ namespace {
 
 std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
 
-// A task's share of the progress: its length, at least one unit.
+// The most work a task's check may take, in work-bound units: the bound of
+// its length. The progress counts these units, so that it moves with the
+// work from the start of every check, whichever task comes first.
 uint64_t Weight(const TTaskRecord& record)
 {
-    return 1 + record.InitialExpression.size() + record.ParameterText.size();
+    return TWorkBound::LimitForLength(record.InitialExpression.size() + record.ParameterText.size());
 }
 
 }  // namespace
@@ -52,12 +54,16 @@ TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const
 std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening,
                                      const TOpeningProgress& progress)
 {
+    // The progress is the work done against the most the check can still
+    // take: each task's bound counts until the task ends, then only what it
+    // spent. A task that ends within its bound so shortens the way left and
+    // moves the bar on; done and total never go back and forth.
     uint64_t total = 0;
     for (const TTaskRecord& record : file.Tasks)
         total += Weight(record);
     total = std::max<uint64_t>(total, 1);
     uint64_t done = 0;
-    auto tell = [&progress, total](uint64_t at) {
+    auto tell = [&progress, &total](uint64_t at) {
         if (progress)
             progress(std::min(at, total), total);
     };
@@ -66,28 +72,32 @@ std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode,
     outcomes.reserve(file.Tasks.size());
     for (const TTaskRecord& record : file.Tasks) {
         const uint64_t weight = Weight(record);
+        // A task counts as at least one unit.
+        uint64_t shown = done + 1;
         {
             // A long task moves the progress on as its check spends its work
             // bound, never past the task's share.
-            uint64_t shown = done;
             const TWorkProgress within([&](uint64_t spent, uint64_t limit) {
                 if (limit == 0)
                     return;
                 const uint64_t at = done + static_cast<uint64_t>(static_cast<double>(weight) *
                                                                  static_cast<double>(std::min(spent, limit)) /
                                                                  static_cast<double>(limit));
-                if (at > shown && at < done + weight) {
+                if (at > shown && at <= done + weight) {
                     shown = at;
                     tell(at);
                 }
             });
             outcomes.push_back(CheckTask(record, file.Block, opening));
         }
-        done += weight;
+        const uint64_t used = std::min(shown - done, weight);
+        total -= weight - used;
+        done += used;
         tell(done);
         if (mode == TTaskCheckMode::StopAtFirstRefusal && !outcomes.back().Opened())
             break;
     }
+    total = std::max<uint64_t>(done, 1);
     tell(total);
     return outcomes;
 }

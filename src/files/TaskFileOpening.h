@@ -35,10 +35,12 @@ TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const
 // Whether the check goes on past a refused task.
 enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
 
-// How far an opening has come: `done` of `total` units, the tasks weighed
-// by their length; called on the thread that checks, between tasks and
-// while a long task is checked (as its work bound is spent), `done` never
-// going back. It may not throw.
+// How far an opening has come: `done` of `total` work-bound units, each
+// task weighed by the bound of its length (the most its check may take)
+// until it ends, then by what it spent; called on the thread that checks,
+// between tasks and while a task is checked (as its work bound is spent).
+// Neither `done` grows back nor `total` grows, so the share done never goes
+// back. It may not throw.
 using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // Checks the tasks of the file in file order, each once (CheckTask); with

@@ -15,14 +15,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "files/PasswordHash.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
+#include "workspace/MessageService.h"
 
 namespace kolvik {
 
 using namespace opetaja;
 
 namespace {
+
+// Whether the file has no password of its own to keep: none stored, or the
+// empty text's (a file saved so opens with an empty field).
+bool NoStoredPassword(const TFileBlock& block)
+{
+    return block.FilePassword.empty() || PasswordMatches(block.FilePassword, "");
+}
 
 constexpr const char* kFileHelpNames[4] = {"RadioGroupFailAbiReegel", "RadioGroupFailAbiMarkimine",
                                            "RadioGroupFailAbiVastus", "RadioGroupFailAbiLahendus"};
@@ -204,6 +213,13 @@ void TFormOpetajaMain::LugedaYldisedVormile()
 
 void TFormOpetajaMain::SpeedButtonFailNousClick()
 {
+    // A file put under a password needs one: an empty field keeps the
+    // stored password, and with none stored the file would open to anyone.
+    if (RadioButtonPwdJah->isChecked() && EditFailParool->text().isEmpty() && NoStoredPassword(FileBlock)) {
+        ShowErrorMessage(TextAt(FILE_PARAMETERS, 0), 0);
+        EditFailParool->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     int32_t* flags[4] = {&FileBlock.FileRuleHelpOff, &FileBlock.FileMarkHelpOff, &FileBlock.FileInputHelpOff,
                          &FileBlock.FileSolveToEndOff};
     for (int i = 0; i < 4; ++i)
@@ -211,7 +227,7 @@ void TFormOpetajaMain::SpeedButtonFailNousClick()
     FileBlock.FileInputMode = failModeGroup_->checkedId();  // -1 when none
     FileBlock.PerTaskSettings = RadioButtonYldJah->isChecked() ? 0 : 1;
     const std::string typed = FromQString(EditFailParool->text());
-    if (!typed.empty() || (RadioButtonPwdJah->isChecked() && FileBlock.FilePassword.empty()))
+    if (!typed.empty())
         FileBlock.SetPassword(typed);
     FileBlock.PasswordOff = RadioButtonPwdJah->isChecked() ? 0 : 1;
     EditFailParool->clear();

@@ -822,6 +822,10 @@ void TFormOpetajaMain::SpeedButtonKustutaClick()
     for (std::size_t k = static_cast<std::size_t>(a); k < TaskFrames.size(); ++k)
         NameAndNumber(static_cast<int>(k));
     FinishListChange();
+    // The task that took the deleted one's place is chosen (the new last one
+    // after the last was deleted), so that the list's buttons stay on.
+    if (!TaskFrames.empty())
+        FocusTask(TaskFrames[std::min(static_cast<std::size_t>(a), TaskFrames.size() - 1)]);
 }
 
 bool TFormOpetajaMain::AnyYlsTabVisible() const
@@ -847,10 +851,16 @@ void TFormOpetajaMain::SetPageTab(QWidget* page, bool visible)
 
 void TFormOpetajaMain::HideAllTabs()
 {
-    for (int i = 0; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, false);
+    // The instructions come to the front before the other pages go: a page
+    // hidden while in front would bring the next shown page forward for a
+    // moment (the generated-task page behind a generated task's page), and
+    // that page would take the keyboard from the task chosen in the list.
     SetPageTab(TabSheetJuhis, true);
     PageControl1->setCurrentWidget(TabSheetJuhis);
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (PageControl1->widget(i) != TabSheetJuhis)
+            PageControl1->setTabVisible(i, false);
+    }
     UpdateTegevused();
 }
 

@@ -248,6 +248,10 @@ static const char* const kFileDialog[] = {
     "Faili ei leitud. Kontrolli, kas faili nimi on õige.",  // 4
 };
 
+static const char* const kFileParameters[] = {
+    "Faili parool on sisestamata. Sisesta parool või vali, et faili ei panda parooli alla",  // 0
+};
+
 static_assert(std::size(kErrorsSelection) == 4);
 static_assert(std::size(kQuest) == 2);
 static_assert(std::size(kParserErrors) == 10);
@@ -260,6 +264,7 @@ static_assert(std::size(kIdErrorType) == 20);
 static_assert(std::size(kIdHelpType) == 7);
 static_assert(std::size(kIdStatsType) == 11);
 static_assert(std::size(kFileDialog) == 5);
+static_assert(std::size(kFileParameters) == 1);
 
 }  // namespace
 
@@ -276,6 +281,7 @@ void SetDefaultScreenTexts() {
     AssignTexts(ID_HELP_TYPE, kIdHelpType);
     AssignTexts(ID_STATS_TYPE, kIdStatsType);
     AssignTexts(FILE_DIALOG, kFileDialog);
+    AssignTexts(FILE_PARAMETERS, kFileParameters);
 }
 
 }  // namespace kolvik

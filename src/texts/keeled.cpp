@@ -39,6 +39,7 @@ std::vector<std::string> ID_ERROR_TYPE(20);
 std::vector<std::string> ID_HELP_TYPE(7);
 std::vector<std::string> ID_STATS_TYPE(11);
 std::vector<std::string> FILE_DIALOG(5);
+std::vector<std::string> FILE_PARAMETERS(1);
 TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
 TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
 
@@ -73,6 +74,7 @@ std::vector<TextTableRef> BuildFixedTables() {
         {"ID_HELP_TYPE", &ID_HELP_TYPE, 7},
         {"ID_STATS_TYPE", &ID_STATS_TYPE, 11},
         {"FILE_DIALOG", &FILE_DIALOG, 5},
+        {"FILE_PARAMETERS", &FILE_PARAMETERS, 1},
     };
     for (int rule = 1; rule <= 53; ++rule) {
         if (const TextTableRef* ref = RuleErrorTable(rule)) {

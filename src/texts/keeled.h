@@ -62,6 +62,9 @@ extern std::vector<std::string> ID_STATS_TYPE;            // statistics row 0..1
 // type, 3 the question before an existing file is replaced, 4 the message
 // for a file to open that is not there.
 extern std::vector<std::string> FILE_DIALOG;
+// The teacher's file parameters page: 0 the refusal of a password chosen
+// and left empty.
+extern std::vector<std::string> FILE_PARAMETERS;
 
 // Generator level names and explanations: [problem type 0..60][level index];
 // list t holds GenMaxLevel[t] + 1 texts once the defaults are installed.

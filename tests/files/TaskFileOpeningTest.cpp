@@ -89,31 +89,97 @@ TEST(TaskFileOpening, EachTaskIsCheckedOnceWithItsReason)
     EXPECT_EQ(CheckTask(generated, file.Block, noGenerator).Reason, MSG[249]);
 }
 
-// The progress never goes back, moves while a long task spends its work
-// bound, and ends at its total.
+// What a check tells of its progress: (done, total) in order.
+using THeard = std::vector<std::pair<uint64_t, uint64_t>>;
+
+// Neither done nor total goes back and forth, the share done never goes
+// back, and the progress ends full.
+void ExpectSteadyProgress(const THeard& heard)
+{
+    ASSERT_FALSE(heard.empty());
+    for (std::size_t i = 1; i < heard.size(); ++i) {
+        EXPECT_GE(heard[i].first, heard[i - 1].first) << i;
+        EXPECT_LE(heard[i].second, heard[i - 1].second) << i;
+        EXPECT_GE(static_cast<double>(heard[i].first) / static_cast<double>(heard[i].second),
+                  static_cast<double>(heard[i - 1].first) / static_cast<double>(heard[i - 1].second))
+            << i;
+    }
+    for (const auto& [done, total] : heard)
+        EXPECT_LE(done, total);
+    EXPECT_EQ(heard.back().first, heard.back().second);
+}
+
+// The progress moves while a long task spends its work bound, steadily, and
+// ends full.
 TEST(TaskFileOpening, ProgressMovesWithinALongTaskAndEndsFull)
 {
-    TTaskFile file = MixedFile();
-    std::vector<std::pair<uint64_t, uint64_t>> heard;
-    (void)CheckTasks(file, TTaskCheckMode::CheckEveryTask, {},
+    const TTaskFile file = MixedFile();
+    THeard heard;
+    std::vector<std::pair<std::size_t, std::size_t>> tasks;  // the reports heard while each task is built
+    TTaskOpening opening;
+    opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        struct TMark {
+            std::vector<std::pair<std::size_t, std::size_t>>& Tasks;
+            const THeard& Heard;
+            ~TMark() { Tasks.back().second = Heard.size(); }
+        } mark{tasks, heard};
+        tasks.emplace_back(heard.size(), heard.size());
+        return CreateProblemByType(type, std::move(expression), std::move(parameters));
+    };
+    (void)CheckTasks(file, TTaskCheckMode::CheckEveryTask, opening,
                      [&heard](uint64_t done, uint64_t total) { heard.emplace_back(done, total); });
-    ASSERT_FALSE(heard.empty());
-    const uint64_t total = heard.front().second;
-    uint64_t beforeLong = 0;
-    for (const TTaskRecord& record : {file.Tasks[0], file.Tasks[1]})
-        beforeLong += 1 + record.InitialExpression.size();
-    const uint64_t afterLong = beforeLong + 1 + file.Tasks[2].InitialExpression.size();
-    int withinLong = 0;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        EXPECT_EQ(heard[i].second, total);
-        if (i > 0) {
-            EXPECT_GE(heard[i].first, heard[i - 1].first);
-        }
-        if (heard[i].first > beforeLong && heard[i].first < afterLong)
-            ++withinLong;
+    ExpectSteadyProgress(heard);
+    ASSERT_EQ(tasks.size(), file.Tasks.size());
+    EXPECT_GE(tasks[2].second - tasks[2].first, 10u);
+}
+
+// The progress counts the work a check may take: a long first task that
+// spends its whole bound moves the bar from the start by its share of the
+// most the file's checks can take, though it is not the longest; the tasks
+// that end within their bounds shorten the way left. Every mode ends full.
+TEST(TaskFileOpening, ALongFirstTaskMovesTheProgressFromTheStart)
+{
+    const auto repeated = [](const std::string& first, const std::string& unit, std::size_t length) {
+        std::string text = first;
+        while (text.size() + unit.size() <= length)
+            text += unit;
+        return text;
+    };
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks = {Task(11, "Lahenda", repeated("x", "+x", 9997)), Task(5, "Koonda", repeated("x", "+x", 9999)),
+                  Task(24, "Arvuta", repeated("1", "+1", 99993) + "+2^{2}")};
+    for (const TTaskCheckMode mode : {TTaskCheckMode::CheckEveryTask, TTaskCheckMode::StopAtFirstRefusal}) {
+        bool first = true;
+        THeard heard;
+        std::size_t firstEnded = 0;
+        TTaskOpening opening;
+        // The first task spends its whole bound and is refused; the others
+        // are built at once.
+        opening.CreateProblem = [&](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+            if (std::exchange(first, false)) {
+                const TWorkBound bound(TWorkBound::LimitForLength(file.Tasks[0].InitialExpression.size()));
+                struct TMark {
+                    std::size_t& Ended;
+                    const THeard& Heard;
+                    ~TMark() { Ended = Heard.size(); }
+                } mark{firstEnded, heard};
+                for (;;)
+                    TWorkBound::Charge(TWorkBound::ShareUnits);
+            }
+            return CreateProblemByType(0, std::move(expression), std::move(parameters));
+        };
+        const std::vector<TTaskOutcome> outcomes = CheckTasks(
+            file, mode, opening, [&heard](uint64_t done, uint64_t total) { heard.emplace_back(done, total); });
+        ExpectSteadyProgress(heard);
+        EXPECT_FALSE(outcomes[0].Opened());
+        ASSERT_GE(firstEnded, 20u);
+        // Ten steps of the first task's work in, the progress shows it.
+        EXPECT_GE(static_cast<double>(heard[10].first) / static_cast<double>(heard[10].second), 0.05);
+        // By its end the first task has a third of the way behind it.
+        const auto& [done, total] = heard[firstEnded - 1];
+        EXPECT_GE(static_cast<double>(done) / static_cast<double>(total), 1.0 / 3.0);
     }
-    EXPECT_GE(withinLong, 10);
-    EXPECT_EQ(heard.back().first, total);
 }
 
 // The tasks are checked on another thread, as the windows do it: their

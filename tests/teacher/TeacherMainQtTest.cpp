@@ -392,7 +392,7 @@ private slots:
         f.Messages->DialogAnswers = {TModalResult::Yes};
         f.Window.SpeedButtonKustuta->click();
         QCOMPARE(f.Window.TaskFrames.size(), std::size_t(4));
-        QCOMPARE(f.Window.FindFocusedUlesanne(), -1);
+        QCOMPARE(f.Window.FindFocusedUlesanne(), 2);  // the task that took its place
         QCOMPARE(f.Window.TaskFrames[2]->objectName(), QString("FrameUlesanneListis2"));
         QCOMPARE(f.Window.TaskFrames[3]->Number(), 4);
         QCOMPARE(f.Messages->Shown.back().Text, MSG[287]);
@@ -1099,6 +1099,79 @@ private slots:
         QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
         QVERIFY(f.HasFocus(9));
         QVERIFY(f.InView(9));
+    }
+
+    // A generated task added is chosen (the move buttons on) and in view, as
+    // an entered one is; after a delete the task that took the deleted one's
+    // place is chosen, or the new last one, or none when the list is empty.
+    void addingOrDeletingLeavesATaskChosen()
+    {
+        TeacherFixture f("chosen");
+        f.Activate();
+        for (int i = 0; i < 20; ++i) {
+            f.Compose(1, 0, "Ülesanne " + std::to_string(i + 1), "{" + std::to_string(i + 1) + "/7}");
+            f.Window.SpeedButtonUlNous->click();
+        }
+        QScrollBar* bar = f.Window.ScrollBoxYlesanded->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        // The task at `index` of `size` has the keyboard, is in view, and the
+        // buttons that act on it are on.
+        const auto chosen = [&f](int index, int size) {
+            QCoreApplication::processEvents();
+            return f.HasFocus(index) && f.InView(index) && f.Window.SpeedButtonUlesse->isEnabled() == (index > 0) &&
+                   f.Window.SpeedButtonAlla->isEnabled() == (index + 1 < size) &&
+                   f.Window.SpeedButtonKustuta->isEnabled() && f.Window.SpeedButtonParanda->isEnabled();
+        };
+
+        // A generated task, chosen with the mouse from a task at the top.
+        bar->setValue(0);
+        QTest::mouseClick(f.Window.TaskFrames[1]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+        f.ComposeGenerated(6, 1, "Koonda üksliikmed", 1);
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(21));
+        QCOMPARE(f.Window.TaskRecords()[20].Generated, 1);
+        QVERIFY(chosen(20, 21));
+        f.Screenshot("teacher-list-generated-added.png");
+
+        // Deleted from the middle: the next task takes its place and is chosen.
+        bar->setValue(0);
+        QTest::mouseClick(f.Window.TaskFrames[4]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(20));
+        QCOMPARE(f.Texts()[4], std::string("Ülesanne 6"));
+        QVERIFY(chosen(4, 20));
+        // The first task: the move buttons up are off.
+        bar->setValue(0);
+        QTest::mouseClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);
+        QVERIFY(chosen(0, 19));
+        QCOMPARE(f.Texts()[0], std::string("Ülesanne 2"));
+        // The last task, far down the list: the new last one, scrolled to.
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(f.Window.TaskFrames[18]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        bar->setValue(0);
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);
+        QVERIFY(chosen(17, 18));
+        QCOMPARE(f.Texts()[17], std::string("Ülesanne 20"));
+
+        // The whole list deleted from the keyboard's chosen task on.
+        for (int left = 18; left > 1; --left) {
+            f.Messages->DialogAnswers = {TModalResult::Yes};
+            QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);
+            QCOMPARE(f.Window.TaskFrames.size(), static_cast<std::size_t>(left - 1));
+        }
+        QVERIFY(chosen(0, 1));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);
+        QVERIFY(f.Window.TaskFrames.empty());
+        QCOMPARE(f.Window.FindFocusedUlesanne(), -1);
+        QVERIFY(!f.Window.SpeedButtonKustuta->isEnabled());
+        QVERIFY(!f.Window.SpeedButtonParanda->isEnabled());
     }
 
     // The list never scrolls sideways by itself: a task with a formula wider

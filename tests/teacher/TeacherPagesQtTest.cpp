@@ -2,6 +2,7 @@
 // examples, parameter templates, file parameters with the password, and the
 // answer and solution preview.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
+
+#include <filesystem>
 
 #include "common/QtTestMain.h"
 #include "TeacherWindowFixture.h"
@@ -32,6 +35,8 @@
 using namespace kolvik;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct PagesFixture : test::TeacherWindowFixture {
     explicit PagesFixture(const std::string& name) : TeacherWindowFixture(name)
@@ -247,6 +252,40 @@ private slots:
         }
     }
 
+    // Ctrl+V of a formula wider than its box: the view follows the caret to
+    // the pasted formula's end at once, as after a key, and the button panel
+    // stays at the box's visible left edge.
+    void aPastedLongFormulaShowsItsCaret()
+    {
+        PagesFixture f("paste");
+        f.Activate();
+        f.NewTask(5);
+        TFrameAvaldis* formula = f.Window.FrameAvaldisUlesanne;
+        QTest::mouseClick(formula->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(formula->hasFocus());
+        std::string sum = "x";
+        while (sum.size() < 3000)
+            sum += "+x";
+        QApplication::clipboard()->setText(ToQString(sum));
+        QTest::keyClick(formula, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(formula->Text(), sum);
+        const int caret = formula->GetEditSelection().Caret;
+        QCOMPARE(caret, static_cast<int>(sum.size()));
+
+        TMyScrollBox* box = f.Window.ScrollBoxAvaldis;
+        QVERIFY(box->horizontalScrollBar()->isVisible());
+        const QWidget* viewport = box->viewport();
+        const int caretX = formula->ImageAvaldis()
+                               ->mapTo(viewport, QPoint(formula->Layout()[static_cast<std::size_t>(caret)].Left, 0))
+                               .x();
+        QVERIFY2(caretX >= 0 && caretX < viewport->width(), std::to_string(caretX).c_str());
+        const QWidget* panel = formula->Nupud();
+        const int panelX = panel->mapTo(viewport, QPoint(0, 0)).x();
+        QVERIFY2(panelX >= 0 && panelX + panel->width() <= viewport->width(), std::to_string(panelX).c_str());
+        f.Screenshot("teacher-editor-pasted.png");
+    }
+
     void anExampleBecomesAnEnteredTask()
     {
         PagesFixture f("example");
@@ -430,6 +469,64 @@ private slots:
         QVERIFY(!f.Window.FileBlock.HasPassword());
         f.Window.SaveYlsFile(path);
         QVERIFY(ReadTaskFile(path).Block.PasswordAccepted("anything"));
+    }
+
+    // "Jah" with "Faili parool" left empty is refused on "Nõus" (the button
+    // or Enter in the field) with its message, the page kept and the focus
+    // back in the field; a typed password is then taken. A stored password
+    // is kept by an empty field, unless it is the empty text's own.
+    void anEmptyFilePasswordIsRefused()
+    {
+        PagesFixture f("emptypassword");
+        f.Activate();
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(f.Window.RadioButtonPwdJah, Qt::LeftButton);
+        QLineEdit* field = f.Window.EditFailParool;
+        const auto refused = [&f, field](std::size_t count) {
+            QCOMPARE(f.Errors(), std::vector<std::string>(count, FILE_PARAMETERS[0]));
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetFailiUldised);
+            QVERIFY(field->hasFocus());
+            QVERIFY(!f.Window.Salvestamata());
+        };
+        QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
+        refused(1);
+        QVERIFY(!f.Window.FileBlock.HasPassword());
+        QTest::keyClick(field, Qt::Key_Return);
+        refused(2);
+        f.Screenshot("teacher-file-empty-password.png");
+
+        QTest::keyClicks(field, "salajane");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(f.Errors().size(), std::size_t(2));
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
+        QVERIFY(f.Window.FileBlock.HasPassword());
+        QVERIFY(f.Window.FileBlock.PasswordAccepted("salajane"));
+        QVERIFY(!f.Window.FileBlock.PasswordAccepted(""));
+        const std::string hash = f.Window.FileBlock.FilePassword;
+        QTest::mouseClick(f.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonFailNous, Qt::LeftButton);
+        QCOMPARE(f.Errors().size(), std::size_t(2));
+        QCOMPARE(f.Window.FileBlock.FilePassword, hash);
+
+        // A file saved with the empty text as its password.
+        TTaskFile open;
+        open.Block.SetPassword("");
+        const fs::path path = f.Folder.Home() / "lahti.yls";
+        WriteTaskFile(path, open);
+        PagesFixture g("emptystored");
+        g.NextFile = ToQString(path.string());
+        g.Window.MnAva1->trigger();
+        g.Activate();
+        QVERIFY(g.Window.FileBlock.HasPassword());
+        QTest::mouseClick(g.Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QVERIFY(g.Window.RadioButtonPwdJah->isChecked());
+        QTest::mouseClick(g.Window.SpeedButtonFailNous, Qt::LeftButton);
+        QCOMPARE(g.Errors(), std::vector<std::string>{FILE_PARAMETERS[0]});
+        QVERIFY(g.Window.EditFailParool->hasFocus());
+        QTest::mouseClick(g.Window.RadioButtonPwdEi, Qt::LeftButton);
+        QTest::mouseClick(g.Window.SpeedButtonFailNous, Qt::LeftButton);
+        QCOMPARE(g.Errors().size(), std::size_t(1));
+        QVERIFY(!g.Window.FileBlock.HasPassword());
     }
 
     void answerAndSolutionPreview()

@@ -22,7 +22,7 @@ const CatalogueEntry kCatalogue[] = {
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
-    {"ID_HELP_TYPE", 7}, {"ID_STATS_TYPE", 11}, {"FILE_DIALOG", 5}, {"KOONDA_ERRORS", 23},
+    {"ID_HELP_TYPE", 7}, {"ID_STATS_TYPE", 11}, {"FILE_DIALOG", 5}, {"FILE_PARAMETERS", 1}, {"KOONDA_ERRORS", 23},
     {"SUMMA_RUUT_ERRORS", 21}, {"KORJAG_ERRORS", 18}, {"SUMMA_KUUP_ERRORS", 21},
     {"LAENA_ERRORS", 13}, {"VAHETA_POOLED_ERRORS", 18}, {"SEGAARVUKS_ERRORS", 13},
     {"SUMMA_VAHE_KORRUT_ERRORS", 27}, {"KJMURD_ERRORS", 22}, {"KORRUT_KUUP_SUMMA_ERRORS", 28},
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(TextTablesTest, EveryTableHasItsCatalogueSize) {
-    EXPECT_EQ(std::size(kCatalogue), 130u);
+    EXPECT_EQ(std::size(kCatalogue), 131u);
     EXPECT_EQ(FixedTextTables().size(), std::size(kCatalogue));
     for (const CatalogueEntry& entry : kCatalogue) {
         SCOPED_TRACE(entry.key);
@@ -163,6 +163,8 @@ TEST_F(TextTablesTest, SpotTextsEqualTheirDefaults) {
         {&ID_HELP_TYPE, 6, "Abi automaatse lahenduse genereerimisel"},
         {&ID_STATS_TYPE, 10, "Kulutatud aeg"},
         {&FILE_DIALOG, 1, "Faili nimi:"},
+        {&FILE_PARAMETERS, 0,
+         "Faili parool on sisestamata. Sisesta parool või vali, et faili ei panda parooli alla"},
         {&PROBLEM_TYPE_GENER_TEKST[1], 0, "Laiendaja 2..7"},
         {&PROBLEM_TYPE_GENER_SELETUS[1], 0, "Laiendaja 2..7. Nimetaja 2..9"},
         {&PROBLEM_TYPE_GENER_TEKST[10], 6, "Kordaja kümnendmurd v, paremal lihtmurd"},
