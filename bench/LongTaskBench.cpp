@@ -79,15 +79,19 @@ std::string Repeated(const std::string& first, const std::string& more, std::siz
 // solution takes a step for every ninth term (refused by the work bound
 // when long); then shapes a hostile file may bring to rules that compare
 // factors or terms pairwise: 5 type 52 x*x*...*x, 6 type 49
-// (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1).
-constexpr int ShapeCount = 8;
+// (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1); and 8 the linear
+// equation 3(x+2)-5(2x-1)+{x/4}+...=7 (type 11), whose solution opens its
+// brackets one step each, every step on the whole equation: work that grows
+// with the square of its length.
+constexpr int ShapeCount = 9;
+constexpr int LinearEquationShape = 8;
 
 const char* ShapeName(int shape)
 {
     static const char* const names[ShapeCount] = {"type 5 x+x+...", "type 58 1+1+...", "type 36 a+a+...",
                                                   "type 12 x+x+...=n", "type 36 many steps",
                                                   "type 52 x*x*...",   "type 49 (x+1)(x+1)...",
-                                                  "type 6 (x+1)+(x+1)+..."};
+                                                  "type 6 (x+1)+(x+1)+...", "type 11 3(x+2)-5(2x-1)+{x/4}+...=7"};
     return names[shape];
 }
 
@@ -111,6 +115,8 @@ TLongTask LongTask(int shape, std::size_t length)
         return {49, Repeated("(x+1)", "(x+1)", length), {}};
     case 7:
         return {6, Repeated("(x+1)", "+(x+1)", length), {}};
+    case LinearEquationShape:
+        return {11, Repeated("3(x+2)-5(2x-1)+{x/4}", "+3(x+2)-5(2x-1)+{x/4}", length - 2) + "=7", {}};
     default: {
         std::string text = "a";
         for (int i = 0; text.size() + 8 <= length; ++i)
@@ -185,10 +191,17 @@ void BM_LongTaskSolve(benchmark::State& state)
     state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(task.Text.size()) + " characters");
 }
 
+// Every shape at every length of the series; the linear equation also at
+// 7,500 characters, at 8,716 (the longest of its tasks the bound of 100
+// million units and 100 a character accepted) and at 8,737 (the shortest it
+// refused).
 void LongTaskArguments(benchmark::internal::Benchmark* bench)
 {
     for (int shape = 0; shape < ShapeCount; ++shape) {
-        for (std::size_t length : Lengths())
+        std::vector<std::size_t> lengths = Lengths();
+        if (shape == LinearEquationShape)
+            lengths.insert(lengths.begin() + 2, {7500, 8716, 8737});
+        for (std::size_t length : lengths)
             bench->Args({shape, static_cast<int64_t>(length)});
     }
 }

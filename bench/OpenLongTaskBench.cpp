@@ -179,6 +179,7 @@ void BM_OpenLongTask(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongTask)
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {10000, 20000, 100000}, {1}})
+    ->ArgsProduct({{0, 1}, {1}, {7500, 8716}, {1}})
     ->Args({0, 0, 100000, 10})
     ->Args({1, 0, 100000, 10})
     ->Unit(benchmark::kMillisecond)
@@ -205,6 +206,7 @@ void BM_OpenLongTaskFileOnly(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongTaskFileOnly)
     ->ArgsProduct({{0}, {0, 1, 2}, {10000, 20000, 100000}})
+    ->ArgsProduct({{0}, {1}, {7500, 8716}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
