@@ -26,6 +26,25 @@
 // characters (accepted) and 108 million at 31,623 (refused, as before the
 // smaller room). With the smaller room shape 7 is refused at 10,000
 // characters in 1.2 s instead of 2.7-4.3 s (loaded machine).
+//
+// The linear equation (shape 8) needs 2,715 units a character at 2,000
+// characters, 6,665 at 5,000 and 13,240 at 10,000: its solution opens one
+// bracket a step (about 950 steps at 10,000 characters), and each step
+// searches, prints and parses the whole equation in linear work: the texts
+// of the steps alone grow with the square of the length, so the check
+// cannot be made linear while the steps stay the same. The room shrinking from 5,000
+// characters refused it from about 6,700 characters on, though the bound
+// of 100 million units and 100 a character had accepted it up to 8,716;
+// with the room full up to 9,000 characters it is accepted up to 8,737 and
+// refused from 8,758. Before (knee at 5,000, one run, load about 18 on 8
+// cores): 7,498 characters refused in 1.21 s, 8,716 in 0.76 s, 9,997 in
+// 0.94 s, 31,606 in 0.61 s, 99,982 in 1.53 s. After (knee at 9,000, load
+// 16 to 24, real time): 7,498 characters accepted in 0.84-1.62 s, 8,716 in
+// 1.34-2.70 s (once 3.49 s real time of 2.57 s processor time), 8,737 in
+// 1.37-2.51 s; 9,997 refused in 0.95-2.60 s (once 4.10 s in a peak of the
+// load, when the same check alone took 1.39 s right after), 31,606 in
+// 0.71-1.07 s (once 2.77 s), 99,982 in 1.41-1.82 s; shape 7 at 10,000
+// characters refused in 0.83-1.33 s.
 
 #include <benchmark/benchmark.h>
 
