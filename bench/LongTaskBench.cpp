@@ -44,7 +44,8 @@
 // 1.37-2.51 s; 9,997 refused in 0.95-2.60 s (once 4.10 s in a peak of the
 // load, when the same check alone took 1.39 s right after), 31,606 in
 // 0.71-1.07 s (once 2.77 s), 99,982 in 1.41-1.82 s; shape 7 at 10,000
-// characters refused in 0.83-1.33 s.
+// characters refused in 0.83-2.05 s; every other shape and length of the
+// series accepted or refused as before.
 
 #include <benchmark/benchmark.h>
 
