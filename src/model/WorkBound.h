@@ -70,8 +70,9 @@ public:
     // share). A unit costs more time in a larger tree (its nodes no longer
     // fit the processor's caches: about 9 ns at 5,000 characters, 20 to 23
     // ns at 7,500 to 10,000, 52 ns at 100,000 on a loaded machine), so
-    // that a task of any length is accepted or refused within about 2.5 s,
-    // the longest at the knee.
+    // that a task of any length is accepted or refused within about 2 to
+    // 2.5 s at those costs, the longest near the knee, where at most
+    // 101.35 million units are spent.
     static uint64_t LimitForLength(std::size_t length);
     static constexpr uint64_t BaseUnits = 100000000;
     static constexpr uint64_t UnitsPerCharacter = 150;
