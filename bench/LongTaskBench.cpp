@@ -26,6 +26,26 @@
 // characters (accepted) and 108 million at 31,623 (refused, as before the
 // smaller room). With the smaller room shape 7 is refused at 10,000
 // characters in 1.2 s instead of 2.7-4.3 s (loaded machine).
+//
+// The linear equation (shape 8) needs 2,715 units a character at 2,000
+// characters, 6,665 at 5,000 and 13,240 at 10,000: its solution opens one
+// bracket a step (about 950 steps at 10,000 characters), and each step
+// searches, prints and parses the whole equation in linear work: the texts
+// of the steps alone grow with the square of the length, so the check
+// cannot be made linear while the steps stay the same. The room shrinking from 5,000
+// characters refused it from about 6,700 characters on, though the bound
+// of 100 million units and 100 a character had accepted it up to 8,716;
+// with the room full up to 9,000 characters it is accepted up to 8,737 and
+// refused from 8,758. Before (knee at 5,000, one run, load about 18 on 8
+// cores): 7,498 characters refused in 1.21 s, 8,716 in 0.76 s, 9,997 in
+// 0.94 s, 31,606 in 0.61 s, 99,982 in 1.53 s. After (knee at 9,000, load
+// 16 to 24, real time): 7,498 characters accepted in 0.84-1.62 s, 8,716 in
+// 1.34-2.70 s (once 3.49 s real time of 2.57 s processor time), 8,737 in
+// 1.37-2.51 s; 9,997 refused in 0.95-2.60 s (once 4.10 s in a peak of the
+// load, when the same check alone took 1.39 s right after), 31,606 in
+// 0.71-1.07 s (once 2.77 s), 99,982 in 1.41-1.82 s; shape 7 at 10,000
+// characters refused in 0.83-2.05 s; every other shape and length of the
+// series accepted or refused as before.
 
 #include <benchmark/benchmark.h>
 
@@ -79,15 +99,19 @@ std::string Repeated(const std::string& first, const std::string& more, std::siz
 // solution takes a step for every ninth term (refused by the work bound
 // when long); then shapes a hostile file may bring to rules that compare
 // factors or terms pairwise: 5 type 52 x*x*...*x, 6 type 49
-// (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1).
-constexpr int ShapeCount = 8;
+// (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1); and 8 the linear
+// equation 3(x+2)-5(2x-1)+{x/4}+...=7 (type 11), whose solution opens its
+// brackets one step each, every step on the whole equation: work that grows
+// with the square of its length.
+constexpr int ShapeCount = 9;
+constexpr int LinearEquationShape = 8;
 
 const char* ShapeName(int shape)
 {
     static const char* const names[ShapeCount] = {"type 5 x+x+...", "type 58 1+1+...", "type 36 a+a+...",
                                                   "type 12 x+x+...=n", "type 36 many steps",
                                                   "type 52 x*x*...",   "type 49 (x+1)(x+1)...",
-                                                  "type 6 (x+1)+(x+1)+..."};
+                                                  "type 6 (x+1)+(x+1)+...", "type 11 3(x+2)-5(2x-1)+{x/4}+...=7"};
     return names[shape];
 }
 
@@ -111,6 +135,8 @@ TLongTask LongTask(int shape, std::size_t length)
         return {49, Repeated("(x+1)", "(x+1)", length), {}};
     case 7:
         return {6, Repeated("(x+1)", "+(x+1)", length), {}};
+    case LinearEquationShape:
+        return {11, Repeated("3(x+2)-5(2x-1)+{x/4}", "+3(x+2)-5(2x-1)+{x/4}", length - 2) + "=7", {}};
     default: {
         std::string text = "a";
         for (int i = 0; text.size() + 8 <= length; ++i)
@@ -185,10 +211,17 @@ void BM_LongTaskSolve(benchmark::State& state)
     state.SetLabel(std::string(ShapeName(shape)) + ", " + std::to_string(task.Text.size()) + " characters");
 }
 
+// Every shape at every length of the series; the linear equation also at
+// 7,500 characters, at 8,716 (the longest of its tasks the bound of 100
+// million units and 100 a character accepted) and at 8,737 (the shortest it
+// refused).
 void LongTaskArguments(benchmark::internal::Benchmark* bench)
 {
     for (int shape = 0; shape < ShapeCount; ++shape) {
-        for (std::size_t length : Lengths())
+        std::vector<std::size_t> lengths = Lengths();
+        if (shape == LinearEquationShape)
+            lengths.insert(lengths.begin() + 2, {7500, 8716, 8737});
+        for (std::size_t length : lengths)
             bench->Args({shape, static_cast<int64_t>(length)});
     }
 }

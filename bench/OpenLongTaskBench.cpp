@@ -29,6 +29,18 @@
 // 2.74 s, where at 100,000 characters 2.2 s is the layout of the formula,
 // still quadratic for a run of digits and signs before a power. The
 // opening routine alone: shape 1 0.39-1.1 s, the others at most 0.37 s.
+//
+// That smaller room refused shape 1 from about 6,700 characters, though
+// the bound before it had opened it up to 8,716; the room is now full up
+// to 9,000 characters. Before (room shrinking from 5,000 characters, one
+// run, load about 18 on 8 cores): shape 1 refused at 7,500 / 8,716 /
+// 10,000 characters in 0.84 / 0.78 / 0.88 s (student) and 0.92 / 0.87 /
+// 0.87 s (teacher). After (three runs, load 19 to 20): at 7,500 characters
+// opened in 0.79-1.07 s (student) and 1.25-1.70 s (teacher), at 8,716 in
+// 1.58-3.12 s and 1.97-3.28 s (its check alone 1.3-2.7 s, the rest the
+// machine's load), at 10,000 refused in 1.26-1.50 s and 1.24-1.33 s; at
+// 20,000 and 100,000 refused in 1.29 / 1.68 s and 1.22 / 1.93 s (one run,
+// load 24).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -179,6 +191,7 @@ void BM_OpenLongTask(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongTask)
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {10000, 20000, 100000}, {1}})
+    ->ArgsProduct({{0, 1}, {1}, {7500, 8716}, {1}})
     ->Args({0, 0, 100000, 10})
     ->Args({1, 0, 100000, 10})
     ->Unit(benchmark::kMillisecond)
@@ -205,6 +218,7 @@ void BM_OpenLongTaskFileOnly(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongTaskFileOnly)
     ->ArgsProduct({{0}, {0, 1, 2}, {10000, 20000, 100000}})
+    ->ArgsProduct({{0}, {1}, {7500, 8716}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

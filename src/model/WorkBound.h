@@ -51,18 +51,32 @@ public:
     // and solution of a generated task take at most about 130,000 units;
     // a long sum of like terms or an equation of them about 50 to 100 units
     // a character; an equation of 512 bracketed terms (3,600 characters)
-    // about 27 million and one of 640 (4,500 characters) about 43 million, a
-    // work that grows with the square of the brackets. The room leaves space
-    // for such a teacher's own long task. A unit costs more time in a larger
-    // tree (its nodes no longer fit the processor's caches: about 9 ns at
-    // 5,000 characters, 20 ns at 10,000, 50 ns at 100,000 on a loaded
-    // machine), so a longer task gets less room: every task up to the
-    // 100,000 character bound that needs more is refused within about a
-    // second or two.
+    // about 27 million and one of 640 (4,500 characters) about 43 million,
+    // a work that grows with the square of the brackets: the solution opens
+    // them one step each, and every step reads and writes the whole
+    // equation. The linear equation 3(x+2)-5(2x-1)+{x/4}+...=7 takes 33
+    // million units at 5,000 characters, 100.7 million at 8,716 and 132
+    // million at 10,000. The room leaves space for such a teacher's own long
+    // task.
+    //
+    // Which lengths it refuses: a task of up to 9,000 characters is refused
+    // only when its work passes 100 million units and 150 a character, so
+    // every task up to 9,040 characters that the earlier bound of 100
+    // million units and 100 a character accepted is accepted (the linear
+    // equation above up to 8,737 characters; from 8,758 on it is refused).
+    // Past 9,000 characters the room shrinks: at 10,000 characters a task
+    // is refused past 91.5 million units, at 20,000 past 48 million, at
+    // 100,000 past 24 million (of which 15 million are the characters'
+    // share). A unit costs more time in a larger tree (its nodes no longer
+    // fit the processor's caches: about 9 ns at 5,000 characters, 20 to 23
+    // ns at 7,500 to 10,000, 52 ns at 100,000 on a loaded machine), so
+    // that a task of any length is accepted or refused within about 2 to
+    // 2.5 s at those costs, the longest near the knee, where at most
+    // 101.35 million units are spent.
     static uint64_t LimitForLength(std::size_t length);
     static constexpr uint64_t BaseUnits = 100000000;
     static constexpr uint64_t UnitsPerCharacter = 150;
-    static constexpr uint64_t RoomKneeLength = 5000;
+    static constexpr uint64_t RoomKneeLength = 9000;
 
     // Counts work against the active bound; raises EWorkBoundExceeded when
     // it is spent.

@@ -67,10 +67,35 @@ TEST(WorkBound, ALongerInputGetsLessRoomBeyondItsCharacters)
               TWorkBound::BaseUnits + TWorkBound::RoomKneeLength * perCharacter);
     EXPECT_EQ(TWorkBound::LimitForLength(2 * TWorkBound::RoomKneeLength),
               TWorkBound::BaseUnits / 2 + 2 * TWorkBound::RoomKneeLength * perCharacter);
-    // At the longest task text the room is a twentieth of the base, and the
-    // characters' share always stays.
-    EXPECT_EQ(TWorkBound::LimitForLength(100000), TWorkBound::BaseUnits / 20 + 100000 * perCharacter);
+    // At the longest task text the room is 9 hundredths of the base, and
+    // the characters' share always stays.
+    EXPECT_EQ(TWorkBound::LimitForLength(100000), TWorkBound::BaseUnits * 9 / 100 + 100000 * perCharacter);
     EXPECT_GT(TWorkBound::LimitForLength(100000), 100000 * perCharacter);
+}
+
+// Every task of up to 9,040 characters that the bound of 100 million units
+// and 100 a character accepted is accepted (among them the linear equations
+// of up to 8,716 characters whose brackets the solution opens one by one),
+// and no length gets more than the knee's length, where a unit costs about
+// as much as at 10,000 characters: the longest check is bounded there.
+TEST(WorkBound, TasksTheEarlierBoundAcceptedStayAcceptedUpToTheKnee)
+{
+    const auto earlier = [](std::size_t length) { return TWorkBound::BaseUnits + 100 * uint64_t{length}; };
+    std::size_t firstWithLess = 0;
+    uint64_t most = 0;
+    std::size_t mostAt = 0;
+    for (std::size_t length = 0; length <= 100000; ++length) {
+        const uint64_t limit = TWorkBound::LimitForLength(length);
+        if (firstWithLess == 0 && limit < earlier(length))
+            firstWithLess = length;
+        if (limit > most) {
+            most = limit;
+            mostAt = length;
+        }
+    }
+    EXPECT_EQ(firstWithLess, 9041u);
+    EXPECT_EQ(mostAt, TWorkBound::RoomKneeLength);
+    EXPECT_EQ(most, TWorkBound::BaseUnits + 150 * uint64_t{9000});
 }
 
 TEST(WorkBound, ProgressIsHeardAfterEveryShareAndTheLimitStaysExact)
