@@ -146,7 +146,7 @@ void TAvaldis::CopyTo(TAvaldis& target) const
 {
     target.startPos_ = startPos_;
     target.endPos_ = endPos_;
-    target.SetSelected(selected_);
+    target.selected_ = selected_;
     target.ConstraintCode = ConstraintCode;
 }
 
@@ -1019,9 +1019,10 @@ void TAvaldisContainer::PromoteMarks()
         }
     }
     for (const auto& child : children_) {
-        child->SetSelected(false);
+        child->selected_ = false;
     }
-    SetSelected(true);
+    selected_ = true;
+    BumpGeneration();
 }
 
 namespace {

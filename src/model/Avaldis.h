@@ -36,6 +36,9 @@ namespace kolvik {
 
 class TAvaldis;
 class TAvaldisContainer;
+namespace avaldis_internal {
+struct TNewNodeSpan;
+}
 
 using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
 using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
@@ -207,6 +210,8 @@ public:
 
     // Copies StartPos, EndPos, Selected and ConstraintCode into target (not the
     // parent); a container also appends a clone of each child to target.
+    // target is a node just made (Clone's), whose stamp nothing has recorded
+    // yet: it gets no new generation.
     virtual void CopyTo(TAvaldis& target) const;
     // An expansion, reduction or both-sides action is written but not carried
     // out. Remembered as IsNumeric is.
@@ -351,6 +356,7 @@ private:
     }
 
     friend class TTreeFactsPass;
+    friend struct avaldis_internal::TNewNodeSpan;
 
     // A span of this node is about to change.
     void SpanChanged()
