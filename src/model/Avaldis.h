@@ -94,7 +94,9 @@ public:
 class TAvaldis {
 public:
     // The box code; a node whose code is not NoConstraintCode is an input
-    // box. No search reads it, so it is no part of the tree's stamp.
+    // box. Only the checks of a typed result read it, never a rule's
+    // search, a final check or a strategy, so it is no part of the tree's
+    // stamp (TreeStamp).
     int32_t ConstraintCode = NoConstraintCode;
 
     TAvaldis(const TAvaldis&) = delete;
@@ -121,9 +123,9 @@ public:
     // a tree put into another, changed there and taken out again, nor for a
     // tree made where a freed one stood. What is remembered about a tree
     // (the facts pass's whole-tree results, the step memo) records the
-    // stamp and holds only while the stamp is the same: it may depend on
-    // anything a setter writes (the searches read marks and spans), only
-    // not on box codes, which are no part of the stamp.
+    // stamp and holds only while the stamp is the same, so it may depend on
+    // anything the tree's operations write (the searches read marks and
+    // spans) but not on box codes, which are no part of the stamp.
     struct TTreeStamp {
         const TAvaldis* Root = nullptr;
         uint64_t Generation = 0;
