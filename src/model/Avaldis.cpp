@@ -146,7 +146,7 @@ void TAvaldis::CopyTo(TAvaldis& target) const
 {
     target.startPos_ = startPos_;
     target.endPos_ = endPos_;
-    target.Selected = Selected;
+    target.selected_ = selected_;
     target.ConstraintCode = ConstraintCode;
 }
 
@@ -157,7 +157,7 @@ bool TAvaldis::ComputeHasPendingOperation() const
 
 TSelections TAvaldis::GetSelections() const
 {
-    if (Selected) {
+    if (selected_) {
         return {TSelection{startPos_, endPos_}};
     }
     return {};
@@ -165,7 +165,7 @@ TSelections TAvaldis::GetSelections() const
 
 TAvaldisRefs TAvaldis::GetSelected() const
 {
-    if (Selected) {
+    if (selected_) {
         return {const_cast<TAvaldis*>(this)};
     }
     return {};
@@ -265,7 +265,7 @@ void TAvaldis::TakeGenerationBlock()
     generationBlock_ = {first, first + BlockSize};
 }
 
-void TAvaldis::SpanChanged()
+void TAvaldis::ParentForgetsOrder()
 {
     parent_->facts_ &= static_cast<uint8_t>(~(OrderKnown | OrderYes));
     BumpGeneration();
@@ -912,7 +912,7 @@ bool TAvaldisContainer::ChildrenInTextOrder() const
 
 TSelections TAvaldisContainer::GetSelections() const
 {
-    if (Selected) {
+    if (Selected()) {
         return TAvaldis::GetSelections();
     }
     DepthGuard guard;
@@ -928,7 +928,7 @@ TSelections TAvaldisContainer::GetSelections() const
 
 TAvaldisRefs TAvaldisContainer::GetSelected() const
 {
-    if (Selected) {
+    if (Selected()) {
         return TAvaldis::GetSelected();
     }
     DepthGuard guard;
@@ -1010,18 +1010,19 @@ void TAvaldisContainer::PromoteMarks()
     }
     // Marks are mostly made from left to right: the last child tells at
     // once that not every child is marked yet.
-    if (!children_.back() || !children_.back()->Selected) {
+    if (!children_.back() || !children_.back()->Selected()) {
         return;
     }
     for (const auto& child : children_) {
-        if (!child || !child->Selected) {
+        if (!child || !child->Selected()) {
             return;
         }
     }
     for (const auto& child : children_) {
-        child->Selected = false;
+        child->selected_ = false;
     }
-    Selected = true;
+    selected_ = true;
+    BumpGeneration();
 }
 
 namespace {

@@ -36,6 +36,9 @@ namespace kolvik {
 
 class TAvaldis;
 class TAvaldisContainer;
+namespace avaldis_internal {
+struct TNewNodeSpan;
+}
 
 using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
 using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
@@ -90,7 +93,10 @@ public:
 
 class TAvaldis {
 public:
-    bool Selected = false;
+    // The box code; a node whose code is not NoConstraintCode is an input
+    // box. Only the checks of a typed result read it, never a rule's
+    // search, a final check or a strategy, so it is no part of the tree's
+    // stamp (TreeStamp).
     int32_t ConstraintCode = NoConstraintCode;
 
     TAvaldis(const TAvaldis&) = delete;
@@ -112,13 +118,14 @@ public:
     // own), and a tree's root gets one at every change made through the
     // tree's operations (adding, inserting, replacing, removing or
     // extracting a child, setting a number's value or text, a variable's
-    // name, a sign or the span of a node below the root), wherever in the
-    // tree it is made. So a stamp never comes back: not for a tree put into
-    // another, changed there and taken out again, nor for a tree made where
-    // a freed one stood. What is remembered about a tree (the facts pass's
-    // whole-tree results, the step memo) records the stamp and holds only
-    // while the stamp is the same. Marks and box codes are no part of it:
-    // nothing remembered depends on them.
+    // name, a sign, a mark or the span of any node, the root's own too),
+    // wherever in the tree it is made. So a stamp never comes back: not for
+    // a tree put into another, changed there and taken out again, nor for a
+    // tree made where a freed one stood. What is remembered about a tree
+    // (the facts pass's whole-tree results, the step memo) records the
+    // stamp and holds only while the stamp is the same, so it may depend on
+    // anything the tree's operations write (the searches read marks and
+    // spans) but not on box codes, which are no part of the stamp.
     struct TTreeStamp {
         const TAvaldis* Root = nullptr;
         uint64_t Generation = 0;
@@ -136,23 +143,35 @@ public:
     TNodeKind Kind() const { return kind_; }
 
     // The node's span: its first character in the text without "?" marks,
-    // 0-based, and the place just after its last character. Changing the
-    // span of a node in a tree makes its parent forget whether its children
-    // stand in text order and gives the tree a new generation; a node
-    // without a parent (one being built) only stores the number.
+    // 0-based, and the place just after its last character. A new span
+    // gives the tree a new generation (the root's span as well: the places
+    // a search finds are read from spans); in a node with a parent it also
+    // makes the parent forget whether its children stand in text order.
     int32_t StartPos() const { return startPos_; }
     int32_t EndPos() const { return endPos_; }
     void SetStartPos(int32_t pos)
     {
-        if (parent_ != nullptr && pos != startPos_)
+        if (pos != startPos_)
             SpanChanged();
         startPos_ = pos;
     }
     void SetEndPos(int32_t pos)
     {
-        if (parent_ != nullptr && pos != endPos_)
+        if (pos != endPos_)
             SpanChanged();
         endPos_ = pos;
+    }
+
+    // The node is marked (a marked container stands for all it holds). A
+    // mark set or taken away gives the tree a new generation: rule searches,
+    // and so the final checks and strategies, read marks.
+    bool Selected() const { return selected_; }
+    void SetSelected(bool selected)
+    {
+        if (selected != selected_) {
+            selected_ = selected;
+            BumpGeneration();
+        }
     }
 
     // Class tests and checked conversion (EInvalidCast on another class). A
@@ -193,6 +212,8 @@ public:
 
     // Copies StartPos, EndPos, Selected and ConstraintCode into target (not the
     // parent); a container also appends a clone of each child to target.
+    // target is a node just made (Clone's), whose stamp nothing has recorded
+    // yet: it gets no new generation.
     virtual void CopyTo(TAvaldis& target) const;
     // An expansion, reduction or both-sides action is written but not carried
     // out. Remembered as IsNumeric is.
@@ -337,9 +358,19 @@ private:
     }
 
     friend class TTreeFactsPass;
+    friend struct avaldis_internal::TNewNodeSpan;
 
-    // A span of this node, which has a parent, is about to change.
-    void SpanChanged();
+    // A span of this node is about to change.
+    void SpanChanged()
+    {
+        if (parent_ != nullptr)
+            ParentForgetsOrder();
+        else
+            generation_ = NewGeneration();
+    }
+    // The parent forgets the order of its children; the tree gets a new
+    // generation.
+    void ParentForgetsOrder();
 
     // The next value of the generation counter. The values are handed out
     // to each thread in blocks taken from one process-wide counter, so no
@@ -362,6 +393,7 @@ private:
     int32_t endPos_ = 0;
     TAvaldis* parent_ = nullptr;
     const TNodeKind kind_;
+    bool selected_ = false;
     // Facts remembered during the facts pass of this id (0: none). A clone
     // starts without any.
     mutable uint8_t facts_ = 0;

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/AvaldisInternal.h"
 #include "model/WorkBound.h"
 
 namespace kolvik {
+
+using avaldis_internal::TNewNodeSpan;
 
 namespace {
 
@@ -78,8 +81,8 @@ bool MayFollowNumber(const TAvaldis& node)
 std::unique_ptr<TMark> MarkAt(char sign, size_t pos)
 {
     auto mark = TMark::CreateFromSign(std::string(1, sign));
-    mark->SetStartPos(static_cast<int32_t>(pos));
-    mark->SetEndPos(static_cast<int32_t>(pos + 1));
+    TNewNodeSpan::SetStart(*mark, static_cast<int32_t>(pos));
+    TNewNodeSpan::SetEnd(*mark, static_cast<int32_t>(pos + 1));
     return mark;
 }
 
@@ -199,26 +202,26 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseTop()
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseSystem()
 {
     auto system = std::make_unique<TSysteem>();
-    system->SetStartPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetStart(*system, static_cast<int32_t>(pos_));
     system->AddChild(ParseRelation());
     while (!AtEnd() && Current() == '&') {
         ++pos_;
         system->AddChild(ParseRelation());
     }
-    system->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*system, static_cast<int32_t>(pos_));
     return system;
 }
 
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseSequence()
 {
     auto sequence = std::make_unique<TAritms>();
-    sequence->SetStartPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetStart(*sequence, static_cast<int32_t>(pos_));
     sequence->AddChild(ParseSum());
     while (!AtEnd() && Current() == ' ') {
         ++pos_;
         sequence->AddChild(ParseSum());
     }
-    sequence->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*sequence, static_cast<int32_t>(pos_));
     return sequence;
 }
 
@@ -244,8 +247,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseRelation()
     auto right = ParseSum();
 
     auto relation = std::make_unique<TVorrand>();
-    relation->SetStartPos(left->StartPos());
-    relation->SetEndPos(right->EndPos());
+    TNewNodeSpan::SetStart(*relation, left->StartPos());
+    TNewNodeSpan::SetEnd(*relation, right->EndPos());
     relation->AddChild(std::move(left));
     relation->AddChild(TMark::CreateFromSign(std::move(sign)));  // its span stays 0..0
     relation->AddChild(std::move(right));
@@ -268,7 +271,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> 
     const int32_t signPosition = Position();
     auto action = std::make_unique<TVorrandAction>();
     action->SetActionSign(std::string(1, sign));
-    action->SetStartPos(relation->StartPos());
+    TNewNodeSpan::SetStart(*action, relation->StartPos());
     action->AddChild(std::move(relation));
     ++pos_;
 
@@ -281,7 +284,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseAction(std::unique_ptr<TAvaldis> 
             }
         }
     }
-    action->SetEndPos(operand->EndPos());
+    TNewNodeSpan::SetEnd(*action, operand->EndPos());
     action->AddChild(std::move(operand));
     return action;
 }
@@ -296,7 +299,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseSum()
     while (!AtEnd() && (Current() == '+' || Current() == '-')) {
         if (!sum) {
             sum = std::make_unique<TSumVah>();
-            sum->SetStartPos(first->StartPos());
+            TNewNodeSpan::SetStart(*sum, first->StartPos());
             sum->AddChild(std::move(first));
         }
         sum->AddChild(ParseProduct());
@@ -304,7 +307,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseSum()
     if (!sum) {
         return first;
     }
-    sum->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*sum, static_cast<int32_t>(pos_));
     return sum;
 }
 
@@ -317,7 +320,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     std::unique_ptr<TAvaldis> single;
     if (Current() == '+' || Current() == '-') {
         product = std::make_unique<TKorJag>();
-        product->SetStartPos(static_cast<int32_t>(pos_));
+        TNewNodeSpan::SetStart(*product, static_cast<int32_t>(pos_));
         product->AddChild(MarkAt(Current(), pos_));
         ++pos_;
         product->AddChild(ParseFactor());
@@ -328,7 +331,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     while (!AtEnd() && ContinuesProduct(Current())) {
         if (!product) {
             product = std::make_unique<TKorJag>();
-            product->SetStartPos(single->StartPos());
+            TNewNodeSpan::SetStart(*product, single->StartPos());
             product->AddChild(std::move(single));
         }
         const bool withOperator = Current() == '*' || Current() == ':';
@@ -350,7 +353,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     if (!product) {
         return single;
     }
-    product->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*product, static_cast<int32_t>(pos_));
     return product;
 }
 
@@ -378,8 +381,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseFactor()
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseVariable()
 {
     auto variable = TMuutuja::CreateFromName(std::string(1, Current()));
-    variable->SetStartPos(static_cast<int32_t>(pos_));
-    variable->SetEndPos(static_cast<int32_t>(pos_ + 1));
+    TNewNodeSpan::SetStart(*variable, static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*variable, static_cast<int32_t>(pos_ + 1));
     ++pos_;
     if (!AtEnd() && Current() == '^') {
         return ParsePower(std::move(variable));
@@ -413,8 +416,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
     std::replace_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; },
                     DecimalSeparator());
     auto number = TArv::CreateFromText(std::move(digits));
-    number->SetStartPos(static_cast<int32_t>(start));
-    number->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetStart(*number, static_cast<int32_t>(start));
+    TNewNodeSpan::SetEnd(*number, static_cast<int32_t>(pos_));
     if (!AtEnd() && Current() == '^') {
         return ParsePower(std::move(number));
     }
@@ -432,8 +435,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseMixedNumber(std::unique_ptr<TAval
         Fail(4, bracePosition);
     }
     auto mixed = std::make_unique<TSegaarv>();
-    mixed->SetStartPos(whole->StartPos());
-    mixed->SetEndPos(fraction->EndPos());
+    TNewNodeSpan::SetStart(*mixed, whole->StartPos());
+    TNewNodeSpan::SetEnd(*mixed, fraction->EndPos());
     mixed->AddChild(std::move(whole));
     mixed->AddChild(std::move(fraction));
     return mixed;
@@ -475,8 +478,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBraceGroup()
         Fail(0, Position());
     }
     ++pos_;
-    group->SetStartPos(static_cast<int32_t>(start));
-    group->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetStart(*group, static_cast<int32_t>(start));
+    TNewNodeSpan::SetEnd(*group, static_cast<int32_t>(pos_));
     group->AddChild(std::move(first));
     group->AddChild(std::move(second));
     LeaveGroup();
@@ -500,8 +503,8 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseBracketGroup()
     ++pos_;
     auto group = std::make_unique<TSulgavaldis>();
     group->SetBracket(std::string(1, open));
-    group->SetStartPos(static_cast<int32_t>(start));
-    group->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetStart(*group, static_cast<int32_t>(start));
+    TNewNodeSpan::SetEnd(*group, static_cast<int32_t>(pos_));
     group->AddChild(std::move(inner));
     LeaveGroup();
     if (!AtEnd() && Current() == '^') {
@@ -522,7 +525,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParsePower(std::unique_ptr<TAvaldis> b
     EnterGroup();
     ++pos_;
     auto power = std::make_unique<TAste>();
-    power->SetStartPos(base->StartPos());
+    TNewNodeSpan::SetStart(*power, base->StartPos());
     power->AddChild(std::move(base));
     auto exponent = ParseSum();
     if (AtEnd()) {
@@ -532,7 +535,7 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParsePower(std::unique_ptr<TAvaldis> b
         Fail(0, Position());
     }
     ++pos_;
-    power->SetEndPos(static_cast<int32_t>(pos_));
+    TNewNodeSpan::SetEnd(*power, static_cast<int32_t>(pos_));
     power->AddChild(std::move(exponent));
     LeaveGroup();
     return power;

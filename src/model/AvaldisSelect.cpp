@@ -20,7 +20,7 @@ namespace {
 bool MarkWhole(TAvaldis& node, TSelection selection)
 {
     if (selection.Start == node.StartPos() && selection.End == node.EndPos()) {
-        node.Selected = true;
+        node.SetSelected(true);
         return true;
     }
     return false;
@@ -75,10 +75,10 @@ private:
 
 void MarkBoth(TAvaldis& node, TAvaldis* a, TAvaldis* b)
 {
-    if (a && b && a->Selected && b->Selected) {
-        a->Selected = false;
-        b->Selected = false;
-        node.Selected = true;
+    if (a && b && a->Selected() && b->Selected()) {
+        a->SetSelected(false);
+        b->SetSelected(false);
+        node.SetSelected(true);
     }
 }
 
@@ -157,8 +157,8 @@ void TAvaldisContainer::SelectOverlapping(TSelection selection)
         }
         earlier = true;
         // A marked operand takes the sign or operator written before it.
-        if (child->Selected && i > 0 && children[i - 1] && children[i - 1]->Is<TMark>()) {
-            children[i - 1]->Selected = true;
+        if (child->Selected() && i > 0 && children[i - 1] && children[i - 1]->Is<TMark>()) {
+            children[i - 1]->SetSelected(true);
         }
     }
     PromoteMarks();
@@ -224,7 +224,7 @@ void TAvaldisContainer::SelectSeparated(TSelection selection)
             }
             for (size_t k = i; k <= last; ++k) {
                 if (children[k]) {
-                    children[k]->Selected = true;
+                    children[k]->SetSelected(true);
                 }
             }
             found = true;

@@ -21,18 +21,22 @@ namespace kolvik {
 // The pass keeps the memo of its tree (TTreeMemo): the outcome of
 // whole-tree checks (the arithmetic check of the rule searches) and texts
 // worked out from the tree (rule 33's default parameter), each with the
-// tree's stamp (TAvaldis::TreeStamp): an answer is given back only while
-// the tree is as it was when the answer was made.
+// stamp (TAvaldis::TreeStamp) of the tree it is about: an answer is given
+// back only while that tree is as it was when the answer was made.
 //
 // A change made through the tree's operations (adding, replacing or removing
 // a child, SetValue, SetSign) makes the changed node and its ancestors
 // forget; a new span of a node makes its parent forget whether its children
-// stand in text order. Every such change, and a new number text or variable
-// name, gives the tree a new generation. Marks (Selected) and box codes are
-// no part of the facts. Nodes made during the pass (clones among them) are
-// not covered. Passes nest by the rule of TAmbientScope: one
-// opened for a node that the active pass covers defers to it; one opened for
-// another tree hides the active pass until it ends.
+// stand in text order. Every such change, and a new number text, variable
+// name, mark (Selected) or span (the root's too), gives the tree a new
+// generation. Marks and box codes are no part of a node's facts. Nodes made
+// during the pass (clones among them) are not covered. A node taken out of
+// the tree (ExtractChild, SetChild) stays covered for what is about its own
+// subtree (its facts, the census, which may count more); its tree is one of
+// its own with its own stamp, and the memo's texts about it record that
+// stamp (TTreeMemo), not the pass's tree's. Passes nest by the rule of
+// TAmbientScope: one opened for a node that the active pass covers defers to
+// it; one opened for another tree hides the active pass until it ends.
 //
 // The walk that joins the nodes to the pass also takes a census of the tree
 // (TTreeCensus): which kinds of node it holds and whether a number node is

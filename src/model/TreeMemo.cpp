@@ -35,7 +35,9 @@ void TTreeMemo::RememberCheck(int variant, std::exception_ptr raised)
 
 const std::optional<std::string>* TTreeMemo::FindText(const void* key, const void* context, const TAvaldis& part) const
 {
-    const TAvaldis::TTreeStamp stamp = root_->TreeStamp();
+    // The stamp of the tree the part is in now, which is the memo's tree
+    // unless the part was taken out of it.
+    const TAvaldis::TTreeStamp stamp = part.TreeStamp();
     for (const TText& text : texts_) {
         if (text.Key == key && text.Context == context && text.Part == &part && text.Stamp == stamp)
             return &text.Text;
@@ -45,7 +47,7 @@ const std::optional<std::string>* TTreeMemo::FindText(const void* key, const voi
 
 void TTreeMemo::RememberText(const void* key, const void* context, const TAvaldis& part, std::optional<std::string> text)
 {
-    const TAvaldis::TTreeStamp stamp = root_->TreeStamp();
+    const TAvaldis::TTreeStamp stamp = part.TreeStamp();
     for (TText& known : texts_) {
         if (known.Key == key && known.Context == context && known.Part == &part) {
             known.Stamp = stamp;

@@ -16,9 +16,14 @@ namespace kolvik {
 // the tree for a caller's question (rule 33's default parameter). Each
 // answer records the stamp it was made at and is given back only while the
 // stamp is the same, so a change made through the tree's operations
-// anywhere in the tree makes the memo forget. A facts pass (TTreeFactsPass)
-// keeps the memo of its tree; the normal form keeps one for the tree it
-// works on, which no pass covers.
+// anywhere in the tree (a mark and a span included) makes the memo forget.
+// A check is about the memo's tree and records its stamp; a text is about
+// its part and records the stamp of the tree the part is in, so a part
+// taken out of the tree (ExtractChild, SetChild) is a tree of its own: what
+// was kept for it in the tree is not given back, and what is kept for it
+// afterwards holds while its own tree keeps its stamp. A facts pass
+// (TTreeFactsPass) keeps the memo of its tree; the normal form keeps one for
+// the tree it works on, which no pass covers.
 class TTreeMemo {
 public:
     explicit TTreeMemo(const TAvaldis& root) : root_(&root) {}
@@ -47,7 +52,9 @@ public:
     void RememberCheck(int variant, std::exception_ptr raised);
 
     // The remembered text for the question about a part of the tree:
-    // nullptr when not worked out yet, or when the tree has changed since.
+    // nullptr when not worked out yet, or when the tree the part is in has
+    // changed since (or is another tree: the part was taken out). The text
+    // depends only on the tree the part is in.
     // The key names the question (the address of a constant of the
     // caller's own, so no two callers share one), the context whom it is
     // asked for (a problem).

@@ -26,7 +26,11 @@ class TProblemContext;
 // defers to it (shares its answers); one for another hides it until it
 // ends. The memo records the expression's tree stamp (TAvaldis::TreeStamp)
 // and answers only while the expression keeps it: once the expression has
-// changed, nothing is found and nothing is stored. While it lives, the
+// changed, nothing is found and nothing is stored. The answers read marks
+// (a rule's search refuses a relation with a marked part, and the final
+// check and the strategy follow it) and spans (the places are spans), and
+// the stamp covers both: a mark set or taken away, or a new span of any
+// node, the root's too, is a change. While it lives, the
 // expression's facts (which parts are numeric, their values) and the
 // tree's memo (the arithmetic check of the rule searches, rule 33's default
 // parameter) are kept by its facts pass (TTreeFactsPass), not here.

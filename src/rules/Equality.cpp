@@ -367,7 +367,7 @@ void ClearMarks(TAvaldis& root)
     while (!pending.empty()) {
         TAvaldis* node = pending.back();
         pending.pop_back();
-        node->Selected = false;
+        node->SetSelected(false);
         if (const TAvaldisContainer* container = node->AsContainer()) {
             for (const auto& child : container->Children()) {
                 if (child != nullptr)

@@ -137,7 +137,7 @@ TEST(Avaldis, NewNodes)
     const TArv placeholder;
     EXPECT_EQ(placeholder.StartPos(), 0);
     EXPECT_EQ(placeholder.EndPos(), 0);
-    EXPECT_FALSE(placeholder.Selected);
+    EXPECT_FALSE(placeholder.Selected());
     EXPECT_EQ(placeholder.ConstraintCode, 4);
     EXPECT_EQ(placeholder.Parent(), nullptr);
     EXPECT_EQ(placeholder.GetText(), "");
@@ -325,7 +325,7 @@ TEST(Avaldis, CloneKeepsMarksSpansAndCodes)
         EXPECT_NE(&a, &b);
         EXPECT_EQ(a.StartPos(), b.StartPos());
         EXPECT_EQ(a.EndPos(), b.EndPos());
-        EXPECT_EQ(a.Selected, b.Selected);
+        EXPECT_EQ(a.Selected(), b.Selected());
         if (a.AsContainer()) {
             ASSERT_EQ(a.ChildCount(), b.ChildCount());
             for (int i = 0; i < a.ChildCount(); ++i) {

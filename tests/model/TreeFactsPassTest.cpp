@@ -177,12 +177,13 @@ std::string MarkedTexts(TAvaldis& tree, TSelection selection)
     std::string texts;
     for (TAvaldis* node : tree.GetSelected()) {
         texts += "[" + node->GetText() + "]";
-        node->Selected = false;
+        node->SetSelected(false);
     }
     return texts;
 }
 
-// A write through each of a node's setters is a new generation of the tree:
+// A write through each of a node's setters (a mark and the root's span
+// too) is a new generation of the tree:
 // a whole-tree check made before it is not given back, and a container
 // whose child got a new span no longer trusts the text order it remembered
 // (marking finds what a fresh copy of the tree finds).
@@ -211,6 +212,9 @@ TEST(TreeFactsPass, EveryNodeSetterChangesTheTree)
          },
          "[*][4]"},
         {"SetEndPos of the last factor", [](TAvaldis& p) { p.GetChild(4)->SetEndPos(6); }, "[2]"},
+        {"SetEndPos of the root", [](TAvaldis& p) { p.SetEndPos(6); }, "[2]"},
+        {"SetStartPos of the root", [](TAvaldis& p) { p.SetStartPos(1); }, "[2]"},
+        {"SetSelected", [](TAvaldis& p) { p.GetChild(2)->SetSelected(true); }, "[2]"},
     };
     for (const SetterCase& c : cases) {
         auto tree = ParseAvaldis("2*x*4");

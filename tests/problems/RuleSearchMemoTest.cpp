@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/ProblemFactory.h"
 #include "problems/RuleSearchMemo.h"
+#include "rules/Equality.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {
@@ -135,6 +137,73 @@ TEST(RuleSearchMemo, AChangedExpressionGetsNoAnswer)
     inside->GetRightSide()->UpdateNumberText();
     equation = holder->ExtractChild(holder->ChildCount() - 1);
     EXPECT_FALSE(TRuleSearchMemo::Find(&problem, *equation, 1).has_value());
+}
+
+// What the final check, the strategy and rule 33's search answer for the
+// expression, in one line: "rule 33 applies" or not, the next rule, "final"
+// or not.
+std::string Answers(const TProblem& problem, TAvaldis& expression)
+{
+    std::string answers = TProblem::RuleApplies(33, expression, &problem) ? "rule 33 applies" : "no rule 33";
+    answers += ", next " + std::to_string(problem.NextRule(expression));
+    try {
+        problem.CheckFinal(expression);
+        answers += ", final";
+    } catch (const std::exception&) {
+        answers += ", not final";
+    }
+    return answers;
+}
+
+// Rule 33 refuses a relation with a marked part, and the strategy and the
+// final check of type 10 follow it: marks are read by what the memo keeps,
+// so a mark made while the memo lives is a change it answers after.
+TEST(RuleSearchMemo, AMarkMadeWhileTheMemoLivesIsAChange)
+{
+    auto problem = CreateProblemByType(10, ParseAvaldis("5a=-54"), {});
+    auto expression = ParseAvaldis("5a=-54");
+    const TRuleSearchMemo memo(problem.get(), *expression);
+    EXPECT_EQ(Answers(*problem, *expression), "rule 33 applies, next 33, not final");
+    SelectChild(*expression, {1, 2});  // the a
+    ASSERT_EQ(expression->GetSelected().size(), 1u);
+    auto fresh = expression->Clone();
+    const std::string freshAnswers = [&] {
+        const TRuleSearchMemo own(problem.get(), *fresh);
+        return Answers(*problem, *fresh);
+    }();
+    EXPECT_EQ(freshAnswers, "no rule 33, next -1, final");
+    EXPECT_EQ(Answers(*problem, *expression), freshAnswers);
+    ClearMarks(*expression);
+    EXPECT_EQ(Answers(*problem, *expression), "rule 33 applies, next 33, not final");
+}
+
+// The places as text ("0-6"), "none" for no places kept.
+std::string PlacesText(const TSelections* places)
+{
+    if (places == nullptr)
+        return "none";
+    std::string text;
+    for (const TSelection& place : *places)
+        text += (text.empty() ? "" : " ") + std::to_string(place.Start) + "-" + std::to_string(place.End);
+    return text;
+}
+
+// Rule 33's place is the relation's whole span, read from the root: a new
+// span of the root is a change, and the places kept before it are not given.
+TEST(RuleSearchMemo, ANewSpanOfTheRootIsAChange)
+{
+    auto problem = CreateProblemByType(10, ParseAvaldis("5a=-54"), {});
+    auto expression = ParseAvaldis("5a=-54");
+    std::unique_ptr<TRule> rule = CreateRuleByCode(33, problem.get());
+    const TRuleSearchMemo memo(problem.get(), *expression);
+    ASSERT_TRUE(TProblem::RuleApplies(33, *expression, problem.get()));
+    EXPECT_EQ(PlacesText(TRuleSearchMemo::FindPlaces(problem.get(), *expression, 33)), "0-6");
+    expression->SetEndPos(7);
+    const TSelections fresh = FindRuleSelections(*rule, *expression);
+    EXPECT_EQ(PlacesText(&fresh), "0-7");
+    EXPECT_EQ(PlacesText(TRuleSearchMemo::FindPlaces(problem.get(), *expression, 33)), "none");
+    ASSERT_TRUE(TProblem::RuleApplies(33, *expression, problem.get()));
+    EXPECT_EQ(PlacesText(TRuleSearchMemo::FindPlaces(problem.get(), *expression, 33)), "none");
 }
 
 }  // namespace

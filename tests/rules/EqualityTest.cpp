@@ -395,11 +395,11 @@ TEST(Equality, SimplifyFullyWithoutApplicableRuleGivesAnEqualCopy)
 {
     TestRules rules;
     auto expression = Parse("2x+3y");
-    expression->GetChild(0)->Selected = true;
+    expression->GetChild(0)->SetSelected(true);
     auto copy = rules.Form().SimplifyFully(*expression);
     ASSERT_NE(copy.get(), expression.get());
     EXPECT_EQ(copy->GetText(), "2x+3y");
-    EXPECT_TRUE(copy->GetChild(0)->Selected);  // a copy of the expression itself
+    EXPECT_TRUE(copy->GetChild(0)->Selected());  // a copy of the expression itself
     EXPECT_EQ(expression->GetText(), "2x+3y");
 
     // With the real rules, on an expression none of them changes.

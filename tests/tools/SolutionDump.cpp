@@ -47,7 +47,7 @@ void WriteTree(std::ostream& out, const TAvaldis* node, int depth)
         return;
     }
     out << static_cast<int>(node->Kind()) << " [" << node->StartPos() << "," << node->EndPos() << ")";
-    if (node->Selected)
+    if (node->Selected())
         out << " sel";
     if (node->ConstraintCode != NoConstraintCode)
         out << " box" << node->ConstraintCode;

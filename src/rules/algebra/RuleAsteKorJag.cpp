@@ -326,7 +326,7 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     TAvaldis* s = result->AddChild(wholeProduct && leading != nullptr && leading->Is<TMark>()
                                        ? leading->Clone()
                                        : TMark::CreateFromSign("*"));
-    s->Selected = false;
+    s->SetSelected(false);
     result->AddChild(TAste::CreateFromParts(std::move(baseNode), std::move(exponent)));
 
     TAvaldis* target = nullptr;

@@ -33,9 +33,9 @@ public:
     void Prepare(TAvaldis& expression, int32_t inputMode, bool inputHelpEnabled) override;
     // The multiplier or divisor the rule expects for the relation, by problem
     // class; false when it has none. Worked out once per relation while a
-    // facts pass covers the expression and the tree keeps its stamp (the
-    // pass's memo keeps it; the marks check and the search both ask), so
-    // the rule object itself keeps nothing.
+    // facts pass covers the expression and the tree the relation is in
+    // keeps its stamp (the pass's memo keeps it; the marks check and the
+    // search both ask), so the rule object itself keeps nothing.
     bool MakeDefaultParam(TAvaldis& expression, int32_t inputMode, std::unique_ptr<TRuleObject>& object) override;
     // The text of that default ("*" or ":" and the operand); none when the
     // rule has none.

@@ -54,8 +54,8 @@ std::string DefaultOf(const TProblemContext* problem, const char* marked)
 
 // Within a facts pass the default is kept with the tree, per relation and
 // problem: the rule object keeps nothing. The marked equation of a system
-// (marks are no part of the tree's stamp) and another problem get their own
-// answers, and a changed tree gets a new one.
+// and another problem get their own answers, and a changed tree (a new mark
+// too) gets a new one.
 TEST(RuleJagaPooled, TheDefaultIsKeptWithTheTreeNotInTheRule)
 {
     auto system = ParseAvaldis("2x+y=3&3x-2y=1");
@@ -64,7 +64,7 @@ TEST(RuleJagaPooled, TheDefaultIsKeptWithTheTreeNotInTheRule)
     TRuleJagaPooled plain(nullptr);
     const auto markOnly = [](TAvaldis& tree, int index) {
         for (int i = 0; i < tree.ChildCount(); ++i)
-            tree.GetChild(i)->Selected = i == index;
+            tree.GetChild(i)->SetSelected(i == index);
     };
     // The answers without a pass, on a copy no pass covers.
     const auto expected = [&](int index) {
@@ -91,6 +91,24 @@ TEST(RuleJagaPooled, TheDefaultIsKeptWithTheTreeNotInTheRule)
     factor->UpdateNumberText();
     EXPECT_EQ(equation->GetText(), "3x=6");
     EXPECT_EQ(DefaultOf(plain, *equation), ":3");
+}
+
+// A relation taken out of its system is a tree of its own: the default the
+// tree's memo kept for it while it stood in the system is not given back
+// once it has changed out there.
+TEST(RuleJagaPooled, ARelationTakenOutOfItsSystemIsATreeOfItsOwn)
+{
+    auto system = ParseAvaldis("28y=-7&x+y=1");
+    TRuleJagaPooled rule(nullptr);
+    const TTreeFactsPass pass(*system);
+    EXPECT_EQ(DefaultOf(rule, *system->GetChild(0)), ":28");
+    std::unique_ptr<TAvaldis> relation = system->ExtractChild(0);
+    EXPECT_EQ(DefaultOf(rule, *relation), ":28");
+    relation->GetLeftSide()->GetChild(0)->SetNumberText("28,0");
+    ASSERT_EQ(relation->GetText(), "28,0y=-7");
+    const std::string fresh = DefaultOf(rule, *relation->Clone());
+    EXPECT_NE(fresh, ":28");
+    EXPECT_EQ(DefaultOf(rule, *relation), fresh);
 }
 
 TEST(RuleJagaPooled, DefaultMultiplierPerProblemClass)
