@@ -30,20 +30,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-packages=(clang-19 libclang-rt-19-dev cmake make)
-missing=()
-for p in "${packages[@]}"; do
-  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null)" = "ii " ] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-cmake -S "$root" -B "$root/build-fuzz" -DKOLVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-19 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build-fuzz" -j "$build_jobs"
+KOLVIK_BUILD_JOBS=$build_jobs "$root/tools/build-fuzz.sh"
 
 targets=()
 for f in "$root"/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/FormulaEditorWidget.h"
+#include "editor/StableSort.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -173,7 +174,7 @@ std::vector<QToolButton*> TFrameNupud::TabOrder() const
     }
     // The character and editing buttons row by row, left to right.
     std::vector<QToolButton*> grid(buttons_.begin(), buttons_.end());
-    std::stable_sort(grid.begin(), grid.end(), [](const QToolButton* a, const QToolButton* b) {
+    StableSort(grid.begin(), grid.end(), [](const QToolButton* a, const QToolButton* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
     order.insert(order.end(), grid.begin(), grid.end());

@@ -585,7 +585,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         rest = text.substr(position);
     } while (ShapeOf(rest, flags) == TShape::HeadAndRest);
     return WithRest(rest, start + static_cast<int>(position), flags,
-                    [this, heads = std::move(heads), start, position, rest](TPart last) mutable -> TPart {
+                    [this, heads = std::move(heads)](TPart last) mutable -> TPart {
     int axis = last.Axis;
     int below = last.Size.Height - last.Axis;
     int width = last.Size.Width;
@@ -615,7 +615,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
 TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, int start, TFlags flags)
 {
     TPart sign = DrawAvaldis(text.substr(0, 2), start, flags);
-    return WithRest(text.substr(2), start + 2, flags, [this, sign, text, start](TPart rest) mutable -> TPart {
+    return WithRest(text.substr(2), start + 2, flags, [this, sign, start](TPart rest) mutable -> TPart {
     const int axis = std::max(sign.Axis, rest.Axis);
     const int height = axis + std::max(sign.Size.Height - sign.Axis, rest.Size.Height - rest.Axis);
     const int ws = sign.Size.Width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/StableSort.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 
@@ -55,8 +56,8 @@ void TMarkList::Add(TSelection range)
 
 void TMarkList::Sort()
 {
-    std::stable_sort(marks_.begin(), marks_.end(),
-                     [](const TSelection& a, const TSelection& b) { return a.Start < b.Start; });
+    StableSort(marks_.begin(), marks_.end(),
+               [](const TSelection& a, const TSelection& b) { return a.Start < b.Start; });
 }
 
 int TMarkList::StepIndex(int current, int delta) const

@@ -61,7 +61,9 @@ TEST(StepRecord, ASavedStepReadsBackWithItsParameterObject)
     TStepRecord common = FactorStep();
     common.RuleCode = 6;
     common.ParamText.clear();
-    EXPECT_EQ(typeid(*common.CreateRuleObject()), typeid(TRuleObject));
+    const auto created = common.CreateRuleObject();
+    const TRuleObject& createdObject = *created;
+    EXPECT_EQ(typeid(createdObject), typeid(TRuleObject));
 }
 
 TEST(StepRecord, AParameterLineItsClassCannotReadIsRefusedWhenRead)

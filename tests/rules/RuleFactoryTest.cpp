@@ -43,7 +43,8 @@ TEST(RuleFactory, EveryCodeGivesItsClass)
         SCOPED_TRACE(code);
         auto rule = CreateRuleByCode(code, nullptr);
         ASSERT_NE(rule, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*rule)), ExpectedClasses()[static_cast<size_t>(code - 1)]);
+        const auto& created = *rule;
+        EXPECT_EQ(std::type_index(typeid(created)), ExpectedClasses()[static_cast<size_t>(code - 1)]);
         EXPECT_EQ(rule->Problem, nullptr);
         // A rule created without a problem still answers its instruction state.
         EXPECT_EQ(rule->JuhisState(StepStateMarking, "??"), StepStateMarking);

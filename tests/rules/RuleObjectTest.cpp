@@ -22,10 +22,12 @@ TEST(RuleObject, BaseWritesAnEmptyLineAndComesBackPlain)
     EXPECT_EQ(object.ToText(), "");
     EXPECT_EQ(object.CaptionText(), "");
     auto clone = object.Clone();
-    EXPECT_EQ(typeid(*clone), typeid(TRuleObject));
+    const TRuleObject& cloned = *clone;
+    EXPECT_EQ(typeid(cloned), typeid(TRuleObject));
     EXPECT_EQ(clone->Text, "5");
     auto reread = CreateStepRuleObject(28, object.ToText());
-    EXPECT_EQ(typeid(*reread), typeid(TRuleObject));
+    const TRuleObject& rereadObject = *reread;
+    EXPECT_EQ(typeid(rereadObject), typeid(TRuleObject));
 }
 
 TEST(RuleObject, ExtObjectReadsAndWritesItsPair)
@@ -70,8 +72,9 @@ TEST(RuleObject, CloneKeepsClassValueAndText)
     TRuleKorrutHulkHulkObject ext(2, 4);
     ext.Text = "p";
     auto clone = ext.Clone();
-    ASSERT_EQ(typeid(*clone), typeid(TRuleKorrutHulkHulkObject));
-    const auto& copy = dynamic_cast<const TRuleExtObject&>(*clone);
+    const TRuleObject& cloned = *clone;
+    ASSERT_EQ(typeid(cloned), typeid(TRuleKorrutHulkHulkObject));
+    const auto& copy = dynamic_cast<const TRuleExtObject&>(cloned);
     EXPECT_EQ(copy.A, 2);
     EXPECT_EQ(copy.B, 4);
     EXPECT_EQ(copy.Text, "p");
@@ -79,7 +82,8 @@ TEST(RuleObject, CloneKeepsClassValueAndText)
     TRuleLLMurdObject llmurd(12);
     llmurd.Text = "q";
     auto llClone = llmurd.Clone();
-    ASSERT_EQ(typeid(*llClone), typeid(TRuleLLMurdObject));
+    const TRuleObject& llCloned = *llClone;
+    ASSERT_EQ(typeid(llCloned), typeid(TRuleLLMurdObject));
     EXPECT_EQ(llClone->ToText(), "12");
     EXPECT_EQ(llClone->Text, "q");
 }
@@ -118,7 +122,8 @@ TEST(RuleObject, StepObjectsAreRecreatedByRuleCode)
         SCOPED_TRACE(std::to_string(c.code) + " " + c.line);
         auto object = CreateStepRuleObject(c.code, c.line);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(typeid(*object), c.type);
+        const TRuleObject& created = *object;
+        EXPECT_EQ(typeid(created), c.type);
         EXPECT_EQ(object->ToText(), c.text);
         EXPECT_EQ(object->CaptionText(), c.caption);
         EXPECT_EQ(object->Text, "");

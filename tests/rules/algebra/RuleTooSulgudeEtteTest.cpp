@@ -505,7 +505,8 @@ TEST(RuleTooSulgudeEtte, ReopenedStepKeepsTheLearnersFactor)
     const std::string line = saved.ToText();
     EXPECT_EQ(line, "3");
     const std::unique_ptr<TRuleObject> reread = CreateStepRuleObject(53, line);
-    ASSERT_EQ(typeid(*reread), typeid(TRuleTooSulgudeEtteObject));
+    const TRuleObject& rereadObject = *reread;
+    ASSERT_EQ(typeid(rereadObject), typeid(TRuleTooSulgudeEtteObject));
     EXPECT_EQ(reread->ToText(), "3");
     EXPECT_EQ(reread->CaptionText(), "");
     EXPECT_EQ(reread->Clone()->ToText(), "3");
