@@ -174,8 +174,14 @@ TEST(TaskFileOpening, ALongFirstTaskMovesTheProgressFromTheStart)
         ExpectSteadyProgress(heard);
         EXPECT_FALSE(outcomes[0].Opened());
         ASSERT_GE(firstEnded, 20u);
-        // Ten steps of the first task's work in, the progress shows it.
-        EXPECT_GE(static_cast<double>(heard[10].first) / static_cast<double>(heard[10].second), 0.05);
+        // Ten steps of the first task's work in, the progress shows them as
+        // their part of the most the three checks can take (the bound of
+        // each task's length), not as a part of the first task's length.
+        uint64_t most = 0;
+        for (const TTaskRecord& task : file.Tasks)
+            most += TWorkBound::LimitForLength(task.InitialExpression.size() + task.ParameterText.size());
+        const double tenShares = 10.0 * static_cast<double>(TWorkBound::ShareUnits) / static_cast<double>(most);
+        EXPECT_GE(static_cast<double>(heard[10].first) / static_cast<double>(heard[10].second), 0.9 * tenShares);
         // By its end the first task has a third of the way behind it.
         const auto& [done, total] = heard[firstEnded - 1];
         EXPECT_GE(static_cast<double>(done) / static_cast<double>(total), 1.0 / 3.0);
