@@ -5,7 +5,7 @@
 #    AddressSanitizer and UndefinedBehaviorSanitizer; the window libraries, the
 #    programs, their tests and the benchmarks are compiled there as well (not
 #    run), so that a warning of either compiler in any file of ours stops the run;
-# 3. the fuzz targets (tools/build-fuzz.sh) and their quick check: each target
+# 3. the fuzz targets (tools/fuzz.sh builds and lists them) and their quick check: each target
 #    briefly on its seeds, and the check that a freed expression node is reported.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +25,7 @@ fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
-"$root/tools/build-fuzz.sh"
+# The README's fuzz command itself: it builds the targets and lists them.
+"$root/tools/fuzz.sh"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
