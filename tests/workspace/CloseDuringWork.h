@@ -39,9 +39,10 @@ inline void SendWindowSystemClose(QWidget& window, TCloseBy by)
 
 // Records every message as its base does; a standard box (MessageDlg) opens
 // as a real modal box and is answered by a click on its button (a question
-// with Answers' next answer, any other box with OK), tried every 50 ms as a user would (a modal window
-// over the box, or the hold of a work, keeps the click from it). For each
-// question it notes whether a work was running and what State said then.
+// with Answers' next answer, any other box with OK), tried every 50 ms as
+// a user would (a modal window over the box, or the hold of a work, keeps
+// the click from it). For each question it notes whether a work was running
+// and what State said then.
 class TClickingMessageService : public TAnsweringMessageService {
 public:
     struct Question {
@@ -68,8 +69,12 @@ public:
         QTimer clicker;
         clicker.setInterval(50);
         QObject::connect(&clicker, &QTimer::timeout, box.get(), [&box, standard] {
-            if (box->isVisible() && box->button(standard) != nullptr)
-                QTest::mouseClick(box->button(standard), Qt::LeftButton);
+            // Through the box's window, as the window system delivers it, so
+            // that a modal window over the box keeps it away.
+            QAbstractButton* button = box->button(standard);
+            if (box->isVisible() && button != nullptr && box->windowHandle() != nullptr)
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                                  button->mapTo(box.get(), button->rect().center()));
         });
         clicker.start();
         box->exec();
