@@ -15,7 +15,7 @@ class QTimer;
 namespace kolvik {
 
 // The progress window shown while the tasks of a file are opened; it closes
-// itself when the bar is full. While it is shown no other window of the
+// itself when the bar is full. While a work runs (RunWork) no window of the
 // program takes the mouse or the keys.
 class TFormProgress : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT

@@ -388,7 +388,13 @@ void TFormTemplate::HoldClose() {
                                  return;
                              disconnect(heldClose_);
                              heldClose_ = {};
-                             QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this] {
+                                     if (isVisible())  // not closed meanwhile
+                                         close();
+                                 },
+                                 Qt::QueuedConnection);
                          });
 }
 
