@@ -89,7 +89,21 @@ private:
     bool held_ = false;
 };
 
+// The works running now, on the windows' thread (a work may run while
+// another one's window waits).
+int gRunningWorks = 0;
+
+// Counts a work as running while it lives.
+struct TRunningWork {
+    TRunningWork() { ++gRunningWorks; }
+    ~TRunningWork() { --gRunningWorks; }
+    TRunningWork(const TRunningWork&) = delete;
+    TRunningWork& operator=(const TRunningWork&) = delete;
+};
+
 }  // namespace
+
+bool TFormProgress::WorkRunning() { return gRunningWorks > 0; }
 
 TFormProgress::TFormProgress(QWidget* parent)
     : TPlacedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -125,23 +139,25 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     std::future<void> ended = shared->Ended.get_future();
     StartProgress(BarSteps);
     Timer1->stop();  // the bar is full only when the work has ended
-    setWindowModality(Qt::ApplicationModal);
     ProgressBar1->setValue(0);
-    // Until the window is shown no window takes input (its modality does
-    // that once it is shown).
+    // No window takes the mouse or the keys while the work runs, shown or not.
+    // The window is not modal: a modal window would have the toolkit drop
+    // the window system's close of the windows under it, where the windows
+    // hold it until the work has ended (see WorkRunning).
+    setWindowModality(Qt::NonModal);
     TInputHold hold;
+    hold.Hold();
+    TRunningWork counted;
     QTimer showing;
     showing.setSingleShot(true);
-    QObject::connect(&showing, &QTimer::timeout, this, [this, &hold] {
+    QObject::connect(&showing, &QTimer::timeout, this, [this] {
         show();
         raise();
-        hold.Release();
     });
     if (showAfter.count() <= 0) {
         show();
         raise();
     } else {
-        hold.Hold();
         showing.start(showAfter);
     }
 

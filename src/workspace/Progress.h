@@ -15,7 +15,7 @@ class QTimer;
 namespace kolvik {
 
 // The progress window shown while the tasks of a file are opened; it closes
-// itself when the bar is full. While it is shown no other window of the
+// itself when the bar is full. While a work runs (RunWork) no window of the
 // program takes the mouse or the keys.
 class TFormProgress : public TPlacedDialog, public TLanguageAware {
     Q_OBJECT
@@ -35,10 +35,13 @@ public:
     // and nothing the windows show.
     void RunWork(const std::function<void(const TReport& report)>& work);
     // RunWork for a work that is mostly short (a task's check): the window
-    // is shown only when the work is still running after `showAfter`; until
-    // then the mouse and the keys reach no window of the program, as the
-    // shown window would keep them from.
+    // is shown only when the work is still running after `showAfter`. While
+    // any work runs the mouse and the keys reach no window of the program.
     void RunWork(const std::function<void(const TReport& report)>& work, std::chrono::milliseconds showAfter);
+    // Whether a work of RunWork (of any progress window) is running: a
+    // window asked to close meanwhile waits for its end (the work's caller
+    // still takes its result in).
+    static bool WorkRunning();
 
     // Takes the language, empties the bar and sets its maximum (1 when
     // `count` <= 0); starts the timer that closes the full window.

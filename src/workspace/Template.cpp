@@ -1,7 +1,9 @@
 #include "workspace/Template.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -354,12 +356,46 @@ void TFormTemplate::showEvent(QShowEvent* event) {
 }
 
 void TFormTemplate::closeEvent(QCloseEvent* event) {
+    // Asked to close while a work runs (the window system's close passes the
+    // work's hold on the mouse and the keys), the window waits for the work:
+    // its question would open inside the work's wait, and the work's result
+    // would be lost with the window.
+    if (TFormProgress::WorkRunning()) {
+        event->ignore();
+        HoldClose();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
     event->accept();
+}
+
+void TFormTemplate::HoldClose() {
+    if (heldClose_)
+        return;
+    // The close is acted on when the program is back in its own event loop,
+    // the work over and its caller done (the result taken in, the progress
+    // window closed) and no modal window or menu open: each turn of an event
+    // loop that is about to wait asks, and one done with no work and nothing
+    // modal on top is the program's own.
+    heldClose_ = connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] {
+                             if (TFormProgress::WorkRunning() || QApplication::activeModalWidget() != nullptr ||
+                                 QApplication::activePopupWidget() != nullptr)
+                                 return;
+                             disconnect(heldClose_);
+                             heldClose_ = {};
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this] {
+                                     if (isVisible())  // not closed meanwhile
+                                         close();
+                                 },
+                                 Qt::QueuedConnection);
+                         });
 }
 
 void TFormTemplate::FormShow() {

@@ -149,10 +149,14 @@ private:
     bool BothPanelsVisible() const;
     void RebuildLanguageMenu(const std::string& last);
     void ShowAboutBox();
+    // Keeps a close asked for while a work runs until the work has ended
+    // and the program is free again, then closes the window as asked.
+    void HoldClose();
 
     TAppPaths paths_;
     std::unique_ptr<TSettingsFile> iniFile_;
     QActionGroup* languageGroup_ = nullptr;
+    QMetaObject::Connection heldClose_;
 };
 
 }  // namespace kolvik

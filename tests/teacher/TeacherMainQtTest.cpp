@@ -33,6 +33,7 @@
 #include "common/QtTestMain.h"
 #include "DocxParts.h"
 #include "TeacherWindowFixture.h"
+#include "workspace/CloseDuringWork.h"
 #include "editor/FormulaEditorWidget.h"
 #include "files/ErrorsLog.h"
 #include "files/TaskFile.h"
@@ -682,6 +683,199 @@ private slots:
         QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
         for (const TFrameAvaldis* example : f.Window.ExampleFrames)
             QCOMPARE(example->Text(), std::string("2x+3x"));
+    }
+
+    // The window system's close while Nõus checks a task, before the
+    // progress window shows and after, with and without unsaved tasks, the
+    // task accepted or refused: the close waits for the check; then the
+    // usual question is asked, with the checked task among the changes, or
+    // the window closes when nothing is unsaved. The questions open as real
+    // boxes answered by a click, so that a question under the progress
+    // window would hang the test (the watchdog ends it).
+    void aCloseDuringTheCheckWaitsForIt()
+    {
+        struct Case {
+            const char* name;
+            int closeAfter;  // ms after Nõus; the progress window shows at 500
+            bool unsavedBefore;
+            bool accepted;
+            test::TCloseBy by;
+        };
+        const Case cases[] = {
+            {"early, unsaved, accepted", 150, true, true, test::TCloseBy::WindowClose},
+            {"early, unsaved, refused", 150, true, false, test::TCloseBy::PostedEvent},
+            {"early, saved, accepted", 150, false, true, test::TCloseBy::PostedEvent},
+            {"early, saved, refused", 150, false, false, test::TCloseBy::WindowClose},
+            {"shown, unsaved, accepted", 800, true, true, test::TCloseBy::PostedEvent},
+            {"shown, unsaved, refused", 800, true, false, test::TCloseBy::WindowClose},
+            {"shown, saved, accepted", 800, false, true, test::TCloseBy::WindowClose},
+            {"shown, saved, refused", 800, false, false, test::TCloseBy::PostedEvent},
+        };
+        for (const Case& c : cases) {
+            TeacherFixture f(std::string("closecheck") + std::to_string(&c - cases));
+            auto service = std::make_unique<test::TClickingMessageService>();
+            test::TClickingMessageService* messages = service.get();
+            SetMessageService(std::move(service));
+            f.Messages = messages;
+            messages->State = [&f] { return static_cast<int>(f.Window.TaskFrames.size()); };
+            f.Activate();
+            if (c.unsavedBefore) {
+                f.Compose(1, 0, "Koonda", "2x+3x");
+                f.Window.SpeedButtonUlNous->click();
+                QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+            }
+            const bool accepted = c.accepted;
+            f.Window.Opening.CreateProblem = [accepted](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                        TTStrings parameters) {
+                QThread::msleep(1200);
+                if (!accepted)
+                    throw std::runtime_error("not this one");
+                return BuildAsTestType(type, std::move(expression), std::move(parameters));
+            };
+            f.Compose(1, 0, "Koonda veel", "4a-a");
+            messages->Answers = {TModalResult::Cancel};
+            bool sentDuringWork = false;
+            bool sentOverProgress = false;
+            QTimer::singleShot(c.closeAfter, &f.Window, [&] {
+                sentDuringWork = TFormProgress::WorkRunning();
+                sentOverProgress = f.Window.FormProgress->isVisible();
+                test::SendWindowSystemClose(f.Window, c.by);
+            });
+            bool closedDuringWork = false;
+            int tasksWhenClosed = -1;
+            struct HideWatch : QObject {
+                std::function<void()> Hidden;
+                bool eventFilter(QObject*, QEvent* event) override
+                {
+                    if (event->type() == QEvent::Hide)
+                        Hidden();
+                    return false;
+                }
+            } hideWatch;
+            hideWatch.Hidden = [&] {
+                closedDuringWork = TFormProgress::WorkRunning();
+                tasksWhenClosed = static_cast<int>(f.Window.TaskFrames.size());
+            };
+            f.Window.installEventFilter(&hideWatch);
+            const test::TWatchdog watchdog(8000);
+            QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+            const int expected = (c.unsavedBefore ? 1 : 0) + (c.accepted ? 1 : 0);
+            const bool asks = expected > 0;
+            test::RunLoopUntil([&] { return !messages->Questions.empty() || !f.Window.isVisible() || watchdog.Fired; },
+                               8000);
+            f.Window.removeEventFilter(&hideWatch);
+            QVERIFY2(!watchdog.Fired, c.name);
+            QVERIFY2(sentDuringWork, c.name);
+            QCOMPARE(sentOverProgress, c.closeAfter > 500);
+            QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
+            QCOMPARE(f.Errors().size(), std::size_t(c.accepted ? 0 : 1));
+            if (asks) {
+                // Asked once, after the check, the checked task stored; the
+                // answer Cancel keeps the window and the tasks.
+                QCOMPARE(messages->Questions.size(), std::size_t(1));
+                QCOMPARE(messages->Questions[0].Text, MSG[288]);
+                QVERIFY2(!messages->Questions[0].DuringWork, c.name);
+                QCOMPARE(messages->Questions[0].State, expected);
+                QVERIFY2(f.Window.isVisible(), c.name);
+                QCOMPARE(f.Window.TaskFrames.size(), std::size_t(expected));
+            } else {
+                // Nothing unsaved: the window closes when the check has ended.
+                QVERIFY2(messages->Questions.empty(), c.name);
+                QVERIFY2(!f.Window.isVisible(), c.name);
+                QVERIFY2(!closedDuringWork, c.name);
+                QCOMPARE(tasksWhenClosed, 0);
+            }
+            SetMessageService(nullptr);
+        }
+    }
+
+    // The window system's close while a file opens or the generated-task
+    // page makes its examples, before the progress window shows and after:
+    // the window closes when the work has ended and its result is in (an
+    // opening leaves nothing unsaved; examples are no change), never during it.
+    void aCloseDuringAnOpeningOrTheExamplesWaitsForIt()
+    {
+        struct Case {
+            const char* name;
+            bool examples;
+            int closeAfter;
+            test::TCloseBy by;
+        };
+        const Case cases[] = {
+            {"opening, early", false, 150, test::TCloseBy::WindowClose},
+            {"opening, shown", false, 800, test::TCloseBy::PostedEvent},
+            {"examples, early", true, 150, test::TCloseBy::PostedEvent},
+            {"examples, shown", true, 800, test::TCloseBy::WindowClose},
+        };
+        for (const Case& c : cases) {
+            TeacherFixture f(std::string("closework") + std::to_string(&c - cases));
+            auto service = std::make_unique<test::TClickingMessageService>();
+            test::TClickingMessageService* messages = service.get();
+            SetMessageService(std::move(service));
+            f.Messages = messages;
+            f.Activate();
+            f.Window.Opening = TTaskOpening{[](int32_t, int32_t) {
+                                                QThread::msleep(150);
+                                                return std::string("2x+3x");
+                                            },
+                                            [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+                                                QThread::msleep(1200);
+                                                return BuildAsTestType(type, std::move(expression), std::move(parameters));
+                                            }};
+            const fs::path path = f.Folder.Home() / "slow.yls";
+            std::ofstream(path, std::ios::binary)
+                << "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n"
+                << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+            f.NextFile = ToQString(path.string());
+            if (c.examples) {
+                f.Compose(1, 0, "x", "");
+                QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+                f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+                QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+                QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(0)).center());
+            }
+            bool sentDuringWork = false;
+            bool sentOverProgress = false;
+            QTimer::singleShot(c.closeAfter, &f.Window, [&] {
+                sentDuringWork = TFormProgress::WorkRunning();
+                sentOverProgress = f.Window.FormProgress->isVisible();
+                test::SendWindowSystemClose(f.Window, c.by);
+            });
+            // What the window holds at each close it is asked for.
+            struct CloseWatch : QObject {
+                std::function<void()> Asked;
+                bool eventFilter(QObject*, QEvent* event) override
+                {
+                    if (event->type() == QEvent::Close)
+                        Asked();
+                    return false;
+                }
+            } closeWatch;
+            bool lastDuringWork = true;
+            std::size_t resultAtClose = 0;
+            closeWatch.Asked = [&] {
+                lastDuringWork = TFormProgress::WorkRunning();
+                resultAtClose = c.examples ? f.Window.ExampleFrames.size() : f.Window.TaskFrames.size();
+            };
+            f.Window.installEventFilter(&closeWatch);
+            const test::TWatchdog watchdog(8000);
+            if (c.examples)
+                QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+            else
+                f.Window.MnAva1->trigger();
+            test::RunLoopUntil([&] { return !f.Window.isVisible() || watchdog.Fired; }, 8000);
+            f.Window.removeEventFilter(&closeWatch);
+            QVERIFY2(!watchdog.Fired, c.name);
+            QVERIFY2(sentDuringWork, c.name);
+            // The opening's window shows at once, the examples' after half a second.
+            QCOMPARE(sentOverProgress, !c.examples || c.closeAfter > 500);
+            QVERIFY2(!f.Window.isVisible(), c.name);
+            QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
+            QVERIFY2(messages->Questions.empty(), c.name);
+            QVERIFY2(!lastDuringWork, c.name);
+            QCOMPARE(resultAtClose, std::size_t(c.examples ? 10 : 1));
+            SetMessageService(nullptr);
+        }
     }
 
     // File -> New opens the file parameters of the new file.

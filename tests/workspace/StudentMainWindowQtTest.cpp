@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 
+#include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "files/PasswordHash.h"
@@ -61,6 +62,16 @@ std::string TooLongToCheck()
     return text + "=7";
 }
 
+// A linear equation of about `length` characters that the check accepts,
+// after a second or so of work.
+std::string LongEquation(size_t length)
+{
+    std::string text = "3(x+2)-5(2x-1)";
+    while (text.size() + 17 <= length)
+        text += "+3(x+2)-5(2x-1)";
+    return text + "=7";
+}
+
 std::string Panel(TFormMain& window, size_t index) { return FromQString(window.StatusPanels[index]->text()); }
 
 TAnsweringMessageService* InstallAnswering()
@@ -85,6 +96,7 @@ private slots:
     void ARefusedSolutionFileNamesTheTask();
     void NarrowWindowKeepsTheCounts();
     void ALongOpenShowsItsProgressMoving();
+    void ACloseDuringAnOpeningWaitsForIt();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -505,6 +517,84 @@ void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
         QVERIFY(window.TaskFrames.empty());
     }
     SetMessageService(nullptr);
+}
+
+// The window system's close while a file opens waits for the opening: a file
+// that opens is opened and the window then closes; a refused file's message
+// is read first. (Nothing is unsaved during an opening: the work was offered
+// for saving before, and an opening starts a new one.) The message boxes
+// open as real boxes answered by a click, so that a box under the progress
+// window would hang the test (the watchdog ends it).
+void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
+{
+    test::ProgramFolder folder("student_close");
+    TTaskFile opens;
+    opens.Block.PasswordOff = 1;
+    opens.Tasks.push_back(Stored(11, "Lahenda", "2x+3=5"));
+    opens.Tasks.push_back(Stored(11, "Lahenda", LongEquation(6000)));
+    const fs::path good = folder.Home() / "opens.yls";
+    WriteTaskFile(good, opens);
+    const fs::path refused = folder.Home() / "refused.txt";
+    std::ofstream(refused, std::ios::binary) << "Lahenda\r\n11\r\n\r\n" << TooLongToCheck() << "\r\n";
+
+    struct Case {
+        const char* name;
+        int closeAfter;  // ms after the opening starts
+        const fs::path* file;
+        test::TCloseBy by;
+    };
+    const Case cases[] = {
+        {"at once, opens", 30, &good, test::TCloseBy::PostedEvent},
+        {"later, opens", 400, &good, test::TCloseBy::WindowClose},
+        {"at once, refused", 30, &refused, test::TCloseBy::WindowClose},
+        {"later, refused", 400, &refused, test::TCloseBy::PostedEvent},
+    };
+    for (const Case& c : cases) {
+        auto service = std::make_unique<test::TClickingMessageService>();
+        test::TClickingMessageService* messages = service.get();
+        SetMessageService(std::move(service));
+        TFormMain window(folder.Paths());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool sentDuringWork = false;
+        QTimer::singleShot(c.closeAfter, &window, [&] {
+            sentDuringWork = TFormProgress::WorkRunning();
+            test::SendWindowSystemClose(window, c.by);
+        });
+        struct HideWatch : QObject {
+            std::function<void()> Hidden;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Hide)
+                    Hidden();
+                return false;
+            }
+        } hideWatch;
+        bool closedDuringWork = true;
+        int tasksWhenClosed = -1;
+        std::size_t messagesWhenClosed = 0;
+        hideWatch.Hidden = [&] {
+            closedDuringWork = TFormProgress::WorkRunning();
+            tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
+            messagesWhenClosed = messages->Shown.size();
+        };
+        window.installEventFilter(&hideWatch);
+        const test::TWatchdog watchdog(8000);
+        const bool opened = window.OpenFile(c.file->string());
+        test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+        window.removeEventFilter(&hideWatch);
+        QVERIFY2(!watchdog.Fired, c.name);
+        QVERIFY2(sentDuringWork, c.name);
+        QVERIFY2(!window.FormProgress->isVisible(), c.name);
+        QCOMPARE(opened, c.file == &good);
+        QVERIFY2(messages->Questions.empty(), c.name);
+        QVERIFY2(!window.isVisible(), c.name);
+        QVERIFY2(!closedDuringWork, c.name);
+        // Closed with the tasks opened, or after the refusal was read.
+        QCOMPARE(tasksWhenClosed, opened ? 2 : 0);
+        QCOMPARE(messagesWhenClosed, std::size_t(opened ? 0 : 1));
+        SetMessageService(nullptr);
+    }
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)
