@@ -438,11 +438,11 @@ int KeepCaretInBoxes(TCaretKey key, int old, int target, std::string_view text)
                 return after;
             }
             const int next = up ? CaretUpPos(target, text) : CaretDownPos(target, text);
-            if (next == target || BoxAround(text, next).Found()) {
-                target = next;
+            const bool stop = next == target || BoxAround(text, next).Found();
+            target = next;
+            if (stop) {
                 break;
             }
-            target = next;
         }
         if (BoxAround(text, target).Found()) {
             return target;

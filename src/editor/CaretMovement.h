@@ -42,11 +42,12 @@ EditSelection AdjustSelectionToParts(std::string_view text, EditSelection sel, i
 // Where a caret key that moved the caret from old to target stands when only
 // boxes take keys. A target inside a box, a text without boxes and a key that
 // did not move keep the target. End and Home go to the end and start of the
-// caret's box, or, from outside every box, of the last and first box. Any
-// other target outside every box goes on into the nearest box the way the
-// caret moved: a target just before a box's opening mark lands at the box's
-// start, one just after a closing mark at its end. With no box that way the
-// caret stays at old.
+// caret's box, or, from outside every box, of the last and first box. Up and
+// Down go on line by line (CaretUpPos, CaretDownPos) until a box stands next
+// to the caret, which they enter: at its start after an opening mark, at its
+// end before a closing one. Otherwise the caret goes on to the nearest box the
+// way Up and Down point and Left and Right moved; with no box that way it
+// stays at old.
 int KeepCaretInBoxes(TCaretKey key, int old, int target, std::string_view text);
 
 int CaretUpPos(int position, std::string_view text);
