@@ -46,6 +46,26 @@ int MarksBefore(std::string_view text, int position)
     return static_cast<int>(std::count(text.begin(), text.begin() + end, '?'));
 }
 
+// The box whose contents hold the position: the 1-based indices of its
+// opening and closing marks; {0, 0} when the position lies outside every box
+// (an unpaired last mark makes no box).
+struct BoxSpan {
+    int Open = 0;
+    int Close = 0;
+    bool Found() const { return Open != 0; }
+};
+
+BoxSpan BoxAround(std::string_view text, int position)
+{
+    const std::vector<int> marks = BoxMarks(text);
+    for (size_t k = 0; k + 1 < marks.size(); k += 2) {
+        if (marks[k] <= position && position <= marks[k + 1] - 1) {
+            return {marks[k], marks[k + 1]};
+        }
+    }
+    return {};
+}
+
 // A walk from index (inclusive) in the direction that stays at the brace level
 // where it starts: the first character c at that level, and the brace that
 // leaves the level (-1 for what is not met).
@@ -383,7 +403,61 @@ EditSelection AdjustSelectionToParts(std::string_view text, EditSelection sel, i
     return PartAdjuster(text, sel, direction).Run();
 }
 
-EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelection sel, std::string_view text)
+int KeepCaretInBoxes(TCaretKey key, int old, int target, std::string_view text)
+{
+    old = std::clamp(old, 0, Len(text));
+    target = std::clamp(target, 0, Len(text));
+    if (BoxMarks(text).size() < 2) {
+        return target;
+    }
+    const bool endOrHome = key == TCaretKey::End || key == TCaretKey::Home;
+    if (const BoxSpan box = BoxAround(text, old); endOrHome && box.Found()) {
+        return key == TCaretKey::End ? box.Close - 1 : box.Open;
+    }
+    if (BoxAround(text, target).Found() || (!endOrHome && target == old)) {
+        return target;
+    }
+    bool forward = endOrHome ? key == TCaretKey::Home : target > old;
+    if (key == TCaretKey::Up || key == TCaretKey::Down) {
+        // Up and Down go on over the lines of the drawing that hold no box (a
+        // reduced number between its mark and the fraction bar) until one
+        // stands next to the caret or they lead nowhere further; a walk that
+        // goes round stops after a number of lines no drawing reaches.
+        const bool up = key == TCaretKey::Up;
+        forward = !up;
+        constexpr int MaxLines = 32;
+        for (int step = 0; step < MaxLines; ++step) {
+            const int before = target - 1;
+            const int after = target + 1;
+            const bool boxBefore = Ch(text, target) == '?' && BoxAround(text, before).Found();
+            const bool boxAfter = Ch(text, after) == '?' && BoxAround(text, after).Found();
+            if (boxBefore && (up || !boxAfter)) {
+                return before;
+            }
+            if (boxAfter) {
+                return after;
+            }
+            const int next = up ? CaretUpPos(target, text) : CaretDownPos(target, text);
+            const bool stop = next == target || BoxAround(text, next).Found();
+            target = next;
+            if (stop) {
+                break;
+            }
+        }
+        if (BoxAround(text, target).Found()) {
+            return target;
+        }
+    }
+    // End looks back from the text's end for the last box and Home on from
+    // its start for the first; Up and Down go on the way they point, Left
+    // and Right the way they moved.
+    const int landed =
+        MoveToBox(forward ? TBoxDirection::Right : TBoxDirection::Left, text, EditSelection::At(target)).Caret;
+    return BoxAround(text, landed).Found() ? landed : old;
+}
+
+EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelection sel, std::string_view text,
+                              bool keepInBoxes)
 {
     const int old = std::clamp(sel.Caret, 0, Len(text));
     const bool horizontal = key == TCaretKey::Left || key == TCaretKey::Right;
@@ -423,6 +497,9 @@ EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelectio
         break;
     }
     c = std::clamp(c, 0, Len(text));
+    if (keepInBoxes) {
+        c = KeepCaretInBoxes(key, old, c, text);
+    }
 
     EditSelection next = sel;
     const bool keepOther = !shift || !sel.Empty();
@@ -439,7 +516,7 @@ EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelectio
     next.Caret = c;
 
     if (c != old && (InsidePowerJoint(text, c) || InsideRelationSign(text, c))) {
-        return HandleCursorKey(c < old ? TCaretKey::Left : TCaretKey::Right, shift, ctrl, next, text);
+        return HandleCursorKey(c < old ? TCaretKey::Left : TCaretKey::Right, shift, ctrl, next, text, keepInBoxes);
     }
     if (!shift) {
         return EditSelection::At(c);

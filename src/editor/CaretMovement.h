@@ -22,7 +22,11 @@ enum class TCaretKey { End, Home, Left, Up, Right, Down };
 enum class TDeleteKey { Delete, BackSpace };
 enum class TBoxDirection { Left, Right };
 
-EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelection sel, std::string_view text);
+// With keepInBoxes (the input modes, where only a box takes keys) a key that
+// would leave the caret outside every box in a text with boxes lands in a box
+// instead (KeepCaretInBoxes); in a text without boxes it changes nothing.
+EditSelection HandleCursorKey(TCaretKey key, bool shift, bool ctrl, EditSelection sel, std::string_view text,
+                              bool keepInBoxes = false);
 // Returns whether the text changed.
 bool HandleDeleteKey(TDeleteKey key, std::string& text, EditSelection& sel);
 
@@ -34,6 +38,17 @@ bool HasBoxInDirection(TBoxDirection direction, std::string_view text, EditSelec
 // Widens or narrows a non-empty selection to whole parts; direction is the
 // sign of the last move of the caret (0 changes nothing).
 EditSelection AdjustSelectionToParts(std::string_view text, EditSelection sel, int direction);
+
+// Where a caret key that moved the caret from old to target stands when only
+// boxes take keys. A target inside a box, a text without boxes and a key that
+// did not move keep the target. End and Home go to the end and start of the
+// caret's box, or, from outside every box, of the last and first box. Up and
+// Down go on line by line (CaretUpPos, CaretDownPos) until a box stands next
+// to the caret, which they enter: at its start after an opening mark, at its
+// end before a closing one. Otherwise the caret goes on to the nearest box the
+// way Up and Down point and Left and Right moved; with no box that way it
+// stays at old.
+int KeepCaretInBoxes(TCaretKey key, int old, int target, std::string_view text);
 
 int CaretUpPos(int position, std::string_view text);
 int CaretDownPos(int position, std::string_view text);

@@ -407,7 +407,8 @@ bool TEditorModel::KeyDown(TEditorKey key, TKeyModifiers m)
         }
         return true;
     }
-    Select(HandleCursorKey(caretKey, m.Shift, m.Ctrl, sel_, text_));
+    // Where only boxes take keys, no caret key leaves the caret outside them.
+    Select(HandleCursorKey(caretKey, m.Shift, m.Ctrl, sel_, text_, InputMode()));
     return true;
 }
 
@@ -644,6 +645,12 @@ void TEditorModel::FocusEditor()
                                                                     : static_cast<int>(closing)));
         }
     }
+}
+
+void TEditorModel::CaretToEnd()
+{
+    const int end = Len(text_);
+    Select(EditSelection::At(InputMode() ? KeepCaretInBoxes(TCaretKey::End, end, end, text_) : end));
 }
 
 void TEditorModel::SelectBox(int boxIndex, bool showError, bool focus)

@@ -97,6 +97,8 @@ public:
     // (Ctrl+V and Shift+Insert paste, Ctrl+C and Ctrl+Insert copy, Ctrl+Z
     // undo, Ctrl+Y redo). True when the key was taken; otherwise the window
     // passes the key's characters (Enter and Esc included) to TypeCharacter.
+    // In modes 1, 4 and 6 the caret keys keep the caret in the boxes of a text
+    // that has them (KeepCaretInBoxes).
     bool KeyDown(TEditorKey key, TKeyModifiers modifiers = {});
 
     // Kinnita, Katkesta (asks first) and Abi as the edit mode gives them.
@@ -132,6 +134,9 @@ public:
     // The focus and, in the input modes without an error shown, the caret
     // into the first box when it stands outside every box.
     void FocusEditor();
+    // The caret at the text's end; in modes 1, 4 and 6 at the end of the box
+    // there or the last box before it.
+    void CaretToEnd();
     void SelectBox(int boxIndex, bool showError, bool focus);
     void SelectListedNode(const TAvaldis& expression, int index, bool showError);
     // index -1: the range (markStart, markEnd) of the text without "?" marks;

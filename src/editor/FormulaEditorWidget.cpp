@@ -526,6 +526,19 @@ void TFrameAvaldis::FocusEditor()
     RedrawFormula(false);
 }
 
+void TFrameAvaldis::FocusAtEnd()
+{
+    FocusRichEdit();
+    if (!hasFocus()) {
+        return;
+    }
+    model_.SetShowError(false);
+    model_.CaretToEnd();
+    cursorShown_ = true;
+    UpdatePanelButtons();
+    RedrawFormula(true);
+}
+
 void TFrameAvaldis::FocusRichEdit()
 {
     if (!CanFocus()) {

@@ -109,6 +109,9 @@ public:
     // Focuses the editor; in modes 1, 4 and 6 without an error shown, a
     // caret outside every box goes into the first box.
     void FocusEditor();
+    // A click on the editor's area beside its picture: the keyboard, with
+    // the caret at the end (CaretToEnd), when the editor can take it.
+    void FocusAtEnd();
     // Shown, enabled and not made to take no focus (Qt::NoFocus).
     bool CanFocus() const;
     bool EditorFocused() const { return model_.Focused(); }

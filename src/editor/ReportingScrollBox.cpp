@@ -1,5 +1,6 @@
 #include "editor/ReportingScrollBox.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -53,6 +54,23 @@ void TMyScrollBox::AlignFrames()
     for (TFrameAvaldis* frame : widget()->findChildren<TFrameAvaldis*>()) {
         frame->AlignNupud();
     }
+}
+
+void TMyScrollBox::GiveClicksTo(TFrameAvaldis* frame)
+{
+    clickTarget_ = frame;
+    viewport()->installEventFilter(this);
+    widget()->installEventFilter(this);
+}
+
+bool TMyScrollBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !clickTarget_.isNull() &&
+        (watched == viewport() || watched == widget()) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        clickTarget_->FocusAtEnd();
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 TMyScrollBox* TMyScrollBox::Enclosing(const QWidget* widget)

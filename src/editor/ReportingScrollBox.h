@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
 
 namespace kolvik {
+
+class TFrameAvaldis;
 
 // The scroll box that formula editors are placed in. It reports its
 // horizontal and vertical scrolling, and after every scroll and resize it
@@ -25,6 +28,12 @@ public:
     // Every editor inside the box aligns its button panel.
     void AlignFrames();
 
+    // A press of the left button on the box's empty area (the content widget,
+    // the view around it and whatever of the editors' own background a press
+    // passes on) gives the editor the keyboard with the caret at its end
+    // (TFrameAvaldis::FocusAtEnd). For a box that holds one editor to type in.
+    void GiveClicksTo(TFrameAvaldis* frame);
+
     // The box that a widget lies in, walking up from its parent; null when none.
     static TMyScrollBox* Enclosing(const QWidget* widget);
 
@@ -34,6 +43,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<TFrameAvaldis> clickTarget_;
 };
 
 }  // namespace kolvik

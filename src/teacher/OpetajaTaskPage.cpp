@@ -191,6 +191,8 @@ void TFormOpetajaMain::BuildTaskPage()
     page->addWidget(expressionGroup);
 
     FrameAvaldisUlesanne = NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
+    // A click anywhere in the box, also below a short formula, is for typing.
+    ScrollBoxAvaldis->GiveClicksTo(FrameAvaldisUlesanne);
     // The entered expression is typed on white.
     QPalette white = ScrollBoxAvaldis->palette();
     white.setColor(QPalette::Window, Qt::white);

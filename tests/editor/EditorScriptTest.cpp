@@ -155,6 +155,22 @@ const std::vector<ScriptCase> Cases = {
     {"Delete before a closing box mark", 1, "?1?", {7}, At(2), "`Del`", "?1?", At(2)},
     {"Delete inside a box", 1, "?12?", {7}, At(1), "`Del`", "?2?", At(1)},
     {"a selection over a box mark is outside", 1, "?1?+?2?", {7, 7}, {1, 5, 5}, "3`Del`", "?1?+?2?", {1, 5, 5}},
+    // In the input modes no caret key leaves the caret where nothing can be
+    // typed; elsewhere, and in texts without boxes, the keys move as ever.
+    {"Down from a numerator's box to the denominator's", 1, "{12/14}={??/??}", {7, 7}, At(10), "4`D`7",
+     "{12/14}={?4?/?7?}", At(15)},
+    {"Down from a reduced numerator's box to the denominator's", 1, "{{12#??}/{14_??}}", {7, 7}, At(6), "4`D`7",
+     "{{12#?4?}/{14_?7?}}", At(16)},
+    {"Up from a denominator's box to the numerator's", 1, "{12/14}={?4?/?7?}", {7, 7}, At(15), "`U`5",
+     "{12/14}={?45?/?7?}", At(12)},
+    {"End and Home stay in the box", 1, "{12/14}={?4?/?7?}", {7, 7}, At(10), "`End``BS`6`Home`",
+     "{12/14}={?6?/?7?}", At(10)},
+    {"Down into a box in mode 6", 6, "{??/??}", {7, 7}, At(2), "`D`3", "{??/?3?}", At(6)},
+    {"End into the last box in mode 4", 4, "?1?+?2?", {7, 7}, At(3), "`End`3", "?1?+?23?", At(7)},
+    {"free typing: Down past a box mark", 0, "{??/??}", {}, At(2), "`D`", "{??/??}", At(4)},
+    {"marking: Shift+End to the text's end", 3, "?1?+?2?", {}, At(1), "`S-End`", "?1?+?2?", {1, 7, 7}},
+    {"no boxes: Down as ever in mode 1", 1, "{12/34}", {}, At(3), "`D`", "{12/34}", At(6)},
+    {"no boxes: End as ever in mode 6", 6, "{12/34}", {}, At(1), "`End`", "{12/34}", At(7)},
     // Tab and Shift+Tab go to the end of the contents of the next (previous)
     // box; past the last (first) box nothing changes and the focus moves on.
     {"Tab from before the boxes", 1, "2+?12?+?3?", {7, 7}, At(0), "`Tab`", "2+?12?+?3?", At(5)},

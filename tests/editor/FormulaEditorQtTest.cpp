@@ -313,8 +313,12 @@ private slots:
         QCOMPARE(Q(w.Frame->Text()), Q("3x+?5-?=?x?"));
         w.Shot("mode-1");
 
-        // Outside every box (code 4) nothing can be typed, pasted or deleted.
+        // Home stays in the box: only the owner puts the caret outside.
         QTest::keyClick(w.Frame, Qt::Key_Home);
+        QCOMPARE(w.Frame->GetEditSelection(), EditSelection::At(9));
+        QCOMPARE(w.Panel().ConstraintedButtons(), uint8_t{17});
+        // Outside every box (code 4) nothing can be typed, pasted or deleted.
+        w.Frame->SetEditSelection(EditSelection::At(0));
         QCOMPARE(w.Panel().ConstraintedButtons(), uint8_t{4});
         const TPanelButtonStates out = w.Panel().EnabledButtons();
         for (const B b : {DigitButton(0), LetterButton(0), B::Plus, B::Paste, B::Delete, B::BackSpace, B::Space}) {

@@ -1,6 +1,7 @@
 // The teacher window's helper pages offscreen: generated tasks and their
 // examples, parameter templates, file parameters with the password, and the
 // answer and solution preview.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -284,6 +285,42 @@ private slots:
         const int panelX = panel->mapTo(viewport, QPoint(0, 0)).x();
         QVERIFY2(panelX >= 0 && panelX + panel->width() <= viewport->width(), std::to_string(panelX).c_str());
         f.Screenshot("teacher-editor-pasted.png");
+    }
+
+    // A click anywhere in the task formula's box, not only on the formula,
+    // gives the editor the keyboard with the caret at the end: Ctrl+V and
+    // typed keys then arrive there. The press goes to the widget a person
+    // hits at that point of the box's empty area.
+    void aClickInTheFormulasEmptyAreaTakesTheKeyboard()
+    {
+        PagesFixture f("clickarea");
+        f.Activate();
+        f.NewTask(5, "2x");
+        TFrameAvaldis* formula = f.Window.FrameAvaldisUlesanne;
+        QWidget* view = f.Window.ScrollBoxAvaldis->viewport();
+        QApplication::processEvents();
+        const QRect picture(formula->ImageAvaldis()->mapTo(view, QPoint(0, 0)), formula->ImageAvaldis()->size());
+        const QPoint spots[] = {{view->width() / 2, view->height() - 4},  // below the formula and its buttons
+                                {view->width() - 4, picture.center().y()}};  // beside the formula
+        std::string expected = "2x";
+        for (const QPoint spot : spots) {
+            QVERIFY(!picture.contains(spot));
+            QWidget* hit = view->childAt(spot) != nullptr ? view->childAt(spot) : view;
+            QVERIFY(qobject_cast<QAbstractButton*>(hit) == nullptr && hit != formula->ImageAvaldis());
+            f.Window.EditTekst->setFocus();  // the keyboard elsewhere, the caret at the start
+            formula->SetEditSelection(EditSelection::At(0));
+            QVERIFY(!formula->hasFocus());
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(view, spot));
+            QCOMPARE(QApplication::focusWidget(), formula);
+            QCOMPARE(formula->GetEditSelection(), EditSelection::At(static_cast<int>(expected.size())));
+            QApplication::clipboard()->setText("+1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "-x");
+            expected += "+1-x";
+            QCOMPARE(formula->Text(), expected);
+            QCOMPARE(formula->GetEditSelection(), EditSelection::At(static_cast<int>(expected.size())));
+        }
+        f.Screenshot("teacher-editor-clicked-below.png");
     }
 
     void anExampleBecomesAnEnteredTask()

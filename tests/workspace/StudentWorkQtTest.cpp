@@ -460,6 +460,69 @@ private slots:
         test::Screenshot(window, "student_work_first_click_box");
     }
 
+    // {12/14}, Taandan, the fraction marked and confirmed: the template's
+    // boxes, above 12 and below 14, are filled with the caret keys a learner
+    // reaches for, on the editor that has the keyboard. Down goes from the
+    // numerator's box into the denominator's, Up back and End stays in the
+    // box, and Return sends the answer without an error.
+    void CaretKeysStayInTheTemplatesBoxes()
+    {
+        test::ProgramFolder folder("caret_keys_boxes");
+        const fs::path list = folder.Home() / "murd.txt";
+        std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/14}\r\n";
+        TFormMain window(folder.Paths());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        window.activateWindow();  // back from the progress window
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(7), Qt::LeftButton);
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        QVERIFY(marking != nullptr);
+        QCOMPARE(marking->Text(), std::string("{12/14}"));
+        marking->SetSelections({{0, 7}});
+        Press(marking, C::Kinnita);
+        QVERIFY(messages_->Shown.empty());
+        const int32_t top = frame.Session().TopStep();
+        TFrameAvaldis* input = frame.StepEditor(top);
+        QVERIFY(input != nullptr);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), input);
+        const std::string tmpl = input->Text();
+        std::vector<size_t> marks;
+        for (size_t i = 0; i < tmpl.size(); ++i)
+            if (tmpl[i] == '?')
+                marks.push_back(i);
+        QCOMPARE(marks.size(), size_t{4});
+        const auto filled = [&](const std::string& numerator, const std::string& denominator) {
+            std::string text = tmpl;
+            text.insert(marks[2] + 1, denominator);
+            text.insert(marks[0] + 1, numerator);
+            return text;
+        };
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+        key(Qt::Key_4);
+        key(Qt::Key_Down);
+        key(Qt::Key_7);
+        QCOMPARE(input->Text(), filled("4", "7"));
+        // Up to the numerator's end, End stays there: BackSpace rubs the 4 out.
+        key(Qt::Key_Up);
+        key(Qt::Key_End);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_6);
+        QCOMPARE(input->Text(), filled("6", "7"));
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_caret_keys_boxes");
+        key(Qt::Key_Return);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().Step(top).StepState, StepStateFinished);
+    }
+
     // The task list: the active task's formula shows no caret, and only the
     // active task has a frame of its own colour.
     void TaskListShowsNoCaretAndOneFrame()
