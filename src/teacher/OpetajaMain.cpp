@@ -26,7 +26,7 @@
 #include "files/SettingsKeys.h"
 #include "files/TaskFileOpening.h"
 #include "teacher/OpetajaPageHelpers.h"
-#include "teacher/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"

@@ -11,7 +11,8 @@
 
 #include "files/FileBlock.h"
 #include "files/TaskFile.h"
-#include "teacher/TaskCheck.h"
+#include "problems/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "workspace/Template.h"
 
 class QButtonGroup;
@@ -112,10 +113,10 @@ public:
     void SpeedButtonLisaUuenaClick();
     void SpeedButtonUlTuhistaClick();
     bool CheckYlesanneCorrect();
-    // The task check of the page (CheckProblemCorrect) run on the opening
-    // thread, with the progress window when it takes long.
-    TTaskCheckResult CheckOnOpeningThread(int32_t type, const std::string& expression,
-                                          const std::string& parameters);
+    // The task check (CheckTask) run on the opening thread with the page's
+    // builder, with the progress window when it takes long; the verdict
+    // comes without its problem.
+    TTaskVerdict CheckOnOpeningThread(int32_t type, const std::string& expression, const std::string& parameters);
     void RakendaKeelTyybid();
     void ComboBoxTuupChange();
     void OverrideUldised();

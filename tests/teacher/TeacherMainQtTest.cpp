@@ -42,7 +42,8 @@
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
 #include "teacher/OpetajaMain.h"
-#include "teacher/TaskCheck.h"
+#include "problems/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
 #include "teacher/WordExport.h"
@@ -580,7 +581,7 @@ private slots:
         f.NextFile = ToQString(path.string());
         f.Window.MnAva1->trigger();
         QCOMPARE(f.Window.TaskFrames.size(), tasks.size());
-        const std::string typeMessage = CheckProblemCorrect(11, "2x+3", "", {}).Message;
+        const std::string typeMessage = CheckTask(11, "2x+3", "").Reason;
         QVERIFY(typeMessage.starts_with(MSG[248] + " ") && typeMessage.size() > MSG[248].size() + 1);
         const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText(), ""};
         std::string expected = UnbuildableTasksText;

@@ -3,28 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "files/TaskFile.h"
 
 namespace kolvik {
 
 // The expression text as the editor checks and keeps it: the empty
 // templates "^{}", "{}" and "{/}" deleted, every run of spaces shortened to one.
 std::string CleanTaskExpression(std::string text);
-
-// The outcome of checking a task: accepted, or the one message to show.
-struct TTaskCheckResult {
-    bool Accepted = false;
-    std::string Message;
-    // A non-integer exponent: its span, to be marked in the editor; -1 none.
-    int32_t BadPowerStart = -1;
-    int32_t BadPowerEnd = -1;
-};
-
-// The task page's check of a task: the one check of every task
-// (CheckProblemTask, problems/TaskRefusal.h) with the page's builder, the
-// built problem freed again. Nothing is thrown for a fault of the task.
-TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
-                                     const std::string& parameterText, const TTaskOpening& opening);
 
 // Told after opening a file whose tasks cannot all be built; a line per task
 // ("3. text: message") follows it.

@@ -12,8 +12,8 @@
 #include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
-#include "problems/TaskRefusal.h"
-#include "teacher/TaskCheck.h"
+#include "problems/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
 
@@ -83,10 +83,10 @@ TEST(TaskCheck, SurplusParameterLetterOfAValueProblem)
     testType.CreateProblem = [](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
         return CreateProblemByType(0, std::move(expression), std::move(parameters));
     };
-    EXPECT_EQ(CheckProblemCorrect(36, "a+b", "a=?2? c=?3?", testType).Message, MSG[401]);
-    EXPECT_TRUE(CheckProblemCorrect(36, "a+b", "a=?2? b=?3?", testType).Accepted);
+    EXPECT_EQ(CheckTask(36, "a+b", "a=?2? c=?3?", testType.CreateProblem).Reason, MSG[401]);
+    EXPECT_TRUE(CheckTask(36, "a+b", "a=?2? b=?3?", testType.CreateProblem).Accepted);
     // Other types do not look at the letters.
-    EXPECT_TRUE(CheckProblemCorrect(12, "2x=6", "y=?3?", testType).Accepted);
+    EXPECT_TRUE(CheckTask(12, "2x=6", "y=?3?", testType.CreateProblem).Accepted);
 }
 
 TEST(TopicTypeTable, RowsListTheirTypesAndTheTestTypeNowhere)
@@ -112,9 +112,9 @@ TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
     record.ProblemType = 11;
     const auto reason = [&](const std::string& expression) {
         record.InitialExpression = expression;
-        const TTaskOutcome outcome = CheckTask(record, block);
+        const TTaskOutcome outcome = TryOpenTask(record, block);
         EXPECT_EQ(outcome.Opened(), outcome.Reason.empty()) << expression;
-        EXPECT_EQ(outcome.Reason, CheckProblemCorrect(11, expression, "", {}).Message) << expression;
+        EXPECT_EQ(outcome.Reason, CheckTask(11, expression, "").Reason) << expression;
         return outcome.Reason;
     };
     EXPECT_EQ(reason("2x+3=5"), "");
@@ -123,8 +123,8 @@ TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
     EXPECT_EQ(reason("x^{1,5}=2"), MSG[373]);
     EXPECT_EQ(reason("{x/0}=2"), MSG[70]);  // x/0=2 as typed; the text the rule tables hold too
     EXPECT_EQ(MSG[70], std::string("Nulliga jagamine"));
-    EXPECT_EQ(CheckProblemCorrect(11, "x:0=2", "", {}).Message, MSG[70]);
-    EXPECT_EQ(CheckProblemCorrect(11, "{x/(2-2)}=2", "", {}).Message, MSG[70]);
+    EXPECT_EQ(CheckTask(11, "x:0=2", "").Reason, MSG[70]);
+    EXPECT_EQ(CheckTask(11, "{x/(2-2)}=2", "").Reason, MSG[70]);
     // Past the work bound: too long to check, in both.
     std::string terms = "3(x+2)-5(2x-1)+{x/4}";
     while (terms.size() < 12000)
@@ -132,9 +132,9 @@ TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
     EXPECT_EQ(reason(terms + "=7"), TaskTooLongText());
 }
 
-// Over every type with probe tasks, the opening of a file (CheckTask, as
+// Over every type with probe tasks, the opening of a file (TryOpenTask, as
 // both programs and a reopened solution open a task), the task page's check
-// (CheckProblemCorrect) and the generators' validation give the same answer
+// (CheckTask) and the generators' validation give the same answer
 // with the same text. A non-integer exponent and a zero denominator are
 // refused before the building, so even where a type's solver does not look
 // at them (types 0 and 3); a value problem's parameters name no letter the
@@ -168,25 +168,25 @@ TEST(TaskCheck, OneAnswerForOneTaskOfEveryType)
             record.InitialExpression = probe.expression;
             record.SetParameterText(probe.parameters);
             TTaskOutcome opened;
-            TTaskCheckResult page;
+            TTaskVerdict page;
             bool validated = true;
             {
                 std::optional<TWorkBound> small;
                 if (probe.tooLong)
                     small.emplace(300);
-                opened = CheckTask(record, block);
-                page = CheckProblemCorrect(type, probe.expression, probe.parameters, {});
+                opened = TryOpenTask(record, block);
+                page = CheckTask(type, probe.expression, probe.parameters);
                 try {
                     ValidateGeneratedTask(type, SplitGeneratedTask(std::string(probe.expression) + ";" + probe.parameters));
                 } catch (const Exception& e) {
                     validated = false;
-                    EXPECT_EQ(e.Message(), page.Message) << name;
+                    EXPECT_EQ(e.Message(), page.Reason) << name;
                 }
             }
             EXPECT_EQ(opened.Opened(), page.Accepted) << name;
-            EXPECT_EQ(opened.Reason, page.Message) << name;
+            EXPECT_EQ(opened.Reason, page.Reason) << name;
             EXPECT_EQ(validated, page.Accepted) << name;
-            EXPECT_EQ(page.Accepted, page.Message.empty()) << name;
+            EXPECT_EQ(page.Accepted, page.Reason.empty()) << name;
             accepted += page.Accepted ? 1 : 0;
             // The answers the two checks used to differ in, and the texts
             // every type gives.
@@ -208,7 +208,7 @@ TEST(TaskCheck, OneAnswerForOneTaskOfEveryType)
                      (probe.parameters == std::string("a=?2? b=?3?") && (type == 36 || type == 49 || type == 50)))
                 expected = "";  // accepted
             if (expected) {
-                EXPECT_EQ(page.Message, *expected) << name;
+                EXPECT_EQ(page.Reason, *expected) << name;
             }
         }
     }

@@ -1,6 +1,6 @@
 // The refusal texts of the one task check come from the text tables, so that
 // a language file translates them like every other message.
-#include "problems/TaskRefusal.h"
+#include "problems/TaskCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ std::string LanguageFile(int count)
     return text;
 }
 
-class TaskRefusalLanguage : public testing::Test {
+class TaskCheckLanguage : public testing::Test {
 protected:
     void TearDown() override
     {
@@ -57,30 +57,30 @@ protected:
         for (int i = 0; i < 40; ++i)
             task += "+x";
         const TWorkBound small(300);
-        return CheckProblemTask(5, task, "").Reason;
+        return CheckTask(5, task, "").Reason;
     }
 
     fs::path path_ = fs::temp_directory_path() / ("kolvik_refusal_" + std::to_string(::getpid()) + ".mes");
 };
 
-TEST_F(TaskRefusalLanguage, ALanguageFileTranslatesTheRefusalTexts)
+TEST_F(TaskCheckLanguage, ALanguageFileTranslatesTheRefusalTexts)
 {
     Load(LanguageFile(408));
     EXPECT_EQ(TooLongReason(), "Too long to check");
-    EXPECT_EQ(CheckProblemTask(3, "x=x", "").Reason, "m248 The sides of the equation are equal");
-    EXPECT_EQ(CheckProblemTask(29, "x<x", "").Reason, "m248 The sides of the inequality are equal");
+    EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 The sides of the equation are equal");
+    EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 The sides of the inequality are equal");
     EXPECT_EQ(UnsolvableTaskText(1), "Cannot be solved with the rules of the type");
 }
 
 // An older language file, whose general section ends at 403, keeps the
 // built-in texts of the later codes.
-TEST_F(TaskRefusalLanguage, AnOlderLanguageFileKeepsTheBuiltInTexts)
+TEST_F(TaskCheckLanguage, AnOlderLanguageFileKeepsTheBuiltInTexts)
 {
     Load(LanguageFile(404));
     EXPECT_EQ(MSG[403], "m403");
     EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk");
-    EXPECT_EQ(CheckProblemTask(3, "x=x", "").Reason, "m248 Võrrandi pooled on võrdsed, neid ei saa vahetada");
-    EXPECT_EQ(CheckProblemTask(29, "x<x", "").Reason, "m248 Võrratuse pooled on võrdsed, neid ei saa vahetada");
+    EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 Võrrandi pooled on võrdsed, neid ei saa vahetada");
+    EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 Võrratuse pooled on võrdsed, neid ei saa vahetada");
     EXPECT_EQ(UnsolvableTaskText(1), "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil");
 }
 
