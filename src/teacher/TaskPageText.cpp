@@ -1,5 +1,6 @@
 #include "teacher/TaskPageText.h"
 
+#include "files/TaskFile.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
