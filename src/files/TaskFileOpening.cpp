@@ -12,8 +12,6 @@ namespace kolvik {
 
 namespace {
 
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-
 // The most work a task's check may take, in work-bound units: the bound of
 // its length. The progress counts these units, so that it moves with the
 // work from the start of every check, whichever task comes first.

@@ -17,8 +17,6 @@ namespace kolvik {
 
 namespace {
 
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-
 // The first node of the tree, depth first in child order, for which `found`
 // gives a node to report (that node); null when there is none.
 template <typename TFound>

@@ -74,7 +74,7 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
 // building a task of the type failed. An expression that does not parse
 // MSG[247]; the type's refusal MSG[248] and the type's message; a task past
 // the work bound (the problem's or an outer one) "too long to check"
-// (MSG[404]); an arithmetic fault, an
+// (TAddedMsg::TaskTooLong); an arithmetic fault, an
 // indeterminacy and a type this build cannot solve their own texts; any
 // other fault MSG[249].
 std::string CurrentBuildRefusal(int32_t problemType);

@@ -12,7 +12,6 @@
 #include "files/FileBlock.h"
 #include "files/TaskFile.h"
 #include "problems/TaskCheck.h"
-#include "teacher/TaskPageText.h"
 #include "workspace/Template.h"
 
 class QButtonGroup;
@@ -67,6 +66,9 @@ public:
     TTaskOpening Opening;
     // The file dialogs; the standard ones unless replaced.
     TFileDialog FileDialog;
+    // The standard file dialogs (the export's offers the task file's name
+    // with the document's ending).
+    std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
     // The document export; replaceable.
     std::unique_ptr<TWordExport> WordExport;
 
@@ -307,7 +309,6 @@ private:
     void KeepTaskInView(const QWidget* frame);
     std::string AskFolder(const char* key) const;
     void StoreFolder(const char* key, const QString& file);
-    std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
 
     bool salvestamata_ = false;
     std::string ulesanneFailName_;

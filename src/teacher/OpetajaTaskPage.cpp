@@ -612,7 +612,7 @@ TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::str
             // thread that built it.
             check.Problem.reset();
         },
-        std::chrono::milliseconds(500));
+        std::chrono::milliseconds(500), TFormProgress::TWorkTitle::CheckingTask);
     if (FormProgress->isVisible())
         FormProgress->close();
     return check;
