@@ -1392,14 +1392,20 @@ private slots:
             if (!taskFile.empty())
                 f.Window.SetUlesanneFailName((f.Folder.Home() / taskFile).string());
             QString offered = "not shown";
-            QTimer::singleShot(200, [&offered] {
+            // Looks for the dialog until it is shown, then reads its name
+            // field and cancels it.
+            QTimer look;
+            look.setInterval(50);
+            QObject::connect(&look, &QTimer::timeout, [&offered, &look] {
                 auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr)
+                if (dialog == nullptr || !dialog->isVisible())
                     return;
+                look.stop();
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 offered = edit != nullptr ? edit->text() : QString("no field");
                 dialog->reject();
             });
+            look.start();
             const std::optional<QString> chosen = f.Window.StandardFileDialog(
                 TFormOpetajaMain::TFileDialogKind::ExportDocument, ToQString(f.Folder.Home().string()));
             QVERIFY(!chosen);
