@@ -689,6 +689,25 @@ private slots:
             QCOMPARE(example->Text(), std::string("2x+3x"));
     }
 
+    // A generator given in place of the program's own may throw: the page
+    // then shows empty examples, and the program goes on.
+    void aThrowingGeneratorLeavesEmptyExamples()
+    {
+        TeacherFixture f("throwingexamples");
+        f.Window.Opening.Generate = [](int32_t, int32_t) -> std::string { throw std::runtime_error("no task"); };
+        f.Activate();
+        f.Compose(1, 0, "x", "");
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(0)).center());
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        QTRY_VERIFY(!f.Window.FormProgress->isVisible());
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        for (const TFrameAvaldis* example : f.Window.ExampleFrames)
+            QCOMPARE(example->Text(), std::string());
+    }
+
     // File -> New opens the file parameters of the new file.
     void aNewFileOpensItsParameters()
     {
