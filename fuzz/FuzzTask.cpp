@@ -25,7 +25,8 @@
 #include "problems/AnswerWindowPort.h"
 #include "problems/Problem.h"
 #include "problems/ProblemFactory.h"
-#include "teacher/TaskCheck.h"
+#include "problems/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "texts/keeled.h"
 
 namespace {
@@ -155,9 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         return problem;
     };
-    const TTaskCheckResult result = CheckProblemCorrect(type, expression, parameters, opening);
+    const TTaskVerdict result = CheckTask(type, expression, parameters, opening.CreateProblem);
     // A refusal always says why; an accepted task has been built.
-    Check(result.Accepted ? built && result.Message.empty() : !result.Message.empty());
+    Check(result.Accepted ? built && result.Problem != nullptr && result.Reason.empty()
+                          : result.Problem == nullptr && !result.Reason.empty());
     if (result.BadPowerStart >= 0)
         Check(result.BadPowerStart <= result.BadPowerEnd);
     (void)CleanTaskExpression(expression);

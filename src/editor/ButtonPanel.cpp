@@ -117,10 +117,7 @@ QToolButton* NewButton(QWidget* parent, const QRect& place, const QString& capti
     return button;
 }
 
-QString Msg(size_t index)
-{
-    return index < MSG.size() ? QString::fromStdString(MSG[index]) : QString();
-}
+QString QMsg(size_t index) { return QString::fromStdString(Msg(static_cast<std::ptrdiff_t>(index))); }
 
 }  // namespace
 
@@ -293,15 +290,15 @@ void TFrameNupud::ApplyLanguageHints(int editMode)
     const bool input = editMode == 1 || editMode == 4;
     const bool marking = editMode == 3;
     const auto byMode = [&](size_t inputMsg, size_t markingMsg) {
-        return input ? Msg(inputMsg) : marking ? Msg(markingMsg) : QString();
+        return input ? QMsg(inputMsg) : marking ? QMsg(markingMsg) : QString();
     };
-    Button(C::Margi)->setToolTip(Msg(53));
-    Button(C::DeMargi)->setToolTip(Msg(54));
-    Button(C::MargLeft)->setToolTip(Msg(55));
-    Button(C::MargRight)->setToolTip(Msg(56));
-    Button(C::ConstrPlus)->setToolTip(Msg(57));
-    Button(C::ConstrMinus)->setToolTip(Msg(58));
-    Button(C::ConstrHelp)->setToolTip(Msg(59));
+    Button(C::Margi)->setToolTip(QMsg(53));
+    Button(C::DeMargi)->setToolTip(QMsg(54));
+    Button(C::MargLeft)->setToolTip(QMsg(55));
+    Button(C::MargRight)->setToolTip(QMsg(56));
+    Button(C::ConstrPlus)->setToolTip(QMsg(57));
+    Button(C::ConstrMinus)->setToolTip(QMsg(58));
+    Button(C::ConstrHelp)->setToolTip(QMsg(59));
     Button(C::Kinnita)->setToolTip(byMode(60, 61));
     Button(C::Katkesta)->setToolTip(byMode(62, 63));
     Button(C::Abi)->setToolTip(byMode(64, 65));

@@ -72,11 +72,11 @@ TFileBlock ListBlock()
     return block;
 }
 
-// The task built by the check every opening uses (CheckTask); a task it
+// The task built by the check every opening uses (TryOpenTask); a task it
 // refuses raises EIncorrectYlsFail with code 2.
 TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 {
-    TTaskOutcome outcome = CheckTask(RecordOf(lines), ListBlock(), opening);
+    TTaskOutcome outcome = TryOpenTask(RecordOf(lines), ListBlock(), opening);
     if (!outcome.Opened())
         throw EIncorrectYlsFail(TaskFault);
     return std::move(outcome.Task);

@@ -32,7 +32,7 @@ TTStrings CutToParameters(std::string_view text);
 // other fields keep the values of a new task.
 std::vector<TTaskRecord> ParsePlainTaskList(std::string_view text);
 
-// The tasks of the list with their problem objects, each built by CheckTask
+// The tasks of the list with their problem objects, each built by TryOpenTask
 // from its record (ParsePlainTaskList), every task keeping its own settings.
 // Any failure raises EIncorrectYlsFail with code 2.
 std::vector<TOpenedTask> OpenPlainTaskList(std::string_view text, const TTaskOpening& opening = {});

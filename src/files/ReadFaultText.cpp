@@ -33,7 +33,7 @@ std::string Shortened(const std::string& line)
 // "Ülesanne 2, rida 26: Lahenda võrrand" with the parts that are known.
 std::string TaskPlace(int32_t taskNumber, int32_t line, const std::string& taskFirstLine)
 {
-    const std::string task = MSG.size() > 139 ? MSG[139] : std::string();
+    const std::string task = Msg(139);
     std::string place = task + " " + std::to_string(taskNumber);
     if (line > 0)
         place += std::string(", ") + LineWord + " " + std::to_string(line);

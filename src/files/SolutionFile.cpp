@@ -123,7 +123,7 @@ TTaskRecord AsSolved(const TTaskRecord& record)
 
 TOpenedTask OpenSolutionTask(const TSolutionTask& task, const TFileBlock& block, const TTaskOpening& opening)
 {
-    TTaskOutcome outcome = CheckTask(AsSolved(task.Record), block, opening);
+    TTaskOutcome outcome = TryOpenTask(AsSolved(task.Record), block, opening);
     if (!outcome.Opened())
         FailSolutionFile();
     outcome.Task.Record.Generated = task.Record.Generated;

@@ -72,7 +72,7 @@ TSolutionFile ReadSolutionFile(const std::filesystem::path& path);
 void WriteSolutionFile(const std::filesystem::path& path, const TSolutionFile& file);
 
 // Opens a reopened task for solving, built by the check every opening uses
-// (CheckTask): its record with the block's settings applied and its problem
+// (TryOpenTask): its record with the block's settings applied and its problem
 // object built once from the stored expression and parameters; nothing is
 // generated again and the record keeps its generated flag. A task whose
 // expression does not parse or whose problem cannot be built raises

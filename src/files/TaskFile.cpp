@@ -154,14 +154,14 @@ void FillTaskTextPlaceholder(TTaskRecord& record)
     if (record.ParameterText.empty())
         return;
     const int32_t type = record.ProblemType;
-    if (type == 36 || type == 49 || type == 50)
+    if (IsValueProblem(type))
         ReplacePlaceholder(record.TaskText, BracesToSpaces(RemoveBoxMarks(record.ParameterText)));
     ReplacePlaceholder(record.TaskText, BracesToSpaces(FirstParameterOf(record.ParameterText)));
 }
 
 TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
 {
-    TTaskOutcome outcome = CheckTask(stored, block, opening);
+    TTaskOutcome outcome = TryOpenTask(stored, block, opening);
     if (!outcome.Opened())
         throw EIncorrectYlsFail(TaskFault);
     return std::move(outcome.Task);

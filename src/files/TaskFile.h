@@ -14,6 +14,7 @@
 #include "model/CommonTypes.h"
 #include "model/FileExceptions.h"
 #include "problems/Problem.h"
+#include "problems/TaskCheck.h"
 
 namespace kolvik {
 
@@ -49,9 +50,8 @@ void WriteTaskFile(const std::filesystem::path& path, const TTaskFile& file);
 // own: GenerateTask and CreateProblemByType.
 struct TTaskOpening {
     std::function<std::string(int32_t problemType, int32_t levelIndex)> Generate;
-    std::function<std::unique_ptr<TProblem>(int32_t problemType, std::unique_ptr<TAvaldis> expression,
-                                            TTStrings parameters)>
-        CreateProblem;
+    // Given to the task check (CheckTask) as its builder.
+    TProblemBuilder CreateProblem;
 
     // Generate, or GenerateTask without one.
     std::string GenerateText(int32_t problemType, int32_t levelIndex) const;
@@ -90,7 +90,7 @@ void GenerateTaskRecord(TTaskRecord& record, const TTaskOpening& opening);
 // PerTaskSettings is 0, the block's help flags and input mode replace the
 // task's. Any failure (no generated text, an expression that does not parse,
 // a problem that cannot be built) raises EIncorrectYlsFail with code 2;
-// CheckTask (TaskFileOpening.h) tells why instead.
+// TryOpenTask (TaskFileOpening.h) tells why instead.
 TOpenedTask OpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
 // OpenTask for every task of the file, in file order; a task that cannot be
 // opened raises EIncorrectYlsFail with code 2 and its number.

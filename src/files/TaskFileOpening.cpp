@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "model/WorkBound.h"
-#include "problems/TaskRefusal.h"
+#include "problems/TaskCheck.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
 
 namespace {
-
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
 
 // The most work a task's check may take, in work-bound units: the bound of
 // its length. The progress counts these units, so that it moves with the
@@ -24,7 +22,7 @@ uint64_t Weight(const TTaskRecord& record)
 
 }  // namespace
 
-TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
+TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening)
 {
     TTaskOutcome outcome;
     TTaskRecord record = stored;
@@ -38,11 +36,8 @@ TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const
         }
     }
     if (generated) {
-        TTaskVerdict verdict = CheckProblemTask(
-            record.ProblemType, record.InitialExpression, record.ParameterText,
-            [&opening](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
-                return opening.BuildProblem(type, std::move(expression), std::move(parameters));
-            });
+        TTaskVerdict verdict =
+            CheckTask(record.ProblemType, record.InitialExpression, record.ParameterText, opening.CreateProblem);
         outcome.Task.Problem = std::move(verdict.Problem);
         outcome.Reason = std::move(verdict.Reason);
     }
@@ -88,7 +83,7 @@ std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode,
                     tell(at);
                 }
             });
-            outcomes.push_back(CheckTask(record, file.Block, opening));
+            outcomes.push_back(TryOpenTask(record, file.Block, opening));
         }
         const uint64_t used = std::min(shown - done, weight);
         total -= weight - used;

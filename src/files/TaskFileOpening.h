@@ -25,12 +25,13 @@ struct TTaskOutcome {
     bool Opened() const { return Task.Problem != nullptr; }
 };
 
-// Opens one task as OpenTask does: a generated task gets its expression
-// (MSG[249] when its generator gives no task), then the task is checked by
-// CheckProblemTask (problems/TaskRefusal.h), the check every opening and the
-// teacher's task page use, with the opening's builder; a refused task has
-// the check's reason.
-TTaskOutcome CheckTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
+// Opens one task as OpenTask does, telling why it cannot instead of
+// throwing: a generated task gets its expression (MSG[249] when its generator
+// gives no task), then the task is checked by CheckTask (problems/TaskCheck.h),
+// the check every opening and the teacher's task page use, with the opening's
+// builder, and the block's settings are applied; a refused task has the
+// check's reason.
+TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, const TTaskOpening& opening = {});
 
 // Whether the check goes on past a refused task.
 enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
@@ -43,7 +44,7 @@ enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
 // back. It may not throw.
 using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
 
-// Checks the tasks of the file in file order, each once (CheckTask); with
+// Checks the tasks of the file in file order, each once (TryOpenTask); with
 // StopAtFirstRefusal the outcomes end with the first refused task. The
 // progress ends with done == total.
 std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening = {},

@@ -5,7 +5,7 @@
 
 #include "model/AvaldisStrings.h"
 #include "model/Exception.h"
-#include "problems/TaskRefusal.h"
+#include "problems/TaskCheck.h"
 
 namespace kolvik {
 
@@ -36,8 +36,8 @@ TGeneratedTask SplitGeneratedTask(const std::string& text)
 
 std::unique_ptr<TProblem> ValidateGeneratedTask(int32_t problemType, const TGeneratedTask& task)
 {
-    TTaskVerdict verdict = CheckProblemTask(problemType, task.Expression, task.ParameterText);
-    if (!verdict.Accepted())
+    TTaskVerdict verdict = CheckTask(problemType, task.Expression, task.ParameterText);
+    if (!verdict.Accepted)
         throw Exception(verdict.Reason);
     return std::move(verdict.Problem);
 }

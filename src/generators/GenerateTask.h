@@ -27,7 +27,7 @@ TGeneratedTask SplitGeneratedTask(const std::string& text);
 using TTaskValidator = std::function<void(int32_t problemType, const TGeneratedTask& task)>;
 
 // The validation of a generated task: the check every task gets
-// (CheckProblemTask, problems/TaskRefusal.h: the expression parsed, its
+// (CheckTask, problems/TaskCheck.h: the expression parsed, its
 // exponents and denominators, the problem of the type built, which includes
 // its automatic solution, and a value problem's letters). Returns the built
 // problem; a refused task raises an Exception with the check's reason.

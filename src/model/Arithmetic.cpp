@@ -141,10 +141,7 @@ int64_t ParseInt64OrOverflow(std::string_view text)
 
 std::string ArithmMessageText(int msgIndex)
 {
-    if (msgIndex < 0 || static_cast<std::size_t>(msgIndex) >= MSG.size()) {
-        return {};
-    }
-    return MSG[static_cast<std::size_t>(msgIndex)];
+    return Msg(msgIndex);
 }
 
 void RaiseArithm(int32_t code, int msgIndex)

@@ -54,7 +54,7 @@ std::string AnswerWindowText(const TAnswerWindowPort& window)
     const int32_t caption = window.Spec.Options[static_cast<std::size_t>(chosen)].CaptionIndex;
     if (caption < 0)
         return window.Spec.FormulaText;
-    return caption < static_cast<int32_t>(MSG.size()) ? MSG[static_cast<std::size_t>(caption)] : std::string();
+    return Msg(caption);
 }
 
 TAnswerWindowProblem::TAnswerWindowProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> avaldis,

@@ -22,10 +22,6 @@ constexpr std::array<int32_t, 61> UnsolvableCodes = {
     19, 18, 21, 21, 21, -1, 26, -1, 3,  16,      // 51..60
 };
 
-std::string GeneralText(std::size_t index)
-{
-    return index < MSG.size() ? MSG[index] : std::string();
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 {
     const TextTableRef* ref = ProblemMessageTable(problemType);
     if (ref == nullptr)
-        return GeneralText(52);
+        return Msg(52);
     if (code == EqualSidesCode)
         return EqualSidesText(problemType);
     const auto index = static_cast<std::size_t>(static_cast<uint32_t>(code));
@@ -44,7 +40,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 
 std::string EqualSidesText(int32_t problemType)
 {
-    return GeneralText(problemType == 29 ? EqualSidesInequalityMessage : EqualSidesEquationMessage);
+    return AddedMsg(problemType == 29 ? TAddedMsg::EqualSidesInequality : TAddedMsg::EqualSidesEquation);
 }
 
 int32_t UnsolvableMessageCode(int32_t problemType)
@@ -62,7 +58,7 @@ std::string UnsolvableTaskText(int32_t problemType)
         if (!text.empty())
             return text;
     }
-    return GeneralText(UnsolvableTaskGeneralMessage);
+    return AddedMsg(TAddedMsg::UnsolvableTask);
 }
 
 void RaiseUnsolvableTask(int32_t problemType)
@@ -75,6 +71,6 @@ void RaiseTaskTooLong(int32_t problemType)
     throw ETaskTooLongException(problemType, TaskTooLongText());
 }
 
-std::string TaskTooLongText() { return GeneralText(TaskTooLongMessage); }
+std::string TaskTooLongText() { return AddedMsg(TAddedMsg::TaskTooLong); }
 
 }  // namespace kolvik

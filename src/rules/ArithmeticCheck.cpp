@@ -16,9 +16,8 @@ namespace {
 // MSG[index] of the current language; the built-in text before the first load.
 std::string GeneralMessage(std::size_t index, const char* builtIn)
 {
-    if (index < MSG.size() && !MSG[index].empty())
-        return MSG[index];
-    return builtIn;
+    std::string text = Msg(static_cast<std::ptrdiff_t>(index));
+    return text.empty() ? std::string(builtIn) : text;
 }
 
 void CheckDepth(int depth)

@@ -16,11 +16,6 @@ namespace kolvik {
 
 namespace {
 
-const std::string& MsgText(size_t index)
-{
-    static const std::string empty;
-    return index < MSG.size() ? MSG[index] : empty;
-}
 
 }  // namespace
 
@@ -459,7 +454,7 @@ void TTaskSession::ReportArithmError(int32_t code)
     const TSolutionStep& current = Step(topStep_);
     const std::string message = code >= 0 && static_cast<size_t>(code) < ARITHM_EXCEPTION_ERRORS.size()
                                     ? ARITHM_EXCEPTION_ERRORS[static_cast<size_t>(code)]
-                                    : MsgText(51);
+                                    : Msg(51);
     try {
         auto record = NewError<TArithmErrorRecord>(current.RuleCode, current.StepInputMode, code, message);
         ports_.Records->AddArithmError(record);
@@ -544,12 +539,12 @@ void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
             }
             if (final) {
                 try {
-                    auto record = NewError<TIncorrectRuleErrorRecord>(ruleCode, inputMode, 50, MsgText(50));
+                    auto record = NewError<TIncorrectRuleErrorRecord>(ruleCode, inputMode, 50, Msg(50));
                     record.Expression = CurrentStep().ExpressionText;
                     ports_.Records->AddIncorrectRuleError(record);
                 } catch (...) {
                 }
-                ports_.Messages->ShowErrorMessage(MsgText(50), 3);
+                ports_.Messages->ShowErrorMessage(Msg(50), 3);
                 return;
             }
         }
@@ -664,7 +659,7 @@ void TTaskSession::StepBackAsked()
 {
     if (solved_ || topStep_ <= 0 || CurrentStep().StepState != StepStateFinished)
         return;
-    if (ports_.Messages->AskQuestion(MsgText(48)))
+    if (ports_.Messages->AskQuestion(Msg(48)))
         StepBack(true);
 }
 

@@ -19,10 +19,6 @@ namespace kolvik {
 
 namespace {
 
-std::string MsgAt(size_t index)
-{
-    return index < MSG.size() ? MSG[index] : std::string();
-}
 
 std::string ClassNameOf(const std::exception& e)
 {
@@ -58,7 +54,7 @@ void TTaskSession::RuleSelectHelp()
     }
     const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
                                  ? SHOW_HELP_RULE[static_cast<size_t>(code)]
-                                 : MsgAt(49);
+                                 : Msg(49);
     try {
         auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
         record.HelpText = text;
@@ -89,7 +85,7 @@ void TTaskSession::MarkHelp()
         previous.StepMarks.clear();
         TSelections merged;
         MergeSelections(FindRuleSelections(*rule, *tree), merged);
-        const std::string text = merged.empty() ? MsgAt(331) : std::string();
+        const std::string text = merged.empty() ? Msg(331) : std::string();
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;
@@ -272,7 +268,7 @@ void TTaskSession::GiveAnswer()
         if (ports_.Host != nullptr)
             ports_.Host->ShowSolutionPanel();
         UpdateEditModes();
-        ports_.Messages->ShowHelpMessage(MsgAt(311));
+        ports_.Messages->ShowHelpMessage(Msg(311));
         Changed();
     } catch (const Exception& e) {
         problem_->FreeAnswerWindow();

@@ -265,7 +265,9 @@ void TFormOpetajaMain::SpeedButtonJuhGenereeriClick()
             },
             std::chrono::milliseconds(500));
     } catch (const std::exception&) {
-        texts.clear();  // the generation never throws for a task it cannot make
+        // The program's own generation never throws; a generator given in
+        // its place (TTaskOpening::Generate) may.
+        texts.clear();
     }
     if (FormProgress->isVisible())
         FormProgress->close();

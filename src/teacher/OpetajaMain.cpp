@@ -26,7 +26,6 @@
 #include "files/SettingsKeys.h"
 #include "files/TaskFileOpening.h"
 #include "teacher/OpetajaPageHelpers.h"
-#include "teacher/TaskCheck.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -43,8 +42,7 @@ constexpr int kListGap = 10;
 constexpr int kButtonSize = 25;
 constexpr const char* kYlsExtension = "yls";
 
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
+QString QMsg(std::ptrdiff_t index) { return ToQString(Msg(index)); }
 
 QToolButton* NewListButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
 {
@@ -363,7 +361,8 @@ std::optional<QString> TFormOpetajaMain::StandardFileDialog(TFileDialogKind kind
         file = ChooseFile(this, TFileDialogMode::Save, FromQString(folder), FromQString(YlsFilter()), kYlsExtension);
         break;
     case TFileDialogKind::ExportDocument:
-        file = ChooseFile(this, TFileDialogMode::Save, FromQString(folder), "Word (*.docx)", "docx", Msg(337));
+        file = ChooseFile(this, TFileDialogMode::Save, FromQString(folder), "Word (*.docx)", "docx", Msg(337),
+                          ExportDocumentName(ulesanneFailName_));
         break;
     }
     if (file.empty())
@@ -429,7 +428,7 @@ void TFormOpetajaMain::SaveAs()
 void TFormOpetajaMain::MnEkspordiWordi1Click()
 {
     if (TaskFrames.empty()) {
-        MessageDlg(NothingToExportText, TMsgDlgType::Information, mbOK);
+        MessageDlg(AddedMsg(TAddedMsg::NothingToExport), TMsgDlgType::Information, mbOK);
         return;
     }
     const std::optional<QString> file =
@@ -492,7 +491,7 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
     if (FormProgress->isVisible())
         FormProgress->close();
     if (!list.empty())
-        ShowErrorMessage(UnbuildableTasksText + list, 0);
+        ShowErrorMessage(AddedMsg(TAddedMsg::UnbuildableTasks) + list, 0);
     SetSalvestamata(false);
     UpdateTegevused();
 }
@@ -506,7 +505,7 @@ bool TFormOpetajaMain::ConfirmSaveUnbuildable()
     }
     if (numbers.empty())
         return true;
-    return MessageDlg(SaveUnbuildableQuestion + numbers, TMsgDlgType::Confirmation, mbYes | mbNo) ==
+    return MessageDlg(AddedMsg(TAddedMsg::SaveUnbuildable) + numbers, TMsgDlgType::Confirmation, mbYes | mbNo) ==
            TModalResult::Yes;
 }
 

@@ -11,7 +11,7 @@
 
 #include "files/FileBlock.h"
 #include "files/TaskFile.h"
-#include "teacher/TaskCheck.h"
+#include "problems/TaskCheck.h"
 #include "workspace/Template.h"
 
 class QButtonGroup;
@@ -66,6 +66,9 @@ public:
     TTaskOpening Opening;
     // The file dialogs; the standard ones unless replaced.
     TFileDialog FileDialog;
+    // The standard file dialogs (the export's offers the task file's name
+    // with the document's ending).
+    std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
     // The document export; replaceable.
     std::unique_ptr<TWordExport> WordExport;
 
@@ -112,10 +115,10 @@ public:
     void SpeedButtonLisaUuenaClick();
     void SpeedButtonUlTuhistaClick();
     bool CheckYlesanneCorrect();
-    // The task check of the page (CheckProblemCorrect) run on the opening
-    // thread, with the progress window when it takes long.
-    TTaskCheckResult CheckOnOpeningThread(int32_t type, const std::string& expression,
-                                          const std::string& parameters);
+    // The task check (CheckTask) run on the opening thread with the page's
+    // builder, with the progress window when it takes long; the verdict
+    // comes without its problem.
+    TTaskVerdict CheckOnOpeningThread(int32_t type, const std::string& expression, const std::string& parameters);
     void RakendaKeelTyybid();
     void ComboBoxTuupChange();
     void OverrideUldised();
@@ -306,7 +309,6 @@ private:
     void KeepTaskInView(const QWidget* frame);
     std::string AskFolder(const char* key) const;
     void StoreFolder(const char* key, const QString& file);
-    std::optional<QString> StandardFileDialog(TFileDialogKind kind, const QString& folder);
 
     bool salvestamata_ = false;
     std::string ulesanneFailName_;

@@ -17,8 +17,7 @@
 
 namespace kolvik::opetaja {
 
-inline std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-inline QString QMsg(std::size_t index) { return ToQString(Msg(index)); }
+inline QString QMsg(std::ptrdiff_t index) { return ToQString(Msg(index)); }
 inline std::string TextAt(const std::vector<std::string>& table, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]

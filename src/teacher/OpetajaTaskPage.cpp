@@ -28,7 +28,7 @@
 #include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
-#include "teacher/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
@@ -568,7 +568,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         PageTemplate(type, expression).Codes.empty())
         ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
-    const TTaskCheckResult check = CheckOnOpeningThread(type, expression, parameters);
+    const TTaskVerdict check = CheckOnOpeningThread(type, expression, parameters);
     if (!check.Accepted) {
         if (check.BadPowerStart >= 0) {
             FrameAvaldisUlesanne->SetEditSelection(EditSelection{check.BadPowerStart, check.BadPowerEnd,
@@ -577,7 +577,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
                 FrameAvaldisUlesanne->FocusEditor();
             FrameAvaldisUlesanne->SetShowError(true);
         }
-        ShowErrorMessage(check.Message, 0);
+        ShowErrorMessage(check.Reason, 0);
         if (check.BadPowerStart < 0 && FrameAvaldisUlesanne->CanFocus())
             FrameAvaldisUlesanne->FocusEditor();
         return false;
@@ -593,27 +593,28 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
     return true;
 }
 
-TTaskCheckResult TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::string& expression,
-                                                        const std::string& parameters)
+TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::string& expression,
+                                                    const std::string& parameters)
 {
     // As a file's tasks are checked: on the opening thread, the windows
     // repainting meanwhile, the progress window shown when the check takes
     // longer than a moment, its bar following the work bound spent.
-    TTaskCheckResult check;
+    // The check turns whatever its building throws into a refusal, so
+    // nothing is caught here.
+    TTaskVerdict check;
     const TTaskOpening opening = Opening;
-    try {
-        FormProgress->RunWork(
-            [&](const TFormProgress::TReport& report) {
-                const TWorkProgress within([&report](uint64_t spent, uint64_t limit) {
-                    if (limit > 0)
-                        report(std::min(spent, limit), limit);
-                });
-                check = CheckProblemCorrect(type, expression, parameters, opening);
-            },
-            std::chrono::milliseconds(500));
-    } catch (const std::exception&) {
-        check = TTaskCheckResult{false, Msg(249), -1, -1};  // the check throws for no fault of the task
-    }
+    FormProgress->RunWork(
+        [&](const TFormProgress::TReport& report) {
+            const TWorkProgress within([&report](uint64_t spent, uint64_t limit) {
+                if (limit > 0)
+                    report(std::min(spent, limit), limit);
+            });
+            check = CheckTask(type, expression, parameters, opening.CreateProblem);
+            // The page stores the task, not its problem: freed on the
+            // thread that built it.
+            check.Problem.reset();
+        },
+        std::chrono::milliseconds(500), TFormProgress::TWorkTitle::CheckingTask);
     if (FormProgress->isVisible())
         FormProgress->close();
     return check;

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -102,6 +103,11 @@ std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const T
     return writer.Build();
 }
 
+std::string ExportDocumentName(const std::string& taskFile) {
+    const std::string base = std::filesystem::path(taskFile).stem().string();
+    return base.empty() ? std::string() : base + ".docx";
+}
+
 TWordExport::TWordExport(TFormulaRenderer renderer, TDocumentOpener opener)
     : Renderer(std::move(renderer)), Opener(std::move(opener)) {}
 
@@ -112,8 +118,11 @@ TWordExportResult TWordExport::Export(const std::vector<TWordExportTask>& tasks,
         ShowErrorMessage(MSG[336], 0);
         return TWordExportResult::Failed;
     }
-    // The document was written all the same: the teacher is told where.
-    const TOpenFailed notOpened = [path] { ShowErrorMessage(MSG[335] + ": " + FromQString(path), 0); };
+    // The document was written all the same: the teacher is told so, and
+    // where.
+    const TOpenFailed notOpened = [path] {
+        ShowErrorMessage(AddedMsg(TAddedMsg::DocumentNotOpened) + " " + FromQString(path), 0);
+    };
     if (Opener)
         Opener(path, notOpened);
     else

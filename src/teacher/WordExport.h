@@ -34,9 +34,10 @@ TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style = TFormulaSt
 // where there is no xdg-open, through the platform's own service.
 void OpenWithDesktop(const QString& path, TOpenFailed failed);
 
-// What the teacher is told when the task list is empty and there is nothing
-// to export.
-inline constexpr const char* NothingToExportText = "Ülesannete nimekiri on tühi, pole midagi eksportida";
+// The name the export offers for the document of a task file: the file's
+// base name with the document's ending ("tund.yls" gives "tund.docx"); empty
+// for a task list not yet saved to a file.
+std::string ExportDocumentName(const std::string& taskFile);
 
 // The document of a task list as the bytes of a .docx file: for each task, in
 // order, with n its position from 1, a heading "n. " + the task text, a
@@ -54,8 +55,9 @@ enum class TWordExportResult {
 // document to the path the teacher chose and opens it. The file at the path is
 // replaced only by a complete document; on any failure it stays as it was.
 // Every failure is reported to the user through the message service: a
-// document that cannot be written with MSG[336], one that no program can
-// open with MSG[335] followed by ": " and the document's path (when the opener
+// document that cannot be written with MSG[336], one written that no program
+// can open with TAddedMsg::DocumentNotOpened ("written, but could not be
+// opened:") followed by a space and the document's path (when the opener
 // tells so, which may be after Export has returned).
 class TWordExport {
 public:

@@ -412,18 +412,31 @@ static const char* const kMsg[] = {
     "Parameetrid sisaldavad liigse muutuja, mine parameetrite sisestamise vormile ja sisesta õiged parameetrite väärtused",  // 401
     "Null astmes null või negatiivses astmes (määramatus, jagamine nulliga)",  // 402
     "Valitud reegel ei ole rakendatav antud avaldisele",  // 403
-    "Ülesanne on kontrollimiseks liiga pikk",  // 404
-    "Võrrandi pooled on võrdsed, neid ei saa vahetada",  // 405
-    "Võrratuse pooled on võrdsed, neid ei saa vahetada",  // 406
-    "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil",  // 407
 };
 
-static_assert(std::size(kMsg) == 408);
+static_assert(std::size(kMsg) == 404);
+
+// MSG_ADDED, in the order of TAddedMsg.
+const char* const kMsgAdded[] = {
+    "Ülesanne on kontrollimiseks liiga pikk",  // TaskTooLong
+    "Võrrandi pooled on võrdsed, neid ei saa vahetada",  // EqualSidesEquation
+    "Võrratuse pooled on võrdsed, neid ei saa vahetada",  // EqualSidesInequality
+    "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil",  // UnsolvableTask
+    "Neid ülesandeid ei saa koostada. Õpilase programm ei ava faili enne, kui need on parandatud:",  // UnbuildableTasks
+    "Õpilase programm ei ava seda faili, sest neid ülesandeid ei saa koostada. Kas salvestada siiski? Ülesanded:",  // SaveUnbuildable
+    "Ülesannete nimekiri on tühi, pole midagi eksportida",  // NothingToExport
+    "Dokument on salvestatud, kuid seda ei õnnestunud avada:",  // DocumentNotOpened
+    "Ülesande kontrollimine",  // TaskCheckTitle
+    "Ülesande kontrollimine:",  // TaskCheckLabel
+};
+
+static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));
 
 }  // namespace
 
 void SetDefaultGeneralTexts() {
     AssignTexts(MSG, kMsg);
+    AssignTexts(MSG_ADDED, kMsgAdded);
 }
 
 }  // namespace kolvik

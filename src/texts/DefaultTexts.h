@@ -7,7 +7,7 @@
 namespace kolvik {
 
 // Pieces of `SetDefaultTexts` that live in their own sources.
-void SetDefaultGeneralTexts();  // MSG
+void SetDefaultGeneralTexts();  // MSG and MSG_ADDED
 void SetDefaultRuleTexts();     // rule names, hints, help texts, step captions
 void SetDefaultScreenTexts();   // screen, parser and record tables
 

@@ -21,7 +21,8 @@ std::string ListedLanguageName;
 
 // The fixed tables hold their element count from the start (empty texts until
 // the first language load).
-std::vector<std::string> MSG(408);
+std::vector<std::string> MSG(404);
+std::vector<std::string> MSG_ADDED(static_cast<std::size_t>(TAddedMsg::Count));
 std::vector<std::string> RULE_NAME_BUTTON(54);
 std::vector<std::string> RULE_HINT_BUTTON(54);
 std::vector<std::string> SHOW_HELP_RULE(54);
@@ -43,6 +44,16 @@ std::vector<std::string> FILE_PARAMETERS(1);
 TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
 TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
 
+std::string Msg(std::ptrdiff_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < MSG.size() ? MSG[static_cast<std::size_t>(index)]
+                                                                      : std::string();
+}
+
+std::string AddedMsg(TAddedMsg which) {
+    const auto index = static_cast<std::size_t>(which);
+    return index < MSG_ADDED.size() ? MSG_ADDED[index] : std::string();
+}
+
 namespace {
 
 constexpr std::uint8_t kDefaultCharset = 186;  // Baltic
@@ -57,7 +68,8 @@ constexpr std::size_t kJuhisLines = kJuhisLinesPerRule * 54;
 
 std::vector<TextTableRef> BuildFixedTables() {
     std::vector<TextTableRef> tables = {
-        {"MSG", &MSG, 408},
+        {"MSG", &MSG, 404},
+        {"MSG_ADDED", &MSG_ADDED, static_cast<std::size_t>(TAddedMsg::Count)},
         {"RULE_NAME_BUTTON", &RULE_NAME_BUTTON, 54},
         {"RULE_HINT_BUTTON", &RULE_HINT_BUTTON, 54},
         {"SHOW_HELP_RULE", &SHOW_HELP_RULE, 54},

@@ -28,10 +28,33 @@ extern std::uint16_t LanguageCodePage;   // code page the language file was writ
 extern std::uint8_t ListedLanguageCharset;
 extern std::string ListedLanguageName;
 
-// General texts, message number 0..407. Codes 404..407 came later than the
-// others: a language file whose general section ends at 403 keeps their
-// built-in texts.
+// General texts, message number 0..403.
 extern std::vector<std::string> MSG;
+
+// MSG[index] of the current language; an empty text for an index outside
+// the table. The one guard of a general text's index: every caller uses it.
+std::string Msg(std::ptrdiff_t index);
+
+// General texts that came after MSG was closed at its 404 entries: a section
+// of their own ("[MSG_ADDED]", one line per text in the order of TAddedMsg),
+// so that a language file without it, or whose section ends early, keeps
+// the built-in texts of the rest.
+extern std::vector<std::string> MSG_ADDED;
+enum class TAddedMsg : std::size_t {
+    TaskTooLong,            // the check or the solution spent the work bound
+    EqualSidesEquation,     // an exchange-the-sides equation with equal sides
+    EqualSidesInequality,   // the same for an inequality
+    UnsolvableTask,         // the solver cannot finish a task of the type
+    UnbuildableTasks,       // after opening a file with tasks that cannot be built
+    SaveUnbuildable,        // asked before saving such a file
+    NothingToExport,        // the export of an empty task list
+    DocumentNotOpened,      // the exported document written, but not opened
+    TaskCheckTitle,         // the progress window of a single task's check
+    TaskCheckLabel,         // its label
+    Count
+};
+// MSG_ADDED's text for `which` in the current language.
+std::string AddedMsg(TAddedMsg which);
 
 // Rule texts, indexed by rule code 1..53 (element 0 empty).
 extern std::vector<std::string> RULE_NAME_BUTTON;

@@ -25,12 +25,6 @@ constexpr int PanelHeight = 41;
 constexpr int FormulaAreaHeight = 141;
 constexpr int PlainAreaHeight = 66;
 
-const std::string& Msg(int32_t index)
-{
-    static const std::string empty;
-    return index >= 0 && static_cast<size_t>(index) < MSG.size() ? MSG[static_cast<size_t>(index)] : empty;
-}
-
 void MakeWhite(QWidget& widget)
 {
     QPalette palette = widget.palette();

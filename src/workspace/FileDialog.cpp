@@ -135,9 +135,11 @@ void TFileDialog::accept()
 }
 
 std::string ChooseFile(QWidget* parent, TFileDialogMode mode, const std::string& folder, const std::string& filter,
-                       const std::string& defaultSuffix, const std::string& caption)
+                       const std::string& defaultSuffix, const std::string& caption, const std::string& fileName)
 {
     TFileDialog dialog(parent, mode, folder, filter, defaultSuffix, caption);
+    if (!fileName.empty())
+        dialog.selectFile(ToQString(fileName));
     return dialog.Choose();
 }
 

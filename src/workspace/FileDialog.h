@@ -58,8 +58,10 @@ private:
     QString chosen_;
 };
 
-// A TFileDialog shown modally: the chosen file, empty when cancelled.
+// A TFileDialog shown modally, its name field starting with `fileName`: the
+// chosen file, empty when cancelled.
 std::string ChooseFile(QWidget* parent, TFileDialogMode mode, const std::string& folder, const std::string& filter,
-                       const std::string& defaultSuffix, const std::string& caption = {});
+                       const std::string& defaultSuffix, const std::string& caption = {},
+                       const std::string& fileName = {});
 
 }  // namespace kolvik

@@ -128,7 +128,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
 }
 
 void TFormProgress::RunWork(const std::function<void(const TReport& report)>& work,
-                            std::chrono::milliseconds showAfter) {
+                            std::chrono::milliseconds showAfter, TWorkTitle title) {
     struct TShared {
         std::atomic<uint64_t> Done{0};
         std::atomic<uint64_t> Total{1};
@@ -137,6 +137,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     };
     auto shared = std::make_shared<TShared>();
     std::future<void> ended = shared->Ended.get_future();
+    title_ = title;
     StartProgress(BarSteps);
     Timer1->stop();  // the bar is full only when the work has ended
     ProgressBar1->setValue(0);
@@ -206,8 +207,13 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
 }
 
 void TFormProgress::RakendaKeel() {
-    setWindowTitle(ToQString(MSG[35]));
-    Label1->setText(ToQString(MSG[36]));
+    if (title_ == TWorkTitle::CheckingTask) {
+        setWindowTitle(ToQString(AddedMsg(TAddedMsg::TaskCheckTitle)));
+        Label1->setText(ToQString(AddedMsg(TAddedMsg::TaskCheckLabel)));
+    } else {
+        setWindowTitle(ToQString(MSG[35]));
+        Label1->setText(ToQString(MSG[36]));
+    }
 }
 
 void TFormProgress::StartProgress(int count) {

@@ -26,6 +26,9 @@ public:
     // Tells how far a work has come: `done` of `total`; safe to call from
     // any thread.
     using TReport = std::function<void(uint64_t done, uint64_t total)>;
+    // What the window says the work is, in its title and label: the opening
+    // of a file's tasks, or the check of one task.
+    enum class TWorkTitle { OpeningTasks, CheckingTask };
     // Runs `work` on the program's opening thread and waits for it with the
     // events of every window going on, so that the windows repaint: the
     // window is shown at once and its bar follows what the work reports
@@ -37,7 +40,9 @@ public:
     // RunWork for a work that is mostly short (a task's check): the window
     // is shown only when the work is still running after `showAfter`. While
     // any work runs the mouse and the keys reach no window of the program.
-    void RunWork(const std::function<void(const TReport& report)>& work, std::chrono::milliseconds showAfter);
+    // The window is titled for `title`.
+    void RunWork(const std::function<void(const TReport& report)>& work, std::chrono::milliseconds showAfter,
+                 TWorkTitle title = TWorkTitle::OpeningTasks);
     // Whether a work of RunWork (of any progress window) is running: a
     // window asked to close meanwhile waits for its end (the work's caller
     // still takes its result in).
@@ -72,6 +77,7 @@ private:
     QWidget* Owner() const;
 
     bool running_ = false;
+    TWorkTitle title_ = TWorkTitle::OpeningTasks;
     bool giveBack_ = false;  // the owner had the keys when this window was shown
 };
 

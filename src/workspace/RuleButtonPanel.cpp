@@ -31,12 +31,6 @@ namespace kolvik {
 
 namespace {
 
-const std::string& Msg(size_t index)
-{
-    static const std::string empty;
-    return index < MSG.size() ? MSG[index] : empty;
-}
-
 const std::string& At(const std::vector<std::string>& table, size_t index)
 {
     static const std::string empty;

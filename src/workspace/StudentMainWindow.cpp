@@ -51,7 +51,6 @@ constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 int64_t SecondsOfDayNumber(double day) { return day == 0 ? 0 : std::llround(day * kSecondsPerDay); }
 double DayNumberOfSeconds(int64_t seconds) { return seconds == 0 ? 0.0 : static_cast<double>(seconds) / kSecondsPerDay; }
 
-std::string Msg(size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
 
 std::string UpperExtension(const std::string& fileName)
 {

@@ -86,7 +86,7 @@ TEST(TaskFileOpening, EachTaskIsCheckedOnceWithItsReason)
     generated.GeneratorLevel = "0";
     TTaskOpening noGenerator;
     noGenerator.Generate = [](int32_t, int32_t) { return std::string(); };
-    EXPECT_EQ(CheckTask(generated, file.Block, noGenerator).Reason, MSG[249]);
+    EXPECT_EQ(TryOpenTask(generated, file.Block, noGenerator).Reason, MSG[249]);
 }
 
 // What a check tells of its progress: (done, total) in order.
@@ -200,7 +200,7 @@ TEST(TaskFileOpening, ProblemsCheckedOnAnotherThreadServeThisOne)
         // Work of this thread meanwhile is counted against its own bound only.
         const TWorkBound bound(TWorkBound::LimitForLength(100));
         for (int i = 0; i < 100; ++i)
-            (void)CheckTask(file.Tasks[0], file.Block);
+            (void)TryOpenTask(file.Tasks[0], file.Block);
         EXPECT_FALSE(bound.Exceeded());
     }
     opening.join();

@@ -213,7 +213,7 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
     try {
         (void)CreateProblem(stub, ParseAvaldis("2x+3"), {});
     } catch (const EUnsolvableTaskException& e) {
-        EXPECT_EQ(e.Message(), MSG[UnsolvableTaskGeneralMessage]);
+        EXPECT_EQ(e.Message(), AddedMsg(TAddedMsg::UnsolvableTask));
     }
 }
 

@@ -107,7 +107,7 @@ TEST(UnsolvableTaskText, TypesOwnTextOrTheGeneralOne)
     EXPECT_EQ(UnsolvableMessageCode(11), 25);
     EXPECT_EQ(UnsolvableTaskText(11), "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil");
     EXPECT_EQ(UnsolvableMessageCode(1), -1);
-    EXPECT_EQ(UnsolvableTaskText(1), MSG[UnsolvableTaskGeneralMessage]);
+    EXPECT_EQ(UnsolvableTaskText(1), AddedMsg(TAddedMsg::UnsolvableTask));
     EXPECT_EQ(UnsolvableMessageCode(61), -1);
     // Every listed code is inside its table and names that text.
     for (int32_t type = 1; type <= 60; ++type) {

@@ -42,13 +42,15 @@
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
 #include "teacher/OpetajaMain.h"
-#include "teacher/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/FileDialog.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
 #include "workspace/WorkspaceTestSupport.h"
@@ -514,7 +516,7 @@ private slots:
         QVERIFY(!f.Window.FormProgress->isVisible());
         const std::vector<std::string> errors = f.Errors();
         QCOMPARE(errors.size(), std::size_t(1));
-        QVERIFY(errors[0].starts_with(UnbuildableTasksText));
+        QVERIFY(errors[0].starts_with(AddedMsg(TAddedMsg::UnbuildableTasks)));
         QVERIFY(errors[0].find("\n2. Kaks: " + MSG[248]) != std::string::npos);
         QVERIFY(errors[0].find("\n3. Kolm: " + MSG[247]) != std::string::npos);
         QVERIFY(errors[0].find("1. Lahenda") == std::string::npos);
@@ -530,7 +532,7 @@ private slots:
         f.Messages->DialogAnswers = {TModalResult::No};
         f.Window.MnSalvesta1->trigger();
         QCOMPARE(f.Messages->Shown.back().DialogType, TMsgDlgType::Confirmation);
-        QCOMPARE(f.Messages->Shown.back().Text, std::string(SaveUnbuildableQuestion) + " 2, 3");
+        QCOMPARE(f.Messages->Shown.back().Text, AddedMsg(TAddedMsg::SaveUnbuildable) + " 2, 3");
         QVERIFY(f.Window.Salvestamata());
         std::ifstream unchanged(path, std::ios::binary);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(unchanged), {}), content);
@@ -547,7 +549,7 @@ private slots:
         f.Messages->DialogAnswers = {TModalResult::Yes};
         f.Window.MnSalvesta1->trigger();
         QVERIFY(!f.Window.Salvestamata());
-        QCOMPARE(f.Messages->Shown.back().Text, std::string(SaveUnbuildableQuestion) + " 3");
+        QCOMPARE(f.Messages->Shown.back().Text, AddedMsg(TAddedMsg::SaveUnbuildable) + " 3");
         const TTaskFile saved = ReadTaskFile(path);
         QCOMPARE(saved.Tasks[1].InitialExpression, std::string("2x+3=7"));
         try {
@@ -581,10 +583,10 @@ private slots:
         f.NextFile = ToQString(path.string());
         f.Window.MnAva1->trigger();
         QCOMPARE(f.Window.TaskFrames.size(), tasks.size());
-        const std::string typeMessage = CheckProblemCorrect(11, "2x+3", "", {}).Message;
+        const std::string typeMessage = CheckTask(11, "2x+3", "").Reason;
         QVERIFY(typeMessage.starts_with(MSG[248] + " ") && typeMessage.size() > MSG[248].size() + 1);
         const std::vector<std::string> reasons = {MSG[373], MSG[70], typeMessage, TaskTooLongText(), ""};
-        std::string expected = UnbuildableTasksText;
+        std::string expected = AddedMsg(TAddedMsg::UnbuildableTasks);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             QCOMPARE(f.Window.TaskFrames[i]->Fault(), reasons[i]);
             if (!reasons[i].empty())
@@ -652,13 +654,16 @@ private slots:
         QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
         watch.Verify();
         QVERIFY(!f.Window.FormProgress->isVisible());
-        if (f.Window.TaskFrames.empty()) {
-            QCOMPARE(f.Errors(), std::vector<std::string>{TaskTooLongText()});
-            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
-        } else {
-            QVERIFY(f.Errors().empty());
-            QCOMPARE(f.Window.TaskRecords()[0].InitialExpression, equation);
-        }
+        // Past the bound of its length: refused as too long to check.
+        QVERIFY(f.Window.TaskFrames.empty());
+        QCOMPARE(f.Errors(), std::vector<std::string>{TaskTooLongText()});
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        // The progress window was titled for the check; an opening's work
+        // titles it for the opening again.
+        QCOMPARE(f.Window.FormProgress->windowTitle(), ToQString(AddedMsg(TAddedMsg::TaskCheckTitle)));
+        f.Window.FormProgress->RunWork([](const TFormProgress::TReport&) {});
+        QCOMPARE(f.Window.FormProgress->windowTitle(), ToQString(MSG[35]));
+        f.Window.FormProgress->close();
     }
 
     // The generated-task page's examples, each checked as it is generated,
@@ -876,6 +881,25 @@ private slots:
             QCOMPARE(resultAtClose, std::size_t(c.examples ? 10 : 1));
             SetMessageService(nullptr);
         }
+    }
+
+    // A generator given in place of the program's own may throw: the page
+    // then shows empty examples, and the program goes on.
+    void aThrowingGeneratorLeavesEmptyExamples()
+    {
+        TeacherFixture f("throwingexamples");
+        f.Window.Opening.Generate = [](int32_t, int32_t) -> std::string { throw std::runtime_error("no task"); };
+        f.Activate();
+        f.Compose(1, 0, "x", "");
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(levels->item(0)).center());
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        QTRY_VERIFY(!f.Window.FormProgress->isVisible());
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        for (const TFrameAvaldis* example : f.Window.ExampleFrames)
+            QCOMPARE(example->Text(), std::string());
     }
 
     // File -> New opens the file parameters of the new file.
@@ -1542,7 +1566,7 @@ private slots:
                 QTRY_COMPARE(argument(), document);
             }
             if (c.reported) {
-                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{MSG[335] + ": " + FromQString(document)}, c.name);
+                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{AddedMsg(TAddedMsg::DocumentNotOpened) + " " + FromQString(document)}, c.name);
             } else {
                 QTest::qWait(300);  // time for xdg-open's end to be noticed
                 QVERIFY2(f.Errors().empty(), c.name);
@@ -1565,8 +1589,41 @@ private slots:
         QCOMPARE(asked, 0);
         QVERIFY(!fs::exists(document));
         QCOMPARE(f.Messages->Shown.size(), std::size_t(1));
-        QCOMPARE(f.Messages->Shown[0].Text, std::string(NothingToExportText));
+        QCOMPARE(f.Messages->Shown[0].Text, AddedMsg(TAddedMsg::NothingToExport));
         QCOMPARE(f.Messages->Shown[0].DialogType, TMsgDlgType::Information);
+    }
+
+    // The export's file dialog offers the task file's name with the
+    // document's ending; a task list not yet saved offers none.
+    void theExportOffersTheTaskFilesName()
+    {
+        QCOMPARE(ExportDocumentName("/kodu/tunnid/murrud 7b.yls"), std::string("murrud 7b.docx"));
+        QCOMPARE(ExportDocumentName("tund"), std::string("tund.docx"));
+        QCOMPARE(ExportDocumentName(""), std::string());
+        for (const std::string& taskFile : {std::string("tund.yls"), std::string()}) {
+            TeacherFixture f("exportname");
+            if (!taskFile.empty())
+                f.Window.SetUlesanneFailName((f.Folder.Home() / taskFile).string());
+            QString offered = "not shown";
+            // Looks for the dialog until it is shown, then reads its name
+            // field and cancels it.
+            QTimer look;
+            look.setInterval(50);
+            QObject::connect(&look, &QTimer::timeout, [&offered, &look] {
+                auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || !dialog->isVisible())
+                    return;
+                look.stop();
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                offered = edit != nullptr ? edit->text() : QString("no field");
+                dialog->reject();
+            });
+            look.start();
+            const std::optional<QString> chosen = f.Window.StandardFileDialog(
+                TFormOpetajaMain::TFileDialogKind::ExportDocument, ToQString(f.Folder.Home().string()));
+            QVERIFY(!chosen);
+            QCOMPARE(offered, taskFile.empty() ? QString() : QString("tund.docx"));
+        }
     }
 };
 

@@ -176,7 +176,7 @@ TEST_F(WordExportTest, FailuresAreReportedAndLeaveNoPartialDocument) {
     // No program opens the document: it is written all the same.
     EXPECT_EQ(Exporter(StubPicture, false).Export({{"Ülesanne", "x"}}, Path("a.docx")), TWordExportResult::Written);
     // The message names the written document.
-    EXPECT_EQ(Errors(), std::vector<std::string>{MSG[335] + ": " + Path("a.docx").toStdString()});
+    EXPECT_EQ(Errors(), std::vector<std::string>{AddedMsg(TAddedMsg::DocumentNotOpened) + " " + Path("a.docx").toStdString()});
     EXPECT_FALSE(ReadZip(dir_ / "a.docx").empty());
 
     // A folder that does not exist: nothing to open.

@@ -136,10 +136,45 @@ TEST_F(LanguageFileTest, SectionClosesAtItsSizeAndARepeatedKeyStartsAgain) {
     EXPECT_EQ(MSG[0], "again");
     EXPECT_EQ(MSG[1], "m1");
     EXPECT_EQ(MSG[403], "m403");
-    EXPECT_EQ(MSG[407], "m407");
     EXPECT_EQ(QUEST, (std::vector<std::string>{"q0", "q1"}));
     EXPECT_EQ(ERRORS_SELECTION[0], "e0");
     EXPECT_EQ(ERRORS_SELECTION[1], "Valiku tühistamiseks märgi enne vastav osa sinisega!");
+}
+
+// The general table keeps its 404 entries: the lines after them in its
+// section are ignored, and the texts that came later are filled from a
+// section of their own; a file without that section, or whose section ends
+// early, keeps the built-in texts of the rest.
+TEST_F(LanguageFileTest, LaterGeneralTextsHaveASectionOfTheirOwn) {
+    EXPECT_EQ(MSG.size(), 404u);
+    const std::vector<std::string> builtIn = MSG_ADDED;
+    ASSERT_EQ(builtIn.size(), static_cast<std::size_t>(TAddedMsg::Count));
+    EXPECT_EQ(AddedMsg(TAddedMsg::TaskCheckTitle), "Ülesande kontrollimine");
+    EXPECT_EQ(AddedMsg(TAddedMsg::NothingToExport), "Ülesannete nimekiri on tühi, pole midagi eksportida");
+
+    std::string longGeneral = kHeader + "[MSG]\r\n";
+    for (int i = 0; i < 410; ++i) {
+        longGeneral += Numbered("m", i, "\r\n");
+    }
+    Load(longGeneral);
+    EXPECT_EQ(MSG.size(), 404u);
+    EXPECT_EQ(MSG[403], "m403");
+    EXPECT_EQ(MSG_ADDED, builtIn);
+
+    std::string added = kHeader + "[MSG_ADDED]\r\n";
+    for (std::size_t i = 0; i <= builtIn.size(); ++i) {
+        added += Numbered("a", static_cast<int>(i), "\r\n");
+    }
+    Load(added);
+    for (std::size_t i = 0; i < builtIn.size(); ++i) {
+        EXPECT_EQ(AddedMsg(static_cast<TAddedMsg>(i)), Numbered("a", static_cast<int>(i)));
+    }
+    EXPECT_EQ(MSG_ADDED.size(), builtIn.size());  // the line past the section is ignored
+
+    Load(kHeader + "[MSG_ADDED]\r\nToo long\r\n");
+    EXPECT_EQ(AddedMsg(TAddedMsg::TaskTooLong), "Too long");
+    EXPECT_EQ(std::vector<std::string>(MSG_ADDED.begin() + 1, MSG_ADDED.end()),
+              std::vector<std::string>(builtIn.begin() + 1, builtIn.end()));
 }
 
 TEST_F(LanguageFileTest, InstructionSectionTakesAllNineLinesOfEveryRule) {

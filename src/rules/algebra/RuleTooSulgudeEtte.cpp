@@ -334,7 +334,7 @@ void TRuleTooSulgudeEtte::Prepare(TAvaldis& expression, int32_t inputMode, bool 
     if (inputMode == InputModeVaba)
         return;
     ParamWindow = CreateParamWindow();
-    ParamWindow->SetLabelText(FactorPromptMsg < MSG.size() ? MSG[FactorPromptMsg] : std::string());
+    ParamWindow->SetLabelText(Msg(static_cast<std::ptrdiff_t>(FactorPromptMsg)));
     ParamWindow->SetEditorText("??");
     ParamWindow->SetConstraintCodes({BoxMonomial});
     ParamWindow->SetAbiEnabledInput(inputHelpEnabled);

@@ -481,7 +481,7 @@ void TRuleAsendaMuutuja::Prepare(TAvaldis& expression, int32_t inputMode, bool i
         const auto* value = dynamic_cast<const TRuleAsendaMuutujaObject*>(object);
         return value == nullptr ? head + "??" : head + "?" + value->Value + "?";
     };
-    ParamWindow->SetLabelText(PromptMessage < MSG.size() ? MSG[PromptMessage] : std::string());
+    ParamWindow->SetLabelText(Msg(static_cast<std::ptrdiff_t>(PromptMessage)));
     ParamWindow->SetEditorText(letter + "=??");
     ParamWindow->SetConstraintCodes({BoxValue});
     ParamWindow->SetAbiEnabledInput(inputHelpEnabled);

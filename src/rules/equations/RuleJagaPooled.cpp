@@ -229,7 +229,7 @@ void TRuleJagaPooled::Prepare(TAvaldis& /*expression*/, int32_t /*inputMode*/, b
             text += parameter->Value.substr(0, 1) + "??" + parameter->Value.substr(1);
         return text + "?";
     };
-    ParamWindow->SetLabelText(PromptMessage < MSG.size() ? MSG[PromptMessage] : std::string());
+    ParamWindow->SetLabelText(Msg(static_cast<std::ptrdiff_t>(PromptMessage)));
     ParamWindow->SetEditorText("????");
     ParamWindow->SetConstraintCodes({BoxOperation, BoxOperand});
     ParamWindow->SetAbiEnabledInput(inputHelpEnabled);

@@ -16,22 +16,26 @@ namespace kolvik {
 // either program, the teacher's task page, the generators), so that the
 // same task gets the same answer and the same text everywhere.
 
+// The problems that ask for the value of the expression at given letters
+// (types 36, 49 and 50): their parameters give the letters' values.
+bool IsValueProblem(int32_t problemType);
+
 // Builds the problem of a type for a task; CreateProblemByType when empty.
 using TProblemBuilder =
     std::function<std::unique_ptr<TProblem>(int32_t problemType, std::unique_ptr<TAvaldis> expression,
                                             TTStrings parameters)>;
 
 // A task as the check found it: accepted with its problem built, or refused
-// with the one text to show.
+// with the one text to show. Whoever keeps only the answer (the teacher's
+// task page stores the task, not its problem) may drop the problem.
 struct TTaskVerdict {
+    bool Accepted = false;
     std::unique_ptr<TProblem> Problem;  // the built problem; null when refused
     std::string Reason;                 // why it is refused; empty when accepted
     // A non-integer exponent: its span in the expression's text, for the
     // editor to mark; -1 when the refusal is another.
     int32_t BadPowerStart = -1;
     int32_t BadPowerEnd = -1;
-
-    bool Accepted() const { return Problem != nullptr; }
 };
 
 // The check of a task of a type: its expression text and its parameter text
@@ -46,12 +50,12 @@ struct TTaskVerdict {
 //     jagamine", as for x:0);
 //  4. the problem built, which solves it within the work bound
 //     (CurrentBuildRefusal; MSG[249] when the builder gives no problem);
-//  5. for the value problems (types 36, 49, 50): every letter of the
+//  5. for the value problems (IsValueProblem): every letter of the
 //     parameter text occurs in the expression's text (MSG[401]): a value
 //     given to a letter the task has not is a mistake in the parameters.
 // Never throws for a fault of the task.
-TTaskVerdict CheckProblemTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
-                              const TProblemBuilder& build = {});
+TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                       const TProblemBuilder& build = {});
 
 // The exponent of the first power (depth first, in child order) whose
 // exponent is not an integer with at most one leading sign and no brackets;
@@ -70,7 +74,7 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
 // building a task of the type failed. An expression that does not parse
 // MSG[247]; the type's refusal MSG[248] and the type's message; a task past
 // the work bound (the problem's or an outer one) "too long to check"
-// (MSG[404]); an arithmetic fault, an
+// (TAddedMsg::TaskTooLong); an arithmetic fault, an
 // indeterminacy and a type this build cannot solve their own texts; any
 // other fault MSG[249].
 std::string CurrentBuildRefusal(int32_t problemType);

@@ -1,4 +1,4 @@
-#include "problems/TaskRefusal.h"
+#include "problems/TaskCheck.h"
 
 #include <exception>
 #include <utility>
@@ -17,60 +17,65 @@ namespace kolvik {
 
 namespace {
 
-std::string Msg(std::size_t index) { return index < MSG.size() ? MSG[index] : std::string(); }
-
-// The problems that ask for the value of the expression at given letters.
-bool IsValueProblem(int32_t type) { return type == 36 || type == 49 || type == 50; }
-
-const TAvaldis* FindBadPowerIn(const TAvaldis& node, int depth)
+// The first node of the tree, depth first in child order, for which `found`
+// gives a node to report (that node); null when there is none.
+template <typename TFound>
+const TAvaldis* FindInTree(const TAvaldis& node, const TFound& found, int depth)
 {
     if (depth > TAvaldisParser::MaxNestingDepth * 4)
         return nullptr;  // deeper than any parsed tree
-    if (node.Is<TAste>()) {
-        const TAvaldis* exponent = node.GetExponent();
-        if (exponent == nullptr || !TTypeChecker::IsTaisarvWithModes(exponent, 2, 1))
-            return exponent != nullptr ? exponent : &node;
-    }
+    if (const TAvaldis* hit = found(node))
+        return hit;
     const TAvaldisContainer* container = node.AsContainer();
     if (container == nullptr)
         return nullptr;
     for (const auto& child : container->Children()) {
         if (child == nullptr)
             continue;
-        if (const TAvaldis* bad = FindBadPowerIn(*child, depth + 1))
-            return bad;
+        if (const TAvaldis* hit = FindInTree(*child, found, depth + 1))
+            return hit;
     }
     return nullptr;
 }
 
-bool HasZeroDenominatorIn(const TAvaldis& node, int depth)
-{
-    if (depth > TAvaldisParser::MaxNestingDepth * 4)
-        return false;
-    if (node.Is<TMurd>()) {
-        const TAvaldis* denominator = node.GetDenominator();
-        try {
-            if (denominator != nullptr && denominator->IsNumeric() && denominator->Evaluate().Numerator == 0)
-                return true;
-        } catch (const std::exception&) {
-            // not a number the check can tell; the problem's own check follows
-        }
-    }
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr)
-        return false;
-    for (const auto& child : container->Children()) {
-        if (child != nullptr && HasZeroDenominatorIn(*child, depth + 1))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-const TAvaldis* FindBadPower(const TAvaldis& tree) { return FindBadPowerIn(tree, 0); }
+bool IsValueProblem(int32_t problemType) { return problemType == 36 || problemType == 49 || problemType == 50; }
 
-bool HasZeroDenominator(const TAvaldis& tree) { return HasZeroDenominatorIn(tree, 0); }
+const TAvaldis* FindBadPower(const TAvaldis& tree)
+{
+    return FindInTree(
+        tree,
+        [](const TAvaldis& node) -> const TAvaldis* {
+            if (!node.Is<TAste>())
+                return nullptr;
+            const TAvaldis* exponent = node.GetExponent();
+            if (exponent == nullptr)
+                return &node;
+            return TTypeChecker::IsTaisarvWithModes(exponent, 2, 1) ? nullptr : exponent;
+        },
+        0);
+}
+
+bool HasZeroDenominator(const TAvaldis& tree)
+{
+    const TAvaldis* zero = FindInTree(
+        tree,
+        [](const TAvaldis& node) -> const TAvaldis* {
+            if (!node.Is<TMurd>())
+                return nullptr;
+            const TAvaldis* denominator = node.GetDenominator();
+            try {
+                if (denominator != nullptr && denominator->IsNumeric() && denominator->Evaluate().Numerator == 0)
+                    return denominator;
+            } catch (const std::exception&) {
+                // not a number the check can tell; the problem's own check follows
+            }
+            return nullptr;
+        },
+        0);
+    return zero != nullptr;
+}
 
 char SurplusParameterLetter(const std::string& expression, const std::string& parameterText)
 {
@@ -81,8 +86,8 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
-TTaskVerdict CheckProblemTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
-                              const TProblemBuilder& build)
+TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                       const TProblemBuilder& build)
 {
     TTaskVerdict verdict;
     try {
@@ -114,7 +119,9 @@ TTaskVerdict CheckProblemTask(int32_t problemType, const std::string& expression
             return verdict;
         }
         verdict.Problem = std::move(problem);
+        verdict.Accepted = true;
     } catch (...) {
+        verdict.Accepted = false;
         verdict.Problem.reset();
         verdict.Reason = CurrentBuildRefusal(problemType);
     }

@@ -1,19 +1,11 @@
-#include "teacher/TaskCheck.h"
+#include "teacher/TaskPageText.h"
 
-#include <memory>
-#include <utility>
-
+#include "files/TaskFile.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
-#include "problems/TaskRefusal.h"
+#include "problems/TaskCheck.h"
 
 namespace kolvik {
-
-namespace {
-
-bool IsValueProblem(int32_t type) { return type == 36 || type == 49 || type == 50; }
-
-}  // namespace
 
 std::string CleanTaskExpression(std::string text)
 {
@@ -26,20 +18,6 @@ std::string CleanTaskExpression(std::string text)
         result += c;
     }
     return result;
-}
-
-TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
-                                     const std::string& parameterText, const TTaskOpening& opening)
-{
-    TTaskVerdict verdict = CheckProblemTask(
-        problemType, expression, parameterText,
-        [&opening](int32_t type, std::unique_ptr<TAvaldis> tree, TTStrings parameters) {
-            return opening.BuildProblem(type, std::move(tree), std::move(parameters));
-        });
-    // The problem is not kept: the page stores the task, not its problem.
-    const bool accepted = verdict.Accepted();
-    verdict.Problem.reset();
-    return TTaskCheckResult{accepted, std::move(verdict.Reason), verdict.BadPowerStart, verdict.BadPowerEnd};
 }
 
 std::string TaskTextWithPlaceholder(int32_t problemType, const std::string& taskText,

@@ -1,0 +1,321 @@
+// The one task check: what it refuses and with which text, in its order,
+// over every type; the opening of a file and the generators' validation give
+// the same answer; the refusal texts come from the text tables, so that a
+// language file translates them like every other message.
+#include "problems/TaskCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "files/TaskFile.h"
+#include "files/TaskFileOpening.h"
+#include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
+#include "model/Exception.h"
+#include "model/WorkBound.h"
+#include "problems/ProblemFactory.h"
+#include "problems/ProblemMessages.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TaskCheck, OnlyIntegerExponentsPass)
+{
+    struct Case {
+        const char* expression;
+        int start;  // of the refused exponent, -1 none
+        int end;
+    };
+    const Case cases[] = {
+        {"x^{2}+1", -1, -1}, {"x^{-2}", -1, -1}, {"x^{1.5}", 3, 6},
+        {"(x^{a})^{2}", 4, 5}, {"x^{(2)}", 3, 6}, {"{1/x^{0.5}}", -1, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TAvaldis> tree;
+        ASSERT_NO_THROW(tree = ParseAvaldis(c.expression)) << c.expression;
+        const TAvaldis* bad = FindBadPower(*tree);
+        if (c.start < 0 && c.end < 0) {
+            EXPECT_EQ(bad, nullptr) << c.expression;
+        } else {
+            ASSERT_NE(bad, nullptr) << c.expression;
+            if (c.start >= 0) {
+                EXPECT_EQ(bad->StartPos(), c.start) << c.expression;
+                EXPECT_EQ(bad->EndPos(), c.end) << c.expression;
+            }
+        }
+    }
+}
+
+// A value problem's parameters name no letter the task has not, whichever
+// letter it is; the type's own refusal comes first, as the check's order
+// says (the problem is built before the letters are looked at).
+TEST(TaskCheck, SurplusParameterLetterOfAValueProblem)
+{
+    TTaskOpening testType;
+    testType.CreateProblem = [](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        return CreateProblemByType(0, std::move(expression), std::move(parameters));
+    };
+    EXPECT_EQ(CheckTask(36, "a+b", "a=?2? c=?3?", testType.CreateProblem).Reason, MSG[401]);
+    EXPECT_TRUE(CheckTask(36, "a+b", "a=?2? b=?3?", testType.CreateProblem).Accepted);
+    // Other types do not look at the letters.
+    EXPECT_TRUE(CheckTask(12, "2x=6", "y=?3?", testType.CreateProblem).Accepted);
+
+    // The surplus letter is not the parameters' first one.
+    EXPECT_EQ(SurplusParameterLetter("x+y", "x=?1? z=?2?"), 'z');
+    for (const int32_t type : {36, 49, 50}) {
+        const TTaskVerdict verdict = CheckTask(type, "x+y", "x=?1? z=?2?");
+        EXPECT_FALSE(verdict.Accepted) << type;
+        EXPECT_EQ(verdict.Reason, MSG[401]) << type;
+        EXPECT_TRUE(CheckTask(type, "x+y+z", "x=?1? y=?2? z=?3?").Accepted) << type;
+    }
+    // Refused by its type and naming a surplus letter: the type's reason.
+    const TTaskVerdict both = CheckTask(36, "x=x", "x=?1? z=?2?");
+    EXPECT_FALSE(both.Accepted);
+    EXPECT_TRUE(both.Reason.starts_with(MSG[248] + " ")) << both.Reason;
+    EXPECT_NE(both.Reason, MSG[401]);
+}
+
+// Every type against nine probe tasks, each answer pinned: accepted, or
+// refused with its text. A non-integer exponent and a zero denominator are
+// refused before the building, so even where a type's solver does not look
+// at them (types 0 and 3); a value problem's parameters name no letter the
+// task has not; a task past the work bound is too long to check. The
+// opening of a file and the generators' validation give the same answer
+// with the same text.
+TEST(TaskCheck, EveryTypeAnswersEveryProbe)
+{
+    struct Probe {
+        const char* expression;
+        const char* parameters;
+        bool tooLong;  // checked within a small work bound
+    };
+    std::string sum = "x";
+    for (int i = 0; i < 40; ++i)
+        sum += "+x";
+    const std::array<Probe, 9> probes = {{
+        {"x^{1,5}+x^{1,5}", "", false}, {"x^{1,5}=2", "", false}, {"{x/0}=2", "", false},
+        {"a+b", "a=?2? c=?3?", false},  {"x=x", "", false},       {"x<x", "", false},
+        {"2x+3=5", "", false},          {"a+b", "a=?2? b=?3?", false}, {sum.c_str(), "", true},
+    }};
+    // Per type, per probe: "ok" accepted; "m<n>" MSG[n]; "t<c>" refused by
+    // the type with its message c; "sides" the equal sides of an
+    // exchange-the-sides task; "long" too long to check.
+    const std::array<std::array<const char*, 9>, 61> expected = {{
+        {"m373", "m373", "m70", "ok", "ok", "ok", "ok", "ok", "long"},  // 0
+        {"m373", "m373", "m70", "t2", "t8", "t8", "t8", "t2", "long"},  // 1
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 2
+        {"m373", "m373", "m70", "t0", "sides", "t0", "ok", "t0", "long"},  // 3
+        {"m373", "m373", "m70", "t0", "ok", "ok", "ok", "t0", "long"},  // 4
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 5
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 6
+        {"m373", "m373", "m70", "t0", "ok", "ok", "ok", "t0", "long"},  // 7
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 8
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 9
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 10
+        {"m373", "m373", "m70", "t0", "ok", "t0", "ok", "t0", "long"},  // 11
+        {"m373", "m373", "m70", "t0", "t26", "t26", "t26", "t0", "long"},  // 12
+        {"m373", "m373", "m70", "t1", "t1", "t1", "t1", "t1", "long"},  // 13
+        {"m373", "m373", "m70", "t1", "t1", "t1", "t1", "t1", "long"},  // 14
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 15
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 16
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 17
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 18
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 19
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 20
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 21
+        {"m373", "m373", "m70", "t1", "t1", "t1", "t1", "t1", "long"},  // 22
+        {"m373", "m373", "m70", "t1", "t1", "t1", "t1", "t1", "long"},  // 23
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 24
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 25
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 26
+        {"m373", "m373", "m70", "t0", "t19", "t19", "t19", "t0", "long"},  // 27
+        {"m373", "m373", "m70", "t0", "t19", "t19", "t19", "t0", "long"},  // 28
+        {"m373", "m373", "m70", "t0", "t0", "sides", "t0", "t0", "long"},  // 29
+        {"m373", "m373", "m70", "t0", "t17", "t17", "t17", "t0", "long"},  // 30
+        {"m373", "m373", "m70", "t0", "t17", "t17", "t17", "t0", "long"},  // 31
+        {"m373", "m373", "m70", "t0", "t0", "ok", "t0", "t0", "long"},  // 32
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 33
+        {"m373", "m373", "m70", "t0", "t26", "t26", "t26", "t0", "long"},  // 34
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 35
+        {"m373", "m373", "m70", "m401", "t3", "t3", "t3", "ok", "long"},  // 36
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 37
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 38
+        {"m373", "m373", "m70", "t0", "t3", "t3", "t3", "t0", "long"},  // 39
+        {"m373", "m373", "m70", "t2", "t1", "t1", "t1", "t2", "long"},  // 40
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 41
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 42
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 43
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 44
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 45
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 46
+        {"m373", "m373", "m70", "t0", "m66", "m66", "m66", "t0", "long"},  // 47
+        {"m373", "m373", "m70", "t0", "m66", "m66", "m66", "t0", "long"},  // 48
+        {"m373", "m373", "m70", "m401", "t3", "t3", "t3", "ok", "long"},  // 49
+        {"m373", "m373", "m70", "m401", "t3", "t3", "t3", "ok", "long"},  // 50
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 51
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 52
+        {"m373", "m373", "m70", "t22", "t22", "t22", "t22", "t22", "long"},  // 53
+        {"m373", "m373", "m70", "t22", "t22", "t22", "t22", "t22", "long"},  // 54
+        {"m373", "m373", "m70", "t22", "t22", "t22", "t22", "t22", "long"},  // 55
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 56
+        {"m373", "m373", "m70", "t2", "t1", "t1", "t1", "t2", "long"},  // 57
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 58
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 59
+        {"m373", "m373", "m70", "t0", "t0", "t0", "t0", "t0", "long"},  // 60
+    }};
+    const auto text = [](int32_t type, const std::string& code) -> std::string {
+        if (code == "ok")
+            return "";
+        if (code == "long")
+            return TaskTooLongText();
+        if (code == "sides")
+            return MSG[248] + " " + EqualSidesText(type);
+        const int number = std::stoi(code.substr(1));
+        return code[0] == 'm' ? MSG[static_cast<std::size_t>(number)]
+                              : MSG[248] + " " + GetProblemMessage(type, number);
+    };
+    TFileBlock block;
+    block.PasswordOff = 1;
+    for (int32_t type = 0; type <= 60; ++type) {
+        for (std::size_t p = 0; p < probes.size(); ++p) {
+            const Probe& probe = probes[p];
+            const std::string name = "type " + std::to_string(type) + ": " + probe.expression + " " + probe.parameters;
+            TTaskRecord record;
+            record.ProblemType = type;
+            record.TaskText = "Ülesanne";
+            record.InitialExpression = probe.expression;
+            record.SetParameterText(probe.parameters);
+            std::optional<TWorkBound> small;
+            if (probe.tooLong)
+                small.emplace(300);
+            const TTaskVerdict verdict = CheckTask(type, probe.expression, probe.parameters);
+            const std::string code = expected[static_cast<std::size_t>(type)][p];
+            EXPECT_EQ(verdict.Accepted, code == "ok") << name;
+            EXPECT_EQ(verdict.Accepted, verdict.Problem != nullptr) << name;
+            EXPECT_EQ(verdict.Reason, text(type, code)) << name;
+            // The other paths call the check: the same answer and text.
+            std::string validated;
+            try {
+                ValidateGeneratedTask(type, SplitGeneratedTask(std::string(probe.expression) + ";" + probe.parameters));
+            } catch (const Exception& e) {
+                validated = e.Message();
+            }
+            EXPECT_EQ(TryOpenTask(record, block).Reason, verdict.Reason) << name;
+            EXPECT_EQ(validated, verdict.Reason) << name;
+        }
+    }
+}
+
+// The opening of a file names a refused task's reason in the editor's own
+// words (the check's text), and a division by zero is named as such.
+TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
+{
+    TFileBlock block;
+    block.PasswordOff = 1;
+    TTaskRecord record;
+    record.TopicIndex = 2;
+    record.ProblemType = 11;
+    const auto reason = [&](const std::string& expression) {
+        record.InitialExpression = expression;
+        const TTaskOutcome outcome = TryOpenTask(record, block);
+        EXPECT_EQ(outcome.Opened(), outcome.Reason.empty()) << expression;
+        EXPECT_EQ(outcome.Reason, CheckTask(11, expression, "").Reason) << expression;
+        return outcome.Reason;
+    };
+    EXPECT_EQ(reason("2x+3=5"), "");
+    EXPECT_TRUE(reason("2x+3").starts_with(MSG[248] + " "));  // not an equation: the type's message
+    EXPECT_EQ(reason("3x+*2=5"), MSG[247]);
+    EXPECT_EQ(reason("x^{1,5}=2"), MSG[373]);
+    EXPECT_EQ(reason("{x/0}=2"), MSG[70]);  // x/0=2 as typed; the text the rule tables hold too
+    EXPECT_EQ(MSG[70], std::string("Nulliga jagamine"));
+    EXPECT_EQ(CheckTask(11, "x:0=2", "").Reason, MSG[70]);
+    EXPECT_EQ(CheckTask(11, "{x/(2-2)}=2", "").Reason, MSG[70]);
+    // Past the work bound: too long to check, in both.
+    std::string terms = "3(x+2)-5(2x-1)+{x/4}";
+    while (terms.size() < 12000)
+        terms += "+3(x+2)-5(2x-1)+{x/4}";
+    EXPECT_EQ(reason(terms + "=7"), TaskTooLongText());
+}
+
+// A language file whose general section has `count` entries "m<n>", and,
+// unless `added` is empty, the section of the later general texts with them.
+std::string LanguageFile(int count, const std::vector<std::string>& added)
+{
+    std::string text = "186\r\nTestkeel\r\nabi.hlp\r\n1257\r\n[MSG]\r\n";
+    for (int n = 0; n < count; ++n)
+        text += "m" + std::to_string(n) + "\r\n";
+    if (!added.empty()) {
+        text += "[MSG_ADDED]\r\n";
+        for (const std::string& line : added)
+            text += line + "\r\n";
+    }
+    return text;
+}
+
+class TaskCheckLanguage : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+        SetDefaultTexts();
+    }
+    void Load(const std::string& bytes)
+    {
+        std::ofstream(path_, std::ios::binary) << bytes;
+        LoadLanguage(path_.string());
+        ASSERT_EQ(LanguageName, "Testkeel");
+    }
+    // Refused as too long: a task within a small outer work bound, which the
+    // check's own bound defers to.
+    static std::string TooLongReason()
+    {
+        std::string task = "x";
+        for (int i = 0; i < 40; ++i)
+            task += "+x";
+        const TWorkBound small(300);
+        return CheckTask(5, task, "").Reason;
+    }
+
+    fs::path path_ = fs::temp_directory_path() / ("kolvik_refusal_" + std::to_string(::getpid()) + ".mes");
+};
+
+TEST_F(TaskCheckLanguage, ALanguageFileTranslatesTheRefusalTexts)
+{
+    Load(LanguageFile(404, {"Too long to check", "The sides of the equation are equal",
+                            "The sides of the inequality are equal", "Cannot be solved with the rules of the type"}));
+    EXPECT_EQ(TooLongReason(), "Too long to check");
+    EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 The sides of the equation are equal");
+    EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 The sides of the inequality are equal");
+    EXPECT_EQ(UnsolvableTaskText(1), "Cannot be solved with the rules of the type");
+}
+
+// A language file without the section of the later texts keeps their
+// built-in texts, even one whose general section goes on past its 404
+// entries (as one written when the refusal texts stood there): the lines
+// past the table change nothing.
+TEST_F(TaskCheckLanguage, ALanguageFileWithoutTheLaterSectionKeepsTheBuiltInTexts)
+{
+    for (const int count : {404, 408}) {
+        Load(LanguageFile(count, {}));
+        EXPECT_EQ(MSG.size(), 404u);
+        EXPECT_EQ(MSG[403], "m403");
+        EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk");
+        EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 Võrrandi pooled on võrdsed, neid ei saa vahetada");
+        EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 Võrratuse pooled on võrdsed, neid ei saa vahetada");
+        EXPECT_EQ(UnsolvableTaskText(1), "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil");
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
