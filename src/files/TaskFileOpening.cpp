@@ -12,13 +12,102 @@ namespace kolvik {
 
 namespace {
 
-// The most work a task's check may take, in work-bound units: the bound of
-// its length. The progress counts these units, so that it moves with the
-// work from the start of every check, whichever task comes first.
-uint64_t Weight(const TTaskRecord& record)
+// The total the opening's progress is told in.
+constexpr uint64_t ProgressTotal = 1000000000;
+
+// The length a task's work is weighed by: that of its bound.
+uint64_t WeighedLength(const TTaskRecord& record)
 {
-    return TWorkBound::LimitForLength(record.InitialExpression.size() + record.ParameterText.size());
+    return record.InitialExpression.size() + record.ParameterText.size();
 }
+
+// The share of an opening done, from the work-bound units its checks spent
+// and an estimate of the units still to come (made again as each task
+// ends, so that a file of many tasks costs a pass over them per task). Before any task has spent
+// work, a task to come is weighed by its bound (the most its check may
+// take), so that a first task that spends its whole bound moves the share
+// from the start; then by its length at the units per character of the
+// tasks that spent work so far, never past its bound. A task that spends
+// more than its estimate is thought to have as much again to come, within
+// its bound. The share moves with every unit spent and never goes back:
+// when the estimates say more is done than shown, it catches up; when less,
+// the way left on the bar is shared out over the estimated rest.
+class TOpeningShare {
+public:
+    explicit TOpeningShare(const std::vector<TTaskRecord>& tasks) : tasks_(tasks), afterCurrent_(ToCome(1)) {}
+
+    // The task at `index` is checked now and has spent `spent` units.
+    void At(std::size_t index, uint64_t spent)
+    {
+        const double rest = CurrentRest(index, spent) + afterCurrent_;
+        Move(static_cast<double>(checkedUnits_ + spent), rest);
+    }
+
+    // The task at `index` ended having spent `spent` units.
+    void Ended(std::size_t index, uint64_t spent)
+    {
+        checkedUnits_ += spent;
+        if (spent > 0) {
+            rateUnits_ += static_cast<double>(spent);
+            rateLength_ += static_cast<double>(std::max<uint64_t>(WeighedLength(tasks_[index]), 1));
+        }
+        afterCurrent_ = ToCome(index + 2);
+        const double next = index + 1 < tasks_.size() ? Estimate(tasks_[index + 1]) : 0;
+        Move(static_cast<double>(checkedUnits_), next + afterCurrent_);
+    }
+
+    double Share() const { return shown_; }
+
+private:
+    // The units a task to come is expected to spend.
+    double Estimate(const TTaskRecord& task) const
+    {
+        const auto bound = static_cast<double>(TWorkBound::LimitForLength(WeighedLength(task)));
+        if (rateLength_ == 0)
+            return bound;
+        const auto length = static_cast<double>(std::max<uint64_t>(WeighedLength(task), 1));
+        return std::min(bound, length * rateUnits_ / rateLength_);
+    }
+
+    double CurrentRest(std::size_t index, uint64_t spent) const
+    {
+        const double estimate = Estimate(tasks_[index]);
+        const auto done = static_cast<double>(spent);
+        if (done < estimate)
+            return estimate - done;
+        const auto bound = static_cast<double>(TWorkBound::LimitForLength(WeighedLength(tasks_[index])));
+        return std::max(0.0, std::min(bound - done, done));
+    }
+
+    double ToCome(std::size_t from) const
+    {
+        double units = 0;
+        for (std::size_t i = from; i < tasks_.size(); ++i)
+            units += Estimate(tasks_[i]);
+        return units;
+    }
+
+    // `spent` units are spent and `rest` estimated to come.
+    void Move(double spent, double rest)
+    {
+        const double moved = spent - lastSpent_;
+        lastSpent_ = spent;
+        double share = shown_;
+        if (moved > 0)
+            share += (1 - shown_) * moved / (moved + rest);
+        if (spent + rest > 0)
+            share = std::max(share, spent / (spent + rest));
+        shown_ = std::min(1.0, share);
+    }
+
+    const std::vector<TTaskRecord>& tasks_;
+    uint64_t checkedUnits_ = 0;  // what the ended tasks spent
+    double rateUnits_ = 0;       // the units and the length of the ended
+    double rateLength_ = 0;      // tasks that spent work
+    double afterCurrent_;  // the estimate of the tasks after the one checked
+    double lastSpent_ = 0;
+    double shown_ = 0;
+};
 
 }  // namespace
 
@@ -49,51 +138,39 @@ TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, con
 std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening,
                                      const TOpeningProgress& progress)
 {
-    // The progress is the work done against the most the check can still
-    // take: each task's bound counts until the task ends, then only what it
-    // spent. A task that ends within its bound so shortens the way left and
-    // moves the bar on; done and total never go back and forth.
-    uint64_t total = 0;
-    for (const TTaskRecord& record : file.Tasks)
-        total += Weight(record);
-    total = std::max<uint64_t>(total, 1);
-    uint64_t done = 0;
-    auto tell = [&progress, &total](uint64_t at) {
-        if (progress)
-            progress(std::min(at, total), total);
+    TOpeningShare share(file.Tasks);
+    // The share is told in parts of a fixed total; it is full only at the
+    // end.
+    uint64_t told = 0;
+    auto tell = [&progress, &told](double at) {
+        const auto done = std::min(ProgressTotal - 1, static_cast<uint64_t>(at * static_cast<double>(ProgressTotal)));
+        if (progress && done > told) {
+            told = done;
+            progress(done, ProgressTotal);
+        }
     };
-    tell(0);
+    if (progress)
+        progress(0, ProgressTotal);
     std::vector<TTaskOutcome> outcomes;
     outcomes.reserve(file.Tasks.size());
-    for (const TTaskRecord& record : file.Tasks) {
-        const uint64_t weight = Weight(record);
-        // A task counts as at least one unit.
-        uint64_t shown = done + 1;
+    for (std::size_t i = 0; i < file.Tasks.size(); ++i) {
+        const uint64_t before = TWorkBound::SpentOnThread();
         {
             // A long task moves the progress on as its check spends its work
-            // bound, never past the task's share.
-            const TWorkProgress within([&](uint64_t spent, uint64_t limit) {
-                if (limit == 0)
-                    return;
-                const uint64_t at = done + static_cast<uint64_t>(static_cast<double>(weight) *
-                                                                 static_cast<double>(std::min(spent, limit)) /
-                                                                 static_cast<double>(limit));
-                if (at > shown && at <= done + weight) {
-                    shown = at;
-                    tell(at);
-                }
+            // bound.
+            const TWorkProgress within([&](uint64_t, uint64_t) {
+                share.At(i, TWorkBound::SpentOnThread() - before);
+                tell(share.Share());
             });
-            outcomes.push_back(TryOpenTask(record, file.Block, opening));
+            outcomes.push_back(TryOpenTask(file.Tasks[i], file.Block, opening));
         }
-        const uint64_t used = std::min(shown - done, weight);
-        total -= weight - used;
-        done += used;
-        tell(done);
+        share.Ended(i, TWorkBound::SpentOnThread() - before);
+        tell(share.Share());
         if (mode == TTaskCheckMode::StopAtFirstRefusal && !outcomes.back().Opened())
             break;
     }
-    total = std::max<uint64_t>(done, 1);
-    tell(total);
+    if (progress)
+        progress(ProgressTotal, ProgressTotal);
     return outcomes;
 }
 

@@ -36,12 +36,13 @@ TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, con
 // Whether the check goes on past a refused task.
 enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
 
-// How far an opening has come: `done` of `total` work-bound units, each
-// task weighed by the bound of its length (the most its check may take)
-// until it ends, then by what it spent; called on the thread that checks,
-// between tasks and while a task is checked (as its work bound is spent).
-// Neither `done` grows back nor `total` grows, so the share done never goes
-// back. It may not throw.
+// How far an opening has come: `done` of `total`, the share of the checks'
+// work done, counted in work-bound units: what the tasks checked so far
+// spent against an estimate of what the tasks still to come will spend
+// (their bounds until a task has spent work, then their length at the units
+// per character spent so far, never past their bounds). Called on the thread that checks, between tasks and while a task
+// is checked (as its work bound is spent). `total` is the same in every
+// call and `done` never goes back. It may not throw.
 using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // Checks the tasks of the file in file order, each once (TryOpenTask); with

@@ -9,6 +9,11 @@ namespace work_bound_internal {
 
 constinit thread_local uint64_t remaining = std::numeric_limits<uint64_t>::max();
 
+namespace {
+// The units the closed bounds of this thread spent.
+constinit thread_local uint64_t spentByClosedBounds = 0;
+}  // namespace
+
 void Exhaust(uint64_t units)
 {
     TWorkBound* activeBound = TWorkBound::Active();
@@ -53,6 +58,7 @@ TWorkBound::~TWorkBound()
 {
     if (Defers())
         return;
+    work_bound_internal::spentByClosedBounds += Spent();
     remaining = std::numeric_limits<uint64_t>::max();
 }
 
@@ -67,6 +73,12 @@ uint64_t TWorkBound::LimitForLength(std::size_t length)
     const uint64_t characters = std::max<uint64_t>(length, 1);
     const uint64_t room = std::min(BaseUnits, BaseUnits * RoomKneeLength / characters);
     return room + UnitsPerCharacter * static_cast<uint64_t>(length);
+}
+
+uint64_t TWorkBound::SpentOnThread()
+{
+    const TWorkBound* activeBound = Active();
+    return work_bound_internal::spentByClosedBounds + (activeBound == nullptr ? 0 : activeBound->Spent());
 }
 
 bool TWorkBound::Exceeded() const

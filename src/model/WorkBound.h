@@ -91,6 +91,10 @@ public:
     bool Exceeded() const;
     // Units charged since this bound was opened.
     uint64_t Spent() const;
+    // Units charged on this thread under work bounds so far: what the bounds
+    // that closed spent and what the active one has spent. Work charged
+    // outside every bound is not counted.
+    static uint64_t SpentOnThread();
 
     // The units a bound gives its thread at a time; TWorkProgress hears of
     // each share used.

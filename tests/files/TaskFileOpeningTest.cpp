@@ -27,6 +27,10 @@ TTaskRecord Task(int32_t type, const std::string& text, const std::string& expre
     return record;
 }
 
+// The length of each of a file's equal tasks: each spends a few shares of
+// its bound.
+constexpr std::size_t EqualTaskLength = 1000;
+
 // An equation whose check spends its whole work bound.
 std::string TooLongEquation()
 {
@@ -186,6 +190,39 @@ TEST(TaskFileOpening, ALongFirstTaskMovesTheProgressFromTheStart)
         const auto& [done, total] = heard[firstEnded - 1];
         EXPECT_GE(static_cast<double>(done) / static_cast<double>(total), 1.0 / 3.0);
     }
+}
+
+// On a file of equal tasks the progress follows the work spent, measured in
+// work-bound units, within a tenth, from the first report to the last: the
+// tasks still to come are weighed by what the ones checked so far spent,
+// not by their bounds.
+TEST(TaskFileOpening, OnEqualTasksTheProgressFollowsTheWorkSpent)
+{
+    std::string equation = "3(x+2)-5(2x-1)";
+    while (equation.size() < EqualTaskLength)
+        equation += "+3(x+2)-5(2x-1)";
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.assign(20, Task(11, "Lahenda", equation + "=7"));
+    THeard heard;
+    std::vector<uint64_t> spentAt;  // the units spent at each report
+    const uint64_t before = TWorkBound::SpentOnThread();
+    const std::vector<TTaskOutcome> outcomes =
+        CheckTasks(file, TTaskCheckMode::CheckEveryTask, {}, [&](uint64_t done, uint64_t total) {
+            heard.emplace_back(done, total);
+            spentAt.push_back(TWorkBound::SpentOnThread() - before);
+        });
+    const uint64_t spent = TWorkBound::SpentOnThread() - before;
+    ASSERT_EQ(FirstRefused(outcomes), -1);
+    ExpectSteadyProgress(heard);
+    bool halfHeard = false;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const double work = static_cast<double>(spentAt[i]) / static_cast<double>(spent);
+        const double shown = static_cast<double>(heard[i].first) / static_cast<double>(heard[i].second);
+        EXPECT_NEAR(shown, work, 0.1) << i << " of " << heard.size();
+        halfHeard = halfHeard || (work >= 0.45 && work <= 0.55);
+    }
+    EXPECT_TRUE(halfHeard);
 }
 
 // The tasks are checked on another thread, as the windows do it: their

@@ -124,5 +124,30 @@ TEST(WorkBound, ProgressIsHeardAfterEveryShareAndTheLimitStaysExact)
     EXPECT_EQ(bound.Spent(), limit);
 }
 
+// What the thread's bounds spent adds up over the bounds closed and the
+// active one; a bound that defers adds nothing of its own, and one that ran
+// out counts its whole limit. Work outside every bound is not counted.
+TEST(WorkBound, SpentOnThreadAddsUpTheBoundsClosed)
+{
+    const uint64_t start = TWorkBound::SpentOnThread();
+    TWorkBound::Charge(50);
+    EXPECT_EQ(TWorkBound::SpentOnThread(), start);
+    {
+        const TWorkBound bound(TWorkBound::ShareUnits * 3);
+        TWorkBound::Charge(TWorkBound::ShareUnits + 7);
+        {
+            const TWorkBound inner(10);
+            TWorkBound::Charge(5);
+        }
+        EXPECT_EQ(TWorkBound::SpentOnThread() - start, TWorkBound::ShareUnits + 12);
+    }
+    EXPECT_EQ(TWorkBound::SpentOnThread() - start, TWorkBound::ShareUnits + 12);
+    {
+        const TWorkBound small(20);
+        EXPECT_THROW(TWorkBound::Charge(30), EWorkBoundExceeded);
+    }
+    EXPECT_EQ(TWorkBound::SpentOnThread() - start, TWorkBound::ShareUnits + 32);
+}
+
 }  // namespace
 }  // namespace kolvik
