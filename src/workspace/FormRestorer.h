@@ -41,10 +41,11 @@ QWidget* OwnerWindow(const QWidget& window);
 // placement asked for: the frame's corner and the size inside the frame.
 QRect RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix = {},
                            const QWidget* owner = nullptr);
-// The corner of a window's frame as the window manager put it, when the
-// toolkit knows it: not before the window manager has framed the window
-// (nor while the toolkit tells a frame inside the window), when the
-// window's position is that of its inner corner.
+// The corner of a window's frame as the window manager has put it, when the
+// toolkit knows it: once the window has been exposed with a frame round it
+// in this showing (up to the moment it is hidden); not before, when the
+// toolkit may still tell the frame of an earlier showing, nor for a window
+// without a frame.
 std::optional<QPoint> KnownFrameCorner(const QWidget& window);
 // Puts the corner of the window's frame at `corner`. The window manager puts
 // the frame there itself, also where the frame is not known (the window not
