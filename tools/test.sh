@@ -15,6 +15,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 "$root/tools/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+# The placement tests once more on a display with a window manager, which
+# frames the windows, takes the frame away on hiding and lets a person move them.
+xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
+  QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1 "$0"; status=$?; kill $wm; exit $status' \
+  "$root/build/tests/PlacementQtTest"
+
 # A folder configured earlier with another compiler is configured afresh.
 cache="$root/build-asan/CMakeCache.txt"
 if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cache"; then

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QPointer>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
-#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -73,14 +71,8 @@ QRect AvailableArea(const QWidget& window, const QRect& placement) {
     return {};
 }
 
-// The frame corner a window is to have once its frame is known.
-constexpr const char* kWantedFrameCorner = "kolvikWantedFrameCorner";
-// The placement a window was given before it existed.
-constexpr const char* kPlacedUncreated = "kolvikPlacedUncreated";
 // A stored value that is missing (or not a number).
 constexpr int kNotStored = std::numeric_limits<int>::min();
-
-void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen);
 
 }  // namespace
 
@@ -100,53 +92,6 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
     const int top = std::max(std::min(placement.top(), area.top() + area.height() - outerHeight), area.top());
     return QRect(left, top, width, height);
 }
-
-namespace {
-
-// The frame's corner where it was meant to be (else where it is), and the
-// whole frame on the available area.
-void PlaceFrame(QWidget& window, const QMargins& frame) {
-    const QVariant wanted = window.property(kWantedFrameCorner);
-    const QPoint corner = wanted.isValid() ? wanted.toPoint() : window.pos();
-    const QRect outer(corner, window.frameGeometry().size());
-    const QRect area = AvailableArea(window, outer);
-    const QRect fitted = area.isEmpty() || area.contains(outer)
-                             ? QRect(corner, window.size())
-                             : FitWithinArea(QRect(corner, window.size()), window.minimumSize(), frame, area);
-    if (fitted.size() != window.size()) {
-        window.resize(fitted.size());
-    }
-    if (fitted.topLeft() != window.pos()) {
-        window.move(fitted.topLeft());
-    }
-}
-
-// Each time the frame the toolkit tells changes while the window manager
-// puts its frame round the window (it may first tell a passing one, the new
-// size at the old corner), the frame is placed again; the last look places
-// it once more and ends the watch.
-void SettleFrame(QWidget& window, int triesLeft, const QMargins& seen) {
-    if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) {
-        window.setProperty(kWantedFrameCorner, QVariant());
-        return;
-    }
-    const QMargins frame = FrameOf(window);
-    if (frame != seen || triesLeft == 0) {
-        PlaceFrame(window, frame);
-    }
-    if (triesLeft == 0) {
-        window.setProperty(kWantedFrameCorner, QVariant());
-        return;
-    }
-    QPointer<QWidget> guarded(&window);
-    QTimer::singleShot(kFrameRetryMs, &window, [guarded, triesLeft, frame] {
-        if (guarded) {
-            SettleFrame(*guarded, triesLeft - 1, frame);
-        }
-    });
-}
-
-}  // namespace
 
 void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings; }
 
@@ -208,49 +153,45 @@ QRect RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const
     const QRect fitted =
         FitWithinArea(placement, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, placement));
     window.resize(fitted.size());
-    if (!window.testAttribute(Qt::WA_WState_Created)) {
-        // Before the window exists the point is the frame's corner, and the
-        // window manager puts the frame there itself.
-        window.move(fitted.topLeft());
-        window.setProperty(kPlacedUncreated, fitted);
-        return fitted;
-    }
-    const QVariant placed = window.property(kPlacedUncreated);
-    window.setProperty(kPlacedUncreated, QVariant());
-    const bool frameKnown = !FrameOf(window).isNull();
-    if (!frameKnown && placed.isValid() && placed.toRect() == fitted) {
-        return fitted;  // asked for already, before the window existed
-    }
-    if (frameKnown) {
-        window.move(fitted.topLeft());
-        return fitted;
-    }
-    // A window being shown whose frame the window manager has not put round
-    // it yet: a point given now is the client area's, and the frame would
-    // start above it (off the screen at the top). The client area goes where
-    // the expected frame leaves it, and the frame's corner is put where it
-    // was stored once the frame is known (KeepFrameOnScreen).
-    const QMargins frame = ExpectedFrame(window);
-    window.setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), fitted.size()));
-    window.setProperty(kWantedFrameCorner, fitted.topLeft());
+    PlaceFrame(window, fitted.topLeft());
     return fitted;
 }
 
 std::optional<QPoint> KnownFrameCorner(const QWidget& window) {
-    // While the window manager reframes a new window the toolkit may for a
-    // moment tell a frame inside the window: no frame is known then either.
-    const QMargins frame = FrameOf(window);
-    const bool framed = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-                        frame.bottom() >= 0;
-    if (!framed || window.property(kWantedFrameCorner).isValid()) {
+    // The window manager has framed a shown window by the time it is
+    // exposed; before, the toolkit may still tell the frame of an earlier
+    // showing round the place asked for now. A frame the toolkit tells
+    // inside the window is none.
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !handle->isExposed()) {
         return std::nullopt;
     }
-    return window.pos();
+    const QMargins frame = handle->frameMargins();
+    const bool framed = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                        frame.bottom() >= 0;
+    if (!framed) {
+        return std::nullopt;
+    }
+    return handle->framePosition();
 }
 
-bool FrameCornerPending(const QWidget& window) { return window.property(kWantedFrameCorner).isValid(); }
-
-void KeepFrameOnScreen(QWidget& window) { SettleFrame(window, kFrameTries, QMargins()); }
+void PlaceFrame(QWidget& window, const QPoint& corner) {
+    // Before the window exists the toolkit takes the point for the frame's
+    // corner. Once it exists, a point given the widget is the inner
+    // corner's while no frame is known (after hiding, the frame is taken
+    // away): the window's own frame position is given as well, and the
+    // window manager puts the frame's corner there.
+    window.move(corner);
+    if (QWindow* handle = window.windowHandle()) {
+        // The window takes a hidden widget's new size only when shown: it is
+        // given the size first, or it would be placed again by its inner
+        // corner when shown.
+        if (handle->size() != window.size()) {
+            handle->resize(window.size());
+        }
+        handle->setFramePosition(corner);
+    }
+}
 
 void ResizeWithinScreen(QWidget& window, const QSize& size) {
     const QRect wanted(window.pos(), size);
@@ -258,24 +199,24 @@ void ResizeWithinScreen(QWidget& window, const QSize& size) {
         FitWithinArea(wanted, window.minimumSize(), ExpectedFrame(window), AvailableArea(window, wanted));
     window.resize(fitted.size());
     if (fitted.topLeft() != window.pos()) {
-        window.move(fitted.topLeft());
+        PlaceFrame(window, fitted.topLeft());
     }
 }
 
 void SaveFormPlacement(const QWidget& window, TSettingsFile* settings, const std::string& prefix) {
-    SaveFormPlacementAt(window, window.pos(), settings, prefix);
+    SaveFormPlacementAt(window, QRect(window.pos(), window.size()), settings, prefix);
 }
 
-void SaveFormPlacementAt(const QWidget& window, const QPoint& corner, TSettingsFile* settings,
+void SaveFormPlacementAt(const QWidget& window, const QRect& placement, TSettingsFile* settings,
                          const std::string& prefix) {
     if (settings == nullptr) {
         return;
     }
     const std::string name = window.objectName().toStdString();
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), corner.x());
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), corner.y());
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width), window.width());
-    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height), window.height());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Left), placement.x());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Top), placement.y());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Width), placement.width());
+    settings->WriteInteger(SectionForms, PlacementKey(prefix, name, TPlacementValue::Height), placement.height());
 }
 
 }  // namespace kolvik

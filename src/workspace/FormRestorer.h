@@ -33,44 +33,32 @@ QWidget* OwnerWindow(const QWidget& window);
 // prefix + "_" + object name + "_LEFT" and so on), each defaulting to the
 // current value, and applies them fitted to the available area of the
 // screen, frame included (a frame not yet there is taken from another
-// shown window, or guessed). Without a stored left and top, a window given
+// shown window, or guessed); the frame's corner is put where it was stored
+// (PlaceFrame). Without a stored left and top, a window given
 // a shown `owner` is centred over it. A stored position wholly off every
 // screen is not taken, so the window stays reachable. Without a settings
 // file the current placement is fitted; failures are ignored. Returns the
 // placement asked for: the frame's corner and the size inside the frame.
 QRect RestoreFormPlacement(QWidget& window, const TSettingsFile* settings, const std::string& prefix = {},
                            const QWidget* owner = nullptr);
-// The corner of a shown window's frame, when the toolkit knows it for
-// sure: not while the window manager has not (or, as far as the toolkit
-// has heard, not yet) put its frame round the window, when the window's
-// position is that of its inner corner, nor while the frame is still to
-// be moved where it was asked to go.
+// The corner of a window's frame as the window manager has put it, when the
+// toolkit knows it: once the window has been exposed with a frame round it
+// in this showing (up to the moment it is hidden); not before, when the
+// toolkit may still tell the frame of an earlier showing, nor for a window
+// without a frame.
 std::optional<QPoint> KnownFrameCorner(const QWidget& window);
-// Whether a shown window's frame is still to be moved where it was asked
-// to go (its position until then is its inner corner's).
-bool FrameCornerPending(const QWidget& window);
-// Once a shown window's frame is known (looked for again a few times while
-// the window manager has not put it round the window): the frame's corner
-// goes where RestoreFormPlacement meant it to be, and a frame reaching off
-// the available area is fitted to it (the window manager may place a new
-// window otherwise than asked).
-void KeepFrameOnScreen(QWidget& window);
-// How long after showing a window KeepFrameOnScreen looks at it.
-inline constexpr int kFrameSettleMs = 250;
-// How often, and how far apart, a shown window is looked at again while the
-// window manager puts its frame round it.
-inline constexpr int kFrameTries = 20;
-inline constexpr int kFrameRetryMs = 100;
-// How long after showing a window its frame may still be moved into place
-// (by the window manager or KeepFrameOnScreen).
-inline constexpr int kFramePlacingMs = kFrameSettleMs + kFrameTries * kFrameRetryMs;
+// Puts the corner of the window's frame at `corner`. The window manager puts
+// the frame there itself, also where the frame is not known (the window not
+// yet shown, or shown again after its frame was taken away on hiding).
+void PlaceFrame(QWidget& window, const QPoint& corner);
 // Gives a window the size (no larger than the available area leaves with the
 // frame round it) and moves it as little as keeps the whole frame on the area.
 void ResizeWithinScreen(QWidget& window, const QSize& size);
 // Writes the four values to the settings file; failures are ignored.
 void SaveFormPlacement(const QWidget& window, TSettingsFile* settings, const std::string& prefix = {});
-// As SaveFormPlacement, with the frame's corner given.
-void SaveFormPlacementAt(const QWidget& window, const QPoint& corner, TSettingsFile* settings,
+// As SaveFormPlacement, with the placement given (the frame's corner and
+// the size inside the frame).
+void SaveFormPlacementAt(const QWidget& window, const QRect& placement, TSettingsFile* settings,
                          const std::string& prefix = {});
 
 }  // namespace kolvik

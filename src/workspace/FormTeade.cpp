@@ -127,11 +127,6 @@ void TFormTeade1::FitToMessage() {
     if (LabelTeade->heightForWidth(fullWidth) > viewport->height()) {
         // Taller, as far as the screen allows; the bar stays where it does not.
         const int missing = LabelTeade->heightForWidth(std::max(fullWidth - bar, 1)) - viewport->height();
-        // Grown again while shown, it still goes back to where it was first.
-        if (!grownTo_.isValid() || size() != grownTo_) {
-            grownFrom_ = size();
-            grownFromPlace_ = Place();
-        }
         ResizeWithinScreen(*this, QSize(width(), height() + missing));
         grownTo_ = size();
     }
@@ -201,15 +196,24 @@ void TFormTeade1::EnableAll() {
 
 void TFormTeade1::FormClose() { TimerOK->stop(); }
 
-void TFormTeade1::hideEvent(QHideEvent* event) {
-    // A box grown for a long message and not resized since goes back to its
-    // own size and place (growing may have moved it up) for the next one.
-    if (!event->spontaneous() && grownTo_.isValid() && size() == grownTo_) {
-        resize(grownFrom_);
-        PutBack(grownFromPlace_);
+QRect TFormTeade1::PlacementToStore() const {
+    // Grown (once or more while shown) and not resized since, the box goes
+    // back to the size and place it was given (growing may have moved it
+    // up) for the next message.
+    if (grownTo_.isValid() && size() == grownTo_) {
+        return Given();
     }
-    grownFrom_ = grownTo_ = QSize();
+    return TPlacedDialog::PlacementToStore();
+}
+
+void TFormTeade1::hideEvent(QHideEvent* event) {
     TPlacedDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        if (grownTo_.isValid() && size() == grownTo_) {
+            resize(Given().size());  // also where no settings file keeps it
+        }
+        grownTo_ = QSize();
+    }
 }
 
 void TFormTeade1::closeEvent(QCloseEvent* event) {

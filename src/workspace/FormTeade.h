@@ -2,7 +2,6 @@
 
 #include "workspace/PlacedDialog.h"
 
-#include <QPoint>
 #include <QSize>
 
 #include <string>
@@ -66,6 +65,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A box still in the size it grew to for its message stores the
+    // placement it was given.
+    QRect PlacementToStore() const override;
     void reject() override;
 
     // Every button of the box (OK first).
@@ -80,10 +82,7 @@ private:
     // screen's height; the text is shown from its start.
     void FitToMessage();
 
-    // The size and place before growing for the message shown, and the
-    // size after it (invalid: not grown).
-    QSize grownFrom_;
-    QPoint grownFromPlace_;
+    // The size the box grew to for the message shown (invalid: not grown).
     QSize grownTo_;
 };
 

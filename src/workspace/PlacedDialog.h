@@ -1,26 +1,25 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 
 namespace kolvik {
 
 // A dialog that takes its stored placement from the active settings file
 // each time it is shown and stores it each time it is hidden or closed.
 // Without a stored place it opens centred over the window it belongs to.
-// Closed where it was put it stores the place it was given; moved by the
-// program, the place asked for; moved by the person (by the window manager
-// once its frame has settled), the corner of its frame as last known.
+// It stores the corner of its frame where the window manager has it when
+// hidden (moved by the person or not); hidden before it was framed, the
+// place it was given (or moved to by the program).
 class TPlacedDialog : public QDialog {
     Q_OBJECT
 
 public:
     using QDialog::QDialog;
 
-    // Each showing takes the stored placement before the window exists
-    // (a hidden dialog's window is made anew), so that the window manager
-    // puts the frame there itself.
+    // Each showing takes the stored placement before the window is shown,
+    // so that the window manager puts the frame there itself.
     void setVisible(bool visible) override;
 
 protected:
@@ -29,18 +28,22 @@ protected:
     // Run when the dialog is hidden, after its placement is stored.
     virtual void FormClose() {}
 
-    // The frame's corner the dialog stores when hidden.
-    QPoint Place() const { return place_; }
-    // Puts the dialog back at `corner` (its frame's): it is stored there.
-    void PutBack(const QPoint& corner);
+    // The placement given when the dialog was last shown: its frame's
+    // corner and the size inside the frame.
+    QRect Given() const { return given_; }
+    // What is stored when the dialog is hidden: the frame's corner as the
+    // window manager has it (else where it was given or moved to by the
+    // program), and the size.
+    virtual QRect PlacementToStore() const;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    QRect given_;
+    // Where the program last put the frame's corner.
     QPoint place_;
-    QElapsedTimer shown_;
 };
 
 }  // namespace kolvik

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "texts/keeled.h"
 #include "workspace/EditorDialogBridge.h"
+#include "workspace/FormRestorer.h"
 #include "workspace/MessageForms.h"
 #include "workspace/QtText.h"
 
@@ -23,6 +25,22 @@ int ShowBox(TFormTeade1& box, const std::string& text) {
     }
     return box.exec();
 }
+
+// The standard message box, opened centred over the window it belongs to
+// as the other small windows are (it stores no place of its own). Its size
+// is known only once it is being shown.
+class TMessageDlgBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) {
+            RestoreFormPlacement(*this, nullptr, {}, OwnerWindow(*this));
+        }
+    }
+};
 
 struct TButtonText {
     TMsgDlgButton Button;
@@ -77,7 +95,7 @@ TQtMessageService* InstallQtMessageService() {
 }
 
 std::unique_ptr<QMessageBox> CreateMessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons) {
-    auto box = std::make_unique<QMessageBox>();
+    std::unique_ptr<QMessageBox> box = std::make_unique<TMessageDlgBox>();
     box->setObjectName("MessageDlg");
     box->setText(ToQString(text));
     switch (type) {

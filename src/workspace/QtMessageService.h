@@ -39,7 +39,8 @@ private:
 // service is installed.
 TQtMessageService* InstallQtMessageService();
 
-// The standard message box, not yet shown: its window caption for a warning,
+// The standard message box, not yet shown (it opens centred over the window
+// it belongs to): its window caption for a warning,
 // an error, an information and a confirmation is MSG[18..21] (a box of no
 // kind shows the application's name), and its Yes, No, OK, Cancel and Help
 // buttons read MSG[22..26] of the current language.

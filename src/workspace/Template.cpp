@@ -350,8 +350,6 @@ void TFormTemplate::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        // The window manager's frame and placement are known a moment later.
-        QTimer::singleShot(kFrameSettleMs, this, [this] { KeepFrameOnScreen(*this); });
     }
 }
 

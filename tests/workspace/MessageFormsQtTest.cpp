@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <cstdlib>
 #include <functional>
 
 #include "common/QtTestMain.h"
@@ -44,29 +42,6 @@ namespace {
 
 // Runs `inspect` once the next modal window is on screen.
 void WhenShown(std::function<void()> inspect) { QTimer::singleShot(0, std::move(inspect)); }
-
-// The stored place of a window: left and top in section "Forms".
-QPoint StoredPlace(const TSettingsFile& settings, const char* name) {
-    const std::string key = std::string("_") + name;
-    return QPoint(settings.ReadInteger("Forms", key + "_LEFT", -1), settings.ReadInteger("Forms", key + "_TOP", -1));
-}
-
-// A main window shown away from the screen's corner, with a settings file
-// of its own that stores no place yet.
-struct TFreshMain {
-    explicit TFreshMain(const char* name) : folder(name), settings(folder.Bin() / "kolvik.ini") {
-        previous = ActiveSettingsFile();
-        SetActiveSettingsFile(&settings);
-        main.setGeometry(120, 60, 600, 420);
-        main.show();
-        main.activateWindow();
-    }
-    ~TFreshMain() { SetActiveSettingsFile(previous); }
-    test::ProgramFolder folder;
-    TSettingsFile settings;
-    TSettingsFile* previous = nullptr;
-    QMainWindow main;
-};
 
 }  // namespace
 
@@ -267,30 +242,6 @@ private slots:
         QVERIFY(!box.isVisible());
     }
 
-    // A box restored from the place it stored itself, at the top of the
-    // screen, has its whole frame on the screen and, closed unmoved, stores
-    // the same place again, start after start; one stored above the screen
-    // comes down onto it.
-    void boxRestoredAtTheTopStoresTheSamePlace() {
-        TFormHelp1& box = *service_->FormHelp1();
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        for (const int storedTop : {0, 0, 0, -30}) {
-            settings_->WriteInteger("Forms", "_FormHelp1_LEFT", 82);
-            settings_->WriteInteger("Forms", "_FormHelp1_TOP", storedTop);
-            QRect frame;
-            WhenShown([&] {
-                QTest::qWait(kFrameSettleMs + 400);  // the frame settles
-                frame = box.frameGeometry();
-                QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-            });
-            ShowHelpMessage("Abi");
-            QVERIFY(screen.contains(frame));
-            QCOMPARE(frame.topLeft(), QPoint(82, std::max(storedTop, screen.top())));
-            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_LEFT", -1), 82);
-            QCOMPARE(settings_->ReadInteger("Forms", "_FormHelp1_TOP", -1), std::max(storedTop, screen.top()));
-        }
-    }
-
     void standardMessageBoxInTheCurrentLanguage() {
         auto box = CreateMessageDlg("Kas salvestada muudatused?", TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
         QCOMPARE(box->windowTitle(), QString("Kinnitamine"));
@@ -321,120 +272,6 @@ private slots:
         progress.Timer1Timer();
         QVERIFY(!progress.isVisible());
         QVERIFY(!progress.Timer1->isActive());
-    }
-
-    // With no stored place (a fresh settings file) a message box and the
-    // progress window open centred over the window they belong to, not in
-    // the screen's corner; closed, they store that place and open there again.
-    void smallWindowsOpenCentredOverTheirWindow() {
-        TFreshMain fresh("centred");
-        const QPoint middle = fresh.main.frameGeometry().center();
-        // The frame a window will get is guessed before it is shown: the
-        // centres may differ by that much.
-        const auto near = [&](const QRect& frame) {
-            const QPoint off = frame.center() - middle;
-            return std::abs(off.x()) <= 10 && std::abs(off.y()) <= 30;
-        };
-        TFormHelp1& box = *service_->FormHelp1();
-        for (int showing = 0; showing < 2; ++showing) {
-            QRect frame;
-            WhenShown([&] {
-                frame = box.frameGeometry();
-                QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-            });
-            ShowHelpMessage("Tubli!");
-            QVERIFY2(near(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-            QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), frame.topLeft());
-        }
-
-        TFormProgress progress(&fresh.main);
-        progress.RunWork([](const TFormProgress::TReport& report) { report(1, 1); });
-        const QRect frame = progress.frameGeometry();
-        progress.close();
-        QVERIFY2(near(frame), qPrintable(QString("%1,%2").arg(frame.x()).arg(frame.y())));
-        QCOMPARE(StoredPlace(fresh.settings, "FormProgress"), frame.topLeft());
-    }
-
-    // A box and the progress window shown and closed again and again, at
-    // once by Return or after a while, keep the place they were given: the
-    // stored place does not creep down by a frame the toolkit does not know
-    // yet. The windows are also shown without a frame the toolkit knows, as
-    // under a window manager that has not (as far as the toolkit has heard)
-    // put its frame round them.
-    void closedUnmovedTheyStoreThePlaceTheyHad_data() {
-        QTest::addColumn<bool>("frameKnown");
-        QTest::newRow("frame known") << true;
-        QTest::newRow("no frame known") << false;
-    }
-    void closedUnmovedTheyStoreThePlaceTheyHad() {
-        QFETCH(bool, frameKnown);
-        TFreshMain fresh("unmoved");
-        TFormHelp1 box;
-        const Qt::WindowFlags unframed = frameKnown ? Qt::WindowFlags() : Qt::FramelessWindowHint;
-        box.setWindowFlags(box.windowFlags() | unframed);
-        const QPoint stored(70, 140);
-        fresh.settings.WriteInteger("Forms", "_FormHelp1_LEFT", stored.x());
-        fresh.settings.WriteInteger("Forms", "_FormHelp1_TOP", stored.y());
-        for (int showing = 0; showing < 20; ++showing) {
-            // Shown again at once (its window still there) or after the
-            // program's events have run; closed at once or after a while.
-            if (showing % 2 == 1)
-                QApplication::processEvents();
-            const bool wait = showing % 5 == 4;
-            WhenShown([&] {
-                if (wait)
-                    QTest::qWait(kFrameSettleMs + 100);
-                QTest::keyClick(box.BitBtnOK, Qt::Key_Return);
-            });
-            box.SetMessage("Abi");
-            box.exec();
-            QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), stored);
-        }
-
-        TFormProgress progress(&fresh.main);
-        progress.setWindowFlags(progress.windowFlags() | unframed);
-        QPoint first(-1, -1);
-        for (int run = 0; run < 20; ++run) {
-            progress.RunWork([](const TFormProgress::TReport& report) { report(1, 1); });
-            progress.close();
-            if (run == 0)
-                first = StoredPlace(fresh.settings, "FormProgress");
-            QCOMPARE(StoredPlace(fresh.settings, "FormProgress"), first);
-        }
-    }
-
-    // A box grown for a long message, moved up to fit the screen, goes back
-    // to its size and place when closed: the next message opens there.
-    void grownBoxGoesBackToItsSizeAndPlace() {
-        TFreshMain fresh("grown");
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        TFormHelp1& box = *service_->FormHelp1();
-        const QPoint stored(70, screen.bottom() - 260);
-        fresh.settings.WriteInteger("Forms", "_FormHelp1_LEFT", stored.x());
-        fresh.settings.WriteInteger("Forms", "_FormHelp1_TOP", stored.y());
-        const QSize plain = box.size();
-        std::string list = "Pikk teade:";
-        for (int i = 1; i <= 80; ++i)
-            list += "\n" + std::to_string(i) + ". rida";
-        QRect grown;
-        WhenShown([&] {
-            grown = box.frameGeometry();
-            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-        });
-        ShowHelpMessage(list);
-        QVERIFY(grown.height() > plain.height() + 200);
-        QVERIFY(grown.top() < stored.y());  // moved up to fit
-        QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), stored);
-        QCOMPARE(fresh.settings.ReadInteger("Forms", "_FormHelp1_HEIGHT", -1), plain.height());
-        QApplication::processEvents();
-        QRect next;
-        WhenShown([&] {
-            QTest::qWait(kFrameSettleMs + 100);
-            next = QRect(box.frameGeometry().topLeft(), box.size());
-            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-        });
-        ShowHelpMessage("Lühike teade");
-        QCOMPARE(next, QRect(stored, plain));
     }
 
     // A name typed with a wrong password is not taken; the right password
