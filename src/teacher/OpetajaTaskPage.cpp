@@ -20,11 +20,14 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
+#include <memory>
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
+#include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
@@ -523,7 +526,7 @@ void TFormOpetajaMain::ReadTaskFromEditor(TFrameUlesanneListisOpetaja& task)
     task.ShowRecord();
 }
 
-bool TFormOpetajaMain::CheckYlesanneCorrect()
+bool TFormOpetajaMain::CheckYlesanneCorrect(const TAcceptedWork& then)
 {
     if (ComboBoxTeema->currentIndex() < 0) {
         ShowErrorMessage(Msg(243), 0);
@@ -566,7 +569,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         PageTemplate(type, expression).Codes.empty())
         ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
-    const TTaskCheckResult check = CheckOnOpeningThread(type, expression, parameters);
+    const TTaskCheckResult check = CheckOnOpeningThread(type, expression, parameters, then);
     if (!check.Accepted) {
         if (check.BadPowerStart >= 0) {
             FrameAvaldisUlesanne->SetEditSelection(EditSelection{check.BadPowerStart, check.BadPowerEnd,
@@ -592,21 +595,49 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
 }
 
 TTaskCheckResult TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::string& expression,
-                                                        const std::string& parameters)
+                                                        const std::string& parameters, const TAcceptedWork& then)
 {
     // As a file's tasks are checked: on the opening thread, the windows
     // repainting meanwhile, the progress window shown when the check takes
-    // longer than a moment, its bar following the work bound spent.
+    // longer than a moment, its bar following the work bound spent. The
+    // work that follows an accepted check is weighed by the check's own:
+    // while the check runs, as its whole bound; once it has ended, as what
+    // it spent.
     TTaskCheckResult check;
     const TTaskOpening opening = Opening;
+    const double weight = then.Work ? std::max(then.Weight, 0.0) : 0.0;
+    const auto scaled = [weight](uint64_t units) {
+        return units + static_cast<uint64_t>(static_cast<double>(units) * weight);
+    };
     try {
         FormProgress->RunWork(
             [&](const TFormProgress::TReport& report) {
-                const TWorkProgress within([&report](uint64_t spent, uint64_t limit) {
-                    if (limit > 0)
-                        report(std::min(spent, limit), limit);
-                });
-                check = CheckProblemCorrect(type, expression, parameters, opening);
+                uint64_t spent = 0;
+                std::unique_ptr<TProblem> problem;
+                {
+                    const TWorkProgress within([&](uint64_t done, uint64_t limit) {
+                        if (limit > 0) {
+                            spent = std::min(done, limit);
+                            report(spent, scaled(limit));
+                        }
+                    });
+                    check = CheckProblemCorrect(type, expression, parameters, opening,
+                                                then.Work ? &problem : nullptr);
+                }
+                if (check.Accepted && then.Work) {
+                    const uint64_t total = std::max<uint64_t>(scaled(spent), 1);
+                    report(spent, total);
+                    // The work that follows has no bound of its own; one
+                    // that never runs out counts it for the bar, which
+                    // waits near its end when the work takes longer than
+                    // expected.
+                    const TWorkProgress after([&](uint64_t done, uint64_t) {
+                        report(std::min(spent + done, total - total / 100), total);
+                    });
+                    const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+                    then.Work(std::move(problem), expression, parameters);
+                }
+                report(1, 1);
             },
             std::chrono::milliseconds(500));
     } catch (const std::exception&) {

@@ -29,15 +29,18 @@ std::string CleanTaskExpression(std::string text)
 }
 
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
-                                     const std::string& parameterText, const TTaskOpening& opening)
+                                     const std::string& parameterText, const TTaskOpening& opening,
+                                     std::unique_ptr<TProblem>* keep)
 {
     TTaskVerdict verdict = CheckProblemTask(
         problemType, expression, parameterText,
         [&opening](int32_t type, std::unique_ptr<TAvaldis> tree, TTStrings parameters) {
             return opening.BuildProblem(type, std::move(tree), std::move(parameters));
         });
-    // The problem is not kept: the page stores the task, not its problem.
+    // The page stores the task, not its problem.
     const bool accepted = verdict.Accepted();
+    if (keep != nullptr)
+        *keep = std::move(verdict.Problem);
     verdict.Problem.reset();
     return TTaskCheckResult{accepted, std::move(verdict.Reason), verdict.BadPowerStart, verdict.BadPowerEnd};
 }

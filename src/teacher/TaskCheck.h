@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "files/TaskFile.h"
@@ -22,9 +23,11 @@ struct TTaskCheckResult {
 
 // The task page's check of a task: the one check of every task
 // (CheckProblemTask, problems/TaskRefusal.h) with the page's builder, the
-// built problem freed again. Nothing is thrown for a fault of the task.
+// built problem freed again, or handed to `keep` when it is not null.
+// Nothing is thrown for a fault of the task.
 TTaskCheckResult CheckProblemCorrect(int32_t problemType, const std::string& expression,
-                                     const std::string& parameterText, const TTaskOpening& opening);
+                                     const std::string& parameterText, const TTaskOpening& opening,
+                                     std::unique_ptr<TProblem>* keep = nullptr);
 
 // Told after opening a file whose tasks cannot all be built; a line per task
 // ("3. text: message") follows it.
