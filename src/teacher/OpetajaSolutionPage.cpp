@@ -28,9 +28,10 @@ using namespace opetaja;
 namespace {
 
 // The work of solving a task to the end for the preview, in units of the
-// work of its check (which solves it once the solver's way): measured on
-// long linear equations and sums of like terms.
-constexpr double PreviewWeight = 2.0;
+// work of its check (which solves it once the solver's way): on the long
+// linear equation 77 and 104 million units after checks of 75 and 101
+// million (7,498 and 8,716 characters).
+constexpr double PreviewWeight = 1.0;
 
 }  // namespace
 
