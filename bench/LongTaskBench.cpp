@@ -46,6 +46,28 @@
 // 0.71-1.07 s (once 2.77 s), 99,982 in 1.41-1.82 s; shape 7 at 10,000
 // characters refused in 0.83-2.05 s; every other shape and length of the
 // series accepted or refused as before.
+//
+// The teacher's task page on the linear equation (BM_LongTaskPageWork,
+// the work without windows; goal: the answer and the steps within 3 s of
+// processor time). Before, "Näita vastust" checked the task on the opening
+// thread, then built it again (a second check) and solved it a third time
+// on the window's thread; "Näita lahenduskäiku" checked it, built it again
+// and solved it to the end in the session (no memos shared between the
+// strategy, the final check and the marking). Measured with the library of
+// that version (processor time, load 18 to 35 on 8 cores): at 7,498
+// characters a check 0.8-1.3 s, the answer's solution 1.1-1.7 s, the
+// session's solution to the end 1.7-3.5 s, so the answer about 2.9-4.1 s
+// and the steps 3.5-6 s before the page laid out every step; at 8,716
+// characters a check 0.9-1.6 s, the answer's solution 1.3-2.4 s, the
+// solution to the end 2.2 s. After (one check; the answer where the
+// check's solution ended; the solution to the end sharing the solver's
+// memos and writing a one-stage step's text once; load 17 to 24, each
+// alone in a fresh process): check and answer 0.8-1.4 s at 7,498
+// characters and 1.0-1.9 s at 8,716; check and steps 2.2-3.1 s at 7,498
+// and 3.0-4.0 s at 8,716 (the solution to the end alone 1.3-2.0 s and
+// 2.3-3.0 s: its steps are 724 and 840 texts of the whole equation, each
+// written, parsed and searched once). Run after the other benchmarks in one
+// process the same works took up to twice as long on that machine.
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +82,8 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/ProblemFactory.h"
+#include "problems/TaskCheck.h"
+#include "session/SolutionPreview.h"
 #include "texts/keeled.h"
 
 namespace {
@@ -227,6 +251,42 @@ void LongTaskArguments(benchmark::internal::Benchmark* bench)
 }
 BENCHMARK(BM_LongTaskCheck)->Apply(LongTaskArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongTaskSolve)->Apply(LongTaskArguments)->Unit(benchmark::kMillisecond);
+
+// What the teacher's task page does on a long task, the part without
+// windows, in processor time: the check and then the answer ("Näita
+// vastust", arg 1 = 0) or the check and then the solution to the end that
+// the steps page shows ("Näita lahenduskäiku", arg 1 = 1), as one work on
+// the opening thread.
+void BM_LongTaskPageWork(benchmark::State& state)
+{
+    SetUp();
+    const TLongTask task = LongTask(LinearEquationShape, static_cast<std::size_t>(state.range(0)));
+    const bool steps = state.range(1) == 1;
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        TTaskVerdict verdict = CheckTask(task.Type, task.Text, "");
+        if (!verdict.Accepted) {
+            state.SkipWithError("the task is refused");
+            return;
+        }
+        if (steps) {
+            TTaskRecord record;
+            record.ProblemType = task.Type;
+            record.InitialExpression = task.Text;
+            const TSolutionPreview preview(record, std::move(verdict.Problem), 0);
+            shown = static_cast<std::size_t>(preview.Session().TopStep() + 1);
+        } else {
+            shown = verdict.Problem->CheckedAnswerText().size();
+        }
+    }
+    state.counters[steps ? "steps" : "answer_chars"] = static_cast<double>(shown);
+    state.SetLabel(std::string(steps ? "check and steps, " : "check and answer, ") + std::to_string(task.Text.size())
+                   + " characters");
+}
+BENCHMARK(BM_LongTaskPageWork)
+    ->ArgsProduct({{7500, 8716}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A task of 2,000 like terms: the check and the solver.
 void BM_TwoThousandLikeTerms(benchmark::State& state)

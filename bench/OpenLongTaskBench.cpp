@@ -41,9 +41,24 @@
 // machine's load), at 10,000 refused in 1.26-1.50 s and 1.24-1.33 s; at
 // 20,000 and 100,000 refused in 1.29 / 1.68 s and 1.22 / 1.93 s (one run,
 // load 24).
+//
+// The teacher's task page on the linear equation (BM_TeacherAnswerAndSteps;
+// goal: the answer and the first steps shown within 3 s of processor time).
+// Before (the program, real time 4.6-7.5 s and 9.8-17 s): the answer
+// after 3.5-5.7 s of processor time, the steps page after 7.4-9.8 s at
+// 7,498 characters, the bar standing at about 70% while the window's
+// thread solved the task again and laid out every step. After (load 17 to
+// 20, each in a fresh process, the program's processor time): the answer
+// 0.76 s at 7,498 characters and 0.96 s at 8,716; the steps page 3.3 s and
+// 4.4 s, of which the window's thread 0.35 s (11 steps laid out, the
+// others when scrolled to), the rest the work on the opening thread
+// (LongTaskBench, BM_LongTaskPageWork).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -55,8 +70,11 @@
 #include <string>
 
 #include "files/TaskFile.h"
+#include "editor/FormulaEditorWidget.h"
 #include "files/TaskFileOpening.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/PreviewSteps.h"
+#include "teacher/TopicTypeTable.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
@@ -220,6 +238,67 @@ BENCHMARK(BM_OpenLongTaskFileOnly)
     ->ArgsProduct({{0}, {0, 1, 2}, {10000, 20000, 100000}})
     ->ArgsProduct({{0}, {1}, {7500, 8716}})
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The teacher's task page on the linear equation (shape 1) of a length:
+// "Näita vastust" (arg 1 = 0) or "Näita lahenduskäiku" (arg 1 = 1) pressed,
+// until the answer or the steps page is painted. The time is the real
+// time; counters: cpu_s the processor time of the whole program (the
+// opening thread's work and the window's), shown 1 when the answer or
+// the steps are shown, laid_out the steps laid out on the page.
+void BM_TeacherAnswerAndSteps(benchmark::State& state)
+{
+    const std::size_t length = static_cast<std::size_t>(state.range(0));
+    const bool steps = state.range(1) == 1;
+    const TTaskRecord task = LongTask(1, length);
+    int topic = 0;
+    while (topic < TopicCount && TopicTypePosition(topic, task.ProblemType) < 0)
+        ++topic;
+    double cpu = 0;
+    bool shown = false;
+    int laidOut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFormOpetajaMain window;
+        window.resize(1024, 768);
+        window.show();
+        window.SpeedButtonLisaClick();
+        window.ComboBoxTeema->setCurrentIndex(topic);
+        window.ComboBoxTuup->setCurrentIndex(TopicTypePosition(topic, task.ProblemType));
+        window.EditTekst->setText(QString::fromStdString(task.TaskText));
+        window.FrameAvaldisUlesanne->SetText(task.InitialExpression);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const double start = ProcessSeconds();
+        if (steps)
+            window.SpeedButtonNaitaLahendusClick();
+        else
+            window.SpeedButtonNaitaVastusClick();
+        window.repaint();
+        QApplication::processEvents();
+        cpu = ProcessSeconds() - start;
+        shown = steps ? window.PageControl1->currentWidget() == window.TabSheetLahendus &&
+                            window.PreviewSteps->Count() > 1
+                      : !window.FrameAvaldisLahendus->Text().empty();
+        laidOut = window.PreviewSteps->LaidOutCount();
+    }
+    state.counters["cpu_s"] = cpu;
+    state.counters["shown"] = shown ? 1 : 0;
+    state.counters["laid_out"] = laidOut;
+    state.SetLabel(std::string(steps ? "steps page, " : "answer, ") + std::to_string(task.InitialExpression.size())
+                   + " characters");
+}
+BENCHMARK(BM_TeacherAnswerAndSteps)
+    ->ArgsProduct({{7500, 8716}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(1);
 
 }  // namespace

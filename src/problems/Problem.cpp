@@ -66,8 +66,7 @@ void TProblem::ValidateWithinBound()
     SubstitutionPass();
     CheckArithmeticOfType(this, *Avaldis);
     ValidateTask();
-    if (SolveAutomatically(*Avaldis) < 0)
-        RaiseUnsolvableTask(ProblemType());
+    SolveKeepingAnswer();
 }
 
 void TProblem::SubstitutionPass() const

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 #include "problems/AnswerWindowPort.h"
 #include "problems/ProblemDescriptor.h"
@@ -90,6 +92,10 @@ public:
     // raises EUnsolvableTaskException, past the work bound
     // ETaskTooLongException.
     std::string ComputeAnswerText() const;
+    // ComputeAnswerText without solving again while the task's expression is
+    // the one the validation solved, unchanged (its tree stamp): the answer
+    // is taken from where that solution ended (the same steps).
+    std::string CheckedAnswerText() const;
     // The length that scales the work bound of the task check and of a
     // solution: the expression's text and the task's parameters.
     std::size_t WorkBoundLength(const TAvaldis& expression) const;
@@ -168,6 +174,21 @@ private:
     // check, the automatic solution.
     void Validate();
     void ValidateWithinBound();
+    // The validation's automatic solution of the task's expression, which
+    // keeps where it ended for ComputeAnswerText; a solution whose step
+    // does not parse refuses the task (EUnsolvableTaskException).
+    void SolveKeepingAnswer();
+    // What the validation's solution of the task reached, kept for the
+    // answer: the text of its first step of rule 17, else its final
+    // expression; with the stamp of the task's expression it solved.
+    struct TReachedAnswer {
+        TAvaldis::TTreeStamp From;
+        std::optional<std::string> OrderOfOperationsText;
+        std::unique_ptr<TAvaldis> Final;
+    };
+    // SolveAutomatically, noting in reached (when not null) the text of the
+    // first step of rule 17 and the final expression.
+    int32_t Solve(const TAvaldis& expression, TReachedAnswer* reached) const;
     void SubstitutionPass() const;
     // Before a step of the substitution pass: refuses a value taken from the
     // task's parameter that holds a letter of the expression
@@ -175,6 +196,8 @@ private:
     void RefuseValueWithItsLetter(TRule& rule, TAvaldis& copy) const;
 
     const TProblemDescriptor& descriptor_;
+    // What the validation's solution reached; null before it ended.
+    std::unique_ptr<TReachedAnswer> reached_;
 };
 
 }  // namespace kolvik

@@ -108,19 +108,38 @@ decltype(auto) InSolutionScope(const TProblem& problem, const TAvaldis& expressi
 
 }  // namespace
 
-int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const
+int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const { return Solve(expression, nullptr); }
+
+int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) const
 {
     return InSolutionScope(*this, expression, [&]() -> int32_t {
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
              step = SolverStep(*this, current, steps)) {
+            if (reached != nullptr && step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
+                reached->OrderOfOperationsText = step.Text;
             current = ParseStep(step.Text);
             if (!current)
                 return step.Code == OrderOfOperationsRule ? 1 : -1;
         }
+        if (reached != nullptr)
+            reached->Final = std::move(current);
         return steps;
     });
+}
+
+void TProblem::SolveKeepingAnswer()
+{
+    reached_.reset();
+    auto reached = std::make_unique<TReachedAnswer>();
+    reached->From = Avaldis->TreeStamp();
+    if (Solve(*Avaldis, reached.get()) < 0)
+        RaiseUnsolvableTask(ProblemType());
+    // The solution ended on a final expression (or after rule 17) and
+    // changed nothing of the task's expression.
+    if ((reached->OrderOfOperationsText || reached->Final) && Avaldis->TreeStamp() == reached->From)
+        reached_ = std::move(reached);
 }
 
 void TProblem::ApplyRuleAutomatically(std::unique_ptr<TAvaldis>& expression, int32_t ruleCode) const
@@ -147,6 +166,19 @@ std::string TProblem::ComputeAnswerText() const
         }
         return AnswerText(*current);
     });
+}
+
+std::string TProblem::CheckedAnswerText() const
+{
+    if (!Avaldis)
+        return {};
+    if (!reached_ || Avaldis->TreeStamp() != reached_->From)
+        return ComputeAnswerText();
+    // The validation's solution went the way ComputeAnswerText goes: its
+    // first step of rule 17 or its final expression is the answer.
+    if (reached_->OrderOfOperationsText)
+        return *reached_->OrderOfOperationsText;
+    return InSolutionScope(*this, *Avaldis, [&] { return AnswerText(*reached_->Final); });
 }
 
 }  // namespace kolvik

@@ -3,15 +3,20 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "model/TreeFactsPass.h"
+#include "problems/RuleSearchMemo.h"
+#include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
+#include "rules/SharedRules.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -286,7 +291,23 @@ struct TStopSolving {};
 
 void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working)
 {
-    int32_t code = problem_->NextRule(*tree);
+    // As in the automatic solver, the passes share one equality memo and
+    // one object of each rule the searches ask; in each pass the strategy,
+    // the final check and the chosen rule's marking share one facts pass
+    // and one step memo, so the places the strategy found are marked
+    // without searching again. Both end before the rule changes the tree.
+    const TEqualityMemo equalities(problem_.get());
+    const TSharedRules rules(problem_.get());
+    std::unique_ptr<TTreeFactsPass> facts;
+    std::unique_ptr<TRuleSearchMemo> memo;
+    const auto nextRule = [&] {
+        memo.reset();
+        facts.reset();
+        facts = std::make_unique<TTreeFactsPass>(*tree);
+        memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
+        return problem_->NextRule(*tree);
+    };
+    int32_t code = nextRule();
     int32_t passes = 0;
     while (code != -1) {
         if (++passes > MaxSolveToEndPasses)
@@ -305,8 +326,11 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         step.StepMarks.clear();
         step.EndSign.clear();
         SetStartSign(step, code);
-        for (const TSelection& mark : MarkRulePlaces(*rule, *tree, mode))
+        for (const TSelection& mark :
+             MarkRulePlaces(*rule, *tree, mode, TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
             previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
+        memo.reset();
+        facts.reset();
         TAutomaticStages stages = ApplyRuleStages(*rule, std::move(tree), mode);
         if (!stages.Object)
             stages.Object = std::make_unique<TRuleObject>();
@@ -319,8 +343,10 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         SetEndSign(previous, code);
         Update(previousIndex);
         const TConstraintCodes codes = stages.First->GetConstraintCodes();
-        step.ExpressionText =
-            TProblem::RemoveEmptyBoxes(stages.First->TextWithFilledBoxes(), &codes, &step.StepBoxCodes);
+        // The text of the result, written once: the working text of a
+        // one-stage step is written from it too.
+        std::string resultText = stages.First->TextWithFilledBoxes();
+        step.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes, &step.StepBoxCodes);
         std::unique_ptr<TAvaldis> copy = std::move(stages.First);
         if (stages.TwoStages) {
             if (!stages.Second)
@@ -338,16 +364,16 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             second.StepMarks.clear();
             second.EndSign.clear();
             const TConstraintCodes codes2 = copy->GetConstraintCodes();
-            second.ExpressionText =
-                TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), &codes2, &second.StepBoxCodes);
+            resultText = copy->TextWithFilledBoxes();
+            second.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes2, &second.StepBoxCodes);
             SetStartSign(second, code);
             second.CaptionIndex = SecondStageCaptionIndex(code, second.RuleObject.get(), RuleCaptionIndex(code));
         }
-        working = TProblem::RemoveEmptyBoxes(copy->TextWithFilledBoxes(), nullptr, nullptr);
+        working = TProblem::RemoveEmptyBoxes(resultText, nullptr, nullptr);
         if (code == 17)
             return;
         tree = ParseText(working);  // EParseException ends the whole operation
-        code = problem_->NextRule(*tree);
+        code = nextRule();
     }
     // No further rule: the answer is due only when the expression is final.
     problem_->CheckFinal(*tree);

@@ -1,5 +1,5 @@
 #include "teacher/OpetajaMain.h"
-#include "session/TaskSession.h"
+#include "session/SolutionPreview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -32,8 +32,22 @@ namespace kolvik {
 class TFrameAvaldis;
 class TFrameUlesanneListisOpetaja;
 class TMyScrollBox;
-class TTaskSession;
+class TPreviewSteps;
+class TProblem;
+class TSolutionPreview;
 class TWordExport;
+
+// Work that follows an accepted check of the teacher's task page in the same
+// work on the opening thread (the answer, the solution preview), given the
+// problem the check built and the expression and parameter text it checked:
+// it may touch no widget. Weight is its expected work in units of the
+// check's own, for the progress bar.
+struct TAcceptedWork {
+    std::function<void(std::unique_ptr<TProblem> problem, const std::string& expression,
+                       const std::string& parameters)>
+        Work;
+    double Weight = 0;
+};
 
 // The teacher program's main window: the task list of one task file on the
 // left (with the move, add, edit and delete buttons beside it) and the pages
@@ -114,11 +128,15 @@ public:
     void SpeedButtonUlNousClick();
     void SpeedButtonLisaUuenaClick();
     void SpeedButtonUlTuhistaClick();
-    bool CheckYlesanneCorrect();
+    // The page's task checked; `then` follows an accepted check of a task
+    // typed on the page (not of a generated one).
+    bool CheckYlesanneCorrect(const TAcceptedWork& then = {});
     // The task check (CheckTask) run on the opening thread with the page's
-    // builder, with the progress window when it takes long; the verdict
-    // comes without its problem.
-    TTaskVerdict CheckOnOpeningThread(int32_t type, const std::string& expression, const std::string& parameters);
+    // builder, with the progress window when it takes long; `then` follows
+    // when the task is accepted, in the same work, on the problem the check
+    // built. The verdict comes without its problem.
+    TTaskVerdict CheckOnOpeningThread(int32_t type, const std::string& expression, const std::string& parameters,
+                                      const TAcceptedWork& then = {});
     void RakendaKeelTyybid();
     void ComboBoxTuupChange();
     void OverrideUldised();
@@ -161,6 +179,8 @@ public:
     void FreeLahenduskaik();
     // The steps of the solution preview (empty while the page is closed).
     std::vector<std::string> SolutionStepTexts() const;
+    // The preview's steps as the page shows them.
+    TPreviewSteps* PreviewSteps = nullptr;
 
     void RakendaKeel() override;
 
@@ -319,10 +339,8 @@ private:
     QButtonGroup* modeGroup_ = nullptr;
     QButtonGroup* sisGenGroup_ = nullptr;
     QButtonGroup* failModeGroup_ = nullptr;
-    // The solution preview: its session and the step frames it shows.
-    std::unique_ptr<TTaskSession> walkThrough_;
-    std::vector<TFrameAvaldis*> solutionFrames_;
-    std::vector<QLabel*> solutionCaptions_;
+    // The solution preview the page shows.
+    std::unique_ptr<TSolutionPreview> walkThrough_;
     struct TPageKeys {
         QWidget* Page;
         QPushButton* Ok;

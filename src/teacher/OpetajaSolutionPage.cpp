@@ -8,15 +8,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "files/ActionLog.h"
 #include "files/ErrorsLog.h"
-#include "model/AvaldisParser.h"
-#include "model/AvaldisStrings.h"
-#include "session/TaskSession.h"
+#include "session/SolutionPreview.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
+#include "teacher/PreviewSteps.h"
 #include "workspace/MessageService.h"
 
 namespace kolvik {
@@ -25,51 +27,11 @@ using namespace opetaja;
 
 namespace {
 
-// The preview draws the steps itself once the solving has ended.
-class TPreviewViews : public TStepViewPort {
-public:
-    void ShowStep(int32_t, const TSolutionStep&) override {}
-    void UpdateStep(int32_t, const TSolutionStep&) override {}
-    void HideStep(int32_t) override {}
-    void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
-    void FocusStep(int32_t, int32_t) override {}
-};
-
-class TPreviewMessages : public TMessagePort {
-public:
-    void ShowErrorMessage(const std::string& text, int32_t waitSeconds) override
-    {
-        kolvik::ShowErrorMessage(text, waitSeconds);
-    }
-    bool ShowWarningMessage(const std::string& text) override { return kolvik::ShowWarningMessage(text); }
-    void ShowHelpMessage(const std::string& text) override { kolvik::ShowHelpMessage(text); }
-    bool AskQuestion(const std::string&) override { return false; }
-};
-
-// The preview is no learner's work: nothing of it is recorded.
-class TPreviewRecords : public TSessionRecordSink {
-public:
-    void AddEditorSelectError(const TEditorSelectErrorRecord&) override {}
-    void AddRuleSelectError(const TRuleSelectErrorRecord&) override {}
-    void AddIncorrectRuleError(const TIncorrectRuleErrorRecord&) override {}
-    void AddArithmError(const TArithmErrorRecord&) override {}
-    void AddRuleFirstInputError(const TRuleFirstInputErrorRecord&) override {}
-    void AddRuleSecondInputError(const TRuleSecondInputErrorRecord&) override {}
-    void AddRuleObjectError(const TRuleObjectErrorRecord&) override {}
-    void AddResultError(const TResultErrorRecord&) override {}
-    void AddResultWindowError(const TResultWindowErrorRecord&) override {}
-    void AddRuleSelectHelp(const TRuleSelectHelpRecord&) override {}
-    void AddObjectSelectHelp(const TObjectSelectHelpRecord&) override {}
-    void AddFirstInputHelp(const TFirstInputHelpRecord&) override {}
-    void AddSecondInputHelp(const TSecondInputHelpRecord&) override {}
-    void AddWindowInputHelp(const TWindowInputHelpRecord&) override {}
-    void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
-    void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
-};
-
-TPreviewViews previewViews;
-TPreviewMessages previewMessages;
-TPreviewRecords previewRecords;
+// The work of solving a task to the end for the preview, in units of the
+// work of its check (which solves it once the solver's way): on the long
+// linear equation 77 and 104 million units after checks of 75 and 101
+// million (7,498 and 8,716 characters).
+constexpr double PreviewWeight = 1.0;
 
 }  // namespace
 
@@ -80,6 +42,7 @@ void TFormOpetajaMain::BuildSolutionPage()
     PageControl1->addTab(TabSheetLahendus, QString());
     auto* page = new QVBoxLayout(TabSheetLahendus);
     ScrollBoxLahendus = NewFormulaBox(TabSheetLahendus, "ScrollBoxLahendus", 200);
+    PreviewSteps = new TPreviewSteps(ScrollBoxLahendus);
     page->addWidget(ScrollBoxLahendus, 1);
     auto* buttons = new QHBoxLayout;
     SpeedButtonLahTagasi = new QPushButton(TabSheetLahendus);
@@ -100,108 +63,85 @@ void TFormOpetajaMain::BuildSolutionPage()
 
 void TFormOpetajaMain::SpeedButtonNaitaVastusClick()
 {
-    if (!CheckYlesanneCorrect())
-        return;
+    // The check and the answer are one work on the opening thread: the
+    // answer is where the check's own solution ended.
     std::string answer;
-    try {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(FrameAvaldisUlesanne->Text());
-        std::unique_ptr<TProblem> problem =
-            Opening.BuildProblem(PageProblemType(), std::move(tree), BoxContentsOrWhole(FrameAvaldisParameetrid2->Text()));
-        if (problem)
-            answer = problem->ComputeAnswerText();
-    } catch (const std::exception&) {
-        answer.clear();  // validation has just built the same task; nothing more to say
-    }
+    const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
+                                             const std::string&) {
+                                       try {
+                                           answer = problem->CheckedAnswerText();
+                                       } catch (const std::exception&) {
+                                           answer.clear();  // the check has just solved it; nothing more to say
+                                       }
+                                   },
+                                   0};
+    if (!CheckYlesanneCorrect(findAnswer))
+        return;
     ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, answer);
 }
 
 void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()
 {
-    if (!CheckYlesanneCorrect())
-        return;
     FreeLahenduskaik();
     TTaskRecord record;
     record.ProblemType = PageProblemType();
     record.TaskText = FromQString(EditTekst->text());
-    record.InitialExpression = FrameAvaldisUlesanne->Text();
-    record.SetParameterText(FrameAvaldisParameetrid2->Text());
-    std::unique_ptr<TProblem> problem;
-    try {
-        problem = Opening.BuildProblem(record.ProblemType, ParseAvaldis(record.InitialExpression),
-                                       BoxContentsOrWhole(record.ParameterText));
-    } catch (const std::exception&) {
-        return;
-    }
-    TSessionPorts ports;
-    ports.Views = &previewViews;
-    ports.Messages = &previewMessages;
-    ports.Records = &previewRecords;
-    // The preview is activated once, and so logged once: solving to the end
-    // activates the task anew, which is not logged a second time.
-    auto solving = std::make_shared<bool>(false);
-    ports.Log = [solving, activation = ActivateTaskLogText(record.InitialExpression)](const std::string& text) {
-        if (!*solving || text != activation)
-            WriteErrorsLog(text);
-    };
-    walkThrough_ = std::make_unique<TTaskSession>(record, std::move(problem), ports);
-    walkThrough_->ActivateTask();
     const int32_t mode = RadioButtonReziim[2]->isChecked() ? 2 : RadioButtonReziim[1]->isChecked() ? 1 : 0;
-    *solving = true;
-    try {
-        walkThrough_->SolveToEnd(mode);
-    } catch (const std::exception& e) {
-        ShowErrorMessage(e.what(), 0);
+    // The check and the solution to the end are one work on the opening
+    // thread, on the problem the check built.
+    std::unique_ptr<TSolutionPreview> preview;
+    const TAcceptedWork solve{[&record, &preview, mode](std::unique_ptr<TProblem> problem,
+                                                        const std::string& expression,
+                                                        const std::string& parameters) {
+                                  record.InitialExpression = expression;
+                                  record.SetParameterText(parameters);
+                                  preview = std::make_unique<TSolutionPreview>(record, std::move(problem), mode);
+                              },
+                              PreviewWeight};
+    if (!CheckYlesanneCorrect(solve) || !preview)
+        return;
+    walkThrough_ = std::move(preview);
+    for (const std::string& block : walkThrough_->LogBlocks())
+        WriteErrorsLog(block);
+    for (const TSolutionPreview::TMessage& message : walkThrough_->Messages()) {
+        if (message.Help)
+            ShowHelpMessage(message.Text);
+        else
+            ShowErrorMessage(message.Text, message.WaitSeconds);
     }
-    *solving = false;
-    // The steps, one view-only formula each under its caption.
-    int top = 2;
-    for (int32_t i = 0; i <= walkThrough_->TopStep(); ++i) {
-        const TSolutionStep& step = walkThrough_->Step(i);
-        if (i > 0) {
-            auto* caption = new QLabel(ToQString(step.InfoText()), ScrollBoxLahendus->ContentWidget());
-            caption->move(2, top);
-            caption->adjustSize();
-            caption->show();
-            top += caption->height() + 2;
-            solutionCaptions_.push_back(caption);
-        }
-        auto* frame = new TFrameAvaldis(ScrollBoxLahendus->ContentWidget());
-        frame->setObjectName(QString("FrameAvaldisLahendusSamm%1").arg(i));
-        frame->SetText(step.StartSign.empty() || i == 0 ? step.ExpressionText
-                                                        : step.StartSign + " " + step.ExpressionText);
-        frame->SetEditMode(2);
-        frame->SetCursorShown(false);
-        frame->move(2, top);
-        frame->RedrawDetached();
-        frame->show();
-        top += frame->height() + 6;
-        solutionFrames_.push_back(frame);
+    if (!walkThrough_->Fault().empty())
+        ShowErrorMessage(walkThrough_->Fault(), 0);
+    // The steps, one view-only formula each under its caption, laid out as
+    // they come into view.
+    const TTaskSession& session = walkThrough_->Session();
+    std::vector<TPreviewSteps::TStep> steps;
+    steps.reserve(static_cast<std::size_t>(session.TopStep() + 1));
+    for (int32_t i = 0; i <= session.TopStep(); ++i) {
+        const TSolutionStep& step = session.Step(i);
+        steps.push_back({i > 0 ? step.InfoText() : std::string(),
+                         step.StartSign.empty() || i == 0 ? step.ExpressionText
+                                                          : step.StartSign + " " + step.ExpressionText});
     }
-    ScrollBoxLahendus->FitContent(2);
-    walkThrough_->DeactivateTask();
-    walkThrough_->SetSolved(false);
     SetPageTab(TabSheetLahendus, true);
     PageControl1->setCurrentWidget(TabSheetLahendus);
+    PreviewSteps->SetSteps(std::move(steps));
 }
 
 std::vector<std::string> TFormOpetajaMain::SolutionStepTexts() const
 {
     std::vector<std::string> texts;
     if (walkThrough_ != nullptr) {
-        for (int32_t i = 0; i <= walkThrough_->TopStep(); ++i)
-            texts.push_back(walkThrough_->Step(i).ExpressionText);
+        const TTaskSession& session = walkThrough_->Session();
+        for (int32_t i = 0; i <= session.TopStep(); ++i)
+            texts.push_back(session.Step(i).ExpressionText);
     }
     return texts;
 }
 
 void TFormOpetajaMain::FreeLahenduskaik()
 {
-    for (TFrameAvaldis* frame : solutionFrames_)
-        delete frame;
-    solutionFrames_.clear();
-    for (QLabel* caption : solutionCaptions_)
-        delete caption;
-    solutionCaptions_.clear();
+    if (PreviewSteps != nullptr)
+        PreviewSteps->Clear();
     walkThrough_.reset();
 }
 

@@ -20,11 +20,14 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
+#include <memory>
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
+#include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/OpetajaPageHelpers.h"
@@ -525,7 +528,7 @@ void TFormOpetajaMain::ReadTaskFromEditor(TFrameUlesanneListisOpetaja& task)
     task.ShowRecord();
 }
 
-bool TFormOpetajaMain::CheckYlesanneCorrect()
+bool TFormOpetajaMain::CheckYlesanneCorrect(const TAcceptedWork& then)
 {
     if (ComboBoxTeema->currentIndex() < 0) {
         ShowErrorMessage(Msg(243), 0);
@@ -568,7 +571,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
         PageTemplate(type, expression).Codes.empty())
         ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
-    const TTaskVerdict check = CheckOnOpeningThread(type, expression, parameters);
+    const TTaskVerdict check = CheckOnOpeningThread(type, expression, parameters, then);
     if (!check.Accepted) {
         if (check.BadPowerStart >= 0) {
             FrameAvaldisUlesanne->SetEditSelection(EditSelection{check.BadPowerStart, check.BadPowerEnd,
@@ -594,25 +597,51 @@ bool TFormOpetajaMain::CheckYlesanneCorrect()
 }
 
 TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::string& expression,
-                                                    const std::string& parameters)
+                                                    const std::string& parameters, const TAcceptedWork& then)
 {
     // As a file's tasks are checked: on the opening thread, the windows
     // repainting meanwhile, the progress window shown when the check takes
-    // longer than a moment, its bar following the work bound spent.
-    // The check turns whatever its building throws into a refusal, so
-    // nothing is caught here.
+    // longer than a moment, its bar following the work bound spent. The
+    // work that follows an accepted check is weighed by the check's own:
+    // while the check runs, as its whole bound; once it has ended, as what
+    // it spent. The check turns whatever its building throws into a
+    // refusal, and the works that follow catch their own faults, so nothing
+    // is caught here.
     TTaskVerdict check;
     const TTaskOpening opening = Opening;
+    const double weight = then.Work ? std::max(then.Weight, 0.0) : 0.0;
+    const auto scaled = [weight](uint64_t units) {
+        return units + static_cast<uint64_t>(static_cast<double>(units) * weight);
+    };
     FormProgress->RunWork(
         [&](const TFormProgress::TReport& report) {
-            const TWorkProgress within([&report](uint64_t spent, uint64_t limit) {
-                if (limit > 0)
-                    report(std::min(spent, limit), limit);
-            });
-            check = CheckTask(type, expression, parameters, opening.CreateProblem);
+            uint64_t spent = 0;
+            {
+                const TWorkProgress within([&](uint64_t done, uint64_t limit) {
+                    if (limit > 0) {
+                        spent = std::min(done, limit);
+                        report(spent, scaled(limit));
+                    }
+                });
+                check = CheckTask(type, expression, parameters, opening.CreateProblem);
+            }
+            if (check.Accepted && then.Work) {
+                const uint64_t total = std::max<uint64_t>(scaled(spent), 1);
+                report(spent, total);
+                // The work that follows has no bound of its own; one
+                // that never runs out counts it for the bar, which
+                // waits near its end when the work takes longer than
+                // expected.
+                const TWorkProgress after([&](uint64_t done, uint64_t) {
+                    report(std::min(spent + done, total - total / 100), total);
+                });
+                const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+                then.Work(std::move(check.Problem), expression, parameters);
+            }
             // The page stores the task, not its problem: freed on the
             // thread that built it.
             check.Problem.reset();
+            report(1, 1);
         },
         std::chrono::milliseconds(500), TFormProgress::TWorkTitle::CheckingTask);
     if (FormProgress->isVisible())

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "session/GeneratedWalkTask.h"
+#include "texts/GenLevels.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -266,6 +270,57 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
     };
     stub.Strategy = &NoStep;
     EXPECT_EQ(Outcome(stub, task, {}), "too long");
+}
+
+// The answer of a checked task is where the check's own solution ended:
+// the text a solution of its own gives, for every generated type and level
+// (what throws, throws alike), without the work of solving again; once the
+// task's expression is another, that one is solved.
+TEST(ProblemConstruction, CheckedAnswerIsTheAnswerASolutionGives)
+{
+    const auto answer = [](const auto& give) {
+        try {
+            return "answer " + give();
+        } catch (const std::exception& e) {
+            return std::string("fails ") + typeid(e).name() + " " + e.what();
+        }
+    };
+    int compared = 0;
+    for (const int32_t type : test::GeneratedTypes()) {
+        for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+            for (uint32_t seed = 0; seed < 3; ++seed) {
+                const test::TGeneratedTask task =
+                    test::GenerateFromState(type, level, static_cast<uint32_t>(type) * 7919u + seed * 104729u + 1u);
+                if (!task.Problem)
+                    continue;
+                const TProblem& problem = *task.Problem;
+                EXPECT_EQ(answer([&] { return problem.CheckedAnswerText(); }),
+                          answer([&] { return problem.ComputeAnswerText(); }))
+                    << "type " << type << " level " << level << ": " << task.Text;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
+
+    // A bound far too small for a solution: the checked answer needs none.
+    const std::string task = Repeated("x", "+x", 40);
+    auto problem = CreateProblemByType(5, ParseAvaldis(task), {});
+    const std::string solved = problem->ComputeAnswerText();
+    EXPECT_EQ(solved, "41x");
+    {
+        const TWorkBound small(300);
+        EXPECT_EQ(problem->CheckedAnswerText(), solved);
+    }
+    // Another expression, or the same one changed (a mark), is solved anew.
+    problem->Avaldis = ParseAvaldis("x+x+x");
+    EXPECT_EQ(problem->CheckedAnswerText(), "3x");
+    problem = CreateProblemByType(5, ParseAvaldis(task), {});
+    problem->Avaldis->AsContainer()->Children()[0]->SetSelected(true);
+    {
+        const TWorkBound small(300);
+        EXPECT_THROW((void)problem->CheckedAnswerText(), ETaskTooLongException);
+    }
 }
 
 // The task check and a later solution measure the task alike: its text and

@@ -35,6 +35,7 @@
 #include "TeacherWindowFixture.h"
 #include "workspace/CloseDuringWork.h"
 #include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
 #include "files/ErrorsLog.h"
 #include "files/TaskFile.h"
 #include "model/Arithmetic.h"
@@ -44,6 +45,7 @@
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/PreviewSteps.h"
 #include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
@@ -664,6 +666,73 @@ private slots:
         f.Window.FormProgress->RunWork([](const TFormProgress::TReport&) {});
         QCOMPARE(f.Window.FormProgress->windowTitle(), ToQString(MSG[35]));
         f.Window.FormProgress->close();
+    }
+
+    // "Näita vastust" and "Näita lahenduskäiku" on a long task are one work
+    // on the opening thread each, the check and what follows it: the page
+    // repaints meanwhile and the bar moves on to the end. The answer is the
+    // solution's last step; the steps page holds every step and lays out
+    // only those in view, the last one when scrolled to.
+    void aLongTaskShowsItsAnswerAndStepsWhileThePageRepaints()
+    {
+        TeacherFixture f("longanswer");
+        f.Window.Opening = {};  // the student program's own building
+        f.Activate();
+        const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
+        std::string equation = unit;
+        while (equation.size() + unit.size() + 1 + 2 <= 7500)
+            equation += "+" + unit;
+        equation += "=7";
+        int topic = 0;
+        while (topic < TopicCount && TopicTypePosition(topic, 11) < 0)
+            ++topic;
+        QVERIFY(topic < TopicCount);
+        f.Compose(topic, TopicTypePosition(topic, 11), "Lahenda võrrand", equation);
+        f.Messages->Shown.clear();
+        QProgressBar* bar = f.Window.FormProgress->ProgressBar1;
+        {
+            const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+            QTest::mouseClick(f.Window.SpeedButtonNaitaVastus, Qt::LeftButton);
+            watch.Verify();
+        }
+        QVERIFY(!f.Window.FormProgress->isVisible());
+        QCOMPARE(bar->value(), bar->maximum() - 1);  // the work's end, as the bar shows it
+        QVERIFY(f.Errors().empty());
+        const std::string answer = f.Window.FrameAvaldisLahendus->Text();
+        QCOMPARE(answer, std::string("x=1{863/1377}"));
+        {
+            const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+            QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+            watch.Verify();
+        }
+        QVERIFY(!f.Window.FormProgress->isVisible());
+        QCOMPARE(bar->value(), bar->maximum() - 1);
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+        const std::vector<std::string> steps = f.Window.SolutionStepTexts();
+        QVERIFY(steps.size() > 500);
+        QCOMPARE(steps.front(), equation);
+        QCOMPARE(steps.back(), answer);
+        TPreviewSteps& shown = *f.Window.PreviewSteps;
+        QCOMPARE(shown.Count(), static_cast<int>(steps.size()));
+        QVERIFY(shown.Frame(0) != nullptr && shown.Frame(0)->isVisible());
+        QCOMPARE(shown.Frame(0)->Text(), equation);
+        QVERIFY2(shown.LaidOutCount() < 20, std::to_string(shown.LaidOutCount()).c_str());
+        QScrollBar* scroll = f.Window.ScrollBoxLahendus->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QApplication::processEvents();
+        scroll->setValue(scroll->maximum());  // the content may have grown meanwhile
+        QApplication::processEvents();
+        const TFrameAvaldis* last = shown.Frame(shown.Count() - 1);
+        QVERIFY(last != nullptr && last->isVisible());
+        QCOMPARE(last->Text(), answer);
+        const QWidget* viewport = f.Window.ScrollBoxLahendus->viewport();
+        QVERIFY(viewport->rect().intersects(QRect(last->mapTo(viewport, QPoint(0, 0)), last->size())));
+        QVERIFY2(shown.LaidOutCount() < 40, std::to_string(shown.LaidOutCount()).c_str());
+        // Back on the task page the steps are gone.
+        QTest::mouseClick(f.Window.SpeedButtonLahTagasi, Qt::LeftButton);
+        QCOMPARE(shown.Count(), 0);
+        QVERIFY(f.Window.SolutionStepTexts().empty());
     }
 
     // The generated-task page's examples, each checked as it is generated,

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/TaskRecord.h"
+#include "problems/Problem.h"
+#include "session/TaskSession.h"
+
+namespace kolvik {
+
+// A task solved to the end to show its steps (the teacher's preview of a
+// task): no learner's work, so nothing of it is recorded, and nothing is
+// shown while it is solved: the messages the solving gave and the blocks of
+// the action log are kept for the caller, who shows and writes them. It
+// touches no window, so it may be made on another thread than the windows'
+// and handed over to them when made.
+class TSolutionPreview {
+public:
+    // A message the solving gave: an error (with the seconds its OK waits)
+    // or a help.
+    struct TMessage {
+        bool Help = false;
+        std::string Text;
+        int32_t WaitSeconds = 0;
+    };
+
+    // Solves the task of the record with its problem (as the check built
+    // it) to the end in the input mode (0 to 2); the steps stay unsolved
+    // and inactive, as a preview that can be looked at only. A fault of the
+    // solving ends it with the steps made so far (Fault()).
+    TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t inputMode);
+    ~TSolutionPreview();
+    TSolutionPreview(const TSolutionPreview&) = delete;
+    TSolutionPreview& operator=(const TSolutionPreview&) = delete;
+
+    const TTaskSession& Session() const { return *session_; }
+    // The messages of the solving, in order.
+    const std::vector<TMessage>& Messages() const { return messages_; }
+    // The action log's blocks: the task's activation once (solving to the
+    // end activates it anew), then what the solving logged.
+    const std::vector<std::string>& LogBlocks() const { return logBlocks_; }
+    // The text of what the solving threw; empty when nothing.
+    const std::string& Fault() const { return fault_; }
+
+private:
+    class TPorts;
+
+    std::vector<TMessage> messages_;
+    std::vector<std::string> logBlocks_;
+    std::string fault_;
+    bool solving_ = false;  // solving to the end, after the first activation
+    std::unique_ptr<TPorts> ports_;
+    std::unique_ptr<TTaskSession> session_;
+};
+
+}  // namespace kolvik
