@@ -16,11 +16,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 "$root/tools/install-deps.sh"
 
-# Prints the stage's wall-clock time and the processor time of all commands
-# so far (user, system).
+# Prints the stage's wall-clock time and the processor time used so far
+# (user and system; the second line of `times` is that of the commands run).
 stage_start=$SECONDS
 stage_end() {
-  echo "== $1: $((SECONDS - stage_start)) s; processor time so far: $(times | tail -n1)"
+  echo "== $1: $((SECONDS - stage_start)) s; processor time so far:"
+  times
   stage_start=$SECONDS
 }
 
