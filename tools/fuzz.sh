@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-KOLVIK_BUILD_JOBS=$build_jobs "$root/tools/build-fuzz.sh"
+KOLVIK_BUILD_JOBS=$build_jobs "$root/tools/build-asan.sh" --target kolvik_fuzz_targets
 
 targets=()
 for f in "$root"/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
@@ -39,7 +39,7 @@ if [ $# -eq 0 ]; then
   exit 0
 fi
 name=$1; seconds=${2:-300}
-if [ "$name" != all ] && [ ! -x "$root/build-fuzz/fuzz/$name" ]; then
+if [ "$name" != all ] && [ ! -x "$root/build-asan/fuzz/$name" ]; then
   echo "no fuzz target $name; the targets: ${targets[*]}" >&2
   exit 2
 fi
@@ -55,7 +55,7 @@ run_one() {
   local target=$1 corpus="$root/fuzz-corpus/$1" seeds=()
   mkdir -p "$corpus"
   [ -d "$root/fuzz/corpus/$target" ] && seeds=("$root/fuzz/corpus/$target")
-  "$root/build-fuzz/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=30 -rss_limit_mb=2048 \
+  "$root/build-asan/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=30 -rss_limit_mb=2048 \
     -max_len=512 -print_final_stats=1 -artifact_prefix="$root/fuzz-corpus/$target-" \
     "$corpus" "${seeds[@]}" >"$root/fuzz-corpus/$target.log" 2>&1
 }

@@ -1,37 +1,45 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 # 1. the normal build (gcc) and all its tests;
-# 2. the sanitizer build with clang: the core library and its tests again under
-#    AddressSanitizer and UndefinedBehaviorSanitizer; the window libraries, the
-#    programs, their tests and the benchmarks are compiled there as well (not
-#    run), so that a warning of either compiler in any file of ours stops the run;
-# 3. the fuzz targets (tools/fuzz.sh builds and lists them) and their quick check: each target
-#    briefly on its seeds, and the check that a freed expression node is reported.
+# 2. the sanitizer build with clang (tools/build-asan.sh): the core library
+#    and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#    and the fuzz targets over the same compile of the core; the window
+#    libraries, the programs, their tests and the benchmarks are compiled there
+#    as well (not run), so that a warning of either compiler in any file of
+#    ours stops the run;
+# 3. the README's fuzz command, which lists the fuzz targets (built in 2.);
+# 4. the core's tests under the sanitizers and the fuzz targets' quick check
+#    (each target briefly on its seeds), side by side in one run.
+# Each stage prints its time when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 "$root/tools/install-deps.sh"
 
+# Prints the stage's wall-clock time and the processor time used so far
+# (user and system; the second line of `times` is that of the commands run).
+stage_start=$SECONDS
+stage_end() {
+  echo "== $1: $((SECONDS - stage_start)) s; processor time so far:"
+  times
+  stage_start=$SECONDS
+}
+
 "$root/tools/build.sh" build
+stage_end "gcc build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+stage_end "gcc build's tests"
 
 # The placement tests once more on a display with a window manager, which
 # frames the windows, takes the frame away on hiding and lets a person move them.
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1 "$0"; status=$?; kill $wm; exit $status' \
   "$root/build/tests/PlacementQtTest"
+stage_end "placement tests under a window manager"
 
-# A folder configured earlier with another compiler is configured afresh.
-cache="$root/build-asan/CMakeCache.txt"
-if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cache"; then
-  rm -rf "$cache" "$root/build-asan/CMakeFiles"
-fi
-"$root/tools/build.sh" build-asan -DKOLVIK_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug \
-  -DKOLVIK_GUI=ON -DKOLVIK_BENCH=ON
+"$root/tools/build-asan.sh"
+stage_end "sanitizer build"
+"$root/tools/fuzz.sh"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
-
-# The README's fuzz command itself: it builds the targets and lists them.
-"$root/tools/fuzz.sh"
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
+stage_end "sanitizer tests and fuzz quick check"

@@ -19,7 +19,7 @@ namespace {
 using B = TPanelButton;
 using C = TFrameNupud::TCommand;
 
-constexpr int Cell = 21;
+constexpr int ButtonWidth = 21;
 
 struct TButtonPlace {
     B Button;
@@ -69,8 +69,8 @@ std::vector<TButtonPlace> CharacterButtonPlaces()
     static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     static const char* const letters[] = {"a", "b", "c", "s", "t", "v", "w", "x", "y", "z"};
     for (int k = 0; k < 10; ++k) {
-        places.push_back({DigitButton(k), 1 + Cell * k, 43, 21, digits[k], digits[k]});
-        places.push_back({LetterButton(k), 1 + Cell * k, 64, 21, letters[k], letters[k]});
+        places.push_back({DigitButton(k), 1 + ButtonWidth * k, 43, 21, digits[k], digits[k]});
+        places.push_back({LetterButton(k), 1 + ButtonWidth * k, 64, 21, letters[k], letters[k]});
     }
     return places;
 }
@@ -130,7 +130,7 @@ TFrameNupud::TFrameNupud(QWidget* parent) : QWidget(parent)
     PanelConstruct = NewPanel(this, "PanelConstruct", 44);
 
     for (const TButtonPlace& p : CharacterButtonPlaces()) {
-        QToolButton* button = NewButton(PanelNupud, QRect(p.X, p.Y, Cell, p.Height), QString::fromUtf8(p.Caption));
+        QToolButton* button = NewButton(PanelNupud, QRect(p.X, p.Y, ButtonWidth, p.Height), QString::fromUtf8(p.Caption));
         button->setToolTip(QString::fromUtf8(p.Hint));
         buttons_[static_cast<size_t>(p.Button)] = button;
         const B which = p.Button;

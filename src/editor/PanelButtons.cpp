@@ -22,7 +22,7 @@ void SetRange(TPanelButtonStates& s, B first, B last, bool on)
     }
 }
 
-constexpr std::initializer_list<B> Relations = {B::Less, B::LessEqual, B::GreaterEqual, B::Greater, B::Equal};
+constexpr std::initializer_list<B> RelationButtons = {B::Less, B::LessEqual, B::GreaterEqual, B::Greater, B::Equal};
 constexpr std::initializer_list<B> Brackets = {B::SquareOpen, B::SquareClose, B::RoundOpen, B::RoundClose};
 constexpr std::initializer_list<B> Fractions = {B::Fraction, B::FractionWithDenominator};
 
@@ -69,7 +69,7 @@ TPanelButtonStates CharacterButtons(uint8_t code)
         on({B::Plus, B::Minus, B::Times, B::Divide});
         break;
     case 5:
-        on(Relations);
+        on(RelationButtons);
         break;
     case 6:
         on({B::Comma});
@@ -109,7 +109,7 @@ TPanelButtonStates CharacterButtons(uint8_t code)
     case 21:
     case 22:
         off({B::System});
-        off(Relations);
+        off(RelationButtons);
         if (code != 17) {
             off(Brackets);
         }

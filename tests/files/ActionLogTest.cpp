@@ -26,7 +26,7 @@ std::tm FixedTime()
     return time;
 }
 
-const TLogTask Task{"Koonda", "2x+3x+4y", 0};
+const TLogTask LoggedTask{"Koonda", "2x+3x+4y", 0};
 
 // The log a short session writes, compared with the expected file.
 TEST(ActionLog, BlocksAreWrittenAsTheLogFileExpects)
@@ -37,10 +37,10 @@ TEST(ActionLog, BlocksAreWrittenAsTheLogFileExpects)
     AppendErrorsLog(log, ApplyRuleLogText(5), time);  // creates the file
     AppendErrorsLog(log, RightAnswerLogText("2x+3x", {{"2x+3x", 0}, {"5x", 1}}), time);
     AppendErrorsLog(log,
-                   InputErrorLogText(Task, {"2x+3x+4y", 1, 1, "Vale tulemus", 7, {{0, 2}, {3, 5}}}, "?5?x+?4?y", "",
+                   InputErrorLogText(LoggedTask, {"2x+3x+4y", 1, 1, "Vale tulemus", 7, {{0, 2}, {3, 5}}}, "?5?x+?4?y", "",
                                      {"5", "x", "4"}, {}),
                    time);
-    AppendErrorsLog(log, MarkErrorLogText(Task, {"2x+3x+4y", 7, 0, RuleErrorText(7, -1000), -1000, {}}), time);
+    AppendErrorsLog(log, MarkErrorLogText(LoggedTask, {"2x+3x+4y", 7, 0, RuleErrorText(7, -1000), -1000, {}}), time);
     AppendErrorsLog(log, WrongAnswerLogText({"Ümarda", "3,14159", 39}, {"3,14", "Vale vastus", 3}, "3,1"), time);
     EXPECT_EQ(ReadFile(log), ReadFile(Fixture("errors-expected.log")));
 }
@@ -58,15 +58,15 @@ TEST(ActionLog, ActionAndErrorBlockTexts)
     const std::string head =
         "Ülesande tekst:     Koonda\r\nEsialgne avaldis:   2x+3x+4y\r\nProblem ID:         0\r\n";
     const TRuleErrorLog rule{"2x", 16, 2, "Viga", 4, {{1, 2}}};
-    EXPECT_EQ(ParamWindowErrorLogText(Task, rule, "{1/2}"),
+    EXPECT_EQ(ParamWindowErrorLogText(LoggedTask, rule, "{1/2}"),
               "LOG3\r\n" + head +
                   "Avaldis:            2x\r\nValitud reegel:     16 Mode: 2\r\nVea tekst:          Viga\r\n"
                   "Vea kood:           4\r\nObjektid:           1 2 \r\nLisaakna avaldis:   {1/2}\r\n" +
                   stars36);
     const TAnswerErrorLog answer{"5x", "Pole lõpuni", 1};
     const std::string answerLines = "Viimane Avaldis:    5x\r\nVea tekst:          Pole lõpuni\r\nVea kood:           1\r\n";
-    EXPECT_EQ(UnfinishedAnswerLogText(Task, answer), "LOG4\r\n" + head + answerLines + stars36);
-    EXPECT_EQ(WrongAnswerLogText(Task, answer, std::nullopt), "LOG5\r\n" + head + answerLines + stars36);
+    EXPECT_EQ(UnfinishedAnswerLogText(LoggedTask, answer), "LOG4\r\n" + head + answerLines + stars36);
+    EXPECT_EQ(WrongAnswerLogText(LoggedTask, answer, std::nullopt), "LOG5\r\n" + head + answerLines + stars36);
 }
 
 TEST(ActionLog, FailuresAreIgnored)

@@ -16,7 +16,7 @@ namespace {
 using testing_files::Lines;
 
 // Topic, type, text, generated, expression, parameters, four flags, mode, level.
-const std::vector<std::string> Valid = {"1", "0", "Koonda", "0", "2x+3x", "?2??x?", "0", "1", "0", "1", "2", "-1"};
+const std::vector<std::string> ValidRecord = {"1", "0", "Koonda", "0", "2x+3x", "?2??x?", "0", "1", "0", "1", "2", "-1"};
 
 // The code the record is refused with from the source; 0 when it is read.
 int RecordFault(const std::vector<std::string>& lines, TTaskRecordSource source = TTaskRecordSource::TaskFile)
@@ -35,7 +35,7 @@ int RecordFault(const std::vector<std::string>& lines, TTaskRecordSource source 
 }
 
 std::vector<std::string> With(std::size_t line, const std::string& value,
-                              std::vector<std::string> lines = Valid)
+                              std::vector<std::string> lines = ValidRecord)
 {
     lines[line] = value;
     return lines;
@@ -43,11 +43,11 @@ std::vector<std::string> With(std::size_t line, const std::string& value,
 
 TEST(TaskRecord, ReadsTheTwelveLinesAndWritesThemBack)
 {
-    const std::string text = Lines(Valid) + Lines(Valid);
+    const std::string text = Lines(ValidRecord) + Lines(ValidRecord);
     std::string_view rest = text;
     TTaskRecord record;
     LoadTaskFromYls(rest, record);
-    EXPECT_EQ(rest, Lines(Valid));
+    EXPECT_EQ(rest, Lines(ValidRecord));
     EXPECT_EQ(record.TopicIndex, 1);
     EXPECT_EQ(record.TaskText, "Koonda");
     EXPECT_EQ(record.InitialExpression, "2x+3x");
@@ -58,7 +58,7 @@ TEST(TaskRecord, ReadsTheTwelveLinesAndWritesThemBack)
     EXPECT_EQ(record.GeneratorLevel, "-1");
     std::string written;
     SaveTaskToYls(record, written);
-    EXPECT_EQ(written, Lines(Valid));
+    EXPECT_EQ(written, Lines(ValidRecord));
 }
 
 TEST(TaskRecord, FirstParameterIsTheFirstBoxOrTheWholeText)
@@ -87,8 +87,8 @@ TEST(TaskRecord, EveryFieldFaultIsCodeTwo)
     for (const std::vector<std::string>& lines : faults)
         EXPECT_EQ(RecordFault(lines), 2) << Lines(lines).substr(0, 80);
     for (std::size_t count = 0; count < 12; ++count) {
-        std::vector<std::string> cut(Valid.begin(), Valid.begin() + static_cast<long>(count));
-        const std::string text = Lines(cut) + Valid[count];  // the last line lacks its line end
+        std::vector<std::string> cut(ValidRecord.begin(), ValidRecord.begin() + static_cast<long>(count));
+        const std::string text = Lines(cut) + ValidRecord[count];  // the last line lacks its line end
         std::string_view rest = text;
         TTaskRecord record;
         EXPECT_THROW(LoadTaskFromYls(rest, record), EIncorrectYlsFail) << count;

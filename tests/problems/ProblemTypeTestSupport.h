@@ -11,6 +11,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "problems/ProblemTypeFixtures.h"
 
 namespace kolvik::testing_support {
 
@@ -31,19 +32,6 @@ inline std::string TaskOutcome(int32_t type, const std::string& task, TTStrings 
         return "unsolvable " + std::to_string(e.Code);
     } catch (const Exception& e) {
         return std::string("other: ") + e.what();
-    }
-}
-
-// The code the final check of a problem raises on the expression; -1 when it
-// passes.
-inline int32_t FinalCode(const TProblem& problem, const std::string& expression)
-{
-    std::unique_ptr<TAvaldis> parsed = ParseAvaldis(expression);
-    try {
-        problem.CheckFinal(*parsed);
-        return -1;
-    } catch (const EProblemException& e) {
-        return e.Code;
     }
 }
 

@@ -690,9 +690,9 @@ TEST(Equality, IsNumericZero)
 
 // Stand-in for multiplying or dividing both sides: applies to a relation
 // whose right side is not 0, and then always has a factor.
-class TBothSidesStandIn : public TRule {
+class TEqualityBothSidesStandIn : public TRule {
 public:
-    TBothSidesStandIn() : TRule(nullptr) {}
+    TEqualityBothSidesStandIn() : TRule(nullptr) {}
     void CheckMarks(TAvaldis& expression) override
     {
         if (!expression.Is<TVorrand>())
@@ -730,7 +730,7 @@ TEST(Equality, SolvableByBothSidesRule)
         if (code == 20)
             return std::make_unique<TTextRule>(improper, nullptr);
         if (code == 33)
-            return std::make_unique<TBothSidesStandIn>();
+            return std::make_unique<TEqualityBothSidesStandIn>();
         return nullptr;
     });
     struct Case {

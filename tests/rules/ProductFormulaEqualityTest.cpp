@@ -15,7 +15,7 @@
 namespace kolvik {
 namespace {
 
-bool Equal(const std::string& a, const std::string& b)
+bool EqualProducts(const std::string& a, const std::string& b)
 {
     auto difference = ParseAvaldis(a + "-(" + b + ")");
     return test::FormWithBracketRemoval().SimplifiesToZero(*difference);
@@ -40,8 +40,8 @@ TEST(ProductFormulaEquality, PowersOfSumsAreExpanded)
         {"2(a+1)^{2}", "2a^{2}+4a+2", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Equal(c.a, c.b), c.equal) << c.a << " = " << c.b;
-        EXPECT_EQ(Equal(c.b, c.a), c.equal) << c.b << " = " << c.a;
+        EXPECT_EQ(EqualProducts(c.a, c.b), c.equal) << c.a << " = " << c.b;
+        EXPECT_EQ(EqualProducts(c.b, c.a), c.equal) << c.b << " = " << c.a;
     }
 }
 
@@ -96,7 +96,7 @@ TEST(ProductFormulaEquality, GrowthOfPowersOfSumsStaysInsideTheWorkBounds)
     for (const char* power : {"(a+b)^{12}", "(a+b+c)^{9}", "(x+1)^{64}", "(a+b)^{1000000}",
                               "(a+b)^{9223372036854775807}", "(a-b)^{3}(a+b)^{40}"}) {
         EXPECT_FALSE(ExpressionsEqual(*ParseAvaldis(power), *ParseAvaldis("a"), nullptr)) << power;
-        EXPECT_FALSE(Equal(power, "a")) << power;
+        EXPECT_FALSE(EqualProducts(power, "a")) << power;
     }
 }
 

@@ -43,15 +43,15 @@
 namespace kolvik {
 namespace {
 
-constexpr int SeedsPerLevel = 3;
+constexpr int DeadEndSeedsPerLevel = 3;
 constexpr int32_t OrderOfOperationsRule = 17;
 // A solution longer than this is a strategy that does not finish (the
 // learner walk reports it).
-constexpr int MaxWalkSteps = 120;
+constexpr int DeadEndMaxSteps = 120;
 // Shorter runs of places are marked among the first this many places.
 constexpr std::size_t MaxRunPlaces = 6;
 
-uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
+uint32_t DeadEndWalkSeed(int32_t type, int32_t levelIndex, int seed)
 {
     return static_cast<uint32_t>(type) * 1000037u + static_cast<uint32_t>(levelIndex) * 10007u
            + static_cast<uint32_t>(seed) * 7919u + 11u;
@@ -70,7 +70,7 @@ std::vector<int32_t> LearnerRules(const TProblem& problem)
     return {codes.begin(), codes.end()};
 }
 
-struct TWalkCounts {
+struct TDeadEndCounts {
     int States = 0;   // expressions of the automatic solutions
     int Applied = 0;  // rules applied at a place their search found
     int Skipped = 0;  // searches the census answered, checked by searching
@@ -78,7 +78,7 @@ struct TWalkCounts {
 
 class TDeadEndWalk {
 public:
-    TDeadEndWalk(const TProblem& problem, std::string where, TWalkCounts& counts)
+    TDeadEndWalk(const TProblem& problem, std::string where, TDeadEndCounts& counts)
         : problem_(problem), where_(std::move(where)), counts_(counts), rules_(LearnerRules(problem))
     {
     }
@@ -86,7 +86,7 @@ public:
     std::vector<std::string> Walk()
     {
         std::unique_ptr<TAvaldis> current = problem_.Avaldis->Clone();
-        for (int step = 0; step < MaxWalkSteps && current; ++step) {
+        for (int step = 0; step < DeadEndMaxSteps && current; ++step) {
             ++counts_.States;
             GuardCensus(*current);
             TryEveryRule(*current);
@@ -242,7 +242,7 @@ private:
 
     const TProblem& problem_;
     std::string where_;
-    TWalkCounts& counts_;
+    TDeadEndCounts& counts_;
     std::vector<int32_t> rules_;
     std::vector<std::string> faults_;
 };
@@ -252,13 +252,13 @@ class DeadEndWalk : public testing::TestWithParam<int32_t> {};
 TEST_P(DeadEndWalk, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
 {
     const int32_t type = GetParam();
-    TWalkCounts counts;
+    TDeadEndCounts counts;
     std::vector<std::string> faults;
     int tasks = 0;
     for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
         int levelTasks = 0;
-        for (int seed = 0; seed < SeedsPerLevel; ++seed) {
-            const uint32_t state = WalkSeed(type, level, seed);
+        for (int seed = 0; seed < DeadEndSeedsPerLevel; ++seed) {
+            const uint32_t state = DeadEndWalkSeed(type, level, seed);
             test::TGeneratedTask generated = test::GenerateFromState(type, level, state);
             const std::string& text = generated.Text;
             std::unique_ptr<TProblem>& accepted = generated.Problem;
@@ -293,7 +293,7 @@ TEST(DeadEndWalkEntered, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
         {47, "7+3-10+4", {}},  // 7+3-10 marked for rule 6
         {48, "105+6+86-197+0,153", {}},
     };
-    TWalkCounts counts;
+    TDeadEndCounts counts;
     for (const auto& task : tasks) {
         const auto problem = CreateProblemByType(task.Type, ParseAvaldis(task.Task), task.Parameters);
         const std::string where = "type " + std::to_string(task.Type) + ", task \"" + task.Task + "\"";

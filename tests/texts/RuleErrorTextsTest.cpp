@@ -10,14 +10,14 @@
 namespace kolvik {
 namespace {
 
-struct Catalogued {
+struct TRuleErrorEntry {
     int code;
     const char* key;
     std::size_t size;
 };
 
 // Rule code, section key and fixed element count of every rule error table.
-const Catalogued kCatalogue[] = {
+const TRuleErrorEntry kRuleErrorCatalogue[] = {
     {1, "KOONDA_ERRORS", 23}, {2, "KORJAG_ERRORS", 18}, {3, "LAENA_ERRORS", 13},
     {4, "SEGAARVUKS_ERRORS", 13}, {5, "KJMURD_ERRORS", 22}, {6, "LLMURD_ERRORS", 29},
     {7, "TAANDA_ERRORS", 15}, {8, "YKSL_ASTEND_ERRORS", 17}, {9, "LAIENDA_ERRORS", 20},
@@ -43,7 +43,7 @@ const Catalogued kCatalogue[] = {
 
 TEST(RuleErrorTexts, EveryTableHasItsKeyAndSizeAndNoEmptyText) {
     SetDefaultRuleErrorTexts();
-    for (const Catalogued& c : kCatalogue) {
+    for (const TRuleErrorEntry& c : kRuleErrorCatalogue) {
         SCOPED_TRACE(c.code);
         const TextTableRef* ref = RuleErrorTable(c.code);
         ASSERT_NE(ref, nullptr);

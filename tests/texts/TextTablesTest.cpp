@@ -17,7 +17,7 @@ struct CatalogueEntry {
 };
 
 // Every table a language file may name, with its element count.
-const CatalogueEntry kCatalogue[] = {
+const CatalogueEntry kTableCatalogue[] = {
     {"MSG", 404}, {"MSG_ADDED", 10}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
@@ -72,9 +72,9 @@ protected:
 };
 
 TEST_F(TextTablesTest, EveryTableHasItsCatalogueSize) {
-    EXPECT_EQ(std::size(kCatalogue), 132u);
-    EXPECT_EQ(FixedTextTables().size(), std::size(kCatalogue));
-    for (const CatalogueEntry& entry : kCatalogue) {
+    EXPECT_EQ(std::size(kTableCatalogue), 132u);
+    EXPECT_EQ(FixedTextTables().size(), std::size(kTableCatalogue));
+    for (const CatalogueEntry& entry : kTableCatalogue) {
         SCOPED_TRACE(entry.key);
         const TextTableRef* ref = FindTextTable(entry.key);
         ASSERT_NE(ref, nullptr);

@@ -16,7 +16,7 @@ using test::Outcome;
 
 // One typed result of a step: the rule, the marked expression, the input
 // mode, the slot counts of the step parameter (A, B) and the boxes typed.
-struct TTypedCase {
+struct TResultCheckCase {
     const char* check;
     int32_t rule;
     const char* marked;
@@ -27,7 +27,7 @@ struct TTypedCase {
     const char* outcome;
 };
 
-std::string Check(const TTypedCase& c, const TRuleObject* object)
+std::string Check(const TResultCheckCase& c, const TRuleObject* object)
 {
     std::unique_ptr<TRule> rule = CreateRuleByCode(c.rule, nullptr);
     auto expression = Marked(c.marked);
@@ -36,9 +36,9 @@ std::string Check(const TTypedCase& c, const TRuleObject* object)
 
 // 3x(a+2b) gives 3ax+6bx in rules 24 and 37 (rule 37's mode 2 has no
 // exponent boxes); (x+y)(a+b) gives ax+bx+ay+by in rule 26.
-const std::vector<TTypedCase>& Cases()
+const std::vector<TResultCheckCase>& Cases()
 {
-    static const std::vector<TTypedCase> cases = {
+    static const std::vector<TResultCheckCase> cases = {
         {"right", 24, "`3x(a+2b)`", 1, 2, 2, {"", "3ax", "+", "6bx"}, "ok"},
         {"right", 24, "`3x(a+2b)`", 2, -1, -1, {"", "3", "", "", "+", "6", "", ""}, "ok"},
         {"right", 24, "`(6a^{2}+4a):2a`", 2, -1, -1, {"", "3", "", "+", "2", "0"}, "ok"},
@@ -143,7 +143,7 @@ const std::vector<TTypedCase>& Cases()
 
 TEST(FormulaResultCheck, EachCheckGivesTheCodeOfItsRule)
 {
-    for (const TTypedCase& c : Cases()) {
+    for (const TResultCheckCase& c : Cases()) {
         const TRuleExtObject counts(c.a, c.b);
         EXPECT_EQ(Check(c, &counts), c.outcome) << c.check << " rule " << c.rule << " " << c.marked;
     }

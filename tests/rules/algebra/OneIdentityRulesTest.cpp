@@ -15,7 +15,7 @@ namespace kolvik {
 namespace {
 
 using test::TTemplateCase;
-using namespace test::identity;
+namespace identity = test::identity;
 
 // The rule's automatic result keeps the value of the expression.
 template <class Rule>
@@ -34,8 +34,8 @@ void ExpectValueKept(std::initializer_list<const char*> texts)
 
 TEST(RuleXJagatudYksMurd, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleXJagatudYksMurd>({{"a*{x/1}", "2-7"}, {"2{3/1}", ""}, {"{x/2}", ""}});
-    ExpectMarkOutcomes<TRuleXJagatudYksMurd>({
+    identity::ExpectPlaces<TRuleXJagatudYksMurd>({{"a*{x/1}", "2-7"}, {"2{3/1}", ""}, {"{x/2}", ""}});
+    identity::ExpectMarkOutcomes<TRuleXJagatudYksMurd>({
         {"`{x/1}`", "ok"},
         {"a`*{x/1}`", "ok"},
         {"`{x/2}`", "error 0 #-1"},
@@ -66,7 +66,7 @@ TEST(RuleXJagatudYksMurd, Templates)
 
 TEST(RuleXJagatudYksMurd, ChecksTheTypedResult)
 {
-    ExpectTypedOutcomes<TRuleXJagatudYksMurd>({
+    identity::ExpectTypedOutcomes<TRuleXJagatudYksMurd>({
         {"`{x/1}`", 0, "x", "ok"},
         {"`{x/1}`", 0, "", "error 4 #0"},
         {"`{x/1}`", 0, "x+", "error 5 #0"},
@@ -87,8 +87,8 @@ TEST(RuleXJagatudYksMurd, ChecksTheTypedResult)
 
 TEST(RuleXJagatudYks, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleXJagatudYks>({{"x:1", "0-3"}, {"2+6:1:2", "1-7"}, {"1:1", "0-3"}, {"x*1", ""}});
-    ExpectMarkOutcomes<TRuleXJagatudYks>({
+    identity::ExpectPlaces<TRuleXJagatudYks>({{"x:1", "0-3"}, {"2+6:1:2", "1-7"}, {"1:1", "0-3"}, {"x*1", ""}});
+    identity::ExpectMarkOutcomes<TRuleXJagatudYks>({
         {"`x:1`", "ok"},
         {"x`:1`", "error 0 #-1"},  // fewer than three parts
         {"`x:2`", "error 0 #-1"},
@@ -112,7 +112,7 @@ TEST(RuleXJagatudYks, Templates)
 
 TEST(RuleXJagatudYks, ChecksTheTypedResult)
 {
-    ExpectTypedOutcomes<TRuleXJagatudYks>({
+    identity::ExpectTypedOutcomes<TRuleXJagatudYks>({
         {"`x:1`", 0, "x", "ok"},
         {"`x:1`", 0, "", "error 3 #0"},
         {"`x:1`", 0, "x)", "error 2 #0"},
@@ -134,8 +134,8 @@ TEST(RuleXJagatudYks, ChecksTheTypedResult)
 
 TEST(RuleXKordaYks, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleXKordaYks>({{"x*1", "0-3"}, {"a:1x", "2-4"}, {"1:x", ""}, {"1:x*y", "0-5"}, {"2+1x", "1-4"}});
-    ExpectMarkOutcomes<TRuleXKordaYks>({
+    identity::ExpectPlaces<TRuleXKordaYks>({{"x*1", "0-3"}, {"a:1x", "2-4"}, {"1:x", ""}, {"1:x*y", "0-5"}, {"2+1x", "1-4"}});
+    identity::ExpectMarkOutcomes<TRuleXKordaYks>({
         {"`x*1`", "ok"},
         {"2*`1x`", "ok"},
         {"`1*1:x`", "ok"},
@@ -165,7 +165,7 @@ TEST(RuleXKordaYks, Templates)
 
 TEST(RuleXKordaYks, ChecksTheTypedResult)
 {
-    ExpectTypedOutcomes<TRuleXKordaYks>({
+    identity::ExpectTypedOutcomes<TRuleXKordaYks>({
         {"`x*1`", 0, "x", "ok"},
         {"`x*1`", 0, "", "error 4 #0"},
         {"`x*1`", 0, "x+", "error 9 #0"},

@@ -16,14 +16,14 @@ namespace {
 
 using test::ExpectTemplate;
 using test::TTemplateCase;
-using namespace test::identity;
+namespace identity = test::identity;
 
 TEST(PowerIdentityRules, FindTheirPowers)
 {
-    ExpectPlaces<TRuleXAstmesYks>({{"2x^{1}", "1-6"}, {"x^{-1}", ""}, {"x^{(1)}", ""}, {"1^{1}", "0-5"}});
-    ExpectPlaces<TRuleXAstmesNull>({{"2x^{0}", "1-6"}, {"(x-x)^{0}+x^{0}", "10-15"}});
-    ExpectPlaces<TRuleYksAstmesX>({{"1^{x}", "0-5"}, {"1,0^{x}", "0-7"}, {"x^{1}", ""}});
-    ExpectPlaces<TRuleNullAstmesX>({{"0^{3}", "0-5"}, {"x^{0}", ""}});
+    identity::ExpectPlaces<TRuleXAstmesYks>({{"2x^{1}", "1-6"}, {"x^{-1}", ""}, {"x^{(1)}", ""}, {"1^{1}", "0-5"}});
+    identity::ExpectPlaces<TRuleXAstmesNull>({{"2x^{0}", "1-6"}, {"(x-x)^{0}+x^{0}", "10-15"}});
+    identity::ExpectPlaces<TRuleYksAstmesX>({{"1^{x}", "0-5"}, {"1,0^{x}", "0-7"}, {"x^{1}", ""}});
+    identity::ExpectPlaces<TRuleNullAstmesX>({{"0^{3}", "0-5"}, {"x^{0}", ""}});
 }
 
 TEST(PowerIdentityRules, UndefinedPowersAreNoPlace)
@@ -38,25 +38,25 @@ TEST(PowerIdentityRules, UndefinedPowersAreNoPlace)
 
 TEST(PowerIdentityRules, CheckTheMarking)
 {
-    ExpectMarkOutcomes<TRuleXAstmesYks>({
+    identity::ExpectMarkOutcomes<TRuleXAstmesYks>({
         {"`x^{1}`", "ok"},
         {"`-x^{1}`", "ok"},
         {"`x^{2}`", "error 0 #-1"},
         {"`x`^{1}", "error 0 #-1"},
         {"x", "error 0 #-1"},
     });
-    ExpectMarkOutcomes<TRuleXAstmesNull>({
+    identity::ExpectMarkOutcomes<TRuleXAstmesNull>({
         {"2`x^{0}`", "ok"},
         {"`0^{0}`", "mark 6 @0-5"},
         {"1+`(x-x)^{0}`", "mark 6 @2-11"},
     });
-    ExpectMarkOutcomes<TRuleNullAstmesX>({
+    identity::ExpectMarkOutcomes<TRuleNullAstmesX>({
         {"`0^{3}`", "ok"},
         {"`0^{0}`", "mark 6 @0-5"},
         {"`0^{-2}`", "mark 6 @0-6"},
         {"`1^{2}`", "error 0 #-1"},
     });
-    ExpectMarkOutcomes<TRuleYksAstmesX>({{"`1^{x}`", "ok"}, {"`x^{1}`", "error 0 #-1"}});
+    identity::ExpectMarkOutcomes<TRuleYksAstmesX>({{"`1^{x}`", "ok"}, {"`x^{1}`", "error 0 #-1"}});
 }
 
 TEST(PowerIdentityRules, Templates)
@@ -84,7 +84,7 @@ TEST(PowerIdentityRules, Templates)
 
 TEST(PowerIdentityRules, CheckTheTypedResult)
 {
-    ExpectTypedOutcomes<TRuleXAstmesYks>({
+    identity::ExpectTypedOutcomes<TRuleXAstmesYks>({
         {"`x^{1}`", 0, "x", "ok"},
         {"`x^{1}`", 0, "(x)", "error 5 #0"},
         {"`x^{1}`", 0, "y", "error 4 #0"},
@@ -92,17 +92,17 @@ TEST(PowerIdentityRules, CheckTheTypedResult)
         {"`x^{1}`", 0, "x+", "error 2 #0"},
         {"`(a+b)^{1}`", 0, "(a+b)", "ok"},
     });
-    ExpectTypedOutcomes<TRuleXAstmesNull>({{"2`x^{0}`", 0, "1", "ok"}, {"2`x^{0}`", 0, "*1", "error 2 #0"}});
-    ExpectTypedOutcomes<TRuleYksAstmesX>({{"`1^{x}`", 0, "1", "ok"}, {"`1^{x}`", 0, "1,0", "error 5 #0"}});
-    ExpectTypedOutcomes<TRuleNullAstmesX>({{"`0^{3}`", 0, "0", "ok"}, {"`0^{3}`", 0, "1", "error 4 #0"}});
+    identity::ExpectTypedOutcomes<TRuleXAstmesNull>({{"2`x^{0}`", 0, "1", "ok"}, {"2`x^{0}`", 0, "*1", "error 2 #0"}});
+    identity::ExpectTypedOutcomes<TRuleYksAstmesX>({{"`1^{x}`", 0, "1", "ok"}, {"`1^{x}`", 0, "1,0", "error 5 #0"}});
+    identity::ExpectTypedOutcomes<TRuleNullAstmesX>({{"`0^{3}`", 0, "0", "ok"}, {"`0^{3}`", 0, "1", "error 4 #0"}});
 }
 
 TEST(PowerIdentityRules, ApplyThemselvesAutomatically)
 {
-    ExpectAutomatic<TRuleXAstmesYks>({{"-x^{1}", "-x"}, {"(a+b)^{1}", "(a+b)"}});
-    ExpectAutomatic<TRuleXAstmesNull>({{"x^{0}y", "1*y"}, {"2x^{0}", "2*1"}});
-    ExpectAutomatic<TRuleYksAstmesX>({{"1^{x}+1", "1+1"}});
-    ExpectAutomatic<TRuleNullAstmesX>({{"0^{3}y", "0y"}});
+    identity::ExpectAutomatic<TRuleXAstmesYks>({{"-x^{1}", "-x"}, {"(a+b)^{1}", "(a+b)"}});
+    identity::ExpectAutomatic<TRuleXAstmesNull>({{"x^{0}y", "1*y"}, {"2x^{0}", "2*1"}});
+    identity::ExpectAutomatic<TRuleYksAstmesX>({{"1^{x}+1", "1+1"}});
+    identity::ExpectAutomatic<TRuleNullAstmesX>({{"0^{3}y", "0y"}});
 }
 
 }  // namespace

@@ -14,15 +14,8 @@ namespace {
 
 using test::Marked;
 using test::Outcome;
+using test::PowsText;
 using test::TTemplateCase;
-
-std::string PowsText(const TVarPows& pows)
-{
-    std::string text;
-    for (int i = 0; i < pows.Count(); ++i)
-        text += (text.empty() ? "" : " ") + pows.GetName(i) + std::to_string(pows.GetExponent(i));
-    return text;
-}
 
 TEST(RuleKoonda, VariablePartOfATerm)
 {

@@ -320,14 +320,14 @@ TEST(RuleTooSulgudeEtte, BuildsTheTemplateOfEachInputMode)
     test::ExpectTemplates<TRuleTooSulgudeEtte>(cases);
 }
 
-struct TTypedCase {
+struct TFactorTypedCase {
     const char* marked;
     int32_t mode;
     TStrings typed;
     const char* outcome;
 };
 
-void ExpectTypedOutcomes(const std::vector<TTypedCase>& cases, const TRuleObject* object = nullptr)
+void ExpectTypedOutcomes(const std::vector<TFactorTypedCase>& cases, const TRuleObject* object = nullptr)
 {
     for (const auto& c : cases) {
         TRuleTooSulgudeEtte rule(nullptr);

@@ -17,14 +17,14 @@ namespace {
 using test::Marked;
 using test::Outcome;
 using test::TTemplateCase;
-using namespace test::identity;
+namespace identity = test::identity;
 
 // ---- Rule 40 ----
 
 TEST(RuleXPlussMiinusNull, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleXPlussMiinusNull>({{"x+0", "0-3"}, {"2*(a-0,0)", "3-8"}, {"x+0x", ""}, {"x-(0)", ""}});
-    ExpectMarkOutcomes<TRuleXPlussMiinusNull>({
+    identity::ExpectPlaces<TRuleXPlussMiinusNull>({{"x+0", "0-3"}, {"2*(a-0,0)", "3-8"}, {"x+0x", ""}, {"x-(0)", ""}});
+    identity::ExpectMarkOutcomes<TRuleXPlussMiinusNull>({
         {"`x+0`", "ok"},
         {"`0+x`", "ok"},
         {"a+`0+0`", "ok"},  // two zeros: the second counts as another term
@@ -51,7 +51,7 @@ TEST(RuleXPlussMiinusNull, Templates)
 
 TEST(RuleXPlussMiinusNull, ChecksTheTypedPart)
 {
-    ExpectTypedOutcomes<TRuleXPlussMiinusNull>({
+    identity::ExpectTypedOutcomes<TRuleXPlussMiinusNull>({
         {"`x+0`", 0, "x", "ok"},
         {"`x+0`", 1, "", "ok"},  // nothing to type in modes 1 and 2
         {"`x+0`", 0, "", "error 5 #0"},
@@ -68,15 +68,15 @@ TEST(RuleXPlussMiinusNull, ChecksTheTypedPart)
 
 TEST(RuleXPlussMiinusNull, AppliesItselfAutomatically)
 {
-    ExpectAutomatic<TRuleXPlussMiinusNull>({{"x+0", "x"}, {"0+x", "x"}, {"0-x", "-x"}, {"a+0+0", "a"}, {"0+0", "0"}});
+    identity::ExpectAutomatic<TRuleXPlussMiinusNull>({{"x+0", "x"}, {"0+x", "x"}, {"0-x", "-x"}, {"a+0+0", "a"}, {"0+0", "0"}});
 }
 
 // ---- Rule 42 ----
 
 TEST(RuleXKordaNull, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleXKordaNull>({{"a-2*0", "1-5"}, {"0:x", "0-3"}, {"2*0*x", "0-5"}, {"0", ""}, {"x*y", ""}});
-    ExpectMarkOutcomes<TRuleXKordaNull>({
+    identity::ExpectPlaces<TRuleXKordaNull>({{"a-2*0", "1-5"}, {"0:x", "0-3"}, {"2*0*x", "0-5"}, {"0", ""}, {"x*y", ""}});
+    identity::ExpectMarkOutcomes<TRuleXKordaNull>({
         {"a`-2*0`", "ok"},
         {"`0:x`", "ok"},
         {"`2`*0*x", "error 0 #-1"},  // the whole product must be marked
@@ -102,7 +102,7 @@ TEST(RuleXKordaNull, TemplatesAndTypedResults)
         {"`0:x`+a", 2, "??+a", "?0?+a", {17}},
     };
     test::ExpectTemplates<TRuleXKordaNull>(cases);
-    ExpectTypedOutcomes<TRuleXKordaNull>({
+    identity::ExpectTypedOutcomes<TRuleXKordaNull>({
         {"a`-2*0`", 0, "-0", "ok"},
         {"a`-2*0`", 0, "+0", "ok"},
         {"a`-2*0`", 0, "", "ok"},
@@ -117,15 +117,15 @@ TEST(RuleXKordaNull, TemplatesAndTypedResults)
 
 TEST(RuleXKordaNull, AppliesItselfAutomatically)
 {
-    ExpectAutomatic<TRuleXKordaNull>({{"a-2*0", "a+0"}, {"0:x", "0"}, {"2*0*x+1", "0+1"}});
+    identity::ExpectAutomatic<TRuleXKordaNull>({{"a-2*0", "a+0"}, {"0:x", "0"}, {"2*0*x+1", "0+1"}});
 }
 
 // ---- Rule 45 ----
 
 TEST(RuleNullJagatudXMurd, FindsAndChecksTheMarking)
 {
-    ExpectPlaces<TRuleNullJagatudXMurd>({{"x-{0/5}", "2-7"}, {"3{0/5}", "0-6"}, {"{1/5}", ""}});
-    ExpectMarkOutcomes<TRuleNullJagatudXMurd>({
+    identity::ExpectPlaces<TRuleNullJagatudXMurd>({{"x-{0/5}", "2-7"}, {"3{0/5}", "0-6"}, {"{1/5}", ""}});
+    identity::ExpectMarkOutcomes<TRuleNullJagatudXMurd>({
         {"`3{0/5}`", "ok"},
         {"x`-{0/5}`", "ok"},
         {"3`{0/5}`", "error 7 #-1"},
@@ -149,7 +149,7 @@ TEST(RuleNullJagatudXMurd, Templates)
 
 TEST(RuleNullJagatudXMurd, ChecksTheTypedNumber)
 {
-    ExpectTypedOutcomes<TRuleNullJagatudXMurd>({
+    identity::ExpectTypedOutcomes<TRuleNullJagatudXMurd>({
         {"`3{0/5}`", 0, "3", "ok"},
         {"`3{0/5}`", 0, "4", "error 6 #0"},
         {"`3{0/5}`", 0, "-3", "error 6 #0"},
@@ -168,7 +168,7 @@ TEST(RuleNullJagatudXMurd, ChecksTheTypedNumber)
 
 TEST(RuleNullJagatudXMurd, AppliesItselfAutomatically)
 {
-    ExpectAutomatic<TRuleNullJagatudXMurd>({{"3{0/5}", "3"}, {"-3{0/5}", "-3"}, {"x-{0/5}", "x-0"}, {"{0/x}y", "0y"}});
+    identity::ExpectAutomatic<TRuleNullJagatudXMurd>({{"3{0/5}", "3"}, {"-3{0/5}", "-3"}, {"x-{0/5}", "x-0"}, {"{0/x}y", "0y"}});
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(RuleFixJagaYmarda, TheSolverDividesThenRounds)
 
 // The test task offers both rules but has no precision: they find no place
 // and the marking is refused as "the rule does not apply".
-class TRecordingHost : public TApplyDialogueHost {
+class TFixJagaRecordingHost : public TApplyDialogueHost {
 public:
     bool MarkError(const ERuleException& e, const TAvaldis&) override
     {
@@ -182,7 +182,7 @@ TEST(RuleFixJagaYmarda, WithoutAPrecisionTheyApplyNowhere)
             std::unique_ptr<TRule> rule = CreateRuleByCode(c.code, task);
             EXPECT_EQ(SearchSpans(*rule, c.text), "") << c.code;
             EXPECT_EQ(MarkOutcome(*rule, c.marked), "error 0 #-1") << c.code;
-            TRecordingHost host;
+            TFixJagaRecordingHost host;
             std::unique_ptr<TRuleObject> object;
             const TApplyDialogueResult result =
                 RunApplyDialogue(*rule, *test::Marked(c.marked), InputModeVaba, false, object, "", host);

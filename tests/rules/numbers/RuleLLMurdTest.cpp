@@ -209,7 +209,7 @@ TEST(RuleLLMurd, WorksInTwoStagesWithACommonDenominator)
 }
 
 // Each row: the marked expression, the mode, the typed boxes, the outcome.
-struct TTypedCase {
+struct TLLMurdTypedCase {
     const char* marked;
     int32_t mode;
     TStrings typed;
@@ -218,7 +218,7 @@ struct TTypedCase {
 
 TEST(RuleLLMurd, ChecksTheTypedSum)
 {
-    const TTypedCase cases[] = {
+    const TLLMurdTypedCase cases[] = {
         // Mode 0: only the value counts; a later term needs its sign.
         {"1`+2``+3`", 0, {"5"}, "error 15 #0"},
         {"1`+2``+3`", 0, {"+5"}, "ok"},
@@ -271,7 +271,7 @@ TEST(RuleLLMurd, ChecksTheTypedSum)
 // box: the result's sign now has to be typed as it is.
 TEST(RuleLLMurd, Mode2ChecksTheSignOfAResultWithAWholePart)
 {
-    const TTypedCase cases[] = {
+    const TLLMurdTypedCase cases[] = {
         {"`-5``+{1/3}`", 2, {"-", "4", "", "2", "3"}, "ok"},
         {"`-5``+{1/3}`", 2, {"", "4", "", "2", "3"}, "error 17 #0"},
         {"`-5``+{1/3}`", 2, {"+", "4", "", "2", "3"}, "error 17 #0"},
