@@ -817,27 +817,18 @@ private slots:
             });
             bool closedDuringWork = false;
             int tasksWhenClosed = -1;
-            struct HideWatch : QObject {
-                std::function<void()> Hidden;
-                bool eventFilter(QObject*, QEvent* event) override
-                {
-                    if (event->type() == QEvent::Hide)
-                        Hidden();
-                    return false;
-                }
-            } hideWatch;
-            hideWatch.Hidden = [&] {
-                closedDuringWork = TFormProgress::WorkRunning();
-                tasksWhenClosed = static_cast<int>(f.Window.TaskFrames.size());
-            };
-            f.Window.installEventFilter(&hideWatch);
-            const test::TWatchdog watchdog(8000);
-            QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
             const int expected = (c.unsavedBefore ? 1 : 0) + (c.accepted ? 1 : 0);
             const bool asks = expected > 0;
-            test::RunLoopUntil([&] { return !messages->Questions.empty() || !f.Window.isVisible() || watchdog.Fired; },
-                               8000);
-            f.Window.removeEventFilter(&hideWatch);
+            const test::TWatchdog watchdog(8000);
+            {
+                const test::TEventWatch hideWatch(f.Window, QEvent::Hide, [&] {
+                    closedDuringWork = TFormProgress::WorkRunning();
+                    tasksWhenClosed = static_cast<int>(f.Window.TaskFrames.size());
+                });
+                QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+                test::RunLoopUntil(
+                    [&] { return !messages->Questions.empty() || !f.Window.isVisible() || watchdog.Fired; }, 8000);
+            }
             QVERIFY2(!watchdog.Fired, c.name);
             QVERIFY2(sentDuringWork, c.name);
             QCOMPARE(sentOverProgress, c.closeAfter > 500);
@@ -915,30 +906,21 @@ private slots:
                 sentOverProgress = f.Window.FormProgress->isVisible();
                 test::SendWindowSystemClose(f.Window, c.by);
             });
-            // What the window holds at each close it is asked for.
-            struct CloseWatch : QObject {
-                std::function<void()> Asked;
-                bool eventFilter(QObject*, QEvent* event) override
-                {
-                    if (event->type() == QEvent::Close)
-                        Asked();
-                    return false;
-                }
-            } closeWatch;
             bool lastDuringWork = true;
             std::size_t resultAtClose = 0;
-            closeWatch.Asked = [&] {
-                lastDuringWork = TFormProgress::WorkRunning();
-                resultAtClose = c.examples ? f.Window.ExampleFrames.size() : f.Window.TaskFrames.size();
-            };
-            f.Window.installEventFilter(&closeWatch);
             const test::TWatchdog watchdog(8000);
-            if (c.examples)
-                QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
-            else
-                f.Window.MnAva1->trigger();
-            test::RunLoopUntil([&] { return !f.Window.isVisible() || watchdog.Fired; }, 8000);
-            f.Window.removeEventFilter(&closeWatch);
+            {
+                // What the window holds at each close it is asked for.
+                const test::TEventWatch closeWatch(f.Window, QEvent::Close, [&] {
+                    lastDuringWork = TFormProgress::WorkRunning();
+                    resultAtClose = c.examples ? f.Window.ExampleFrames.size() : f.Window.TaskFrames.size();
+                });
+                if (c.examples)
+                    QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+                else
+                    f.Window.MnAva1->trigger();
+                test::RunLoopUntil([&] { return !f.Window.isVisible() || watchdog.Fired; }, 8000);
+            }
             QVERIFY2(!watchdog.Fired, c.name);
             QVERIFY2(sentDuringWork, c.name);
             // The opening's window shows at once, the examples' after half a second.

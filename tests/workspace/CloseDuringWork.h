@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "workspace/MessageService.h"
@@ -122,5 +123,27 @@ inline bool RunLoopUntil(const std::function<bool()>& done, int milliseconds)
     loop.exec();
     return done();
 }
+
+// Calls `seen` for each event of `type` that reaches `watched` while it
+// lives (the window's close asked for, its hiding).
+struct TEventWatch : QObject {
+    TEventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : Watched(watched), Type(type), Seen(std::move(seen))
+    {
+        Watched.installEventFilter(this);
+    }
+    ~TEventWatch() override { Watched.removeEventFilter(this); }
+    TEventWatch(const TEventWatch&) = delete;
+    TEventWatch& operator=(const TEventWatch&) = delete;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == Type)
+            Seen();
+        return false;
+    }
+    QObject& Watched;
+    QEvent::Type Type;
+    std::function<void()> Seen;
+};
 
 }  // namespace kolvik::test

@@ -561,28 +561,20 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
             sentDuringWork = TFormProgress::WorkRunning();
             test::SendWindowSystemClose(window, c.by);
         });
-        struct HideWatch : QObject {
-            std::function<void()> Hidden;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Hide)
-                    Hidden();
-                return false;
-            }
-        } hideWatch;
         bool closedDuringWork = true;
         int tasksWhenClosed = -1;
         std::size_t messagesWhenClosed = 0;
-        hideWatch.Hidden = [&] {
-            closedDuringWork = TFormProgress::WorkRunning();
-            tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
-            messagesWhenClosed = messages->Shown.size();
-        };
-        window.installEventFilter(&hideWatch);
         const test::TWatchdog watchdog(8000);
-        const bool opened = window.OpenFile(c.file->string());
-        test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
-        window.removeEventFilter(&hideWatch);
+        bool opened = false;
+        {
+            const test::TEventWatch hideWatch(window, QEvent::Hide, [&] {
+                closedDuringWork = TFormProgress::WorkRunning();
+                tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
+                messagesWhenClosed = messages->Shown.size();
+            });
+            opened = window.OpenFile(c.file->string());
+            test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+        }
         QVERIFY2(!watchdog.Fired, c.name);
         QVERIFY2(sentDuringWork, c.name);
         QVERIFY2(!window.FormProgress->isVisible(), c.name);
