@@ -314,14 +314,7 @@ private slots:
         QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), stored);
         QCOMPARE(fresh.settings.ReadInteger("Forms", "_FormHelp1_HEIGHT", -1), plain.height());
         QApplication::processEvents();
-        QRect next;
-        WhenShown([&] {
-            Framed(box);
-            next = QRect(Frame(box).topLeft(), box.size());
-            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-        });
-        ShowHelpMessage("Lühike teade");
-        QCOMPARE(next, QRect(stored, plain));
+        QCOMPARE(ShortMessageShownAt(box), QRect(stored, plain));
     }
 
     // A box grown for a message and grown again for a longer one raised
@@ -351,17 +344,22 @@ private slots:
                  qPrintable(QString("%1 %2 %3").arg(plain.height()).arg(first.height()).arg(second.height())));
         QCOMPARE(fresh.settings.ReadInteger("Forms", "_FormHelp1_HEIGHT", -1), plain.height());
         QCOMPARE(StoredPlace(fresh.settings, "FormHelp1"), stored);
-        QRect next;
-        WhenShown([&] {
-            Framed(box);
-            next = QRect(Frame(box).topLeft(), box.size());
-            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
-        });
-        ShowHelpMessage("Lühike teade");
-        QCOMPARE(next, QRect(stored, plain));
+        QCOMPARE(ShortMessageShownAt(box), QRect(stored, plain));
     }
 
 private:
+    // The help box's frame corner and size when it shows a short message next.
+    QRect ShortMessageShownAt(TFormHelp1& box) {
+        QRect shown;
+        WhenShown([&] {
+            Framed(box);
+            shown = QRect(Frame(box).topLeft(), box.size());
+            QTest::mouseClick(box.BitBtnOK, Qt::LeftButton);
+        });
+        ShowHelpMessage("Lühike teade");
+        return shown;
+    }
+
     TQtMessageService* service_ = nullptr;
 };
 
