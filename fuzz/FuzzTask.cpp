@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // One bound on the work of the whole input, a tenth of the solver's
     // base: the bound the task check and the solver open defer to it, so a
     // task that spends it is refused in a few seconds under the sanitizers
-    // (about 3 s on an idle core, 0.2 s in a release build; a generated task
+    // (about 3.5 s on an idle core, 0.2 s in a release build; a generated task
     // needs about 130,000 units). A task that takes much longer does work
     // the bound does not count.
     const TWorkBound bound(TWorkBound::BaseUnits / 10);

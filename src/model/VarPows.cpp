@@ -104,7 +104,8 @@ void TVarPows::MoveZerosToEnd()
 {
     // Mostly there is no zero before a non-zero entry: nothing to move.
     const auto zero = std::find(exponents_.begin(), exponents_.end(), 0);
-    if (std::find_if(zero, exponents_.end(), [](int64_t e) { return e != 0; }) == exponents_.end()) {
+    const auto nonZero = [](int64_t e) { return e != 0; };
+    if (std::find_if(zero, exponents_.end(), nonZero) == exponents_.end()) {
         return;
     }
     std::vector<std::string> names;
