@@ -101,12 +101,6 @@ void SolveAndAnswer(TProblem& problem, std::string_view answerText)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        SetDefaultTexts();
-        SetAnswerWindowCreator([](const TAnswerSpec&) { return std::make_unique<TFuzzAnswerWindow>(); });
-        return true;
-    }();
-    (void)ready;
     if (size == 0)
         return 0;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -130,9 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // One bound on the work of the whole input, a tenth of the solver's
     // base: the bound the task check and the solver open defer to it, so a
-    // task that spends it is refused in well under a second under the
-    // sanitizers (a generated task needs about 130,000 units). A task that
-    // still takes long does work the bound does not count.
+    // task that spends it is refused in a few seconds under the sanitizers
+    // (about 3.5 s on an idle core, 0.2 s in a release build; a generated task
+    // needs about 130,000 units). A task that takes much longer does work
+    // the bound does not count.
     const TWorkBound bound(TWorkBound::BaseUnits / 10);
     bool built = false;
     TTaskOpening opening;
@@ -164,5 +159,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(result.BadPowerStart <= result.BadPowerEnd);
     (void)CleanTaskExpression(expression);
     (void)TaskTextWithPlaceholder(type, expression, parameters);
+    return 0;
+}
+
+// The texts and the answer window are set up before the first input, and a
+// small task is solved once: what the core keeps from its first use on (the
+// buffer of the tree walks) is then not taken during an input. An input that
+// ends with more allocations than frees is run again and checked for leaks,
+// which doubles the time of the first input of every run.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    SetDefaultTexts();
+    SetAnswerWindowCreator([](const TAnswerSpec&) { return std::make_unique<TFuzzAnswerWindow>(); });
+    static constexpr char warmUp[] = "\x02{24/28}\n\x01";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(warmUp), sizeof warmUp - 1);
     return 0;
 }

@@ -50,6 +50,12 @@ void TVarPows::ChangeExponent(std::string_view name, int how, int64_t exponent)
     }
     int i = IndexOf(name);
     if (i < 0) {
+        // A monomial has few letters: room for four at once instead of a
+        // growth step per letter (a product of polynomials makes thousands).
+        if (names_.capacity() == 0) {
+            names_.reserve(4);
+            exponents_.reserve(4);
+        }
         names_.emplace_back(name);
         exponents_.push_back(0);
         i = Count() - 1;
@@ -96,6 +102,12 @@ void TVarPows::DeleteZeros()
 
 void TVarPows::MoveZerosToEnd()
 {
+    // Mostly there is no zero before a non-zero entry: nothing to move.
+    const auto zero = std::find(exponents_.begin(), exponents_.end(), 0);
+    const auto nonZero = [](int64_t e) { return e != 0; };
+    if (std::find_if(zero, exponents_.end(), nonZero) == exponents_.end()) {
+        return;
+    }
     std::vector<std::string> names;
     std::vector<int64_t> exponents;
     names.reserve(names_.size());

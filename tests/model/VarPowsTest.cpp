@@ -93,6 +93,12 @@ TEST(VarPows, Reordering)
     TVarPows lastZero = Make({{"a", 0}, {"b", 1}, {"c", 0}});
     lastZero.MoveZerosToEnd();
     EXPECT_EQ(EntriesOf(lastZero), (Entries{{"b", 1}, {"a", 0}, {"c", 0}}));
+    // A zero after the first entry moves too; zeros already at the end stay.
+    TVarPows middle = Make({{"x", 1}, {"y", 0}, {"z", 2}, {"w", 0}});
+    middle.MoveZerosToEnd();
+    EXPECT_EQ(EntriesOf(middle), (Entries{{"x", 1}, {"z", 2}, {"y", 0}, {"w", 0}}));
+    middle.MoveZerosToEnd();
+    EXPECT_EQ(EntriesOf(middle), (Entries{{"x", 1}, {"z", 2}, {"y", 0}, {"w", 0}}));
     zeros.DeleteZeros();
     EXPECT_EQ(EntriesOf(zeros), (Entries{{"b", 1}, {"d", 2}}));
     // An entry that keeps its place keeps its name.
