@@ -8,14 +8,13 @@
 
 namespace kolvik {
 
-using namespace formula;
 
 namespace {
 
 // The brace group that opens text is closed at m.
 bool BraceGroupClosed(const TFormulaTextIndex& index, std::string_view text, int m)
 {
-    return At(text, 1) == '{' && At(text, m) == '}' && index.FindClosingBrace(1, text) == m;
+    return formula::At(text, 1) == '{' && formula::At(text, m) == '}' && index.FindClosingBrace(1, text) == m;
 }
 
 }  // namespace
@@ -27,9 +26,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     const bool closed = BraceGroupClosed(Index, text, m);
     // An unclosed fraction takes the rest of the text as its denominator.
     const int denominatorEnd = closed ? m - 1 : static_cast<int>(text.size());
-    const std::string_view nText = Sub(text, 2, k - 1);
-    const std::string_view dText = Sub(text, k + 1, denominatorEnd);
-    const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
+    const std::string_view nText = formula::Sub(text, 2, k - 1);
+    const std::string_view dText = formula::Sub(text, k + 1, denominatorEnd);
+    const std::string_view rText = closed ? formula::Sub(text, m + 1, static_cast<int>(text.size())) : "";
     TPart n = DrawAvaldis(nText, s + 1, flags);
     TPart d = DrawAvaldis(dText, s + k, flags);
     auto compose = [=, this](TPart r) mutable -> TPart {
@@ -51,10 +50,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawFraction(std::string_view text, int s,
     Append(picture, std::move(d), xd, axis + 1);
     Append(picture, std::move(r), widest + 8, axis - ar);
 
-    SetCell(picture, s, Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
-    SetCell(picture, s + k - 1, Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
+    SetCell(picture, s, formula::Cell(0, xn, 0, 0, height, axis, an, axis - 1 - hn));
+    SetCell(picture, s + k - 1, formula::Cell(xn + wn, 0, 0, 0, height, an, ad, axis + 1));
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
+        SetCell(picture, s + m - 1, formula::Cell(xd + wd, widest + 7, 0, axis + 1, hd, ad, axis, 0));
     }
     return picture;
     };
@@ -65,11 +64,11 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
 {
     const int k = Index.PosAtDepthZero('^', 0, text, false);
     const int m = Index.MatchingBracketPos(k + 1, text);
-    const bool closed = At(text, k + 1) == '{' && At(text, m) == '}' &&
+    const bool closed = formula::At(text, k + 1) == '{' && formula::At(text, m) == '}' &&
                         Index.FindClosingBrace(k + 1, text) == m;
-    const std::string_view bText = Sub(text, 1, k - 1);
-    const std::string_view eText = Sub(text, k + 1, m);
-    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    const std::string_view bText = formula::Sub(text, 1, k - 1);
+    const std::string_view eText = formula::Sub(text, k + 1, m);
+    const std::string_view rText = formula::Sub(text, m + 1, static_cast<int>(text.size()));
     TFlags small = flags;
     small.Small = true;
     TPart b = DrawAvaldis(bText, s, flags);
@@ -80,7 +79,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     // top, and the exponent follows the base without the pixel that
     // separates characters.
     const int line = TextHeight(FontOf(flags), "0");
-    const int overlap = line - Trunc(0.4, line);
+    const int overlap = line - formula::Trunc(0.4, line);
     const int wb = b.Size.Width;
     const int xe = std::max(wb - 1, 0);
     const int ab = b.Axis;
@@ -96,12 +95,12 @@ TFormulaLayout::TPart TFormulaLayout::DrawPower(std::string_view text, int s, TF
     Append(picture, std::move(e), xe, exponentTop);
     Append(picture, std::move(r), xe + we, axis - ar);
 
-    SetCell(picture, s + k - 1, Cell(xe, xe, 0, 0, height, axis, axis, 0));
-    if (At(text, k + 1) == '{') {
-        SetCell(picture, s + k, Cell(xe, xe, 0, 0, height, axis, ae, exponentTop));
+    SetCell(picture, s + k - 1, formula::Cell(xe, xe, 0, 0, height, axis, axis, 0));
+    if (formula::At(text, k + 1) == '{') {
+        SetCell(picture, s + k, formula::Cell(xe, xe, 0, 0, height, axis, ae, exponentTop));
     }
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(xe + we, xe + we, 0, exponentTop, height, ae, axis, 0));
+        SetCell(picture, s + m - 1, formula::Cell(xe + we, xe + we, 0, exponentTop, height, ae, axis, 0));
     }
     return picture;
     };
@@ -113,13 +112,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
     TFlags rows = flags;
     rows.RowsOnly = true;
     const int m = Index.MatchingBracketPos(1, text);
-    const char close = At(text, m);
+    const char close = formula::At(text, m);
     const bool closed = (text.front() == '(' && close == ')') || (text.front() == '[' && close == ']');
-    const std::string_view iText = Sub(text, 2, closed ? m - 1 : m);
-    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    const std::string_view iText = formula::Sub(text, 2, closed ? m - 1 : m);
+    const std::string_view rText = formula::Sub(text, m + 1, static_cast<int>(text.size()));
     TPart o = DrawAvaldis(text.substr(0, 1), s, rows);
     TPart in = DrawAvaldis(iText, s + 1, rows);
-    TPart c = closed ? DrawAvaldis(Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
+    TPart c = closed ? DrawAvaldis(formula::Sub(text, m, m), s + m - 1, rows) : EmptyTail(rows);
     auto compose = [=, this](TPart r) mutable -> TPart {
     const int wo = o.Size.Width;
     const int ho = o.Size.Height;
@@ -145,9 +144,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawBrackets(std::string_view text, int s,
                             TDrawRect{wo + wi, tc, wo + wi + wc, bc}, false);
     Append(picture, std::move(r), wo + wi + wc, axis - ar);
 
-    SetCell(picture, s, Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
+    SetCell(picture, s, formula::Cell(0, wo, wo, to, bo - to, axis - to, ao, axis - ao));
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
+        SetCell(picture, s + m - 1, formula::Cell(wo + wi, wo + wi + wc, wc, tc, bc - tc, axis - tc, ac, axis - ac));
     }
     return picture;
     };
@@ -173,9 +172,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     const int k = Index.PosAtDepthZero(below ? '_' : '#', 1, text, false);
     const int m = Index.MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(Index, text, m);
-    const std::string_view xText = Sub(text, 2, k - 1);
-    const std::string_view yText = Sub(text, k + 1, m);
-    const std::string_view rText = Sub(text, m + 1, static_cast<int>(text.size()));
+    const std::string_view xText = formula::Sub(text, 2, k - 1);
+    const std::string_view yText = formula::Sub(text, k + 1, m);
+    const std::string_view rText = formula::Sub(text, m + 1, static_cast<int>(text.size()));
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
@@ -198,10 +197,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawCancel(std::string_view text, int s, T
     Append(picture, std::move(y), wx, valueTop);
     Append(picture, std::move(r), wx + wy, axis - ar);
 
-    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(picture, s + k - 1, Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
+    SetCell(picture, s, formula::Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, formula::Cell(wx, wx, 0, 0, height, axis, ay, valueTop));
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, formula::Cell(wx + wy, wx + wy, 0, valueTop, height, ay, axis, 0));
     }
     return picture;
     };
@@ -218,16 +217,16 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     const int k = Index.PosAtDepthZero('@', 1, text, false);
     const int m = Index.MatchingBracketPos(1, text);
     const bool closed = BraceGroupClosed(Index, text, m);
-    const std::string_view xText = Sub(text, 2, k - 1);
+    const std::string_view xText = formula::Sub(text, 2, k - 1);
     // An unclosed mark takes the rest of the text as its factor.
-    const std::string_view yText = Sub(text, k + 1, closed ? m - 1 : static_cast<int>(text.size()));
-    const std::string_view rText = closed ? Sub(text, m + 1, static_cast<int>(text.size())) : "";
+    const std::string_view yText = formula::Sub(text, k + 1, closed ? m - 1 : static_cast<int>(text.size()));
+    const std::string_view rText = closed ? formula::Sub(text, m + 1, static_cast<int>(text.size())) : "";
     TPart x = DrawAvaldis(xText, s + 1, rows);
     TPart y = DrawAvaldis(yText, s + k, rows);
     const int ax = x.Axis;
     auto compose = [=, this](TPart r) mutable -> TPart {
 
-    const int corner = Trunc(0.4, FontOf(flags).Size);
+    const int corner = formula::Trunc(0.4, FontOf(flags).Size);
     const int wx = x.Size.Width;
     const int hx = x.Size.Height;
     const int wy = y.Size.Width;
@@ -246,10 +245,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawExpansion(std::string_view text, int s
     AddLine(picture, pen, wx, cornerY, wx + std::min(10, wy - 1), cornerY);
     AddLine(picture, pen, wx, cornerY, wx, cornerY - std::min(10, hy - 1));
 
-    SetCell(picture, s, Cell(0, 0, 0, 0, height, axis, axis, 0));
-    SetCell(picture, s + k - 1, Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
+    SetCell(picture, s, formula::Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(picture, s + k - 1, formula::Cell(wx, wx + 1, 0, 0, height, axis, ay, factorTop));
     if (closed) {
-        SetCell(picture, s + m - 1, Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
+        SetCell(picture, s + m - 1, formula::Cell(wx + wy + 1, wx + wy + 1, 0, factorTop, height, ay, axis, 0));
     }
     return picture;
     };

@@ -9,7 +9,6 @@
 
 namespace kolvik {
 
-using namespace formula;
 
 namespace {
 
@@ -24,10 +23,10 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
 {
     const int length = static_cast<int>(text.size());
     const int k = StepToBoxMark(1, text, +1);
-    const bool closed = k > 1 && At(text, k) == '?';
+    const bool closed = k > 1 && formula::At(text, k) == '?';
     // A box without its closing mark takes the rest of the text.
-    const std::string_view cText = Sub(text, 2, closed ? k - 1 : length);
-    const std::string_view rText = closed ? Sub(text, k + 1, length) : "";
+    const std::string_view cText = formula::Sub(text, 2, closed ? k - 1 : length);
+    const std::string_view rText = closed ? formula::Sub(text, k + 1, length) : "";
     TFlags unknown = flags;
     unknown.Unknown = true;
     TPart c = DrawAvaldis(cText, s + 1, unknown);
@@ -46,9 +45,9 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
         TPart picture = NewPart(wc + wr, height, axis);
         Append(picture, std::move(c), 0, axis - ac);
         Append(picture, std::move(r), wc, axis - ar);
-        SetCell(picture, s, Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
+        SetCell(picture, s, formula::Cell(0, 0, 0, axis - ac, hc, ac, ac, axis - ac));
         if (closed) {
-            SetCell(picture, s + k - 1, Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
+            SetCell(picture, s + k - 1, formula::Cell(wc, wc, 0, axis - ac, hc, ac, ac, axis - ac));
         }
         return picture;
     }
@@ -73,13 +72,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     const int we = dots.Size.Width;
     const int ae = dots.Axis;
 
-    const int margin = std::max(3, Trunc(0.1, hc));
+    const int margin = std::max(3, formula::Trunc(0.1, hc));
     const int width = wc + 2 * margin + 4 + we + wr;
     const int axis = std::max(ar, margin + ac);
     const int height = axis + std::max(hr - ar, hc - ac + margin);
     TPart picture = NewPart(width, height, axis);
 
-    const int cut = low ? Trunc(0.29, hc) : 0;
+    const int cut = low ? formula::Trunc(0.29, hc) : 0;
     AddRectangle(picture, Style.FontNormal.Color, Style.BoxColor(colorCode),
                               TDrawRect{2, axis - ac - margin + cut, wc + 2 * margin + 2,
                                         axis - ac + hc + margin - cut});
@@ -91,13 +90,13 @@ TFormulaLayout::TPart TFormulaLayout::DrawInputBox(std::string_view text, int s,
     Append(picture, std::move(dots), width - wr - we, axis - ae);
     Append(picture, std::move(r), width - wr, axis - ar);
 
-    SetCell(picture, s, Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
+    SetCell(picture, s, formula::Cell(0, margin + 2, margin + 2, axis - ac, hc, ac, ac, axis - ac));
     if (closed) {
         if (k == 2) {
-            SetCell(picture, s + 1, Cell(margin + 2, wc + 2 * margin + 4, wc + margin + 2, axis - ac, hc, ac, ac,
+            SetCell(picture, s + 1, formula::Cell(margin + 2, wc + 2 * margin + 4, wc + margin + 2, axis - ac, hc, ac, ac,
                                 axis - ac));
         } else {
-            SetCell(picture, s + k - 1, Cell(wc + margin + 2, wc + 2 * margin + 4, margin + 2, axis - ac, hc, ac, ac,
+            SetCell(picture, s + k - 1, formula::Cell(wc + margin + 2, wc + 2 * margin + 4, margin + 2, axis - ac, hc, ac, ac,
                                     axis - ac));
         }
     }

@@ -9,7 +9,6 @@
 
 namespace kolvik {
 
-using namespace formula;
 
 namespace {
 
@@ -189,7 +188,7 @@ TFormulaLayout::TShape TFormulaLayout::ShapeOf(std::string_view text, TFlags fla
         }
     }
     const int power = Index.PosAtDepthZero('^', 0, text, false);
-    if (power > 0 && Index.IsAtom(Sub(text, 1, power - 1))) {
+    if (power > 0 && Index.IsAtom(formula::Sub(text, 1, power - 1))) {
         return TShape::Power;
     }
     if (text.front() == '{') {
@@ -489,7 +488,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawEmptyCell(std::string_view text, int s
     const int width = TextWidth(font, "0");
     const int height = TextHeight(font, "0");
     const int axis = height / 2;
-    const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
+    const TLayoutCell cell = formula::Cell(0, width, width, 0, height, axis, axis, 0);
     TPart part = NewPart(width, height, axis);
     SetCell(part, start, cell);
     if (text == "{}") {
@@ -508,7 +507,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawCharacter(std::string_view text, int s
     TPart part = NewPart(width, height, axis);
     AddText(part, font, 0, 0, TDrawRect{0, 0, width, height}, shown);
     for (size_t i = 0; i < text.size(); ++i) {
-        SetCell(part, start + static_cast<int>(i), Cell(0, width, width, 0, height, axis, axis, 0));
+        SetCell(part, start + static_cast<int>(i), formula::Cell(0, width, width, 0, height, axis, axis, 0));
     }
     return part;
 }
@@ -518,7 +517,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawHiddenMark(std::string_view, int start
     const int height = TextHeight(FontOf(flags), "0");
     const int axis = height / 2;
     TPart part = NewPart(0, height, axis);
-    SetCell(part, start, Cell(0, 0, 0, 0, height, axis, axis, 0));
+    SetCell(part, start, formula::Cell(0, 0, 0, 0, height, axis, axis, 0));
     return part;
 }
 
@@ -544,7 +543,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSign(std::string_view text, int start,
         width = std::max(width, TextWidth(font, "?") + 8);
         axis += q - 6;
     }
-    const int raise = (text == "-" || text == "|" || text == ":") ? -Trunc(0.23, axis) : 0;
+    const int raise = (text == "-" || text == "|" || text == ":") ? -formula::Trunc(0.23, axis) : 0;
     TPart part = NewPart(width, height, axis);
     if (!question) {
         AddText(part, font, 4, raise, TDrawRect{4, 0, width - 4, height}, shown);
@@ -556,7 +555,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSign(std::string_view text, int start,
         const int markHeight = TextHeight(mark, "?");
         AddText(part, mark, 4, 0, TDrawRect{4, 0, width - 4, markHeight}, "?");
     }
-    const TLayoutCell cell = Cell(0, width, width, 0, height, axis, axis, 0);
+    const TLayoutCell cell = formula::Cell(0, width, width, 0, height, axis, axis, 0);
     for (size_t i = 0; i < text.size(); ++i) {
         SetCell(part, start + static_cast<int>(i), cell);
     }
@@ -602,7 +601,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawHeadAndRest(std::string_view text, int
         const int a = head.Part.Axis;
         Append(picture, std::move(head.Part), x, axis - a);
         for (size_t i = 0; i < head.Count; ++i) {
-            SetCell(picture, head.Start + static_cast<int>(i), Cell(x, x + w, w, axis - a, h, a, a, axis - a));
+            SetCell(picture, head.Start + static_cast<int>(i), formula::Cell(x, x + w, w, axis - a, h, a, a, axis - a));
         }
         x += w;
     }
@@ -625,7 +624,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawRelationPrefix(std::string_view text, 
     Append(picture, std::move(sign), 0, axis - as);
     const int ar = rest.Axis;
     Append(picture, std::move(rest), ws, axis - ar);
-    const TLayoutCell cell = Cell(0, ws, ws, axis - as, hs, as, as, axis - as);
+    const TLayoutCell cell = formula::Cell(0, ws, ws, axis - as, hs, as, as, axis - as);
     SetCell(picture, start, cell);
     SetCell(picture, start + 1, cell);
     return picture;
@@ -651,7 +650,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSequence(std::string_view text, int st
     const int ar = right.Axis;
     Append(picture, std::move(left), 0, axis - al);
     Append(picture, std::move(right), wl + gap, axis - ar);
-    SetCell(picture, start + static_cast<int>(p), Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
+    SetCell(picture, start + static_cast<int>(p), formula::Cell(wl, wl + gap, gap, 0, height, axis, axis, 0));
     return picture;
 }
 
@@ -678,7 +677,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawAction(std::string_view text, int star
     Append(picture, std::move(left), 0, axis - al);
     Append(picture, std::move(bar), wl + gap, axis - ab);
     Append(picture, std::move(right), wl + gap + wb, axis - ar);
-    SetCell(picture, barStart, Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
+    SetCell(picture, barStart, formula::Cell(wl, wl + wb + gap, wb + gap, axis - ab, hb, ab, ab, axis - ab));
     return picture;
 }
 
@@ -699,7 +698,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystemRows(std::string_view text, int 
     TPart picture = NewPart(std::max(wu, lower.Size.Width), hu + hl + 10, (hu + hl) / 2);
     Append(picture, std::move(upper), 0, 0);
     Append(picture, std::move(lower), 0, hu + 10);
-    SetCell(picture, start + static_cast<int>(p), Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
+    SetCell(picture, start + static_cast<int>(p), formula::Cell(wu - 1, 0, 0, 0, hu, au, al, hu + 10));
     return picture;
 }
 
@@ -710,7 +709,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystem(std::string_view text, int star
     TPart rows = DrawAvaldis(text, start, rowsFlags);
 
     TFontSpec braceFont = Style.FontNormal;
-    braceFont.Size = Trunc(2.5, braceFont.Size);
+    braceFont.Size = formula::Trunc(2.5, braceFont.Size);
     const int bw = TextWidth(braceFont, "{");
     const int bh = TextHeight(braceFont, "{");
     TPart brace = NewPart(bw, bh, 0);
@@ -718,7 +717,7 @@ TFormulaLayout::TPart TFormulaLayout::DrawSystem(std::string_view text, int star
 
     const int height = rows.Size.Height;
     TPart picture = NewPart(bw + 10 + rows.Size.Width, height, height / 2);
-    AddPicture(picture, std::move(brace), TDrawRect{0, Trunc(0.2, bh), bw, bh}, TDrawRect{0, 0, bw, height},
+    AddPicture(picture, std::move(brace), TDrawRect{0, formula::Trunc(0.2, bh), bw, bh}, TDrawRect{0, 0, bw, height},
                false);
     Append(picture, std::move(rows), bw + 10, 0);
     return picture;

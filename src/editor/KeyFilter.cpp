@@ -28,7 +28,7 @@ std::optional<TEditorCommand> KeyCommand(char32_t key)
 
 namespace {
 
-using C = TEditorCommand;
+using Cmd = TEditorCommand;
 
 struct KeySet {
     std::bitset<128> chars;
@@ -37,7 +37,7 @@ struct KeySet {
 
 constexpr std::string_view Digits = "0123456789";
 
-KeySet Only(std::initializer_list<std::string_view> chars, std::initializer_list<C> commands = {})
+KeySet Only(std::initializer_list<std::string_view> chars, std::initializer_list<Cmd> commands = {})
 {
     KeySet set;
     for (std::string_view part : chars) {
@@ -45,13 +45,13 @@ KeySet Only(std::initializer_list<std::string_view> chars, std::initializer_list
             set.chars.set(static_cast<unsigned char>(c));
         }
     }
-    for (C command : commands) {
+    for (Cmd command : commands) {
         set.commands.set(static_cast<size_t>(command));
     }
     return set;
 }
 
-KeySet AllBut(std::string_view chars, std::initializer_list<C> commands)
+KeySet AllBut(std::string_view chars, std::initializer_list<Cmd> commands)
 {
     const KeySet excluded = Only({chars}, commands);
     KeySet set;
@@ -60,7 +60,8 @@ KeySet AllBut(std::string_view chars, std::initializer_list<C> commands)
     return set;
 }
 
-constexpr std::initializer_list<C> Relations = {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal};
+constexpr std::initializer_list<Cmd> Relations = {Cmd::Less, Cmd::LessEqual, Cmd::GreaterEqual, Cmd::Greater,
+                                                  Cmd::Equal};
 
 struct FilterTable {
     std::array<KeySet, 25> sets{};  // empty for code 4
@@ -68,35 +69,38 @@ struct FilterTable {
     FilterTable()
     {
         sets[0] = AllBut("", {});
-        sets[1] = Only({"()+,-.[\\]", Digits}, {C::Minus, C::Plus, C::RoundClose, C::RoundOpen, C::SquareClose,
-                                                C::SquareOpen, C::FractionWithDenominator, C::Fraction});
+        sets[1] = Only({"()+,-.[\\]", Digits}, {Cmd::Minus, Cmd::Plus, Cmd::RoundClose, Cmd::RoundOpen,
+                                                Cmd::SquareClose, Cmd::SquareOpen, Cmd::FractionWithDenominator,
+                                                Cmd::Fraction});
         sets[2] = Only({"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"});
-        sets[3] = Only({"*+-:"}, {C::Divide, C::Times, C::Minus, C::Plus});
+        sets[3] = Only({"*+-:"}, {Cmd::Divide, Cmd::Times, Cmd::Minus, Cmd::Plus});
         sets[5] = Only({"<=>"}, Relations);
-        sets[6] = Only({",.\\", Digits}, {C::FractionWithDenominator, C::Fraction});
+        sets[6] = Only({",.\\", Digits}, {Cmd::FractionWithDenominator, Cmd::Fraction});
         sets[7] = Only({Digits});
         sets[8] = Only({",.", Digits});
-        sets[9] = Only({"<=>"}, {C::Equal, C::Greater, C::Less});
-        sets[10] = Only({"+-"}, {C::Minus, C::Plus});
-        sets[11] = Only({"*:"}, {C::Divide, C::Times});
-        sets[12] = AllBut(" ", {C::NewEquation});
-        sets[13] = Only({"+-", Digits}, {C::Minus, C::Plus});
-        sets[14] = Only({"+,-.", Digits}, {C::Minus, C::Plus});
-        sets[15] = Only({"+-\\", Digits}, {C::Minus, C::Plus, C::FractionWithDenominator, C::Fraction});
-        sets[16] = Only({"+,-.\\", Digits}, {C::Minus, C::Plus, C::FractionWithDenominator, C::Fraction});
-        sets[17] = AllBut(" <=>", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::NewEquation});
-        sets[18] = AllBut(" ()<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::RoundClose,
-                                       C::RoundOpen, C::SquareClose, C::SquareOpen, C::NewEquation});
-        sets[19] = Only({"*", Digits}, {C::Times});
-        sets[20] = Only({"*\\", Digits}, {C::Times, C::FractionWithDenominator, C::Fraction});
-        sets[21] = AllBut(" ()*+:<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal, C::Divide,
-                                          C::Times, C::Plus, C::RoundClose, C::RoundOpen, C::SquareClose,
-                                          C::SquareOpen, C::NewEquation});
-        sets[22] = AllBut(" ()*+-:<=>[]", {C::Less, C::LessEqual, C::GreaterEqual, C::Greater, C::Equal,
-                                           C::Divide, C::Times, C::Plus, C::Minus, C::RoundClose, C::RoundOpen,
-                                           C::SquareClose, C::SquareOpen, C::NewEquation});
-        sets[23] = Only({"()[]"}, {C::RoundClose, C::RoundOpen, C::SquareClose, C::SquareOpen});
-        sets[24] = Only({"-", Digits}, {C::Minus});
+        sets[9] = Only({"<=>"}, {Cmd::Equal, Cmd::Greater, Cmd::Less});
+        sets[10] = Only({"+-"}, {Cmd::Minus, Cmd::Plus});
+        sets[11] = Only({"*:"}, {Cmd::Divide, Cmd::Times});
+        sets[12] = AllBut(" ", {Cmd::NewEquation});
+        sets[13] = Only({"+-", Digits}, {Cmd::Minus, Cmd::Plus});
+        sets[14] = Only({"+,-.", Digits}, {Cmd::Minus, Cmd::Plus});
+        sets[15] = Only({"+-\\", Digits}, {Cmd::Minus, Cmd::Plus, Cmd::FractionWithDenominator, Cmd::Fraction});
+        sets[16] = Only({"+,-.\\", Digits}, {Cmd::Minus, Cmd::Plus, Cmd::FractionWithDenominator, Cmd::Fraction});
+        sets[17] = AllBut(" <=>", {Cmd::Less, Cmd::LessEqual, Cmd::GreaterEqual, Cmd::Greater, Cmd::Equal,
+                                   Cmd::NewEquation});
+        sets[18] = AllBut(" ()<=>[]", {Cmd::Less, Cmd::LessEqual, Cmd::GreaterEqual, Cmd::Greater, Cmd::Equal,
+                                       Cmd::RoundClose, Cmd::RoundOpen, Cmd::SquareClose, Cmd::SquareOpen,
+                                       Cmd::NewEquation});
+        sets[19] = Only({"*", Digits}, {Cmd::Times});
+        sets[20] = Only({"*\\", Digits}, {Cmd::Times, Cmd::FractionWithDenominator, Cmd::Fraction});
+        sets[21] = AllBut(" ()*+:<=>[]", {Cmd::Less, Cmd::LessEqual, Cmd::GreaterEqual, Cmd::Greater, Cmd::Equal,
+                                          Cmd::Divide, Cmd::Times, Cmd::Plus, Cmd::RoundClose, Cmd::RoundOpen,
+                                          Cmd::SquareClose, Cmd::SquareOpen, Cmd::NewEquation});
+        sets[22] = AllBut(" ()*+-:<=>[]", {Cmd::Less, Cmd::LessEqual, Cmd::GreaterEqual, Cmd::Greater, Cmd::Equal,
+                                           Cmd::Divide, Cmd::Times, Cmd::Plus, Cmd::Minus, Cmd::RoundClose,
+                                           Cmd::RoundOpen, Cmd::SquareClose, Cmd::SquareOpen, Cmd::NewEquation});
+        sets[23] = Only({"()[]"}, {Cmd::RoundClose, Cmd::RoundOpen, Cmd::SquareClose, Cmd::SquareOpen});
+        sets[24] = Only({"-", Digits}, {Cmd::Minus});
     }
 };
 

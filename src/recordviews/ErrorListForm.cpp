@@ -8,15 +8,15 @@ namespace kolvik {
 
 namespace {
 
-const TRecordListForm::TNames kNames{"GroupBoxVead",     "ListBoxVead", "LabelVead",
-                                      "EditVeaTyyp",      "LabelVeaTyyp", "LabelVeateadeIse",
-                                      "LabelVeateade",    "ScrollBoxVeateade", "ScrollBoxVeaKirjeldus"};
+const TRecordListForm::TNames kErrorListNames{"GroupBoxVead",     "ListBoxVead", "LabelVead",
+                                               "EditVeaTyyp",      "LabelVeaTyyp", "LabelVeateadeIse",
+                                               "LabelVeateade",    "ScrollBoxVeateade", "ScrollBoxVeaKirjeldus"};
 
 }  // namespace
 
 TVeadViewForm::TVeadViewForm(const TUserErrorList& errors, std::span<const TSolutionTask> tasks,
                              std::string solverName, QWidget* parent)
-    : TRecordListForm(tasks, std::move(solverName), kNames, 330, 315, parent), errors_(errors)
+    : TRecordListForm(tasks, std::move(solverName), kErrorListNames, 330, 315, parent), errors_(errors)
 {
     setObjectName("VeadViewForm");
 }

@@ -7,15 +7,15 @@ namespace kolvik {
 
 namespace {
 
-const TRecordListForm::TNames kNames{"GroupBoxAbid",      "ListBoxAbid", "LabelAbid",
-                                      "EditAbiTyyp",       "LabelAbiTyyp", "LabelAbiteadeIse",
-                                      "LabelAbiteade",     "ScrollBoxAbiteade", "ScrollBoxAbiKirjeldus"};
+const TRecordListForm::TNames kHelpListNames{"GroupBoxAbid",      "ListBoxAbid", "LabelAbid",
+                                             "EditAbiTyyp",       "LabelAbiTyyp", "LabelAbiteadeIse",
+                                             "LabelAbiteade",     "ScrollBoxAbiteade", "ScrollBoxAbiKirjeldus"};
 
 }  // namespace
 
 TAbidViewForm::TAbidViewForm(const TUserHelpList& helps, std::span<const TSolutionTask> tasks,
                              std::string solverName, QWidget* parent)
-    : TRecordListForm(tasks, std::move(solverName), kNames, 350, 351, parent), helps_(helps)
+    : TRecordListForm(tasks, std::move(solverName), kHelpListNames, 350, 351, parent), helps_(helps)
 {
     setObjectName("AbidViewForm");
 }

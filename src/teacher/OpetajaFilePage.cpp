@@ -22,7 +22,6 @@
 
 namespace kolvik {
 
-using namespace opetaja;
 
 namespace {
 
@@ -81,11 +80,11 @@ void TextToMemo(const std::string& text, QPlainTextEdit* memo)
 
 void Caption(QGroupBox* box, QRadioButton* first, QRadioButton* second, std::size_t title, std::size_t hint)
 {
-    box->setTitle(QMsg(title));
-    first->setText(QMsg(title + 1));
-    second->setText(QMsg(title + 2));
+    box->setTitle(opetaja::QMsg(title));
+    first->setText(opetaja::QMsg(title + 1));
+    second->setText(opetaja::QMsg(title + 2));
     for (QWidget* widget : {static_cast<QWidget*>(box), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
-        widget->setToolTip(QMsg(hint));
+        widget->setToolTip(opetaja::QMsg(hint));
 }
 
 }  // namespace
@@ -216,7 +215,7 @@ void TFormOpetajaMain::SpeedButtonFailNousClick()
     // A file put under a password needs one: an empty field keeps the
     // stored password, and with none stored the file would open to anyone.
     if (RadioButtonPwdJah->isChecked() && EditFailParool->text().isEmpty() && NoStoredPassword(FileBlock)) {
-        ShowErrorMessage(TextAt(FILE_PARAMETERS, 0), 0);
+        ShowErrorMessage(opetaja::TextAt(FILE_PARAMETERS, 0), 0);
         EditFailParool->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -263,62 +262,62 @@ void TFormOpetajaMain::RadioGroupFailParoolClick()
 void TFormOpetajaMain::ApplyExtraPageTexts()
 {
     auto tab = [this](QWidget* page, std::size_t caption) {
-        PageControl1->setTabText(PageControl1->indexOf(page), QMsg(caption));
+        PageControl1->setTabText(PageControl1->indexOf(page), opetaja::QMsg(caption));
     };
     tab(TabSheetFailiUldised, 185);
     tab(TabSheetJuhuslik, 222);
     tab(TabSheetLahendus, 239);
     tab(TabSheetParameetrid, 250);
-    SpeedButtonFailiPar->setToolTip(QMsg(131));
+    SpeedButtonFailiPar->setToolTip(opetaja::QMsg(131));
 
-    GroupBoxFailAbi->setTitle(QMsg(186));
+    GroupBoxFailAbi->setTitle(opetaja::QMsg(186));
     for (int i = 0; i < 4; ++i)
         Caption(RadioGroupFailAbi[i], RadioButtonFailAbiLubatud[i], RadioButtonFailAbiKeelatud[i],
                 187 + 3 * static_cast<std::size_t>(i), 203 + static_cast<std::size_t>(i));
-    RadioGroupFailReziim->setTitle(QMsg(199));
-    RadioGroupFailReziim->setToolTip(QMsg(207));
+    RadioGroupFailReziim->setTitle(opetaja::QMsg(199));
+    RadioGroupFailReziim->setToolTip(opetaja::QMsg(207));
     for (int i = 0; i < 3; ++i) {
-        RadioButtonFReziim[i]->setText(QMsg(200 + static_cast<std::size_t>(i)));
-        RadioButtonFReziim[i]->setToolTip(QMsg(207));
+        RadioButtonFReziim[i]->setText(opetaja::QMsg(200 + static_cast<std::size_t>(i)));
+        RadioButtonFReziim[i]->setToolTip(opetaja::QMsg(207));
     }
     Caption(RadioGroupFailKoikidele, RadioButtonYldJah, RadioButtonYldEi, 208, 211);
     Caption(RadioGroupFailParool, RadioButtonPwdJah, RadioButtonPwdEi, 212, 215);
-    LabelFailParool->setText(QMsg(216));
-    EditFailParool->setToolTip(QMsg(217));
-    SpeedButtonFailNous->setText(QMsg(218));
-    SpeedButtonFailNous->setToolTip(QMsg(219));
-    SpeedButtonFailTuhista->setText(QMsg(220));
-    SpeedButtonFailTuhista->setToolTip(QMsg(221));
-    LabelTekstOpilasele->setText(QMsg(375));
-    MemoTekstOpilasele->setToolTip(QMsg(376));
-    LabelTekstOpetajale->setText(QMsg(377));
-    MemoTekstOpetajale->setToolTip(QMsg(378));
+    LabelFailParool->setText(opetaja::QMsg(216));
+    EditFailParool->setToolTip(opetaja::QMsg(217));
+    SpeedButtonFailNous->setText(opetaja::QMsg(218));
+    SpeedButtonFailNous->setToolTip(opetaja::QMsg(219));
+    SpeedButtonFailTuhista->setText(opetaja::QMsg(220));
+    SpeedButtonFailTuhista->setToolTip(opetaja::QMsg(221));
+    LabelTekstOpilasele->setText(opetaja::QMsg(375));
+    MemoTekstOpilasele->setToolTip(opetaja::QMsg(376));
+    LabelTekstOpetajale->setText(opetaja::QMsg(377));
+    MemoTekstOpetajale->setToolTip(opetaja::QMsg(378));
 
-    LabelLiikJuhis->setToolTip(QMsg(397));
-    TabSheetJuhuslik->findChild<QLabel*>("LabelLiikValik")->setText(QMsg(223));
-    ListBoxJuhuslikLiikValik->setToolTip(QMsg(229));
-    SpeedButtonJuhGenereeri->setText(QMsg(230));
-    SpeedButtonJuhGenereeri->setToolTip(QMsg(231));
-    ScrollBoxJuhNaited->setToolTip(QMsg(232));
-    SpeedButtonJuhVali->setText(QMsg(233));
-    SpeedButtonJuhVali->setToolTip(QMsg(234));
-    SpeedButtonJuhNous->setText(QMsg(235));
-    SpeedButtonJuhNous->setToolTip(QMsg(236));
-    SpeedButtonJuhTuhista->setText(QMsg(237));
-    SpeedButtonJuhTuhista->setToolTip(QMsg(238));
+    LabelLiikJuhis->setToolTip(opetaja::QMsg(397));
+    TabSheetJuhuslik->findChild<QLabel*>("LabelLiikValik")->setText(opetaja::QMsg(223));
+    ListBoxJuhuslikLiikValik->setToolTip(opetaja::QMsg(229));
+    SpeedButtonJuhGenereeri->setText(opetaja::QMsg(230));
+    SpeedButtonJuhGenereeri->setToolTip(opetaja::QMsg(231));
+    ScrollBoxJuhNaited->setToolTip(opetaja::QMsg(232));
+    SpeedButtonJuhVali->setText(opetaja::QMsg(233));
+    SpeedButtonJuhVali->setToolTip(opetaja::QMsg(234));
+    SpeedButtonJuhNous->setText(opetaja::QMsg(235));
+    SpeedButtonJuhNous->setToolTip(opetaja::QMsg(236));
+    SpeedButtonJuhTuhista->setText(opetaja::QMsg(237));
+    SpeedButtonJuhTuhista->setToolTip(opetaja::QMsg(238));
     FillJuhuslikLiigid();
 
-    ScrollBoxLahendus->setToolTip(QMsg(240));
-    SpeedButtonLahTagasi->setText(QMsg(241));
-    SpeedButtonLahTagasi->setToolTip(QMsg(242));
+    ScrollBoxLahendus->setToolTip(opetaja::QMsg(240));
+    SpeedButtonLahTagasi->setText(opetaja::QMsg(241));
+    SpeedButtonLahTagasi->setToolTip(opetaja::QMsg(242));
 
-    TabSheetParameetrid->findChild<QLabel*>("LabelParTuup")->setText(QMsg(251));
-    TabSheetParameetrid->findChild<QLabel*>("LabelParTekst")->setText(QMsg(252));
-    TabSheetParameetrid->findChild<QLabel*>("LabelParAvaldis")->setText(QMsg(253));
-    SpeedButtonParNous->setText(QMsg(254));
-    SpeedButtonParNous->setToolTip(QMsg(255));
-    SpeedButtonParTuhista->setText(QMsg(256));
-    SpeedButtonParTuhista->setToolTip(QMsg(257));
+    TabSheetParameetrid->findChild<QLabel*>("LabelParTuup")->setText(opetaja::QMsg(251));
+    TabSheetParameetrid->findChild<QLabel*>("LabelParTekst")->setText(opetaja::QMsg(252));
+    TabSheetParameetrid->findChild<QLabel*>("LabelParAvaldis")->setText(opetaja::QMsg(253));
+    SpeedButtonParNous->setText(opetaja::QMsg(254));
+    SpeedButtonParNous->setToolTip(opetaja::QMsg(255));
+    SpeedButtonParTuhista->setText(opetaja::QMsg(256));
+    SpeedButtonParTuhista->setToolTip(opetaja::QMsg(257));
 }
 
 }  // namespace kolvik

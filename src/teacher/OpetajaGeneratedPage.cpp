@@ -26,7 +26,6 @@
 
 namespace kolvik {
 
-using namespace opetaja;
 
 namespace {
 
@@ -80,7 +79,7 @@ void TFormOpetajaMain::BuildGeneratedPage()
     generateRow->addStretch(1);
     generateRow->addWidget(SpeedButtonJuhVali);
     page->addLayout(generateRow);
-    ScrollBoxJuhNaited = NewFormulaBox(TabSheetJuhuslik, "ScrollBoxJuhNaited", 200);
+    ScrollBoxJuhNaited = opetaja::NewFormulaBox(TabSheetJuhuslik, "ScrollBoxJuhNaited", 200);
     page->addWidget(ScrollBoxJuhNaited, 1);
     auto* buttons = new QHBoxLayout;
     SpeedButtonJuhNous = NewButton(TabSheetJuhuslik, "SpeedButtonJuhNous");
@@ -130,16 +129,16 @@ void TFormOpetajaMain::BuildParameterPage()
     auto* expressionCaption = new QLabel(TabSheetParameetrid);
     expressionCaption->setObjectName("LabelParAvaldis");
     page->addWidget(expressionCaption);
-    ScrollBox4 = NewFormulaBox(TabSheetParameetrid, "ScrollBox4", 60);
+    ScrollBox4 = opetaja::NewFormulaBox(TabSheetParameetrid, "ScrollBox4", 60);
     page->addWidget(ScrollBox4);
-    FrameAvaldisUlesanne2 = NewFormula(ScrollBox4, "FrameAvaldisUlesanne2", 2);
+    FrameAvaldisUlesanne2 = opetaja::NewFormula(ScrollBox4, "FrameAvaldisUlesanne2", 2);
     LabelParVaartused = new QLabel(TabSheetParameetrid);
     LabelParVaartused->setObjectName("LabelParVaartused");
     LabelParVaartused->setWordWrap(true);
     page->addWidget(LabelParVaartused);
-    ScrollBox5 = NewFormulaBox(TabSheetParameetrid, "ScrollBox5", 170);
+    ScrollBox5 = opetaja::NewFormulaBox(TabSheetParameetrid, "ScrollBox5", 170);
     page->addWidget(ScrollBox5);
-    FrameAvaldisParameetrid = NewFormula(ScrollBox5, "FrameAvaldisParameetrid", 6);
+    FrameAvaldisParameetrid = opetaja::NewFormula(ScrollBox5, "FrameAvaldisParameetrid", 6);
     FrameAvaldisParameetrid->OnResize = [this](TFrameAvaldis*) { ScrollBox5->FitContent(2); };
     auto* buttons = new QHBoxLayout;
     SpeedButtonParNous = NewButton(TabSheetParameetrid, "SpeedButtonParNous");
@@ -177,7 +176,7 @@ void TFormOpetajaMain::FillJuhuslikLiigid()
     const int level = ListBoxJuhuslikLiikValik->currentRow();
     std::string explanation;
     if (level >= 0 && type >= 1 && static_cast<std::size_t>(type) < PROBLEM_TYPE_GENER_SELETUS.size())
-        explanation = TextAt(PROBLEM_TYPE_GENER_SELETUS[static_cast<std::size_t>(type)], level);
+        explanation = opetaja::TextAt(PROBLEM_TYPE_GENER_SELETUS[static_cast<std::size_t>(type)], level);
     LabelLiikJuhis->setText(ToQString(explanation));
     ShowJuhuslikLiik();
 }
@@ -205,7 +204,7 @@ void TFormOpetajaMain::UpdateParameters()
         return;
     const std::string expression = FrameAvaldisUlesanne->Text();
     const bool enabled = ComboBoxTeema->currentIndex() >= 0 && !RadioButtonGen->isChecked() &&
-                         !PageTemplate(PageProblemType(), expression).Codes.empty();
+                         !opetaja::PageTemplate(PageProblemType(), expression).Codes.empty();
     SpeedButtonParameetrid->setEnabled(enabled);
 }
 
@@ -219,8 +218,8 @@ void TFormOpetajaMain::RadioGroupSisGenClick()
     SpeedButtonNaitaVastus->setEnabled(!generated);
     SpeedButtonNaitaLahendus->setEnabled(!generated);
     if (generated) {
-        ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
-        ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+        opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
+        opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
         ShowJuhuslikLiik();
     } else if (FrameAvaldisUlesanne->Text().rfind("§", 0) == 0) {
         FrameAvaldisUlesanne->SetText({});
@@ -234,7 +233,7 @@ void TFormOpetajaMain::RadioGroupSisGenClick()
 
 void TFormOpetajaMain::TabSheetJuhuslikEnter()
 {
-    ListBoxJuhuslikLiikValik->setToolTip(QMsg(229));
+    ListBoxJuhuslikLiikValik->setToolTip(opetaja::QMsg(229));
     FillJuhuslikLiigid();
 }
 
@@ -303,7 +302,7 @@ void TFormOpetajaMain::SpeedButtonJuhValiClick()
     const std::size_t semicolon = text.find(';');
     FrameAvaldisUlesanne->SetText(text.substr(0, semicolon));
     FrameAvaldisUlesanne->RedrawFormula(false);
-    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid,
+    opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid,
                semicolon == std::string::npos ? std::string() : text.substr(semicolon + 1));
     UpdateParameters();
 }
@@ -332,15 +331,15 @@ void TFormOpetajaMain::SpeedButtonJuhTuhistaClick()
 void TFormOpetajaMain::SpeedButtonParameetridClick()
 {
     const std::string expression = FrameAvaldisUlesanne->Text();
-    ShowInView(FrameAvaldisUlesanne2, ScrollBox4, expression);
+    opetaja::ShowInView(FrameAvaldisUlesanne2, ScrollBox4, expression);
     LabelParTuupIse->setText(ComboBoxTuup->currentText());
     LabelParTekstIse->setText(EditTekst->text());
     if (ComboBoxTeema->currentIndex() < 0)
         return;
-    const TParamTemplate templ = PageTemplate(PageProblemType(), expression);
+    const TParamTemplate templ = opetaja::PageTemplate(PageProblemType(), expression);
     if (templ.Codes.empty())
         return;
-    LabelParVaartused->setText(ToQString(TextAt(PROBLEM_PARAM_TEXT, templ.CaptionIndex)));
+    LabelParVaartused->setText(ToQString(opetaja::TextAt(PROBLEM_PARAM_TEXT, templ.CaptionIndex)));
     FrameAvaldisParameetrid->SetText(FillTemplate(templ.Text, BoxContents(FrameAvaldisParameetrid2->Text())));
     FrameAvaldisParameetrid->SetConstraintCodes(templ.Codes);
     FrameAvaldisParameetrid->RedrawDetached();
@@ -354,7 +353,7 @@ void TFormOpetajaMain::SpeedButtonParameetridClick()
 void TFormOpetajaMain::SpeedButtonParNousClick()
 {
     FrameAvaldisParameetrid->RemoveEmptyBoxes();
-    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, FrameAvaldisParameetrid->Text());
+    opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, FrameAvaldisParameetrid->Text());
     SetPageTab(TabSheetParameetrid, false);
     PageControl1->setCurrentWidget(TabSheetUlesanne);
 }

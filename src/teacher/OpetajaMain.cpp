@@ -42,8 +42,6 @@ constexpr int kListGap = 10;
 constexpr int kButtonSize = 25;
 constexpr const char* kYlsExtension = "yls";
 
-QString QMsg(std::ptrdiff_t index) { return ToQString(Msg(index)); }
-
 QToolButton* NewListButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
 {
     auto* button = new QToolButton(parent);
@@ -223,25 +221,25 @@ void TFormOpetajaMain::RakendaKeel()
     TFormTemplate::RakendaKeel();
     if (MnEkspordiWordi1 == nullptr)
         return;  // called by the base before this window's controls exist
-    setWindowTitle(QMsg(117));
-    MnEkspordiWordi1->setText(QMsg(337));
-    MnLisa1->setText(QMsg(118));
-    MnParanda1->setText(QMsg(119));
-    MnKustuta1->setText(QMsg(120));
-    MnLiigutaEsimeseks1->setText(QMsg(121));
-    MnLiigutaUlesse1->setText(QMsg(122));
-    MnLiigutaAlla1->setText(QMsg(123));
-    MnLiigutaViimaseks1->setText(QMsg(124));
-    SpeedButtonUus->setToolTip(QMsg(125));
-    SpeedButtonAva->setToolTip(QMsg(126));
-    SpeedButtonSave->setToolTip(QMsg(127));
-    SpeedButtonEsimeseks->setToolTip(QMsg(132));
-    SpeedButtonUlesse->setToolTip(QMsg(133));
-    SpeedButtonAlla->setToolTip(QMsg(134));
-    SpeedButtonViimaseks->setToolTip(QMsg(135));
-    SpeedButtonLisa->setToolTip(QMsg(136));
-    SpeedButtonParanda->setToolTip(QMsg(137));
-    SpeedButtonKustuta->setToolTip(QMsg(138));
+    setWindowTitle(opetaja::QMsg(117));
+    MnEkspordiWordi1->setText(opetaja::QMsg(337));
+    MnLisa1->setText(opetaja::QMsg(118));
+    MnParanda1->setText(opetaja::QMsg(119));
+    MnKustuta1->setText(opetaja::QMsg(120));
+    MnLiigutaEsimeseks1->setText(opetaja::QMsg(121));
+    MnLiigutaUlesse1->setText(opetaja::QMsg(122));
+    MnLiigutaAlla1->setText(opetaja::QMsg(123));
+    MnLiigutaViimaseks1->setText(opetaja::QMsg(124));
+    SpeedButtonUus->setToolTip(opetaja::QMsg(125));
+    SpeedButtonAva->setToolTip(opetaja::QMsg(126));
+    SpeedButtonSave->setToolTip(opetaja::QMsg(127));
+    SpeedButtonEsimeseks->setToolTip(opetaja::QMsg(132));
+    SpeedButtonUlesse->setToolTip(opetaja::QMsg(133));
+    SpeedButtonAlla->setToolTip(opetaja::QMsg(134));
+    SpeedButtonViimaseks->setToolTip(opetaja::QMsg(135));
+    SpeedButtonLisa->setToolTip(opetaja::QMsg(136));
+    SpeedButtonParanda->setToolTip(opetaja::QMsg(137));
+    SpeedButtonKustuta->setToolTip(opetaja::QMsg(138));
     ApplyPageTexts();
     ShowStatusFileName();
 }

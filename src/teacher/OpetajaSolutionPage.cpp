@@ -23,7 +23,6 @@
 
 namespace kolvik {
 
-using namespace opetaja;
 
 namespace {
 
@@ -41,7 +40,7 @@ void TFormOpetajaMain::BuildSolutionPage()
     TabSheetLahendus->setObjectName("TabSheetLahendus");
     PageControl1->addTab(TabSheetLahendus, QString());
     auto* page = new QVBoxLayout(TabSheetLahendus);
-    ScrollBoxLahendus = NewFormulaBox(TabSheetLahendus, "ScrollBoxLahendus", 200);
+    ScrollBoxLahendus = opetaja::NewFormulaBox(TabSheetLahendus, "ScrollBoxLahendus", 200);
     PreviewSteps = new TPreviewSteps(ScrollBoxLahendus);
     page->addWidget(ScrollBoxLahendus, 1);
     auto* buttons = new QHBoxLayout;
@@ -77,7 +76,7 @@ void TFormOpetajaMain::SpeedButtonNaitaVastusClick()
                                    0};
     if (!CheckYlesanneCorrect(findAnswer))
         return;
-    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, answer);
+    opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, answer);
 }
 
 void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()

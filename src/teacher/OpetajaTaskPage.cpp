@@ -42,7 +42,6 @@
 namespace kolvik {
 
 namespace {
-using namespace opetaja;
 
 // The names of the four help kinds' group boxes and their captions.
 constexpr const char* kHelpGroupNames[4] = {"RadioGroupUlAbiReegel", "RadioGroupUlAbiMarkimine",
@@ -112,7 +111,7 @@ void TFormOpetajaMain::BuildPages()
         // above all) and typing reach it rather than the list behind it.
         QWidget* page = PageControl1->widget(index);
         if (page != nullptr && page != TabSheetJuhis && PageControl1->isTabVisible(index))
-            FocusPageStart(page);
+            opetaja::FocusPageStart(page);
         UpdateTegevused();
     });
 }
@@ -167,14 +166,14 @@ void TFormOpetajaMain::BuildTaskPage()
     sisGenGroup_ = new QButtonGroup(expressionGroup);
     sisGenGroup_->addButton(RadioButtonSis, 0);
     sisGenGroup_->addButton(RadioButtonGen, 1);
-    ScrollBoxAvaldis = NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", kExpressionBoxHeight);
+    ScrollBoxAvaldis = opetaja::NewFormulaBox(expressionGroup, "ScrollBoxAvaldis", kExpressionBoxHeight);
     expression->addWidget(ScrollBoxAvaldis);
     auto* parametersRow = new QHBoxLayout;
     auto* parametersLabel = new QLabel(expressionGroup);
     parametersLabel->setObjectName("LabelParameetrid");
     parametersRow->addWidget(parametersLabel);
     parametersLabel->setVisible(false);  // the "Parameetrid" button names the row
-    ScrollBoxParameetrid = NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
+    ScrollBoxParameetrid = opetaja::NewFormulaBox(expressionGroup, "ScrollBoxParameetrid", 40);
     parametersRow->addWidget(ScrollBoxParameetrid, 1);
     SpeedButtonParameetrid = new QPushButton(expressionGroup);
     SpeedButtonParameetrid->setObjectName("SpeedButtonParameetrid");
@@ -186,14 +185,14 @@ void TFormOpetajaMain::BuildTaskPage()
     SpeedButtonNaitaVastus->setObjectName("SpeedButtonNaitaVastus");
     SpeedButtonNaitaLahendus = new QPushButton(expressionGroup);
     SpeedButtonNaitaLahendus->setObjectName("SpeedButtonNaitaLahendus");
-    ScrollBoxVastus = NewFormulaBox(expressionGroup, "ScrollBoxVastus", 40);
+    ScrollBoxVastus = opetaja::NewFormulaBox(expressionGroup, "ScrollBoxVastus", 40);
     answerRow->addWidget(SpeedButtonNaitaVastus);
     answerRow->addWidget(ScrollBoxVastus, 1);
     answerRow->addWidget(SpeedButtonNaitaLahendus);
     expression->addLayout(answerRow);
     page->addWidget(expressionGroup);
 
-    FrameAvaldisUlesanne = NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
+    FrameAvaldisUlesanne = opetaja::NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
     // A click anywhere in the box, also below a short formula, is for typing.
     ScrollBoxAvaldis->GiveClicksTo(FrameAvaldisUlesanne);
     // The entered expression is typed on white.
@@ -202,9 +201,9 @@ void TFormOpetajaMain::BuildTaskPage()
     ScrollBoxAvaldis->setPalette(white);
     ScrollBoxAvaldis->ContentWidget()->setAutoFillBackground(true);
     ScrollBoxAvaldis->ContentWidget()->setPalette(white);
-    FrameAvaldisParameetrid2 = NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
+    FrameAvaldisParameetrid2 = opetaja::NewFormula(ScrollBoxParameetrid, "FrameAvaldisParameetrid2", 2);
     FrameAvaldisParameetrid2->RedrawDetached();
-    FrameAvaldisLahendus = NewFormula(ScrollBoxVastus, "FrameAvaldisLahendus", 2);
+    FrameAvaldisLahendus = opetaja::NewFormula(ScrollBoxVastus, "FrameAvaldisLahendus", 2);
     // The answer box holds the answer of a system, two equations, whole.
     const int answerHeight = DrawnHeight(FrameAvaldisLahendus, {"x=1&y=2"}) + 2 * 2 +
                              2 * ScrollBoxVastus->frameWidth() +
@@ -303,57 +302,57 @@ void TFormOpetajaMain::ApplyPageTexts()
 {
     if (PageControl1 == nullptr)
         return;
-    PageControl1->setTabText(PageControl1->indexOf(TabSheetUlesanne), QMsg(139));
-    PageControl1->setTabText(PageControl1->indexOf(TabSheetJuhis), QMsg(278));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheetUlesanne), opetaja::QMsg(139));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheetJuhis), opetaja::QMsg(278));
     auto* form = TabSheetUlesanne->findChild<QFormLayout*>();
     const std::size_t formCaptions[3] = {140, 142, 144};
     for (int row = 0; row < 3 && form != nullptr; ++row) {
         if (auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget()))
-            label->setText(QMsg(formCaptions[row]));
+            label->setText(opetaja::QMsg(formCaptions[row]));
     }
-    ComboBoxTeema->setToolTip(QMsg(141));
-    ComboBoxTuup->setToolTip(QMsg(143));
-    EditTekst->setToolTip(QMsg(145));
+    ComboBoxTeema->setToolTip(opetaja::QMsg(141));
+    ComboBoxTuup->setToolTip(opetaja::QMsg(143));
+    EditTekst->setToolTip(opetaja::QMsg(145));
     // The topics, keeping the chosen one (which refills the types).
     const int topic = ComboBoxTeema->currentIndex();
     {
         const QSignalBlocker blocker(ComboBoxTeema);
         ComboBoxTeema->clear();
         for (int i = 0; i < TopicCount; ++i)
-            ComboBoxTeema->addItem(ToQString(TextAt(TOPIC_TEKST, i)));
+            ComboBoxTeema->addItem(ToQString(opetaja::TextAt(TOPIC_TEKST, i)));
         ComboBoxTeema->setCurrentIndex(topic);
     }
     RakendaKeelTyybid();
-    TabSheetUlesanne->findChild<QGroupBox*>("RadioGroupSisGen")->setTitle(QMsg(146));
-    RadioButtonSis->setText(QMsg(147));
-    RadioButtonGen->setText(QMsg(148));
-    TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(QMsg(150));
-    SpeedButtonParameetrid->setText(QMsg(150));
-    SpeedButtonParameetrid->setToolTip(QMsg(151));
-    SpeedButtonNaitaVastus->setText(QMsg(181));
-    SpeedButtonNaitaVastus->setToolTip(QMsg(182));
-    SpeedButtonNaitaLahendus->setText(QMsg(183));
-    SpeedButtonNaitaLahendus->setToolTip(QMsg(184));
-    FrameAvaldisUlesanne->setToolTip(QMsg(152));
-    GroupBoxUlAbi->setTitle(QMsg(153));
+    TabSheetUlesanne->findChild<QGroupBox*>("RadioGroupSisGen")->setTitle(opetaja::QMsg(146));
+    RadioButtonSis->setText(opetaja::QMsg(147));
+    RadioButtonGen->setText(opetaja::QMsg(148));
+    TabSheetUlesanne->findChild<QLabel*>("LabelParameetrid")->setText(opetaja::QMsg(150));
+    SpeedButtonParameetrid->setText(opetaja::QMsg(150));
+    SpeedButtonParameetrid->setToolTip(opetaja::QMsg(151));
+    SpeedButtonNaitaVastus->setText(opetaja::QMsg(181));
+    SpeedButtonNaitaVastus->setToolTip(opetaja::QMsg(182));
+    SpeedButtonNaitaLahendus->setText(opetaja::QMsg(183));
+    SpeedButtonNaitaLahendus->setToolTip(opetaja::QMsg(184));
+    FrameAvaldisUlesanne->setToolTip(opetaja::QMsg(152));
+    GroupBoxUlAbi->setTitle(opetaja::QMsg(153));
     QGroupBox* helpBoxes[4] = {RadioGroupUlAbiReegel, RadioGroupUlAbiMarkimine, RadioGroupUlAbiVastus,
                                RadioGroupUlAbiLahendus};
     for (int i = 0; i < 4; ++i) {
-        helpBoxes[i]->setTitle(QMsg(kHelpCaptions[i]));
-        helpBoxes[i]->setToolTip(QMsg(170 + static_cast<std::size_t>(i)));
-        RadioButtonAbiLubatud[i]->setText(QMsg(kHelpCaptions[i] + 1));
-        RadioButtonAbiKeelatud[i]->setText(QMsg(kHelpCaptions[i] + 2));
+        helpBoxes[i]->setTitle(opetaja::QMsg(kHelpCaptions[i]));
+        helpBoxes[i]->setToolTip(opetaja::QMsg(170 + static_cast<std::size_t>(i)));
+        RadioButtonAbiLubatud[i]->setText(opetaja::QMsg(kHelpCaptions[i] + 1));
+        RadioButtonAbiKeelatud[i]->setText(opetaja::QMsg(kHelpCaptions[i] + 2));
     }
-    RadioGroupUlReziim->setTitle(QMsg(166));
-    RadioGroupUlReziim->setToolTip(QMsg(174));
+    RadioGroupUlReziim->setTitle(opetaja::QMsg(166));
+    RadioGroupUlReziim->setToolTip(opetaja::QMsg(174));
     for (int i = 0; i < 3; ++i)
-        RadioButtonReziim[i]->setText(QMsg(167 + static_cast<std::size_t>(i)));
-    SpeedButtonUlNous->setText(QMsg(175));
-    SpeedButtonUlNous->setToolTip(QMsg(176));
-    SpeedButtonUlTuhista->setText(QMsg(177));
-    SpeedButtonUlTuhista->setToolTip(QMsg(178));
-    SpeedButtonLisaUuena->setText(QMsg(179));
-    SpeedButtonLisaUuena->setToolTip(QMsg(180));
+        RadioButtonReziim[i]->setText(opetaja::QMsg(167 + static_cast<std::size_t>(i)));
+    SpeedButtonUlNous->setText(opetaja::QMsg(175));
+    SpeedButtonUlNous->setToolTip(opetaja::QMsg(176));
+    SpeedButtonUlTuhista->setText(opetaja::QMsg(177));
+    SpeedButtonUlTuhista->setToolTip(opetaja::QMsg(178));
+    SpeedButtonLisaUuena->setText(opetaja::QMsg(179));
+    SpeedButtonLisaUuena->setToolTip(opetaja::QMsg(180));
     ApplyExtraPageTexts();
 
     // The instruction page: a legend of the tool buttons.
@@ -397,7 +396,7 @@ void TFormOpetajaMain::RakendaKeelTyybid()
         const QSignalBlocker blocker(ComboBoxTuup);
         ComboBoxTuup->clear();
         for (int32_t type : TopicProblemTypes(ComboBoxTeema->currentIndex()))
-            ComboBoxTuup->addItem(ToQString(TextAt(PROBLEM_TYPE, type)));
+            ComboBoxTuup->addItem(ToQString(opetaja::TextAt(PROBLEM_TYPE, type)));
         ComboBoxTuup->setCurrentIndex(remembered < ComboBoxTuup->count() ? remembered : -1);
     }
     ComboBoxTuupChange();
@@ -406,7 +405,7 @@ void TFormOpetajaMain::RakendaKeelTyybid()
 void TFormOpetajaMain::ComboBoxTuupChange()
 {
     const int32_t type = PageProblemType();
-    EditTekst->setText(type >= 0 ? ToQString(TextAt(PROBLEM_TYPE_TEKST, type)) : QString());
+    EditTekst->setText(type >= 0 ? ToQString(opetaja::TextAt(PROBLEM_TYPE_TEKST, type)) : QString());
     UpdateParameters();
     FillJuhuslikLiigid();
 }
@@ -447,8 +446,8 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
     RadioGroupSisGenClick();
     FrameAvaldisUlesanne->SetText({});
     FrameAvaldisUlesanne->RedrawFormula(false);
-    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
-    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
+    opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
     UpdateParameters();
     SetHelpAndModeFromBlock();
     SpeedButtonLisaUuena->setVisible(false);
@@ -477,7 +476,7 @@ void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
     RakendaKeelTyybid();
     ComboBoxTuup->setCurrentIndex(TopicTypePosition(record.TopicIndex, record.ProblemType));
     EditTekst->setText(ToQString(TaskTextWithPlaceholder(record.ProblemType, record.TaskText, record.ParameterText)));
-    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
     (record.Generated != 0 ? RadioButtonGen : RadioButtonSis)->setChecked(true);
     RadioGroupSisGenClick();
     if (record.Generated != 0) {
@@ -494,7 +493,7 @@ void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
         FrameAvaldisUlesanne->SetText(record.InitialExpression);
         FrameAvaldisUlesanne->RedrawFormula(false);
     }
-    ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, record.ParameterText);
+    opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, record.ParameterText);
     UpdateParameters();
     const int32_t helpOff[4] = {record.RuleHelpOff, record.MarkHelpOff, record.InputHelpOff, record.SolveToEndOff};
     SetHelpAndMode(helpOff, record.TaskInputMode);
@@ -545,7 +544,7 @@ bool TFormOpetajaMain::CheckYlesanneCorrect(const TAcceptedWork& then)
         EditTekst->setFocus();
         return false;
     }
-    ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
+    opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
     if (RadioButtonGen->isChecked()) {
         // A generated task: only its level is needed.
         if (ListBoxJuhuslikLiikValik->currentRow() < 0) {
@@ -568,8 +567,8 @@ bool TFormOpetajaMain::CheckYlesanneCorrect(const TAcceptedWork& then)
     const int32_t type = PageProblemType();
     // A type of this build without a parameter template takes no parameters.
     if (!FrameAvaldisParameetrid2->Text().empty() && FindProblemDescriptor(type) != nullptr &&
-        PageTemplate(type, expression).Codes.empty())
-        ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
+        opetaja::PageTemplate(type, expression).Codes.empty())
+        opetaja::ShowInView(FrameAvaldisParameetrid2, ScrollBoxParameetrid, {});
     const std::string parameters = FrameAvaldisParameetrid2->Text();
     const TTaskVerdict check = CheckOnOpeningThread(type, expression, parameters, then);
     if (!check.Accepted) {

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -24,14 +23,6 @@ constexpr int ClientWidth = 388;
 constexpr int PanelHeight = 41;
 constexpr int FormulaAreaHeight = 141;
 constexpr int PlainAreaHeight = 66;
-
-void MakeWhite(QWidget& widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 }  // namespace
 

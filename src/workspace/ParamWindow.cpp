@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -16,8 +15,8 @@ namespace kolvik {
 
 namespace {
 
-constexpr int ClientWidth = 362;
-constexpr int ClientHeight = 240;
+constexpr int ParamClientWidth = 362;
+constexpr int ParamClientHeight = 240;
 constexpr int LabelPanelHeight = 41;
 constexpr int EditorMargin = 10;
 
@@ -25,14 +24,6 @@ TParamWindowHelpRecorder& Recorder()
 {
     static TParamWindowHelpRecorder recorder;
     return recorder;
-}
-
-void MakeWhite(QWidget& widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
-    resize(ClientWidth, ClientHeight);
+    resize(ParamClientWidth, ParamClientHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +88,7 @@ TFormParamWindow::~TFormParamWindow() = default;
 void TFormParamWindow::SetLabelText(const std::string& text)
 {
     label_->setText(ToQString(text));
-    const int width = std::max(boxLabel_->viewport()->width(), ClientWidth) - 4;
+    const int width = std::max(boxLabel_->viewport()->width(), ParamClientWidth) - 4;
     label_->setFixedWidth(width);
     label_->adjustSize();
     boxLabel_->FitContent(2);

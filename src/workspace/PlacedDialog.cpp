@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QMoveEvent>
+#include <QPalette>
 #include <QShowEvent>
 
 #include "workspace/FormRestorer.h"
@@ -46,6 +47,14 @@ void TPlacedDialog::hideEvent(QHideEvent* event) {
         SaveFormPlacementAt(*this, placement, ActiveSettingsFile());
         FormClose();
     }
+}
+
+void TPlacedDialog::MakeWhite(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
 }
 
 }  // namespace kolvik

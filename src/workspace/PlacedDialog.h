@@ -36,6 +36,10 @@ protected:
     // program), and the size.
     virtual QRect PlacementToStore() const;
 
+    // Fills a widget's background with white (the formula boxes of the
+    // answer and parameter windows).
+    static void MakeWhite(QWidget& widget);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -46,7 +46,7 @@ constexpr int kPanelMinimum = 150;  // each panel, and the splitter's limit
 constexpr int kStripWidth = 9;
 constexpr int kToolHeight = 25;
 constexpr int kSplitterWidth = 3;
-constexpr int kHintMilliseconds = 5000;
+constexpr int kButtonHintMilliseconds = 5000;
 
 QFrame* NewPanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -69,7 +69,7 @@ QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arro
     button->setObjectName(name);
     button->setFixedWidth(kStripWidth);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    button->setToolTipDuration(kHintMilliseconds);
+    button->setToolTipDuration(kButtonHintMilliseconds);
     button->setArrowType(arrow);  // where the panel border moves
     return button;
 }
