@@ -14,21 +14,21 @@ using namespace gen;
 namespace {
 
 // The letter of the task being generated.
-char unitLetter = 'x';
+char inequalityLetter = 'x';
 
-std::string Letter()
+std::string InequalityLetter()
 {
-    return std::string(1, unitLetter);
+    return std::string(1, inequalityLetter);
 }
 
 std::string Linear(int64_t c)
 {
-    return LetterTerm(c, Letter());
+    return LetterTerm(c, InequalityLetter());
 }
 
 // Appends a term: "+" before a positive coefficient unless the text is empty
 // or ends in a relation sign.
-void AppendTerm(std::string& text, int64_t c, bool linear)
+void AppendInequalityTerm(std::string& text, int64_t c, bool linear)
 {
     AppendSigned(text, linear ? Linear(c) : IntText(c), c > 0, "=<>");
 }
@@ -38,7 +38,7 @@ void AppendTerm(std::string& text, int64_t c, bool linear)
 void AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
 {
     for (int64_t coefficient : coefficients)
-        AppendTerm(text, coefficient, QuotaNextIsLetter(l, c));
+        AppendInequalityTerm(text, coefficient, QuotaNextIsLetter(l, c));
 }
 
 std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
@@ -59,7 +59,7 @@ std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
 // always subtracted; for types 28 and 30 it never is.
 TFractionPair NumberAndLetterFractions(bool subtractNumber, int32_t t)
 {
-    return LetterFractionPair(unitLetter, t, 0, [subtractNumber, t](int32_t i) {
+    return LetterFractionPair(inequalityLetter, t, 0, [subtractNumber, t](int32_t i) {
         const bool drawn = R(2) == 1;
         return subtractNumber ? drawn || i == t : drawn && i != t;
     });
@@ -92,11 +92,11 @@ std::string LinearAndNumber(int linearSign, int numberSign, int64_t& number)
         const int32_t kind = R(2);
         if (kind == 1 && linearDue) {
             linearDue = false;
-            AppendTerm(text, linearSign == 0 ? drawn : linearSign * c, true);
+            AppendInequalityTerm(text, linearSign == 0 ? drawn : linearSign * c, true);
         } else if (kind == 0 && numberDue) {
             numberDue = false;
             number = c;
-            AppendTerm(text, numberSign == 0 ? drawn : numberSign * c, false);
+            AppendInequalityTerm(text, numberSign == 0 ? drawn : numberSign * c, false);
         }
     }
     return text;
@@ -106,7 +106,7 @@ std::string LinearAndNumber(int linearSign, int numberSign, int64_t& number)
 // subtracted (27) or added (28) on the left; the parameter is its value.
 std::string AddOrSubtract(int32_t level, bool adding)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     const int sign = adding ? -1 : 1;
     std::string p;
     std::string text;
@@ -121,10 +121,10 @@ std::string AddOrSubtract(int32_t level, bool adding)
         int32_t c = 1;
         for (int64_t coefficient : NonZeroCoefficients(2)) {
             if (QuotaNextIsLetter(l, c)) {
-                AppendTerm(text, coefficient, true);
+                AppendInequalityTerm(text, coefficient, true);
             } else {
                 p = IntText(std::llabs(coefficient));
-                AppendTerm(text, sign * std::llabs(coefficient), false);
+                AppendInequalityTerm(text, sign * std::llabs(coefficient), false);
             }
         }
         text += RandomVordlusmark();
@@ -197,7 +197,7 @@ std::string GenVorratusLahuta(int32_t level)
 
 std::string GenVorratusKorruta(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     std::string p;
     std::string text;
     if (level == 1) {
@@ -222,7 +222,7 @@ std::string GenVorratusKorruta(int32_t level)
 
 std::string GenVorratusJaga(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     int64_t a = 0;
     do {
         a = R(21) - 10;
@@ -240,7 +240,7 @@ std::string GenVorratusJaga(int32_t level)
 
 std::string GenVorratusVaheta(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     if (level < 1 || level > 6)
         return RandomVordlusmark();
     std::string left;
@@ -256,12 +256,12 @@ std::string GenVorratusVaheta(int32_t level)
             const int32_t kind = R(2);
             if (kind == 1 && linearDue && c != 0 && std::llabs(c * v) <= 40) {
                 linearDue = false;
-                AppendTerm(left, c, true);
+                AppendInequalityTerm(left, c, true);
                 sum += c * v;
             } else if (kind == 0 && numberDue) {
                 numberDue = false;
                 if (c != 0)
-                    AppendTerm(left, c, false);
+                    AppendInequalityTerm(left, c, false);
                 sum += c;
             }
         }
@@ -293,10 +293,10 @@ std::string GenVorratusVaheta(int32_t level)
                 const int32_t kind = R(2);
                 if (kind == 1 && linearDue) {
                     linearDue = false;
-                    AppendTerm(inner, c, true);
+                    AppendInequalityTerm(inner, c, true);
                 } else if (kind == 0 && numberDue) {
                     numberDue = false;
-                    AppendTerm(inner, c, false);
+                    AppendInequalityTerm(inner, c, false);
                 }
             }
             left += IntText(m) + "(" + inner + ")";
@@ -304,7 +304,7 @@ std::string GenVorratusVaheta(int32_t level)
         right = IntText(R(21) - 10);
         break;
     default: {
-        const TFractionPair pair = LetterFractionPair(unitLetter, R(3), 0);
+        const TFractionPair pair = LetterFractionPair(inequalityLetter, R(3), 0);
         left = pair.Text;
         right = RightFraction(pair.D[0], pair.D[1]);
         break;
@@ -327,7 +327,7 @@ std::string GenVorratusKontrolliLahend(int32_t level)
 
 std::string GenVorratusKorrutaNimetajaga(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     if (level < 1 || level > 6)
         return "x=0";
     std::string text;
@@ -350,7 +350,7 @@ std::string GenVorratusKorrutaNimetajaga(int32_t level)
             if (n > 1 || i == 2)
                 text += IntText(n);
             if (i == 1)
-                text += Letter();
+                text += InequalityLetter();
             text += "/" + IntText(d) + "}";
         }
         return text;
@@ -359,7 +359,7 @@ std::string GenVorratusKorrutaNimetajaga(int32_t level)
         // Term w (when 1 or 2) is a number; term s is not a fraction.
         const int32_t w = R(3);
         const int32_t s = level == 4 ? 0 : 2 - (w % 2);
-        const TFractionPair pair = LetterFractionPair(unitLetter, w, s);
+        const TFractionPair pair = LetterFractionPair(inequalityLetter, w, s);
         d1 = pair.D[0];
         d2 = pair.D[1];
         text = pair.Text + RandomVordlusmark();
@@ -391,7 +391,7 @@ std::string GenVorratusKorrutaNimetajaga(int32_t level)
             q = -q;
         const auto linear = [](int64_t c) {
             const std::string coefficient = std::llabs(c) > 1 ? IntText(c) : c == -1 ? "-" : "";
-            return coefficient + Letter();
+            return coefficient + InequalityLetter();
         };
         text += "{";
         text += o == 1 ? IntText(p) : linear(p);

@@ -38,7 +38,7 @@ std::string TermText(int64_t c, const std::string& letterPart)
 }
 
 // A term appended to a sum: "+" before a positive coefficient unless first.
-void AppendTerm(std::string& text, int64_t c, const std::string& letterPart, bool first)
+void AppendPolynomialTerm(std::string& text, int64_t c, const std::string& letterPart, bool first)
 {
     if (c > 0 && !first)
         text += "+";
@@ -72,7 +72,7 @@ std::string Sum(const std::vector<TExponents>& terms, const std::string& letters
 {
     std::string text;
     for (std::size_t i = 0; i < terms.size(); ++i)
-        AppendTerm(text, Coefficient(), LetterPart(letters, terms[i]), i == 0);
+        AppendPolynomialTerm(text, Coefficient(), LetterPart(letters, terms[i]), i == 0);
     return text;
 }
 
@@ -167,7 +167,7 @@ std::string GenKoonda(int32_t level)
     while (!terms.empty()) {
         const int64_t c = Coefficient();
         const auto at = static_cast<std::size_t>(R(static_cast<int32_t>(terms.size())));
-        AppendTerm(text, c, terms[at], text.empty());
+        AppendPolynomialTerm(text, c, terms[at], text.empty());
         terms.erase(terms.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return text;
@@ -302,7 +302,7 @@ std::string GenHulkYkslJag(int32_t level)
             do {
                 coefficient = (R(21) - 10) * c;
             } while (coefficient == 0);
-            AppendTerm(dividend, coefficient, LetterPart(letters, terms[i]), i == 0);
+            AppendPolynomialTerm(dividend, coefficient, LetterPart(letters, terms[i]), i == 0);
         }
         text += "(" + dividend + "):(" + TermText(c, LetterPart(letters, d)) + ")";
     }
@@ -363,7 +363,7 @@ std::string GenTooSulgudeEtte(int32_t level)
     for (std::size_t i = 0; i < c.size(); ++i) {
         TExponents row = e[i];
         row.resize(letters.size());
-        AppendTerm(text, c[i], LetterPart(letters, row), i == 0);
+        AppendPolynomialTerm(text, c[i], LetterPart(letters, row), i == 0);
     }
     return text;
 }

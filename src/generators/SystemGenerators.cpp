@@ -33,7 +33,7 @@ void DrawSystemState()
 
 // "+" before a positive term unless the text is empty or ends in "(", "="
 // or "{".
-void AppendTerm(std::string& text, const std::string& term, bool positive)
+void AppendSystemTerm(std::string& text, const std::string& term, bool positive)
 {
     AppendSigned(text, term, positive, "(={");
 }
@@ -127,7 +127,7 @@ std::string GenAvalda(int32_t level)
         if (kinds[i] == 0 && level == 2)
             right = terms[i];
         else
-            AppendTerm(left, terms[i], coefficients[i] > 0);
+            AppendSystemTerm(left, terms[i], coefficients[i] > 0);
     }
     const char expressed = R(2) == 1 ? u : v;
     return left + "=" + right + ";?" + std::string(1, expressed) + "?";
@@ -224,18 +224,18 @@ TSideCoefficients AppendNormFormSide(std::string& text, int32_t level, char u, c
                     m = R(11) - 5;
                 } while (std::abs(m) <= 1);
                 groupFactor = m;
-                AppendTerm(text, IntText(m) + "(", m > 0);
+                AppendSystemTerm(text, IntText(m) + "(", m > 0);
             } else if (R(2) == 1) {
                 groupFactor = -1;
                 text += "-{";
             } else {
-                AppendTerm(text, "{", true);
+                AppendSystemTerm(text, "{", true);
             }
             for (int32_t k = opensBefore; k <= closesAfter; ++k)
                 factors[static_cast<std::size_t>(k)].Numerator = groupFactor;
         }
         const auto at = static_cast<std::size_t>(i);
-        AppendTerm(text, terms[at], coefficients[at] > 0);
+        AppendSystemTerm(text, terms[at], coefficients[at] > 0);
         if (i == closesAfter) {
             if (level == 2) {
                 text += ")";
