@@ -24,7 +24,7 @@ TUserErrorFields ReadUserErrorFields(TLahLineReader& in, int32_t& charset, TDate
     return f;
 }
 
-std::unique_ptr<TUserError> ReadKind(int32_t kind, TUserErrorFields f, TLahLineReader& in)
+std::unique_ptr<TUserError> ReadErrorKind(int32_t kind, TUserErrorFields f, TLahLineReader& in)
 {
     switch (kind) {
     case 0: return std::make_unique<TUserError>(std::move(f));
@@ -124,7 +124,7 @@ std::string TUserError::ToString() const
 
 std::unique_ptr<TUserError> TUserError::ReadFromString(std::string_view& text)
 {
-    return ReadLearnerRecord<TUserError>(text, 9, ReadUserErrorFields, ReadKind);
+    return ReadLearnerRecord<TUserError>(text, 9, ReadUserErrorFields, ReadErrorKind);
 }
 
 TUserEditorSelectError::TUserEditorSelectError(TUserErrorFields fields, std::string expression,

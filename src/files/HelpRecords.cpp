@@ -25,7 +25,7 @@ TUserHelpFields ReadUserHelpFields(TLahLineReader& in, int32_t& charset, TDateTi
     return f;
 }
 
-std::unique_ptr<TUserHelp> ReadKind(int32_t kind, TUserHelpFields f, TLahLineReader& in)
+std::unique_ptr<TUserHelp> ReadHelpKind(int32_t kind, TUserHelpFields f, TLahLineReader& in)
 {
     switch (kind) {
     case 0: return std::make_unique<TUserHelp>(std::move(f));
@@ -111,7 +111,7 @@ std::string TUserHelp::ToString() const
 
 std::unique_ptr<TUserHelp> TUserHelp::ReadFromString(std::string_view& text)
 {
-    return ReadLearnerRecord<TUserHelp>(text, 7, ReadUserHelpFields, ReadKind);
+    return ReadLearnerRecord<TUserHelp>(text, 7, ReadUserHelpFields, ReadHelpKind);
 }
 
 TUserRuleSelectHelp::TUserRuleSelectHelp(TUserHelpFields fields, int32_t suggestedRuleId)

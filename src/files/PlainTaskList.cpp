@@ -15,8 +15,7 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t TaskFault = 2;
-constexpr std::string_view Separator = "||";
+constexpr std::string_view TaskListSeparator = "||";
 
 std::string BoxedParameters(const TTStrings& parameters)
 {
@@ -143,9 +142,9 @@ auto LinesOf(std::string_view text)
 TTStrings CutToParameters(std::string_view text)
 {
     TTStrings parameters;
-    for (std::size_t at = text.find(Separator); at != std::string_view::npos; at = text.find(Separator)) {
+    for (std::size_t at = text.find(TaskListSeparator); at != std::string_view::npos; at = text.find(TaskListSeparator)) {
         parameters.emplace_back(text.substr(0, at));
-        text.remove_prefix(at + Separator.size());
+        text.remove_prefix(at + TaskListSeparator.size());
     }
     if (!text.empty())
         parameters.emplace_back(text);

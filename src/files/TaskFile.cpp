@@ -12,7 +12,6 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t TaskFault = 2;
 constexpr std::string_view Placeholder = "...";
 
 bool ReplacePlaceholder(std::string& text, std::string_view replacement)

@@ -10,6 +10,9 @@
 
 namespace kolvik {
 
+// The code of EIncorrectYlsFail for a task of the file that cannot be read.
+inline constexpr int32_t TaskFault = 2;
+
 // The opening of a task file, the same for both programs: the file read,
 // then each task checked once (built as the student program solves it),
 // with the progress told as it goes and each task's outcome with its reason

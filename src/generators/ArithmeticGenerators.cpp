@@ -9,8 +9,6 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 // The most operations of a task.
@@ -41,9 +39,9 @@ struct TFindings {
 void PlaceBrackets(TChain& chain)
 {
     chain.Brackets = true;
-    chain.S = R(chain.N) + 1;
+    chain.S = gen::R(chain.N) + 1;
     do {
-        chain.E = R(chain.N + 1 - chain.S) + chain.S + 1;
+        chain.E = gen::R(chain.N + 1 - chain.S) + chain.S + 1;
     } while (chain.S == 1 && chain.E == chain.N + 1);
 }
 
@@ -56,7 +54,7 @@ void GeneralSigns(TChain& chain)
     int32_t times = 0;
     for (int32_t i = 1; i <= chain.N; ++i) {
         for (;;) {
-            const char op = "+-*:"[R(4)];
+            const char op = "+-*:"[gen::R(4)];
             if (op == '-' && minus >= 2)
                 continue;
             if (op == ':' && (divide >= 1 || (chain.Brackets && i + 1 == chain.S)))
@@ -76,7 +74,7 @@ void GeneralSigns(TChain& chain)
 void SignsFrom(TChain& chain, const char* set)
 {
     for (int32_t i = 0; i < chain.N; ++i)
-        chain.Ops[static_cast<std::size_t>(i)] = set[R(2)];
+        chain.Ops[static_cast<std::size_t>(i)] = set[gen::R(2)];
 }
 
 // Reduces the operands one operation at a time by the usual order (inside
@@ -233,7 +231,7 @@ TFraction EvalArvutaAvaldis(int32_t level, const TChain& chain, const TOperands<
             r.P = -r.P;
             r.Q = -r.Q;
         }
-        const int64_t g = Gcd(r.P, r.Q);
+        const int64_t g = gen::Gcd(r.P, r.Q);
         if (g > 1) {
             r.P /= g;
             r.Q /= g;
@@ -274,7 +272,7 @@ TOperands<int64_t> IntegerOperands(const TChain& chain)
     TOperands<int64_t> operands{};
     for (int32_t j = 1; j <= chain.N + 1; ++j) {
         const bool afterDivision = j > 1 && chain.Ops[static_cast<std::size_t>(j - 2)] == ':';
-        operands[static_cast<std::size_t>(j - 1)] = afterDivision ? R(20) + 2 : R(200) + 1;
+        operands[static_cast<std::size_t>(j - 1)] = afterDivision ? gen::R(20) + 2 : gen::R(200) + 1;
     }
     return operands;
 }
@@ -319,8 +317,9 @@ std::string GenTaisAvaldis(int32_t level)
             TFindings findings;
             const int64_t result = EvalTaisAvaldis(chain, operands, findings);
             if (Accepted(level, findings, static_cast<double>(result)))
-                return ChainText(chain,
-                                 [&operands](int32_t j) { return IntText(operands[static_cast<std::size_t>(j - 1)]); });
+                return ChainText(chain, [&operands](int32_t j) {
+                    return gen::IntText(operands[static_cast<std::size_t>(j - 1)]);
+                });
         }
     }
 }
@@ -343,7 +342,7 @@ std::string GenKymAvaldis(int32_t level)
             operands[j] = static_cast<double>(integers[j]);
         decimals.fill(0);
         for (int32_t k = 0; k < chain.N / 2 + 1; ++k) {
-            const auto at = static_cast<std::size_t>(R(chain.N + 1));
+            const auto at = static_cast<std::size_t>(gen::R(chain.N + 1));
             operands[at] /= 10;
             ++decimals[at];
         }
@@ -355,8 +354,8 @@ std::string GenKymAvaldis(int32_t level)
     return ChainText(chain, [&](int32_t j) {
         const auto at = static_cast<std::size_t>(j - 1);
         if (decimals[at] == 0)
-            return IntText(std::llround(operands[at]));
-        return FixedText(operands[at], decimals[at]);
+            return gen::IntText(std::llround(operands[at]));
+        return gen::FixedText(operands[at], decimals[at]);
     });
 }
 
@@ -377,21 +376,21 @@ std::string GenArvuta(int32_t level)
         productBefore = productBefore || chain.Ops[static_cast<std::size_t>(i)] == '*'
                         || chain.Ops[static_cast<std::size_t>(i)] == ':';
     if (!productBefore) {
-        chain.Ops[static_cast<std::size_t>(chain.N - 1)] = "*:"[R(2)];
+        chain.Ops[static_cast<std::size_t>(chain.N - 1)] = "*:"[gen::R(2)];
     }
     TOperands<TFraction> operands{};
     for (;;) {
         for (std::size_t j = 0; j <= static_cast<std::size_t>(chain.N); ++j) {
             TFraction& f = operands[j];
             if (level <= 8) {
-                f.Q = R(9) + 2;
+                f.Q = gen::R(9) + 2;
             } else {
-                f.Q = R(14) + 2;
+                f.Q = gen::R(14) + 2;
                 if (f.Q > 10)
                     f.Q = 10;
             }
             do {
-                f.P = level <= 8 ? R(10) + 1 : R(15) + 2;
+                f.P = level <= 8 ? gen::R(10) + 1 : gen::R(15) + 2;
             } while (f.P == f.Q);
         }
         TFindings findings;
@@ -401,15 +400,15 @@ std::string GenArvuta(int32_t level)
     }
     return ChainText(chain, [&](int32_t j) {
         TFraction f = operands[static_cast<std::size_t>(j - 1)];
-        if (level >= 9 && f.Q == 10 && R(4) > 0)
-            return FixedText(static_cast<double>(f.P) / 10.0, 1);
+        if (level >= 9 && f.Q == 10 && gen::R(4) > 0)
+            return gen::FixedText(static_cast<double>(f.P) / 10.0, 1);
         std::string text;
-        if (level >= 5 && f.P >= f.Q && R(4) > 0) {
-            text = IntText(f.P / f.Q);
+        if (level >= 5 && f.P >= f.Q && gen::R(4) > 0) {
+            text = gen::IntText(f.P / f.Q);
             f.P %= f.Q;
         }
         if (f.P > 0)
-            text += FractionText(f.P, f.Q);
+            text += gen::FractionText(f.P, f.Q);
         return text;
     });
 }
@@ -444,8 +443,8 @@ std::string GenMuutujaVaartus(int32_t level)
             draw = 0;
         }
         do {
-            p1 = R(chain.N + 1) + 1;
-            p2 = R(chain.N + 1) + 1;
+            p1 = gen::R(chain.N + 1) + 1;
+            p2 = gen::R(chain.N + 1) + 1;
         } while (p1 == p2 || (level == 2 && std::abs(p1 - p2) < 2));
         operands = IntegerOperands(chain);
         auto& a = operands[static_cast<std::size_t>(p1 - 1)];
@@ -462,11 +461,13 @@ std::string GenMuutujaVaartus(int32_t level)
             return std::string(1, letter1);
         if (level >= 2 && j == p2)
             return std::string(1, level == 2 ? letter1 : letter2);
-        return IntText(operands[static_cast<std::size_t>(j - 1)]);
+        return gen::IntText(operands[static_cast<std::size_t>(j - 1)]);
     });
-    std::string parameters = ";" + std::string(1, letter1) + "=?" + IntText(operands[static_cast<std::size_t>(p1 - 1)]) + "?";
+    std::string parameters =
+        ";" + std::string(1, letter1) + "=?" + gen::IntText(operands[static_cast<std::size_t>(p1 - 1)]) + "?";
     if (level >= 3)
-        parameters += " " + std::string(1, letter2) + "=?" + IntText(operands[static_cast<std::size_t>(p2 - 1)]) + "?";
+        parameters +=
+            " " + std::string(1, letter2) + "=?" + gen::IntText(operands[static_cast<std::size_t>(p2 - 1)]) + "?";
     return text + parameters;
 }
 

@@ -7,8 +7,6 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 // The letter of the task being generated.
@@ -21,14 +19,14 @@ std::string Letter()
 
 std::string Term(int64_t coefficient, bool letter)
 {
-    return letter ? LetterTerm(coefficient, Letter()) : IntText(coefficient);
+    return letter ? gen::LetterTerm(coefficient, Letter()) : gen::IntText(coefficient);
 }
 
 // Appends a term by the sign rule: "+" before a positive coefficient unless
 // the term is the first of its side (or of its bracket).
 void AppendTerm(std::string& text, int64_t coefficient, bool letter)
 {
-    AppendSigned(text, Term(coefficient, letter), coefficient > 0, "(=");
+    gen::AppendSigned(text, Term(coefficient, letter), coefficient > 0, "(=");
 }
 
 struct TTerm {
@@ -41,15 +39,15 @@ using TSide = std::vector<TTerm>;
 // its coefficients are drawn first.
 TSide QuotaSide(int32_t n)
 {
-    const int32_t b = R(n - 1);
+    const int32_t b = gen::R(n - 1);
     int32_t l = b + 1;
     int32_t c = n - b - 1;
     std::vector<int64_t> coefficients;
     for (int32_t i = 0; i < n; ++i)
-        coefficients.push_back(NonZero(21, 10));
+        coefficients.push_back(gen::NonZero(21, 10));
     TSide side;
     for (int32_t i = 0; i < n; ++i)
-        side.push_back({coefficients[static_cast<std::size_t>(i)], QuotaNextIsLetter(l, c)});
+        side.push_back({coefficients[static_cast<std::size_t>(i)], gen::QuotaNextIsLetter(l, c)});
     return side;
 }
 
@@ -89,8 +87,8 @@ std::string OneLetterOneConstant(int64_t x0)
     bool constantDue = true;
     int64_t sum = 0;
     while (letterDue || constantDue) {
-        const int32_t s = R(21) - 10;
-        const int32_t u = R(2);
+        const int32_t s = gen::R(21) - 10;
+        const int32_t u = gen::R(2);
         if (u == 1 && letterDue && s != 0 && std::llabs(s * x0) <= 40) {
             AppendTerm(text, s, true);
             sum += s * x0;
@@ -102,15 +100,15 @@ std::string OneLetterOneConstant(int64_t x0)
             constantDue = false;
         }
     }
-    return text + "=" + IntText(sum);
+    return text + "=" + gen::IntText(sum);
 }
 
 // Levels 2-4 of type 11 (2 and 3 of type 12): balanced for x0 unless free.
 std::string QuotaEquation(int32_t level, int64_t x0)
 {
-    const int32_t n1 = level == 2 ? 2 : R(3) + 2;
+    const int32_t n1 = level == 2 ? 2 : gen::R(3) + 2;
     const TSide left = QuotaSide(n1);
-    const int32_t n2 = level == 2 ? 2 : R(3) + 2;
+    const int32_t n2 = level == 2 ? 2 : gen::R(3) + 2;
     TSide right = QuotaSide(n2);
     if (level <= 3) {
         const int last = LastOfKind(right, false);
@@ -132,8 +130,8 @@ std::string LinearBracket()
     int32_t c = 1;
     std::string inner;
     for (int i = 0; i < 2; ++i) {
-        const int64_t coefficient = NonZero(21, 10);
-        AppendTerm(inner, coefficient, QuotaNextIsLetter(l, c));
+        const int64_t coefficient = gen::NonZero(21, 10);
+        AppendTerm(inner, coefficient, gen::QuotaNextIsLetter(l, c));
     }
     return inner;
 }
@@ -142,12 +140,12 @@ std::string LinearBracket()
 // either sign, the letter with the first (h = 1) or the second.
 std::string BinomialNumerator()
 {
-    const int32_t h = R(2);
-    int64_t e = R(10) + 1;
-    if (R(2) == 1)
+    const int32_t h = gen::R(2);
+    int64_t e = gen::R(10) + 1;
+    if (gen::R(2) == 1)
         e = -e;
-    int64_t f = R(10) + 1;
-    if (R(2) == 1)
+    int64_t f = gen::R(10) + 1;
+    if (gen::R(2) == 1)
         f = -f;
     std::string text;
     AppendTerm(text, e, h == 1);
@@ -179,34 +177,34 @@ std::string FractionBracketEquation(int32_t level)
     int32_t d2 = 0;
     for (int32_t i = 1; i <= terms; ++i) {
         if (i == 1) {
-            if (R(2) == 1)
+            if (gen::R(2) == 1)
                 text += "-";
         } else {
-            text += R(2) == 1 ? "=" : R(2) == 1 ? "+" : "-";
+            text += gen::R(2) == 1 ? "=" : gen::R(2) == 1 ? "+" : "-";
         }
-        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
+        const int32_t d = gen::DifferentDenominator(i == 2 ? d1 : 0);
         (i == 1 ? d1 : d2) = d;
-        const int32_t n = R(d - 1) + 1;
+        const int32_t n = gen::R(d - 1) + 1;
         if (overDenominator) {
             text += "{";
             if (n > 1)
-                text += IntText(n) + "(";
+                text += gen::IntText(n) + "(";
             text += BinomialNumerator();
             if (n > 1)
                 text += ")";
-            text += "/" + IntText(d) + "}";
+            text += "/" + gen::IntText(d) + "}";
         } else {
-            text += FractionText(n, d) + "(" + BinomialNumerator() + ")";
+            text += gen::FractionText(n, d) + "(" + BinomialNumerator() + ")";
         }
     }
     text += text.find('=') != std::string::npos ? "+" : "=";
     if (level == 8 || level == 10) {
         text += RandomVorrandiArv();
     } else {
-        const int32_t w = R(7) - 3;
+        const int32_t w = gen::R(7) - 3;
         if (w != 0)
-            text += IntText(w);
-        text += FractionOfBound(Lcm(d1, d2));
+            text += gen::IntText(w);
+        text += gen::FractionOfBound(gen::Lcm(d1, d2));
     }
     RemovePlusMinus(text);
     return text;
@@ -217,8 +215,8 @@ std::string FractionBracketEquation(int32_t level)
 std::string IdentityEquation(int32_t level)
 {
     for (;;) {
-        const TSide left = QuotaSide(R(3) + 2);
-        TSide right = QuotaSide(R(3) + 2);
+        const TSide left = QuotaSide(gen::R(3) + 2);
+        TSide right = QuotaSide(gen::R(3) + 2);
         const auto sum = [](const TSide& side, bool letter, int skip) {
             int64_t total = 0;
             for (std::size_t i = 0; i < side.size(); ++i) {
@@ -233,7 +231,7 @@ std::string IdentityEquation(int32_t level)
         if (lastConstant >= 0) {
             int64_t value = sum(left, false, -1) - sum(right, false, lastConstant);
             if (level == 13)
-                value += R(4) + 1;
+                value += gen::R(4) + 1;
             right[static_cast<std::size_t>(lastConstant)].Coefficient = value;
         }
         std::string text;
@@ -264,32 +262,32 @@ std::string LinearEquation(int32_t level, int64_t x0)
         for (int32_t i = 1; i <= level - 4; ++i) {
             int64_t a = 0;
             do {
-                a = NonZero(21, 10);
+                a = gen::NonZero(21, 10);
             } while (std::llabs(a) < 2);
             if (i > 1) {
-                if (R(2) == 1)
+                if (gen::R(2) == 1)
                     text += "=";
                 else if (a > 0)
                     text += "+";
             }
-            text += IntText(a) + "(" + LinearBracket() + ")";
+            text += gen::IntText(a) + "(" + LinearBracket() + ")";
         }
         {
-            const int32_t g = R(21) - 10;
+            const int32_t g = gen::R(21) - 10;
             if (text.find('=') != std::string::npos) {
                 if (g != 0)
-                    text += (g > 0 ? "+" : "") + IntText(g);
+                    text += (g > 0 ? "+" : "") + gen::IntText(g);
             } else {
-                text += "=" + IntText(g);
+                text += "=" + gen::IntText(g);
             }
         }
         break;
     case 7: {
-        const TFractionPair pair = LetterFractionPair(unitLetter, R(3), 0);
+        const gen::TFractionPair pair = gen::LetterFractionPair(unitLetter, gen::R(3), 0);
         text = pair.Text + "=";
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             text += "-";
-        text += FractionOfBound(Lcm(pair.D[0], pair.D[1]));
+        text += gen::FractionOfBound(gen::Lcm(pair.D[0], pair.D[1]));
         break;
     }
     case 8:
@@ -304,28 +302,28 @@ std::string LinearEquation(int32_t level, int64_t x0)
     default:
         return "x=0";
     }
-    if (R(3) == 0)
+    if (gen::R(3) == 0)
         text = SwapSides(text);
     return text;
 }
 
 int64_t RandomSolution()
 {
-    return R(6) != 0 ? R(21) - 10 : 0;
+    return gen::R(6) != 0 ? gen::R(21) - 10 : 0;
 }
 
 }  // namespace
 
 std::string RandomVorrandiArv()
 {
-    std::string text = R(2) == 1 ? "-" : "";
-    const int32_t w = R(11);
+    std::string text = gen::R(2) == 1 ? "-" : "";
+    const int32_t w = gen::R(11);
     if (w != 0)
-        text += IntText(w);
-    const int32_t d = R(11) + 2;
-    const int32_t n = R(d);
+        text += gen::IntText(w);
+    const int32_t d = gen::R(11) + 2;
+    const int32_t n = gen::R(d);
     if (n > 0)
-        text += FractionText(n, d);
+        text += gen::FractionText(n, d);
     return w == 0 && n == 0 ? "0" : text;
 }
 
@@ -335,18 +333,18 @@ std::string GenVaheta(int32_t level)
     if (level != 1)
         level = 2;
     if (level == 1) {
-        const int32_t c = R(21) - 10;
-        return IntText(c) + "=" + Term(NonZero(21, 10), true);
+        const int32_t c = gen::R(21) - 10;
+        return gen::IntText(c) + "=" + Term(gen::NonZero(21, 10), true);
     }
     std::string text;
     for (int side = 0; side < 2; ++side) {
         if (side == 1)
             text += "=";
-        const int32_t n = R(2) + 2;
+        const int32_t n = gen::R(2) + 2;
         bool hasLetter = false;
         for (int32_t i = 1; i <= n; ++i) {
-            const int64_t c = NonZero(31, 15);
-            const bool letter = R(2) == 1 || (i == n && !hasLetter);
+            const int64_t c = gen::NonZero(31, 15);
+            const bool letter = gen::R(2) == 1 || (i == n && !hasLetter);
             hasLetter = hasLetter || letter;
             AppendTerm(text, c, letter);
         }
@@ -364,27 +362,27 @@ std::string GenVii(int32_t level)
         for (int side = 0; side < 2; ++side) {
             if (side == 1)
                 text += "=";
-            const int32_t p = R(2) + 1;
+            const int32_t p = gen::R(2) + 1;
             for (int32_t i = 1; i <= 2; ++i)
-                AppendTerm(text, NonZero(21, 10), i == p);
+                AppendTerm(text, gen::NonZero(21, 10), i == p);
         }
         return text;
     }
-    const int32_t leftCount = R(2) + 2;
-    const int32_t rightCount = leftCount == 3 ? R(2) + 2 : 3;
+    const int32_t leftCount = gen::R(2) + 2;
+    const int32_t rightCount = leftCount == 3 ? gen::R(2) + 2 : 3;
     for (int side = 0; side < 2; ++side) {
         if (side == 1)
             text += "=";
         const int32_t n = side == 0 ? leftCount : rightCount;
         bool hasLetter = false;
         for (int32_t i = 1; i <= n; ++i) {
-            const int64_t c = level == 2 ? NonZero(31, 15) : NonZero(41, 20);
-            const bool letter = R(2) == 1 || (i == n && !hasLetter);
+            const int64_t c = level == 2 ? gen::NonZero(31, 15) : gen::NonZero(41, 20);
+            const bool letter = gen::R(2) == 1 || (i == n && !hasLetter);
             hasLetter = hasLetter || letter;
-            if (level == 3 && R(3) > 0) {
+            if (level == 3 && gen::R(3) > 0) {
                 // A decimal coefficient: one decimal, comma.
-                const std::string number = FixedText(static_cast<double>(c) / 10.0, 1);
-                AppendSigned(text, letter ? number + Letter() : number, c > 0, "(=");
+                const std::string number = gen::FixedText(static_cast<double>(c) / 10.0, 1);
+                gen::AppendSigned(text, letter ? number + Letter() : number, c > 0, "(=");
             } else {
                 AppendTerm(text, c, letter);
             }
@@ -413,8 +411,8 @@ std::string GenVorrandKoonda(int32_t level)
     const std::string u = Letter();
     switch (level) {
     case 1: {
-        const int32_t c = R(2) + 2;
-        quota = {c, R(4 - c) + 2};
+        const int32_t c = gen::R(2) + 2;
+        quota = {c, gen::R(4 - c) + 2};
         letters = {"", u};
         suffix = {"", ""};
         kinds = 2;
@@ -423,9 +421,9 @@ std::string GenVorrandKoonda(int32_t level)
         break;
     }
     case 2: {
-        const int32_t c = R(2);
-        const int32_t l = R(2);
-        const int32_t q = R(2);
+        const int32_t c = gen::R(2);
+        const int32_t l = gen::R(2);
+        const int32_t q = gen::R(2);
         quota = {c + 1, l + 2 - c, q + 2};
         letters = {"", u, u};
         suffix = {"", "", "^{2}"};
@@ -437,9 +435,9 @@ std::string GenVorrandKoonda(int32_t level)
         do {
             v = RandomMuutuja();
         } while (v == unitLetter);
-        const int32_t a = R(2) + 2;
-        const int32_t q = R(2);
-        quota = {R(2) + 1, a, q + 4 - a};
+        const int32_t a = gen::R(2) + 2;
+        const int32_t q = gen::R(2);
+        quota = {gen::R(2) + 1, a, q + 4 - a};
         letters = {"", u, std::string(1, v)};
         suffix = {"", "", ""};
         kinds = 3;
@@ -452,11 +450,11 @@ std::string GenVorrandKoonda(int32_t level)
             first = RandomMuutuja();
             second = RandomMuutuja();
         } while (first >= second);
-        const int32_t n = R(3) + 1;
-        const int32_t p = R(2);
+        const int32_t n = gen::R(3) + 1;
+        const int32_t p = gen::R(2);
         const std::string fu(1, first);
         const std::string fv(1, second);
-        quota = {R(2) + 1, n, p + 4 - n, 2};
+        quota = {gen::R(2) + 1, n, p + 4 - n, 2};
         letters = {"", fu, fv, fu + fv};
         suffix = {"", "", "", ""};
         kinds = 4;
@@ -468,14 +466,15 @@ std::string GenVorrandKoonda(int32_t level)
     for (int32_t q : quota)
         left += q;
     while (left > 0) {
-        const int64_t c = NonZero(coefficientRange, coefficientShift);
-        const auto kind = static_cast<std::size_t>(R(kinds));
+        const int64_t c = gen::NonZero(coefficientRange, coefficientShift);
+        const auto kind = static_cast<std::size_t>(gen::R(kinds));
         if (quota[kind] <= 0)
             continue;
         --quota[kind];
         --left;
-        const std::string term = letters[kind].empty() ? IntText(c) : LetterTerm(c, letters[kind]) + suffix[kind];
-        AppendSigned(text, term, c > 0, "");
+        const std::string term =
+            letters[kind].empty() ? gen::IntText(c) : gen::LetterTerm(c, letters[kind]) + suffix[kind];
+        gen::AppendSigned(text, term, c > 0, "");
     }
     return text;
 }
@@ -492,19 +491,19 @@ std::string GenAvaSuludKoonda(int32_t level)
     bool constantDue = true;
     std::string text;
     while (groupsDue > 0 || letterDue || constantDue) {
-        const int32_t c = R(21) - 10;
-        const int32_t k = R(5);
+        const int32_t c = gen::R(21) - 10;
+        const int32_t k = gen::R(5);
         if (k == 1 && letterDue) {
             letterDue = false;
             if (c != 0)
                 AppendTerm(text, c, true);
         } else if (k >= 2 && groupsDue > 0 && c != 0) {
             --groupsDue;
-            std::string inner = Term(NonZero(21, 10), true);
-            const int64_t constant = NonZero(21, 10);
-            inner += (constant > 0 ? "+" : "") + IntText(constant);
-            const std::string outer = c == 1 ? "" : c == -1 ? "-" : IntText(c);
-            AppendSigned(text, outer + "(" + inner + ")", c > 0, "");
+            std::string inner = Term(gen::NonZero(21, 10), true);
+            const int64_t constant = gen::NonZero(21, 10);
+            inner += (constant > 0 ? "+" : "") + gen::IntText(constant);
+            const std::string outer = c == 1 ? "" : c == -1 ? "-" : gen::IntText(c);
+            gen::AppendSigned(text, outer + "(" + inner + ")", c > 0, "");
         } else if (k == 0 && constantDue) {
             constantDue = false;
             if (c != 0)
@@ -524,37 +523,37 @@ std::string GenKorruta(int32_t level)
     int32_t d2 = 0;
     if (level <= 3) {
         // Term c (when 1 or 2) is a number; term k is not a fraction.
-        const int32_t c = R(3);
+        const int32_t c = gen::R(3);
         const int32_t k = level == 3 ? 0 : 2 - (c % 2);
-        const TFractionPair pair = LetterFractionPair(unitLetter, c, k);
+        const gen::TFractionPair pair = gen::LetterFractionPair(unitLetter, c, k);
         text = pair.Text + "=";
-        text += level == 1 ? IntText(R(7) - 3) : FractionOfBound(Lcm(pair.D[0], pair.D[1]));
+        text += level == 1 ? gen::IntText(gen::R(7) - 3) : gen::FractionOfBound(gen::Lcm(pair.D[0], pair.D[1]));
         return text;
     }
     for (int32_t i = 1; i <= level - 3; ++i) {
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             text += "-";
         else if (i == 2)
             text += "+";
-        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
+        const int32_t d = gen::DifferentDenominator(i == 2 ? d1 : 0);
         (i == 1 ? d1 : d2) = d;
-        text += "{" + BinomialNumerator() + "/" + IntText(d) + "}";
+        text += "{" + BinomialNumerator() + "/" + gen::IntText(d) + "}";
     }
-    const int32_t b = R(7) + 1;
-    text += R(2) == 1 ? "-" : "+";
-    text += R(2) == 1 ? LetterTerm(b, Letter()) : IntText(b);
+    const int32_t b = gen::R(7) + 1;
+    text += gen::R(2) == 1 ? "-" : "+";
+    text += gen::R(2) == 1 ? gen::LetterTerm(b, Letter()) : gen::IntText(b);
     text += "=";
     if (level == 4) {
         int32_t den = 0;
         do {
-            den = R(10) + 2;
+            den = gen::R(10) + 2;
         } while (den == d1);
-        text += FractionText(R(den - 1) + 1, den);
+        text += gen::FractionText(gen::R(den - 1) + 1, den);
     } else {
-        const int32_t w = R(7) - 3;
+        const int32_t w = gen::R(7) - 3;
         if (w != 0)
-            text += IntText(w);
-        text += FractionOfBound(Lcm(d1, d2));
+            text += gen::IntText(w);
+        text += gen::FractionOfBound(gen::Lcm(d1, d2));
     }
     return text;
 }
@@ -567,13 +566,13 @@ std::string GenJaga(int32_t level)
     const int32_t coefficientForm = (level - 1) / 4;
     const int32_t rightForm = (level - 1) % 4;
     const auto decimal = [] {
-        const int32_t whole = R(5);
-        return IntText(whole) + "," + IntText(R(9) + 1);
+        const int32_t whole = gen::R(5);
+        return gen::IntText(whole) + "," + gen::IntText(gen::R(9) + 1);
     };
     const auto notWhole = [](int32_t den) {
         int32_t num = 0;
         do {
-            num = R(9) + 1;
+            num = gen::R(9) + 1;
         } while (num % den == 0);
         return num;
     };
@@ -583,24 +582,24 @@ std::string GenJaga(int32_t level)
     const auto number = [&decimal, &notWhole](int32_t form, bool coefficient) {
         switch (form) {
         case 0:
-            return IntText(R(9) + 2);
+            return gen::IntText(gen::R(9) + 2);
         case 1:
             return decimal();
         case 2: {
-            const int32_t den = R(9) + 2;
-            return FractionText(coefficient ? notWhole(den) : R(den - 1) + 1, den);
+            const int32_t den = gen::R(9) + 2;
+            return gen::FractionText(coefficient ? notWhole(den) : gen::R(den - 1) + 1, den);
         }
         default: {
-            const int32_t whole = R(5) + 1;
-            const int32_t den = R(9) + 2;
-            return IntText(whole) + FractionText(coefficient ? R(den - 1) + 1 : notWhole(den), den);
+            const int32_t whole = gen::R(5) + 1;
+            const int32_t den = gen::R(9) + 2;
+            return gen::IntText(whole) + gen::FractionText(coefficient ? gen::R(den - 1) + 1 : notWhole(den), den);
         }
         }
     };
-    std::string text = R(2) == 1 ? "-" : "";
+    std::string text = gen::R(2) == 1 ? "-" : "";
     text += number(coefficientForm, true);
     text += Letter() + "=";
-    if (R(2) == 1)
+    if (gen::R(2) == 1)
         text += "-";
     text += number(rightForm, false);
     return text;
@@ -618,7 +617,7 @@ std::string GenKontrolliLahend(int32_t level)
     unitLetter = RandomMuutuja();
     if (level < 1)
         return {};
-    const int64_t x0 = R(21) - 10;
+    const int64_t x0 = gen::R(21) - 10;
     std::string text;
     if (level <= 3) {
         text = LinearEquation(level, x0);
@@ -627,7 +626,7 @@ std::string GenKontrolliLahend(int32_t level)
         for (int32_t i = 1; i <= level - 3; ++i) {
             int64_t a = 0;
             do {
-                a = NonZero(21, 10);
+                a = gen::NonZero(21, 10);
             } while (std::llabs(a) < 2);
             if (i > 1 && a > 0)
                 text += "+";
@@ -636,15 +635,15 @@ std::string GenKontrolliLahend(int32_t level)
             std::string inner;
             int64_t innerValue = 0;
             for (int j = 0; j < 2; ++j) {
-                const int64_t coefficient = NonZero(21, 10);
-                const bool letter = QuotaNextIsLetter(l, c);
+                const int64_t coefficient = gen::NonZero(21, 10);
+                const bool letter = gen::QuotaNextIsLetter(l, c);
                 AppendTerm(inner, coefficient, letter);
                 innerValue += letter ? coefficient * x0 : coefficient;
             }
-            text += IntText(a) + "(" + inner + ")";
+            text += gen::IntText(a) + "(" + inner + ")";
             value += a * innerValue;
         }
-        text += "=" + IntText(value);
+        text += "=" + gen::IntText(value);
     } else {
         text = GenLahendaVorrand(level);
     }
@@ -652,23 +651,23 @@ std::string GenKontrolliLahend(int32_t level)
     const bool integerCandidate = level <= 5 || level == 10 || level == 11;
     if (integerCandidate) {
         int64_t candidate = x0;
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             candidate = std::llabs(x0) >= 3 ? (x0 + 1) / 2 : 2 * x0 + 1;
-        text += IntText(candidate);
+        text += gen::IntText(candidate);
     } else {
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             text += "-";
-        int64_t den = R(9) + 2;
-        int64_t num = R(10) + 1;
-        const int64_t g = Gcd(num, den);
+        int64_t den = gen::R(9) + 2;
+        int64_t num = gen::R(10) + 1;
+        const int64_t g = gen::Gcd(num, den);
         num /= g;
         den /= g;
         if (num >= den) {
-            text += IntText(num / den);
+            text += gen::IntText(num / den);
             num %= den;
         }
         if (num > 0)
-            text += FractionText(num, den);
+            text += gen::FractionText(num, den);
     }
     return text + "?";
 }
@@ -693,18 +692,18 @@ std::string GenVorrandParameeter(int32_t level)
     std::string text;
     for (int32_t i = 1; i <= t; ++i) {
         if (i == 1) {
-            if (R(2) == 1)
+            if (gen::R(2) == 1)
                 text += "-";
-        } else if (text.find('=') == std::string::npos && R(t - i + 1) == 0) {
+        } else if (text.find('=') == std::string::npos && gen::R(t - i + 1) == 0) {
             text += "=";
-            if (R(2) == 1)
+            if (gen::R(2) == 1)
                 text += "-";
         } else {
-            text += R(2) == 1 ? "-" : "+";
+            text += gen::R(2) == 1 ? "-" : "+";
         }
         int32_t kind = 0;
         do {
-            const int32_t g = R(t);
+            const int32_t g = gen::R(t);
             if (level == 3 && g == 2)
                 kind = 3;
             else if (level == 4 && g == 0)
@@ -713,14 +712,14 @@ std::string GenVorrandParameeter(int32_t level)
                 kind = g;
         } while (due[kind] == 0);
         due[kind] = 0;
-        const int32_t k = R(10) + 1;
-        const std::string coefficient = k > 1 ? IntText(k) : "";
+        const int32_t k = gen::R(10) + 1;
+        const std::string coefficient = k > 1 ? gen::IntText(k) : "";
         switch (kind) {
         case 0:
             text += coefficient + x;
             break;
         case 1:
-            text += IntText(k);
+            text += gen::IntText(k);
             break;
         case 2:
             text += (level == 1 ? "" : coefficient) + ps;

@@ -8,8 +8,6 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 using TInts = std::vector<int32_t>;
@@ -17,12 +15,12 @@ using TInts = std::vector<int32_t>;
 // The numerator rules: short 1..d-2 (1 for d <= 3), full 1..d-1.
 int32_t ShortNumerator(int32_t d)
 {
-    return R(d - 2) + 1;
+    return gen::R(d - 2) + 1;
 }
 
 int32_t FullNumerator(int32_t d)
 {
-    return R(d - 1) + 1;
+    return gen::R(d - 1) + 1;
 }
 
 // N1/D1 compared with N2/D2: the sign of N1*D2 - N2*D1.
@@ -36,15 +34,15 @@ TInts SchemeA()
 {
     int32_t d1 = 0;
     int32_t d2 = 0;
-    if (R(3) == 1) {
-        d1 = R(8) + 2;
-        d2 = (R(4) + 2) * d1;
-        if (R(2) == 1)
+    if (gen::R(3) == 1) {
+        d1 = gen::R(8) + 2;
+        d2 = (gen::R(4) + 2) * d1;
+        if (gen::R(2) == 1)
             SwapIntegers(d1, d2);
     } else {
         do {
-            d1 = R(8) + 2;
-            d2 = R(8) + 2;
+            d1 = gen::R(8) + 2;
+            d2 = gen::R(8) + 2;
         } while (d2 == d1);
     }
     return {d1, d2};
@@ -56,9 +54,9 @@ TInts SchemeB()
     int32_t d1 = 0;
     int32_t d2 = 0;
     do {
-        const int32_t m = R(11) + 2;
-        d1 = m * (R(8) + 2);
-        d2 = m * (R(8) + 2);
+        const int32_t m = gen::R(11) + 2;
+        d1 = m * (gen::R(8) + 2);
+        d2 = m * (gen::R(8) + 2);
     } while (d2 == d1 || d1 >= 40 || d2 >= 40);
     return {d1, d2};
 }
@@ -70,10 +68,10 @@ TInts SchemeC()
     int32_t d2 = 0;
     int32_t d3 = 0;
     do {
-        d1 = R(3) + 2;
-        d2 = R(4) + 5;
-        d3 = R(7) + 2;
-        if (R(2) == 1)
+        d1 = gen::R(3) + 2;
+        d2 = gen::R(4) + 5;
+        d3 = gen::R(7) + 2;
+        if (gen::R(2) == 1)
             SwapIntegers(d1, d2);
     } while (d1 == d2 || d1 == d3 || d2 == d3);
     return {d1, d2, d3};
@@ -85,14 +83,14 @@ TInts SchemeD()
     TInts d(3);
     do {
         for (int32_t& x : d)
-            x = R(6) + 2;
-        const int32_t k = R(5) + 2;
-        const int32_t c = R(2);
+            x = gen::R(6) + 2;
+        const int32_t k = gen::R(5) + 2;
+        const int32_t c = gen::R(2);
         d[0] *= k;
         if (c == 1)
             d[1] *= k;
-        if (R(3) > 0)
-            SwapIntegers(d[2], R(2) == 0 ? d[0] : d[1]);
+        if (gen::R(3) > 0)
+            SwapIntegers(d[2], gen::R(2) == 0 ? d[0] : d[1]);
     } while (d[0] == d[1] || d[0] == d[2] || d[1] == d[2] || (d[0] <= 11 && d[1] <= 11 && d[2] <= 11));
     return d;
 }
@@ -104,16 +102,16 @@ TInts SchemeE()
     bool different = false;
     while (!different) {
         for (int32_t& x : d)
-            x = R(7) + 2;
+            x = gen::R(7) + 2;
         different = true;
         for (std::size_t i = 0; i < d.size(); ++i) {
             for (std::size_t j = i + 1; j < d.size(); ++j)
                 different = different && d[i] != d[j];
         }
     }
-    const int32_t k = R(5) + 2;
-    d[R(2) == 0 ? 0 : 1] *= k;
-    d[R(2) == 0 ? 2 : 3] *= k;
+    const int32_t k = gen::R(5) + 2;
+    d[gen::R(2) == 0 ? 0 : 1] *= k;
+    d[gen::R(2) == 0 ? 2 : 3] *= k;
     return d;
 }
 
@@ -139,7 +137,7 @@ std::string JoinFractions(const TInts& numerators, const TInts& denominators, co
     for (std::size_t i = 0; i < numerators.size(); ++i) {
         if (i > 0)
             text += separator;
-        text += FractionText(numerators[i], denominators[i]);
+        text += gen::FractionText(numerators[i], denominators[i]);
     }
     return text;
 }
@@ -157,29 +155,29 @@ void EqualDenominatorSum(int32_t level, int32_t& a, TInts& n)
 {
     switch (level) {
     case 1: {
-        a = R(17) + 4;
+        a = gen::R(17) + 4;
         const int32_t h = a / 2;
-        int32_t n1 = R(h + 1);
-        int32_t n2 = R(a - n1) + 1;
-        if (R(2) == 1)
+        int32_t n1 = gen::R(h + 1);
+        int32_t n2 = gen::R(a - n1) + 1;
+        if (gen::R(2) == 1)
             SwapIntegers(n1, n2);
         n = {n1, n2};
         break;
     }
     case 2:
-        a = R(21) + 20;
-        n = {R(a / 2) + 1, R(a) + 1};
+        a = gen::R(21) + 20;
+        n = {gen::R(a / 2) + 1, gen::R(a) + 1};
         break;
     case 3: {
-        a = R(31) + 10;
-        const int32_t n1 = R(a / 2) + 1;
-        const int32_t n2 = R(a / 3) + 1;
-        n = {n1, n2, R(a - n1 - n2) + 1};
+        a = gen::R(31) + 10;
+        const int32_t n1 = gen::R(a / 2) + 1;
+        const int32_t n2 = gen::R(a / 3) + 1;
+        n = {n1, n2, gen::R(a - n1 - n2) + 1};
         break;
     }
     default:
-        a = R(21) + 20;
-        n = {R(a - 1) + 1, R(a - 1) + 1, R(a - 1) + 1};
+        a = gen::R(21) + 20;
+        n = {gen::R(a - 1) + 1, gen::R(a - 1) + 1, gen::R(a - 1) + 1};
         break;
     }
 }
@@ -198,34 +196,34 @@ std::string YhenimelisedMurrud2(int32_t level)
     TInts n;
     switch (level) {
     case 1: {
-        a = R(17) + 4;
-        const int32_t n1 = R(a - 1) + 2;
-        n = {n1, R(n1) + 1};
+        a = gen::R(17) + 4;
+        const int32_t n1 = gen::R(a - 1) + 2;
+        n = {n1, gen::R(n1) + 1};
         break;
     }
     case 2:
-        a = R(21) + 20;
-        n = {R(a) + 1, R(a) + 1};
+        a = gen::R(21) + 20;
+        n = {gen::R(a) + 1, gen::R(a) + 1};
         break;
     case 3: {
-        a = R(21) + 20;
+        a = gen::R(21) + 20;
         const int32_t h = a / 2;
-        const int32_t n1 = h + R(h + 1);
-        const int32_t n2 = R(n1 - 4) + 1;
-        n = {n1, n2, R(n1 - n2) + 1};
+        const int32_t n1 = h + gen::R(h + 1);
+        const int32_t n2 = gen::R(n1 - 4) + 1;
+        n = {n1, n2, gen::R(n1 - n2) + 1};
         break;
     }
     default:
-        a = R(21) + 20;
-        n = {R(a) + 1, R(a) + 1, R(a) + 1};
+        a = gen::R(21) + 20;
+        n = {gen::R(a) + 1, gen::R(a) + 1, gen::R(a) + 1};
         break;
     }
     if (n.size() == 2)
-        return FractionText(n[0], a) + "-" + FractionText(n[1], a);
-    const int32_t s = R(3);
+        return gen::FractionText(n[0], a) + "-" + gen::FractionText(n[1], a);
+    const int32_t s = gen::R(3);
     const char* first = s == 2 ? "+" : "-";
     const char* second = s == 1 ? "+" : "-";
-    return FractionText(n[0], a) + first + FractionText(n[1], a) + second + FractionText(n[2], a);
+    return gen::FractionText(n[0], a) + first + gen::FractionText(n[1], a) + second + gen::FractionText(n[2], a);
 }
 
 std::string YhenimelisedSega1(int32_t level)
@@ -238,16 +236,16 @@ std::string YhenimelisedSega1(int32_t level)
     for (std::size_t i = 0; i < n.size(); ++i) {
         int32_t w = 0;
         do {
-            w = R(5);
+            w = gen::R(5);
         } while (w == 0 && n[i] == 0);
         const int32_t whole = previousWhole == 0 ? w + 1 : w;
         previousWhole = whole;
         if (i > 0)
             text += "+";
         if (whole != 0)
-            text += IntText(whole);
+            text += gen::IntText(whole);
         if (!(level == 1 && n[i] == 0))
-            text += FractionText(n[i], a);
+            text += gen::FractionText(n[i], a);
     }
     return text;
 }
@@ -259,67 +257,67 @@ std::string YhenimelisedSega2(int32_t level)
     TInts w;
     TInts n;
     const auto firstWholeParts = [&w] {
-        const int32_t p = R(5);
-        w = {p + 2, -R(p + 3)};
+        const int32_t p = gen::R(5);
+        w = {p + 2, -gen::R(p + 3)};
     };
     const auto thirdWholeParts = [&w] {
-        const int32_t p = R(5);
+        const int32_t p = gen::R(5);
         const int32_t w1 = p + 4;
-        const int32_t w2 = 2 - R(w1);
-        const int32_t w3 = w2 < 0 ? -R(w1 + w2) : -(R(w1 + w2) + 1);
+        const int32_t w2 = 2 - gen::R(w1);
+        const int32_t w3 = w2 < 0 ? -gen::R(w1 + w2) : -(gen::R(w1 + w2) + 1);
         w = {w1, w2, w3};
     };
     switch (level) {
     case 1: {
-        r = R(17) + 4;
+        r = gen::R(17) + 4;
         firstWholeParts();
-        const int32_t n1 = R(r - 1) + 2;
-        n = {n1, R(n1) + 1};
+        const int32_t n1 = gen::R(r - 1) + 2;
+        n = {n1, gen::R(n1) + 1};
         break;
     }
     case 2:
-        r = R(17) + 4;
-        w = {R(6) + 1, 0};
-        n = {0, R(r - 1) + 1};
+        r = gen::R(17) + 4;
+        w = {gen::R(6) + 1, 0};
+        n = {0, gen::R(r - 1) + 1};
         break;
     case 3:
-        r = R(21) + 20;
+        r = gen::R(21) + 20;
         firstWholeParts();
-        n = {R(r) + 1, R(r) + 1};
+        n = {gen::R(r) + 1, gen::R(r) + 1};
         break;
     case 4:
-        r = R(21) + 20;
-        w = {R(5) + 2, -(R(5) + 2)};
-        n = {R(r) + 1, R(r) + 1};
+        r = gen::R(21) + 20;
+        w = {gen::R(5) + 2, -(gen::R(5) + 2)};
+        n = {gen::R(r) + 1, gen::R(r) + 1};
         break;
     case 5: {
-        r = R(31) + 10;
+        r = gen::R(31) + 10;
         thirdWholeParts();
         const int32_t h = r / 2;
-        const int32_t n1 = h + R(h + 1);
-        const int32_t n2 = R(n1 - 4) + 1;
-        n = {n1, n2, w[1] < 0 ? R(n1 - n2) + 1 : R(n1 + n2) + 1};
+        const int32_t n1 = h + gen::R(h + 1);
+        const int32_t n2 = gen::R(n1 - 4) + 1;
+        n = {n1, n2, w[1] < 0 ? gen::R(n1 - n2) + 1 : gen::R(n1 + n2) + 1};
         break;
     }
     case 6:
-        r = R(21) + 20;
+        r = gen::R(21) + 20;
         thirdWholeParts();
-        n = {R(r) + 1, R(r) + 1, R(r) + 1};
+        n = {gen::R(r) + 1, gen::R(r) + 1, gen::R(r) + 1};
         break;
     default:
-        r = R(21) + 20;
-        w = {R(5) + 2, -(R(5) + 2), R(7) - 3};
-        n = {R(r) + 1, R(r) + 1, R(r) + 1};
+        r = gen::R(21) + 20;
+        w = {gen::R(5) + 2, -(gen::R(5) + 2), gen::R(7) - 3};
+        n = {gen::R(r) + 1, gen::R(r) + 1, gen::R(r) + 1};
         break;
     }
     std::string text;
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w[i] != 0)
-            text += (i > 0 && w[i] > 0 ? "+" : "") + IntText(w[i]);
+            text += (i > 0 && w[i] > 0 ? "+" : "") + gen::IntText(w[i]);
         else
             text += "-";
         if (n[i] != 0)
-            text += FractionText(n[i], r);
+            text += gen::FractionText(n[i], r);
     }
     return text;
 }
@@ -366,10 +364,10 @@ std::string Erinimelised3(int32_t level)
     for (std::size_t i = 0; i < d.size(); ++i) {
         if (i > 0)
             text += "+";
-        const int32_t whole = R(6);
+        const int32_t whole = gen::R(6);
         if (whole != 0)
-            text += IntText(whole);
-        text += FractionText(n[i], d[i]);
+            text += gen::IntText(whole);
+        text += gen::FractionText(n[i], d[i]);
     }
     return text;
 }
@@ -397,14 +395,14 @@ void DifferenceFractions(int32_t level, TInts& d, TInts& n)
     case 5:
     case 6:
         for (;;) {
-            d = {R(4) + 5, level == 5 ? R(7) + 2 : R(6) + 3, level == 5 ? R(7) + 2 : R(6) + 3};
+            d = {gen::R(4) + 5, level == 5 ? gen::R(7) + 2 : gen::R(6) + 3, level == 5 ? gen::R(7) + 2 : gen::R(6) + 3};
             n.assign(3, 0);
             do {
-                n[0] = R(d[0] - 4) + 4;
-                n[1] = -(R(d[1] - 1) + 1);
+                n[0] = gen::R(d[0] - 4) + 4;
+                n[1] = -(gen::R(d[1] - 1) + 1);
             } while (CrossDifference(n[0], d[0], -n[1], d[1]) <= 0);
-            n[2] = -(R(d[2] - 1) + 1);
-            if (R(2) == 1)
+            n[2] = -(gen::R(d[2] - 1) + 1);
+            if (gen::R(2) == 1)
                 n[2] = -n[2];
             const bool different = d[0] != d[1] && d[0] != d[2] && d[1] != d[2];
             const int64_t sum = static_cast<int64_t>(n[0]) * d[1] * d[2] + static_cast<int64_t>(n[1]) * d[0] * d[2]
@@ -417,7 +415,7 @@ void DifferenceFractions(int32_t level, TInts& d, TInts& n)
         d = SchemeD();
         n = FullNumerators(d);
         n[1] = -n[1];
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             n[2] = -n[2];
         break;
     }
@@ -431,32 +429,32 @@ std::string Differences(int32_t wholeKind, int32_t level)
     DifferenceFractions(level, d, n);
     TInts w(d.size(), 0);
     if (wholeKind == 4) {
-        const int32_t w2 = R(5);
-        const int32_t q = R(3);
+        const int32_t w2 = gen::R(5);
+        const int32_t q = gen::R(3);
         if (level <= 2) {
             w[0] = (w2 == 0 && q == 0) ? 1 : w2 + q;
         } else if (level <= 4) {
             w[0] = w2 + q + 1;
         } else {
             w[0] = w2 + q + 3;
-            w[2] = n[2] <= 0 ? R(q + 3) : R(4);
+            w[2] = n[2] <= 0 ? gen::R(q + 3) : gen::R(4);
         }
         w[1] = w2;
     } else if (wholeKind == 5) {
-        w[0] = R(5);
-        w[1] = R(5);
+        w[0] = gen::R(5);
+        w[1] = gen::R(5);
         if (w[0] == 0 && w[1] == 0)
             w[1] = 1;
         if (level >= 5)
-            w[2] = R(5);
+            w[2] = gen::R(5);
     }
     std::string text;
     for (std::size_t i = 0; i < d.size(); ++i) {
         if (i > 0)
             text += n[i] <= 0 ? "-" : "+";
         if (w[i] != 0)
-            text += IntText(w[i]);
-        text += FractionText(std::abs(n[i]), d[i]);
+            text += gen::IntText(w[i]);
+        text += gen::FractionText(std::abs(n[i]), d[i]);
     }
     return text;
 }
@@ -466,17 +464,17 @@ std::string Differences(int32_t wholeKind, int32_t level)
 std::string GenLaienda(int32_t level)
 {
     level = LevelOrFirst(level, 4);
-    const std::array<int32_t, 4> factors = {R(6) + 2, R(7) + 6, R(11) + 10, R(30) + 18};
+    const std::array<int32_t, 4> factors = {gen::R(6) + 2, gen::R(7) + 6, gen::R(11) + 10, gen::R(30) + 18};
     const std::array<int32_t, 4> bounds = {8, 15, 25, 40};
     const int32_t t = bounds[static_cast<std::size_t>(level - 1)];
     int32_t n = 0;
     int32_t d = 0;
     do {
-        n = R(t) + 1;
-        d = R(t) + level + 1;
+        n = gen::R(t) + 1;
+        d = gen::R(t) + level + 1;
     } while (n >= d);
     const int32_t target = factors[static_cast<std::size_t>(level - 1)] * d;
-    return FractionText(n, d) + ";?" + IntText(target) + "?";
+    return gen::FractionText(n, d) + ";?" + gen::IntText(target) + "?";
 }
 
 std::string GenTaanda(int32_t level)
@@ -486,21 +484,21 @@ std::string GenTaanda(int32_t level)
     int64_t den = 0;
     switch (level) {
     case 1: {
-        const int32_t b = R(6);
+        const int32_t b = gen::R(6);
         const int32_t factor = b == 5 ? 10 : b + 2;
         do {
-            num = factor * (R(8) + 1);
-            den = factor * (R(8) + 1);
+            num = factor * (gen::R(8) + 1);
+            den = factor * (gen::R(8) + 1);
         } while (den <= num);
         break;
     }
     case 2: {
         do {
-            const int32_t m = R(14) + 7;
-            num = m * (R(15) + 1);
-            den = m * (R(15) + 1);
+            const int32_t m = gen::R(14) + 7;
+            num = m * (gen::R(15) + 1);
+            den = m * (gen::R(15) + 1);
         } while (num == den || num >= 100 || den >= 100 || (num <= 10 && den <= 10));
-        const int32_t s = R(20);
+        const int32_t s = gen::R(20);
         const int32_t scale = s == 1 ? 5 : s == 2 ? 10 : s == 3 ? 100 : 1;
         num *= scale;
         den *= scale;
@@ -508,38 +506,38 @@ std::string GenTaanda(int32_t level)
     }
     case 3:
         do {
-            const int32_t f = (R(6) + 2) * (R(10) + 2);
-            num = f * (R(25) + 1);
-            den = f * (R(25) + 1);
+            const int32_t f = (gen::R(6) + 2) * (gen::R(10) + 2);
+            num = f * (gen::R(25) + 1);
+            den = f * (gen::R(25) + 1);
         } while (num == den || num >= 1000 || den >= 1000 || (num <= 50 && den <= 50));
         break;
     default: {
-        const int32_t a = R(9) + 2;
+        const int32_t a = gen::R(9) + 2;
         int32_t n1 = 0;
         int32_t d1 = 0;
         do {
-            n1 = a * (R(8) + 1);
-            d1 = a * (R(10) + 1);
+            n1 = a * (gen::R(8) + 1);
+            d1 = a * (gen::R(10) + 1);
         } while (d1 == n1);
-        const int32_t c = R(9) + 2;
+        const int32_t c = gen::R(9) + 2;
         int32_t n2 = 0;
         int32_t d2 = 0;
         do {
-            n2 = c * (R(8) + 1);
-            d2 = c * (R(10) + 1);
+            n2 = c * (gen::R(8) + 1);
+            d2 = c * (gen::R(10) + 1);
         } while (d2 == n2);
-        const std::string p = IntText(a * c);
-        const int32_t t = R(4);
+        const std::string p = gen::IntText(a * c);
+        const int32_t t = gen::R(4);
         if (t == 0)
-            return "{" + IntText(n1) + "*" + IntText(n2) + "/" + p + "}";
+            return "{" + gen::IntText(n1) + "*" + gen::IntText(n2) + "/" + p + "}";
         if (t == 1)
-            return "{" + p + "/" + IntText(d1) + "*" + IntText(d2) + "}";
-        if (R(3) > 0)
+            return "{" + p + "/" + gen::IntText(d1) + "*" + gen::IntText(d2) + "}";
+        if (gen::R(3) > 0)
             SwapIntegers(n1, n2);
-        return "{" + IntText(n1) + "*" + IntText(n2) + "/" + IntText(d1) + "*" + IntText(d2) + "}";
+        return "{" + gen::IntText(n1) + "*" + gen::IntText(n2) + "/" + gen::IntText(d1) + "*" + gen::IntText(d2) + "}";
     }
     }
-    return FractionText(num, den);
+    return gen::FractionText(num, den);
 }
 
 std::string GenYhenimelisedMurrud(int32_t level)
@@ -556,10 +554,10 @@ namespace {
 // Types 18 and 19: the denominator and the whole part of the level.
 void MixedNumberParts(int32_t level, int32_t& a, int32_t& w)
 {
-    const int32_t p = R(5);
+    const int32_t p = gen::R(5);
     const int32_t low = level == 1 ? 2 : MixedBounds[static_cast<std::size_t>(level - 2)];
     const int32_t high = MixedBounds[static_cast<std::size_t>(level - 1)];
-    a = R(high - low) + low;
+    a = gen::R(high - low) + low;
     w = p + 3 * level - 2;
 }
 
@@ -571,7 +569,7 @@ std::string GenLiigmurruks(int32_t level)
     int32_t a = 0;
     int32_t w = 0;
     MixedNumberParts(level, a, w);
-    return IntText(w) + FractionText(R(a - 1) + 1, a);
+    return gen::IntText(w) + gen::FractionText(gen::R(a - 1) + 1, a);
 }
 
 std::string GenSegaarvuks(int32_t level)
@@ -580,7 +578,7 @@ std::string GenSegaarvuks(int32_t level)
     int32_t a = 0;
     int32_t w = 0;
     MixedNumberParts(level, a, w);
-    return FractionText(R(a) + w * a, a);
+    return gen::FractionText(gen::R(a) + w * a, a);
 }
 
 std::string GenYhenimelisteks(int32_t level)
@@ -616,36 +614,36 @@ std::string GenVordle(int32_t level)
     int32_t d2 = 0;
     switch (level) {
     case 1:
-        if (R(2) == 0) {
-            d1 = d2 = R(18) + 3;
-            n1 = R(18) + 1;
+        if (gen::R(2) == 0) {
+            d1 = d2 = gen::R(18) + 3;
+            n1 = gen::R(18) + 1;
             do {
-                n2 = R(18) + 1;
+                n2 = gen::R(18) + 1;
             } while (n2 == n1);
         } else {
-            n1 = n2 = R(18) + 3;
-            d1 = R(18) + 3;
+            n1 = n2 = gen::R(18) + 3;
+            d1 = gen::R(18) + 3;
             do {
-                d2 = R(18) + 3;
+                d2 = gen::R(18) + 3;
             } while (d2 == d1);
         }
         break;
     case 2:
-        d1 = R(6) + 2;
-        d2 = (R(5) + 2) * d1;
-        if (R(2) == 1)
+        d1 = gen::R(6) + 2;
+        d2 = (gen::R(5) + 2) * d1;
+        if (gen::R(2) == 1)
             SwapIntegers(d1, d2);
-        n1 = R(d1) + 1;
-        n2 = R(d2) + 1;
+        n1 = gen::R(d1) + 1;
+        n2 = gen::R(d2) + 1;
         break;
     case 3:
         do {
-            d1 = R(14) + 2;
-            d2 = R(14) + 2;
+            d1 = gen::R(14) + 2;
+            d2 = gen::R(14) + 2;
         } while (d2 == d1 || d1 * d2 > 100);
-        n1 = R(d1) + 1;
+        n1 = gen::R(d1) + 1;
         do {
-            n2 = R(d2) + 1;
+            n2 = gen::R(d2) + 1;
         } while (n2 == n1);
         break;
     default: {
@@ -657,11 +655,11 @@ std::string GenVordle(int32_t level)
         };
         for (;;) {
             do {
-                const int32_t a = level == 4 ? R(5) + 2 : R(6) + 4;
-                d1 = a * (level == 4 ? R(5) + 2 : R(9) + 2);
-                d2 = a * (level == 4 ? R(5) + 2 : R(9) + 2);
+                const int32_t a = level == 4 ? gen::R(5) + 2 : gen::R(6) + 4;
+                d1 = a * (level == 4 ? gen::R(5) + 2 : gen::R(9) + 2);
+                d2 = a * (level == 4 ? gen::R(5) + 2 : gen::R(9) + 2);
             } while (d2 == d1 || (level == 5 && (d1 > 100 || d2 > 100 || (d1 <= 40 && d2 <= 40))));
-            n1 = R(d1 - 2) + 2;
+            n1 = gen::R(d1 - 2) + 2;
             bool possible = false;
             for (int32_t candidate = 1; candidate <= d2 - 2 && !possible; ++candidate)
                 possible = close(n1, d1, candidate, d2);
@@ -669,12 +667,12 @@ std::string GenVordle(int32_t level)
                 break;
         }
         do {
-            n2 = R(d2 - 2) + 1;
+            n2 = gen::R(d2 - 2) + 1;
         } while (!close(n1, d1, n2, d2));
         break;
     }
     }
-    return FractionText(n1, d1) + " " + FractionText(n2, d2);
+    return gen::FractionText(n1, d1) + " " + gen::FractionText(n2, d2);
 }
 
 std::string GenYhenimelisedSega(int32_t level)
@@ -705,25 +703,25 @@ std::string GenKymToHar(int32_t level)
 {
     const auto digits = [](int32_t count) {
         const int32_t base = count == 2 ? 100 : 10000;
-        return IntText(R(base) + base).substr(1);
+        return gen::IntText(gen::R(base) + base).substr(1);
     };
     static const std::array<const char*, 12> decimalDigits = {"1",  "2",   "4",   "5",   "6",   "8",
                                                               "25", "75", "125", "375", "625", "875"};
     switch (level) {
     case 1:
-        return IntText(R(20)) + "," + digits(2);
+        return gen::IntText(gen::R(20)) + "," + digits(2);
     case 2: {
-        const std::string f = std::string(static_cast<std::size_t>(R(5)), '0') + digits(2);
-        return IntText(R(20)) + "," + f;
+        const std::string f = std::string(static_cast<std::size_t>(gen::R(5)), '0') + digits(2);
+        return gen::IntText(gen::R(20)) + "," + f;
     }
     case 3: {
-        const std::string entry = decimalDigits[static_cast<std::size_t>(R(12))];
-        const std::string f = std::string(static_cast<std::size_t>(R(5)), '0') + entry;
-        return IntText(R(20)) + "," + f;
+        const std::string entry = decimalDigits[static_cast<std::size_t>(gen::R(12))];
+        const std::string f = std::string(static_cast<std::size_t>(gen::R(5)), '0') + entry;
+        return gen::IntText(gen::R(20)) + "," + f;
     }
     case 4: {
         const std::string f = digits(4);
-        return IntText(R(1000)) + "," + f;
+        return gen::IntText(gen::R(1000)) + "," + f;
     }
     default:
         return {};
@@ -738,13 +736,13 @@ std::string GenHarToKym(int32_t level)
     int32_t b = 0;
     if (level == 1) {
         do {
-            a = R(4);
-            b = R(3);
+            a = gen::R(4);
+            b = gen::R(3);
         } while ((a == 0 && b == 0) || a + b >= 4);
     } else {
         do {
-            a = R(7);
-            b = R(5);
+            a = gen::R(7);
+            b = gen::R(5);
         } while ((a == 0 && b == 0) || a + b < 4 || a + b > 7);
     }
     int32_t d = 1;
@@ -752,9 +750,9 @@ std::string GenHarToKym(int32_t level)
         d *= 2;
     for (int32_t i = 0; i < b; ++i)
         d *= 5;
-    const int32_t num = R(d - 1) + 1;
-    const int32_t whole = R(11);
-    return (whole != 0 ? IntText(whole) : std::string()) + FractionText(num, d);
+    const int32_t num = gen::R(d - 1) + 1;
+    const int32_t whole = gen::R(11);
+    return (whole != 0 ? gen::IntText(whole) : std::string()) + gen::FractionText(num, d);
 }
 
 std::string GenKymnendlahend(int32_t level)
@@ -762,10 +760,10 @@ std::string GenKymnendlahend(int32_t level)
     if (level != 1 && level != 2)
         return {};
     static const std::array<const char*, 5> places = {"1", "2", "3", "4", "5"};
-    const int32_t d = level == 1 ? R(15) + 3 : R(89) + 11;
-    const int32_t num = R(d - 1) + 1;
-    const int32_t whole = R(11);
-    return (whole != 0 ? IntText(whole) : std::string()) + FractionText(num, d) + ";?"
+    const int32_t d = level == 1 ? gen::R(15) + 3 : gen::R(89) + 11;
+    const int32_t num = gen::R(d - 1) + 1;
+    const int32_t whole = gen::R(11);
+    return (whole != 0 ? gen::IntText(whole) : std::string()) + gen::FractionText(num, d) + ";?"
            + places[static_cast<std::size_t>(level - 1)] + "?";
 }
 
@@ -779,7 +777,8 @@ struct TFactor {
 
 std::string FactorText(const TFactor& f)
 {
-    return (f.Whole != 0 ? IntText(f.Whole) : std::string()) + (f.N != 0 ? FractionText(f.N, f.D) : std::string());
+    return (f.Whole != 0 ? gen::IntText(f.Whole) : std::string())
+           + (f.N != 0 ? gen::FractionText(f.N, f.D) : std::string());
 }
 
 // An improper fraction written as a mixed number.
@@ -802,8 +801,8 @@ std::vector<TFactor> TwoFractions()
     std::vector<TFactor> f(2);
     for (TFactor& x : f) {
         do {
-            x.N = R(10) + 1;
-            x.D = R(9) + 2;
+            x.N = gen::R(10) + 1;
+            x.D = gen::R(9) + 2;
         } while (x.N == x.D);
     }
     return f;
@@ -814,11 +813,11 @@ std::vector<TFactor> TwoMixedNumbers()
 {
     std::vector<TFactor> f(2);
     for (std::size_t i = 0; i < 2; ++i) {
-        const bool whole = R(2) == 1 || (i == 1 && f[0].Whole == 0);
-        f[i].Whole = whole ? R(6) + 1 : 0;
+        const bool whole = gen::R(2) == 1 || (i == 1 && f[0].Whole == 0);
+        f[i].Whole = whole ? gen::R(6) + 1 : 0;
         do {
-            f[i].D = R(9) + 2;
-            f[i].N = R(10) + 1;
+            f[i].D = gen::R(9) + 2;
+            f[i].N = gen::R(10) + 1;
         } while (f[i].N >= f[i].D);
     }
     return f;
@@ -829,8 +828,8 @@ TFactor NonWholeFraction()
 {
     TFactor f;
     do {
-        f.N = R(10) + 1;
-        f.D = R(9) + 2;
+        f.N = gen::R(10) + 1;
+        f.D = gen::R(9) + 2;
     } while (f.N % f.D == 0);
     return f;
 }
@@ -843,8 +842,8 @@ std::vector<TFactor> ScaledFractions(bool crossed)
 {
     for (;;) {
         std::vector<TFactor> f = {NonWholeFraction(), NonWholeFraction()};
-        const int32_t k1 = R(2) == 1 ? R(6) + 2 : 1;
-        const int32_t k2 = (R(2) == 1 || k1 == 1) ? R(6) + 2 : 1;
+        const int32_t k1 = gen::R(2) == 1 ? gen::R(6) + 2 : 1;
+        const int32_t k2 = (gen::R(2) == 1 || k1 == 1) ? gen::R(6) + 2 : 1;
         f[0].N *= k1;
         f[1].N *= crossed ? k2 : k1;
         f[0].D *= k2;
@@ -862,8 +861,8 @@ std::vector<TFactor> ImproperPair()
 {
     std::vector<TFactor> f(2);
     for (TFactor& x : f) {
-        x.D = R(9) + 2;
-        x.N = R(static_cast<int32_t>(x.D) - 1) + x.D + 1;
+        x.D = gen::R(9) + 2;
+        x.N = gen::R(static_cast<int32_t>(x.D) - 1) + x.D + 1;
     }
     return f;
 }
@@ -892,11 +891,11 @@ std::string FractionProductOrQuotient(int32_t level, bool product)
             int32_t k2 = 1;
             if (CrossDifference(f[1].N, f[1].D, f[0].N, f[0].D) >= 0) {
                 do {
-                    k2 = R(6) + 2;
+                    k2 = gen::R(6) + 2;
                 } while (k2 * f[1].N % f[1].D == 0);
             } else {
                 do {
-                    k1 = R(6) + 2;
+                    k1 = gen::R(6) + 2;
                 } while (k1 * f[0].N % f[0].D == 0);
             }
             f[0].N *= k1;
@@ -909,10 +908,10 @@ std::string FractionProductOrQuotient(int32_t level, bool product)
             int64_t k1 = 1;
             int64_t k2 = 1;
             do {
-                if (R(2) == 1)
-                    k1 = R(6) + 1;
+                if (gen::R(2) == 1)
+                    k1 = gen::R(6) + 1;
                 else
-                    k2 = R(6) + 1;
+                    k2 = gen::R(6) + 1;
             } while (f[0].N * k1 % (f[0].D * k2) == 0 || k1 * f[1].N % (k2 * f[1].D) == 0);
             for (TFactor& x : f) {
                 x.N *= k1;
@@ -926,9 +925,9 @@ std::string FractionProductOrQuotient(int32_t level, bool product)
         if (!product)
             return {};
         f = {NonWholeFraction(), NonWholeFraction(), NonWholeFraction()};
-        TFactor& picked = f[static_cast<std::size_t>(R(3))];
-        picked.Whole = R(5) + 1;
-        picked.N = R(static_cast<int32_t>(picked.D) - 1) + 1;
+        TFactor& picked = f[static_cast<std::size_t>(gen::R(3))];
+        picked.Whole = gen::R(5) + 1;
+        picked.N = gen::R(static_cast<int32_t>(picked.D) - 1) + 1;
         break;
     }
     default:
@@ -956,29 +955,29 @@ std::string GenLeiaPoordarv(int32_t level)
         int32_t n = 0;
         int32_t d = 0;
         do {
-            n = R(10) + 1;
-            d = R(9) + 2;
+            n = gen::R(10) + 1;
+            d = gen::R(9) + 2;
         } while (n == d);
-        return FractionText(n, d);
+        return gen::FractionText(n, d);
     }
     case 2: {
-        const int32_t w = R(5) + 1;
+        const int32_t w = gen::R(5) + 1;
         int32_t n = 0;
         int32_t d = 0;
         do {
-            d = R(9) + 2;
-            n = R(10) + 1;
+            d = gen::R(9) + 2;
+            n = gen::R(10) + 1;
         } while (n >= d);
-        return IntText(w) + FractionText(n, d);
+        return gen::IntText(w) + gen::FractionText(n, d);
     }
     case 3: {
-        const int32_t w = R(2) != 0 ? R(5) + 1 : 0;
-        const std::string f = IntText(R(99) + 101).substr(1);
-        return IntText(w) + "," + f;
+        const int32_t w = gen::R(2) != 0 ? gen::R(5) + 1 : 0;
+        const std::string f = gen::IntText(gen::R(99) + 101).substr(1);
+        return gen::IntText(w) + "," + f;
     }
     case 4: {
-        const int32_t a = R(99) + 1;
-        return "0," + std::string(static_cast<std::size_t>(R(4) + 1), '0') + IntText(a);
+        const int32_t a = gen::R(99) + 1;
+        return "0," + std::string(static_cast<std::size_t>(gen::R(4) + 1), '0') + gen::IntText(a);
     }
     default:
         return {};

@@ -9,28 +9,26 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 // The letter of the task being generated.
-char unitLetter = 'x';
+char inequalityLetter = 'x';
 
-std::string Letter()
+std::string InequalityLetter()
 {
-    return std::string(1, unitLetter);
+    return std::string(1, inequalityLetter);
 }
 
 std::string Linear(int64_t c)
 {
-    return LetterTerm(c, Letter());
+    return gen::LetterTerm(c, InequalityLetter());
 }
 
 // Appends a term: "+" before a positive coefficient unless the text is empty
 // or ends in a relation sign.
-void AppendTerm(std::string& text, int64_t c, bool linear)
+void AppendInequalityTerm(std::string& text, int64_t c, bool linear)
 {
-    AppendSigned(text, linear ? Linear(c) : IntText(c), c > 0, "=<>");
+    gen::AppendSigned(text, linear ? Linear(c) : gen::IntText(c), c > 0, "=<>");
 }
 
 // The term order rule: l linear and c number terms with the given
@@ -38,7 +36,7 @@ void AppendTerm(std::string& text, int64_t c, bool linear)
 void AppendOrderedSide(std::string& text, int32_t l, int32_t c, const std::vector<int64_t>& coefficients)
 {
     for (int64_t coefficient : coefficients)
-        AppendTerm(text, coefficient, QuotaNextIsLetter(l, c));
+        AppendInequalityTerm(text, coefficient, gen::QuotaNextIsLetter(l, c));
 }
 
 std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
@@ -47,7 +45,7 @@ std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
     for (int32_t i = 0; i < n; ++i) {
         int64_t c = 0;
         do {
-            c = (R(21) - 10) * factor;
+            c = (gen::R(21) - 10) * factor;
         } while (c == 0);
         coefficients.push_back(c);
     }
@@ -57,10 +55,10 @@ std::vector<int64_t> NonZeroCoefficients(int32_t n, int64_t factor = 1)
 // Two fractions of types 27, 28 and 30 at level 3: fraction t (1 or 2) is a
 // number, the other carries the letter. For type 27 the number fraction is
 // always subtracted; for types 28 and 30 it never is.
-TFractionPair NumberAndLetterFractions(bool subtractNumber, int32_t t)
+gen::TFractionPair NumberAndLetterFractions(bool subtractNumber, int32_t t)
 {
-    return LetterFractionPair(unitLetter, t, 0, [subtractNumber, t](int32_t i) {
-        const bool drawn = R(2) == 1;
+    return gen::LetterFractionPair(inequalityLetter, t, 0, [subtractNumber, t](int32_t i) {
+        const bool drawn = gen::R(2) == 1;
         return subtractNumber ? drawn || i == t : drawn && i != t;
     });
 }
@@ -68,7 +66,7 @@ TFractionPair NumberAndLetterFractions(bool subtractNumber, int32_t t)
 // A right-hand fraction from two denominators.
 std::string RightFraction(int32_t d1, int32_t d2)
 {
-    return FractionOfBound(Lcm(d1, d2));
+    return gen::FractionOfBound(gen::Lcm(d1, d2));
 }
 
 // The parameter part of a task: ";?" value "?".
@@ -87,16 +85,16 @@ std::string LinearAndNumber(int linearSign, int numberSign, int64_t& number)
     bool linearDue = true;
     bool numberDue = true;
     while (linearDue || numberDue) {
-        const int64_t c = R(10) + 1;
-        const int64_t drawn = R(2) == 1 ? -c : c;
-        const int32_t kind = R(2);
+        const int64_t c = gen::R(10) + 1;
+        const int64_t drawn = gen::R(2) == 1 ? -c : c;
+        const int32_t kind = gen::R(2);
         if (kind == 1 && linearDue) {
             linearDue = false;
-            AppendTerm(text, linearSign == 0 ? drawn : linearSign * c, true);
+            AppendInequalityTerm(text, linearSign == 0 ? drawn : linearSign * c, true);
         } else if (kind == 0 && numberDue) {
             numberDue = false;
             number = c;
-            AppendTerm(text, numberSign == 0 ? drawn : numberSign * c, false);
+            AppendInequalityTerm(text, numberSign == 0 ? drawn : numberSign * c, false);
         }
     }
     return text;
@@ -106,33 +104,33 @@ std::string LinearAndNumber(int linearSign, int numberSign, int64_t& number)
 // subtracted (27) or added (28) on the left; the parameter is its value.
 std::string AddOrSubtract(int32_t level, bool adding)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     const int sign = adding ? -1 : 1;
     std::string p;
     std::string text;
     if (level == 1) {
-        const int32_t r = R(21) - 10;
+        const int32_t r = gen::R(21) - 10;
         int64_t number = 0;
         text = LinearAndNumber(0, sign, number);
-        p = IntText(number);
-        text += RandomVordlusmark() + IntText(r);
+        p = gen::IntText(number);
+        text += RandomVordlusmark() + gen::IntText(r);
     } else if (level == 2) {
         int32_t l = 1;
         int32_t c = 1;
         for (int64_t coefficient : NonZeroCoefficients(2)) {
-            if (QuotaNextIsLetter(l, c)) {
-                AppendTerm(text, coefficient, true);
+            if (gen::QuotaNextIsLetter(l, c)) {
+                AppendInequalityTerm(text, coefficient, true);
             } else {
-                p = IntText(std::llabs(coefficient));
-                AppendTerm(text, sign * std::llabs(coefficient), false);
+                p = gen::IntText(std::llabs(coefficient));
+                AppendInequalityTerm(text, sign * std::llabs(coefficient), false);
             }
         }
         text += RandomVordlusmark();
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
     } else if (level == 3) {
-        const int32_t t = R(2) + 1;
-        const TFractionPair pair = NumberAndLetterFractions(adding, t);
-        p = FractionText(pair.N[t - 1], pair.D[t - 1]);
+        const int32_t t = gen::R(2) + 1;
+        const gen::TFractionPair pair = NumberAndLetterFractions(adding, t);
+        p = gen::FractionText(pair.N[t - 1], pair.D[t - 1]);
         text = pair.Text + RandomVordlusmark() + RightFraction(pair.D[0], pair.D[1]);
     } else {
         return ";??";
@@ -145,39 +143,39 @@ std::string AddOrSubtract(int32_t level, bool adding)
 std::string RandomVordlusmark()
 {
     static const char* const signs[] = {"<", "<=", ">", ">="};
-    return signs[R(4)];
+    return signs[gen::R(4)];
 }
 
 TVorratusArv RandomVorratusArv(int32_t kind)
 {
     TVorratusArv number;
-    number.Whole = (kind == 1 || kind == 2) ? R(10) : kind == 4 ? R(9) + 1 : 0;
+    number.Whole = (kind == 1 || kind == 2) ? gen::R(10) : kind == 4 ? gen::R(9) + 1 : 0;
     if (kind != 3)
-        number.Text = IntText(number.Whole);
+        number.Text = gen::IntText(number.Whole);
     number.Value = number.Whole;
     if (kind == 2) {
-        if (R(2) == 1) {
+        if (gen::R(2) == 1) {
             number.Denominator = 10;
-            number.Numerator = R(10);
-            number.Text += "," + IntText(number.Numerator);
+            number.Numerator = gen::R(10);
+            number.Text += "," + gen::IntText(number.Numerator);
         } else {
             number.Denominator = 100;
-            number.Numerator = R(100);
-            number.Text += (number.Numerator < 10 ? ",0" : ",") + IntText(number.Numerator);
+            number.Numerator = gen::R(100);
+            number.Text += (number.Numerator < 10 ? ",0" : ",") + gen::IntText(number.Numerator);
         }
     } else if (kind == 3 || kind == 4) {
-        number.Denominator = R(9) + 2;
+        number.Denominator = gen::R(9) + 2;
         if (kind == 3) {
             do {
-                number.Numerator = R(9) + 1;
+                number.Numerator = gen::R(9) + 1;
             } while (number.Numerator % number.Denominator == 0);
         } else {
-            number.Numerator = R(number.Denominator - 1) + 1;
+            number.Numerator = gen::R(number.Denominator - 1) + 1;
         }
-        number.Text += FractionText(number.Numerator, number.Denominator);
+        number.Text += gen::FractionText(number.Numerator, number.Denominator);
     }
     number.Value += static_cast<double>(number.Numerator) / number.Denominator;
-    if (R(2) == 1 && number.Value != 0) {
+    if (gen::R(2) == 1 && number.Value != 0) {
         number.Value = -number.Value;
         number.Whole = -number.Whole;
         number.Text = "-" + number.Text;
@@ -197,23 +195,23 @@ std::string GenVorratusLahuta(int32_t level)
 
 std::string GenVorratusKorruta(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     std::string p;
     std::string text;
     if (level == 1) {
-        const int32_t r = R(21) - 10;
+        const int32_t r = gen::R(21) - 10;
         int64_t number = 0;
-        text = LinearAndNumber(-1, 0, number) + RandomVordlusmark() + IntText(r);
+        text = LinearAndNumber(-1, 0, number) + RandomVordlusmark() + gen::IntText(r);
         p = "-1";
     } else if (level == 2) {
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
         text += RandomVordlusmark();
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2));
-        p = IntText(NonZero(21, 10));
+        p = gen::IntText(gen::NonZero(21, 10));
     } else if (level == 3) {
-        const TFractionPair pair = NumberAndLetterFractions(false, R(2) + 1);
+        const gen::TFractionPair pair = NumberAndLetterFractions(false, gen::R(2) + 1);
         text = pair.Text + RandomVordlusmark() + RightFraction(pair.D[0], pair.D[1]);
-        p = IntText(Lcm(pair.D[0], pair.D[1]));
+        p = gen::IntText(gen::Lcm(pair.D[0], pair.D[1]));
     } else {
         return ";??";
     }
@@ -222,57 +220,57 @@ std::string GenVorratusKorruta(int32_t level)
 
 std::string GenVorratusJaga(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     int64_t a = 0;
     do {
-        a = R(21) - 10;
+        a = gen::R(21) - 10;
     } while (a == 0 || a == 1);
     std::string text;
     if (level == 1) {
-        text = Linear(a) + RandomVordlusmark() + IntText(R(11));
+        text = Linear(a) + RandomVordlusmark() + gen::IntText(gen::R(11));
     } else if (level == 2) {
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2, a));
         text += RandomVordlusmark();
         AppendOrderedSide(text, 1, 1, NonZeroCoefficients(2, a));
     }
-    return text + Parameter(IntText(a));
+    return text + Parameter(gen::IntText(a));
 }
 
 std::string GenVorratusVaheta(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     if (level < 1 || level > 6)
         return RandomVordlusmark();
     std::string left;
     std::string right;
     switch (level) {
     case 1: {
-        const int64_t v = R(6) == 0 ? 0 : R(21) - 10;
+        const int64_t v = gen::R(6) == 0 ? 0 : gen::R(21) - 10;
         int64_t sum = 0;
         bool linearDue = true;
         bool numberDue = true;
         while (linearDue || numberDue) {
-            const int64_t c = R(21) - 10;
-            const int32_t kind = R(2);
+            const int64_t c = gen::R(21) - 10;
+            const int32_t kind = gen::R(2);
             if (kind == 1 && linearDue && c != 0 && std::llabs(c * v) <= 40) {
                 linearDue = false;
-                AppendTerm(left, c, true);
+                AppendInequalityTerm(left, c, true);
                 sum += c * v;
             } else if (kind == 0 && numberDue) {
                 numberDue = false;
                 if (c != 0)
-                    AppendTerm(left, c, false);
+                    AppendInequalityTerm(left, c, false);
                 sum += c;
             }
         }
-        right = IntText(sum);
+        right = gen::IntText(sum);
         break;
     }
     case 2:
     case 3:
         for (std::string* side : {&left, &right}) {
-            const int32_t n = level == 2 ? 2 : R(2) + 3;
-            const int32_t l = R(n - 1) + 1;
+            const int32_t n = level == 2 ? 2 : gen::R(2) + 3;
+            const int32_t l = gen::R(n - 1) + 1;
             AppendOrderedSide(*side, l, n - l, NonZeroCoefficients(n));
         }
         break;
@@ -281,7 +279,7 @@ std::string GenVorratusVaheta(int32_t level)
         for (int32_t g = 0; g < level - 3; ++g) {
             int64_t m = 0;
             do {
-                m = R(21) - 10;
+                m = gen::R(21) - 10;
             } while (std::llabs(m) < 2);
             if (g > 0 && m > 0)
                 left += "+";
@@ -289,22 +287,22 @@ std::string GenVorratusVaheta(int32_t level)
             bool linearDue = true;
             bool numberDue = true;
             while (linearDue || numberDue) {
-                const int64_t c = NonZero(21, 10);
-                const int32_t kind = R(2);
+                const int64_t c = gen::NonZero(21, 10);
+                const int32_t kind = gen::R(2);
                 if (kind == 1 && linearDue) {
                     linearDue = false;
-                    AppendTerm(inner, c, true);
+                    AppendInequalityTerm(inner, c, true);
                 } else if (kind == 0 && numberDue) {
                     numberDue = false;
-                    AppendTerm(inner, c, false);
+                    AppendInequalityTerm(inner, c, false);
                 }
             }
-            left += IntText(m) + "(" + inner + ")";
+            left += gen::IntText(m) + "(" + inner + ")";
         }
-        right = IntText(R(21) - 10);
+        right = gen::IntText(gen::R(21) - 10);
         break;
     default: {
-        const TFractionPair pair = LetterFractionPair(unitLetter, R(3), 0);
+        const gen::TFractionPair pair = gen::LetterFractionPair(inequalityLetter, gen::R(3), 0);
         left = pair.Text;
         right = RightFraction(pair.D[0], pair.D[1]);
         break;
@@ -316,104 +314,104 @@ std::string GenVorratusVaheta(int32_t level)
 std::string GenVorratusLahenda(int32_t level)
 {
     const std::string equation = GenLahendaVorrand(level);
-    return ReplaceFirstEquals(equation, RandomVordlusmark());
+    return gen::ReplaceFirstEquals(equation, RandomVordlusmark());
 }
 
 std::string GenVorratusKontrolliLahend(int32_t level)
 {
     const std::string equation = GenKontrolliLahend(level);
-    return ReplaceFirstEquals(equation, RandomVordlusmark());
+    return gen::ReplaceFirstEquals(equation, RandomVordlusmark());
 }
 
 std::string GenVorratusKorrutaNimetajaga(int32_t level)
 {
-    unitLetter = RandomMuutuja();
+    inequalityLetter = RandomMuutuja();
     if (level < 1 || level > 6)
         return "x=0";
     std::string text;
     int32_t d1 = 0;
     int32_t d2 = 0;
     const auto denominator = [&d1](int32_t i) {
-        const int32_t d = DifferentDenominator(i == 2 ? d1 : 0);
+        const int32_t d = gen::DifferentDenominator(i == 2 ? d1 : 0);
         return d;
     };
     if (level == 1) {
         for (int32_t i = 1; i <= 2; ++i) {
             if (i == 2)
                 text += RandomVordlusmark();
-            if (R(2) == 1)
+            if (gen::R(2) == 1)
                 text += "-";
-            const int32_t n = R(10) + 1;
+            const int32_t n = gen::R(10) + 1;
             const int32_t d = denominator(i);
             (i == 1 ? d1 : d2) = d;
             text += "{";
             if (n > 1 || i == 2)
-                text += IntText(n);
+                text += gen::IntText(n);
             if (i == 1)
-                text += Letter();
-            text += "/" + IntText(d) + "}";
+                text += InequalityLetter();
+            text += "/" + gen::IntText(d) + "}";
         }
         return text;
     }
     if (level <= 4) {
         // Term w (when 1 or 2) is a number; term s is not a fraction.
-        const int32_t w = R(3);
+        const int32_t w = gen::R(3);
         const int32_t s = level == 4 ? 0 : 2 - (w % 2);
-        const TFractionPair pair = LetterFractionPair(unitLetter, w, s);
+        const gen::TFractionPair pair = gen::LetterFractionPair(inequalityLetter, w, s);
         d1 = pair.D[0];
         d2 = pair.D[1];
         text = pair.Text + RandomVordlusmark();
         if (level == 2) {
-            const int32_t v = R(4);
-            if (R(2) == 1 && v != 0)
+            const int32_t v = gen::R(4);
+            if (gen::R(2) == 1 && v != 0)
                 text += "-";
-            text += IntText(v);
+            text += gen::IntText(v);
         } else {
-            if (R(2) == 1)
+            if (gen::R(2) == 1)
                 text += "-";
             text += RightFraction(d1, d2);
         }
         return text;
     }
     for (int32_t i = 1; i <= level - 4; ++i) {
-        if (R(2) == 1)
+        if (gen::R(2) == 1)
             text += "-";
         else if (i == 2)
             text += "+";
         const int32_t d = denominator(i);
         (i == 1 ? d1 : d2) = d;
-        const int32_t o = R(2) + 1;
-        int64_t p = R(10) + 1;
-        if (R(2) == 1)
+        const int32_t o = gen::R(2) + 1;
+        int64_t p = gen::R(10) + 1;
+        if (gen::R(2) == 1)
             p = -p;
-        int64_t q = R(10) + 1;
-        if (R(2) == 1)
+        int64_t q = gen::R(10) + 1;
+        if (gen::R(2) == 1)
             q = -q;
         const auto linear = [](int64_t c) {
-            const std::string coefficient = std::llabs(c) > 1 ? IntText(c) : c == -1 ? "-" : "";
-            return coefficient + Letter();
+            const std::string coefficient = std::llabs(c) > 1 ? gen::IntText(c) : c == -1 ? "-" : "";
+            return coefficient + InequalityLetter();
         };
         text += "{";
-        text += o == 1 ? IntText(p) : linear(p);
-        text += (q > 0 ? "+" : "") + (o == 1 ? linear(q) : IntText(q));
-        text += "/" + IntText(d) + "}";
+        text += o == 1 ? gen::IntText(p) : linear(p);
+        text += (q > 0 ? "+" : "") + (o == 1 ? linear(q) : gen::IntText(q));
+        text += "/" + gen::IntText(d) + "}";
     }
-    const int32_t b = R(7) + 1;
-    text += R(2) == 1 ? "-" : "+";
-    text += R(2) == 1 ? Linear(b) : IntText(b);
+    const int32_t b = gen::R(7) + 1;
+    text += gen::R(2) == 1 ? "-" : "+";
+    text += gen::R(2) == 1 ? Linear(b) : gen::IntText(b);
     text += RandomVordlusmark();
-    if (R(2) == 1)
+    if (gen::R(2) == 1)
         text += "-";
     if (level == 5) {
         int32_t e = 0;
         do {
-            e = R(10) + 2;
+            e = gen::R(10) + 2;
         } while (e == d1);
-        text += FractionText(R(e - 1) + 1, e);
+        text += gen::FractionText(gen::R(e - 1) + 1, e);
     } else {
-        const int32_t w = R(4);
+        const int32_t w = gen::R(4);
         if (w != 0)
-            text += IntText(w);
+            text += gen::IntText(w);
         text += RightFraction(d1, d2);
     }
     return text;
@@ -423,8 +421,8 @@ std::string GenVorratusKontrolliKehtimise(int32_t level)
 {
     if (level == 1) {
         for (;;) {
-            const TVorratusArv a = RandomVorratusArv(R(4) + 1);
-            const TVorratusArv b = RandomVorratusArv(R(4) + 1);
+            const TVorratusArv a = RandomVorratusArv(gen::R(4) + 1);
+            const TVorratusArv b = RandomVorratusArv(gen::R(4) + 1);
             if (std::fabs(a.Value - b.Value) < 1)
                 return a.Text + RandomVordlusmark() + b.Text;
         }
@@ -439,14 +437,14 @@ std::string GenVorratusKontrolliKehtimise(int32_t level)
         for (int32_t i = 0; i < n; ++i) {
             TVorratusArv operand;
             do {
-                operand = RandomVorratusArv(level == 2 ? 1 : R(4) + 1);
+                operand = RandomVorratusArv(level == 2 ? 1 : gen::R(4) + 1);
             } while (operand.Value == 0);
             if (i == 0) {
                 text += operand.Text;
                 continue;
             }
             static const char* const operations[] = {"+", "-", "*", ":"};
-            text += operations[R(4)];
+            text += operations[gen::R(4)];
             text += operand.Value < 0 ? "(" + operand.Text + ")" : operand.Text;
         }
     }

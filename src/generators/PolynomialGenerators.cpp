@@ -9,8 +9,6 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 using TExponents = std::vector<int32_t>;  // one per letter of the task
@@ -25,7 +23,7 @@ std::string LetterPart(const std::string& letters, const TExponents& e)
             continue;
         text += letters[j];
         if (e[j] > 1)
-            text += "^{" + IntText(e[j]) + "}";
+            text += "^{" + gen::IntText(e[j]) + "}";
     }
     return text;
 }
@@ -34,11 +32,11 @@ std::string LetterPart(const std::string& letters, const TExponents& e)
 // nothing or "-".
 std::string TermText(int64_t c, const std::string& letterPart)
 {
-    return letterPart.empty() ? IntText(c) : LetterTerm(c, letterPart);
+    return letterPart.empty() ? gen::IntText(c) : gen::LetterTerm(c, letterPart);
 }
 
 // A term appended to a sum: "+" before a positive coefficient unless first.
-void AppendTerm(std::string& text, int64_t c, const std::string& letterPart, bool first)
+void AppendPolynomialTerm(std::string& text, int64_t c, const std::string& letterPart, bool first)
 {
     if (c > 0 && !first)
         text += "+";
@@ -47,7 +45,7 @@ void AppendTerm(std::string& text, int64_t c, const std::string& letterPart, boo
 
 int64_t Coefficient()
 {
-    return NonZero(21, 10);
+    return gen::NonZero(21, 10);
 }
 
 // Terms whose letter parts all differ: draw(exponents) fills one term.
@@ -72,7 +70,7 @@ std::string Sum(const std::vector<TExponents>& terms, const std::string& letters
 {
     std::string text;
     for (std::size_t i = 0; i < terms.size(); ++i)
-        AppendTerm(text, Coefficient(), LetterPart(letters, terms[i]), i == 0);
+        AppendPolynomialTerm(text, Coefficient(), LetterPart(letters, terms[i]), i == 0);
     return text;
 }
 
@@ -93,14 +91,14 @@ std::string RandomKordaja(int32_t kind)
 {
     switch (kind) {
     case 1:
-        return IntText(R(8) + 2);
+        return gen::IntText(gen::R(8) + 2);
     case 2: {
-        const int32_t whole = R(2);
-        return IntText(whole) + "," + IntText(R(9) + 1);
+        const int32_t whole = gen::R(2);
+        return gen::IntText(whole) + "," + gen::IntText(gen::R(9) + 1);
     }
     case 3: {
-        const int32_t q = R(9) + 2;
-        return FractionText(R(q - 1) + 1, q);
+        const int32_t q = gen::R(9) + 2;
+        return gen::FractionText(gen::R(q - 1) + 1, q);
     }
     default:
         return {};
@@ -112,15 +110,15 @@ std::string GenKoonda(int32_t level)
     if (level < 1 || level > 4)
         return {};
     const std::string letters = RandomMuutujad(level == 4 ? 3 : 2);
-    const int32_t ng = (level == 1 || level == 3) ? 2 : R(2) + 3;
+    const int32_t ng = (level == 1 || level == 3) ? 2 : gen::R(2) + 3;
     const std::vector<TExponents> groups = DifferentTerms(ng, letters, [level](TExponents& e) {
         for (int32_t& x : e)
-            x = R(level + 2);
+            x = gen::R(level + 2);
     });
     const int32_t x = (level == 1 || level == 3) ? 0 : 1;
     std::vector<int32_t> count(static_cast<std::size_t>(ng), 0);
     for (int32_t i = 1; i <= (ng + 1) / 2; ++i) {
-        const int32_t t = R(x + 3) + 1;
+        const int32_t t = gen::R(x + 3) + 1;
         count[static_cast<std::size_t>(i - 1)] = t;
         count[static_cast<std::size_t>(ng - i)] = x + 4 - t;
     }
@@ -140,12 +138,12 @@ std::string GenKoonda(int32_t level)
                 if (e <= 0)
                     continue;
                 const auto factor = [&](int32_t power) {
-                    return std::string(1, letters[j]) + (power > 1 ? "^{" + IntText(power) + "}" : std::string());
+                    return std::string(1, letters[j]) + (power > 1 ? "^{" + gen::IntText(power) + "}" : std::string());
                 };
-                if (R(3) < 2 || e == 1) {
+                if (gen::R(3) < 2 || e == 1) {
                     factors.push_back(factor(e));
                 } else {
-                    const int32_t a = R(e - 1) + 1;
+                    const int32_t a = gen::R(e - 1) + 1;
                     factors.push_back(factor(a));
                     factors.push_back(factor(e - a));
                 }
@@ -155,7 +153,7 @@ std::string GenKoonda(int32_t level)
             for (std::size_t k = 0; k < factors.size(); ++k) {
                 std::size_t at = 0;
                 do {
-                    at = static_cast<std::size_t>(R(static_cast<int32_t>(factors.size())));
+                    at = static_cast<std::size_t>(gen::R(static_cast<int32_t>(factors.size())));
                 } while (used[at]);
                 used[at] = true;
                 term += factors[at];
@@ -166,8 +164,8 @@ std::string GenKoonda(int32_t level)
     std::string text;
     while (!terms.empty()) {
         const int64_t c = Coefficient();
-        const auto at = static_cast<std::size_t>(R(static_cast<int32_t>(terms.size())));
-        AppendTerm(text, c, terms[at], text.empty());
+        const auto at = static_cast<std::size_t>(gen::R(static_cast<int32_t>(terms.size())));
+        AppendPolynomialTerm(text, c, terms[at], text.empty());
         terms.erase(terms.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return text;
@@ -182,18 +180,18 @@ std::string GenHulkliigeLL(int32_t level)
         std::string text;
         for (int p = 0; p < 2; ++p) {
             if (p == 1)
-                text += R(2) == 1 ? "-" : "+";
+                text += gen::R(2) == 1 ? "-" : "+";
             text += "(";
             std::array<bool, 3> wanted = {true, true, true};  // number, x, x^2
-            if (R(2) == 0)
-                wanted[static_cast<std::size_t>(R(3))] = false;
+            if (gen::R(2) == 0)
+                wanted[static_cast<std::size_t>(gen::R(3))] = false;
             while (wanted[0] || wanted[1] || wanted[2]) {
                 const int64_t c = Coefficient();
-                const auto kind = static_cast<std::size_t>(R(3));
+                const auto kind = static_cast<std::size_t>(gen::R(3));
                 if (!wanted[kind])
                     continue;
                 wanted[kind] = false;
-                std::string term = kind == 0 ? IntText(c) : LetterTerm(c, letter);
+                std::string term = kind == 0 ? gen::IntText(c) : gen::LetterTerm(c, letter);
                 if (kind == 2)
                     term += "^{2}";
                 if (c > 0 && text.back() != '(')
@@ -207,19 +205,19 @@ std::string GenHulkliigeLL(int32_t level)
     const std::string letters = RandomMuutujad(level);
     const std::vector<TExponents> groups = DifferentTerms(4, letters, [](TExponents& e) {
         for (int32_t& x : e)
-            x = R(7) % 5;
+            x = gen::R(7) % 5;
     });
-    const int32_t bracketless = level == 3 ? R(3) + 1 : 0;
+    const int32_t bracketless = level == 3 ? gen::R(3) + 1 : 0;
     std::string text;
     for (int32_t p = 1; p <= level; ++p) {
         if (p > 1 && p != bracketless)
-            text += R(2) == 1 ? "-" : "+";
+            text += gen::R(2) == 1 ? "-" : "+";
         if (p != bracketless)
             text += "(";
         std::array<bool, 4> available = {true, true, true, true};
         for (int32_t hit = 0; hit < p; ++hit) {
-            if (R(3) > 0)
-                available[static_cast<std::size_t>(R(4))] = false;
+            if (gen::R(3) > 0)
+                available[static_cast<std::size_t>(gen::R(4))] = false;
         }
         auto left = static_cast<int32_t>(std::count(available.begin(), available.end(), true));
         bool first = true;
@@ -227,7 +225,7 @@ std::string GenHulkliigeLL(int32_t level)
             const int64_t c = Coefficient();
             auto pick = static_cast<std::size_t>(0);
             do {
-                pick = static_cast<std::size_t>(R(4));
+                pick = static_cast<std::size_t>(gen::R(4));
             } while (!available[pick]);
             available[pick] = false;
             --left;
@@ -251,17 +249,17 @@ std::string GenHulkYkslKorrut(int32_t level)
     const int32_t products = level == 3 ? 2 : 1;
     std::string text;
     for (int32_t product = 0; product < products; ++product) {
-        const int32_t ng = level == 1 ? R(2) + 2 : R(2) + 3;
+        const int32_t ng = level == 1 ? gen::R(2) + 2 : gen::R(2) + 3;
         const std::vector<TExponents> terms = DifferentTerms(ng, letters, [](TExponents& e) {
             for (int32_t& x : e)
-                x = R(3);
+                x = gen::R(3);
         });
         TExponents monomialExponents(letters.size());
         for (int32_t& x : monomialExponents)
-            x = R(2) + 1;
+            x = gen::R(2) + 1;
         const std::string polynomial = "(" + Sum(terms, letters) + ")";
         const std::string monomial = TermText(Coefficient(), LetterPart(letters, monomialExponents));
-        if (R(4) > 0) {
+        if (gen::R(4) > 0) {
             if (product > 0 && monomial[0] != '-')
                 text += "+";
             text += monomial + polynomial;
@@ -284,25 +282,25 @@ std::string GenHulkYkslJag(int32_t level)
     std::string text;
     for (int32_t q = 0; q < quotients; ++q) {
         if (q > 0)
-            text += R(2) == 1 ? "-" : "+";
+            text += gen::R(2) == 1 ? "-" : "+";
         TExponents d(letters.size());
         for (int32_t& x : d)
-            x = R(5) % 3;
+            x = gen::R(5) % 3;
         if (std::all_of(d.begin(), d.end(), [](int32_t x) { return x == 0; }))
-            d[static_cast<std::size_t>(R(nv))] = 1;
+            d[static_cast<std::size_t>(gen::R(nv))] = 1;
         const int64_t c = Coefficient();
-        const int32_t ng = level == 1 ? R(2) + 2 : R(2) + 3;
+        const int32_t ng = level == 1 ? gen::R(2) + 2 : gen::R(2) + 3;
         const std::vector<TExponents> terms = DifferentTerms(ng, letters, [&d](TExponents& e) {
             for (std::size_t j = 0; j < e.size(); ++j)
-                e[j] = R(4) % 3 + d[j];
+                e[j] = gen::R(4) % 3 + d[j];
         });
         std::string dividend;
         for (std::size_t i = 0; i < terms.size(); ++i) {
             int64_t coefficient = 0;
             do {
-                coefficient = (R(21) - 10) * c;
+                coefficient = (gen::R(21) - 10) * c;
             } while (coefficient == 0);
-            AppendTerm(dividend, coefficient, LetterPart(letters, terms[i]), i == 0);
+            AppendPolynomialTerm(dividend, coefficient, LetterPart(letters, terms[i]), i == 0);
         }
         text += "(" + dividend + "):(" + TermText(c, LetterPart(letters, d)) + ")";
     }
@@ -314,56 +312,56 @@ std::string GenTooSulgudeEtte(int32_t level)
     if (level < 1 || level > 4)
         return {};
     const int32_t ng = level == 4 ? 3 : 2;
-    const int32_t nv = level == 4 ? 2 : R(2) + 1;
+    const int32_t nv = level == 4 ? 2 : gen::R(2) + 1;
     const std::string letters = RandomMuutujad(nv);
-    const int64_t k = level == 1 ? R(10) + 2 : level == 2 ? 1 : Coefficient();
+    const int64_t k = level == 1 ? gen::R(10) + 2 : level == 2 ? 1 : Coefficient();
     std::vector<TExponents> e(static_cast<std::size_t>(ng), TExponents(2, 0));
     if (level == 1) {
-        e[0][0] = R(3) + 1;
+        e[0][0] = gen::R(3) + 1;
         e[1][0] = 0;
-        if (R(2) == 0) {
-            e[0][1] = R(3) + 1;
+        if (gen::R(2) == 0) {
+            e[0][1] = gen::R(3) + 1;
             e[1][1] = 0;
         } else {
             e[0][1] = 0;
-            e[1][1] = R(4);
+            e[1][1] = gen::R(4);
         }
     } else if (level == 2) {
-        e[0][0] = R(3) + 1;
-        e[1][0] = R(3) + 1;
-        const int32_t r = R(2);
-        e[static_cast<std::size_t>(r)][1] = R(3) + 1;
+        e[0][0] = gen::R(3) + 1;
+        e[1][0] = gen::R(3) + 1;
+        const int32_t r = gen::R(2);
+        e[static_cast<std::size_t>(r)][1] = gen::R(3) + 1;
         e[static_cast<std::size_t>(1 - r)][1] = 0;
     } else {
         TExponents f(static_cast<std::size_t>(nv));
         for (int32_t& x : f)
-            x = R(3);
+            x = gen::R(3);
         if (std::all_of(f.begin(), f.end(), [](int32_t x) { return x == 0; }))
-            f[static_cast<std::size_t>(R(nv))] = R(3) + 1;
+            f[static_cast<std::size_t>(gen::R(nv))] = gen::R(3) + 1;
         e = DifferentTerms(ng, letters, [&f](TExponents& row) {
             for (std::size_t j = 0; j < row.size(); ++j)
-                row[j] = R(4) % 3 + f[j];
+                row[j] = gen::R(4) % 3 + f[j];
         });
     }
     std::vector<int64_t> c(static_cast<std::size_t>(ng));
     for (std::size_t i = 0; i < c.size(); ++i) {
         do {
-            c[i] = (R(21) - 10) * k;
+            c[i] = (gen::R(21) - 10) * k;
         } while (c[i] == 0 || (i > 0 && c[i] == c[i - 1]));
     }
     if (level == 2) {
         static const std::array<int64_t, 9> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23};
         int64_t p = 0;
         do {
-            p = primes[static_cast<std::size_t>(R(9))];
+            p = primes[static_cast<std::size_t>(gen::R(9))];
         } while (c[0] % p == 0);
-        c[1] = R(2) == 1 ? -p : p;
+        c[1] = gen::R(2) == 1 ? -p : p;
     }
     std::string text;
     for (std::size_t i = 0; i < c.size(); ++i) {
         TExponents row = e[i];
         row.resize(letters.size());
-        AppendTerm(text, c[i], LetterPart(letters, row), i == 0);
+        AppendPolynomialTerm(text, c[i], LetterPart(letters, row), i == 0);
     }
     return text;
 }
@@ -372,19 +370,19 @@ std::string GenHulkHulkKorrut(int32_t level)
 {
     if (level < 1 || level > 7)
         return {};
-    const std::string letters = RandomMuutujad(R(2) + 2);
+    const std::string letters = RandomMuutujad(gen::R(2) + 2);
     const auto nv = static_cast<int32_t>(letters.size());
     const int32_t products = level == 3 ? 2 : 1;
     const int32_t factors = level == 5 ? 3 : 2;
     const auto draw = [level, nv](TExponents& e) {
         if (level == 4 || level == 7) {
             for (int32_t& x : e)
-                x = level == 4 ? R(5) % 3 : R(6) % 4;
+                x = level == 4 ? gen::R(5) % 3 : gen::R(6) % 4;
             return;
         }
         int32_t budget = level == 1 ? 1 : 2;
         for (int32_t j = 1; j <= nv && budget > 0; ++j) {
-            if (R(nv) + 1 == j) {
+            if (gen::R(nv) + 1 == j) {
                 e[static_cast<std::size_t>(j - 1)] = 1;
                 --budget;
             }
@@ -393,12 +391,12 @@ std::string GenHulkHulkKorrut(int32_t level)
     std::string text;
     for (int32_t product = 0; product < products; ++product) {
         if (product > 0)
-            text += R(2) == 0 ? "+" : "-";
+            text += gen::R(2) == 0 ? "+" : "-";
         int32_t firstCount = 2;
         if (level == 4)
-            firstCount = R(2) + 2;
+            firstCount = gen::R(2) + 2;
         else if (level >= 6)
-            firstCount = R(3) + 2;
+            firstCount = gen::R(3) + 2;
         for (int32_t f = 0; f < factors; ++f) {
             int32_t count = 2;
             if (level == 4)
@@ -420,7 +418,7 @@ std::string GenHulkHulkReeglid(int32_t level)
     std::array<int32_t, 2> kind = {1, 1};
     if (level <= 8) {
         for (int32_t& k : kind) {
-            const int32_t r = R(15);
+            const int32_t r = gen::R(15);
             k = r <= 10 ? 1 : r <= 12 ? 2 : 3;
         }
     }
@@ -434,7 +432,7 @@ std::string GenHulkHulkReeglid(int32_t level)
             for (TExponents& term : e) {
                 int32_t s = 0;
                 for (int32_t& x : term) {
-                    x = degreeTwo ? R(3 - s) : R(3);
+                    x = degreeTwo ? gen::R(3 - s) : gen::R(3);
                     s += x;
                 }
                 total += s;
@@ -450,13 +448,13 @@ std::string GenHulkHulkReeglid(int32_t level)
         if (level <= 12) {
             term[i] = (i == 0 && letterAndNumber) ? part : RandomKordaja(kind[i]) + part;
         } else {
-            c[i] = R(10) + 1;
-            term[i] = (c[i] > 1 || part.empty() ? IntText(c[i]) : std::string()) + part;
+            c[i] = gen::R(10) + 1;
+            term[i] = (c[i] > 1 || part.empty() ? gen::IntText(c[i]) : std::string()) + part;
         }
     }
     std::string sum;
     if (level == 1 || level == 5 || level == 9)
-        sum = R(2) == 1 ? term[0] + "+" + term[1] : term[1] + "+" + term[0];
+        sum = gen::R(2) == 1 ? term[0] + "+" + term[1] : term[1] + "+" + term[0];
     else if (level % 4 == 0)
         sum = "-" + term[0] + "+" + term[1];
     else
@@ -464,14 +462,14 @@ std::string GenHulkHulkReeglid(int32_t level)
     std::string difference = sum;
     difference[difference.find('+')] = '-';
     if (level <= 4)
-        return R(2) == 1 ? "(" + sum + ")(" + difference + ")" : "(" + difference + ")(" + sum + ")";
+        return gen::R(2) == 1 ? "(" + sum + ")(" + difference + ")" : "(" + difference + ")(" + sum + ")";
     if (level <= 12) {
         const std::string power = level <= 8 ? "^{2}" : "^{3}";
-        return R(2) == 1 ? "(" + sum + ")" + power : "(" + difference + ")" + power;
+        return gen::R(2) == 1 ? "(" + sum + ")" + power : "(" + difference + ")" + power;
     }
     // The incomplete square of the two terms.
     const auto squareTerm = [&letters](int64_t coefficient, const TExponents& exponents) {
-        std::string text = coefficient != 1 ? IntText(coefficient) : std::string();
+        std::string text = coefficient != 1 ? gen::IntText(coefficient) : std::string();
         text += LetterPart(letters, exponents);
         return text.empty() ? std::string("1") : text;
     };
@@ -484,7 +482,7 @@ std::string GenHulkHulkReeglid(int32_t level)
         e22[j] = 2 * e[1][j];
     }
     std::string z = squareTerm(c[0] * c[0], e11);
-    z += R(2) == 1 ? "+" : "-";
+    z += gen::R(2) == 1 ? "+" : "-";
     z += squareTerm(c[0] * c[1], e12) + "+" + squareTerm(c[1] * c[1], e22);
     const bool hasMinus = z.find('-') != std::string::npos;
     const bool withSum = level == 16 ? !hasMinus : hasMinus;
@@ -498,13 +496,13 @@ std::string GenHulkliikmeVaartus(int32_t level)
     const std::string letters = RandomMuutujad(level <= 2 ? 1 : 2);
     const int32_t parts = level == 5 ? 2 : 1;
     std::string text;
-    int32_t firstPartFactors = R(2) + 1;
+    int32_t firstPartFactors = gen::R(2) + 1;
     for (int32_t part = 0; part < parts; ++part) {
         if (part == 0) {
-            if ((level == 2 || level == 4 || level == 5) && R(2) == 1)
+            if ((level == 2 || level == 4 || level == 5) && gen::R(2) == 1)
                 text += "-";
         } else {
-            text += R(2) == 1 ? "-" : "+";
+            text += gen::R(2) == 1 ? "-" : "+";
         }
         int32_t factors = (level == 2 || level == 4) ? 2 : 1;
         if (level == 5)
@@ -529,16 +527,16 @@ std::string GenHulkliikmeVaartus(int32_t level)
             const std::vector<TExponents> terms = DifferentTerms(count, letters, [](TExponents& e) {
                 int32_t s = 0;
                 for (int32_t& x : e) {
-                    x = R(4 - s);
+                    x = gen::R(4 - s);
                     s += x;
                 }
             });
             std::string factor;
             for (std::size_t i = 0; i < terms.size(); ++i) {
-                const int32_t c = R(5) + 1;
+                const int32_t c = gen::R(5) + 1;
                 const std::string letterPart = LetterPart(letters, terms[i]);
-                const std::string term = (c > 1 || letterPart.empty() ? IntText(c) : std::string()) + letterPart;
-                if (R(2) == 1)
+                const std::string term = (c > 1 || letterPart.empty() ? gen::IntText(c) : std::string()) + letterPart;
+                if (gen::R(2) == 1)
                     factor += "-";
                 else if (i > 0)
                     factor += "+";
@@ -556,7 +554,7 @@ std::string GenHulkliikmeVaartus(int32_t level)
                 text[at] = missing;
         }
     }
-    return text + ";" + LetterValueParameters(text);
+    return text + ";" + gen::LetterValueParameters(text);
 }
 
 }  // namespace kolvik

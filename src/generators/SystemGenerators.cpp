@@ -7,8 +7,6 @@
 
 namespace kolvik {
 
-using namespace gen;
-
 namespace {
 
 TSystemDraw systemDraw;
@@ -25,17 +23,17 @@ void TwoLetters(char& first, char& second)
 void DrawSystemState()
 {
     TwoLetters(systemDraw.P, systemDraw.Q);
-    systemDraw.X0 = 10 - R(21);
+    systemDraw.X0 = 10 - gen::R(21);
     do {
-        systemDraw.Y0 = 10 - R(21);
+        systemDraw.Y0 = 10 - gen::R(21);
     } while (systemDraw.X0 == 0 && systemDraw.Y0 == 0);
 }
 
 // "+" before a positive term unless the text is empty or ends in "(", "="
 // or "{".
-void AppendTerm(std::string& text, const std::string& term, bool positive)
+void AppendSystemTerm(std::string& text, const std::string& term, bool positive)
 {
-    AppendSigned(text, term, positive, "(={");
+    gen::AppendSigned(text, term, positive, "(={");
 }
 
 // Types 40 and 56: one term of each kind (1 first letter, 2 second letter, 0
@@ -47,15 +45,15 @@ std::array<std::string, 3> ThreeTermsInRandomOrder(char u, char v, std::array<in
     std::array<bool, 3> due = {true, true, true};
     std::array<std::string, 3> terms;
     for (int placed = 0; placed < 3;) {
-        const int32_t c = NonZero(11, 5);
-        const int32_t k = R(3);
+        const int32_t c = gen::NonZero(11, 5);
+        const int32_t k = gen::R(3);
         if (!due[static_cast<std::size_t>(k)])
             continue;
         due[static_cast<std::size_t>(k)] = false;
         kindsInOrder[static_cast<std::size_t>(placed)] = k;
         coefficients[static_cast<std::size_t>(placed)] = c;
         terms[static_cast<std::size_t>(placed)] =
-            k == 0 ? IntText(c) : LetterTerm(c, std::string(1, k == 1 ? u : v));
+            k == 0 ? gen::IntText(c) : gen::LetterTerm(c, std::string(1, k == 1 ? u : v));
         ++placed;
     }
     return terms;
@@ -74,24 +72,24 @@ std::string RandomSusteem(int32_t mode, int32_t count, int32_t column, bool tie)
     for (;;) {
         for (auto& row : c) {
             do {
-                row[0] = R(21) - 10;
-                row[1] = R(21) - 10;
+                row[0] = gen::R(21) - 10;
+                row[1] = gen::R(21) - 10;
             } while (row[0] == 0 || row[1] == 0);
         }
         if (column == 1 || column == 2) {
-            const int32_t s = R(2);
-            const int32_t e = R(2);
+            const int32_t s = gen::R(2);
+            const int32_t e = gen::R(2);
             c[static_cast<std::size_t>(e)][static_cast<std::size_t>(column - 1)] = 1 - 2 * s;
         }
         if (tie) {
-            const auto e = static_cast<std::size_t>(R(2));
-            const auto f = static_cast<std::size_t>(R(2));
+            const auto e = static_cast<std::size_t>(gen::R(2));
+            const auto f = static_cast<std::size_t>(gen::R(2));
             const int64_t other = c[1 - e][f];
             if (mode == 1) {
                 c[e][f] = -other;
             } else if (mode == 2) {
-                c[e][f] = other * (R(6) + 2);
-                if (R(2) == 1)
+                c[e][f] = other * (gen::R(6) + 2);
+                if (gen::R(2) == 1)
                     c[e][f] = -c[e][f];
             }
         }
@@ -103,10 +101,10 @@ std::string RandomSusteem(int32_t mode, int32_t count, int32_t column, bool tie)
         const auto& row = c[static_cast<std::size_t>(i)];
         if (i > 0)
             text += "&";
-        text += LetterTerm(row[0], std::string(1, systemDraw.P));
-        text += (row[1] > 0 ? "+" : "") + LetterTerm(row[1], std::string(1, systemDraw.Q));
-        const int64_t right = mode <= 3 ? row[0] * systemDraw.X0 + row[1] * systemDraw.Y0 : R(41) - 20;
-        text += "=" + IntText(right);
+        text += gen::LetterTerm(row[0], std::string(1, systemDraw.P));
+        text += (row[1] > 0 ? "+" : "") + gen::LetterTerm(row[1], std::string(1, systemDraw.Q));
+        const int64_t right = mode <= 3 ? row[0] * systemDraw.X0 + row[1] * systemDraw.Y0 : gen::R(41) - 20;
+        text += "=" + gen::IntText(right);
     }
     return text;
 }
@@ -127,9 +125,9 @@ std::string GenAvalda(int32_t level)
         if (kinds[i] == 0 && level == 2)
             right = terms[i];
         else
-            AppendTerm(left, terms[i], coefficients[i] > 0);
+            AppendSystemTerm(left, terms[i], coefficients[i] > 0);
     }
-    const char expressed = R(2) == 1 ? u : v;
+    const char expressed = gen::R(2) == 1 ? u : v;
     return left + "=" + right + ";?" + std::string(1, expressed) + "?";
 }
 
@@ -140,7 +138,7 @@ std::string GenSusteemAsendus(int32_t level)
     DrawSystemState();
     switch (level) {
     case 1: {
-        const int32_t e = R(2);
+        const int32_t e = gen::R(2);
         const char expressed = e == 0 ? systemDraw.P : systemDraw.Q;
         const char other = e == 0 ? systemDraw.Q : systemDraw.P;
         const int64_t expressedValue = e == 0 ? systemDraw.X0 : systemDraw.Y0;
@@ -149,20 +147,20 @@ std::string GenSusteemAsendus(int32_t level)
         // An expression with neither a term nor a constant is no equation:
         // its multiplier is drawn again.
         while (expression.empty()) {
-            const int64_t h = 10 - R(21);
+            const int64_t h = 10 - gen::R(21);
             const int64_t l = expressedValue - h * otherValue;
             if (h != 0)
-                expression = LetterTerm(h, std::string(1, other));
+                expression = gen::LetterTerm(h, std::string(1, other));
             if (l != 0)
-                expression += (l > 0 && !expression.empty() ? "+" : "") + IntText(l);
+                expression += (l > 0 && !expression.empty() ? "+" : "") + gen::IntText(l);
         }
         const std::string letter(1, expressed);
-        const std::string solved = R(2) != 0 ? expression + "=" + letter : letter + "=" + expression;
+        const std::string solved = gen::R(2) != 0 ? expression + "=" + letter : letter + "=" + expression;
         const std::string otherEquation = RandomSusteem(1, 1, 0, false);
-        return R(2) != 0 ? otherEquation + "&" + solved : solved + "&" + otherEquation;
+        return gen::R(2) != 0 ? otherEquation + "&" + solved : solved + "&" + otherEquation;
     }
     case 2:
-        return RandomSusteem(2, 2, R(2) + 1, false);
+        return RandomSusteem(2, 2, gen::R(2) + 1, false);
     default:
         return RandomSusteem(level, 2, 0, false);
     }
@@ -208,9 +206,9 @@ TSideCoefficients AppendNormFormSide(std::string& text, int32_t level, char u, c
         opensBefore = -1;
         closesAfter = -1;
     } else {
-        const int32_t r = R(2);
+        const int32_t r = gen::R(2);
         opensBefore = r == 0 ? 0 : 1;
-        closesAfter = r == 1 ? 2 : (R(2) == 0 ? 1 : 2);
+        closesAfter = r == 1 ? 2 : (gen::R(2) == 0 ? 1 : 2);
     }
     std::array<TCoefficient, 3> factors{};  // what the group does to each term
     for (TCoefficient& f : factors)
@@ -221,27 +219,27 @@ TSideCoefficients AppendNormFormSide(std::string& text, int32_t level, char u, c
             if (level == 2) {
                 int32_t m = 0;
                 do {
-                    m = R(11) - 5;
+                    m = gen::R(11) - 5;
                 } while (std::abs(m) <= 1);
                 groupFactor = m;
-                AppendTerm(text, IntText(m) + "(", m > 0);
-            } else if (R(2) == 1) {
+                AppendSystemTerm(text, gen::IntText(m) + "(", m > 0);
+            } else if (gen::R(2) == 1) {
                 groupFactor = -1;
                 text += "-{";
             } else {
-                AppendTerm(text, "{", true);
+                AppendSystemTerm(text, "{", true);
             }
             for (int32_t k = opensBefore; k <= closesAfter; ++k)
                 factors[static_cast<std::size_t>(k)].Numerator = groupFactor;
         }
         const auto at = static_cast<std::size_t>(i);
-        AppendTerm(text, terms[at], coefficients[at] > 0);
+        AppendSystemTerm(text, terms[at], coefficients[at] > 0);
         if (i == closesAfter) {
             if (level == 2) {
                 text += ")";
             } else {
-                const int32_t d = R(5) + 2;
-                text += "/" + IntText(d) + "}";
+                const int32_t d = gen::R(5) + 2;
+                text += "/" + gen::IntText(d) + "}";
                 for (int32_t k = opensBefore; k <= closesAfter; ++k)
                     factors[static_cast<std::size_t>(k)].Denominator = d;
             }

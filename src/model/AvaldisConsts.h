@@ -19,4 +19,10 @@ inline constexpr std::string_view VariableLetters = "abcdefghijklmnopqrstuvwxyz"
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
+// A decimal digit 0-9 (ASCII only, whatever the locale).
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace kolvik

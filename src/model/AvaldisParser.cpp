@@ -14,11 +14,6 @@ using avaldis_internal::TNewNodeSpan;
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool IsVariableLetter(char c)
 {
     static_assert(VariableLetters == "abcdefghijklmnopqrstuvwxyz");

@@ -18,11 +18,6 @@ bool IsLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int Length(std::string_view text)
 {
     return static_cast<int>(std::min<size_t>(text.size(), std::numeric_limits<int>::max()));

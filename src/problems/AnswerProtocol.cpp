@@ -9,7 +9,7 @@ namespace kolvik {
 
 namespace {
 
-TAnswerWindowCreator& InstalledCreator()
+TAnswerWindowCreator& InstalledAnswerWindowCreator()
 {
     static TAnswerWindowCreator creator;
     return creator;
@@ -31,12 +31,12 @@ private:
 
 TAnswerWindowCreator SetAnswerWindowCreator(TAnswerWindowCreator creator)
 {
-    return std::exchange(InstalledCreator(), std::move(creator));
+    return std::exchange(InstalledAnswerWindowCreator(), std::move(creator));
 }
 
 std::unique_ptr<TAnswerWindowPort> CreateAnswerWindowPort(const TAnswerSpec& spec)
 {
-    auto& creator = InstalledCreator();
+    auto& creator = InstalledAnswerWindowCreator();
     if (!creator)
         throw EInternalError("no answer window is available");
     auto window = creator(spec);

@@ -1,5 +1,6 @@
 #include "problems/ProblemChecks.h"
 
+#include "model/Exception.h"
 #include "problems/Problem.h"
 
 namespace kolvik {
@@ -7,6 +8,18 @@ namespace kolvik {
 void RaiseProblem(int32_t code)
 {
     throw EProblemException(code);
+}
+
+void Require(bool condition, int32_t code)
+{
+    if (!condition)
+        throw EProblemException(code);
+}
+
+void CheckTreeDepth(int depth)
+{
+    if (depth > MaxTreeDepth)
+        throw EInternalError("expression too deep");
 }
 
 int32_t FirstApplyingCode(std::initializer_list<TRuleCheck> checks, TAvaldis& expression,

@@ -15,6 +15,18 @@ namespace kolvik {
 // Raises EProblemException(code).
 [[noreturn]] void RaiseProblem(int32_t code);
 
+// Raises EProblemException(code) unless the condition holds.
+void Require(bool condition, int32_t code);
+
+// Raises EInternalError past MaxTreeDepth levels of a walk down a tree.
+void CheckTreeDepth(int depth);
+
+// The answer box code of a number in a type's answer template.
+inline constexpr int32_t NumberBoxCode = 16;
+
+// The order-of-operations rule.
+inline constexpr int32_t OrderOfOperationsRule = 17;
+
 // One row of a final check: when the rule applies, the code is raised.
 struct TRuleCheck {
     int32_t Rule;

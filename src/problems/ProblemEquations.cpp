@@ -12,11 +12,6 @@ namespace kolvik {
 
 namespace {
 
-bool IsEquation(const TAvaldis& expression)
-{
-    return expression.Is<TVorrand>() && RelationSign(expression) == "=";
-}
-
 // An equation without letters must be a true equality.
 bool TrueNumericTask(const TAvaldis& task)
 {

@@ -12,12 +12,6 @@ namespace {
 constexpr int32_t ToImproperRule = 20;
 constexpr int32_t ToMixedRule = 4;
 
-void Require(bool condition, int32_t code)
-{
-    if (!condition)
-        throw EProblemException(code);
-}
-
 bool IsMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>();

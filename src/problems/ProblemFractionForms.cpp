@@ -10,6 +10,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "problems/ProblemRelationChecks.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -19,12 +20,6 @@ namespace {
 constexpr int32_t ExpandRule = 9;
 constexpr int32_t CompareRule = 15;
 constexpr int32_t ReciprocalRule = 12;
-
-void Require(bool condition, int32_t code)
-{
-    if (!condition)
-        throw EProblemException(code);
-}
 
 // The fraction a common fraction or mixed number carries; nullptr otherwise.
 const TAvaldis* CarriedFraction(const TAvaldis& expression)
@@ -70,11 +65,6 @@ std::vector<const TAvaldis*> SideBySide(const TAvaldis& expression)
     for (const TAvaldis* child : expression.GetChildren())
         numbers.push_back(child);
     return numbers;
-}
-
-std::string NoSign(int32_t /*ruleCode*/)
-{
-    return {};
 }
 
 // ---- Type 1: expand a fraction to a given denominator ----
@@ -466,7 +456,7 @@ const TProblemDescriptor ProblemYhenimelisteksDescriptor = {
     .ValidateTask = &ValidateYhenimelisteks,
     .CheckFinal = &CheckYhenimelisteks,
     .Strategy = &NextYhenimelisteks,
-    .StepSign = &NoSign,
+    .StepSign = &NoStepSign,
 };
 
 const TProblemDescriptor ProblemVordleDescriptor = {
@@ -476,7 +466,7 @@ const TProblemDescriptor ProblemVordleDescriptor = {
     .ValidateTask = &ValidateVordle,
     .CheckFinal = &CheckVordle,
     .Strategy = &NextVordle,
-    .StepSign = &NoSign,
+    .StepSign = &NoStepSign,
     .Create = &MakeVordle,
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Arithmetic.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/Equality.h"
@@ -14,7 +15,6 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t NumberBoxCode = 16;
 
 bool IsInequality(const TAvaldis& expression)
 {

@@ -99,11 +99,6 @@ TParamTemplate ParameeterTemplate(const TAvaldis* /*expression*/)
     return {"??", 12, {LetterBoxCode}};
 }
 
-bool IsEquation(const TAvaldis& expression)
-{
-    return expression.Is<TVorrand>() && RelationSign(expression) == "=";
-}
-
 // The task check of types 57 and 56: an equation in at least two letters
 // without powers.
 void ValidateTwoLetterEquation(const TProblem& problem, int32_t oneLetter, int32_t power)

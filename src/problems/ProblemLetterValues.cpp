@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/Rule.h"
 
@@ -14,7 +15,6 @@ namespace kolvik {
 namespace {
 
 constexpr int32_t SubstituteRule = 36;
-constexpr int32_t NumberBoxCode = 16;
 constexpr int32_t NotDone = -1;
 
 // One step of a final check: the rule whose applying raises the code of

@@ -13,7 +13,9 @@ namespace kolvik {
 
 namespace {
 
-// Codes shared by types 11 and 32 (their tables agree).
+// Codes shared by types 11 and 32 (their tables agree), under a name of their
+// own: the other problem types name their codes alike.
+namespace LinearCode {
 enum : int32_t {
     ErrNotTask = 0,
     ErrBrackets = 1,
@@ -36,6 +38,7 @@ enum : int32_t {
     ErrExpand = 28,
     ErrDenominators = 29,
 };
+}  // namespace LinearCode
 
 // MSG entries of the two windows.
 struct TLinearTexts {
@@ -80,40 +83,40 @@ int32_t LinearFinalCode(const TProblem& problem, TAvaldis& expression)
         if (IsNumericFinalForm(expression))
             return -1;
     }
-    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
+    if (const int32_t code = IdentityGroupCode(LinearCode::IdentityBase, expression, &problem); code != -1)
         return code;
     if (NumberLeftVariableRight(problem, expression))
-        return ErrVariableRight;
+        return LinearCode::ErrVariableRight;
     if (TProblem::RuleApplies(37, expression, &problem) || TProblem::RuleApplies(16, expression, &problem))
-        return ErrBrackets;
+        return LinearCode::ErrBrackets;
     if (TProblem::RuleApplies(22, expression, &problem))
-        return ErrMinusFront;
+        return LinearCode::ErrMinusFront;
     if (TProblem::RuleApplies(5, expression, &problem))
-        return ErrMultiplyNumbers;
+        return LinearCode::ErrMultiplyNumbers;
     const std::optional<std::string> sign = BothSidesDefaultSign(problem, expression);
     const bool fractions = FractionTermCount(expression) >= 1;
     if (sign && fractions)
-        return *sign == ":" ? ErrDivide : ErrFractions;
+        return *sign == ":" ? LinearCode::ErrDivide : LinearCode::ErrFractions;
     if (MixedBlocksBothSides(problem, expression))
-        return ErrMixedBlocks;
+        return LinearCode::ErrMixedBlocks;
     if (TProblem::RuleApplies(3, expression, &problem))
-        return ErrBorrow;
+        return LinearCode::ErrBorrow;
     if (TProblem::RuleApplies(6, expression, &problem))
-        return ErrAddNumbers;
+        return LinearCode::ErrAddNumbers;
     if (TProblem::RuleApplies(1, expression, &problem))
-        return ErrCollect;
+        return LinearCode::ErrCollect;
     if (TProblem::RuleApplies(23, expression, &problem))
-        return ErrWrongSide;
+        return LinearCode::ErrWrongSide;
     if (sign)
-        return ErrDivide;
+        return LinearCode::ErrDivide;
     if (ReduceOpen(problem, expression))
-        return ErrReduce;
+        return LinearCode::ErrReduce;
     if (ExpandOpen(problem, expression))
-        return ErrExpand;
+        return LinearCode::ErrExpand;
     if (TProblem::RuleApplies(4, expression, &problem))
-        return ErrImproper;
+        return LinearCode::ErrImproper;
     if (!IsVariableEqualsNumber(expression) && !IsNumberRelation(expression))
-        return ErrUnsolvable;
+        return LinearCode::ErrUnsolvable;
     return -1;
 }
 
@@ -131,18 +134,18 @@ void ValidateEquation(const TProblem& problem)
 {
     const TAvaldis& task = *problem.Avaldis;
     if (!task.Is<TVorrand>() || RelationSign(task) != "=")
-        RaiseProblem(ErrNotTask);
+        RaiseProblem(LinearCode::ErrNotTask);
     if (!TProblem::IntegerDenominators(task))
-        RaiseProblem(ErrDenominators);
+        RaiseProblem(LinearCode::ErrDenominators);
 }
 
 void ValidateInequality(const TProblem& problem)
 {
     const TAvaldis& task = *problem.Avaldis;
     if (!task.Is<TVorrand>() || RelationSign(task) == "=")
-        RaiseProblem(ErrNotTask);
+        RaiseProblem(LinearCode::ErrNotTask);
     if (!TProblem::IntegerDenominators(task))
-        RaiseProblem(ErrDenominators);
+        RaiseProblem(LinearCode::ErrDenominators);
 }
 
 TAnswerSpec LinearSpec(const TLinearTexts& texts, const TAvaldis& expression)
@@ -174,10 +177,10 @@ std::optional<int32_t> RightLinearOption(const TAvaldis& expression, bool inequa
 bool CheckLinearAnswer(const TAvaldis& expression, int32_t chosen, bool inequality)
 {
     if (chosen == NoAnswerChosen)
-        RaiseProblem(ErrChooseAnswer);
+        RaiseProblem(LinearCode::ErrChooseAnswer);
     const std::optional<int32_t> right = RightLinearOption(expression, inequality);
     if (right && chosen != *right)
-        RaiseProblem(ErrWrongAnswer);
+        RaiseProblem(LinearCode::ErrWrongAnswer);
     return true;
 }
 

@@ -8,31 +8,13 @@
 #include "model/Arithmetic.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "problems/ProblemRelationChecks.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {
 
 namespace {
-
-constexpr int32_t OrderOfOperationsRule = 17;
-
-void Require(bool condition, int32_t code)
-{
-    if (!condition)
-        throw EProblemException(code);
-}
-
-void CheckDepth(int depth)
-{
-    if (depth > MaxTreeDepth)
-        throw EInternalError("expression too deep");
-}
-
-std::string NoSign(int32_t /*ruleCode*/)
-{
-    return {};
-}
 
 // ---- Type 39: the decimal approximation to a precision ----
 
@@ -147,7 +129,7 @@ TIntegers ValueRules()
 
 void CheckValuedExpression(const TAvaldis& node, bool (*valueOk)(const TSmartArv&), int depth)
 {
-    CheckDepth(depth);
+    CheckTreeDepth(depth);
     Require(valueOk(node.Evaluate()), 4);
     if (node.Is<TKorJag>() || node.Is<TSumVah>() || node.Is<TSulgavaldis>()) {
         for (const TAvaldis* child : node.GetChildren()) {
@@ -276,7 +258,7 @@ TIntegers ArvutaRules()
 
 bool IsNumberExpressionAt(const TAvaldis& node, int depth)
 {
-    CheckDepth(depth);
+    CheckTreeDepth(depth);
     if (TRule::IsMurdWithModes(&node, 2, 1) || TRule::IsSegaWithModes(&node, 2, 1)
         || TRule::IsTaisarvWithModes(&node, 2, 1) || TRule::IsKymnendWithModes(&node, 2, 1))
         return true;
@@ -334,7 +316,7 @@ const TProblemDescriptor ProblemKymnendlahendDescriptor = {
     .ValidateTask = &ValidateKymnendlahend,
     .FinalCode = &KymnendlahendCode,
     .Strategy = &NextKymnendlahend,
-    .StepSign = &NoSign,
+    .StepSign = &NoStepSign,
 };
 
 const TProblemDescriptor ProblemMaaraTJDescriptor = {
@@ -344,7 +326,7 @@ const TProblemDescriptor ProblemMaaraTJDescriptor = {
     .ValidateTask = &ValidateMaaraTJ,
     .FinalCode = &MaaraTJCode,
     .Strategy = &NextMaaraTJ,
-    .StepSign = &NoSign,
+    .StepSign = &NoStepSign,
     .Create = &MakeMaaraTJ,
 };
 

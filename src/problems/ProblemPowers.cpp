@@ -50,12 +50,6 @@ bool FindsPowerPower(const TProblem& problem)
     return SpecialSearchFinds(problem, RaisePowerRule, &TRuleKorJagAste::FindPowerPowerSelections);
 }
 
-void Require(bool condition, int32_t code)
-{
-    if (!condition)
-        throw EProblemException(code);
-}
-
 // ---- Types 51 and 52: powers with the same base ----
 
 void ValidateAsteKorrut(const TProblem& problem)

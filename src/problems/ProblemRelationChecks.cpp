@@ -119,6 +119,11 @@ bool IsNumberRelation(const TAvaldis& expression)
            && TRule::IsNumber(expression.GetRightSide());
 }
 
+bool IsEquation(const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && RelationSign(expression) == "=";
+}
+
 bool IsNumericFinalForm(const TAvaldis& expression)
 {
     if (!IsNumberRelation(expression))

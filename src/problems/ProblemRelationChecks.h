@@ -37,6 +37,9 @@ int32_t FractionTermCount(const TAvaldis& expression);
 
 // A relation whose two sides are numbers.
 bool IsNumberRelation(const TAvaldis& expression);
+
+// A relation whose sign is "=".
+bool IsEquation(const TAvaldis& expression);
 // Both sides are numbers that need no more work: both integers or decimals;
 // fractions or mixed numbers with equal denominators or both proper; or one
 // integer or decimal beside a proper fraction or mixed number.

@@ -5,22 +5,17 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
 
 namespace {
 
-void CheckDepth(int depth)
-{
-    if (depth > MaxTreeDepth)
-        throw EInternalError("expression too deep");
-}
-
 // Whether some node of the tree (the root included) passes the test.
 bool AnyNode(const TAvaldis& node, const std::function<bool(const TAvaldis&)>& test, int depth = 0)
 {
-    CheckDepth(depth);
+    CheckTreeDepth(depth);
     if (test(node))
         return true;
     const TAvaldisContainer* container = node.AsContainer();
@@ -33,7 +28,7 @@ bool AnyNode(const TAvaldis& node, const std::function<bool(const TAvaldis&)>& t
     return false;
 }
 
-bool IsSignMark(const TAvaldis* node)
+bool IsLeadingSignMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>();
 }
@@ -41,13 +36,13 @@ bool IsSignMark(const TAvaldis* node)
 // A two-child product [sign mark, integer].
 bool IsSignedInteger(const TAvaldis* node)
 {
-    return node != nullptr && node->Is<TKorJag>() && node->ChildCount() == 2 && IsSignMark(node->GetChild(0))
+    return node != nullptr && node->Is<TKorJag>() && node->ChildCount() == 2 && IsLeadingSignMark(node->GetChild(0))
            && TRule::IsTaisarv(node->GetChild(1));
 }
 
 bool HasSignedFractionNode(const TAvaldis& node, int depth)
 {
-    CheckDepth(depth);
+    CheckTreeDepth(depth);
     if (node.Is<TMurd>() && node.ChildCount() == 2) {
         const TAvaldis* numerator = node.GetNumerator();
         const TAvaldis* denominator = node.GetDenominator();
@@ -72,7 +67,7 @@ bool HasLetter(const std::string& text, char letter)
 }
 
 // The terms of a relation: each side's terms when it is a sum, else itself.
-std::vector<const TAvaldis*> RelationTerms(const TAvaldis& relation)
+std::vector<const TAvaldis*> TermsOfBothSides(const TAvaldis& relation)
 {
     std::vector<const TAvaldis*> terms;
     for (const TAvaldis* side : {relation.GetLeftSide(), relation.GetRightSide()}) {
@@ -141,10 +136,10 @@ bool TProblem::IntegerDenominators(const TAvaldis& expression)
 {
     if (!expression.Is<TVorrand>())
         return false;
-    for (const TAvaldis* term : RelationTerms(expression)) {
+    for (const TAvaldis* term : TermsOfBothSides(expression)) {
         if (FractionWithNonIntegerDenominator(term))
             return false;
-        if (term != nullptr && term->Is<TKorJag>() && term->ChildCount() >= 2 && IsSignMark(term->GetChild(0))
+        if (term != nullptr && term->Is<TKorJag>() && term->ChildCount() >= 2 && IsLeadingSignMark(term->GetChild(0))
             && (term->GetChild(0)->GetSign() == "+" || term->GetChild(0)->GetSign() == "-")
             && FractionWithNonIntegerDenominator(term->GetChild(1)))
             return false;
@@ -194,7 +189,7 @@ bool TProblem::IsSignedPower(const TAvaldis& expression)
 {
     if (expression.Is<TAste>())
         return true;
-    return expression.Is<TKorJag>() && expression.ChildCount() == 2 && IsSignMark(expression.GetChild(0))
+    return expression.Is<TKorJag>() && expression.ChildCount() == 2 && IsLeadingSignMark(expression.GetChild(0))
            && expression.GetChild(1) != nullptr && expression.GetChild(1)->Is<TAste>();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
@@ -12,7 +13,6 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t NumberBoxCode = 16;
 
 // The codes of the computing checks in the tables of types 12/34 and 35.
 struct TComputeCodes {

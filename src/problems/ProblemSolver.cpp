@@ -7,6 +7,7 @@
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
@@ -19,7 +20,6 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t OrderOfOperationsRule = 17;
 
 // One automatic step up to the result's text.
 std::string StepText(const TProblem& problem, int32_t ruleCode, const TAvaldis& expression)

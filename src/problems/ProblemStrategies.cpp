@@ -8,6 +8,7 @@
 #include "model/TreeFactsPass.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "problems/ProblemRelationChecks.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
@@ -16,13 +17,6 @@
 namespace kolvik {
 
 namespace {
-
-// A relation whose two sides are numbers.
-bool IsNumberRelation(const TAvaldis& expression)
-{
-    return expression.Is<TVorrand>() && TRule::IsNumber(expression.GetLeftSide())
-           && TRule::IsNumber(expression.GetRightSide());
-}
 
 bool SideProductPositive(const TAvaldis& relation)
 {

@@ -21,7 +21,7 @@ namespace kolvik {
 
 namespace {
 
-constexpr int32_t IdentityBase = 4;
+constexpr int32_t SystemIdentityBase = 4;
 
 // The codes that differ between the two types.
 struct TSystemCodes {
@@ -177,7 +177,7 @@ int32_t SystemEndCode(const TProblem& problem, const TAvaldis& expression, const
 
 int32_t SubstitutionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
+    if (const int32_t code = IdentityGroupCode(SystemIdentityBase, expression, &problem); code != -1)
         return code;
     if (const int32_t code =
             FirstApplyingCode({{37, 15}, {16, 15}, {22, 16}, {5, 17}, {50, 18}}, expression, &problem);
@@ -202,7 +202,7 @@ int32_t SubstitutionFinalCode(const TProblem& problem, TAvaldis& expression)
 
 int32_t AdditionFinalCode(const TProblem& problem, TAvaldis& expression)
 {
-    if (const int32_t code = IdentityGroupCode(IdentityBase, expression, &problem); code != -1)
+    if (const int32_t code = IdentityGroupCode(SystemIdentityBase, expression, &problem); code != -1)
         return code;
     if (const int32_t code = FirstApplyingCode(
             {{37, 15}, {16, 15}, {22, 16}, {11, 17}, {5, 17}, {23, 22}, {3, 21}, {6, 20}, {1, 19}}, expression,

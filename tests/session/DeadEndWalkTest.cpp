@@ -31,6 +31,7 @@
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "rules/RuleAuto.h"
@@ -44,7 +45,6 @@ namespace kolvik {
 namespace {
 
 constexpr int DeadEndSeedsPerLevel = 3;
-constexpr int32_t OrderOfOperationsRule = 17;
 // A solution longer than this is a strategy that does not finish (the
 // learner walk reports it).
 constexpr int DeadEndMaxSteps = 120;
