@@ -152,6 +152,16 @@ struct ProgressWatch : QObject {
     int Paints = 0;
 };
 
+// A linear equation of at most `length` characters: one unit repeated, "=7".
+std::string LongEquation(std::size_t length)
+{
+    const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
+    std::string equation = unit;
+    while (equation.size() + unit.size() + 1 + 2 <= length)
+        equation += "+" + unit;
+    return equation + "=7";
+}
+
 struct TeacherFixture : test::TeacherWindowFixture {
     explicit TeacherFixture(const std::string& name) : TeacherWindowFixture(name)
     {
@@ -169,6 +179,17 @@ struct TeacherFixture : test::TeacherWindowFixture {
         Window.EditTekst->setText(ToQString(text));
         Window.FrameAvaldisUlesanne->SetText(expression);
         Window.FrameAvaldisParameetrid2->SetText(parameters);
+    }
+
+    // Opens the task page for a linear equation (type 11, in the first topic
+    // that holds it).
+    void ComposeLinearEquation(const std::string& equation)
+    {
+        int topic = 0;
+        while (topic < TopicCount && TopicTypePosition(topic, 11) < 0)
+            ++topic;
+        QVERIFY(topic < TopicCount);
+        Compose(topic, TopicTypePosition(topic, 11), "Lahenda võrrand", equation);
     }
 
     void Focus(int index) { Window.UlesanneOnFocus(Window.TaskFrames[static_cast<std::size_t>(index)]->Formula()); }
@@ -634,16 +655,8 @@ private slots:
         TeacherFixture f("longcheck");
         f.Window.Opening = {};  // the student program's own building
         f.Activate();
-        const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
-        std::string equation = unit;
-        while (equation.size() + unit.size() + 1 + 2 <= 10000)
-            equation += "+" + unit;
-        equation += "=7";
-        int topic = 0;
-        while (topic < TopicCount && TopicTypePosition(topic, 11) < 0)
-            ++topic;
-        QVERIFY(topic < TopicCount);
-        f.Compose(topic, TopicTypePosition(topic, 11), "Lahenda võrrand", equation);
+        const std::string equation = LongEquation(10000);
+        f.ComposeLinearEquation(equation);
         f.Messages->Shown.clear();
         const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
         // Before the progress window shows, a click on Tühista and Escape
@@ -678,16 +691,8 @@ private slots:
         TeacherFixture f("longanswer");
         f.Window.Opening = {};  // the student program's own building
         f.Activate();
-        const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
-        std::string equation = unit;
-        while (equation.size() + unit.size() + 1 + 2 <= 7500)
-            equation += "+" + unit;
-        equation += "=7";
-        int topic = 0;
-        while (topic < TopicCount && TopicTypePosition(topic, 11) < 0)
-            ++topic;
-        QVERIFY(topic < TopicCount);
-        f.Compose(topic, TopicTypePosition(topic, 11), "Lahenda võrrand", equation);
+        const std::string equation = LongEquation(7500);
+        f.ComposeLinearEquation(equation);
         f.Messages->Shown.clear();
         QProgressBar* bar = f.Window.FormProgress->ProgressBar1;
         {
