@@ -24,10 +24,17 @@ inline constexpr const char* KeySaveDir = "_save_dir";
 inline constexpr const char* KeyOpenYlsDir = "_open_yls_dir";
 inline constexpr const char* KeySaveYlsDir = "_save_yls_dir";
 
+// The prefix of the teacher program's small windows (the message boxes, the
+// progress window and the like), which have the same names as the student
+// program's: each program opens them at its own places, for example
+// "Opetaja_FormProgress_LEFT" beside the student's "_FormProgress_LEFT".
+inline constexpr const char* TeacherWindowPrefix = "Opetaja";
+
 enum class TPlacementValue { Left, Top, Width, Height };
 
-// prefix + "_" + window name + "_LEFT" (and so on); the programs pass an
-// empty prefix, giving for example "_FormError1_LEFT".
+// prefix + "_" + window name + "_LEFT" (and so on). The main windows and the
+// student program's small windows have the empty prefix, giving for example
+// "_FormError1_LEFT".
 std::string PlacementKey(const std::string& prefix, const std::string& windowName,
                          TPlacementValue value);
 

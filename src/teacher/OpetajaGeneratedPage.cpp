@@ -92,6 +92,12 @@ void TFormOpetajaMain::BuildGeneratedPage()
 
     connect(ListBoxJuhuslikLiikValik, &QListWidget::itemClicked, this,
             [this] { ListBoxJuhuslikLiikValikClick(); });
+    // A level chosen with the keys (or by the program) is shown as one
+    // clicked: its explanation and its mark in the task's formula.
+    connect(ListBoxJuhuslikLiikValik, &QListWidget::currentRowChanged, this, [this] {
+        ShowLiikJuhis();
+        ShowJuhuslikLiik();
+    });
     connect(ListBoxJuhuslikLiikValik, &QListWidget::itemDoubleClicked, this,
             [this] { SpeedButtonJuhGenereeriClick(); });
     connect(SpeedButtonJuhGenereeri, &QPushButton::clicked, this, &TFormOpetajaMain::SpeedButtonJuhGenereeriClick);
@@ -173,12 +179,18 @@ void TFormOpetajaMain::FillJuhuslikLiigid()
         }
         ListBoxJuhuslikLiikValik->setCurrentRow(remembered < ListBoxJuhuslikLiikValik->count() ? remembered : -1);
     }
+    ShowLiikJuhis();
+    ShowJuhuslikLiik();
+}
+
+void TFormOpetajaMain::ShowLiikJuhis()
+{
     const int level = ListBoxJuhuslikLiikValik->currentRow();
+    const int32_t type = PageProblemType();
     std::string explanation;
     if (level >= 0 && type >= 1 && static_cast<std::size_t>(type) < PROBLEM_TYPE_GENER_SELETUS.size())
         explanation = opetaja::TextAt(PROBLEM_TYPE_GENER_SELETUS[static_cast<std::size_t>(type)], level);
     LabelLiikJuhis->setText(ToQString(explanation));
-    ShowJuhuslikLiik();
 }
 
 void TFormOpetajaMain::ShowJuhuslikLiik()

@@ -30,6 +30,7 @@
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
 #include "workspace/FileDialog.h"
+#include "workspace/FormRestorer.h"
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
@@ -80,6 +81,9 @@ TFormOpetajaMain::TFormOpetajaMain(const TAppPaths& paths, QWidget* parent)
     : TFormTemplate(paths, parent), WordExport(std::make_unique<TWordExport>())
 {
     setObjectName("FormOpetajaMain");
+    // The small windows are the student program's by name: in the settings
+    // file the two programs share, they keep places of their own.
+    SetActiveSettingsFile(&IniFile(), TeacherWindowPrefix);
     setMinimumSize(810, 701);
     resize(900, 701);
     SetStatusPanels({300, 150, 150, 50});

@@ -148,6 +148,8 @@ public:
 
     // --- Generated tasks and the parameter page ---
     void FillJuhuslikLiigid();
+    // The explanation of the current level under the level list.
+    void ShowLiikJuhis();
     void ShowJuhuslikLiik();
     void FreeNaited();
     void UpdateParameters();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
@@ -19,6 +20,7 @@ namespace kolvik {
 namespace {
 
 TSettingsFile* gActiveSettings = nullptr;
+std::string gSmallWindowPrefix;
 
 // The frame a window manager puts round a window not yet shown, when no
 // shown window tells the real one: a title bar and thin borders. Guessed on
@@ -93,9 +95,14 @@ QRect FitWithinArea(const QRect& placement, const QSize& minimum, const QMargins
     return QRect(left, top, width, height);
 }
 
-void SetActiveSettingsFile(TSettingsFile* settings) { gActiveSettings = settings; }
+void SetActiveSettingsFile(TSettingsFile* settings, std::string smallWindowPrefix) {
+    gActiveSettings = settings;
+    gSmallWindowPrefix = std::move(smallWindowPrefix);
+}
 
 TSettingsFile* ActiveSettingsFile() { return gActiveSettings; }
+
+const std::string& SmallWindowPrefix() { return gSmallWindowPrefix; }
 
 QWidget* OwnerWindow(const QWidget& window) {
     if (const QWidget* parent = window.parentWidget()) {

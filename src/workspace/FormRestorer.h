@@ -15,9 +15,11 @@ namespace kolvik {
 class TSettingsFile;
 
 // The settings file of the running main window (null when there is none);
-// every other window stores its placement there.
-void SetActiveSettingsFile(TSettingsFile* settings);
+// every other window stores its placement there, its keys under the
+// program's prefix for its small windows (empty for the student program).
+void SetActiveSettingsFile(TSettingsFile* settings, std::string smallWindowPrefix = {});
 TSettingsFile* ActiveSettingsFile();
+const std::string& SmallWindowPrefix();
 
 // A window's placement (the top left corner of its frame, the size inside
 // the frame) fitted to the area with the frame round it: no larger than the

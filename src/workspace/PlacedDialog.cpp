@@ -12,7 +12,7 @@ namespace kolvik {
 void TPlacedDialog::setVisible(bool visible) {
     // Restored once per showing, before the window is shown.
     if (visible && !isVisible()) {
-        given_ = RestoreFormPlacement(*this, ActiveSettingsFile(), {}, OwnerWindow(*this));
+        given_ = RestoreFormPlacement(*this, ActiveSettingsFile(), SmallWindowPrefix(), OwnerWindow(*this));
         place_ = given_.topLeft();
     }
     QDialog::setVisible(visible);
@@ -44,7 +44,7 @@ void TPlacedDialog::hideEvent(QHideEvent* event) {
         // The frame is still known here: the window manager takes it away
         // only after the window is hidden.
         const QRect placement = PlacementToStore();
-        SaveFormPlacementAt(*this, placement, ActiveSettingsFile());
+        SaveFormPlacementAt(*this, placement, ActiveSettingsFile(), SmallWindowPrefix());
         FormClose();
     }
 }

@@ -7,7 +7,8 @@
 namespace kolvik {
 
 // A dialog that takes its stored placement from the active settings file
-// each time it is shown and stores it each time it is hidden or closed.
+// (under the program's prefix for its small windows) each time it is shown
+// and stores it each time it is hidden or closed.
 // Without a stored place it opens centred over the window it belongs to.
 // It stores the corner of its frame where the window manager has it when
 // hidden (moved by the person or not); hidden before it was framed, the

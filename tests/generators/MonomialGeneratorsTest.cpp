@@ -102,6 +102,29 @@ TEST(MonomialGenerators, ProductOfPowersLevelThreeLetters)
         EXPECT_GE(Exponents(text).back(), 1) << text;
 }
 
+// The product of monomials writes a letter's power 1 now and then (one time
+// in four), so that the learner also meets x^1 to simplify; the other times
+// the letter stands alone.
+TEST(MonomialGenerators, ProductOfMonomialsWritesThePowerOneNowAndThen)
+{
+    const std::regex factor("([a-z])(\\^\\{(-?[0-9]+)\\})?");
+    for (int32_t level = 1; level <= 3; ++level) {
+        int alone = 0;
+        int written = 0;
+        for (const std::string& text : Draws(&GenYkslYkslKorrut, level, 2000)) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), factor); it != std::sregex_iterator(); ++it) {
+                if (!(*it)[2].matched)
+                    ++alone;
+                else if ((*it)[3].str() == "1")
+                    ++written;
+            }
+        }
+        const double share = static_cast<double>(written) / (written + alone);
+        EXPECT_GT(share, 0.2) << level;
+        EXPECT_LT(share, 0.3) << level;
+    }
+}
+
 TEST(MonomialGenerators, QuotientOfMonomialsLevelOneNeverNeedsANegativeExponent)
 {
     for (const std::string& text : Draws(&GenYkslYkslJag, 1)) {

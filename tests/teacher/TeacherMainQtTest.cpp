@@ -45,6 +45,7 @@
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/OpetajaPageHelpers.h"
 #include "teacher/PreviewSteps.h"
 #include "teacher/TaskPageText.h"
 #include "teacher/TeacherTaskFrame.h"
@@ -738,6 +739,50 @@ private slots:
         QTest::mouseClick(f.Window.SpeedButtonLahTagasi, Qt::LeftButton);
         QCOMPARE(shown.Count(), 0);
         QVERIFY(f.Window.SolutionStepTexts().empty());
+    }
+
+    // A level chosen with the keys in the level list is the page's level as
+    // a clicked one is: the explanation under the list and the task's mark
+    // follow it, and the examples are made at it.
+    void theLevelChosenWithTheKeysIsExplainedAndGenerated()
+    {
+        TeacherFixture f("levelkeys");
+        std::vector<int32_t> generatedAt;
+        f.Window.Opening.Generate = [&](int32_t, int32_t level) {
+            generatedAt.push_back(level);
+            return std::string("x=1");
+        };
+        f.Activate();
+        f.ComposeLinearEquation("");
+        QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhuslik);
+        QListWidget* levels = f.Window.ListBoxJuhuslikLiikValik;
+        const QList<QListWidgetItem*> named = levels->findItems("Liige a(bx+c)/d ja segaarv", Qt::MatchExactly);
+        QCOMPARE(named.size(), 1);
+        const int clicked = levels->row(named.front());
+        QVERIFY(clicked >= 1 && clicked + 1 < levels->count());
+        const auto explanation = [&](int row) {
+            return ToQString(opetaja::TextAt(PROBLEM_TYPE_GENER_SELETUS[11], row));
+        };
+        QVERIFY(explanation(clicked) != explanation(clicked + 1));
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(named.front()).center());
+        QCOMPARE(f.Window.LabelLiikJuhis->text(), explanation(clicked));
+
+        const int last = levels->count() - 1;
+        const struct {
+            Qt::Key key;
+            int row;
+        } presses[] = {{Qt::Key_Down, clicked + 1}, {Qt::Key_End, last}, {Qt::Key_Home, 0}, {Qt::Key_End, last}};
+        for (const auto& press : presses) {
+            QTest::keyClick(levels, press.key);
+            QCOMPARE(levels->currentRow(), press.row);
+            QCOMPARE(f.Window.LabelLiikJuhis->text(), explanation(press.row));
+            QCOMPARE(f.Window.FrameAvaldisUlesanne->Text(), "§" + std::to_string(press.row + 1));
+        }
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        QTRY_COMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        QCOMPARE(generatedAt, std::vector<int32_t>(10, last));
+        QCOMPARE(f.Window.LabelLiikJuhis->text(), explanation(last));
     }
 
     // The generated-task page's examples, each checked as it is generated,
