@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -194,7 +195,10 @@ void TFormOpetajaMain::BuildTaskPage()
 
     FrameAvaldisUlesanne = opetaja::NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
     // A click anywhere in the box, also below a short formula, is for typing.
-    ScrollBoxAvaldis->GiveClicksTo(FrameAvaldisUlesanne);
+    ScrollBoxAvaldis->GiveClicksTo([frame = QPointer<TFrameAvaldis>(FrameAvaldisUlesanne)] {
+        if (frame)
+            frame->FocusAtEnd();
+    });
     // The entered expression is typed on white.
     QPalette white = ScrollBoxAvaldis->palette();
     white.setColor(QPalette::Window, Qt::white);
