@@ -649,8 +649,7 @@ void TEditorModel::FocusEditor()
 
 void TEditorModel::CaretToEnd()
 {
-    const int end = Len(text_);
-    Select(EditSelection::At(InputMode() ? KeepCaretInBoxes(TCaretKey::End, end, end, text_) : end));
+    Select(EditSelection::At(Len(text_)));
 }
 
 void TEditorModel::SelectBox(int boxIndex, bool showError, bool focus)

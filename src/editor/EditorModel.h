@@ -134,8 +134,8 @@ public:
     // The focus and, in the input modes without an error shown, the caret
     // into the first box when it stands outside every box.
     void FocusEditor();
-    // The caret at the text's end; in modes 1, 4 and 6 at the end of the box
-    // there or the last box before it.
+    // The caret at the text's end: for an editor typed in freely (mode 0),
+    // where no box has to hold it.
     void CaretToEnd();
     void SelectBox(int boxIndex, bool showError, bool focus);
     void SelectListedNode(const TAvaldis& expression, int index, bool showError);

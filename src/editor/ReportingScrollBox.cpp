@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/FormulaEditorWidget.h"
 
@@ -56,19 +57,19 @@ void TMyScrollBox::AlignFrames()
     }
 }
 
-void TMyScrollBox::GiveClicksTo(TFrameAvaldis* frame)
+void TMyScrollBox::GiveClicksTo(std::function<void()> action)
 {
-    clickTarget_ = frame;
+    clickAction_ = std::move(action);
+    // A press the content widget or an editor does not take goes on to the
+    // parent up to the view, so the view's filter alone sees each press once.
     viewport()->installEventFilter(this);
-    widget()->installEventFilter(this);
 }
 
 bool TMyScrollBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && !clickTarget_.isNull() &&
-        (watched == viewport() || watched == widget()) &&
+    if (event->type() == QEvent::MouseButtonPress && clickAction_ && watched == viewport() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        clickTarget_->FocusAtEnd();
+        clickAction_();
     }
     return QScrollArea::eventFilter(watched, event);
 }

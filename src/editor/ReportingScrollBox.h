@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
 
 namespace kolvik {
-
-class TFrameAvaldis;
 
 // The scroll box that formula editors are placed in. It reports its
 // horizontal and vertical scrolling, and after every scroll and resize it
@@ -30,9 +27,10 @@ public:
 
     // A press of the left button on the box's empty area (the content widget,
     // the view around it and whatever of the editors' own background a press
-    // passes on) gives the editor the keyboard with the caret at its end
-    // (TFrameAvaldis::FocusAtEnd). For a box that holds one editor to type in.
-    void GiveClicksTo(TFrameAvaldis* frame);
+    // passes on) calls action once. For a box that holds one editor to type
+    // in: the action gives the editor the keyboard with the caret at its end
+    // (TFrameAvaldis::FocusAtEnd).
+    void GiveClicksTo(std::function<void()> action);
 
     // The box that a widget lies in, walking up from its parent; null when none.
     static TMyScrollBox* Enclosing(const QWidget* widget);
@@ -46,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<TFrameAvaldis> clickTarget_;
+    std::function<void()> clickAction_;
 };
 
 }  // namespace kolvik

@@ -191,9 +191,9 @@ std::string LinearAnswerText(const TLinearTexts& texts, const TAvaldis& expressi
         return {};
     switch (*right) {
     case LinearAnswerEveryNumber:
-        return MSG[static_cast<std::size_t>(texts.EveryNumber)];
+        return Msg(texts.EveryNumber);
     case LinearAnswerNoSolution:
-        return MSG[static_cast<std::size_t>(texts.NoSolution)];
+        return Msg(texts.NoSolution);
     default:
         return expression.GetText();
     }

@@ -167,7 +167,7 @@ TAnswerSpec YesNoSpec(const TYesNoTexts& texts, const TProblem& problem)
     TAnswerSpec spec;
     spec.QuestionIndex = texts.Question;
     if (texts.Number >= 0)
-        spec.FormulaText = MSG[static_cast<std::size_t>(texts.Number)] + " " + problem.ValueText;
+        spec.FormulaText = Msg(texts.Number) + " " + problem.ValueText;
     spec.Options = {{texts.Yes, texts.YesHint}, {texts.No, texts.NoHint}};
     return spec;
 }
@@ -196,7 +196,7 @@ std::string YesNoText(const TYesNoTexts& texts, const TAvaldis& expression)
     const std::optional<int32_t> right = RightYesNo(expression);
     if (!right)
         return {};
-    return MSG[static_cast<std::size_t>(*right == AnswerYes ? texts.Yes : texts.No)];
+    return Msg(*right == AnswerYes ? texts.Yes : texts.No);
 }
 
 TAnswerSpec EquationCheckSpec(const TProblem& problem, const TAvaldis& /*expression*/)

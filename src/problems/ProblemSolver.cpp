@@ -91,6 +91,37 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     return step;
 }
 
+// How the solver's loop ended: on a final expression (Final, after Steps
+// steps), or early at the step of rule LastCode, because its result does not
+// parse or because the caller ended the solution there (Final null).
+struct TSolutionEnd {
+    int32_t Steps = 0;
+    int32_t LastCode = -1;
+    std::unique_ptr<TAvaldis> Final;
+};
+
+// The solver's loop on a copy of expression, within the solution's scope:
+// one step after another until the strategy gives -1. Each step is shown to
+// endsHere before its result is parsed; when endsHere gives true, the
+// solution ends at that step.
+template <class F>
+TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& endsHere)
+{
+    TSolutionEnd end;
+    std::unique_ptr<TAvaldis> current = expression.Clone();
+    for (TSolverStep step = SolverStep(problem, current, end.Steps); step.Code != -1;
+         step = SolverStep(problem, current, end.Steps)) {
+        end.LastCode = step.Code;
+        if (endsHere(step))
+            return end;
+        current = ParseStep(step.Text);
+        if (!current)
+            return end;
+    }
+    end.Final = std::move(current);
+    return end;
+}
+
 // Runs solve, a whole automatic solution of the problem from the
 // expression, in the solution's one scope: the problem's work bound scaled
 // with the expression, one equality memo and one object of each rule for
@@ -113,19 +144,16 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const { return 
 int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) const
 {
     return InSolutionScope(*this, expression, [&]() -> int32_t {
-        std::unique_ptr<TAvaldis> current = expression.Clone();
-        int32_t steps = 0;
-        for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
-             step = SolverStep(*this, current, steps)) {
+        TSolutionEnd end = SolveCopy(*this, expression, [&](const TSolverStep& step) {
             if (reached != nullptr && step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
-            current = ParseStep(step.Text);
-            if (!current)
-                return step.Code == OrderOfOperationsRule ? 1 : -1;
-        }
+            return false;
+        });
+        if (!end.Final)
+            return end.LastCode == OrderOfOperationsRule ? 1 : -1;
         if (reached != nullptr)
-            reached->Final = std::move(current);
-        return steps;
+            reached->Final = std::move(end.Final);
+        return end.Steps;
     });
 }
 
@@ -154,17 +182,15 @@ std::string TProblem::ComputeAnswerText() const
     if (!Avaldis)
         return {};
     return InSolutionScope(*this, *Avaldis, [&]() -> std::string {
-        std::unique_ptr<TAvaldis> current = Avaldis->Clone();
-        int32_t steps = 0;
-        for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
-             step = SolverStep(*this, current, steps)) {
+        std::optional<std::string> orderOfOperations;
+        TSolutionEnd end = SolveCopy(*this, *Avaldis, [&](const TSolverStep& step) {
             if (step.Code == OrderOfOperationsRule)
-                return step.Text;
-            current = ParseStep(step.Text);
-            if (!current)
-                return {};
-        }
-        return AnswerText(*current);
+                orderOfOperations = step.Text;
+            return orderOfOperations.has_value();
+        });
+        if (orderOfOperations)
+            return *std::move(orderOfOperations);
+        return end.Final ? AnswerText(*end.Final) : std::string();
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -168,7 +169,8 @@ void TFormOpetajaMain::BuildListControls()
     auto* row = new QHBoxLayout(listAndButtons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    PanelLeftIlmaUlemBut->layout()->replaceWidget(ScrollBoxYlesanded, listAndButtons);
+    // The layout hands back the list's old item, which is ours to delete.
+    delete PanelLeftIlmaUlemBut->layout()->replaceWidget(ScrollBoxYlesanded, listAndButtons);
     row->addWidget(ScrollBoxYlesanded, 1);
     row->addWidget(PanelLeftRightBut);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -194,7 +195,10 @@ void TFormOpetajaMain::BuildTaskPage()
 
     FrameAvaldisUlesanne = opetaja::NewFormula(ScrollBoxAvaldis, "FrameAvaldisUlesanne", 0);
     // A click anywhere in the box, also below a short formula, is for typing.
-    ScrollBoxAvaldis->GiveClicksTo(FrameAvaldisUlesanne);
+    ScrollBoxAvaldis->GiveClicksTo([frame = QPointer<TFrameAvaldis>(FrameAvaldisUlesanne)] {
+        if (frame)
+            frame->FocusAtEnd();
+    });
     // The entered expression is typed on white.
     QPalette white = ScrollBoxAvaldis->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -637,8 +641,11 @@ TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::str
                 const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
                 then.Work(std::move(check.Problem), expression, parameters);
             }
-            // The page stores the task, not its problem: freed on the
-            // thread that built it.
+            // The page stores the task, not its problem: freed here, on the
+            // thread that built it, unless the work that followed took it
+            // (the solution preview keeps it and goes on the windows'
+            // thread, which is safe: a freed node joins the free list of the
+            // thread that frees it).
             check.Problem.reset();
             report(1, 1);
         },

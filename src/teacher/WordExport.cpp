@@ -91,7 +91,7 @@ void OpenWithDesktop(const QString& path, TOpenFailed failed) {
 }
 
 std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const TFormulaRenderer& renderer) {
-    TDocxWriter writer(MSG[334]);
+    TDocxWriter writer(Msg(334));
     int number = 0;
     for (const TWordExportTask& task : tasks) {
         writer.AddHeading(std::to_string(++number) + ". " + task.TaskText);
@@ -115,7 +115,7 @@ TWordExportResult TWordExport::Export(const std::vector<TWordExportTask>& tasks,
     try {
         SaveWhole(path, BuildTaskDocument(tasks, Renderer));
     } catch (const std::exception&) {
-        ShowErrorMessage(MSG[336], 0);
+        ShowErrorMessage(Msg(336), 0);
         return TWordExportResult::Failed;
     }
     // The document was written all the same: the teacher is told so, and

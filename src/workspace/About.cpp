@@ -103,19 +103,19 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::RakendaKeel() {
-    Version->setText(ToQString(MSG[95] + " " + MSG[388]));
-    setWindowTitle(ToQString(MSG[97]));
-    ProductName->setText(QApplication::applicationName() == kStudentProgram ? ToQString(MSG[98])
-                                                                            : ToQString(MSG[387]));
-    Copyright->setText(ToQString(MSG[99]));
-    Comments->setText(ToQString(MSG[100]));
-    OKButton->setText(ToQString(MSG[101]));
-    OKButton->setToolTip(ToQString(MSG[102]));
-    LabelAutorid->setText(ToQString(MSG[389]));
+    Version->setText(ToQString(Msg(95) + " " + Msg(388)));
+    setWindowTitle(ToQString(Msg(97)));
+    ProductName->setText(QApplication::applicationName() == kStudentProgram ? ToQString(Msg(98))
+                                                                            : ToQString(Msg(387)));
+    Copyright->setText(ToQString(Msg(99)));
+    Comments->setText(ToQString(Msg(100)));
+    OKButton->setText(ToQString(Msg(101)));
+    OKButton->setToolTip(ToQString(Msg(102)));
+    LabelAutorid->setText(ToQString(Msg(389)));
     for (std::size_t i = 0; i < Roles.size(); ++i) {
-        Roles[i]->setText(ToQString(MSG[390 + i]));
+        Roles[i]->setText(ToQString(Msg(static_cast<std::ptrdiff_t>(390 + i))));
     }
-    LabelVeeb->setText(ToQString(MSG[394]));
+    LabelVeeb->setText(ToQString(Msg(394)));
 }
 
 void TAboutBox::FormShow() { RakendaKeel(); }

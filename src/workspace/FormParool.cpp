@@ -62,15 +62,15 @@ TFormParoolMain::TFormParoolMain(QWidget* parent)
 }
 
 void TFormParoolMain::RakendaKeel() {
-    setWindowTitle(ToQString(MSG[259]));
-    LabelFailiParool->setText(ToQString(MSG[260]));
-    BitBtnFailiParoolNous->setText(ToQString(MSG[261]));
-    BitBtnFailiParoolNous->setToolTip(ToQString(MSG[262]));
-    BitBtnFailiParoolTuhista->setText(ToQString(MSG[263]));
-    BitBtnFailiParoolTuhista->setToolTip(ToQString(MSG[264]));
-    EditFailiParool->setToolTip(ToQString(MSG[266]));
-    LabelLahendaja->setText(ToQString(MSG[332]));
-    EditLahendaja->setToolTip(ToQString(MSG[333]));
+    setWindowTitle(ToQString(Msg(259)));
+    LabelFailiParool->setText(ToQString(Msg(260)));
+    BitBtnFailiParoolNous->setText(ToQString(Msg(261)));
+    BitBtnFailiParoolNous->setToolTip(ToQString(Msg(262)));
+    BitBtnFailiParoolTuhista->setText(ToQString(Msg(263)));
+    BitBtnFailiParoolTuhista->setToolTip(ToQString(Msg(264)));
+    EditFailiParool->setToolTip(ToQString(Msg(266)));
+    LabelLahendaja->setText(ToQString(Msg(332)));
+    EditLahendaja->setToolTip(ToQString(Msg(333)));
 }
 
 std::optional<TPasswordAnswer> TFormParoolMain::AskPassword(TPasswordVerifier verifier) {
@@ -86,7 +86,7 @@ std::optional<TPasswordAnswer> TFormParoolMain::AskPassword(TPasswordVerifier ve
 void TFormParoolMain::BitBtnFailiParoolNousClick() {
     const std::string typed = FromQString(EditFailiParool->text());
     if (!Verifier || !Verifier(typed)) {
-        ShowErrorMessage(MSG[265], 0);
+        ShowErrorMessage(Msg(265), 0);
         EditFailiParool->setFocus();
         EditFailiParool->selectAll();
         return;  // the window stays open; the solver's name is not taken

@@ -8,7 +8,7 @@ namespace kolvik {
 TLanguageMenuPlan PlanLanguageMenu(const std::vector<TLanguageFile>& files, const std::string& last) {
     TLanguageMenuPlan plan;
     if (files.empty()) {
-        plan.Items.push_back(TLanguageMenuItem{BuiltInLanguage, MSG[1], LanguageCharset});
+        plan.Items.push_back(TLanguageMenuItem{BuiltInLanguage, Msg(1), LanguageCharset});
         plan.Checked = 0;
         return plan;
     }

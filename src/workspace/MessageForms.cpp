@@ -13,9 +13,9 @@ TFormError1::TFormError1(QWidget* parent) : TFormTeade1(TLook::Error, parent) {
 }
 
 void TFormError1::PrepareFields() {
-    OkText = MSG[105];
-    OkHint = MSG[106];
-    CaptionText = MSG[267];
+    OkText = Msg(105);
+    OkHint = Msg(106);
+    CaptionText = Msg(267);
 }
 
 TFormWarning1::TFormWarning1(QWidget* parent) : TFormTeade1(TLook::Warning, parent) {
@@ -34,16 +34,16 @@ TFormWarning1::TFormWarning1(QWidget* parent) : TFormTeade1(TLook::Warning, pare
 }
 
 void TFormWarning1::PrepareFields() {
-    OkText = MSG[107];
-    OkHint = MSG[108];
-    CaptionText = MSG[269];
+    OkText = Msg(107);
+    OkHint = Msg(108);
+    CaptionText = Msg(269);
     WaitSeconds = 1;
 }
 
 void TFormWarning1::RakendaKeel() {
     TFormTeade1::RakendaKeel();
-    BitBtnCancel->setText(ToQString(MSG[109]));
-    BitBtnCancel->setToolTip(ToQString(MSG[110]));
+    BitBtnCancel->setText(ToQString(Msg(109)));
+    BitBtnCancel->setToolTip(ToQString(Msg(110)));
 }
 
 TFormHelp1::TFormHelp1(QWidget* parent) : TFormTeade1(TLook::Help, parent) {
@@ -51,9 +51,9 @@ TFormHelp1::TFormHelp1(QWidget* parent) : TFormTeade1(TLook::Help, parent) {
 }
 
 void TFormHelp1::PrepareFields() {
-    OkText = MSG[103];
-    OkHint = MSG[104];
-    CaptionText = MSG[268];
+    OkText = Msg(103);
+    OkHint = Msg(104);
+    CaptionText = Msg(268);
     WaitSeconds = 0;
 }
 

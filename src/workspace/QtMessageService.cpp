@@ -101,19 +101,19 @@ std::unique_ptr<QMessageBox> CreateMessageDlg(const std::string& text, TMsgDlgTy
     switch (type) {
     case TMsgDlgType::Warning:
         box->setIcon(QMessageBox::Warning);
-        box->setWindowTitle(ToQString(MSG[18]));
+        box->setWindowTitle(ToQString(Msg(18)));
         break;
     case TMsgDlgType::Error:
         box->setIcon(QMessageBox::Critical);
-        box->setWindowTitle(ToQString(MSG[19]));
+        box->setWindowTitle(ToQString(Msg(19)));
         break;
     case TMsgDlgType::Information:
         box->setIcon(QMessageBox::Information);
-        box->setWindowTitle(ToQString(MSG[20]));
+        box->setWindowTitle(ToQString(Msg(20)));
         break;
     case TMsgDlgType::Confirmation:
         box->setIcon(QMessageBox::Question);
-        box->setWindowTitle(ToQString(MSG[21]));
+        box->setWindowTitle(ToQString(Msg(21)));
         break;
     case TMsgDlgType::Custom:
         box->setIcon(QMessageBox::NoIcon);
@@ -135,7 +135,7 @@ std::unique_ptr<QMessageBox> CreateMessageDlg(const std::string& text, TMsgDlgTy
     }
     for (const TButtonText& b : kButtons) {
         if (QAbstractButton* button = box->button(b.Standard)) {
-            button->setText(ToQString(MSG[static_cast<std::size_t>(b.Msg)]));
+            button->setText(ToQString(Msg(b.Msg)));
         }
     }
     return box;

@@ -483,22 +483,22 @@ void TFormTemplate::SubKeeledClick(int index) {
 }
 
 void TFormTemplate::RakendaKeel() {
-    MnFail1->setTitle(ToQString(MSG[3]));
-    MnUus1->setText(ToQString(MSG[33]));
-    MnAva1->setText(ToQString(MSG[4]));
-    MnSalvesta1->setText(ToQString(MSG[5]));
-    MnSalvestakui1->setText(ToQString(MSG[6]));
-    MnLopeta1->setText(ToQString(MSG[7]));
-    MnUlesanded1->setTitle(ToQString(MSG[8]));
-    MnGenereeri1->setText(ToQString(MSG[9]));
-    MnEelmine1->setText(ToQString(MSG[10]));
-    MnJargmine1->setText(ToQString(MSG[11]));
-    MnKeel1->setTitle(ToQString(MSG[12]));
-    MnSeaded1->setTitle(ToQString(MSG[13]));
-    MnAvaldisesuurus1->setText(ToQString(MSG[14]));
-    MnAbi1->setTitle(ToQString(MSG[15]));
-    MnAbi2->setText(ToQString(MSG[16]));
-    MnProgrammist1->setText(ToQString(MSG[17]));
+    MnFail1->setTitle(ToQString(Msg(3)));
+    MnUus1->setText(ToQString(Msg(33)));
+    MnAva1->setText(ToQString(Msg(4)));
+    MnSalvesta1->setText(ToQString(Msg(5)));
+    MnSalvestakui1->setText(ToQString(Msg(6)));
+    MnLopeta1->setText(ToQString(Msg(7)));
+    MnUlesanded1->setTitle(ToQString(Msg(8)));
+    MnGenereeri1->setText(ToQString(Msg(9)));
+    MnEelmine1->setText(ToQString(Msg(10)));
+    MnJargmine1->setText(ToQString(Msg(11)));
+    MnKeel1->setTitle(ToQString(Msg(12)));
+    MnSeaded1->setTitle(ToQString(Msg(13)));
+    MnAvaldisesuurus1->setText(ToQString(Msg(14)));
+    MnAbi1->setTitle(ToQString(Msg(15)));
+    MnAbi2->setText(ToQString(Msg(16)));
+    MnProgrammist1->setText(ToQString(Msg(17)));
     // The standard message boxes take their captions from the current texts
     // each time they are made (QtMessageService).
     emit OnRakendaKeel(this);
@@ -507,8 +507,8 @@ void TFormTemplate::RakendaKeel() {
 
 void TFormTemplate::RakendaKeelButtons() {
     const bool both = BothPanelsVisible();
-    ButtonHideYl->setToolTip(ToQString(both ? MSG[111] : MSG[112]));
-    ButtonHideLah->setToolTip(ToQString(both ? MSG[113] : MSG[114]));
+    ButtonHideYl->setToolTip(ToQString(both ? Msg(111) : Msg(112)));
+    ButtonHideLah->setToolTip(ToQString(both ? Msg(113) : Msg(114)));
 }
 
 // ---- panels -------------------------------------------------------------

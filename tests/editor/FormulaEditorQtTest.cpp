@@ -585,6 +585,48 @@ private slots:
         QCOMPARE(frame->Nupud()->x(), 0);
     }
 
+    // A box that gives its clicks to an editor acts once for a press on its
+    // empty area, whether the press hits the content widget (which passes it
+    // on to the view) or the view around it; not for a press the editor
+    // takes, nor for another button.
+    void scrollBoxActsOncePerPressOnItsEmptyArea()
+    {
+        TMyScrollBox box;
+        box.resize(600, 400);
+        auto* frame = new TFrameAvaldis("2x", box.ContentWidget());
+        frame->SetEditMode(0);
+        box.FitContent(30);
+        int actions = 0;
+        box.GiveClicksTo([&actions] { ++actions; });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QWidget* view = box.viewport();
+        QWidget* content = box.ContentWidget();
+        QVERIFY(content->width() < view->width() && content->height() < view->height());
+
+        struct Case {
+            const char* name;
+            QPoint spot;  // in the view
+            Qt::MouseButton button;
+            QWidget* hit;
+            int actions;
+        };
+        const QPoint contentCorner = content->geometry().bottomRight() - QPoint(3, 3);
+        const Case cases[] = {
+            {"content", contentCorner, Qt::LeftButton, content, 1},
+            {"view", view->rect().bottomRight() - QPoint(3, 3), Qt::LeftButton, view, 1},
+            {"content, right button", contentCorner, Qt::RightButton, content, 0},
+            {"formula", frame->ImageAvaldis()->mapTo(view, QPoint(4, 4)), Qt::LeftButton, frame->ImageAvaldis(), 0},
+        };
+        for (const Case& c : cases) {
+            QWidget* hit = view->childAt(c.spot) != nullptr ? view->childAt(c.spot) : view;
+            QVERIFY2(hit == c.hit, c.name);
+            actions = 0;
+            QTest::mouseClick(hit, c.button, {}, hit->mapFrom(view, c.spot));
+            QVERIFY2(actions == c.actions, (std::string(c.name) + ": " + std::to_string(actions)).c_str());
+        }
+    }
+
     void scrollBoxFollowsTheCaret()
     {
         TMyScrollBox box;

@@ -1,14 +1,48 @@
-// Node memory under the address sanitizer: a node freed with its tree is
-// given back to the allocator, not kept for the next node, so that reading it
-// afterwards is reported. This test exists only in sanitizer builds (gcc's or
-// clang's address sanitizer).
+// Node memory: a tree freed on another thread than the one that built it
+// (the teacher's solution preview is built on the opening thread and freed
+// on the windows' thread); and under the address sanitizer, a node freed
+// with its tree is given back to the allocator, not kept for the next node,
+// so that reading it afterwards is reported (that test exists only in
+// sanitizer builds, gcc's or clang's address sanitizer).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+
+namespace kolvik {
+namespace {
+
+// Each thread keeps the blocks it frees: those of a tree built elsewhere
+// join its own lists, and the nodes later built from them on either thread
+// are sound, also after the builder's thread has ended.
+TEST(NodeMemory, ATreeFreedOnAnotherThreadThanItsBuilder)
+{
+    const std::string text = "2x+3x-{1/2}*(y-4)";
+    std::unique_ptr<TAvaldis> built;
+    std::thread([&] { built = ParseAvaldis(text); }).join();
+    ASSERT_NE(built, nullptr);
+    built.reset();
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(ParseAvaldis(text)->GetText(), text);
+
+    std::unique_ptr<TAvaldis> here = ParseAvaldis(text);
+    std::string there;
+    std::thread([&] {
+        here.reset();
+        for (int round = 0; round < 3; ++round)
+            there = ParseAvaldis(text)->GetText();
+    }).join();
+    EXPECT_EQ(there, text);
+    EXPECT_EQ(ParseAvaldis(text)->GetText(), text);
+}
+
+}  // namespace
+}  // namespace kolvik
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KOLVIK_TEST_ASAN 1

@@ -178,6 +178,36 @@ TEST_F(TextTablesTest, SpotTextsEqualTheirDefaults) {
     }
 }
 
+// The added texts by their line in the section and by their name: a text
+// moved to another line, or two names swapped, reads another text.
+TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
+    struct AddedSpot {
+        std::size_t line;
+        TAddedMsg name;
+        const char* text;
+    };
+    const AddedSpot spots[] = {
+        {0, TAddedMsg::TaskTooLong, "Ülesanne on kontrollimiseks liiga pikk"},
+        {1, TAddedMsg::EqualSidesEquation, "Võrrandi pooled on võrdsed, neid ei saa vahetada"},
+        {2, TAddedMsg::EqualSidesInequality, "Võrratuse pooled on võrdsed, neid ei saa vahetada"},
+        {3, TAddedMsg::UnsolvableTask, "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil"},
+        {4, TAddedMsg::UnbuildableTasks,
+         "Neid ülesandeid ei saa koostada. Õpilase programm ei ava faili enne, kui need on parandatud:"},
+        {5, TAddedMsg::SaveUnbuildable,
+         "Õpilase programm ei ava seda faili, sest neid ülesandeid ei saa koostada. Kas salvestada siiski? "
+         "Ülesanded:"},
+        {6, TAddedMsg::NothingToExport, "Ülesannete nimekiri on tühi, pole midagi eksportida"},
+        {7, TAddedMsg::DocumentNotOpened, "Dokument on salvestatud, kuid seda ei õnnestunud avada:"},
+        {8, TAddedMsg::TaskCheckTitle, "Ülesande kontrollimine"},
+        {9, TAddedMsg::TaskCheckLabel, "Ülesande kontrollimine:"},
+    };
+    ASSERT_EQ(std::size(spots), MSG_ADDED.size());
+    for (const AddedSpot& spot : spots) {
+        EXPECT_EQ(MSG_ADDED[spot.line], spot.text) << "line " << spot.line;
+        EXPECT_EQ(AddedMsg(spot.name), spot.text) << "line " << spot.line;
+    }
+}
+
 TEST_F(TextTablesTest, HeaderValuesAndEmptyFirstElements) {
     EXPECT_EQ(LanguageCharset, 186);
     EXPECT_EQ(LanguageName, "Vaikimisi");
