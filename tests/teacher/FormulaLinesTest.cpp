@@ -81,7 +81,7 @@ TEST(FormulaLines, LinesCoverThePictureAndEndWhereNothingDrawnIsCut) {
         Ends ends;
     };
     const Case cases[] = {
-        {"a long equation", Repeated("3(x+2)-5(2x-1)+{x/4}", 2080) + "=7", kPage, Ends::BeforeASignOutsideBrackets},
+        {"a long equation", Repeated("3(x+2)-5(2x-1)+{x/4}+", 2080) + "x=7", kPage, Ends::BeforeASignOutsideBrackets},
         {"relations and a sign after one", Repeated("2x-7<=-3+x^{2}-", 900) + "1", kPage, Ends::BeforeASignOutsideBrackets},
         {"one bracket wider than the page", "2(" + Repeated("x+1-", 600) + "x)", kPage, Ends::BetweenCharacters},
         {"digits alone", Repeated("1234567890", 700), kPage, Ends::BetweenCharacters},

@@ -170,8 +170,8 @@ TEST_F(WordExportTest, NoTaskMakesAWellFormedEmptyDocument) {
 TEST_F(WordExportTest, LongFormulasAreWrittenInLinesAtTheScaleOfShortOnes) {
     std::string equation;
     while (equation.size() < 2080)
-        equation += "3(x+2)-5(2x-1)+{x/4}";
-    equation += "=7";
+        equation += "3(x+2)-5(2x-1)+{x/4}+";
+    equation += "x=7";
     const std::vector<TWordExportTask> tasks = {{"Lühike", "{x/4}+2=7"}, {"Pikk", equation}, {"Lühem", "2+x"}};
     ASSERT_EQ(Exporter(TaskListFormulaRenderer()).Export(tasks, Path("read.docx")), TWordExportResult::Written);
     auto parts = ReadZip(dir_ / "read.docx");
