@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ struct TDrawItem {
     TDrawRect Source;
     bool AndCopy = false;
 };
+
+// The area an item may paint in: its clip or rectangle, or the pixels its
+// line passes through.
+inline TDrawRect ItemBounds(const TDrawItem& item)
+{
+    if (item.Kind == TDrawKind::Line) {
+        return {std::min(item.X, item.X2), std::min(item.Y, item.Y2), std::max(item.X, item.X2) + 1,
+                std::max(item.Y, item.Y2) + 1};
+    }
+    return item.Rect;
+}
 
 // A formula picture as a list of drawing operations, in drawing order, on a
 // Width x Height area filled with Background. It does not depend on any

@@ -11,18 +11,6 @@ namespace {
 constexpr int kColumn = 256;
 constexpr int kWideColumns = 64;
 
-// The columns an item may paint in: its clip or its line.
-void ItemSpan(const TDrawItem& item, int& left, int& right)
-{
-    if (item.Kind == TDrawKind::Line) {
-        left = std::min(item.X, item.X2);
-        right = std::max(item.X, item.X2) + 1;
-    } else {
-        left = item.Rect.Left;
-        right = item.Rect.Right;
-    }
-}
-
 }  // namespace
 
 TFormulaSheet::TUpdate TFormulaSheet::Update(const std::string& text, const TFormulaStyle& style,
@@ -81,9 +69,9 @@ void TFormulaSheet::BuildColumns()
     const int last = static_cast<int>(Columns.size()) - 1;
     const std::vector<TDrawItem>& items = Picture_.List.Items;
     for (size_t i = 0; i < items.size(); ++i) {
-        int left = 0;
-        int right = 0;
-        ItemSpan(items[i], left, right);
+        const TDrawRect bounds = ItemBounds(items[i]);
+        const int left = bounds.Left;
+        const int right = bounds.Right;
         const int first = std::clamp(left / kColumn, 0, last);
         const int end = std::clamp((right - 1) / kColumn, 0, last);
         if (end - first > kWideColumns) {

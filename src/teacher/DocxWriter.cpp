@@ -142,16 +142,26 @@ void TDocxWriter::AddHeading(std::string_view text) {
 
 void TDocxWriter::AddEmptyParagraph() { Body += Paragraph("Normal", ""); }
 
-void TDocxWriter::AddPicture(std::string png, int widthPixels, int heightPixels) {
-    widthPixels = std::max(widthPixels, 1);
-    heightPixels = std::max(heightPixels, 1);
+void TDocxWriter::AddPictures(std::vector<TDocxPicture> pictures) {
+    std::string runs;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (i > 0)
+            runs += "<w:r><w:br/></w:r>";
+        runs += PictureRun(std::move(pictures[i]));
+    }
+    Body += Paragraph("Normal", runs);
+}
+
+std::string TDocxWriter::PictureRun(TDocxPicture picture) {
+    const int widthPixels = std::max(picture.Width, 1);
+    const int heightPixels = std::max(picture.Height, 1);
     long long cx = widthPixels * kEmuPerPixel;
     long long cy = heightPixels * kEmuPerPixel;
     if (widthPixels > kTextWidthPixels) {
         cx = kTextWidthPixels * kEmuPerPixel;
         cy = std::max(1LL, cy * kTextWidthPixels / widthPixels);
     }
-    Pictures.push_back(std::move(png));
+    Pictures.push_back(std::move(picture.Png));
     const std::string number = std::to_string(Pictures.size());
     const std::string extent = "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
     std::string run = "<w:r>" + RunProperties() + "<w:drawing>";
@@ -168,7 +178,7 @@ void TDocxWriter::AddPicture(std::string png, int widthPixels, int heightPixels)
     run += "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + extent +
            "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>";
     run += "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
-    Body += Paragraph("Normal", run);
+    return run;
 }
 
 std::string TDocxWriter::PictureName(std::size_t index) { return "image" + std::to_string(index + 1) + ".png"; }

@@ -18,6 +18,13 @@ public:
 // spaces, and bytes that are not UTF-8 as U+FFFD.
 std::string XmlEscaped(std::string_view text);
 
+// A PNG picture and its size in pixels.
+struct TDocxPicture {
+    std::string Png;
+    int Width = 0;
+    int Height = 0;
+};
+
 // Builds an Office Open XML word-processing document (.docx) paragraph by
 // paragraph: headings in the style "Heading 3", pictures and empty paragraphs
 // in the style "Normal", Estonian as the language of the text, on A4 pages.
@@ -31,9 +38,10 @@ public:
     explicit TDocxWriter(std::string title);
 
     void AddHeading(std::string_view text);
-    // A paragraph holding a PNG picture of the given size in pixels; a picture
-    // wider than the text is shown scaled down to its width.
-    void AddPicture(std::string png, int widthPixels, int heightPixels);
+    // A paragraph holding the pictures one below the other, each on a line of
+    // its own, at one pixel of the picture to one of the page; a picture wider
+    // than the text is shown scaled down to its width.
+    void AddPictures(std::vector<TDocxPicture> pictures);
     void AddEmptyParagraph();
 
     // The parts of the document, by their names in the package.
@@ -49,6 +57,8 @@ public:
 
 private:
     static std::string PictureName(std::size_t index);
+    // The run that shows a picture; the picture joins the package.
+    std::string PictureRun(TDocxPicture picture);
 
     std::string Title;
     std::string Body;  // the paragraphs of the document body

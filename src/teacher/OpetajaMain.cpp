@@ -342,14 +342,19 @@ std::string TFormOpetajaMain::AskFolder(const char* key) const
     return IniFile().ReadString(SectionDirectories, key, Paths().ProgramDirText());
 }
 
+QString TFormOpetajaMain::FolderOf(const QString& file)
+{
+    QString folder = QFileInfo(file).absolutePath();
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
 void TFormOpetajaMain::StoreFolder(const char* key, const QString& file)
 {
     // A settings file that cannot be written only forgets the folder.
     try {
-        QString folder = QFileInfo(file).absolutePath();
-        if (!folder.endsWith('/'))
-            folder += '/';
-        IniFile().WriteString(SectionDirectories, key, FromQString(folder));
+        IniFile().WriteString(SectionDirectories, key, FromQString(FolderOf(file)));
     } catch (...) {
     }
 }
@@ -435,8 +440,11 @@ void TFormOpetajaMain::MnEkspordiWordi1Click()
         MessageDlg(AddedMsg(TAddedMsg::NothingToExport), TMsgDlgType::Information, mbOK);
         return;
     }
-    const std::optional<QString> file =
-        FileDialog(TFileDialogKind::ExportDocument, ToQString(AskFolder(KeySaveYlsDir)));
+    // The document goes beside its task file unless the teacher chooses
+    // otherwise; a list not yet saved starts where task files are saved.
+    const QString folder =
+        ulesanneFailName_.empty() ? ToQString(AskFolder(KeySaveYlsDir)) : FolderOf(ToQString(ulesanneFailName_));
+    const std::optional<QString> file = FileDialog(TFileDialogKind::ExportDocument, folder);
     if (!file)
         return;
     std::vector<TWordExportTask> tasks;

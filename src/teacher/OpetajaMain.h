@@ -331,6 +331,8 @@ private:
     void KeepTaskInView(const QWidget* frame);
     std::string AskFolder(const char* key) const;
     void StoreFolder(const char* key, const QString& file);
+    // The folder of a file, ending with "/" as the stored folders do.
+    static QString FolderOf(const QString& file);
 
     bool salvestamata_ = false;
     std::string ulesanneFailName_;

@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QPainter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,8 @@
 #include <utility>
 
 #include "DocxWriter.h"
+#include "FormulaLines.h"
+#include "editor/FormulaSheet.h"
 #include "editor/QtFontMetrics.h"
 #include "editor/QtFormulaPainter.h"
 #include "texts/keeled.h"
@@ -53,9 +57,22 @@ void SaveWhole(const QString& path, const std::string& bytes) {
 TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style) {
     // One set of font metrics serves every picture of the renderer.
     auto metrics = std::make_shared<TQtFontMetrics>();
-    return [metrics, style](const std::string& expression) {
-        TLayout layout;
-        return DrawFormulaImage(expression, style, layout, *metrics);
+    return [metrics, style](const std::string& expression, int width) {
+        TFormulaSheet sheet;
+        if (sheet.Update(expression, style, *metrics) == TFormulaSheet::TUpdate::Failed)
+            throw std::runtime_error("cannot lay a formula out");
+        const TDisplayList& list = sheet.Picture().List;
+        std::vector<QImage> lines;
+        for (const TDrawRect& line : FormulaLines(expression, sheet.Layout(), list, width)) {
+            QImage image(std::max(line.Width(), 1), std::max(line.Height(), 1), QImage::Format_RGB32);
+            image.fill(QtColorOf(list.Background));
+            QPainter painter(&image);
+            sheet.Paint(painter, QRect(line.Left, line.Top, line.Width(), line.Height()),
+                        QPoint(-line.Left, -line.Top), *metrics);
+            painter.end();
+            lines.push_back(std::move(image));
+        }
+        return lines;
     };
 }
 
@@ -95,8 +112,10 @@ std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const T
     int number = 0;
     for (const TWordExportTask& task : tasks) {
         writer.AddHeading(std::to_string(++number) + ". " + task.TaskText);
-        const QImage picture = renderer(task.Expression);
-        writer.AddPicture(PngOf(picture), picture.width(), picture.height());
+        std::vector<TDocxPicture> lines;
+        for (const QImage& line : renderer(task.Expression, TDocxWriter::kTextWidthPixels))
+            lines.push_back({PngOf(line), line.width(), line.height()});
+        writer.AddPictures(std::move(lines));
         writer.AddEmptyParagraph();
         writer.AddEmptyParagraph();
     }
@@ -118,10 +137,10 @@ TWordExportResult TWordExport::Export(const std::vector<TWordExportTask>& tasks,
         ShowErrorMessage(Msg(336), 0);
         return TWordExportResult::Failed;
     }
-    // The document was written all the same: the teacher is told so, and
-    // where.
+    // The document was written all the same: nothing went wrong with the
+    // export, the teacher is only told where it is.
     const TOpenFailed notOpened = [path] {
-        ShowErrorMessage(AddedMsg(TAddedMsg::DocumentNotOpened) + " " + FromQString(path), 0);
+        MessageDlg(AddedMsg(TAddedMsg::DocumentNotOpened) + " " + FromQString(path), TMsgDlgType::Information, mbOK);
     };
     if (Opener)
         Opener(path, notOpened);

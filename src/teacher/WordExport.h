@@ -17,8 +17,10 @@ struct TWordExportTask {
     std::string Expression;  // linear text of the task's formula
 };
 
-// Draws the picture of a task's formula from its linear text.
-using TFormulaRenderer = std::function<QImage(const std::string& expression)>;
+// Draws the picture of a task's formula from its linear text, as lines of at
+// most `width` pixels where the renderer can break it: the pictures of its
+// lines from top to bottom, each drawn at the scale of the whole.
+using TFormulaRenderer = std::function<std::vector<QImage>(const std::string& expression, int width)>;
 // Tells that no program could open a document.
 using TOpenFailed = std::function<void()>;
 // Opens a written document with a program of the desktop. When no program
@@ -27,7 +29,8 @@ using TOpenFailed = std::function<void()>;
 using TDocumentOpener = std::function<void(const QString& path, TOpenFailed failed)>;
 
 // Draws formulas as the task list shows them: a formula frame's own style,
-// which is the default one, unless another is given.
+// which is the default one, unless another is given. A formula wider than the
+// width is cut into lines where nothing drawn is cut (see FormulaLines).
 TFormulaRenderer TaskListFormulaRenderer(const TFormulaStyle& style = TFormulaStyle{});
 // Opens the file with the desktop's default program for its type: through
 // xdg-open, whose exit status tells whether a program took the file, or,
@@ -41,7 +44,8 @@ std::string ExportDocumentName(const std::string& taskFile);
 
 // The document of a task list as the bytes of a .docx file: for each task, in
 // order, with n its position from 1, a heading "n. " + the task text, a
-// paragraph with the picture of its formula and two empty paragraphs. No task
+// paragraph with the picture of its formula (its lines one below the other,
+// each as wide as the page's text at most) and two empty paragraphs. No task
 // gives an empty document. Throws std::exception when a picture cannot be
 // drawn or the package cannot be made.
 std::string BuildTaskDocument(const std::vector<TWordExportTask>& tasks, const TFormulaRenderer& renderer);
@@ -55,10 +59,11 @@ enum class TWordExportResult {
 // document to the path the teacher chose and opens it. The file at the path is
 // replaced only by a complete document; on any failure it stays as it was.
 // Every failure is reported to the user through the message service: a
-// document that cannot be written with MSG[336], one written that no program
-// can open with TAddedMsg::DocumentNotOpened ("written, but could not be
-// opened:") followed by a space and the document's path (when the opener
-// tells so, which may be after Export has returned).
+// document that cannot be written with the error MSG[336]. A document written
+// that no program can open is told as information, not as an error:
+// TAddedMsg::DocumentNotOpened ("written, but could not be opened:") followed
+// by a space and the document's path (when the opener tells so, which may be
+// after Export has returned).
 class TWordExport {
 public:
     explicit TWordExport(TFormulaRenderer renderer = TaskListFormulaRenderer(),

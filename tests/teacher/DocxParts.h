@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kolvik::test {
@@ -45,6 +46,7 @@ struct TParagraph {
     std::vector<std::string> Pictures;  // relationship ids of the pictures
     long long Width = 0;                // extent of the last picture, in EMU
     long long Height = 0;
+    std::vector<std::pair<long long, long long>> Extents;  // of every picture, in order
 };
 
 // The paragraphs of a document part; `error` gets the XML error, if any.
@@ -70,6 +72,7 @@ inline std::vector<TParagraph> Paragraphs(const std::string& documentXml, std::s
         } else if (name == "wp:extent") {
             paragraphs.back().Width = std::stoll(attribute("cx"));
             paragraphs.back().Height = std::stoll(attribute("cy"));
+            paragraphs.back().Extents.emplace_back(paragraphs.back().Width, paragraphs.back().Height);
         }
     }
     error = xml.hasError() ? xml.errorString().toStdString() : std::string();

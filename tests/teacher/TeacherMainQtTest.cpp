@@ -1666,12 +1666,24 @@ private slots:
                 };
                 QTRY_COMPARE(argument(), document);
             }
+            // Told as information: the document was written all the same.
+            const auto told = [&f] {
+                std::vector<std::string> texts;
+                for (const auto& message : f.Messages->Shown)
+                    if (message.MessageKind == TAnsweringMessageService::Kind::Dialog &&
+                        message.DialogType == TMsgDlgType::Information)
+                        texts.push_back(message.Text);
+                return texts;
+            };
             if (c.reported) {
-                QTRY_VERIFY2(f.Errors() == std::vector<std::string>{AddedMsg(TAddedMsg::DocumentNotOpened) + " " + FromQString(document)}, c.name);
+                QTRY_VERIFY2(told() == std::vector<std::string>{AddedMsg(TAddedMsg::DocumentNotOpened) + " " +
+                                                                FromQString(document)},
+                             c.name);
             } else {
                 QTest::qWait(300);  // time for xdg-open's end to be noticed
-                QVERIFY2(f.Errors().empty(), c.name);
+                QVERIFY2(told().empty(), c.name);
             }
+            QVERIFY2(f.Errors().empty(), c.name);
             QVERIFY2(QFileInfo(document).size() > 0, c.name);  // written all the same
         }
     }
@@ -1694,36 +1706,63 @@ private slots:
         QCOMPARE(f.Messages->Shown[0].DialogType, TMsgDlgType::Information);
     }
 
-    // The export's file dialog offers the task file's name with the
-    // document's ending; a task list not yet saved offers none.
-    void theExportOffersTheTaskFilesName()
+    // The export's file dialog starts in the task file's folder and offers
+    // its name with the document's ending, whichever folder task files were
+    // last saved in; a task list not yet saved starts in that saving folder
+    // and offers no name.
+    void theExportDialogStartsBesideTheTaskFile()
     {
         QCOMPARE(ExportDocumentName("/kodu/tunnid/murrud 7b.yls"), std::string("murrud 7b.docx"));
         QCOMPARE(ExportDocumentName("tund"), std::string("tund.docx"));
         QCOMPARE(ExportDocumentName(""), std::string());
-        for (const std::string& taskFile : {std::string("tund.yls"), std::string()}) {
-            TeacherFixture f("exportname");
-            if (!taskFile.empty())
-                f.Window.SetUlesanneFailName((f.Folder.Home() / taskFile).string());
-            QString offered = "not shown";
-            // Looks for the dialog until it is shown, then reads its name
-            // field and cancels it.
+        for (const bool opened : {true, false}) {
+            TeacherFixture f(opened ? "exportfolder" : "exportfolder-new");
+            const fs::path saved = f.Folder.Home() / "tunnid";
+            const fs::path other = f.Folder.Home() / "muu";
+            fs::create_directories(saved);
+            fs::create_directories(other);
+            f.Compose(1, 0, "Taanda murd", "{6/8}");
+            f.Window.SpeedButtonUlNous->click();
+            // Saved in one folder, so that the saving folder is that one.
+            f.NextFile = ToQString((saved / "tund.yls").string());
+            f.Window.MnSalvestakui1->trigger();
+            QVERIFY(fs::exists(saved / "tund.yls"));
+            if (opened) {
+                fs::copy_file(saved / "tund.yls", other / "teine.yls");
+                f.NextFile = ToQString((other / "teine.yls").string());
+                f.Window.MnAva1->trigger();
+            } else {
+                f.Window.UusFail();
+                f.Compose(1, 0, "Taanda murd", "{6/8}");
+                f.Window.SpeedButtonUlNous->click();
+            }
+            QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+            f.Window.FileDialog = [&f](TFormOpetajaMain::TFileDialogKind kind, const QString& folder) {
+                if (kind != TFormOpetajaMain::TFileDialogKind::ExportDocument)
+                    return f.NextFile;
+                return f.Window.StandardFileDialog(kind, folder);
+            };
+            QString directory = "not shown";
+            QString offered;
+            // Looks for the dialog until it is shown, then reads its folder
+            // and name field and cancels it.
             QTimer look;
             look.setInterval(50);
-            QObject::connect(&look, &QTimer::timeout, [&offered, &look] {
+            QObject::connect(&look, &QTimer::timeout, [&] {
                 auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
                 if (dialog == nullptr || !dialog->isVisible())
                     return;
                 look.stop();
+                directory = dialog->directory().absolutePath();
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 offered = edit != nullptr ? edit->text() : QString("no field");
                 dialog->reject();
             });
             look.start();
-            const std::optional<QString> chosen = f.Window.StandardFileDialog(
-                TFormOpetajaMain::TFileDialogKind::ExportDocument, ToQString(f.Folder.Home().string()));
-            QVERIFY(!chosen);
-            QCOMPARE(offered, taskFile.empty() ? QString() : QString("tund.docx"));
+            f.Window.MnEkspordiWordi1->trigger();
+            QCOMPARE(directory, ToQString((opened ? other : saved).string()));
+            QCOMPARE(offered, opened ? QString("teine.docx") : QString());
+            QVERIFY(!fs::exists(other / "teine.docx") && !fs::exists(saved / "tund.docx"));
         }
     }
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DocxParts.h"
+#include "editor/QtFormulaPainter.h"
 #include "teacher/DocxWriter.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -44,10 +45,28 @@ std::vector<TParagraph> Paragraphs(const std::string& documentXml) {
 }
 
 // A picture whose width tells which formula it was drawn for.
-QImage StubPicture(const std::string& expression) {
+QImage StubImage(const std::string& expression) {
     QImage image(20 + 10 * static_cast<int>(expression.size()), 17, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
+}
+std::vector<QImage> StubPicture(const std::string& expression, int) { return {StubImage(expression)}; }
+
+// The picture of a formula as the task list shows it.
+QImage ListPicture(const std::string& expression) {
+    static const TQtFontMetrics metrics;
+    TLayout layout;
+    return DrawFormulaImage(expression, TFormulaStyle{}, layout, metrics);
+}
+
+// The pixels that are not the background.
+long long Ink(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    long long count = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            count += rgb.pixel(x, y) != qRgb(255, 255, 255);
+    return count;
 }
 
 class WordExportTest : public ::testing::Test {
@@ -123,7 +142,7 @@ TEST_F(WordExportTest, WritesEveryTaskAsHeadingPictureAndTwoEmptyParagraphsThenO
         ASSERT_EQ(picture.Pictures.size(), 1u);
         const std::string png = parts["word/" + targets.at(picture.Pictures[0])];
         const QImage image = QImage::fromData(QByteArray::fromStdString(png), "PNG");
-        EXPECT_EQ(image.size(), StubPicture(tasks[i].Expression).size()) << "the picture of its own formula";
+        EXPECT_EQ(image.size(), StubImage(tasks[i].Expression).size()) << "the picture of its own formula";
         EXPECT_EQ(picture.Width, image.width() * TDocxWriter::kEmuPerPixel);
         EXPECT_EQ(picture.Height, image.height() * TDocxWriter::kEmuPerPixel);
 
@@ -145,27 +164,73 @@ TEST_F(WordExportTest, NoTaskMakesAWellFormedEmptyDocument) {
     EXPECT_TRUE(Paragraphs(parts["word/document.xml"]).empty());
 }
 
-TEST_F(WordExportTest, TheListRendererDrawsEachFormulaIntoTheDocument) {
-    const TFormulaRenderer renderer = TaskListFormulaRenderer();
-    const QImage fraction = renderer("{1/2}+x");
-    EXPECT_GT(fraction.height(), renderer("2+x").height()) << "a fraction is drawn two-dimensional";
-    ASSERT_EQ(Exporter(renderer).Export({{"Arvuta", "{1/2}+x"}}, Path("a.docx")), TWordExportResult::Written);
-    auto parts = ReadZip(dir_ / "a.docx");
+// A short formula is the list's own picture at one pixel of the picture to
+// one of the page. A long one is cut into lines of the page's width drawn at
+// that same scale: together they hold every pixel of the list's picture.
+TEST_F(WordExportTest, LongFormulasAreWrittenInLinesAtTheScaleOfShortOnes) {
+    std::string equation;
+    while (equation.size() < 2080)
+        equation += "3(x+2)-5(2x-1)+{x/4}+";
+    equation += "x=7";
+    const std::vector<TWordExportTask> tasks = {{"Lühike", "{x/4}+2=7"}, {"Pikk", equation}, {"Lühem", "2+x"}};
+    ASSERT_EQ(Exporter(TaskListFormulaRenderer()).Export(tasks, Path("read.docx")), TWordExportResult::Written);
+    auto parts = ReadZip(dir_ / "read.docx");
     const auto paragraphs = Paragraphs(parts["word/document.xml"]);
-    ASSERT_EQ(paragraphs.size(), 4u);
+    ASSERT_EQ(paragraphs.size(), 4 * tasks.size());
     const auto targets = Relationships(parts["word/_rels/document.xml.rels"]);
-    const QImage image =
-        QImage::fromData(QByteArray::fromStdString(parts["word/" + targets.at(paragraphs[1].Pictures.at(0))]), "PNG");
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), fraction.convertToFormat(QImage::Format_RGB32));
+    const auto lines = [&](std::size_t task) {
+        std::vector<QImage> images;
+        for (const std::string& id : paragraphs[4 * task + 1].Pictures)
+            images.push_back(QImage::fromData(QByteArray::fromStdString(parts["word/" + targets.at(id)]), "PNG"));
+        return images;
+    };
+    const auto expectDrawnOneToOne = [&](std::size_t task) {
+        const std::vector<QImage> images = lines(task);
+        const auto& extents = paragraphs[4 * task + 1].Extents;
+        ASSERT_EQ(extents.size(), images.size());
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            EXPECT_EQ(extents[k].first, images[k].width() * TDocxWriter::kEmuPerPixel) << task << "/" << k;
+            EXPECT_EQ(extents[k].second, images[k].height() * TDocxWriter::kEmuPerPixel) << task << "/" << k;
+        }
+    };
+
+    for (std::size_t task : {0u, 2u}) {
+        const std::vector<QImage> images = lines(task);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].convertToFormat(QImage::Format_RGB32),
+                  ListPicture(tasks[task].Expression).convertToFormat(QImage::Format_RGB32));
+        expectDrawnOneToOne(task);
+    }
+
+    const QImage whole = ListPicture(equation);
+    const std::vector<QImage> images = lines(1);
+    ASSERT_GT(whole.width(), 10 * TDocxWriter::kTextWidthPixels);
+    EXPECT_LE(images.size(), static_cast<std::size_t>(2 * whole.width() / TDocxWriter::kTextWidthPixels + 1))
+        << "lines are filled";
+    expectDrawnOneToOne(1);
+    int width = 0;
+    long long ink = 0;
+    for (const QImage& image : images) {
+        EXPECT_LE(image.width(), TDocxWriter::kTextWidthPixels);
+        // Every line holds fractions, as the short task does: as tall as it.
+        EXPECT_EQ(image.height(), lines(0)[0].height());
+        width += image.width();
+        ink += Ink(image);
+    }
+    EXPECT_EQ(width, whole.width());
+    EXPECT_EQ(ink, Ink(whole)) << "nothing drawn is lost or drawn twice";
 }
 
 TEST_F(WordExportTest, APictureWiderThanTheTextIsScaledToItsWidth) {
-    const auto wide = [](const std::string&) {
+    int asked = 0;
+    const auto wide = [&asked](const std::string&, int width) {
+        asked = width;
         QImage image(2 * TDocxWriter::kTextWidthPixels, 40, QImage::Format_RGB32);
         image.fill(Qt::white);
-        return image;
+        return std::vector<QImage>{image};
     };
     ASSERT_EQ(Exporter(wide).Export({{"Lai", "x"}}, Path("lai.docx")), TWordExportResult::Written);
+    EXPECT_EQ(asked, TDocxWriter::kTextWidthPixels) << "lines are asked for at the page's width";
     const auto paragraphs = Paragraphs(ReadZip(dir_ / "lai.docx")["word/document.xml"]);
     ASSERT_EQ(paragraphs.size(), 4u);
     EXPECT_EQ(paragraphs[1].Width, TDocxWriter::kTextWidthPixels * TDocxWriter::kEmuPerPixel);
@@ -173,10 +238,15 @@ TEST_F(WordExportTest, APictureWiderThanTheTextIsScaledToItsWidth) {
 }
 
 TEST_F(WordExportTest, FailuresAreReportedAndLeaveNoPartialDocument) {
-    // No program opens the document: it is written all the same.
+    // No program opens the document: it is written all the same, and the
+    // teacher is told where, as information and not as an error.
     EXPECT_EQ(Exporter(StubPicture, false).Export({{"Ülesanne", "x"}}, Path("a.docx")), TWordExportResult::Written);
-    // The message names the written document.
-    EXPECT_EQ(Errors(), std::vector<std::string>{AddedMsg(TAddedMsg::DocumentNotOpened) + " " + Path("a.docx").toStdString()});
+    ASSERT_EQ(messages_->Shown.size(), 1u);
+    const TAnsweringMessageService::Message& told = messages_->Shown[0];
+    EXPECT_EQ(told.MessageKind, TAnsweringMessageService::Kind::Dialog);
+    EXPECT_EQ(told.DialogType, TMsgDlgType::Information);
+    EXPECT_EQ(told.Buttons, unsigned{mbOK});
+    EXPECT_EQ(told.Text, AddedMsg(TAddedMsg::DocumentNotOpened) + " " + Path("a.docx").toStdString());
     EXPECT_FALSE(ReadZip(dir_ / "a.docx").empty());
 
     // A folder that does not exist: nothing to open.
@@ -189,10 +259,10 @@ TEST_F(WordExportTest, FailuresAreReportedAndLeaveNoPartialDocument) {
     // A picture that cannot be drawn: the earlier document at the path stays whole.
     messages_->Shown.clear();
     const std::string before = ReadFile(dir_ / "a.docx");
-    const auto failing = [](const std::string& expression) -> QImage {
+    const auto failing = [](const std::string& expression, int width) {
         if (expression == "y")
             throw std::runtime_error("no picture");
-        return StubPicture(expression);
+        return StubPicture(expression, width);
     };
     EXPECT_EQ(Exporter(failing).Export({{"1", "x"}, {"2", "y"}}, Path("a.docx")), TWordExportResult::Failed);
     EXPECT_EQ(Errors(), std::vector<std::string>{MSG[336]});
