@@ -122,13 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string expression(rest.substr(0, semicolon));
     const std::string parameters(semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1));
 
-    // One bound on the work of the whole input, a tenth of the solver's
-    // base: the bound the task check and the solver open defer to it, so a
-    // task that spends it is refused in a few seconds under the sanitizers
-    // (about 3.5 s on an idle core, 0.2 s in a release build; a generated task
-    // needs about 130,000 units). A task that takes much longer does work
-    // the bound does not count.
-    const TWorkBound bound(TWorkBound::BaseUnits / 10);
+    // One bound on the work of the whole input (see TaskWorkUnits). A task
+    // that takes much longer than one spending it does work the bound does
+    // not count.
+    const TWorkBound bound(fuzz::TaskWorkUnits);
     bool built = false;
     TTaskOpening opening;
     opening.CreateProblem = [&](int32_t problemType, std::unique_ptr<TAvaldis> tree, TTStrings parameterList) {

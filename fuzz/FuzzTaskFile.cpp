@@ -27,15 +27,15 @@ using namespace kolvik;
 using fuzz::Check;
 
 // A generator for every type that hands out the rest of the input. Each
-// task's problem is built under a bound of a tenth of the solver's base (the
+// task's problem is built under the task targets' bound (TaskWorkUnits; the
 // bound the solver opens defers to it): a list of tasks that each spend the
-// whole bound would otherwise take minutes under the sanitizers.
+// solver's whole bound would otherwise take minutes under the sanitizers.
 TTaskOpening FuzzOpening(std::string_view generated)
 {
     TTaskOpening opening;
     opening.Generate = [generated](int32_t, int32_t) { return std::string(generated); };
     opening.CreateProblem = [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
-        const TWorkBound bound(TWorkBound::BaseUnits / 10);
+        const TWorkBound bound(fuzz::TaskWorkUnits);
         return CreateProblemByType(type, std::move(expression), std::move(parameters));
     };
     return opening;
