@@ -59,6 +59,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -67,10 +68,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "files/TaskFile.h"
 #include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
 #include "files/TaskFileOpening.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/PreviewSteps.h"
@@ -78,7 +81,9 @@
 #include "teacher/TeacherTaskFrame.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/RuleButtonPanel.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 namespace {
 
@@ -300,6 +305,60 @@ BENCHMARK(BM_TeacherAnswerAndSteps)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// The student's "Lahenda lõpuni" on the linear equation (shape 1) of a
+// length, opened from a plain list and picked: from the press until the
+// window is painted with the solution. The time is the real time;
+// counters: cpu_s the processor time of the whole program (the work on the
+// opening thread and the window's), gui_cpu_s the window thread's alone,
+// solved 1 when the task is solved, steps its steps, laid_out the step
+// editors made.
+void BM_LearnerSolveToEnd(benchmark::State& state)
+{
+    const std::size_t length = static_cast<std::size_t>(state.range(0));
+    const TTaskRecord task = LongTask(1, length);
+    QTemporaryDir folder;
+    const std::string list = (folder.path() + "/pikk.txt").toStdString();
+    std::ofstream(list, std::ios::binary) << task.TaskText << "\r\n" << task.ProblemType << "\r\n\r\n"
+                                          << task.InitialExpression << "\r\n";
+    double cpu = 0;
+    double guiCpu = 0;
+    bool solved = false;
+    int steps = 0;
+    int laidOut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFormMain window;
+        window.resize(1024, 768);
+        window.show();
+        QApplication::processEvents();
+        if (!window.OpenFile(list) || window.TaskFrames.size() != 1) {
+            state.SkipWithError("the task did not open");
+            break;
+        }
+        window.UlesanneActivate(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const double start = ProcessSeconds();
+        const double guiStart = ThreadSeconds();
+        window.FrameTegevused->ButtonLahendus()->click();
+        window.repaint();
+        QApplication::processEvents();
+        cpu = ProcessSeconds() - start;
+        guiCpu = ThreadSeconds() - guiStart;
+        const TTaskSession& session = *window.TaskFrames[0]->Session;
+        solved = session.Solved();
+        steps = session.TopStep() + 1;
+        laidOut = static_cast<int>(window.ScrollBoxLahendus->ContentWidget()->findChildren<TFrameAvaldis*>().size());
+    }
+    state.counters["cpu_s"] = cpu;
+    state.counters["gui_cpu_s"] = guiCpu;
+    state.counters["solved"] = solved ? 1 : 0;
+    state.counters["steps"] = steps;
+    state.counters["laid_out"] = laidOut;
+    state.SetLabel(std::to_string(task.InitialExpression.size()) + " characters");
+}
+BENCHMARK(BM_LearnerSolveToEnd)->Arg(7500)->Arg(8716)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -4,23 +4,35 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
+#include "editor/FormulaEditorWidget.h"
 #include "files/PasswordHash.h"
 #include "files/SolutionFile.h"
 #include "files/TaskFile.h"
+#include "model/AvaldisParser.h"
+#include "problems/ProblemDescriptor.h"
+#include "problems/ProblemFactory.h"
+#include "session/SolutionPreview.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
+#include "workspace/RuleButtonPanel.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 using namespace kolvik;
 namespace fs = std::filesystem;
@@ -74,6 +86,53 @@ std::string LongEquation(size_t length)
 
 std::string Panel(TFormMain& window, size_t index) { return FromQString(window.StatusPanels[index]->text()); }
 
+// While set, the problems of SlowProblemOpening wait before each choice of
+// the next rule: a task solved to the end then takes seconds on any machine.
+std::atomic<bool> gSlowRules{false};
+
+class TSlowProblem : public TProblem {
+public:
+    using TProblem::TProblem;
+    int32_t NextRule(TAvaldis& expression) const override
+    {
+        if (gSlowRules.load())
+            QThread::msleep(600);
+        return TProblem::NextRule(expression);
+    }
+};
+
+// The tasks built as their own type's, but slow while gSlowRules is set
+// (a type whose problem is the plain one).
+TTaskOpening SlowProblemOpening()
+{
+    TTaskOpening opening;
+    opening.CreateProblem = [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        static std::vector<std::unique_ptr<TProblemDescriptor>> slowTypes;
+        static std::mutex guard;
+        const TProblemDescriptor* own = FindProblemDescriptor(type);
+        if (own == nullptr || own->Create != nullptr)
+            throw std::logic_error("not a type of the plain problem");
+        const TProblemDescriptor* slow = nullptr;
+        {
+            const std::lock_guard lock(guard);
+            for (const auto& made : slowTypes)
+                if (made->Type == type)
+                    slow = made.get();
+            if (slow == nullptr) {
+                auto made = std::make_unique<TProblemDescriptor>(*own);
+                made->Create = [](const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> task,
+                                  TTStrings values) -> std::unique_ptr<TProblem> {
+                    return std::make_unique<TSlowProblem>(descriptor, std::move(task), std::move(values));
+                };
+                slow = made.get();
+                slowTypes.push_back(std::move(made));
+            }
+        }
+        return CreateProblem(*slow, std::move(expression), std::move(parameters));
+    };
+    return opening;
+}
+
 TAnsweringMessageService* InstallAnswering()
 {
     auto service = std::make_unique<TAnsweringMessageService>();
@@ -97,6 +156,7 @@ private slots:
     void NarrowWindowKeepsTheCounts();
     void ALongOpenShowsItsProgressMoving();
     void ACloseDuringAnOpeningWaitsForIt();
+    void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -585,6 +645,117 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         // Closed with the tasks opened, or after the refusal was read.
         QCOMPARE(tasksWhenClosed, opened ? 2 : 0);
         QCOMPARE(messagesWhenClosed, std::size_t(opened ? 0 : 1));
+        SetMessageService(nullptr);
+    }
+}
+
+// "Lahenda lõpuni" is a work on the opening thread: the window repaints
+// while it runs and the progress window shows after half a second; then the
+// steps are those of the task solved to the end, the help is counted once
+// and the task is solved. The window system's close asked for meanwhile
+// waits for the work, and its question about the unsaved work comes after.
+void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
+{
+    test::ProgramFolder folder("student_to_end");
+    const fs::path list = folder.Home() / "koonda.txt";
+    const std::string expression = "2x+3y-x+4y-2x";
+    std::ofstream(list, std::ios::binary) << "Koonda\r\n5\r\n\r\n" << expression << "\r\n";
+    TTaskRecord record = Stored(5, "Koonda", expression);
+    const TSolutionPreview expected(record, CreateProblemByType(5, ParseAvaldis(expression), {}), 0);
+    QVERIFY(expected.Session().Solved() || expected.Session().TopStep() > 1);
+
+    for (const bool closing : {false, true}) {
+        auto service = std::make_unique<test::TClickingMessageService>();
+        test::TClickingMessageService* messages = service.get();
+        messages->Answers = {TModalResult::No};
+        SetMessageService(std::move(service));
+        TFormMain window(folder.Paths());
+        window.Opening = SlowProblemOpening();
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        TFrameUlesanneListis& frame = *window.TaskFrames.at(0)->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QCOMPARE(window.FindActivatedUlesanne(), 0);
+        const size_t helpsBefore = window.UserHelpList.size();
+
+        int paints = 0;
+        bool progressShown = false;
+        bool sentDuringWork = false;
+        QTimer sampler;
+        sampler.setInterval(20);
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (TFormProgress::WorkRunning()) {
+                progressShown = progressShown || window.FormProgress->isVisible();
+                window.update();
+            }
+        });
+        struct PaintCounter : QObject {
+            int* Paints = nullptr;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && TFormProgress::WorkRunning())
+                    ++*Paints;
+                return false;
+            }
+        } counter;
+        counter.Paints = &paints;
+        window.installEventFilter(&counter);
+        if (closing) {
+            QTimer::singleShot(700, &window, [&] {
+                sentDuringWork = TFormProgress::WorkRunning();
+                test::SendWindowSystemClose(window, test::TCloseBy::WindowClose);
+            });
+        }
+        bool closedDuringWork = false;
+        const test::TWatchdog watchdog(15000);
+        {
+            const test::TEventWatch hideWatch(window, QEvent::Hide,
+                                              [&] { closedDuringWork = TFormProgress::WorkRunning(); });
+            gSlowRules = true;
+            sampler.start();
+            QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+            sampler.stop();
+            gSlowRules = false;
+            if (closing)
+                test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+        }
+        window.removeEventFilter(&counter);
+        QVERIFY(!watchdog.Fired);
+        QVERIFY2(progressShown, closing ? "closing" : "solving");
+        QVERIFY2(paints >= 5, std::to_string(paints).c_str());
+        QVERIFY(!window.FormProgress->isVisible());
+
+        const TTaskSession& session = frame.Session();
+        QVERIFY(session.Solved());
+        QCOMPARE(session.TopStep(), expected.Session().TopStep());
+        for (int32_t i = 0; i <= session.TopStep(); ++i) {
+            const TSolutionStep& step = session.Step(i);
+            const TSolutionStep& want = expected.Session().Step(i);
+            QCOMPARE(step.ExpressionText, want.ExpressionText);
+            QCOMPARE(step.InfoText(), want.InfoText());
+            QCOMPARE(step.StartSign + "|" + step.EndSign, want.StartSign + "|" + want.EndSign);
+            QCOMPARE(step.StepMarks, want.StepMarks);
+        }
+        QCOMPARE(window.UserHelpList.size(), helpsBefore + 1);
+        if (closing) {
+            QVERIFY(sentDuringWork);
+            QVERIFY(!closedDuringWork);
+            QVERIFY(!window.isVisible());
+            // The unsaved work was offered for saving once the work had ended.
+            QCOMPARE(messages->Questions.size(), size_t{1});
+            QVERIFY(!messages->Questions[0].DuringWork);
+        } else {
+            QVERIFY(window.isVisible());
+            QVERIFY(messages->Questions.empty());
+            // The answer is shown, in view.
+            QApplication::processEvents();
+            TFrameAvaldis* answer = frame.StepEditor(session.TopStep());
+            QVERIFY(answer != nullptr && answer->isVisible());
+            QCOMPARE(answer->Text(), session.Step(session.TopStep()).ExpressionText);
+            test::Screenshot(window, "student_solved_to_end");
+        }
         SetMessageService(nullptr);
     }
 }
