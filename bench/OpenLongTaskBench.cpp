@@ -321,11 +321,14 @@ void BM_LearnerSolveToEnd(benchmark::State& state)
     const std::string list = (folder.path() + "/pikk.txt").toStdString();
     std::ofstream(list, std::ios::binary) << task.TaskText << "\r\n" << task.ProblemType << "\r\n\r\n"
                                           << task.InitialExpression << "\r\n";
-    double cpu = 0;
-    double guiCpu = 0;
-    bool solved = false;
-    int steps = 0;
-    int laidOut = 0;
+    // What the last run measured and showed.
+    struct {
+        double Cpu = 0;
+        double GuiCpu = 0;
+        bool Solved = false;
+        int Steps = 0;
+        int LaidOut = 0;
+    } last;
     for (auto _ : state) {
         state.PauseTiming();
         TFormMain window;
@@ -344,18 +347,19 @@ void BM_LearnerSolveToEnd(benchmark::State& state)
         window.FrameTegevused->ButtonLahendus()->click();
         window.repaint();
         QApplication::processEvents();
-        cpu = ProcessSeconds() - start;
-        guiCpu = ThreadSeconds() - guiStart;
+        last.Cpu = ProcessSeconds() - start;
+        last.GuiCpu = ThreadSeconds() - guiStart;
         const TTaskSession& session = *window.TaskFrames[0]->Session;
-        solved = session.Solved();
-        steps = session.TopStep() + 1;
-        laidOut = static_cast<int>(window.ScrollBoxLahendus->ContentWidget()->findChildren<TFrameAvaldis*>().size());
+        last.Solved = session.Solved();
+        last.Steps = session.TopStep() + 1;
+        last.LaidOut =
+            static_cast<int>(window.ScrollBoxLahendus->ContentWidget()->findChildren<TFrameAvaldis*>().size());
     }
-    state.counters["cpu_s"] = cpu;
-    state.counters["gui_cpu_s"] = guiCpu;
-    state.counters["solved"] = solved ? 1 : 0;
-    state.counters["steps"] = steps;
-    state.counters["laid_out"] = laidOut;
+    state.counters["cpu_s"] = last.Cpu;
+    state.counters["gui_cpu_s"] = last.GuiCpu;
+    state.counters["solved"] = last.Solved ? 1 : 0;
+    state.counters["steps"] = last.Steps;
+    state.counters["laid_out"] = last.LaidOut;
     state.SetLabel(std::to_string(task.InitialExpression.size()) + " characters");
 }
 BENCHMARK(BM_LearnerSolveToEnd)->Arg(7500)->Arg(8716)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -50,19 +51,6 @@ bool TakesKeys(const TSolutionStep& step)
 
 // The height a step takes before any step's controls were made.
 constexpr int FirstEstimate = 40;
-
-// Sets a flag while it lives and puts back what it was.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~TFlagScope() { flag_ = before_; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
 
 }  // namespace
 
@@ -186,7 +174,7 @@ void TFrameUlesanneListis::ActivateTask()
     Tick();
     active_ = true;
     {
-        const TFlagScope hold(holdLayout_);
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
         session_->ActivateTask();
     }
     LayoutSteps();
@@ -200,7 +188,7 @@ void TFrameUlesanneListis::DeactivateTask()
     for (int32_t i = 0; i < static_cast<int32_t>(views_.size()) && i <= session_->TopStep(); ++i)
         SyncText(i);
     {
-        const TFlagScope hold(holdLayout_);
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
         session_->DeactivateTask();
     }
     views_.clear();
@@ -227,7 +215,7 @@ void TFrameUlesanneListis::LayoutSteps()
 {
     if (holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0)
         return;
-    const TFlagScope laying(layingOut_);
+    const QScopedValueRollback<bool> laying(layingOut_, true);
     // Making the controls of the steps that came into view changes their
     // heights and so what is in view: the steps are placed again.
     for (int round = 0; round < 16; ++round) {
@@ -244,7 +232,7 @@ void TFrameUlesanneListis::LayOutVisible()
     if (!active_ || holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0 ||
         std::find(waiting_.begin(), waiting_.end(), char(1)) == waiting_.end())
         return;
-    const TFlagScope laying(layingOut_);
+    const QScopedValueRollback<bool> laying(layingOut_, true);
     QScrollBar* bar = solutionBox_->verticalScrollBar();
     for (int round = 0; round < 16; ++round) {
         // The step at the view's top stays where it is in the view while
@@ -379,7 +367,7 @@ TSolutionStepView* TFrameUlesanneListis::StepView(int32_t index)
         return nullptr;
     TSolutionStepView* view = MakeView(index);
     if (!holdLayout_ && !layingOut_) {
-        const TFlagScope laying(layingOut_);
+        const QScopedValueRollback<bool> laying(layingOut_, true);
         PlaceSteps();
         solutionBox_->FitContent(StepMargin);
     }
@@ -452,7 +440,7 @@ void TFrameUlesanneListis::SolveToEnd(int32_t inputMode)
     Tick();
     {
         // Hundreds of steps may come: they are laid out once, at the end.
-        const TFlagScope hold(holdLayout_);
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
         session_->SolveToEnd(inputMode);
     }
     LayoutSteps();
@@ -657,7 +645,7 @@ void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uin
 {
     // The session is the work's while it runs: the steps are not laid out
     // (which reads them) until it has ended.
-    const TFlagScope hold(holdLayout_);
+    const QScopedValueRollback<bool> hold(holdLayout_, true);
     if (host_ != nullptr)
         host_->RunSessionWork(work, units);
     else
