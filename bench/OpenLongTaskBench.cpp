@@ -53,6 +53,19 @@
 // 4.4 s, of which the window's thread 0.35 s (11 steps laid out, the
 // others when scrolled to), the rest the work on the opening thread
 // (LongTaskBench, BM_LongTaskPageWork).
+//
+// The student's "Lahenda lõpuni" on the same equation (BM_LearnerSolveToEnd;
+// goal: the 8,716-character task's solution shown within 3 s of processor
+// time). Before (the solving and an editor made and laid out for each of
+// the 724 and 840 steps, all on the window's thread; load 9 to 13): 16.2 s
+// of processor time at 7,498 characters and 17.1 s at 8,716, real time
+// 18.4 s and 20.3 s, no repaint meanwhile. After (the solving a work on the
+// opening thread, the window repainting; 12 step editors made, the others
+// when scrolled to): at load 6 to 7 1.87 s and 2.54 s of processor time, of
+// which the window's thread 0.13 s; at load 10 2.14 s and 3.55 s (window
+// 0.12 s), the teacher's steps page 3.0 s (7,498) in the same run; at load
+// 20 the 8,716-character task took 7.0 s (window 0.43 s), the work alone
+// slower on a crowded machine.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
