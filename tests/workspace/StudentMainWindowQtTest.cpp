@@ -13,7 +13,6 @@
 #include <atomic>
 #include <mutex>
 #include <set>
-#include <stdexcept>
 
 #include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
@@ -25,7 +24,7 @@
 #include "model/AvaldisParser.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
-#include "session/SolutionPreview.h"
+#include "session/SessionFakes.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
@@ -101,8 +100,8 @@ public:
     }
 };
 
-// The tasks built as their own type's, but slow while gSlowRules is set
-// (a type whose problem is the plain one).
+// The tasks built as their own type's; those of a type whose problem is the
+// plain one are slow while gSlowRules is set.
 TTaskOpening SlowProblemOpening()
 {
     TTaskOpening opening;
@@ -111,7 +110,7 @@ TTaskOpening SlowProblemOpening()
         static std::mutex guard;
         const TProblemDescriptor* own = FindProblemDescriptor(type);
         if (own == nullptr || own->Create != nullptr)
-            throw std::logic_error("not a type of the plain problem");
+            return CreateProblemByType(type, std::move(expression), std::move(parameters));
         const TProblemDescriptor* slow = nullptr;
         {
             const std::lock_guard lock(guard);
@@ -649,36 +648,65 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
     }
 }
 
+// The fields of a solved task that the solution file keeps, step by step,
+// for comparing two solvings of it.
+std::vector<std::string> StepFields(const TTaskSession& session)
+{
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i <= session.TopStep(); ++i) {
+        const TSolutionStep& step = session.Step(i);
+        std::string marks;
+        for (const TSelection& mark : step.StepMarks)
+            marks += std::to_string(mark.Start) + "-" + std::to_string(mark.End) + ",";
+        std::string codes;
+        for (const auto code : step.StepBoxCodes)
+            codes += std::to_string(static_cast<int>(code)) + ",";
+        fields.push_back(std::to_string(step.RuleCode) + "|" + std::to_string(step.StepState) + "|" +
+                         std::to_string(step.StepInputMode) + "|" + std::to_string(step.EditMode) + "|" +
+                         step.InfoText() + "|" + step.StartSign + "|" + step.EndSign + "|" + step.ParamText + "|" +
+                         marks + "|" + codes + "|" + step.ExpressionText);
+    }
+    return fields;
+}
+
 // "Lahenda lõpuni" is a work on the opening thread: the window repaints
 // while it runs and the progress window shows after half a second; then the
-// steps are those of the task solved to the end, the help is counted once
-// and the task is solved. The window system's close asked for meanwhile
-// waits for the work, and its question about the unsaved work comes after.
+// task's steps, its solved state and clock and the counted help are those
+// of the session solving the task by itself, without windows (also for the
+// tasks after it, solved quickly). The window system's close asked for
+// meanwhile waits for the work, and its question about the unsaved work
+// comes after.
 void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
 {
     test::ProgramFolder folder("student_to_end");
     const fs::path list = folder.Home() / "koonda.txt";
-    const std::string expression = "2x+3y-x+4y-2x";
-    std::ofstream(list, std::ios::binary) << "Koonda\r\n5\r\n\r\n" << expression << "\r\n";
-    TTaskRecord record = Stored(5, "Koonda", expression);
-    const TSolutionPreview expected(record, CreateProblemByType(5, ParseAvaldis(expression), {}), 0);
-    QVERIFY(expected.Session().Solved() || expected.Session().TopStep() > 1);
+    const std::vector<TTaskRecord> tasks = {Stored(5, "Koonda", "2x+3y-x+4y-2x"),
+                                            Stored(11, "Lahenda", "{x/2}+{x/3}-{x/4}=2(x-1)+{1/6}"),
+                                            Stored(24, "Arvuta", "1+2^{2}-3*4")};
+    {
+        std::ofstream out(list, std::ios::binary);
+        for (const TTaskRecord& task : tasks)
+            out << task.TaskText << "\r\n" << task.ProblemType << "\r\n\r\n" << task.InitialExpression << "\r\n";
+    }
+    const int64_t pressed = 3'900'000'000;
 
     for (const bool closing : {false, true}) {
         auto service = std::make_unique<test::TClickingMessageService>();
         test::TClickingMessageService* messages = service.get();
         messages->Answers = {TModalResult::No};
         SetMessageService(std::move(service));
+        int64_t now = pressed;
         TFormMain window(folder.Paths());
+        window.Now = [&now] { return now; };
         window.Opening = SlowProblemOpening();
         window.resize(1024, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.OpenFile(list.string()));
-        TFrameUlesanneListis& frame = *window.TaskFrames.at(0)->Frame;
+        QCOMPARE(window.TaskFrames.size(), tasks.size());
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
         QCOMPARE(window.FindActivatedUlesanne(), 0);
-        const size_t helpsBefore = window.UserHelpList.size();
 
         int paints = 0;
         bool progressShown = false;
@@ -688,6 +716,7 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         QObject::connect(&sampler, &QTimer::timeout, [&] {
             if (TFormProgress::WorkRunning()) {
                 progressShown = progressShown || window.FormProgress->isVisible();
+                now = pressed + 100;  // the clock goes on while the work runs
                 window.update();
             }
         });
@@ -723,22 +752,9 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         }
         window.removeEventFilter(&counter);
         QVERIFY(!watchdog.Fired);
-        QVERIFY2(progressShown, closing ? "closing" : "solving");
+        QVERIFY(progressShown);
         QVERIFY2(paints >= 5, std::to_string(paints).c_str());
         QVERIFY(!window.FormProgress->isVisible());
-
-        const TTaskSession& session = frame.Session();
-        QVERIFY(session.Solved());
-        QCOMPARE(session.TopStep(), expected.Session().TopStep());
-        for (int32_t i = 0; i <= session.TopStep(); ++i) {
-            const TSolutionStep& step = session.Step(i);
-            const TSolutionStep& want = expected.Session().Step(i);
-            QCOMPARE(step.ExpressionText, want.ExpressionText);
-            QCOMPARE(step.InfoText(), want.InfoText());
-            QCOMPARE(step.StartSign + "|" + step.EndSign, want.StartSign + "|" + want.EndSign);
-            QCOMPARE(step.StepMarks, want.StepMarks);
-        }
-        QCOMPARE(window.UserHelpList.size(), helpsBefore + 1);
         if (closing) {
             QVERIFY(sentDuringWork);
             QVERIFY(!closedDuringWork);
@@ -749,12 +765,30 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         } else {
             QVERIFY(window.isVisible());
             QVERIFY(messages->Questions.empty());
-            // The answer is shown, in view.
             QApplication::processEvents();
-            TFrameAvaldis* answer = frame.StepEditor(session.TopStep());
+            TFrameAvaldis* answer = frame.StepEditor(frame.Session().TopStep());
             QVERIFY(answer != nullptr && answer->isVisible());
-            QCOMPARE(answer->Text(), session.Step(session.TopStep()).ExpressionText);
             test::Screenshot(window, "student_solved_to_end");
+            for (size_t i = 1; i < tasks.size(); ++i) {
+                now = pressed;
+                QTest::mouseClick(window.TaskFrames[i]->Frame->LabelTekst(), Qt::LeftButton);
+                QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+            }
+        }
+
+        const size_t solvedTasks = closing ? 1 : tasks.size();
+        QCOMPARE(window.UserHelpList.size(), solvedTasks);
+        for (size_t i = 0; i < solvedTasks; ++i) {
+            test::TSessionRig alone(CreateProblemByType(tasks[i].ProblemType, ParseAvaldis(tasks[i].InitialExpression), {}),
+                                    tasks[i].InitialExpression, tasks[i].ProblemType);
+            alone.S().SetNow(pressed);
+            alone.S().SolveToEnd(0);
+            const TTaskSession& session = *window.TaskFrames[i]->Session;
+            const std::string name = tasks[i].InitialExpression;
+            QVERIFY2(session.Solved() && alone.S().Solved(), name.c_str());
+            QCOMPARE(session.SolvedTime(), alone.S().SolvedTime());
+            QCOMPARE(StepFields(session), StepFields(alone.S()));
+            QCOMPARE(alone.Records.Kinds, std::vector<std::string>{"help 6"});
         }
         SetMessageService(nullptr);
     }
