@@ -673,6 +673,15 @@ void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units
     // The bar follows the units the work charges, standing near its end
     // when it takes more than said.
     const uint64_t total = std::max<uint64_t>(units, 100);
+    // The progress window goes with the work, also when the work threw.
+    struct TCloseAfter {
+        TFormProgress* Window;
+        ~TCloseAfter()
+        {
+            if (Window->isVisible())
+                Window->close();
+        }
+    } closeAfter{FormProgress};
     FormProgress->RunWork(
         [&work, total](const TFormProgress::TReport& report) {
             const TWorkProgress progress(
@@ -681,8 +690,6 @@ void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units
             work();
         },
         std::chrono::milliseconds(500), TFormProgress::TWorkTitle::SolvingTask);
-    if (FormProgress->isVisible())
-        FormProgress->close();
 }
 
 void TFormMain::FinishOpening(const std::string& /*fileName*/)
