@@ -53,12 +53,26 @@
 // 4.4 s, of which the window's thread 0.35 s (11 steps laid out, the
 // others when scrolled to), the rest the work on the opening thread
 // (LongTaskBench, BM_LongTaskPageWork).
+//
+// The student's "Lahenda lõpuni" on the same equation (BM_LearnerSolveToEnd;
+// goal: the 8,716-character task's solution shown within 3 s of processor
+// time). Before (the solving and an editor made and laid out for each of
+// the 724 and 840 steps, all on the window's thread; load 9 to 13): 16.2 s
+// of processor time at 7,498 characters and 17.1 s at 8,716, real time
+// 18.4 s and 20.3 s, no repaint meanwhile. After (the solving a work on the
+// opening thread, the window repainting; 12 step editors made, the others
+// when scrolled to): at load 6 to 7 1.87 s and 2.54 s of processor time, of
+// which the window's thread 0.13 s; at load 10 2.14 s and 3.55 s (window
+// 0.12 s), the teacher's steps page 3.0 s (7,498) in the same run; at load
+// 20 the 8,716-character task took 7.0 s (window 0.43 s), the work alone
+// slower on a crowded machine.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -67,10 +81,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "files/TaskFile.h"
 #include "editor/FormulaEditorWidget.h"
+#include "editor/ReportingScrollBox.h"
 #include "files/TaskFileOpening.h"
 #include "teacher/OpetajaMain.h"
 #include "teacher/PreviewSteps.h"
@@ -78,7 +94,9 @@
 #include "teacher/TeacherTaskFrame.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/RuleButtonPanel.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 namespace {
 
@@ -300,6 +318,64 @@ BENCHMARK(BM_TeacherAnswerAndSteps)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// The student's "Lahenda lõpuni" on the linear equation (shape 1) of a
+// length, opened from a plain list and picked: from the press until the
+// window is painted with the solution. The time is the real time;
+// counters: cpu_s the processor time of the whole program (the work on the
+// opening thread and the window's), gui_cpu_s the window thread's alone,
+// solved 1 when the task is solved, steps its steps, laid_out the step
+// editors made.
+void BM_LearnerSolveToEnd(benchmark::State& state)
+{
+    const std::size_t length = static_cast<std::size_t>(state.range(0));
+    const TTaskRecord task = LongTask(1, length);
+    QTemporaryDir folder;
+    const std::string list = (folder.path() + "/pikk.txt").toStdString();
+    std::ofstream(list, std::ios::binary) << task.TaskText << "\r\n" << task.ProblemType << "\r\n\r\n"
+                                          << task.InitialExpression << "\r\n";
+    // What the last run measured and showed.
+    struct {
+        double Cpu = 0;
+        double GuiCpu = 0;
+        bool Solved = false;
+        int Steps = 0;
+        int LaidOut = 0;
+    } last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFormMain window;
+        window.resize(1024, 768);
+        window.show();
+        QApplication::processEvents();
+        if (!window.OpenFile(list) || window.TaskFrames.size() != 1) {
+            state.SkipWithError("the task did not open");
+            break;
+        }
+        window.UlesanneActivate(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const double start = ProcessSeconds();
+        const double guiStart = ThreadSeconds();
+        window.FrameTegevused->ButtonLahendus()->click();
+        window.repaint();
+        QApplication::processEvents();
+        last.Cpu = ProcessSeconds() - start;
+        last.GuiCpu = ThreadSeconds() - guiStart;
+        const TTaskSession& session = *window.TaskFrames[0]->Session;
+        last.Solved = session.Solved();
+        last.Steps = session.TopStep() + 1;
+        last.LaidOut =
+            static_cast<int>(window.ScrollBoxLahendus->ContentWidget()->findChildren<TFrameAvaldis*>().size());
+    }
+    state.counters["cpu_s"] = last.Cpu;
+    state.counters["gui_cpu_s"] = last.GuiCpu;
+    state.counters["solved"] = last.Solved ? 1 : 0;
+    state.counters["steps"] = last.Steps;
+    state.counters["laid_out"] = last.LaidOut;
+    state.SetLabel(std::to_string(task.InitialExpression.size()) + " characters");
+}
+BENCHMARK(BM_LearnerSolveToEnd)->Arg(7500)->Arg(8716)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

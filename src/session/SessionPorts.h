@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kolvik {
@@ -66,6 +67,12 @@ public:
     virtual void StepsChanged() {}
     // A task was solved: the solution panel is shown when it was hidden.
     virtual void ShowSolutionPanel() {}
+    // Runs a long work of the session (solving to the end) and returns when
+    // it has ended, throwing what it threw. `units` is about the work it
+    // does, counted as work bounds count it. The work touches no port and
+    // may run on another thread; meanwhile nothing may touch the session.
+    // By default it runs here and now.
+    virtual void RunSessionWork(const std::function<void()>& work, uint64_t /*units*/) { work(); }
 };
 
 // An answer window that reports what the learner chose or typed; the session

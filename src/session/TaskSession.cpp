@@ -54,7 +54,7 @@ TSolutionStep* TTaskSession::StepFromTop(int32_t k)
 
 void TTaskSession::Unsaved()
 {
-    if (ports_.Host != nullptr)
+    if (ports_.Host != nullptr && !quiet_)
         ports_.Host->MarkUnsaved();
 }
 
@@ -92,7 +92,7 @@ void TTaskSession::ShowStepIfNeeded(int32_t index)
 void TTaskSession::Update(int32_t index)
 {
     const TSolutionStep& step = Step(index);
-    if (step.Shown)
+    if (step.Shown && !quiet_)
         ports_.Views->UpdateStep(index, step);
 }
 

@@ -195,6 +195,8 @@ private:
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     void AppendAnswerStep(const std::string& text, int32_t mode);
+    struct TSolveToEndRun;
+    void SolveToEndWork(int32_t mode, TSolveToEndRun& run);
     void SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working);
 
     TTaskRecord record_;
@@ -209,6 +211,7 @@ private:
     int64_t runningSince_ = 0;
     int64_t secondsSpent_ = 0;
     bool active_ = false;
+    bool quiet_ = false;  // a work runs that tells the ports nothing
 };
 
 // The instruction-panel text of a step: a rule made without a problem gives

@@ -11,6 +11,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
@@ -379,25 +380,35 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
     problem_->CheckFinal(*tree);
 }
 
-void TTaskSession::SolveToEnd(int32_t mode)
+// What solving to the end made, handed from its work to the session.
+struct TTaskSession::TSolveToEndRun {
+    int32_t Start = 0;        // the step it started from
+    std::string StartText;    // that step's text
+    bool Finished = true;     // it ended with the answer step
+    int32_t ProblemCode = -1;  // the problem's message to show, when any
+};
+
+void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
 {
-    if (topStep_ < 0 || !problem_)
-        return;
-    Unsaved();
-    const int32_t start = topStep_;
-    const std::string startText = CurrentStep().ExpressionText;
-    std::string working = startText;
+    // The steps are made without telling the ports: the views of an active
+    // task are made anew when the work has ended, and the work was marked
+    // unsaved before it began.
+    struct TQuiet {
+        bool& Flag;
+        explicit TQuiet(bool& flag) : Flag(flag) { Flag = true; }
+        ~TQuiet() { Flag = false; }
+        TQuiet(const TQuiet&) = delete;
+        TQuiet& operator=(const TQuiet&) = delete;
+    } quiet(quiet_);
+    std::string working = run.StartText;
     std::unique_ptr<TAvaldis> tree;
     try {
-        tree = ParseText(startText);
+        tree = ParseText(run.StartText);
     } catch (const Exception&) {
         tree.reset();
     }
-    std::string answer = startText;
-    bool finished = true;
-    int32_t problemCode = -1;
+    std::string answer = run.StartText;
     if (tree) {
-        const std::string treeText = startText;
         try {
             SolveToEndPasses(std::move(tree), mode, working);
             // The answer of the final expression (after rule 17 the step's text itself).
@@ -407,26 +418,45 @@ void TTaskSession::SolveToEnd(int32_t mode)
                 answer = problem_->AnswerText(*last);
             }
         } catch (const EProblemException& e) {
-            finished = false;
-            problemCode = e.Code;
+            run.Finished = false;
+            run.ProblemCode = e.Code;
         } catch (const Exception&) {
-            finished = false;
+            run.Finished = false;
         } catch (const TStopSolving&) {
-            finished = false;
+            run.Finished = false;
         }
     }
     // Every step made so far is kept and shown, whatever ended the passes.
-    if (finished) {
+    if (run.Finished)
         AppendAnswerStep(answer, mode);
-        SetSolved(true);
-    }
-    for (int32_t i = start; i < topStep_; ++i)
+    for (int32_t i = run.Start; i < topStep_; ++i)
         Step(i).EditMode = EditModeView;
-    if (topStep_ > start || finished) {
+}
+
+void TTaskSession::SolveToEnd(int32_t mode)
+{
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    TSolveToEndRun run;
+    run.Start = topStep_;
+    run.StartText = CurrentStep().ExpressionText;
+    // The task's times are those of the press, however long the work: the
+    // clock may be advanced while it runs.
+    const int64_t pressed = now_;
+    const auto work = [this, mode, &run] { SolveToEndWork(mode, run); };
+    if (ports_.Host != nullptr)
+        ports_.Host->RunSessionWork(work, TWorkBound::LimitForLength(run.StartText.size()));
+    else
+        work();
+    now_ = pressed;
+    if (run.Finished)
+        SetSolved(true);
+    if (topStep_ > run.Start || run.Finished) {
         try {
             auto record = NewHelp<TAutoSolveHelpRecord>(-1, mode);
-            record.Expression = startText;
-            record.StepIndex = start;
+            record.Expression = run.StartText;
+            record.StepIndex = run.Start;
             record.FinalExpression = CurrentStep().ExpressionText;
             ports_.Records->AddAutoSolveHelp(record);
         } catch (...) {
@@ -438,8 +468,8 @@ void TTaskSession::SolveToEnd(int32_t mode)
     } else {
         UpdateEditModes();
     }
-    if (problemCode >= 0)
-        ShowProblemMessage(problemCode);
+    if (run.ProblemCode >= 0)
+        ShowProblemMessage(run.ProblemCode);
     Changed();
 }
 

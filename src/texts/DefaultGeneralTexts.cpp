@@ -428,6 +428,8 @@ const char* const kMsgAdded[] = {
     "Dokument on salvestatud, kuid seda ei õnnestunud avada:",  // DocumentNotOpened
     "Ülesande kontrollimine",  // TaskCheckTitle
     "Ülesande kontrollimine:",  // TaskCheckLabel
+    "Ülesande lahendamine",  // TaskSolvingTitle
+    "Ülesande lahendamine:",  // TaskSolvingLabel
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

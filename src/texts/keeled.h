@@ -51,6 +51,8 @@ enum class TAddedMsg : std::size_t {
     DocumentNotOpened,      // the exported document written, but not opened
     TaskCheckTitle,         // the progress window of a single task's check
     TaskCheckLabel,         // its label
+    TaskSolvingTitle,       // the progress window of a task solved to the end
+    TaskSolvingLabel,       // its label
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

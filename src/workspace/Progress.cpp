@@ -210,6 +210,9 @@ void TFormProgress::RakendaKeel() {
     if (title_ == TWorkTitle::CheckingTask) {
         setWindowTitle(ToQString(AddedMsg(TAddedMsg::TaskCheckTitle)));
         Label1->setText(ToQString(AddedMsg(TAddedMsg::TaskCheckLabel)));
+    } else if (title_ == TWorkTitle::SolvingTask) {
+        setWindowTitle(ToQString(AddedMsg(TAddedMsg::TaskSolvingTitle)));
+        Label1->setText(ToQString(AddedMsg(TAddedMsg::TaskSolvingLabel)));
     } else {
         setWindowTitle(ToQString(MSG[35]));
         Label1->setText(ToQString(MSG[36]));

@@ -27,8 +27,8 @@ public:
     // any thread.
     using TReport = std::function<void(uint64_t done, uint64_t total)>;
     // What the window says the work is, in its title and label: the opening
-    // of a file's tasks, or the check of one task.
-    enum class TWorkTitle { OpeningTasks, CheckingTask };
+    // of a file's tasks, the check of one task, or a task solved to the end.
+    enum class TWorkTitle { OpeningTasks, CheckingTask, SolvingTask };
     // Runs `work` on the program's opening thread and waits for it with the
     // events of every window going on, so that the windows repaint: the
     // window is shown at once and its bar follows what the work reports

@@ -281,7 +281,7 @@ void TFrameTegevused::SetTabOrder()
     std::vector<QWidget*> order;
     if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
         for (int32_t i = 0; i <= task->Session().TopStep(); ++i) {
-            TFrameAvaldis* editor = task->StepEditor(i);
+            TFrameAvaldis* editor = task->MadeStepEditor(i);
             if (editor == nullptr || editor->focusPolicy() == Qt::NoFocus)
                 continue;
             order.push_back(editor);

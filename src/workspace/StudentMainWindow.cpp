@@ -19,6 +19,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 #include "files/ErrorCategories.h"
 #include "files/ErrorsLog.h"
@@ -26,6 +27,7 @@
 #include "files/ReadFaultText.h"
 #include "files/TaskFileOpening.h"
 #include "model/FileExceptions.h"
+#include "model/WorkBound.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "files/StoredTimes.h"
@@ -666,6 +668,30 @@ void TFormMain::LogOpenFile(const std::string& fileName)
                    "******************************" + "\r\n");
 }
 
+void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units)
+{
+    // The bar follows the units the work charges, standing near its end
+    // when it takes more than said.
+    const uint64_t total = std::max<uint64_t>(units, 100);
+    // The progress window goes with the work, also when the work threw.
+    struct TCloseAfter {
+        TFormProgress* Window;
+        ~TCloseAfter()
+        {
+            if (Window->isVisible())
+                Window->close();
+        }
+    } closeAfter{FormProgress};
+    FormProgress->RunWork(
+        [&work, total](const TFormProgress::TReport& report) {
+            const TWorkProgress progress(
+                [&report, total](uint64_t done, uint64_t) { report(std::min(done, total - total / 100), total); });
+            const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+            work();
+        },
+        std::chrono::milliseconds(500), TFormProgress::TWorkTitle::SolvingTask);
+}
+
 void TFormMain::FinishOpening(const std::string& /*fileName*/)
 {
     if (FormProgress->isVisible()) {
@@ -703,8 +729,8 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
     // at the first task that fails, with its place and the check's reason.
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&file, &outcomes](const TFormProgress::TReport& report) {
-            outcomes = CheckTasks(file, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+        FormProgress->RunWork([&file, &outcomes, opening = Opening](const TFormProgress::TReport& report) {
+            outcomes = CheckTasks(file, TTaskCheckMode::StopAtFirstRefusal, opening, report);
         });
     } catch (const std::exception& fault) {
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
@@ -739,9 +765,9 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
     TTaskFile list;
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&fileName, &list, &outcomes](const TFormProgress::TReport& report) {
+        FormProgress->RunWork([&fileName, &list, &outcomes, opening = Opening](const TFormProgress::TReport& report) {
             list = ReadPlainTaskList(fileName);
-            outcomes = CheckTasks(list, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+            outcomes = CheckTasks(list, TTaskCheckMode::StopAtFirstRefusal, opening, report);
         });
     } catch (const std::exception& fault) {
         FinishOpening(fileName);
@@ -775,9 +801,9 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
     TSolutionFile work;
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&fileName, &work, &outcomes](const TFormProgress::TReport& report) {
+        FormProgress->RunWork([&fileName, &work, &outcomes, opening = Opening](const TFormProgress::TReport& report) {
             work = ReadSolutionFile(fileName);
-            outcomes = CheckSolutionTasks(work, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+            outcomes = CheckSolutionTasks(work, TTaskCheckMode::StopAtFirstRefusal, opening, report);
         });
     } catch (const std::exception&) {
         FinishOpening(fileName);

@@ -123,6 +123,9 @@ public:
     // ---- TSessionHost ----
     void MarkUnsaved() override { SetFileSaved(false); }
     void StepsChanged() override { UpdateTegevused(); }
+    // A session's long work (solving to the end) runs on the opening thread,
+    // the progress window shown when it takes longer than a moment.
+    void RunSessionWork(const std::function<void()>& work, uint64_t units) override;
     // ---- TMessagePort (the sessions' messages go to the message forms) ----
     void ShowErrorMessage(const std::string& text, int32_t waitSeconds) override;
     bool ShowWarningMessage(const std::string& text) override;
@@ -130,6 +133,9 @@ public:
     bool AskQuestion(const std::string& text) override;
 
     // ---- Hooks ----
+    // How the tasks of an opened file are built: CreateProblemByType unless
+    // replaced.
+    TTaskOpening Opening;
     // The file dialogs (by default TFileDialog): the chosen file name, empty
     // when cancelled; the filter is written "caption|pattern|...".
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseOpenFile;

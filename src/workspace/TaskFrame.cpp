@@ -1,14 +1,17 @@
 #include "workspace/TaskFrame.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
 
+#include "editor/EditorModel.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "files/ErrorsLog.h"
@@ -38,6 +41,16 @@ bool QuestionOverSign(int32_t problemType)
 {
     return problemType == 12 || problemType == 34 || problemType == 35;
 }
+
+// A step whose editor takes the keys (it is marked in or typed into): its
+// controls are made at once, wherever it is.
+bool TakesKeys(const TSolutionStep& step)
+{
+    return step.EditMode != EditModes::View && step.EditMode != EditModes::ViewKeepingState;
+}
+
+// The height a step takes before any step's controls were made.
+constexpr int FirstEstimate = 40;
 
 }  // namespace
 
@@ -85,11 +98,18 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     SetTaskText(Record().TaskText);
     SetNumber(number);
     ShowSolvedColour();
+
+    if (solutionBox_ != nullptr) {
+        // The steps that come into view get their controls.
+        solutionBox_->viewport()->installEventFilter(this);
+        connect(solutionBox_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { LayOutVisible(); });
+    }
 }
 
 TFrameUlesanneListis::~TFrameUlesanneListis()
 {
     DeactivateTask();
+    delete bottomMark_.data();
 }
 
 // ---- The frame ----
@@ -153,7 +173,10 @@ void TFrameUlesanneListis::ActivateTask()
 {
     Tick();
     active_ = true;
-    session_->ActivateTask();
+    {
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        session_->ActivateTask();
+    }
     LayoutSteps();
 }
 
@@ -164,8 +187,16 @@ void TFrameUlesanneListis::DeactivateTask()
     Tick();
     for (int32_t i = 0; i < static_cast<int32_t>(views_.size()) && i <= session_->TopStep(); ++i)
         SyncText(i);
-    session_->DeactivateTask();
+    {
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        session_->DeactivateTask();
+    }
     views_.clear();
+    waiting_.clear();
+    tops_.clear();
+    heights_.clear();
+    if (bottomMark_ != nullptr)
+        bottomMark_->hide();
     focusedStep_ = -1;
     active_ = false;
     followNewest_ = false;
@@ -182,17 +213,107 @@ void TFrameUlesanneListis::SetSolved(bool flag)
 
 void TFrameUlesanneListis::LayoutSteps()
 {
-    if (solutionBox_ == nullptr || session_->TopStep() < 0)
+    if (holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0)
         return;
-    int top = StepMargin;
-    for (int32_t i = 0; i <= session_->TopStep() && i < static_cast<int32_t>(views_.size()); ++i) {
-        TSolutionStepView* view = views_[static_cast<size_t>(i)].get();
-        if (view == nullptr)
-            continue;
-        top = view->Place(StepMargin, top) + StepMargin;
+    const QScopedValueRollback<bool> laying(layingOut_, true);
+    // Making the controls of the steps that came into view changes their
+    // heights and so what is in view: the steps are placed again.
+    for (int round = 0; round < 16; ++round) {
+        PlaceSteps();
+        solutionBox_->FitContent(StepMargin);
+        ShowNewestStep();
+        if (!MakeVisibleViews())
+            break;
     }
-    solutionBox_->FitContent(StepMargin);
-    ShowNewestStep();
+}
+
+void TFrameUlesanneListis::LayOutVisible()
+{
+    if (!active_ || holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0 ||
+        std::find(waiting_.begin(), waiting_.end(), char(1)) == waiting_.end())
+        return;
+    const QScopedValueRollback<bool> laying(layingOut_, true);
+    QScrollBar* bar = solutionBox_->verticalScrollBar();
+    for (int round = 0; round < 16; ++round) {
+        // The step at the view's top stays where it is in the view while
+        // the steps above it get their heights (unless the newest step is
+        // followed).
+        int anchor = -1;
+        for (size_t i = 0; i < tops_.size() && anchor < 0; ++i) {
+            if ((views_[i] || waiting_[i]) && tops_[i] + heights_[i] > bar->value())
+                anchor = static_cast<int>(i);
+        }
+        const int offset = anchor >= 0 ? bar->value() - tops_[static_cast<size_t>(anchor)] : 0;
+        if (!MakeVisibleViews())
+            break;
+        PlaceSteps();
+        solutionBox_->FitContent(StepMargin);
+        if (!followNewest_ && anchor >= 0)
+            bar->setValue(tops_[static_cast<size_t>(anchor)] + offset);
+    }
+}
+
+int TFrameUlesanneListis::PlaceSteps()
+{
+    int top = StepMargin;
+    const size_t count = std::min(views_.size(), static_cast<size_t>(session_->TopStep() + 1));
+    for (size_t i = 0; i < count; ++i) {
+        tops_[i] = top;
+        if (TSolutionStepView* view = views_[i].get()) {
+            const int bottom = view->Place(StepMargin, top) + StepMargin;
+            heights_[i] = bottom - top;
+            estimate_ = heights_[i];
+            top = bottom;
+        } else if (waiting_[i]) {
+            if (heights_[i] <= 0)
+                heights_[i] = estimate_ > 0 ? estimate_ : FirstEstimate;
+            top += heights_[i];
+        } else {
+            heights_[i] = 0;
+        }
+    }
+    // The box's content reaches to the last step, made or not; the mark
+    // adds nothing below a step that is made.
+    if (bottomMark_ == nullptr) {
+        bottomMark_ = new QWidget(solutionBox_->ContentWidget());
+        bottomMark_->setObjectName(QStringLiteral("StepsBottom"));
+        bottomMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bottomMark_->setFocusPolicy(Qt::NoFocus);
+        bottomMark_->resize(1, 1);
+    }
+    bottomMark_->move(0, std::max(0, top - StepMargin - 1));
+    bottomMark_->show();
+    return top;
+}
+
+bool TFrameUlesanneListis::MakeVisibleViews()
+{
+    const QScrollBar* bar = solutionBox_->verticalScrollBar();
+    const int viewTop = bar->value();
+    const int viewBottom = viewTop + solutionBox_->viewport()->height();
+    int first = -1;
+    int last = -1;
+    const size_t count = std::min(tops_.size(), static_cast<size_t>(session_->TopStep() + 1));
+    for (size_t i = 0; i < count; ++i) {
+        if ((views_[i] || waiting_[i]) && tops_[i] + heights_[i] > viewTop && tops_[i] < viewBottom) {
+            if (first < 0)
+                first = static_cast<int>(i);
+            last = static_cast<int>(i);
+        }
+    }
+    if (first < 0)
+        return false;
+    // One step more above and below the view.
+    first = std::max(0, first - 1);
+    last = std::min(static_cast<int>(count) - 1, last + 1);
+    bool made = false;
+    for (int i = first; i <= last; ++i) {
+        if (waiting_[static_cast<size_t>(i)]) {
+            MakeView(i);
+            made = true;
+        }
+    }
+    return made;
 }
 
 void TFrameUlesanneListis::ShowNewestStep()
@@ -218,6 +339,7 @@ void TFrameUlesanneListis::ShowNewestStep()
 
 void TFrameUlesanneListis::ApplyLanguageToSteps()
 {
+    // The steps whose controls are still to make take the language then.
     for (int32_t i = 0; i <= session_->TopStep() && i < static_cast<int32_t>(views_.size()); ++i) {
         if (views_[static_cast<size_t>(i)])
             views_[static_cast<size_t>(i)]->ApplyLanguage(session_->Step(i));
@@ -231,13 +353,54 @@ void TFrameUlesanneListis::RakendaKeel()
     ApplyLanguageToSteps();
 }
 
-TSolutionStepView* TFrameUlesanneListis::StepView(int32_t index) const
+TSolutionStepView* TFrameUlesanneListis::MadeView(int32_t index) const
 {
     return index >= 0 && index < static_cast<int32_t>(views_.size()) ? views_[static_cast<size_t>(index)].get()
                                                                        : nullptr;
 }
 
-TFrameAvaldis* TFrameUlesanneListis::StepEditor(int32_t index) const
+TSolutionStepView* TFrameUlesanneListis::StepView(int32_t index)
+{
+    if (TSolutionStepView* view = MadeView(index))
+        return view;
+    if (index < 0 || index >= static_cast<int32_t>(waiting_.size()) || !waiting_[static_cast<size_t>(index)])
+        return nullptr;
+    TSolutionStepView* view = MakeView(index);
+    if (!holdLayout_ && !layingOut_) {
+        const QScopedValueRollback<bool> laying(layingOut_, true);
+        PlaceSteps();
+        solutionBox_->FitContent(StepMargin);
+    }
+    return view;
+}
+
+int32_t TFrameUlesanneListis::MadeStepViews() const
+{
+    return static_cast<int32_t>(
+        std::count_if(views_.begin(), views_.end(), [](const auto& view) { return view != nullptr; }));
+}
+
+TSolutionStepView* TFrameUlesanneListis::MakeView(int32_t index)
+{
+    const size_t at = static_cast<size_t>(index);
+    auto view = std::make_unique<TSolutionStepView>(solutionBox_->ContentWidget(), session_->Step(index).StepNumber,
+                                                    QuestionOverSign(Record().ProblemType));
+    view->Load(session_->Step(index));
+    WireEditor(index, *view->Editor());
+    view->Place(StepMargin, tops_[at]);
+    view->Show();
+    views_[at] = std::move(view);
+    waiting_[at] = 0;
+    return views_[at].get();
+}
+
+TFrameAvaldis* TFrameUlesanneListis::MadeStepEditor(int32_t index) const
+{
+    TSolutionStepView* view = MadeView(index);
+    return view != nullptr ? view->Editor() : nullptr;
+}
+
+TFrameAvaldis* TFrameUlesanneListis::StepEditor(int32_t index)
 {
     TSolutionStepView* view = StepView(index);
     return view != nullptr ? view->Editor() : nullptr;
@@ -275,7 +438,12 @@ void TFrameUlesanneListis::RuleSelectHelp()
 void TFrameUlesanneListis::SolveToEnd(int32_t inputMode)
 {
     Tick();
-    session_->SolveToEnd(inputMode);
+    {
+        // Hundreds of steps may come: they are laid out once, at the end.
+        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        session_->SolveToEnd(inputMode);
+    }
+    LayoutSteps();
     ShowSolvedColour();
 }
 
@@ -283,7 +451,7 @@ void TFrameUlesanneListis::SolveToEnd(int32_t inputMode)
 
 void TFrameUlesanneListis::SyncText(int32_t index)
 {
-    TSolutionStepView* view = StepView(index);
+    TSolutionStepView* view = MadeView(index);
     if (view == nullptr || view->Loading() || view->Editor() == nullptr || index > session_->TopStep())
         return;
     if (session_->Step(index).ExpressionText != view->Editor()->Text())
@@ -350,30 +518,39 @@ void TFrameUlesanneListis::ShowStep(int32_t index, const TSolutionStep& step)
 {
     if (solutionBox_ == nullptr || index < 0)
         return;
-    if (views_.size() <= static_cast<size_t>(index))
-        views_.resize(static_cast<size_t>(index) + 1);
-    auto view = std::make_unique<TSolutionStepView>(solutionBox_->ContentWidget(), step.StepNumber,
-                                                    QuestionOverSign(Record().ProblemType));
-    view->Load(step);
-    WireEditor(index, *view->Editor());
-    views_[static_cast<size_t>(index)] = std::move(view);
-    LayoutSteps();
-    views_[static_cast<size_t>(index)]->Show();
+    const size_t at = static_cast<size_t>(index);
+    if (views_.size() <= at) {
+        views_.resize(at + 1);
+        waiting_.resize(at + 1, 0);
+        tops_.resize(at + 1, StepMargin);
+        heights_.resize(at + 1, 0);
+    }
+    views_[at].reset();
+    waiting_[at] = 1;
+    if (holdLayout_ && !TakesKeys(step))
+        return;  // made when it comes into view, or when asked for
+    MakeView(index);
     LayoutSteps();
 }
 
 void TFrameUlesanneListis::UpdateStep(int32_t index, const TSolutionStep& step)
 {
-    if (TSolutionStepView* view = StepView(index)) {
+    if (TSolutionStepView* view = MadeView(index)) {
         view->Load(step);
+        LayoutSteps();
+    } else if (index < static_cast<int32_t>(waiting_.size()) && waiting_[static_cast<size_t>(index)] &&
+               TakesKeys(step)) {
+        MakeView(index);
         LayoutSteps();
     }
 }
 
 void TFrameUlesanneListis::HideStep(int32_t index)
 {
-    if (index >= 0 && index < static_cast<int32_t>(views_.size()))
+    if (index >= 0 && index < static_cast<int32_t>(views_.size())) {
         views_[static_cast<size_t>(index)].reset();
+        waiting_[static_cast<size_t>(index)] = 0;
+    }
     LayoutSteps();
 }
 
@@ -412,23 +589,36 @@ void TFrameUlesanneListis::FocusFormula()
 
 // ---- Messages and the host ----
 
+void TFrameUlesanneListis::LayOutBeforeMessage()
+{
+    // A message shows over the steps as they are now.
+    if (holdLayout_) {
+        holdLayout_ = false;
+        LayoutSteps();
+    }
+}
+
 void TFrameUlesanneListis::ShowErrorMessage(const std::string& text, int32_t waitSeconds)
 {
+    LayOutBeforeMessage();
     kolvik::ShowErrorMessage(text, waitSeconds);
 }
 
 bool TFrameUlesanneListis::ShowWarningMessage(const std::string& text)
 {
+    LayOutBeforeMessage();
     return kolvik::ShowWarningMessage(text);
 }
 
 void TFrameUlesanneListis::ShowHelpMessage(const std::string& text)
 {
+    LayOutBeforeMessage();
     kolvik::ShowHelpMessage(text);
 }
 
 bool TFrameUlesanneListis::AskQuestion(const std::string& text)
 {
+    LayOutBeforeMessage();
     return MessageDlg(text, TMsgDlgType::Confirmation, mbYes | mbNo) == TModalResult::Yes;
 }
 
@@ -449,6 +639,25 @@ void TFrameUlesanneListis::ShowSolutionPanel()
 {
     if (host_ != nullptr)
         host_->ShowSolutionPanel();
+}
+
+void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uint64_t units)
+{
+    // The session is the work's while it runs: the steps are not laid out
+    // (which reads them) until it has ended.
+    const QScopedValueRollback<bool> hold(holdLayout_, true);
+    if (host_ != nullptr)
+        host_->RunSessionWork(work, units);
+    else
+        work();
+}
+
+bool TFrameUlesanneListis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (solutionBox_ != nullptr && watched == solutionBox_->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        LayOutVisible();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kolvik

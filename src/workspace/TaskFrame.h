@@ -82,7 +82,10 @@ public:
     void SetSolved(bool flag);
     bool Solved() const { return session_->Solved(); }
     // Places the shown steps one under another in the solution box and
-    // brings the newest step into view.
+    // brings the newest step into view. A task may have hundreds of steps,
+    // each a formula of thousands of characters: the controls of a step are
+    // made when it comes into view (or next to it), or when asked for
+    // (StepView); until then it takes the height of the last step made.
     void LayoutSteps();
     // The captions of the shown steps in the current language.
     void ApplyLanguageToSteps();
@@ -95,9 +98,15 @@ public:
     void RuleSelectHelp();
     void SolveToEnd(int32_t inputMode);
 
-    // The controls of shown step `index` (null when it is not shown).
-    TSolutionStepView* StepView(int32_t index) const;
-    TFrameAvaldis* StepEditor(int32_t index) const;
+    // The controls of shown step `index`, made now when they were not yet
+    // (null when the step is not shown).
+    TSolutionStepView* StepView(int32_t index);
+    TFrameAvaldis* StepEditor(int32_t index);
+    // The editor of a shown step whose controls are made, else null. A step
+    // still to make is only shown: its editor would take no keys.
+    TFrameAvaldis* MadeStepEditor(int32_t index) const;
+    // The shown steps whose controls are made.
+    int32_t MadeStepViews() const;
 
     // Label colours while solved and unsolved.
     static constexpr unsigned SolvedColor = 0x8BE497;  // RGB of the solved task's text
@@ -115,12 +124,29 @@ private:
     bool ShowWarningMessage(const std::string& text) override;
     void ShowHelpMessage(const std::string& text) override;
     bool AskQuestion(const std::string& text) override;
+    // The steps held from their layout are laid out first.
+    void LayOutBeforeMessage();
     // TSessionHost
     void MarkUnsaved() override;
     void StepsChanged() override;
     void ShowSolutionPanel() override;
+    void RunSessionWork(const std::function<void()>& work, uint64_t units) override;
 
     void Tick();
+    // The controls of a step if made, else null; never makes them.
+    TSolutionStepView* MadeView(int32_t index) const;
+    // Makes the controls of a shown step from the session's step.
+    TSolutionStepView* MakeView(int32_t index);
+    // Places the shown steps; a step without controls takes its last
+    // known height. Returns the bottom of the last.
+    int PlaceSteps();
+    // Makes the controls of the steps in the box's view and next to it;
+    // true when any were made.
+    bool MakeVisibleViews();
+    // LayoutSteps without following the newest step: the steps that came
+    // into view are made, the view kept on the step at its top.
+    void LayOutVisible();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void WireEditor(int32_t index, TFrameAvaldis& editor);
     // The learner's text of a shown step's editor into the session.
     void SyncText(int32_t index);
@@ -132,7 +158,18 @@ private:
     QPointer<TMyScrollBox> solutionBox_;  // may go before the frame
     TSessionHost* host_;
     std::unique_ptr<TTaskSession> session_;
+    // Per step: its controls (null while not made), whether it is shown
+    // with its controls still to make, its top and height in the box.
     std::vector<std::unique_ptr<TSolutionStepView>> views_;
+    std::vector<char> waiting_;
+    std::vector<int> tops_;
+    std::vector<int> heights_;
+    int estimate_ = 0;  // the height of a step whose controls are not made
+    QPointer<QWidget> bottomMark_;  // keeps the box's content as tall as every step
+    // While set, the steps are neither placed nor made (the session runs
+    // a work or shows many steps at once).
+    bool holdLayout_ = false;
+    bool layingOut_ = false;
     QLabel* labelNumber_ = nullptr;
     QLabel* labelTekst_ = nullptr;
     TFrameAvaldis* expressionFrame_ = nullptr;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <ranges>
 #include <string>
 
 #include "WorkspaceTestSupport.h"
@@ -40,6 +41,7 @@
 #include "workspace/RuleButtonPanel.h"
 #include "workspace/SolutionStepView.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 using namespace kolvik;
 namespace fs = std::filesystem;
@@ -357,6 +359,60 @@ private slots:
                                 .arg(place.bottom())
                                 .arg(shown.height())));
         Shot(window, "walk-solved-to-end");
+    }
+
+    // A solution of many steps: the steps in view have their editors, the
+    // others get theirs as they are scrolled to, and the steps stand one
+    // under another in order, none over another, as tall as the box's
+    // content; an editor asked for is there with its step's formula.
+    void aLongSolutionMakesTheStepsItShows()
+    {
+        test::ProgramFolder folder("long_to_end");
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        window.show();
+        std::string equation = "3(x+2)-5(2x-1)+{x/4}";
+        while (equation.size() < 300)
+            equation += "+3(x+2)-5(2x-1)+{x/4}";
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "pikem.txt", 11, equation + "=7")));
+        QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(frame.Solved());
+        QApplication::processEvents();
+        const int32_t count = frame.Session().TopStep() + 1;
+        QVERIFY2(frame.MadeStepViews() < count / 2,
+                 qPrintable(QString("%1 of %2 steps made").arg(frame.MadeStepViews()).arg(count)));
+        QVERIFY(frame.MadeStepEditor(count - 1) != nullptr);
+
+        QScrollBar* bar = window.ScrollBoxLahendus->verticalScrollBar();
+        const QRect shown = window.ScrollBoxLahendus->viewport()->rect();
+        const auto inView = [&](int32_t index) {
+            const TFrameAvaldis* editor = frame.MadeStepEditor(index);
+            return editor != nullptr &&
+                   shown.intersects(QRect(editor->mapTo(window.ScrollBoxLahendus->viewport(), QPoint(0, 0)),
+                                          editor->size()));
+        };
+        // Moved as a person moves it (the slider's own action).
+        bar->setSliderPosition(0);
+        QApplication::processEvents();
+        QVERIFY(inView(0));
+        bar->setSliderPosition(bar->maximum() / 2);
+        QApplication::processEvents();
+        const auto middle = std::find_if(std::views::iota(0, count).begin(), std::views::iota(0, count).end(),
+                                         [&](int32_t i) { return inView(i); });
+        QVERIFY(*middle > 1 && *middle < count - 2);
+
+        int bottom = -1;
+        for (int32_t i = 0; i < count; ++i) {
+            TSolutionStepView* view = frame.StepView(i);
+            QVERIFY(view != nullptr);
+            QCOMPARE(view->Editor()->Text(), frame.Session().Step(i).ExpressionText);
+            QVERIFY2(view->InfoLabel()->y() > bottom, qPrintable(QString("step %1").arg(i)));
+            bottom = view->Editor()->geometry().bottom();
+        }
+        QCOMPARE(frame.MadeStepViews(), count);
+        QVERIFY(window.ScrollBoxLahendus->ContentWidget()->height() > bottom);
     }
 
     // A rule list taller than the panel: the bar takes its width beside the

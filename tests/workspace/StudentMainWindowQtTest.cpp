@@ -4,23 +4,34 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <set>
 
 #include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
+#include "editor/FormulaEditorWidget.h"
 #include "files/PasswordHash.h"
 #include "files/SolutionFile.h"
 #include "files/TaskFile.h"
+#include "model/AvaldisParser.h"
+#include "problems/ProblemDescriptor.h"
+#include "problems/ProblemFactory.h"
+#include "session/SessionFakes.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
+#include "workspace/RuleButtonPanel.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 using namespace kolvik;
 namespace fs = std::filesystem;
@@ -74,6 +85,53 @@ std::string LongEquation(size_t length)
 
 std::string Panel(TFormMain& window, size_t index) { return FromQString(window.StatusPanels[index]->text()); }
 
+// While set, the problems of SlowProblemOpening wait before each choice of
+// the next rule: a task solved to the end then takes seconds on any machine.
+std::atomic<bool> gSlowRules{false};
+
+class TSlowProblem : public TProblem {
+public:
+    using TProblem::TProblem;
+    int32_t NextRule(TAvaldis& expression) const override
+    {
+        if (gSlowRules.load())
+            QThread::msleep(600);
+        return TProblem::NextRule(expression);
+    }
+};
+
+// The tasks built as their own type's; those of a type whose problem is the
+// plain one are slow while gSlowRules is set.
+TTaskOpening SlowProblemOpening()
+{
+    TTaskOpening opening;
+    opening.CreateProblem = [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        static std::vector<std::unique_ptr<TProblemDescriptor>> slowTypes;
+        static std::mutex guard;
+        const TProblemDescriptor* own = FindProblemDescriptor(type);
+        if (own == nullptr || own->Create != nullptr)
+            return CreateProblemByType(type, std::move(expression), std::move(parameters));
+        const TProblemDescriptor* slow = nullptr;
+        {
+            const std::lock_guard lock(guard);
+            for (const auto& made : slowTypes)
+                if (made->Type == type)
+                    slow = made.get();
+            if (slow == nullptr) {
+                auto made = std::make_unique<TProblemDescriptor>(*own);
+                made->Create = [](const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> task,
+                                  TTStrings values) -> std::unique_ptr<TProblem> {
+                    return std::make_unique<TSlowProblem>(descriptor, std::move(task), std::move(values));
+                };
+                slow = made.get();
+                slowTypes.push_back(std::move(made));
+            }
+        }
+        return CreateProblem(*slow, std::move(expression), std::move(parameters));
+    };
+    return opening;
+}
+
 TAnsweringMessageService* InstallAnswering()
 {
     auto service = std::make_unique<TAnsweringMessageService>();
@@ -97,6 +155,7 @@ private slots:
     void NarrowWindowKeepsTheCounts();
     void ALongOpenShowsItsProgressMoving();
     void ACloseDuringAnOpeningWaitsForIt();
+    void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -585,6 +644,152 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         // Closed with the tasks opened, or after the refusal was read.
         QCOMPARE(tasksWhenClosed, opened ? 2 : 0);
         QCOMPARE(messagesWhenClosed, std::size_t(opened ? 0 : 1));
+        SetMessageService(nullptr);
+    }
+}
+
+// The fields of a solved task that the solution file keeps, step by step,
+// for comparing two solvings of it.
+std::vector<std::string> StepFields(const TTaskSession& session)
+{
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i <= session.TopStep(); ++i) {
+        const TSolutionStep& step = session.Step(i);
+        std::string marks;
+        for (const TSelection& mark : step.StepMarks)
+            marks += std::to_string(mark.Start) + "-" + std::to_string(mark.End) + ",";
+        std::string codes;
+        for (const auto code : step.StepBoxCodes)
+            codes += std::to_string(static_cast<int>(code)) + ",";
+        fields.push_back(std::to_string(step.RuleCode) + "|" + std::to_string(step.StepState) + "|" +
+                         std::to_string(step.StepInputMode) + "|" + std::to_string(step.EditMode) + "|" +
+                         step.InfoText() + "|" + step.StartSign + "|" + step.EndSign + "|" + step.ParamText + "|" +
+                         marks + "|" + codes + "|" + step.ExpressionText);
+    }
+    return fields;
+}
+
+// "Lahenda lõpuni" is a work on the opening thread: the window repaints
+// while it runs and the progress window shows after half a second; then the
+// task's steps, its solved state and clock and the counted help are those
+// of the session solving the task by itself, without windows (also for the
+// tasks after it, solved quickly). The window system's close asked for
+// meanwhile waits for the work, and its question about the unsaved work
+// comes after.
+void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
+{
+    test::ProgramFolder folder("student_to_end");
+    const fs::path list = folder.Home() / "koonda.txt";
+    const std::vector<TTaskRecord> tasks = {Stored(5, "Koonda", "2x+3y-x+4y-2x"),
+                                            Stored(11, "Lahenda", "{x/2}+{x/3}-{x/4}=2(x-1)+{1/6}"),
+                                            Stored(24, "Arvuta", "1+2^{2}-3*4")};
+    {
+        std::ofstream out(list, std::ios::binary);
+        for (const TTaskRecord& task : tasks)
+            out << task.TaskText << "\r\n" << task.ProblemType << "\r\n\r\n" << task.InitialExpression << "\r\n";
+    }
+    const int64_t pressed = 3'900'000'000;
+
+    for (const bool closing : {false, true}) {
+        auto service = std::make_unique<test::TClickingMessageService>();
+        test::TClickingMessageService* messages = service.get();
+        messages->Answers = {TModalResult::No};
+        SetMessageService(std::move(service));
+        int64_t now = pressed;
+        TFormMain window(folder.Paths());
+        window.Now = [&now] { return now; };
+        window.Opening = SlowProblemOpening();
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.OpenFile(list.string()));
+        QCOMPARE(window.TaskFrames.size(), tasks.size());
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QCOMPARE(window.FindActivatedUlesanne(), 0);
+
+        int paints = 0;
+        bool progressShown = false;
+        bool sentDuringWork = false;
+        QTimer sampler;
+        sampler.setInterval(20);
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (TFormProgress::WorkRunning()) {
+                progressShown = progressShown || window.FormProgress->isVisible();
+                now = pressed + 100;  // the clock goes on while the work runs
+                window.update();
+            }
+        });
+        struct PaintCounter : QObject {
+            int* Paints = nullptr;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && TFormProgress::WorkRunning())
+                    ++*Paints;
+                return false;
+            }
+        } counter;
+        counter.Paints = &paints;
+        window.installEventFilter(&counter);
+        if (closing) {
+            QTimer::singleShot(700, &window, [&] {
+                sentDuringWork = TFormProgress::WorkRunning();
+                test::SendWindowSystemClose(window, test::TCloseBy::WindowClose);
+            });
+        }
+        bool closedDuringWork = false;
+        const test::TWatchdog watchdog(15000);
+        {
+            const test::TEventWatch hideWatch(window, QEvent::Hide,
+                                              [&] { closedDuringWork = TFormProgress::WorkRunning(); });
+            gSlowRules = true;
+            sampler.start();
+            QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+            sampler.stop();
+            gSlowRules = false;
+            if (closing)
+                test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+        }
+        window.removeEventFilter(&counter);
+        QVERIFY(!watchdog.Fired);
+        QVERIFY(progressShown);
+        QVERIFY2(paints >= 5, std::to_string(paints).c_str());
+        QVERIFY(!window.FormProgress->isVisible());
+        if (closing) {
+            QVERIFY(sentDuringWork);
+            QVERIFY(!closedDuringWork);
+            QVERIFY(!window.isVisible());
+            // The unsaved work was offered for saving once the work had ended.
+            QCOMPARE(messages->Questions.size(), size_t{1});
+            QVERIFY(!messages->Questions[0].DuringWork);
+        } else {
+            QVERIFY(window.isVisible());
+            QVERIFY(messages->Questions.empty());
+            QApplication::processEvents();
+            TFrameAvaldis* answer = frame.StepEditor(frame.Session().TopStep());
+            QVERIFY(answer != nullptr && answer->isVisible());
+            test::Screenshot(window, "student_solved_to_end");
+            for (size_t i = 1; i < tasks.size(); ++i) {
+                now = pressed;
+                QTest::mouseClick(window.TaskFrames[i]->Frame->LabelTekst(), Qt::LeftButton);
+                QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+            }
+        }
+
+        const size_t solvedTasks = closing ? 1 : tasks.size();
+        QCOMPARE(window.UserHelpList.size(), solvedTasks);
+        for (size_t i = 0; i < solvedTasks; ++i) {
+            test::TSessionRig alone(CreateProblemByType(tasks[i].ProblemType, ParseAvaldis(tasks[i].InitialExpression), {}),
+                                    tasks[i].InitialExpression, tasks[i].ProblemType);
+            alone.S().SetNow(pressed);
+            alone.S().SolveToEnd(0);
+            const TTaskSession& session = *window.TaskFrames[i]->Session;
+            const std::string name = tasks[i].InitialExpression;
+            QVERIFY2(session.Solved() && alone.S().Solved(), name.c_str());
+            QCOMPARE(session.SolvedTime(), alone.S().SolvedTime());
+            QCOMPARE(StepFields(session), StepFields(alone.S()));
+            QCOMPARE(alone.Records.Kinds, std::vector<std::string>{"help 6"});
+        }
         SetMessageService(nullptr);
     }
 }
