@@ -200,6 +200,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {7, TAddedMsg::DocumentNotOpened, "Dokument on salvestatud, kuid seda ei õnnestunud avada:"},
         {8, TAddedMsg::TaskCheckTitle, "Ülesande kontrollimine"},
         {9, TAddedMsg::TaskCheckLabel, "Ülesande kontrollimine:"},
+        {10, TAddedMsg::TaskSolvingTitle, "Ülesande lahendamine"},
+        {11, TAddedMsg::TaskSolvingLabel, "Ülesande lahendamine:"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
