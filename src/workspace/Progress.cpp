@@ -192,12 +192,13 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         shared->Ended.set_value();
     });
     poll.start();
-    running_ = true;
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
+    // The one hand-over between the threads (the bar's atomic counters
+    // aside): what the work wrote, its results and Fault, is read only after
+    // this wait.
     ended.wait();
-    running_ = false;
     poll.stop();
     showing.stop();
     hold.Release();
@@ -243,13 +244,20 @@ void TFormProgress::Timer1Timer() {
 }
 
 void TFormProgress::reject() {
-    if (!running_)
+    if (!WorkRunning())
         TPlacedDialog::reject();
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
-    if (running_) {
+    if (WorkRunning()) {
         event->ignore();
+        // A close of this window now is the person's (its close button, or
+        // Alt+F4: the window manager gives this window the keys when it
+        // shows; the program closes it only after the work) and means the
+        // program: the window it covers is asked to close, and holds that
+        // until the work has ended.
+        if (QWidget* owner = Owner())
+            owner->close();
         return;
     }
     TPlacedDialog::closeEvent(event);

@@ -63,7 +63,9 @@ public:
     QTimer* Timer1 = nullptr;
 
     // While a work runs the window stays: neither Escape nor its close
-    // button takes it away (the windows under it would take input again).
+    // button takes it away (the windows under it would take input again);
+    // the window system's close of it closes the window it covers when the
+    // work has ended.
     void reject() override;
 
 protected:
@@ -76,7 +78,6 @@ private:
     // The window this one covers.
     QWidget* Owner() const;
 
-    bool running_ = false;
     TWorkTitle title_ = TWorkTitle::OpeningTasks;
     bool giveBack_ = false;  // the owner had the keys when this window was shown
 };

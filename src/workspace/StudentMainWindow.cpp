@@ -703,8 +703,8 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
     // at the first task that fails, with its place and the check's reason.
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&file, &outcomes](const TFormProgress::TReport& report) {
-            outcomes = CheckTasks(file, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+        FormProgress->RunWork([this, &file, &outcomes](const TFormProgress::TReport& report) {
+            outcomes = CheckTasks(file, TTaskCheckMode::StopAtFirstRefusal, Opening, report);
         });
     } catch (const std::exception& fault) {
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
@@ -739,9 +739,9 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
     TTaskFile list;
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&fileName, &list, &outcomes](const TFormProgress::TReport& report) {
+        FormProgress->RunWork([this, &fileName, &list, &outcomes](const TFormProgress::TReport& report) {
             list = ReadPlainTaskList(fileName);
-            outcomes = CheckTasks(list, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+            outcomes = CheckTasks(list, TTaskCheckMode::StopAtFirstRefusal, Opening, report);
         });
     } catch (const std::exception& fault) {
         FinishOpening(fileName);
@@ -775,9 +775,9 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
     TSolutionFile work;
     std::vector<TTaskOutcome> outcomes;
     try {
-        FormProgress->RunWork([&fileName, &work, &outcomes](const TFormProgress::TReport& report) {
+        FormProgress->RunWork([this, &fileName, &work, &outcomes](const TFormProgress::TReport& report) {
             work = ReadSolutionFile(fileName);
-            outcomes = CheckSolutionTasks(work, TTaskCheckMode::StopAtFirstRefusal, {}, report);
+            outcomes = CheckSolutionTasks(work, TTaskCheckMode::StopAtFirstRefusal, Opening, report);
         });
     } catch (const std::exception&) {
         FinishOpening(fileName);

@@ -134,6 +134,9 @@ public:
     // when cancelled; the filter is written "caption|pattern|...".
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseOpenFile;
     std::function<std::string(const std::string& folder, const std::string& filter)> ChooseSaveFile;
+    // How the tasks of a file being opened are built; by default the
+    // program's own building.
+    TTaskOpening Opening;
     // The password form; by default FormParool.
     std::function<std::optional<TPasswordAnswer>(TPasswordVerifier)> AskPassword;
     // The record windows of the "Vaated" menu, by item 0..4.
