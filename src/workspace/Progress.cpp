@@ -149,6 +149,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     TInputHold hold;
     hold.Hold();
     TRunningWork counted;
+    forWork_ = true;
     QTimer showing;
     showing.setSingleShot(true);
     QObject::connect(&showing, &QTimer::timeout, this, [this] {
@@ -195,13 +196,12 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
-    // The one hand-over between the threads (the bar's atomic counters
-    // aside): what the work wrote, its results and Fault, is read only after
-    // this wait.
+    // The one hand-over between the threads: the work's results and Fault are read only after this wait.
     ended.wait();
     poll.stop();
     showing.stop();
     hold.Release();
+    forWork_ = isVisible();  // until its caller closes it
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);
@@ -249,15 +249,17 @@ void TFormProgress::reject() {
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
+    if (forWork_ && event->spontaneous()) {
+        // The window system's close of this window while it shows for a work
+        // (its close button, or Alt+F4: the window manager gives this window
+        // the keys when it shows) is the person's close of the program, held
+        // until the work and what its caller does with the result are over.
+        event->ignore();
+        emit ProgramCloseAsked();
+        return;
+    }
     if (WorkRunning()) {
         event->ignore();
-        // A close of this window now is the person's (its close button, or
-        // Alt+F4: the window manager gives this window the keys when it
-        // shows; the program closes it only after the work) and means the
-        // program: the window it covers is asked to close, and holds that
-        // until the work has ended.
-        if (QWidget* owner = Owner())
-            owner->close();
         return;
     }
     TPlacedDialog::closeEvent(event);
@@ -269,6 +271,7 @@ void TFormProgress::FormShow() {
 }
 
 void TFormProgress::FormClose() {
+    forWork_ = false;
     RakendaKeel();
     Timer1->stop();
     // The window it covered takes the keys and the mouse again when it had

@@ -63,10 +63,13 @@ public:
     QTimer* Timer1 = nullptr;
 
     // While a work runs the window stays: neither Escape nor its close
-    // button takes it away (the windows under it would take input again);
-    // the window system's close of it closes the window it covers when the
-    // work has ended.
+    // button takes it away (the windows under it would take input again).
     void reject() override;
+
+signals:
+    // The window system closed this window while it showed for a work
+    // (until the work's caller closes it): the person closes the program.
+    void ProgramCloseAsked();
 
 protected:
     void FormShow() override;
@@ -79,6 +82,7 @@ private:
     QWidget* Owner() const;
 
     TWorkTitle title_ = TWorkTitle::OpeningTasks;
+    bool forWork_ = false;  // shown (or to be shown) for a work of RunWork
     bool giveBack_ = false;  // the owner had the keys when this window was shown
 };
 

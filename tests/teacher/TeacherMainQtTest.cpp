@@ -801,13 +801,13 @@ private slots:
             {"shown, unsaved, refused", {shown}, true, false, test::TCloseBy::WindowClose},
             {"shown, saved, accepted", {shown}, false, true, test::TCloseBy::WindowClose},
             {"shown, saved, refused", {shown}, false, false, test::TCloseBy::PostedEvent},
-            {"progress window, unsaved, refused", {progress}, true, false, test::TCloseBy::WindowClose},
+            {"progress window, unsaved, refused", {progress}, true, false, test::TCloseBy::PostedEvent},
             {"progress window, saved, accepted", {progress}, false, true, test::TCloseBy::PostedEvent},
             {"twice, unsaved, accepted", {early, shown}, true, true, test::TCloseBy::WindowClose},
             {"twice, window and progress window, saved, accepted", {early, progress}, false, true,
              test::TCloseBy::PostedEvent},
             {"twice, window and progress window, unsaved, refused", {early, progress}, true, false,
-             test::TCloseBy::WindowClose},
+             test::TCloseBy::PostedEvent},
         };
         for (const Case& c : cases) {
             TeacherFixture f(std::string("closecheck") + std::to_string(&c - cases));
@@ -914,7 +914,7 @@ private slots:
         const Case cases[] = {
             {"opening, early", false, 150, test::TCloseBy::WindowClose, false},
             {"opening, shown", false, 800, test::TCloseBy::PostedEvent, false},
-            {"opening, progress window", false, 800, test::TCloseBy::WindowClose, true},
+            {"opening, progress window", false, 800, test::TCloseBy::PostedEvent, true},
             {"examples, early", true, 150, test::TCloseBy::PostedEvent, false},
             {"examples, shown", true, 800, test::TCloseBy::WindowClose, false},
             {"examples, progress window", true, 800, test::TCloseBy::PostedEvent, true},

@@ -67,8 +67,10 @@ inline bool SendWindowManagerClose(QWidget& window)
 }
 
 // How a window is asked to close where there is no window manager (the
-// offscreen platform): the window's own close (as the title bar's button
-// does) or a close event posted to it.
+// offscreen platform): the window's own close, as the title bar's button
+// does (the toolkit's QWindow::close, which a widget cannot tell from the
+// program's own close), or a close event posted to it, which comes as the
+// window system's (the only one a progress window takes for the person's).
 enum class TCloseBy { WindowClose, PostedEvent };
 
 // The window system's close of `window` (a main window, or a progress

@@ -548,7 +548,7 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         {"later, opens", 400, &good, test::TCloseBy::WindowClose, false},
         {"at once, refused", 30, &refused, test::TCloseBy::WindowClose, false},
         {"later, refused", 400, &refused, test::TCloseBy::PostedEvent, false},
-        {"progress window, opens", 400, &good, test::TCloseBy::WindowClose, true},
+        {"progress window, opens", 400, &good, test::TCloseBy::PostedEvent, true},
         {"progress window, refused", 400, &refused, test::TCloseBy::PostedEvent, true},
     };
     for (const Case& c : cases) {
