@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
-# 1. the normal build (gcc) and all its tests;
+# 1. the normal build (gcc) and all its tests; the window-placement and the
+#    close tests once more under Xvfb with a window manager;
 # 2. the sanitizer build with clang (tools/build-asan.sh): the core library
 #    and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #    and the fuzz targets over the same compile of the core; the window
@@ -30,12 +31,18 @@ stage_end "gcc build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 stage_end "gcc build's tests"
 
-# The placement tests once more on a display with a window manager, which
-# frames the windows, takes the frame away on hiding and lets a person move them.
+# The placement tests and the closes during a work once more on a display
+# with a window manager, which frames the windows, takes the frame away on
+# hiding and lets a person move them; there the close tests send the window
+# manager's own close (through the X server), which the toolkit drops for a
+# window under a modal one.
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
-  QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1 "$0"; status=$?; kill $wm; exit $status' \
-  "$root/build/tests/PlacementQtTest"
-stage_end "placement tests under a window manager"
+  export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
+  "$0/PlacementQtTest" || status=1
+  "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt || status=1
+  "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt || status=1
+  kill $wm; exit $status' "$root/build/tests"
+stage_end "placement and close tests under a window manager"
 
 "$root/tools/build-asan.sh"
 stage_end "sanitizer build"

@@ -594,9 +594,12 @@ bool TFormOpetajaMain::PageKeyPress(QObject* watched, QKeyEvent* event)
         QPushButton* button = escape ? keys.Cancel : keys.Ok;
         if (button == nullptr)
             return false;  // the key is not the page's
-        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        // Enter on a button is that button's: the button the window's focus
+        // is on, asked of the window, which keeps it while it is not the
+        // active window (no widget has the application's focus then).
+        if (auto* focused = qobject_cast<QPushButton*>(keys.Page->window()->focusWidget());
             enter && focused != nullptr && keys.Page->isAncestorOf(focused))
-            button = focused;  // Enter on a button is that button's
+            button = focused;
         if (button->isVisible() && button->isEnabled()) {
             // Escape closes the page: the focus leaves its formula first, as
             // when the button is clicked, not while the page goes.

@@ -149,6 +149,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     TInputHold hold;
     hold.Hold();
     TRunningWork counted;
+    forWork_ = true;
     QTimer showing;
     showing.setSingleShot(true);
     QObject::connect(&showing, &QTimer::timeout, this, [this] {
@@ -192,15 +193,15 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         shared->Ended.set_value();
     });
     poll.start();
-    running_ = true;
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
+    // The one hand-over between the threads: the work's results and Fault are read only after this wait.
     ended.wait();
-    running_ = false;
     poll.stop();
     showing.stop();
     hold.Release();
+    forWork_ = isVisible();  // until its caller closes it
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);
@@ -214,8 +215,8 @@ void TFormProgress::RakendaKeel() {
         setWindowTitle(ToQString(AddedMsg(TAddedMsg::TaskSolvingTitle)));
         Label1->setText(ToQString(AddedMsg(TAddedMsg::TaskSolvingLabel)));
     } else {
-        setWindowTitle(ToQString(MSG[35]));
-        Label1->setText(ToQString(MSG[36]));
+        setWindowTitle(ToQString(Msg(35)));
+        Label1->setText(ToQString(Msg(36)));
     }
 }
 
@@ -246,12 +247,21 @@ void TFormProgress::Timer1Timer() {
 }
 
 void TFormProgress::reject() {
-    if (!running_)
+    if (!WorkRunning())
         TPlacedDialog::reject();
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
-    if (running_) {
+    if (forWork_ && event->spontaneous()) {
+        // The window system's close of this window while it shows for a work
+        // (its close button, or Alt+F4: the window manager gives this window
+        // the keys when it shows) is the person's close of the program, held
+        // until the work and what its caller does with the result are over.
+        event->ignore();
+        emit ProgramCloseAsked();
+        return;
+    }
+    if (WorkRunning()) {
         event->ignore();
         return;
     }
@@ -264,6 +274,7 @@ void TFormProgress::FormShow() {
 }
 
 void TFormProgress::FormClose() {
+    forWork_ = false;
     RakendaKeel();
     Timer1->stop();
     // The window it covered takes the keys and the mouse again when it had

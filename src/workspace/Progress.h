@@ -66,6 +66,11 @@ public:
     // button takes it away (the windows under it would take input again).
     void reject() override;
 
+signals:
+    // The window system closed this window while it showed for a work
+    // (until the work's caller closes it): the person closes the program.
+    void ProgramCloseAsked();
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -76,8 +81,8 @@ private:
     // The window this one covers.
     QWidget* Owner() const;
 
-    bool running_ = false;
     TWorkTitle title_ = TWorkTitle::OpeningTasks;
+    bool forWork_ = false;  // shown (or to be shown) for a work of RunWork
     bool giveBack_ = false;  // the owner had the keys when this window was shown
 };
 

@@ -165,6 +165,7 @@ TFormTemplate::TFormTemplate(const TAppPaths& paths, QWidget* parent)
     SetStatusPanels({150, 150, 150, 50});
     AboutBox = new TAboutBox(this);
     FormProgress = new TFormProgress(this);
+    connect(FormProgress, &TFormProgress::ProgramCloseAsked, this, &TFormTemplate::HoldClose);
     RakendaKeel();
 }
 

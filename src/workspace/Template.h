@@ -149,7 +149,8 @@ private:
     bool BothPanelsVisible() const;
     void RebuildLanguageMenu(const std::string& last);
     void ShowAboutBox();
-    // Keeps a close asked for while a work runs until the work has ended
+    // Keeps a close asked for while a work runs (of this window, or of the
+    // progress window while it shows for a work) until the work has ended
     // and the program is free again, then closes the window as asked.
     void HoldClose();
 

@@ -24,6 +24,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -811,29 +812,47 @@ private slots:
 
     // The window system's close while Nõus checks a task, before the
     // progress window shows and after, with and without unsaved tasks, the
-    // task accepted or refused: the close waits for the check; then the
-    // usual question is asked, with the checked task among the changes, or
-    // the window closes when nothing is unsaved. The questions open as real
-    // boxes answered by a click, so that a question under the progress
-    // window would hang the test (the watchdog ends it).
+    // task accepted or refused, sent once or twice, to the window or to the
+    // progress window (the window manager gives that one the keys, so Alt+F4
+    // goes there): the close waits for the check and for the refusal's
+    // message; then the usual question is asked once, with the checked task
+    // among the changes, or the window closes when nothing is unsaved. The
+    // boxes open as real boxes answered by a click, so that a box under the
+    // progress window would hang the test (the watchdog ends it). The check
+    // waits for the closes to come in, so that they are sent during it on
+    // any machine.
     void aCloseDuringTheCheckWaitsForIt()
     {
+        if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+            QVERIFY(test::WindowManagerCloses());
+        struct Close {
+            int after;  // ms after Nõus; the progress window shows at 500
+            bool toProgress;
+        };
         struct Case {
             const char* name;
-            int closeAfter;  // ms after Nõus; the progress window shows at 500
+            std::vector<Close> closes;
             bool unsavedBefore;
             bool accepted;
             test::TCloseBy by;
         };
+        const Close early{150, false}, shown{800, false}, progress{800, true};
         const Case cases[] = {
-            {"early, unsaved, accepted", 150, true, true, test::TCloseBy::WindowClose},
-            {"early, unsaved, refused", 150, true, false, test::TCloseBy::PostedEvent},
-            {"early, saved, accepted", 150, false, true, test::TCloseBy::PostedEvent},
-            {"early, saved, refused", 150, false, false, test::TCloseBy::WindowClose},
-            {"shown, unsaved, accepted", 800, true, true, test::TCloseBy::PostedEvent},
-            {"shown, unsaved, refused", 800, true, false, test::TCloseBy::WindowClose},
-            {"shown, saved, accepted", 800, false, true, test::TCloseBy::WindowClose},
-            {"shown, saved, refused", 800, false, false, test::TCloseBy::PostedEvent},
+            {"early, unsaved, accepted", {early}, true, true, test::TCloseBy::WindowClose},
+            {"early, unsaved, refused", {early}, true, false, test::TCloseBy::PostedEvent},
+            {"early, saved, accepted", {early}, false, true, test::TCloseBy::PostedEvent},
+            {"early, saved, refused", {early}, false, false, test::TCloseBy::WindowClose},
+            {"shown, unsaved, accepted", {shown}, true, true, test::TCloseBy::PostedEvent},
+            {"shown, unsaved, refused", {shown}, true, false, test::TCloseBy::WindowClose},
+            {"shown, saved, accepted", {shown}, false, true, test::TCloseBy::WindowClose},
+            {"shown, saved, refused", {shown}, false, false, test::TCloseBy::PostedEvent},
+            {"progress window, unsaved, refused", {progress}, true, false, test::TCloseBy::PostedEvent},
+            {"progress window, saved, accepted", {progress}, false, true, test::TCloseBy::PostedEvent},
+            {"twice, unsaved, accepted", {early, shown}, true, true, test::TCloseBy::WindowClose},
+            {"twice, window and progress window, saved, accepted", {early, progress}, false, true,
+             test::TCloseBy::PostedEvent},
+            {"twice, window and progress window, unsaved, refused", {early, progress}, true, false,
+             test::TCloseBy::PostedEvent},
         };
         for (const Case& c : cases) {
             TeacherFixture f(std::string("closecheck") + std::to_string(&c - cases));
@@ -848,25 +867,32 @@ private slots:
                 f.Window.SpeedButtonUlNous->click();
                 QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
             }
+            test::TCloseGate gate;
+            const test::TEventWatch windowCloses(f.Window, QEvent::Close, [&gate] { ++gate.Seen; });
+            const test::TEventWatch progressCloses(*f.Window.FormProgress, QEvent::Close, [&gate] { ++gate.Seen; });
             const bool accepted = c.accepted;
-            f.Window.Opening.CreateProblem = [accepted](int32_t type, std::unique_ptr<TAvaldis> expression,
-                                                        TTStrings parameters) {
-                QThread::msleep(1200);
+            const int closes = static_cast<int>(c.closes.size());
+            f.Window.Opening.CreateProblem = [accepted, closes, &gate](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                                       TTStrings parameters) {
+                gate.WaitFor(closes);
                 if (!accepted)
                     throw std::runtime_error("not this one");
                 return BuildAsTestType(type, std::move(expression), std::move(parameters));
             };
             f.Compose(1, 0, "Koonda veel", "4a-a");
             messages->Answers = {TModalResult::Cancel};
-            bool sentDuringWork = false;
-            bool sentOverProgress = false;
-            QTimer::singleShot(c.closeAfter, &f.Window, [&] {
-                sentDuringWork = TFormProgress::WorkRunning();
-                sentOverProgress = f.Window.FormProgress->isVisible();
-                test::SendWindowSystemClose(f.Window, c.by);
-            });
+            std::vector<bool> sentDuringWork, sentOverProgress;
+            for (const Close& close : c.closes) {
+                QTimer::singleShot(close.after, &f.Window, [&, close] {
+                    sentDuringWork.push_back(TFormProgress::WorkRunning());
+                    sentOverProgress.push_back(f.Window.FormProgress->isVisible());
+                    QWidget& closed = close.toProgress ? static_cast<QWidget&>(*f.Window.FormProgress) : f.Window;
+                    test::SendWindowSystemClose(closed, c.by);
+                });
+            }
             bool closedDuringWork = false;
             int tasksWhenClosed = -1;
+            int boxesOpenWhenClosed = -1;
             const int expected = (c.unsavedBefore ? 1 : 0) + (c.accepted ? 1 : 0);
             const bool asks = expected > 0;
             const test::TWatchdog watchdog(8000);
@@ -874,16 +900,23 @@ private slots:
                 const test::TEventWatch hideWatch(f.Window, QEvent::Hide, [&] {
                     closedDuringWork = TFormProgress::WorkRunning();
                     tasksWhenClosed = static_cast<int>(f.Window.TaskFrames.size());
+                    boxesOpenWhenClosed = messages->OpenBoxes;
                 });
                 QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
                 test::RunLoopUntil(
                     [&] { return !messages->Questions.empty() || !f.Window.isVisible() || watchdog.Fired; }, 8000);
+                // A second close held during the same work would ask again
+                // as soon as the first question is answered.
+                if (c.closes.size() > 1 && !messages->Questions.empty())
+                    test::RunLoopUntil([&] { return messages->Questions.size() > 1; }, 500);
             }
             QVERIFY2(!watchdog.Fired, c.name);
-            QVERIFY2(sentDuringWork, c.name);
-            QCOMPARE(sentOverProgress, c.closeAfter > 500);
+            QCOMPARE(sentDuringWork, std::vector<bool>(c.closes.size(), true));
+            for (std::size_t i = 0; i < c.closes.size(); ++i)
+                QCOMPARE(sentOverProgress[i], c.closes[i].after > 500);
             QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
             QCOMPARE(f.Errors().size(), std::size_t(c.accepted ? 0 : 1));
+            QCOMPARE(messages->OpenBoxes, 0);
             if (asks) {
                 // Asked once, after the check, the checked task stored; the
                 // answer Cancel keeps the window and the tasks.
@@ -894,33 +927,42 @@ private slots:
                 QVERIFY2(f.Window.isVisible(), c.name);
                 QCOMPARE(f.Window.TaskFrames.size(), std::size_t(expected));
             } else {
-                // Nothing unsaved: the window closes when the check has ended.
+                // Nothing unsaved: the window closes when the check and its
+                // refusal's message have ended.
                 QVERIFY2(messages->Questions.empty(), c.name);
                 QVERIFY2(!f.Window.isVisible(), c.name);
                 QVERIFY2(!closedDuringWork, c.name);
                 QCOMPARE(tasksWhenClosed, 0);
+                QCOMPARE(boxesOpenWhenClosed, 0);
             }
             SetMessageService(nullptr);
         }
     }
 
     // The window system's close while a file opens or the generated-task
-    // page makes its examples, before the progress window shows and after:
-    // the window closes when the work has ended and its result is in (an
-    // opening leaves nothing unsaved; examples are no change), never during it.
+    // page makes its examples, before the progress window shows and after,
+    // to the window or to the progress window: the window closes when the
+    // work has ended and its result is in (an opening leaves nothing
+    // unsaved; examples are no change), never during it. The work waits for
+    // the close to come in.
     void aCloseDuringAnOpeningOrTheExamplesWaitsForIt()
     {
+        if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+            QVERIFY(test::WindowManagerCloses());
         struct Case {
             const char* name;
             bool examples;
             int closeAfter;
             test::TCloseBy by;
+            bool toProgress;
         };
         const Case cases[] = {
-            {"opening, early", false, 150, test::TCloseBy::WindowClose},
-            {"opening, shown", false, 800, test::TCloseBy::PostedEvent},
-            {"examples, early", true, 150, test::TCloseBy::PostedEvent},
-            {"examples, shown", true, 800, test::TCloseBy::WindowClose},
+            {"opening, early", false, 150, test::TCloseBy::WindowClose, false},
+            {"opening, shown", false, 800, test::TCloseBy::PostedEvent, false},
+            {"opening, progress window", false, 800, test::TCloseBy::PostedEvent, true},
+            {"examples, early", true, 150, test::TCloseBy::PostedEvent, false},
+            {"examples, shown", true, 800, test::TCloseBy::WindowClose, false},
+            {"examples, progress window", true, 800, test::TCloseBy::PostedEvent, true},
         };
         for (const Case& c : cases) {
             TeacherFixture f(std::string("closework") + std::to_string(&c - cases));
@@ -929,13 +971,18 @@ private slots:
             SetMessageService(std::move(service));
             f.Messages = messages;
             f.Activate();
-            f.Window.Opening = TTaskOpening{[](int32_t, int32_t) {
-                                                QThread::msleep(150);
+            test::TCloseGate gate;
+            QWidget& closed = c.toProgress ? static_cast<QWidget&>(*f.Window.FormProgress) : f.Window;
+            const test::TEventWatch closes(closed, QEvent::Close, [&gate] { ++gate.Seen; });
+            f.Window.Opening = TTaskOpening{[&gate](int32_t, int32_t) {
+                                                gate.WaitFor(1);
                                                 return std::string("2x+3x");
                                             },
-                                            [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
-                                                QThread::msleep(1200);
-                                                return BuildAsTestType(type, std::move(expression), std::move(parameters));
+                                            [&gate](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                    TTStrings parameters) {
+                                                gate.WaitFor(1);
+                                                return BuildAsTestType(type, std::move(expression),
+                                                                       std::move(parameters));
                                             }};
             const fs::path path = f.Folder.Home() / "slow.yls";
             std::ofstream(path, std::ios::binary)
@@ -954,7 +1001,7 @@ private slots:
             QTimer::singleShot(c.closeAfter, &f.Window, [&] {
                 sentDuringWork = TFormProgress::WorkRunning();
                 sentOverProgress = f.Window.FormProgress->isVisible();
-                test::SendWindowSystemClose(f.Window, c.by);
+                test::SendWindowSystemClose(closed, c.by);
             });
             bool lastDuringWork = true;
             std::size_t resultAtClose = 0;
@@ -1019,15 +1066,27 @@ private slots:
 
     // Enter in a one-line field is the page's "Nõus", Escape anywhere its
     // "Tühista" ("Tagasi" on the solution page); Enter in a memo is a line.
+    // The first check is slow enough for the progress window to show: the
+    // window may then stay inactive (as it does offscreen), and the keys are
+    // the pages' all the same.
     void enterAndEscapeAreThePagesButtons()
     {
         TeacherFixture f("pagekeys");
+        f.Window.Opening.CreateProblem = [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+            QThread::msleep(900);
+            return BuildAsTestType(type, std::move(expression), std::move(parameters));
+        };
         f.Activate();
         // Task page: Enter in the text field stores the task.
         f.Compose(1, 0, "Taanda murd", "{6/8}");
         f.Window.EditTekst->setFocus();
+        ShowCounter progressShown;
+        f.Window.FormProgress->installEventFilter(&progressShown);
         QTest::keyClick(f.Window.EditTekst, Qt::Key_Return);
+        f.Window.FormProgress->removeEventFilter(&progressShown);
+        QCOMPARE(progressShown.Shown, 1);
         QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+        f.Window.Opening = AcceptingOpening();
         QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetJuhis);
         // Escape in the formula and in a combo box leaves the page unstored.
         f.Compose(1, 0, "Taanda murd", "{2/4}");

@@ -8,16 +8,24 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
@@ -25,12 +33,52 @@
 
 namespace kolvik::test {
 
-// How the window system asks a window to close: the window's own close (as
-// the title bar's button does) or a close event posted to it.
+// Whether the closes are the window manager's own: on a display (the xcb
+// platform, as in the test command's window-manager stage).
+inline bool WindowManagerCloses() { return QGuiApplication::platformName() == "xcb"; }
+
+// Sends the close a window manager sends for its close button or Alt+F4:
+// the WM_DELETE_WINDOW message, through the X server to the window. It comes
+// back to the program as any window system close does, and the toolkit drops
+// it for a window under a modal one. False off a display.
+inline bool SendWindowManagerClose(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || !WindowManagerCloses())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+// How a window is asked to close where there is no window manager (the
+// offscreen platform): the window's own close, as the title bar's button
+// does (the toolkit's QWindow::close, which a widget cannot tell from the
+// program's own close), or a close event posted to it, which comes as the
+// window system's (the only one a progress window takes for the person's).
 enum class TCloseBy { WindowClose, PostedEvent };
 
+// The window system's close of `window` (a main window, or a progress
+// window over one): the window manager's own on a display, else as `by` says.
 inline void SendWindowSystemClose(QWidget& window, TCloseBy by)
 {
+    if (SendWindowManagerClose(window))
+        return;
     QWindow* handle = window.windowHandle();
     if (by == TCloseBy::WindowClose)
         handle->close();
@@ -38,12 +86,13 @@ inline void SendWindowSystemClose(QWidget& window, TCloseBy by)
         QCoreApplication::postEvent(handle, new QCloseEvent);
 }
 
-// Records every message as its base does; a standard box (MessageDlg) opens
-// as a real modal box and is answered by a click on its button (a question
-// with Answers' next answer, any other box with OK), tried every 50 ms as
-// a user would (a modal window over the box, or the hold of a work, keeps
-// the click from it). For each question it notes whether a work was running
-// and what State said then.
+// Records every message as its base does; a standard box (MessageDlg) and
+// an error open as real modal boxes, each answered by a click on its button
+// (a question with Answers' next answer, any other box with OK), tried
+// every 50 ms as a user would (a modal window over the box, or the hold of
+// a work, keeps the click from it). For each question it notes whether a
+// work was running and what State said then; OpenBoxes counts the boxes
+// not yet answered.
 class TClickingMessageService : public TAnsweringMessageService {
 public:
     struct Question {
@@ -51,6 +100,12 @@ public:
         bool DuringWork = false;
         int State = 0;
     };
+
+    void ShowError(const std::string& text, int waitSeconds) override
+    {
+        TAnsweringMessageService::ShowError(text, waitSeconds);
+        Click(*CreateMessageDlg(text, TMsgDlgType::Error, mbOK), QMessageBox::Ok);
+    }
 
     TModalResult MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons) override
     {
@@ -67,24 +122,32 @@ public:
                                                     : QMessageBox::Cancel;
         }
         const auto box = CreateMessageDlg(text, type, buttons);
-        QTimer clicker;
-        clicker.setInterval(50);
-        QObject::connect(&clicker, &QTimer::timeout, box.get(), [&box, standard] {
-            // Through the box's window, as the window system delivers it, so
-            // that a modal window over the box keeps it away.
-            QAbstractButton* button = box->button(standard);
-            if (box->isVisible() && button != nullptr && box->windowHandle() != nullptr)
-                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
-                                  button->mapTo(box.get(), button->rect().center()));
-        });
-        clicker.start();
-        box->exec();
+        Click(*box, standard);
         return ModalResultOf(*box);
     }
 
     std::vector<TModalResult> Answers;
     std::function<int()> State;
     std::vector<Question> Questions;
+    int OpenBoxes = 0;
+
+private:
+    void Click(QMessageBox& box, QMessageBox::StandardButton standard)
+    {
+        QTimer clicker;
+        clicker.setInterval(50);
+        QObject::connect(&clicker, &QTimer::timeout, &box, [&box, standard] {
+            // Through the box's window, as the window system delivers it, so
+            // that a modal window over the box keeps it away.
+            QAbstractButton* button = box.button(standard);
+            if (box.isVisible() && button != nullptr && box.windowHandle() != nullptr)
+                QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, button->mapTo(&box, button->rect().center()));
+        });
+        clicker.start();
+        ++OpenBoxes;
+        box.exec();
+        --OpenBoxes;
+    }
 };
 
 // Started with a time; when it passes the test has hung: Fired is set and
@@ -144,6 +207,20 @@ struct TEventWatch : QObject {
     QObject& Watched;
     QEvent::Type Type;
     std::function<void()> Seen;
+};
+
+// Counts the closes that have reached a window (its close event, before the
+// window acts on it); a work's builder waits for them, so that the work runs
+// until the test's closes are in, whatever the machine's speed. A close the
+// toolkit drops never comes: the wait then ends after five seconds.
+struct TCloseGate {
+    std::atomic<int> Seen{0};
+    // Called on the work's thread.
+    void WaitFor(int closes) const
+    {
+        for (int waited = 0; waited < 5000 && Seen.load() < closes; waited += 10)
+            QThread::msleep(10);
+    }
 };
 
 }  // namespace kolvik::test

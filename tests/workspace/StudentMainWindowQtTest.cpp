@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
@@ -70,16 +72,6 @@ std::string TooLongToCheck()
     std::string text = "3(x+2)-5(2x-1)+{x/4}";
     while (text.size() < 12000)
         text += "+3(x+2)-5(2x-1)+{x/4}";
-    return text + "=7";
-}
-
-// A linear equation of about `length` characters that the check accepts,
-// after a second or so of work.
-std::string LongEquation(size_t length)
-{
-    std::string text = "3(x+2)-5(2x-1)";
-    while (text.size() + 17 <= length)
-        text += "+3(x+2)-5(2x-1)";
     return text + "=7";
 }
 
@@ -580,49 +572,70 @@ void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
 
 // The window system's close while a file opens waits for the opening: a file
 // that opens is opened and the window then closes; a refused file's message
-// is read first. (Nothing is unsaved during an opening: the work was offered
-// for saving before, and an opening starts a new one.) The message boxes
-// open as real boxes answered by a click, so that a box under the progress
-// window would hang the test (the watchdog ends it).
+// is answered first. The close may be sent to the progress window (the
+// window manager gives it the keys, so Alt+F4 goes there): it closes the
+// program all the same. (Nothing is unsaved during an opening: the work was
+// offered for saving before, and an opening starts a new one.) The message
+// boxes open as real boxes answered by a click, so that a box under the
+// progress window would hang the test (the watchdog ends it). The opening
+// waits for the close to come in, so that it is sent during the work on any
+// machine.
 void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
 {
+    if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+        QVERIFY(test::WindowManagerCloses());
     test::ProgramFolder folder("student_close");
     TTaskFile opens;
     opens.Block.PasswordOff = 1;
     opens.Tasks.push_back(Stored(11, "Lahenda", "2x+3=5"));
-    opens.Tasks.push_back(Stored(11, "Lahenda", LongEquation(6000)));
+    opens.Tasks.push_back(Stored(11, "Lahenda", "3x-1=8"));
     const fs::path good = folder.Home() / "opens.yls";
     WriteTaskFile(good, opens);
     const fs::path refused = folder.Home() / "refused.txt";
-    std::ofstream(refused, std::ios::binary) << "Lahenda\r\n11\r\n\r\n" << TooLongToCheck() << "\r\n";
+    std::ofstream(refused, std::ios::binary) << "Lahenda\r\n11\r\n\r\n2x+3=5\r\n";
 
     struct Case {
         const char* name;
         int closeAfter;  // ms after the opening starts
         const fs::path* file;
         test::TCloseBy by;
+        bool toProgress;  // the close is sent to the progress window
     };
     const Case cases[] = {
-        {"at once, opens", 30, &good, test::TCloseBy::PostedEvent},
-        {"later, opens", 400, &good, test::TCloseBy::WindowClose},
-        {"at once, refused", 30, &refused, test::TCloseBy::WindowClose},
-        {"later, refused", 400, &refused, test::TCloseBy::PostedEvent},
+        {"at once, opens", 30, &good, test::TCloseBy::PostedEvent, false},
+        {"later, opens", 400, &good, test::TCloseBy::WindowClose, false},
+        {"at once, refused", 30, &refused, test::TCloseBy::WindowClose, false},
+        {"later, refused", 400, &refused, test::TCloseBy::PostedEvent, false},
+        {"progress window, opens", 400, &good, test::TCloseBy::PostedEvent, true},
+        {"progress window, refused", 400, &refused, test::TCloseBy::PostedEvent, true},
     };
     for (const Case& c : cases) {
         auto service = std::make_unique<test::TClickingMessageService>();
         test::TClickingMessageService* messages = service.get();
         SetMessageService(std::move(service));
         TFormMain window(folder.Paths());
+        const bool refuses = c.file == &refused;
+        test::TCloseGate gate;
+        window.Opening.CreateProblem = [refuses, &gate](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                        TTStrings parameters) {
+            gate.WaitFor(1);
+            if (refuses)
+                throw std::runtime_error("refused");
+            return CreateProblemByType(type, std::move(expression), std::move(parameters));
+        };
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget& closed = c.toProgress ? static_cast<QWidget&>(*window.FormProgress) : window;
+        const test::TEventWatch closeWatch(closed, QEvent::Close, [&gate] { ++gate.Seen; });
         bool sentDuringWork = false;
         QTimer::singleShot(c.closeAfter, &window, [&] {
             sentDuringWork = TFormProgress::WorkRunning();
-            test::SendWindowSystemClose(window, c.by);
+            test::SendWindowSystemClose(closed, c.by);
         });
         bool closedDuringWork = true;
         int tasksWhenClosed = -1;
         std::size_t messagesWhenClosed = 0;
+        int boxesOpenWhenClosed = -1;
         const test::TWatchdog watchdog(8000);
         bool opened = false;
         {
@@ -630,6 +643,7 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
                 closedDuringWork = TFormProgress::WorkRunning();
                 tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
                 messagesWhenClosed = messages->Shown.size();
+                boxesOpenWhenClosed = messages->OpenBoxes;
             });
             opened = window.OpenFile(c.file->string());
             test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
@@ -637,13 +651,14 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         QVERIFY2(!watchdog.Fired, c.name);
         QVERIFY2(sentDuringWork, c.name);
         QVERIFY2(!window.FormProgress->isVisible(), c.name);
-        QCOMPARE(opened, c.file == &good);
+        QCOMPARE(opened, !refuses);
         QVERIFY2(messages->Questions.empty(), c.name);
         QVERIFY2(!window.isVisible(), c.name);
         QVERIFY2(!closedDuringWork, c.name);
-        // Closed with the tasks opened, or after the refusal was read.
+        // Closed with the tasks opened, or after the refusal was answered.
         QCOMPARE(tasksWhenClosed, opened ? 2 : 0);
         QCOMPARE(messagesWhenClosed, std::size_t(opened ? 0 : 1));
+        QCOMPARE(boxesOpenWhenClosed, 0);
         SetMessageService(nullptr);
     }
 }
