@@ -68,6 +68,7 @@ int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
 struct TSolverStep {
     int32_t Code = -1;
     std::string Text;
+    std::optional<TSelections> Places;  // as the strategy's search found them
 };
 
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
@@ -85,7 +86,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         rule = TSharedRules::For(step.Code, &problem, owned);
         if (rule == nullptr)
             throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
-        MarkRulePlaces(*rule, *current, InputModeVaba, TRuleSearchMemo::FindPlaces(&problem, *current, step.Code));
+        const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
+        if (places != nullptr)
+            step.Places = *places;
+        MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
     return step;
@@ -115,13 +119,18 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
     return InSolutionScope(*this, expression, [&]() -> int32_t {
         std::unique_ptr<TAvaldis> current = expression.Clone();
         int32_t steps = 0;
+        std::string previousText;  // the text the step's expression was parsed from; empty for the first
         for (TSolverStep step = SolverStep(*this, current, steps); step.Code != -1;
              step = SolverStep(*this, current, steps)) {
             if (reached != nullptr && step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
+            if (reached != nullptr && !previousText.empty())
+                reached->StepsAfter.try_emplace(std::move(previousText), TSolvedStep{step.Code, std::move(step.Places)});
             current = ParseStep(step.Text);
             if (!current)
                 return step.Code == OrderOfOperationsRule ? 1 : -1;
+            if (reached != nullptr)
+                previousText = std::move(step.Text);
         }
         if (reached != nullptr)
             reached->Final = std::move(current);
@@ -166,6 +175,14 @@ std::string TProblem::ComputeAnswerText() const
         }
         return AnswerText(*current);
     });
+}
+
+const TProblem::TSolvedStep* TProblem::SolvedStepAfter(const std::string& text) const
+{
+    if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
+        return nullptr;
+    const auto found = reached_->StepsAfter.find(text);
+    return found != reached_->StepsAfter.end() ? &found->second : nullptr;
 }
 
 std::string TProblem::CheckedAnswerText() const
