@@ -679,6 +679,7 @@ private slots:
         for (const QLabel* label : f.Window.ScrollBoxLahendus->ContentWidget()->findChildren<QLabel*>())
             captions << label->text();
         QVERIFY2(captions.contains(ToQString(RULE_TEXT_SOLUTION[45] + " 18")), qPrintable(captions.join(" | ")));
+        f.Screenshot("teacher-solution-captions.png");
     }
 
     // Tab and Shift+Tab go from box to box of the parameters, then on to the
