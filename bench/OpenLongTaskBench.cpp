@@ -53,6 +53,14 @@
 // 4.4 s, of which the window's thread 0.35 s (11 steps laid out, the
 // others when scrolled to), the rest the work on the opening thread
 // (LongTaskBench, BM_LongTaskPageWork).
+// The solution to the end then took the rule and places of each step from
+// the check's own solution instead of asking the strategy again (its
+// searches were a third of that solution's work). Before and after, run in
+// turn in fresh processes (load 5 to 15, processor time of the steps page):
+// at 8,716 characters 2.80-6.75 s (median 4.9 s, 12 runs) before and
+// 2.45-5.11 s (median 3.9 s) after, lower in every pair; at 7,498
+// characters 1.85-3.90 s and 1.77-4.20 s (medians 3.0 and 3.1 s), within
+// the load's noise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
