@@ -53,6 +53,16 @@
 // 4.4 s, of which the window's thread 0.35 s (11 steps laid out, the
 // others when scrolled to), the rest the work on the opening thread
 // (LongTaskBench, BM_LongTaskPageWork).
+// The solution to the end then took the rule and places of each step from
+// the check's own solution instead of asking the strategy again (its
+// searches were a third of that solution's work). Before and after, run in
+// turn in fresh processes (load 4 to 15, processor time of the steps page,
+// 16 runs each): at 8,716 characters 2.80-6.75 s (median 4.8 s) before and
+// 2.45-5.11 s (median 3.7 s) after, lower in 15 of the 16 pairs; at 7,498
+// characters 1.85-3.90 s (median 3.1 s) and 1.77-4.20 s (median 2.9 s),
+// within the load's noise. The work without windows (LongTaskBench,
+// BM_LongTaskPageWork) at load 4 to 5: 7,498 characters 2.4-2.7 s before
+// and 1.8-2.1 s after, 8,716 characters 3.2-3.5 s and 2.5-2.7 s.
 //
 // The student's "Lahenda lõpuni" on the same equation (BM_LearnerSolveToEnd;
 // goal: the 8,716-character task's solution shown within 3 s of processor

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
@@ -96,6 +97,19 @@ public:
     // the one the validation solved, unchanged (its tree stamp): the answer
     // is taken from where that solution ended (the same steps).
     std::string CheckedAnswerText() const;
+    // A step of the validation's solution: its rule and, when its search
+    // found them, the places it marked.
+    struct TSolvedStep {
+        int32_t Code = -1;
+        std::optional<TSelections> Places;
+    };
+    // The step the validation's solution took on the expression written as
+    // text, when that solution reached it as one of its steps' results and
+    // the task's expression is still the one it solved; null otherwise. The
+    // strategy names the same rule and places on the same text whoever asks,
+    // so a solution to the end takes them instead of searching the
+    // expression again.
+    const TSolvedStep* SolvedStepAfter(const std::string& text) const;
     // The length that scales the work bound of the task check and of a
     // solution: the expression's text and the task's parameters.
     std::size_t WorkBoundLength(const TAvaldis& expression) const;
@@ -185,6 +199,8 @@ private:
         TAvaldis::TTreeStamp From;
         std::optional<std::string> OrderOfOperationsText;
         std::unique_ptr<TAvaldis> Final;
+        // The step taken after each step's result, by the result's text.
+        std::unordered_map<std::string, TSolvedStep> StepsAfter;
     };
     // SolveAutomatically, noting in reached (when not null) the text of the
     // first step of rule 17 and the final expression.

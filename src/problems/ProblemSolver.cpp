@@ -68,6 +68,7 @@ int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
 struct TSolverStep {
     int32_t Code = -1;
     std::string Text;
+    std::optional<TSelections> Places;  // as the strategy's search found them
 };
 
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
@@ -85,7 +86,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         rule = TSharedRules::For(step.Code, &problem, owned);
         if (rule == nullptr)
             throw EInternalError("the strategy named no rule: " + std::to_string(step.Code));
-        MarkRulePlaces(*rule, *current, InputModeVaba, TRuleSearchMemo::FindPlaces(&problem, *current, step.Code));
+        const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
+        if (places != nullptr)
+            step.Places = *places;
+        MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
     return step;
@@ -102,8 +106,8 @@ struct TSolutionEnd {
 
 // The solver's loop on a copy of expression, within the solution's scope:
 // one step after another until the strategy gives -1. Each step is shown to
-// endsHere before its result is parsed; when endsHere gives true, the
-// solution ends at that step.
+// endsHere before its result is parsed (it may take the step's places);
+// when endsHere gives true, the solution ends at that step.
 template <class F>
 TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& endsHere)
 {
@@ -144,9 +148,15 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const { return 
 int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) const
 {
     return InSolutionScope(*this, expression, [&]() -> int32_t {
-        TSolutionEnd end = SolveCopy(*this, expression, [&](const TSolverStep& step) {
+        std::string previousText;  // the text the step's expression was parsed from; empty for the first
+        TSolutionEnd end = SolveCopy(*this, expression, [&](TSolverStep& step) {
             if (reached != nullptr && step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
+            if (reached != nullptr) {
+                if (!previousText.empty())
+                    reached->StepsAfter.try_emplace(std::move(previousText), TSolvedStep{step.Code, std::move(step.Places)});
+                previousText = step.Text;
+            }
             return false;
         });
         if (!end.Final)
@@ -192,6 +202,14 @@ std::string TProblem::ComputeAnswerText() const
             return *std::move(orderOfOperations);
         return end.Final ? AnswerText(*end.Final) : std::string();
     });
+}
+
+const TProblem::TSolvedStep* TProblem::SolvedStepAfter(const std::string& text) const
+{
+    if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
+        return nullptr;
+    const auto found = reached_->StepsAfter.find(text);
+    return found != reached_->StepsAfter.end() ? &found->second : nullptr;
 }
 
 std::string TProblem::CheckedAnswerText() const

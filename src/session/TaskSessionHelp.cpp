@@ -301,10 +301,17 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
     const TSharedRules rules(problem_.get());
     std::unique_ptr<TTreeFactsPass> facts;
     std::unique_ptr<TRuleSearchMemo> memo;
+    // An expression the task's check solved through (its text without the
+    // boxes' marks): the rule and places its solution took there, without
+    // searching again.
+    const TProblem::TSolvedStep* solved = nullptr;
     const auto nextRule = [&] {
         memo.reset();
         facts.reset();
-        facts = std::make_unique<TTreeFactsPass>(*tree);
+        facts = std::make_unique<TTreeFactsPass>(*tree);  // the marking asks it too
+        solved = problem_->SolvedStepAfter(RemoveBoxMarks(working));
+        if (solved != nullptr)
+            return solved->Code;
         memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
         return problem_->NextRule(*tree);
     };
@@ -328,7 +335,9 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         step.EndSign.clear();
         SetStartSign(step, code);
         for (const TSelection& mark :
-             MarkRulePlaces(*rule, *tree, mode, TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
+             MarkRulePlaces(*rule, *tree, mode,
+                            solved != nullptr ? (solved->Places ? &*solved->Places : nullptr)
+                                              : TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
             previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
         memo.reset();
         facts.reset();

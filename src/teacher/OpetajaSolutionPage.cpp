@@ -117,7 +117,7 @@ void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()
     steps.reserve(static_cast<std::size_t>(session.TopStep() + 1));
     for (int32_t i = 0; i <= session.TopStep(); ++i) {
         const TSolutionStep& step = session.Step(i);
-        steps.push_back({i > 0 ? step.InfoText() : std::string(),
+        steps.push_back({i > 0 ? walkThrough_->Caption(i) : std::string(),
                          step.StartSign.empty() || i == 0 ? step.ExpressionText
                                                           : step.StartSign + " " + step.ExpressionText});
     }

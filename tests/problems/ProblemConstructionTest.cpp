@@ -10,9 +10,13 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "problems/RuleSearchMemo.h"
+#include "rules/RuleAuto.h"
+#include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
@@ -270,6 +274,74 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
     };
     stub.Strategy = &NoStep;
     EXPECT_EQ(Outcome(stub, task, {}), "too long");
+}
+
+// The check's solution keeps the step it took after each step's result: on
+// every result of a solution of every generated type and level, the rule
+// the strategy names there and the places its search finds; nothing for
+// the task's own text, for the final expression, for a text the solution
+// did not meet, or once the task's expression is another.
+TEST(ProblemConstruction, TheCheckKeepsTheStepItTookAfterEachResult)
+{
+    int kept = 0;
+    for (const int32_t type : test::GeneratedTypes()) {
+        for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+            const test::TGeneratedTask task =
+                test::GenerateFromState(type, level, static_cast<uint32_t>(type) * 7919u + 3u);
+            if (!task.Problem)
+                continue;
+            TProblem& problem = *task.Problem;
+            const std::string where = "type " + std::to_string(type) + " level " + std::to_string(level) + ": " + task.Text;
+            std::unique_ptr<TAvaldis> current = problem.Avaldis->Clone();
+            std::string text;  // empty for the task's own expression
+            for (int step = 0; step < MaxSolverSteps && current; ++step) {
+                const TProblem::TSolvedStep* solved = text.empty() ? nullptr : problem.SolvedStepAfter(text);
+                int32_t code = -1;
+                TSelections places;
+                try {
+                    const TRuleSearchMemo memo(&problem, *current);
+                    code = problem.NextRule(*current);
+                    if (code != -1) {
+                        if (const TSelections* found = TRuleSearchMemo::FindPlaces(&problem, *current, code))
+                            places = *found;
+                    }
+                } catch (const std::exception&) {
+                    break;  // the check refuses what follows; nothing to compare
+                }
+                if (code == -1 || text.empty()) {
+                    EXPECT_EQ(solved, nullptr) << where << ", step " << step;
+                } else {
+                    ++kept;
+                    EXPECT_NE(solved, nullptr) << where << ", step " << step << ": " << text;
+                    if (solved != nullptr) {
+                        EXPECT_EQ(solved->Code, code) << where << ", step " << step << ": " << text;
+                        if (solved->Places) {
+                            EXPECT_EQ(*solved->Places, places) << where << ", step " << step << ": " << text;
+                        }
+                    }
+                }
+                if (code == -1 || code == OrderOfOperationsRule)
+                    break;
+                // The result's text as the solver writes it, before it is parsed.
+                const std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+                ASSERT_NE(rule, nullptr) << where;
+                text = ApplyRuleAutomaticallyText(*rule, *current);
+                try {
+                    current = ParseAvaldis(text);
+                } catch (const std::exception&) {
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(kept, 300);
+
+    auto problem = CreateProblemByType(11, ParseAvaldis("3(x+2)-5(2x-1)=7"), {});
+    const std::string afterFirst = "3x+6-5(2x-1)=7";
+    ASSERT_NE(problem->SolvedStepAfter(afterFirst), nullptr);
+    EXPECT_EQ(problem->SolvedStepAfter("3x+6-5(2x-1)=8"), nullptr);
+    problem->Avaldis->AsContainer()->Children()[0]->SetSelected(true);
+    EXPECT_EQ(problem->SolvedStepAfter(afterFirst), nullptr);
 }
 
 // The answer of a checked task is where the check's own solution ended:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,8 +14,10 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
+#include "texts/GenLevels.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -25,14 +29,16 @@ protected:
 };
 
 // Every field of the steps that the preview shows or that the student's
-// solving to the end keeps.
-std::string StepsOf(const TTaskSession& session)
+// solving to the end keeps, each step under its caption.
+std::string StepsOf(const TTaskSession& session, const std::vector<std::string>& captions)
 {
     std::string all;
     for (int32_t i = 0; i <= session.TopStep(); ++i) {
         const TSolutionStep& step = session.Step(i);
+        const std::size_t index = static_cast<std::size_t>(i);
         all += std::to_string(step.RuleCode) + " " + std::to_string(step.CaptionIndex) + " [" + step.StartSign + "|"
-               + step.EndSign + "] \"" + step.ParamText + "\" " + step.InfoText() + " marks";
+               + step.EndSign + "] \"" + step.ParamText + "\" "
+               + (index < captions.size() ? captions[index] : std::string("(no caption)")) + " marks";
         for (const TSelection& mark : step.StepMarks)
             all += " " + std::to_string(mark.Start) + "-" + std::to_string(mark.End);
         all += " codes";
@@ -41,6 +47,24 @@ std::string StepsOf(const TTaskSession& session)
         all += " : " + step.ExpressionText + "\n";
     }
     return all;
+}
+
+// The session's steps under the captions its views show.
+std::string StepsOf(const TTaskSession& session)
+{
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i <= session.TopStep(); ++i)
+        captions.push_back(session.Step(i).InfoText());
+    return StepsOf(session, captions);
+}
+
+// The preview's steps under its captions.
+std::string StepsOf(const TSolutionPreview& preview)
+{
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i <= preview.Session().TopStep(); ++i)
+        captions.push_back(preview.Caption(i));
+    return StepsOf(preview.Session(), captions);
 }
 
 TTaskRecord Record(int32_t type, const std::string& expression, const std::string& parameters)
@@ -77,7 +101,7 @@ TEST_F(SolutionPreview, HoldsTheStepsOfSolvingToTheEnd)
                                            CreateProblemByType(c.Type, ParseAvaldis(c.Expression),
                                                                BoxContentsOrWhole(c.Parameters)),
                                            mode);
-            EXPECT_EQ(StepsOf(preview.Session()), StepsOf(rig.S())) << c.Expression << " mode " << mode;
+            EXPECT_EQ(StepsOf(preview), StepsOf(rig.S())) << c.Expression << " mode " << mode;
             EXPECT_GT(preview.Session().TopStep(), 0);
             EXPECT_FALSE(preview.Session().Solved());
             EXPECT_FALSE(preview.Session().IsActive());
@@ -116,6 +140,60 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
     EXPECT_EQ(preview.Messages()[0].Text, GetProblemMessage(5, 1));
     EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
 }
+
+// A generated task of every level of every type, solved to the end in each
+// input mode by the learner's session and by the preview: the preview holds
+// the same steps under the same captions, step by step, also where a caption
+// names the step's parameter (the common denominator of adding fractions or
+// of bringing them to one denominator), which the preview's inactive steps
+// no longer hold.
+class PreviewOfGeneratedTasks : public testing::TestWithParam<int32_t> {
+protected:
+    void SetUp() override { SetDefaultTexts(); }
+};
+
+TEST_P(PreviewOfGeneratedTasks, HasTheStepsAndCaptionsOfTheSessionsSolvingToTheEnd)
+{
+    const int32_t type = GetParam();
+    int named = 0;  // captions that name a parameter, over every task and mode
+    for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+        int tasks = 0;
+        for (uint32_t seed = 0; seed < 3; ++seed) {
+            const test::TGeneratedTask task = test::GenerateFromState(
+                type, level, static_cast<uint32_t>(type) * 7919u + static_cast<uint32_t>(level) * 101u + seed);
+            if (!task.Problem)
+                continue;
+            ++tasks;
+            const std::string expression = task.Expression();
+            const std::string parameters = task.Parameters();
+            const auto problem = [&] {
+                return CreateProblemByType(type, ParseAvaldis(expression), task.Problem->Parameters);
+            };
+            for (const int32_t mode : {0, 1, 2}) {
+                const std::string where = "type " + std::to_string(type) + ", level index " + std::to_string(level)
+                                          + ", mode " + std::to_string(mode) + ", task \"" + task.Text + "\"";
+                test::TSessionRig rig(problem(), expression, type, parameters);
+                rig.S().SolveToEnd(mode);
+                const TSolutionPreview preview(Record(type, expression, parameters), problem(), mode);
+                ASSERT_EQ(preview.Session().TopStep(), rig.S().TopStep()) << where;
+                for (int32_t i = 1; i <= rig.S().TopStep(); ++i) {
+                    EXPECT_EQ(preview.Caption(i), rig.S().Step(i).InfoText()) << where << ", step " << i;
+                    const int32_t caption = rig.S().Step(i).CaptionIndex;
+                    named += caption == 45 || caption == 57 ? 1 : 0;
+                }
+                EXPECT_EQ(StepsOf(preview), StepsOf(rig.S())) << where;
+            }
+        }
+        if (tasks == 0)
+            ADD_FAILURE() << "type " << type << ", level index " << level << ": no task generated";
+    }
+    std::cout << "type " << type << ": " << named << " captions naming a parameter\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedTypes, PreviewOfGeneratedTasks, testing::ValuesIn(test::GeneratedTypes()),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace kolvik

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -26,6 +28,7 @@
 #include "files/TaskFile.h"
 #include "generators/RandomSource.h"
 #include "teacher/OpetajaMain.h"
+#include "teacher/PreviewSteps.h"
 #include "teacher/TeacherTaskFrame.h"
 #include "teacher/TopicTypeTable.h"
 #include "texts/keeled.h"
@@ -70,6 +73,28 @@ struct PagesFixture : test::TeacherWindowFixture {
     {
         QApplication::setActiveWindow(&Window);
         QVERIFY(QTest::qWaitForWindowActive(&Window));
+    }
+
+    // Each task of the file keeps settings of its own, so that the task page
+    // offers them.
+    void SettingsPerTask()
+    {
+        QTest::mouseClick(Window.SpeedButtonFailiPar, Qt::LeftButton);
+        QTest::mouseClick(Window.RadioButtonYldEi, Qt::LeftButton);
+        QTest::mouseClick(Window.SpeedButtonFailNous, Qt::LeftButton);
+        QCOMPARE(Window.FileBlock.PerTaskSettings, 1);
+    }
+
+    // The input mode chosen on the task page by a click on its button's round
+    // mark (its label may end short of the button's middle).
+    void ChooseMode(int mode)
+    {
+        QRadioButton* button = Window.RadioButtonReziim[mode];
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                          button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center());
+        QVERIFY(button->isChecked());
     }
 
 };
@@ -608,6 +633,53 @@ private slots:
         QVERIFY(!f.TabShown(f.Window.TabSheetLahendus));
         f.Window.SpeedButtonUlTuhista->click();
         QCOMPARE(f.Window.TaskRecords()[0], stored);
+    }
+
+    // The preview solves in the input mode chosen on the page: the boxes of a
+    // step are what a learner types in that mode.
+    void thePreviewSolvesInThePagesInputMode()
+    {
+        PagesFixture f("previewmode");
+        f.Activate();
+        f.SettingsPerTask();
+        f.NewTask(11, "3(x+2)-5(2x-1)=7");
+        const struct {
+            int Mode;
+            std::string FirstStep;
+        } cases[] = {{2, "?3?x?+??6?-5(2x-1)=7"},
+                     {0, "?3x+6?-5(2x-1)=7"},
+                     {1, "?3x??+??6?-5(2x-1)=7"},
+                     {2, "?3?x?+??6?-5(2x-1)=7"}};
+        for (const auto& c : cases) {
+            f.ChooseMode(c.Mode);
+            QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+            const std::vector<std::string> steps = f.Window.SolutionStepTexts();
+            QVERIFY(steps.size() > 2);
+            QCOMPARE(steps[1], c.FirstStep);
+            const TFrameAvaldis* shown = f.Window.PreviewSteps->Frame(1);
+            QVERIFY(shown != nullptr && shown->isVisible());
+            QVERIFY(shown->Text().find(c.FirstStep) != std::string::npos);
+            QTest::mouseClick(f.Window.SpeedButtonLahTagasi, Qt::LeftButton);
+            QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+        }
+    }
+
+    // A step's caption that names the common denominator shows it.
+    void thePreviewsCaptionsNameTheCommonDenominator()
+    {
+        PagesFixture f("previewcaption");
+        f.Activate();
+        f.SettingsPerTask();
+        f.NewTask(26, "{2/9}+{1/2}");
+        f.ChooseMode(2);
+        QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
+        QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
+        QStringList captions;
+        for (const QLabel* label : f.Window.ScrollBoxLahendus->ContentWidget()->findChildren<QLabel*>())
+            captions << label->text();
+        QVERIFY2(captions.contains(ToQString(RULE_TEXT_SOLUTION[45] + " 18")), qPrintable(captions.join(" | ")));
+        f.Screenshot("teacher-solution-captions.png");
     }
 
     // Tab and Shift+Tab go from box to box of the parameters, then on to the
