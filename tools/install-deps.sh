@@ -2,12 +2,13 @@
 # Installs the Debian packages the build needs; packages already present are
 # skipped. clang-19 and its sanitizer and libFuzzer runtimes build the fuzz
 # targets and the sanitizer build of the tests; lld-19 links that build; Xvfb,
-# openbox and xdotool run the placement tests on a display with a window manager.
+# openbox and xdotool run the placement tests on a display with a window manager;
+# jq reads the compile commands for tools/check-includes.sh.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core fonts-liberation libsodium-dev libzip-dev xvfb xauth
-  clang-19 libclang-rt-19-dev lld-19 openbox xdotool)
+  clang-19 libclang-rt-19-dev lld-19 openbox xdotool jq)
 
 missing=()
 for p in "${packages[@]}"; do
