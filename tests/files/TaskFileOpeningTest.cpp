@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <utility>
@@ -278,10 +279,12 @@ TEST(TaskFileOpening, OnEqualTasksTheProgressFollowsTheWorkSpent)
 // the work.
 TEST(TaskFileOpening, OnMixedTasksTheProgressStaysNearTheWorkSpent)
 {
-    const auto equations = [](std::initializer_list<std::size_t> lengths) {
+    const auto equation = [](std::size_t length) { return Task(11, "Lahenda", BracketedEquation(length)); };
+    const auto likeTerms = [](std::size_t length) { return Task(5, "Koonda", LikeTerms(length)); };
+    const auto equations = [&equation](std::initializer_list<std::size_t> lengths) {
         std::vector<TTaskRecord> tasks;
         for (const std::size_t length : lengths)
-            tasks.push_back(Task(11, "Lahenda", BracketedEquation(length)));
+            tasks.push_back(equation(length));
         return tasks;
     };
     const auto joined = [](std::vector<TTaskRecord> first, const std::vector<TTaskRecord>& then) {
@@ -289,7 +292,6 @@ TEST(TaskFileOpening, OnMixedTasksTheProgressStaysNearTheWorkSpent)
         return first;
     };
     const std::vector<TTaskRecord> fiveShort = equations({400, 400, 400, 400, 400});
-    const std::vector<TTaskRecord> likeTerms(10, Task(5, "Koonda", LikeTerms(1000)));
     const struct {
         const char* Name;
         std::vector<TTaskRecord> Tasks;
@@ -297,17 +299,16 @@ TEST(TaskFileOpening, OnMixedTasksTheProgressStaysNearTheWorkSpent)
         double MostAtHalf;         // the most the bar may show at half of the work
     } cases[] = {
         {"mixed lengths and types",
-         {Task(5, "Koonda", LikeTerms(2000)), equations({100})[0], Task(5, "Koonda", LikeTerms(300)),
-          equations({200})[0], equations({400})[0], Task(5, "Koonda", LikeTerms(4000)), equations({150})[0],
-          equations({1500})[0], equations({300})[0], Task(5, "Koonda", LikeTerms(100)), equations({250})[0],
-          equations({100})[0], equations({800})[0], Task(5, "Koonda", LikeTerms(1000)), equations({200})[0],
-          equations({3000})[0], equations({500})[0], equations({100})[0], Task(5, "Koonda", LikeTerms(600)),
-          equations({400})[0]},
+         {likeTerms(2000), equation(100), likeTerms(300), equation(200), equation(400), likeTerms(4000),
+          equation(150), equation(1500), equation(300), likeTerms(100), equation(250), equation(100), equation(800),
+          likeTerms(1000), equation(200), equation(3000), equation(500), equation(100), likeTerms(600),
+          equation(400)},
          false, 1},
         {"short then long", joined(fiveShort, equations({4000})), false, 0.7},
         {"long then short", joined(equations({4000}), fiveShort), false, 1},
         {"a first task that spends its bound", joined({Task(11, "Pikk", TooLongEquation())}, fiveShort), true, 1},
-        {"like terms then equations", joined(likeTerms, equations({1000, 1000, 1000, 1000, 1000})), false, 1},
+        {"like terms then equations",
+         joined(std::vector<TTaskRecord>(10, likeTerms(1000)), equations({1000, 1000, 1000, 1000, 1000})), false, 1},
     };
     for (const auto& mixed : cases) {
         SCOPED_TRACE(mixed.Name);
