@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <utility>
@@ -192,37 +195,144 @@ TEST(TaskFileOpening, ALongFirstTaskMovesTheProgressFromTheStart)
     }
 }
 
+// A linear equation of bracketed terms, 3(x+2)-5(2x-1)+...=7, of about
+// `length` characters: its work grows with the square of its length.
+std::string BracketedEquation(std::size_t length)
+{
+    std::string equation = "3(x+2)-5(2x-1)";
+    while (equation.size() + 2 < length)
+        equation += "+3(x+2)-5(2x-1)";
+    return equation + "=7";
+}
+
+// A sum of like terms, 2x+3x+..., of about `length` characters: its work
+// grows as its length.
+std::string LikeTerms(std::size_t length)
+{
+    std::string sum = "2x+3x";
+    while (sum.size() < length)
+        sum += "+2x+3x";
+    return sum;
+}
+
+// An opening of every task of a file, at each report of its progress: the
+// share shown and the share of the checks' work spent by then (in
+// work-bound units).
+struct TOpeningTrace {
+    std::vector<TTaskOutcome> Outcomes;
+    std::vector<double> Shown;
+    std::vector<double> Work;
+
+    // The largest distance of the share shown from the work spent.
+    double WorstDistance() const
+    {
+        double worst = 0;
+        for (std::size_t i = 0; i < Shown.size(); ++i)
+            worst = std::max(worst, std::abs(Shown[i] - Work[i]));
+        return worst;
+    }
+};
+
+TOpeningTrace TraceOpening(const TTaskFile& file, const TTaskOpening& opening = {})
+{
+    THeard heard;
+    std::vector<uint64_t> spentAt;  // the units spent at each report
+    const uint64_t before = TWorkBound::SpentOnThread();
+    TOpeningTrace trace;
+    trace.Outcomes = CheckTasks(file, TTaskCheckMode::CheckEveryTask, opening, [&](uint64_t done, uint64_t total) {
+        heard.emplace_back(done, total);
+        spentAt.push_back(TWorkBound::SpentOnThread() - before);
+    });
+    const uint64_t spent = TWorkBound::SpentOnThread() - before;
+    ExpectSteadyProgress(heard);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        trace.Work.push_back(static_cast<double>(spentAt[i]) / static_cast<double>(spent));
+        trace.Shown.push_back(static_cast<double>(heard[i].first) / static_cast<double>(heard[i].second));
+    }
+    return trace;
+}
+
 // On a file of equal tasks the progress follows the work spent, measured in
 // work-bound units, within a tenth, from the first report to the last: the
 // tasks still to come are weighed by what the ones checked so far spent,
 // not by their bounds.
 TEST(TaskFileOpening, OnEqualTasksTheProgressFollowsTheWorkSpent)
 {
-    std::string equation = "3(x+2)-5(2x-1)";
-    while (equation.size() < EqualTaskLength)
-        equation += "+3(x+2)-5(2x-1)";
     TTaskFile file;
     file.Block.PasswordOff = 1;
-    file.Tasks.assign(20, Task(11, "Lahenda", equation + "=7"));
-    THeard heard;
-    std::vector<uint64_t> spentAt;  // the units spent at each report
-    const uint64_t before = TWorkBound::SpentOnThread();
-    const std::vector<TTaskOutcome> outcomes =
-        CheckTasks(file, TTaskCheckMode::CheckEveryTask, {}, [&](uint64_t done, uint64_t total) {
-            heard.emplace_back(done, total);
-            spentAt.push_back(TWorkBound::SpentOnThread() - before);
-        });
-    const uint64_t spent = TWorkBound::SpentOnThread() - before;
-    ASSERT_EQ(FirstRefused(outcomes), -1);
-    ExpectSteadyProgress(heard);
+    file.Tasks.assign(20, Task(11, "Lahenda", BracketedEquation(EqualTaskLength)));
+    const TOpeningTrace trace = TraceOpening(file);
+    ASSERT_EQ(FirstRefused(trace.Outcomes), -1);
     bool halfHeard = false;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        const double work = static_cast<double>(spentAt[i]) / static_cast<double>(spent);
-        const double shown = static_cast<double>(heard[i].first) / static_cast<double>(heard[i].second);
-        EXPECT_NEAR(shown, work, 0.1) << i << " of " << heard.size();
-        halfHeard = halfHeard || (work >= 0.45 && work <= 0.55);
+    for (std::size_t i = 0; i < trace.Shown.size(); ++i) {
+        EXPECT_NEAR(trace.Shown[i], trace.Work[i], 0.1) << i << " of " << trace.Shown.size();
+        halfHeard = halfHeard || (trace.Work[i] >= 0.45 && trace.Work[i] <= 0.55);
     }
     EXPECT_TRUE(halfHeard);
+}
+
+// On files whose tasks' work differs by their length and type the progress
+// stays within a third of the work spent: a task longer than every one
+// checked so far, or of a type not checked yet, is weighed by what its
+// length predicts, not only by the rate of the tasks before it. On five
+// short equations and then a long one the bar shows at most 0.7 at half of
+// the work.
+TEST(TaskFileOpening, OnMixedTasksTheProgressStaysNearTheWorkSpent)
+{
+    const auto equation = [](std::size_t length) { return Task(11, "Lahenda", BracketedEquation(length)); };
+    const auto likeTerms = [](std::size_t length) { return Task(5, "Koonda", LikeTerms(length)); };
+    const auto equations = [&equation](std::initializer_list<std::size_t> lengths) {
+        std::vector<TTaskRecord> tasks;
+        for (const std::size_t length : lengths)
+            tasks.push_back(equation(length));
+        return tasks;
+    };
+    const auto joined = [](std::vector<TTaskRecord> first, const std::vector<TTaskRecord>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    const std::vector<TTaskRecord> fiveShort = equations({400, 400, 400, 400, 400});
+    const struct {
+        const char* Name;
+        std::vector<TTaskRecord> Tasks;
+        bool FirstSpendsItsBound;  // the first task's check spends its whole bound
+        double MostAtHalf;         // the most the bar may show at half of the work
+    } cases[] = {
+        {"mixed lengths and types",
+         {likeTerms(2000), equation(100), likeTerms(300), equation(200), equation(400), likeTerms(4000),
+          equation(150), equation(1500), equation(300), likeTerms(100), equation(250), equation(100), equation(800),
+          likeTerms(1000), equation(200), equation(3000), equation(500), equation(100), likeTerms(600),
+          equation(400)},
+         false, 1},
+        {"short then long", joined(fiveShort, equations({4000})), false, 0.7},
+        {"long then short", joined(equations({4000}), fiveShort), false, 1},
+        {"a first task that spends its bound", joined({Task(11, "Pikk", TooLongEquation())}, fiveShort), true, 1},
+        {"like terms then equations",
+         joined(std::vector<TTaskRecord>(10, likeTerms(1000)), equations({1000, 1000, 1000, 1000, 1000})), false, 1},
+    };
+    for (const auto& mixed : cases) {
+        SCOPED_TRACE(mixed.Name);
+        TTaskFile file;
+        file.Block.PasswordOff = 1;
+        file.Tasks = mixed.Tasks;
+        bool first = true;
+        TTaskOpening opening;
+        opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+            if (std::exchange(first, false) && mixed.FirstSpendsItsBound) {
+                const TWorkBound bound(TWorkBound::LimitForLength(file.Tasks[0].InitialExpression.size()));
+                for (;;)
+                    TWorkBound::Charge(TWorkBound::ShareUnits);
+            }
+            return CreateProblemByType(type, std::move(expression), std::move(parameters));
+        };
+        const TOpeningTrace trace = TraceOpening(file, opening);
+        EXPECT_EQ(FirstRefused(trace.Outcomes), mixed.FirstSpendsItsBound ? 0 : -1);
+        EXPECT_LE(trace.WorstDistance(), 1.0 / 3.0);
+        std::size_t half = 0;
+        while (trace.Work[half] < 0.5)
+            ++half;
+        EXPECT_LE(trace.Shown[half], mixed.MostAtHalf) << "at " << trace.Work[half] << " of the work";
+    }
 }
 
 // The tasks are checked on another thread, as the windows do it: their
