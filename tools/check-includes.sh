@@ -15,6 +15,10 @@
 # KOLVIK_BUILD_JOBS sets the number of compile processes (default: the
 # number of cores). Run it before committing a change of includes or of
 # file-level names; tools/install-deps.sh installs what it needs (jq).
+#
+#   tools/check-includes.sh            both parts, the whole tree
+#   tools/check-includes.sh FOLDER...  part 1 only, for the files below the
+#                                      folders (e.g. src/workspace)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KOLVIK_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -35,8 +39,11 @@ for info in "$alone"/*/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
 done
 # One line per file of ours: its compile command, syntax only, that names
 # the file when it fails.
-jq -r --arg root "$root" '.[]
-  | select(.file | startswith($root + "/src/") or startswith($root + "/tests/") or startswith($root + "/bench/"))
+folders=("$@")
+[ ${#folders[@]} -gt 0 ] || folders=(src tests bench)
+prefixes=$(for f in "${folders[@]}"; do echo "$root/${f%/}/"; done | jq -R . | jq -s .)
+jq -r --argjson prefixes "$prefixes" '.[]
+  | select(.file as $f | any($prefixes[]; . as $p | $f | startswith($p)))
   | "cd \(.directory | @sh) && \(.command | sub(" -o [^ ]+ "; " -o /dev/null ")) -fsyntax-only"
     + " || { echo \"on its own: \(.file) fails\" >&2; exit 1; }"' \
   "$alone/compile_commands.json" >"$alone/alone-commands.txt"
@@ -44,5 +51,7 @@ echo "Compiling $(wc -l <"$alone/alone-commands.txt") files each on its own"
 xargs -d '\n' -n 1 -P "$jobs" sh -c <"$alone/alone-commands.txt"
 part_end "each file on its own"
 
-"$root/tools/build.sh" build-one-batch -DKOLVIK_UNITY_BATCH=1000
-part_end "every file of a target in one batch"
+if [ $# -eq 0 ]; then
+  "$root/tools/build.sh" build-one-batch -DKOLVIK_UNITY_BATCH=1000
+  part_end "every file of a target in one batch"
+fi

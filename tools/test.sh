@@ -39,10 +39,15 @@ stage_end "gcc build's tests"
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
   "$0/PlacementQtTest" || status=1
-  "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt || status=1
+  "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt SolvingToTheEndIsAWorkTheWindowRepaintsThrough || status=1
   "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt || status=1
   kill $wm; exit $status' "$root/build/tests"
 stage_end "placement and close tests under a window manager"
+
+# The include check, briefly: the files of one folder each compiled on its
+# own (the whole check is too long for this command; see README).
+"$root/tools/check-includes.sh" src/files
+stage_end "include check of src/files"
 
 "$root/tools/build-asan.sh"
 stage_end "sanitizer build"
