@@ -74,6 +74,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@
 #include "LogLogSlope.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "session/SolutionPreview.h"
@@ -256,14 +258,16 @@ BENCHMARK(BM_LongTaskSolve)->Apply(LongTaskArguments)->Unit(benchmark::kMillisec
 // windows, in processor time: the check and then the answer ("Näita
 // vastust", arg 1 = 0) or the check and then the solution to the end that
 // the steps page shows ("Näita lahenduskäiku", arg 1 = 1), as one work on
-// the opening thread.
+// the opening thread. Counter units: the work units spent under bounds.
 void BM_LongTaskPageWork(benchmark::State& state)
 {
     SetUp();
     const TLongTask task = LongTask(LinearEquationShape, static_cast<std::size_t>(state.range(0)));
     const bool steps = state.range(1) == 1;
     std::size_t shown = 0;
+    uint64_t units = 0;
     for (auto _ : state) {
+        const uint64_t spentBefore = TWorkBound::SpentOnThread();
         TTaskVerdict verdict = CheckTask(task.Type, task.Text, "");
         if (!verdict.Accepted) {
             state.SkipWithError("the task is refused");
@@ -278,8 +282,10 @@ void BM_LongTaskPageWork(benchmark::State& state)
         } else {
             shown = verdict.Problem->CheckedAnswerText().size();
         }
+        units = TWorkBound::SpentOnThread() - spentBefore;
     }
     state.counters[steps ? "steps" : "answer_chars"] = static_cast<double>(shown);
+    state.counters["units"] = static_cast<double>(units);
     state.SetLabel(std::string(steps ? "check and steps, " : "check and answer, ") + std::to_string(task.Text.size())
                    + " characters");
 }

@@ -3,12 +3,14 @@
 // by one (rule code, the step's text and its parsed tree with spans, marks and
 // box codes), the solver's step count and answer, and the task session's
 // solving to the end in input modes 0, 1 and 2 (each step's rule, marks,
-// parameter, box codes and text). Two dumps of the same build are identical;
+// parameter, box codes and text), with the work units (TWorkBound) that the
+// solver's solution and each solving to the end spent. Two dumps of the same build are identical;
 // comparing the dumps of two builds shows whether a change to the core moved
 // any automatic solution.
 //
 //   kolvik_solution_dump OUTPUT [SEEDS]
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "generators/GenerateTask.h"
 #include "generators/RandomSource.h"
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
@@ -30,6 +33,9 @@
 
 namespace kolvik {
 namespace {
+
+// A bound that never runs out: it only counts the units spent.
+constexpr uint64_t UnboundedUnits = uint64_t{1} << 60;
 
 std::string Failure(const std::exception& e)
 {
@@ -111,12 +117,13 @@ void WriteSessionSolution(std::ostream& out, const TProblem& accepted, int32_t t
     }
     test::TSessionRig rig(std::move(problem), expression, type, parameters);
     TTaskSession& s = rig.S();
+    const TWorkBound bound(UnboundedUnits);
     try {
         s.SolveToEnd(mode);
     } catch (const std::exception& e) {
         out << "  session mode " << mode << " fails: " << Failure(e) << "\n";
     }
-    out << "  session mode " << mode << ", solved " << s.Solved() << "\n";
+    out << "  session mode " << mode << ", solved " << s.Solved() << ", units " << bound.Spent() << "\n";
     for (int32_t i = 0; i <= s.TopStep(); ++i) {
         const TSolutionStep& step = s.Step(i);
         out << "   " << i << " rule " << step.RuleCode << " state " << step.StepState << " caption "
@@ -161,8 +168,9 @@ int main(int argc, char** argv)
                 if (text.empty() || !accepted)
                     continue;
                 try {
+                    const TWorkBound bound(UnboundedUnits);
                     out << "  steps " << accepted->SolveAutomatically(*accepted->Avaldis) << " answer "
-                        << accepted->ComputeAnswerText() << "\n";
+                        << accepted->ComputeAnswerText() << " units " << bound.Spent() << "\n";
                 } catch (const std::exception& e) {
                     out << "  solver fails: " << Failure(e) << "\n";
                 }
