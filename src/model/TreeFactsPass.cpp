@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,12 +22,21 @@ std::atomic<uint64_t> lastPassId{0};
 // allocation saved each).
 thread_local std::vector<std::pair<const TAvaldis*, int>> pendingNodes;
 
+// The value is 0 or 1 (which): as CompareInt64 answers, without its
+// checks where the value has a positive denominator.
+bool HasValue(const TSmartArv& value, bool one)
+{
+    if (value.Denominator > 0 && value.Numerator != std::numeric_limits<int64_t>::min())
+        return value.Numerator == (one ? value.Denominator : 0);
+    return value.CompareInt64(one ? 1 : 0) == 0;
+}
+
 bool IsNumberOne(const TAvaldis* node)
 {
     if (node == nullptr || !node->Is<TArv>())
         return false;
     const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
-    return value && value->CompareInt64(1) == 0;
+    return value && HasValue(*value, true);
 }
 
 }  // namespace
@@ -72,8 +83,8 @@ void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
     Kinds |= 1u << static_cast<unsigned>(node.Kind());
     if (node.Is<TArv>()) {
         if (const std::optional<TSmartArv>& value = node.As<TArv>().OptionalValue()) {
-            Zero = Zero || value->CompareInt64(0) == 0;
-            One = One || value->CompareInt64(1) == 0;
+            Zero = Zero || HasValue(*value, false);
+            One = One || HasValue(*value, true);
             Fractional = Fractional || !value->IsInteger();
         }
     } else if (node.Is<TMark>()) {
