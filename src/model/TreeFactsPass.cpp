@@ -101,6 +101,7 @@ void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
         int factors = 0;
         int ones = 0;
         bool oneDivided = false;
+        bool oneWhole = false;  // the 1's value is kept as an integer
         bool afterDivision = false;  // the child before is ":"
         bool divided = false;        // the nearest "*" or ":" before is ":"
         for (const auto& child : node.AsContainer()->Children()) {
@@ -119,6 +120,7 @@ void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
             if (IsNumberOne(child.get())) {
                 ++ones;
                 oneDivided = divided;
+                oneWhole = child->As<TArv>().OptionalValue()->IsInteger();
                 OneDivisor = OneDivisor || afterDivision;
             }
             afterDivision = false;
@@ -126,7 +128,7 @@ void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
         if (ones > 0 && factors >= 2)
             OneFactor = true;
         else if (ones > 0)
-            LoneOneUnits += oneDivided ? 2 : 3;
+            LoneOneUnits += !oneWhole ? 1 : oneDivided ? 2 : 3;
     } else if (node.Is<TMurd>()) {
         OneDenominator = OneDenominator || (node.ChildCount() == 2 && IsNumberOne(node.GetChild(1)));
     }

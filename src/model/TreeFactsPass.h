@@ -59,16 +59,16 @@ struct TTreeCensus {
     bool OneFactor = false;
     // The units the factor-1 search (rule 44) spends on the products whose
     // one factor is a number 1 (testing that one is an integer): two for
-    // each, three when the 1 is not divided. In the census of a part of the
-    // tree OneFactor is set where these are not 0: the part may not hold
-    // all of them.
+    // each, three when the 1 is not divided, one when its value is not kept
+    // as an integer (a denominator other than 1). In the census of a part of the tree OneFactor is set
+    // where these are not 0: the part may not hold all of them.
     uint64_t LoneOneUnits = 0;
     // A product with a number 1 right after a ":" mark.
     bool OneDivisor = false;
     // A fraction of two children whose denominator is a number 1.
     bool OneDenominator = false;
-    // A "+" mark that does not begin a product standing as a later term of
-    // a sum, or that is the root or a child of the root. In the census of a
+    // A "+" mark that is no child of a product standing as a later term of
+    // a sum (the root and its children stand in none). In the census of a
     // part of the tree (TTreeFactsPass::CensusCovering of a node other than
     // the root) it is Plus: a search from a part begins there without the
     // sum around it.

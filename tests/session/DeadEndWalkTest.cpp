@@ -371,6 +371,7 @@ TEST(DeadEndWalkEntered, CensusAnswersHideNoPlace)
         "x^{1}",           "1^{x}+x^{0}",            "(x+1)^{2}:1",  "0*x+0",         "{0/x}-1",
         "x+0=1",           "x+1>+2",                 "x+1=2&y-1=+3", "1,0x+x:1,0",    "x*??1??",
         "??+??x+1",        "3(x:1)-2(1*y)",          "[(x+1)*1]-1",  "1*1",           "1:1",
+        "x-1,0",           "x:(-1,0)+1,00:x",
     };
     int searched = 0;
     for (const char* text : texts) {
