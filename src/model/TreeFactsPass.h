@@ -60,8 +60,9 @@ struct TTreeCensus {
     // The units the factor-1 search (rule 44) spends on the products whose
     // one factor is a number 1 (testing that one is an integer): two for
     // each, three when the 1 is not divided, one when its value is not kept
-    // as an integer (a denominator other than 1). In the census of a part of the tree OneFactor is set
-    // where these are not 0: the part may not hold all of them.
+    // as an integer (a denominator other than 1). In the census of a part
+    // of the tree OneFactor is set where these are not 0: the part may not
+    // hold all of them.
     uint64_t LoneOneUnits = 0;
     // A product with a number 1 right after a ":" mark.
     bool OneDivisor = false;
