@@ -190,6 +190,13 @@ enum : uint8_t {
     OrderYes = 128,
 };
 
+// No node of a kind whose ComputeHasPendingOperation says yes by itself.
+bool NoPendingKindIn(const TTreeCensus& census)
+{
+    return !census.Has(TNodeKind::Laiendamine) && !census.Has(TNodeKind::Taand)
+           && !census.Has(TNodeKind::VorrandAction);
+}
+
 }  // namespace
 
 bool TAvaldis::HasPendingOperation() const
@@ -197,6 +204,19 @@ bool TAvaldis::HasPendingOperation() const
     if (factsPass_ == 0 || factsPass_ != TTreeFactsPass::ActiveId())
         return ComputeHasPendingOperation();
     if ((facts_ & PendingKnown) == 0) {
+        TTreeFactsPass& pass = *TTreeFactsPass::Active();
+        if (pass.nonePending_)
+            return false;
+        if (this == pass.root_ && !pass.pendingAsked_ && NoPendingKindIn(pass.census_)
+            && avaldis_internal::treeDepth + pass.deepestContainer_ < MaxTreeDepth) {
+            // The walk would find none and charge a unit for each container
+            // it guards, leaving every node known to have none.
+            if (pass.containerCount_ > 0)
+                TWorkBound::Charge(pass.containerCount_);
+            pass.nonePending_ = true;
+            return false;
+        }
+        pass.pendingAsked_ = true;
         const bool pending = ComputeHasPendingOperation();
         facts_ |= pending ? PendingKnown | PendingYes : PendingKnown;
     }

@@ -1,7 +1,12 @@
 #include "model/TreeFactsPass.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
@@ -12,9 +17,27 @@ namespace {
 
 std::atomic<uint64_t> lastPassId{0};
 
-// The nodes still to be joined by the walk of a pass, kept for the next
-// pass on the thread (a step opens several: one allocation saved each).
-thread_local std::vector<const TAvaldis*> pendingNodes;
+// The nodes still to be joined by the walk of a pass, with their depths,
+// kept for the next pass on the thread (a step opens several: one
+// allocation saved each).
+thread_local std::vector<std::pair<const TAvaldis*, int>> pendingNodes;
+
+// The value is 0 or 1 (which): as CompareInt64 answers, without its
+// checks where the value has a positive denominator.
+bool HasValue(const TSmartArv& value, bool one)
+{
+    if (value.Denominator > 0 && value.Numerator != std::numeric_limits<int64_t>::min())
+        return value.Numerator == (one ? value.Denominator : 0);
+    return value.CompareInt64(one ? 1 : 0) == 0;
+}
+
+bool IsNumberOne(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TArv>())
+        return false;
+    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
+    return value && HasValue(*value, true);
+}
 
 }  // namespace
 
@@ -30,37 +53,84 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root), memo_(root)
     // no node carries the new id yet.
     id_ = ++lastPassId;
     // Every node of the tree joins the pass with nothing remembered.
-    std::vector<const TAvaldis*>& pending = pendingNodes;
+    std::vector<std::pair<const TAvaldis*, int>>& pending = pendingNodes;
     pending.clear();
-    pending.push_back(&root);
+    pending.emplace_back(&root, 0);
     while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
+        const auto [node, depth] = pending.back();
         pending.pop_back();
         TWorkBound::Charge(1);
         ++nodeCount_;
         node->factsPass_ = id_;
         node->facts_ = 0;
-        census_.Count(*node);
+        census_.Count(*node, root);
         if (const TAvaldisContainer* container = node->AsContainer()) {
+            ++containerCount_;
+            deepestContainer_ = std::max(deepestContainer_, depth);
             for (const auto& child : container->Children()) {
                 if (child != nullptr)
-                    pending.push_back(child.get());
+                    pending.emplace_back(child.get(), depth + 1);
             }
         }
     }
+    partCensus_ = census_;
+    partCensus_.LoosePlus = census_.Plus;
+    partCensus_.OneFactor = census_.OneFactor || census_.LoneOneUnits > 0;
 }
 
-void TTreeCensus::Count(const TAvaldis& node)
+void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
 {
     Kinds |= 1u << static_cast<unsigned>(node.Kind());
     if (node.Is<TArv>()) {
         if (const std::optional<TSmartArv>& value = node.As<TArv>().OptionalValue()) {
-            Zero = Zero || value->CompareInt64(0) == 0;
-            One = One || value->CompareInt64(1) == 0;
+            Zero = Zero || HasValue(*value, false);
+            One = One || HasValue(*value, true);
             Fractional = Fractional || !value->IsInteger();
         }
     } else if (node.Is<TMark>()) {
-        Plus = Plus || node.GetSign() == "+";
+        if (node.GetSign() == "+") {
+            Plus = true;
+            // A "+" beginning a later term of a sum is needed there.
+            const TAvaldis* term = &node != &root ? node.Parent() : nullptr;
+            const TAvaldis* sum = term != nullptr && term != &root ? term->Parent() : nullptr;
+            const bool needed = sum != nullptr && term->Is<TKorJag>() && sum->Is<TSumVah>()
+                                && sum->AsContainer()->Children().front().get() != term;
+            LoosePlus = LoosePlus || !needed;
+        }
+    } else if (node.Is<TKorJag>()) {
+        int factors = 0;
+        int ones = 0;
+        bool oneDivided = false;
+        bool oneWhole = false;  // the 1's value is kept as an integer
+        bool afterDivision = false;  // the child before is ":"
+        bool divided = false;        // the nearest "*" or ":" before is ":"
+        for (const auto& child : node.AsContainer()->Children()) {
+            if (child == nullptr) {
+                afterDivision = false;
+                continue;
+            }
+            if (child->Is<TMark>()) {
+                const std::string& sign = child->GetSign();
+                afterDivision = sign == ":";
+                if (afterDivision || sign == "*")
+                    divided = afterDivision;
+                continue;
+            }
+            ++factors;
+            if (IsNumberOne(child.get())) {
+                ++ones;
+                oneDivided = divided;
+                oneWhole = child->As<TArv>().OptionalValue()->IsInteger();
+                OneDivisor = OneDivisor || afterDivision;
+            }
+            afterDivision = false;
+        }
+        if (ones > 0 && factors >= 2)
+            OneFactor = true;
+        else if (ones > 0)
+            LoneOneUnits += !oneWhole ? 1 : oneDivided ? 2 : 3;
+    } else if (node.Is<TMurd>()) {
+        OneDenominator = OneDenominator || (node.ChildCount() == 2 && IsNumberOne(node.GetChild(1)));
     }
 }
 

@@ -39,20 +39,45 @@ namespace kolvik {
 // it; one opened for another tree hides the active pass until it ends.
 //
 // The walk that joins the nodes to the pass also takes a census of the tree
-// (TTreeCensus): which kinds of node it holds and whether a number node is
-// 0, 1 or not whole, or a mark is "+". A rule whose search needs such a
-// node says so (RuleMayHavePlace), and its search is skipped where the
-// census has none.
+// (TTreeCensus): which kinds of node it holds, whether a number node is 0,
+// 1 or not whole, or a mark is "+", and a few such nodes in the place their
+// parent gives them (a 1 among the factors of a product, a 1 after ":", a
+// denominator 1, a "+" the superfluous-plus search reports). A rule whose
+// search needs such a node says so (RuleMayHavePlace), and its search is
+// skipped where the census has none. The walk also notes what lets the
+// pending-operation question of the root be answered without a walk of its
+// own (TAvaldis::HasPendingOperation): the number of containers and the
+// depth of the deepest.
 struct TTreeCensus {
     uint32_t Kinds = 0;     // a bit per TNodeKind present
     bool Zero = false;      // a number node of value 0
     bool One = false;       // a number node of value 1
     bool Fractional = false;  // a number node whose value is not whole (a decimal)
     bool Plus = false;      // a "+" mark
+    // A product with a number 1 among its children and at least two
+    // children that are no marks.
+    bool OneFactor = false;
+    // The units the factor-1 search (rule 44) spends on the products whose
+    // one factor is a number 1 (testing that one is an integer): two for
+    // each, three when the 1 is not divided, one when its value is not kept
+    // as an integer (a denominator other than 1). In the census of a part
+    // of the tree OneFactor is set where these are not 0: the part may not
+    // hold all of them.
+    uint64_t LoneOneUnits = 0;
+    // A product with a number 1 right after a ":" mark.
+    bool OneDivisor = false;
+    // A fraction of two children whose denominator is a number 1.
+    bool OneDenominator = false;
+    // A "+" mark that is no child of a product standing as a later term of
+    // a sum (the root and its children stand in none). In the census of a
+    // part of the tree (TTreeFactsPass::CensusCovering of a node other than
+    // the root) it is Plus: a search from a part begins there without the
+    // sum around it.
+    bool LoosePlus = false;
 
     bool Has(TNodeKind kind) const { return (Kinds >> static_cast<unsigned>(kind) & 1u) != 0; }
-    // Notes one node (not its children).
-    void Count(const TAvaldis& node);
+    // Notes one node (not its children) of the tree of the root.
+    void Count(const TAvaldis& node, const TAvaldis& root);
 };
 
 class TTreeFactsPass : public TAmbientScope<TTreeFactsPass> {
@@ -83,13 +108,14 @@ public:
     static const TTreeCensus* CensusCovering(const TAvaldis& node)
     {
         const TTreeFactsPass* pass = Covering(node);
-        return pass != nullptr ? &pass->Census() : nullptr;
+        return pass != nullptr ? &pass->Census(node) : nullptr;
     }
-    // The census of the pass's tree (counted in CensusHits).
-    const TTreeCensus& Census() const
+    // The census for a search from the node of the pass's tree: the tree's
+    // own for its root, else the one of a part (counted in CensusHits).
+    const TTreeCensus& Census(const TAvaldis& from) const
     {
         ++CensusHits;
-        return census_;
+        return &from == root_ ? census_ : partCensus_;
     }
     // How many times CensusCovering gave a census (tests see that it is used).
     static constinit inline thread_local std::size_t CensusHits = 0;
@@ -114,6 +140,15 @@ private:
     uint64_t id_ = 0;
     std::size_t nodeCount_ = 0;
     TTreeCensus census_;
+    TTreeCensus partCensus_;
+    // The containers of the tree, and the depth of the deepest (the root's
+    // is 0; -1 when there is none).
+    std::size_t containerCount_ = 0;
+    int deepestContainer_ = -1;
+    // Some node has worked out HasPendingOperation in this pass; every node
+    // is known to have no pending operation.
+    bool pendingAsked_ = false;
+    bool nonePending_ = false;
     std::vector<EArithmException> errors_;
     TTreeMemo memo_;
 };

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemRelationChecks.h"
@@ -55,10 +57,14 @@ bool TProblem::RuleApplies(int32_t ruleCode, TAvaldis& expression, const TProble
         else
             CheckRuleArithmetic(problem, expression);
     };
-    if (pass != nullptr && !RuleMayHavePlace(ruleCode, pass->Census())) {
-        // No node the rule could act on: the search would find nothing.
+    const TTreeCensus* census = pass != nullptr ? &pass->Census(expression) : nullptr;
+    if (census != nullptr && !RuleMayHavePlace(ruleCode, *census)) {
+        // No node the rule could act on: the search would find nothing, and
+        // spend the units charged here.
         checkArithmetic();
         ChargeRuleSearch(expression);
+        if (const uint64_t units = RuleSkippedSearchUnits(ruleCode, *census); units > 0)
+            TWorkBound::Charge(units);
         TRuleSearchMemo::Store(problem, expression, ruleCode, false);
         return false;
     }

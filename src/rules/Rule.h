@@ -193,7 +193,10 @@ protected:
     // public static bool MayHavePlaceIn(const TTreeCensus&): false when a
     // tree of the census has no such node, so that the search is skipped
     // there (RuleMayHavePlace asks it by code, without a rule object). It
-    // never answers false where the search would find a place.
+    // never answers false where the search would find a place. A search
+    // that spends units of work (TWorkBound) beyond ChargeRuleSearch in a
+    // tree where it finds nothing gives them beside it, in a public static
+    // uint64_t SkippedSearchUnits(const TTreeCensus&), charged in its stead.
     virtual TSelections FindSelections(TAvaldis& expression) = 0;
 
     friend TSelections FindRuleSelections(TRule& rule, TAvaldis& expression);

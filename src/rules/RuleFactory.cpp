@@ -84,15 +84,27 @@ bool MayHavePlaceIn(const TTreeCensus& census)
         return true;
 }
 
+// The units a skipped search of a rule class spends: its own
+// SkippedSearchUnits, else 0.
+template <class T>
+uint64_t SkippedSearchUnits(const TTreeCensus& census)
+{
+    if constexpr (requires { { T::SkippedSearchUnits(census) } -> std::same_as<uint64_t>; })
+        return T::SkippedSearchUnits(census);
+    else
+        return 0;
+}
+
 struct TRuleMaker {
     std::unique_ptr<TRule> (*Make)(const TProblemContext*);
     bool (*MayHavePlace)(const TTreeCensus&);
+    uint64_t (*SkippedUnits)(const TTreeCensus&);
 };
 
 template <class T>
 constexpr TRuleMaker Maker()
 {
-    return {&Make<T>, &MayHavePlaceIn<T>};
+    return {&Make<T>, &MayHavePlaceIn<T>, &SkippedSearchUnits<T>};
 }
 
 constexpr std::array<TRuleMaker, MaxRuleCode> RuleMakers = {{
@@ -172,6 +184,13 @@ bool RuleMayHavePlace(int32_t code, const TTreeCensus& census)
     if (code < MinRuleCode || code > MaxRuleCode)
         return true;
     return RuleMakers[static_cast<std::size_t>(code - 1)].MayHavePlace(census);
+}
+
+uint64_t RuleSkippedSearchUnits(int32_t code, const TTreeCensus& census)
+{
+    if (code < MinRuleCode || code > MaxRuleCode)
+        return 0;
+    return RuleMakers[static_cast<std::size_t>(code - 1)].SkippedUnits(census);
 }
 
 }  // namespace kolvik

@@ -31,5 +31,9 @@ std::unique_ptr<TRule> CreateRuleByCode(int32_t code, const TProblemContext* pro
 // the census at all: the rule class's own MayHavePlaceIn, true for a class
 // without one and for any other code.
 bool RuleMayHavePlace(int32_t code, const TTreeCensus& census);
+// The units of work the search of the rule of the code spends beyond
+// ChargeRuleSearch in a tree of the census where RuleMayHavePlace is false:
+// the rule class's own SkippedSearchUnits, 0 for a class without one.
+uint64_t RuleSkippedSearchUnits(int32_t code, const TTreeCensus& census);
 
 }  // namespace kolvik

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisTestSupport.h"
 #include "model/TreeMemo.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 namespace {
@@ -448,6 +450,114 @@ TEST(TreeFactsPass, TakesACensusOfTheTree)
         // A number put in after the walk is not counted: its tree answers no census.
         tree->AsContainer()->AddChild(TArv::CreateFromInt64(0));
         EXPECT_EQ(TTreeFactsPass::CensusCovering(*tree), nullptr);
+    }
+}
+
+// The census notes the places of the identity searches with their
+// parent's context; a part's census takes every "+" for one a search from
+// there may report, and every product of one factor 1 for a place.
+TEST(TreeFactsPass, CensusNotesNodesInTheirParentsContext)
+{
+    struct Case {
+        const char* text;
+        bool oneFactor, oneDivisor, oneDenominator, loosePlus;
+        uint64_t loneOneUnits;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"2x-1=7", false, false, false, false, 3},
+             {"3(x+2)-5(2x-1)+{x/4}=7", false, false, false, false, 3},
+             {"x:1+1x-{1/4}", true, true, false, false, 0},
+             {"2:1", true, true, false, false, 0},
+             {"x*(+1):(1)", false, false, false, true, 3},
+             {"{x/1}-{1/x}+(+2)", false, false, true, true, 0},
+             {"+x-3+[4:x-1]", false, false, false, true, 3},
+             {"2x+3=7+x", false, false, false, false, 0},
+         }) {
+        SCOPED_TRACE(c.text);
+        auto tree = ParseAvaldis(c.text);
+        const TTreeFactsPass pass(*tree);
+        const TTreeCensus& census = *TTreeFactsPass::CensusCovering(*tree);
+        EXPECT_EQ(census.OneFactor, c.oneFactor);
+        EXPECT_EQ(census.OneDivisor, c.oneDivisor);
+        EXPECT_EQ(census.OneDenominator, c.oneDenominator);
+        EXPECT_EQ(census.LoosePlus, c.loosePlus);
+        EXPECT_EQ(census.LoneOneUnits, c.loneOneUnits);
+        const TTreeCensus& part = *TTreeFactsPass::CensusCovering(*tree->GetChild(0));
+        EXPECT_EQ(part.LoosePlus, census.Plus);
+        EXPECT_EQ(part.OneFactor, c.oneFactor || c.loneOneUnits > 0);
+    }
+}
+
+// Where the census holds no node pending by itself, the pending-operation
+// question of the root is answered without its walk: the same answers and
+// the same units as the walk, for the root and for every node asked after
+// it. (The walk is made when a node was asked before the root.)
+TEST(TreeFactsPass, AnswersThePendingOperationAsItsWalkDoes)
+{
+    const auto nodesOf = [](TAvaldis& tree) {
+        std::vector<TAvaldis*> nodes = {&tree};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (const TAvaldisContainer* container = nodes[i]->AsContainer()) {
+                for (const auto& child : container->Children())
+                    nodes.push_back(child.get());
+            }
+        }
+        return nodes;
+    };
+    // The answer and the units of each question, in order.
+    const auto ask = [](const std::vector<TAvaldis*>& nodes) {
+        std::vector<std::string> answers;
+        for (const TAvaldis* node : nodes) {
+            const TWorkBound bound(TWorkBound::BaseUnits);
+            const bool pending = node->HasPendingOperation();
+            answers.push_back(std::to_string(pending) + " " + std::to_string(bound.Spent()));
+        }
+        return answers;
+    };
+    for (const char* text : {"2+3", "2x-1=7", "3(x+2)-5(2x-1)+{x/4}=7", "{4@2}", "2x=4|:2", "(1+{2#4})^{2}",
+                             "1=1&2=2", "3{1/2}:[4]"}) {
+        SCOPED_TRACE(text);
+        auto walked = ParseAvaldis(text);
+        auto answered = walked->Clone();
+        std::vector<std::string> byWalk;
+        {
+            const TTreeFactsPass pass(*walked);
+            std::vector<TAvaldis*> nodes = nodesOf(*walked);
+            (void)nodes.back()->HasPendingOperation();  // a leaf, asked first
+            byWalk = ask(nodes);
+        }
+        const TTreeFactsPass pass(*answered);
+        EXPECT_EQ(ask(nodesOf(*answered)), byWalk);
+    }
+    // Chains of brackets about as deep as the walk's guard allows: the
+    // question raises where the walk does, asked alone and in a marking
+    // (which guards a level of its own before it asks).
+    for (const int depth : {MaxTreeDepth - 1, MaxTreeDepth, MaxTreeDepth + 1}) {
+        const auto outcomes = [depth](bool leafFirst) {
+            std::vector<std::string> seen;
+            for (const bool marking : {false, true}) {
+                std::unique_ptr<TAvaldis> chain = TArv::CreateFromInt64(1);
+                const TAvaldis* leaf = chain.get();
+                for (int i = 0; i < depth; ++i) {
+                    auto group = std::make_unique<TSulgavaldis>();
+                    group->AddChild(std::move(chain));
+                    chain = std::move(group);
+                }
+                const TTreeFactsPass pass(*chain);
+                if (leafFirst)
+                    (void)leaf->HasPendingOperation();
+                try {
+                    if (marking)
+                        SelectChild(*chain, {0, 0});
+                    else
+                        seen.push_back(std::to_string(chain->HasPendingOperation()));
+                } catch (const EInternalError& e) {
+                    seen.push_back(e.what());
+                }
+            }
+            return seen;
+        };
+        EXPECT_EQ(outcomes(false), outcomes(true)) << depth;
     }
 }
 

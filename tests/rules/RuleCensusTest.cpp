@@ -22,6 +22,7 @@ TEST(RuleCensus, TheRulesThatNeedANodeSaySo)
     TTreeCensus everything;
     everything.Kinds = ~0u;
     everything.Zero = everything.One = everything.Fractional = everything.Plus = true;
+    everything.OneFactor = everything.OneDivisor = everything.OneDenominator = everything.LoosePlus = true;
     for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code) {
         EXPECT_EQ(RuleMayHavePlace(code, nothing), needing.count(code) == 0) << code;
         EXPECT_TRUE(RuleMayHavePlace(code, everything)) << code;

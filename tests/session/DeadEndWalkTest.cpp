@@ -14,11 +14,14 @@
 //
 // The walk also guards the rules' census answers (RuleMayHavePlace): at
 // every expression, a rule that answers that its search cannot find a
-// place in a tree of the expression's census must indeed find none there.
+// place in a tree of the expression's census (from its root or from any of
+// its parts) must indeed find none there, and its search must spend the
+// units its skip charges.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -37,6 +40,7 @@
 #include "rules/RuleAuto.h"
 #include "rules/RuleExceptions.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "texts/GenLevels.h"
@@ -76,6 +80,74 @@ struct TDeadEndCounts {
     int Skipped = 0;  // searches the census answered, checked by searching
 };
 
+// The units of work the call charges.
+template <class F>
+uint64_t UnitsOf(F&& call)
+{
+    const TWorkBound bound(TWorkBound::BaseUnits);
+    call();
+    return bound.Spent();
+}
+
+// The rules whose skipped search charges exactly what the search spends
+// (ChargeRuleSearch and RuleSkippedSearchUnits): the census notes the
+// places of their searches with the parent's context. (Where the other
+// rules' skips charge ChargeRuleSearch alone, their searches may test a
+// node or two more.)
+const std::set<int32_t> UnitExactSkips = {21, 41, 43, 44};
+
+// The census answers of a facts pass over the node's subtree (the node may
+// stand in a larger tree), from the node and from each node below it (a
+// search may begin at a part): every rule skipped by its answer
+// (RuleMayHavePlace) finds no place there, and a rule of UnitExactSkips
+// spends in its search the units its skip charges. Each failure is
+// described.
+std::vector<std::string> CensusFaults(TAvaldis& top, const TProblemContext* problem, int& searched)
+{
+    std::vector<std::string> faults;
+    const TTreeFactsPass pass(top);
+    std::vector<TAvaldis*> nodes = {&top};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (const TAvaldisContainer* container = nodes[i]->AsContainer()) {
+            for (const auto& child : container->Children())
+                nodes.push_back(child.get());
+        }
+    }
+    for (TAvaldis* from : nodes) {
+        const std::string where = from == &top ? "the top" : "the part \"" + from->GetText() + "\"";
+        const TTreeCensus* census = TTreeFactsPass::CensusCovering(*from);
+        if (census == nullptr) {
+            faults.push_back(where + " gives no census");
+            continue;
+        }
+        for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code) {
+            if (RuleMayHavePlace(code, *census))
+                continue;
+            ++searched;
+            const std::unique_ptr<TRule> rule = CreateRuleByCode(code, problem);
+            const uint64_t skipped = UnitsOf([&] {
+                ChargeRuleSearch(*from);
+                if (const uint64_t units = RuleSkippedSearchUnits(code, *census); units > 0)
+                    TWorkBound::Charge(units);
+            });
+            TSelections places;
+            uint64_t spent = 0;
+            try {
+                spent = UnitsOf([&] { places = FindCheckedRuleSelections(*rule, *from); });
+            } catch (const Exception&) {
+                continue;  // a search that raises finds no place either
+            }
+            const std::string about = "rule " + std::to_string(code) + " from " + where;
+            if (!places.empty())
+                faults.push_back(about + " is skipped by its census answer, but its search finds a place");
+            else if (UnitExactSkips.count(code) != 0 && spent != skipped)
+                faults.push_back(about + ": its search spends " + std::to_string(spent) + " units, the skip "
+                                 + std::to_string(skipped));
+        }
+    }
+    return faults;
+}
+
 class TDeadEndWalk {
 public:
     TDeadEndWalk(const TProblem& problem, std::string where, TDeadEndCounts& counts)
@@ -99,30 +171,11 @@ public:
     }
 
 private:
-    // Every rule that its census answer would skip finds no place.
     void GuardCensus(const TAvaldis& state)
     {
         const std::unique_ptr<TAvaldis> tree = state.Clone();
-        const TTreeFactsPass pass(*tree);
-        const TTreeCensus* census = TTreeFactsPass::CensusCovering(*tree);
-        if (census == nullptr) {
-            Fault(state.GetText(), 0, "gives no census");
-            return;
-        }
-        for (int32_t code = MinRuleCode; code <= MaxRuleCode; ++code) {
-            if (RuleMayHavePlace(code, *census))
-                continue;
-            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem_);
-            ++counts_.Skipped;
-            TSelections places;
-            try {
-                places = FindRuleSelections(*rule, *state.Clone());
-            } catch (const Exception&) {
-                continue;  // a search that raises finds no place either
-            }
-            if (!places.empty())
-                Fault(state.GetText(), code, "is skipped by its census answer, but its search finds a place");
-        }
+        for (const std::string& fault : CensusFaults(*tree, &problem_, counts_.Skipped))
+            Fault(state.GetText(), 0, fault);
     }
 
     void TryEveryRule(const TAvaldis& state)
@@ -300,6 +353,50 @@ TEST(DeadEndWalkEntered, EveryRuleAppliedWhereItsSearchFindsAPlaceLeadsOn)
         for (const std::string& fault : TDeadEndWalk(*problem, where, counts).Walk())
             ADD_FAILURE() << fault;
     }
+}
+
+// The census answers on hand-made trees: the places the census notes with
+// their parent's context (a 1 among factors, after ":", as a denominator,
+// a "+" a later term needs or not) in brackets, powers, fractions, mixed
+// numbers, relations, systems and boxes, from the root and from parts, in
+// a pass over the whole tree and in passes over its parts.
+TEST(DeadEndWalkEntered, CensusAnswersHideNoPlace)
+{
+    const char* const texts[] = {
+        "2x-1=7",          "3(x+2)-5(2x-1)+{x/4}=7", "x*1+2",        "1x-y",          "2*1ab",
+        "-1*x",            "1:x",                    "x:1",          "x:1*y",         "a:(1)",
+        "-(1)",            "+1",                     "-1",           "x+(-1)",        "x-(+1)",
+        "+x+2",            "(+x)+1",                 "x+(+2)-(+3)",  "2(+x)",         "+3(x+2)-(+5)",
+        "{x/1}",           "{1/1}+1",                "2{3/1}",       "{x/(1)}",       "{{x/1}/4}",
+        "x^{1}",           "1^{x}+x^{0}",            "(x+1)^{2}:1",  "0*x+0",         "{0/x}-1",
+        "x+0=1",           "x+1>+2",                 "x+1=2&y-1=+3", "1,0x+x:1,0",    "x*??1??",
+        "??+??x+1",        "3(x:1)-2(1*y)",          "[(x+1)*1]-1",  "1*1",           "1:1",
+        "x-1,0",           "x:(-1,0)+1,00:x",
+    };
+    int searched = 0;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::unique_ptr<TAvaldis> tree;
+        try {
+            tree = ParseAvaldis(text);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << "does not parse: " << e.what();
+            continue;
+        }
+        // A pass over the whole tree, and one over each part in its place.
+        std::vector<TAvaldis*> tops = {tree.get()};
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            if (const TAvaldisContainer* container = tops[i]->AsContainer()) {
+                for (const auto& child : container->Children())
+                    tops.push_back(child.get());
+            }
+        }
+        for (TAvaldis* top : tops) {
+            for (const std::string& fault : CensusFaults(*top, nullptr, searched))
+                ADD_FAILURE() << "pass over \"" << top->GetText() << "\": " << fault;
+        }
+    }
+    EXPECT_GT(searched, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTypes, DeadEndWalk, testing::ValuesIn(test::GeneratedTypes()),

@@ -25,8 +25,8 @@ public:
     // The sign is a "+" that the term it stands in needs.
     static bool IsNeededPlus(const TAvaldis& sign);
 
-    // Every place holds a "+" mark.
-    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.Plus; }
+    // Every place is a "+" mark that no later term of a sum begins with.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.LoosePlus; }
 
 protected:
     // All superfluous plus signs of the expression, in text order.

@@ -19,8 +19,8 @@ public:
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
 
-    // Every place holds a number 1.
-    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.One; }
+    // Every place is a product with a number 1 right after ":".
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.OneDivisor; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

@@ -20,8 +20,8 @@ public:
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
 
-    // Every place holds a number 1 and a fraction.
-    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.One && census.Has(TNodeKind::Murd); }
+    // Every place is a fraction with the denominator 1.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.OneDenominator; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;

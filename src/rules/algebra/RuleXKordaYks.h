@@ -19,8 +19,11 @@ public:
     void CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                           int32_t inputMode) override;
 
-    // Every place holds a number 1.
-    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.One; }
+    // Every place is a product with a factor 1 and another factor.
+    static bool MayHavePlaceIn(const TTreeCensus& census) { return census.OneFactor; }
+    // Where it finds none, it tests the 1 of each product of one factor 1
+    // for an integer.
+    static uint64_t SkippedSearchUnits(const TTreeCensus& census) { return census.LoneOneUnits; }
 
 protected:
     TSelections FindSelections(TAvaldis& expression) override;
