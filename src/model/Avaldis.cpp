@@ -40,8 +40,9 @@ using avaldis_internal::DepthGuard;
 
 namespace {
 
-// Freed node blocks by size (in steps of 16 bytes up to 256), kept for the
-// next nodes of the same size; each list holds at most MaxKeptBlocks.
+// Freed blocks of nodes and of children lists by size (in steps of 16 bytes
+// up to 256), kept for the next blocks of the same size; each list holds at
+// most MaxKeptBlocks.
 // Under the address sanitizer of either compiler (gcc defines
 // __SANITIZE_ADDRESS__, clang answers __has_feature) and in every build that
 // asks for it (KOLVIK_NO_NODE_BLOCKS, set by the sanitizer and fuzz builds),
@@ -81,9 +82,13 @@ std::size_t BucketOf(std::size_t size)
     return size == 0 ? 0 : (size - 1) / BlockStep;
 }
 
+static_assert(avaldis_internal::KeptBlockBytes == BlockStep * BlockSizes);
+
 }  // namespace
 
-void* TAvaldis::operator new(std::size_t size)
+namespace avaldis_internal {
+
+void* TakeBlock(std::size_t size)
 {
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes)
@@ -96,7 +101,7 @@ void* TAvaldis::operator new(std::size_t size)
     return block;
 }
 
-void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+void GiveBlock(void* memory, std::size_t size) noexcept
 {
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
@@ -107,6 +112,18 @@ void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
     block->Next = nodeBlocks.Free[bucket];
     nodeBlocks.Free[bucket] = block;
     ++nodeBlocks.Count[bucket];
+}
+
+}  // namespace avaldis_internal
+
+void* TAvaldis::operator new(std::size_t size)
+{
+    return avaldis_internal::TakeBlock(size);
+}
+
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+{
+    avaldis_internal::GiveBlock(memory, size);
 }
 
 namespace {
