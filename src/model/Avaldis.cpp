@@ -943,19 +943,33 @@ TSelections TAvaldisContainer::GetSelections() const
     return result;
 }
 
+namespace {
+
+// Appends the marked nodes inside container, which is not marked itself, in
+// text order; a marked node stops the descent. One list for the whole walk
+// and no call for a leaf that is not marked.
+void CollectSelected(const TAvaldisContainer& container, TAvaldisRefs& out)
+{
+    DepthGuard guard;
+    for (const auto& child : container.Children()) {
+        if (!child)
+            continue;
+        if (child->Selected())
+            out.push_back(child.get());
+        else if (const TAvaldisContainer* inner = child->AsContainer())
+            CollectSelected(*inner, out);
+    }
+}
+
+}  // namespace
+
 TAvaldisRefs TAvaldisContainer::GetSelected() const
 {
     if (Selected()) {
         return TAvaldis::GetSelected();
     }
-    DepthGuard guard;
     TAvaldisRefs result;
-    for (const auto& child : children_) {
-        if (child) {
-            TAvaldisRefs part = child->GetSelected();
-            result.insert(result.end(), part.begin(), part.end());
-        }
-    }
+    CollectSelected(*this, result);
     return result;
 }
 
