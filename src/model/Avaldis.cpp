@@ -98,6 +98,9 @@ void* TakeBlock(std::size_t size)
         return ::operator new((bucket + 1) * BlockStep);
     nodeBlocks.Free[bucket] = block->Next;
     --nodeBlocks.Count[bucket];
+    // The kept blocks lie apart in memory, mostly out of the caches by the
+    // time they are taken again: the next one is asked for now.
+    __builtin_prefetch(block->Next);
     return block;
 }
 
@@ -849,6 +852,20 @@ void TMark::WriteShape(std::string& out, TextMode) const
 
 namespace {
 
+// Asks for the memory of the children (their class and their own children
+// lists) before the walk reaches them: the nodes of a tree lie apart in
+// memory, and a walk that waits for each one in turn is as slow as memory.
+void PrefetchChildren(const TAvaldised& children)
+{
+    for (const auto& child : children) {
+        if (!child)
+            continue;
+        const char* node = reinterpret_cast<const char*>(child.get());
+        __builtin_prefetch(node);
+        __builtin_prefetch(node + 64);
+    }
+}
+
 // How many container destructors run nested on this thread.
 thread_local int destructorDepth = 0;
 
@@ -863,6 +880,7 @@ TAvaldisContainer::~TAvaldisContainer()
         // A shallow tree: the children's destructors free their own
         // subtrees, last to first.
         ++destructorDepth;
+        PrefetchChildren(children_);
         while (!children_.empty())
             children_.pop_back();
         --destructorDepth;
@@ -951,6 +969,7 @@ namespace {
 void CollectSelected(const TAvaldisContainer& container, TAvaldisRefs& out)
 {
     DepthGuard guard;
+    PrefetchChildren(container.Children());
     for (const auto& child : container.Children()) {
         if (!child)
             continue;
