@@ -67,14 +67,36 @@ struct TFreeBlock {
 };
 
 // Plain data, so that it is there for every node freed while the thread
-// lives, however late; what it holds when the thread ends goes with the
-// process.
+// lives, however late.
 struct TNodeBlocks {
     TFreeBlock* Free[BlockSizes];
     std::size_t Count[BlockSizes];
+    // The thread is ending: blocks freed from now on go back to the heap.
+    bool Released;
 };
 
 constinit thread_local TNodeBlocks nodeBlocks = {};
+
+// Gives the thread's kept blocks back to the heap when the thread ends (a
+// pool thread that ends would otherwise take them with it); nodes freed
+// later on the thread, by what ends after it, are not kept. Armed by the
+// first block the thread keeps.
+struct TNodeBlocksRelease {
+    bool Armed = false;
+    ~TNodeBlocksRelease()
+    {
+        nodeBlocks.Released = true;
+        for (std::size_t bucket = 0; bucket < BlockSizes; ++bucket) {
+            while (TFreeBlock* block = nodeBlocks.Free[bucket]) {
+                nodeBlocks.Free[bucket] = block->Next;
+                ::operator delete(block);
+            }
+            nodeBlocks.Count[bucket] = 0;
+        }
+    }
+};
+
+thread_local TNodeBlocksRelease nodeBlocksRelease;
 
 // The bucket of a block size; BlockSizes when it is too large to keep.
 std::size_t BucketOf(std::size_t size)
@@ -107,10 +129,13 @@ void* TakeBlock(std::size_t size)
 void GiveBlock(void* memory, std::size_t size) noexcept
 {
     const std::size_t bucket = BucketOf(size);
-    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
+    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks
+        || nodeBlocks.Released) {
         ::operator delete(memory);
         return;
     }
+    if (nodeBlocks.Free[bucket] == nullptr)
+        nodeBlocksRelease.Armed = true;
     auto* block = static_cast<TFreeBlock*>(memory);
     block->Next = nodeBlocks.Free[bucket];
     nodeBlocks.Free[bucket] = block;
