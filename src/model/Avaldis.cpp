@@ -40,8 +40,9 @@ using avaldis_internal::DepthGuard;
 
 namespace {
 
-// Freed node blocks by size (in steps of 16 bytes up to 256), kept for the
-// next nodes of the same size; each list holds at most MaxKeptBlocks.
+// Freed blocks of nodes and of children lists by size (in steps of 16 bytes
+// up to 256), kept for the next blocks of the same size; each list holds at
+// most MaxKeptBlocks.
 // Under the address sanitizer of either compiler (gcc defines
 // __SANITIZE_ADDRESS__, clang answers __has_feature) and in every build that
 // asks for it (KOLVIK_NO_NODE_BLOCKS, set by the sanitizer and fuzz builds),
@@ -66,14 +67,36 @@ struct TFreeBlock {
 };
 
 // Plain data, so that it is there for every node freed while the thread
-// lives, however late; what it holds when the thread ends goes with the
-// process.
+// lives, however late.
 struct TNodeBlocks {
     TFreeBlock* Free[BlockSizes];
     std::size_t Count[BlockSizes];
+    // The thread is ending: blocks freed from now on go back to the heap.
+    bool Released;
 };
 
 constinit thread_local TNodeBlocks nodeBlocks = {};
+
+// Gives the thread's kept blocks back to the heap when the thread ends (a
+// pool thread that ends would otherwise take them with it); nodes freed
+// later on the thread, by what ends after it, are not kept. Armed by the
+// first block the thread keeps.
+struct TNodeBlocksRelease {
+    bool Armed = false;
+    ~TNodeBlocksRelease()
+    {
+        nodeBlocks.Released = true;
+        for (std::size_t bucket = 0; bucket < BlockSizes; ++bucket) {
+            while (TFreeBlock* block = nodeBlocks.Free[bucket]) {
+                nodeBlocks.Free[bucket] = block->Next;
+                ::operator delete(block);
+            }
+            nodeBlocks.Count[bucket] = 0;
+        }
+    }
+};
+
+thread_local TNodeBlocksRelease nodeBlocksRelease;
 
 // The bucket of a block size; BlockSizes when it is too large to keep.
 std::size_t BucketOf(std::size_t size)
@@ -81,9 +104,13 @@ std::size_t BucketOf(std::size_t size)
     return size == 0 ? 0 : (size - 1) / BlockStep;
 }
 
+static_assert(avaldis_internal::KeptBlockBytes == BlockStep * BlockSizes);
+
 }  // namespace
 
-void* TAvaldis::operator new(std::size_t size)
+namespace avaldis_internal {
+
+void* TakeBlock(std::size_t size)
 {
     const std::size_t bucket = BucketOf(size);
     if (!KeepNodeBlocks || bucket >= BlockSizes)
@@ -93,20 +120,38 @@ void* TAvaldis::operator new(std::size_t size)
         return ::operator new((bucket + 1) * BlockStep);
     nodeBlocks.Free[bucket] = block->Next;
     --nodeBlocks.Count[bucket];
+    // The kept blocks lie apart in memory, mostly out of the caches by the
+    // time they are taken again: the next one is asked for now.
+    __builtin_prefetch(block->Next);
     return block;
 }
 
-void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+void GiveBlock(void* memory, std::size_t size) noexcept
 {
     const std::size_t bucket = BucketOf(size);
-    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks) {
+    if (!KeepNodeBlocks || bucket >= BlockSizes || nodeBlocks.Count[bucket] >= MaxKeptBlocks
+        || nodeBlocks.Released) {
         ::operator delete(memory);
         return;
     }
+    if (nodeBlocks.Free[bucket] == nullptr)
+        nodeBlocksRelease.Armed = true;
     auto* block = static_cast<TFreeBlock*>(memory);
     block->Next = nodeBlocks.Free[bucket];
     nodeBlocks.Free[bucket] = block;
     ++nodeBlocks.Count[bucket];
+}
+
+}  // namespace avaldis_internal
+
+void* TAvaldis::operator new(std::size_t size)
+{
+    return avaldis_internal::TakeBlock(size);
+}
+
+void TAvaldis::operator delete(void* memory, std::size_t size) noexcept
+{
+    avaldis_internal::GiveBlock(memory, size);
 }
 
 namespace {
@@ -852,6 +897,20 @@ void TMark::WriteShape(std::string& out, TextMode) const
 
 namespace {
 
+// Asks for the memory of the children (their class and their own children
+// lists) before the walk reaches them: the nodes of a tree lie apart in
+// memory, and a walk that waits for each one in turn is as slow as memory.
+void PrefetchChildren(const TAvaldised& children)
+{
+    for (const auto& child : children) {
+        if (!child)
+            continue;
+        const char* node = reinterpret_cast<const char*>(child.get());
+        __builtin_prefetch(node);
+        __builtin_prefetch(node + 64);
+    }
+}
+
 // How many container destructors run nested on this thread.
 thread_local int destructorDepth = 0;
 
@@ -866,6 +925,7 @@ TAvaldisContainer::~TAvaldisContainer()
         // A shallow tree: the children's destructors free their own
         // subtrees, last to first.
         ++destructorDepth;
+        PrefetchChildren(children_);
         while (!children_.empty())
             children_.pop_back();
         --destructorDepth;
@@ -946,19 +1006,34 @@ TSelections TAvaldisContainer::GetSelections() const
     return result;
 }
 
+namespace {
+
+// Appends the marked nodes inside container, which is not marked itself, in
+// text order; a marked node stops the descent. One list for the whole walk
+// and no call for a leaf that is not marked.
+void CollectSelected(const TAvaldisContainer& container, TAvaldisRefs& out)
+{
+    DepthGuard guard;
+    PrefetchChildren(container.Children());
+    for (const auto& child : container.Children()) {
+        if (!child)
+            continue;
+        if (child->Selected())
+            out.push_back(child.get());
+        else if (const TAvaldisContainer* inner = child->AsContainer())
+            CollectSelected(*inner, out);
+    }
+}
+
+}  // namespace
+
 TAvaldisRefs TAvaldisContainer::GetSelected() const
 {
     if (Selected()) {
         return TAvaldis::GetSelected();
     }
-    DepthGuard guard;
     TAvaldisRefs result;
-    for (const auto& child : children_) {
-        if (child) {
-            TAvaldisRefs part = child->GetSelected();
-            result.insert(result.end(), part.begin(), part.end());
-        }
-    }
+    CollectSelected(*this, result);
     return result;
 }
 

@@ -40,7 +40,51 @@ namespace avaldis_internal {
 struct TNewNodeSpan;
 }
 
-using TAvaldised = std::vector<std::unique_ptr<TAvaldis>>;  // owned: the children of a container
+namespace avaldis_internal {
+
+// Blocks of up to KeptBlockBytes bytes from the thread's lists of freed node
+// memory (the same lists TAvaldis::operator new draws from); larger ones
+// from the ordinary heap. A block is given back with the size it was taken
+// with.
+inline constexpr std::size_t KeptBlockBytes = 256;
+void* TakeBlock(std::size_t bytes);
+void GiveBlock(void* block, std::size_t bytes) noexcept;
+
+// The allocator of the children lists: every parsed or copied container
+// has one, so their buffers are kept for reuse as the nodes are.
+template <class T>
+struct TChildListAllocator {
+    using value_type = T;
+    TChildListAllocator() = default;
+    template <class U>
+    TChildListAllocator(const TChildListAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n > KeptBlockBytes / sizeof(T))
+            return std::allocator<T>().allocate(n);
+        return static_cast<T*>(TakeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) noexcept
+    {
+        if (n > KeptBlockBytes / sizeof(T))
+            std::allocator<T>().deallocate(block, n);
+        else
+            GiveBlock(block, n * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const TChildListAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+}  // namespace avaldis_internal
+
+// owned: the children of a container
+using TAvaldised =
+    std::vector<std::unique_ptr<TAvaldis>, avaldis_internal::TChildListAllocator<std::unique_ptr<TAvaldis>>>;
 using TAvaldisRefs = std::vector<TAvaldis*>;                // not owned: results of queries
 
 // The class of a node, so that a class test is one comparison. The container

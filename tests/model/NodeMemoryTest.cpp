@@ -1,6 +1,6 @@
-// Node memory: a tree freed on another thread than the one that built it
-// (the teacher's solution preview is built on the opening thread and freed
-// on the windows' thread); and under the address sanitizer, a node freed
+// Node memory: a tree (its nodes and their children lists) freed on another
+// thread than the one that built it (the teacher's solution preview is
+// built on the opening thread and freed on the windows' thread); and under the address sanitizer, a node freed
 // with its tree is given back to the allocator, not kept for the next node,
 // so that reading it afterwards is reported (that test exists only in
 // sanitizer builds, gcc's or clang's address sanitizer).
@@ -39,6 +39,37 @@ TEST(NodeMemory, ATreeFreedOnAnotherThreadThanItsBuilder)
     }).join();
     EXPECT_EQ(there, text);
     EXPECT_EQ(ParseAvaldis(text)->GetText(), text);
+}
+
+// The children lists are kept as the nodes are, by the size of their
+// buffer up to a limit and from the ordinary heap beyond it: sums whose
+// lists grow across that limit, built on one thread, freed and grown again
+// on another, read back whole.
+TEST(NodeMemory, ChildrenListsOfEverySizeAcrossThreads)
+{
+    const auto grown = [](const TAvaldis& tree) {
+        std::unique_ptr<TAvaldis> copy = tree.Clone();
+        copy->SetChild(copy->ChildCount() + 2, ParseAvaldis("7"));
+        return copy->GetText();
+    };
+    for (const int terms : {2, 4, 5, 31, 32, 33, 64, 100}) {
+        std::string text = "1";
+        for (int i = 2; i <= terms; ++i)
+            text += (i % 2 == 0 ? "+" : "-") + std::to_string(i) + "x";
+        const std::string expected = grown(*ParseAvaldis(text));
+        std::unique_ptr<TAvaldis> built;
+        std::thread([&] { built = ParseAvaldis(text); }).join();
+        ASSERT_NE(built, nullptr) << text;
+        EXPECT_EQ(built->ChildCount(), terms) << text;
+        std::string there;
+        std::thread([&] {
+            there = grown(*built);
+            built.reset();
+        }).join();
+        EXPECT_EQ(there, expected) << text;
+        EXPECT_EQ(ParseAvaldis(text)->GetText(), text);
+        EXPECT_EQ(grown(*ParseAvaldis(text)), expected) << text;
+    }
 }
 
 }  // namespace
