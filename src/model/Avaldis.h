@@ -241,6 +241,10 @@ public:
     std::string GetText() const;
     std::string TextWithEmptyBoxes() const;
     std::string TextWithFilledBoxes() const;
+    // TextWithFilledBoxes, with GetConstraintCodes in codes, in one walk
+    // over the tree; the work is charged as the two charge it one after
+    // the other.
+    std::string TextWithFilledBoxes(TConstraintCodes& codes) const;
 
     // --- Typed accessors ---
 
@@ -330,16 +334,6 @@ protected:
     // The tree changes without any fact of a node changing: it only gets a
     // new generation.
     void BumpGeneration();
-
-    enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
-
-    // Writes the node in the given mode: a box (ConstraintCode other than 4)
-    // as "??" or "?" text "?", anything else by its shape.
-    virtual void WriteText(std::string& out, TextMode mode) const;
-    // Writes the node's own shape, its children in the same mode.
-    virtual void WriteShape(std::string& out, TextMode mode) const = 0;
-    // Writes a node that may be missing (an empty place prints nothing).
-    static void WriteNode(const TAvaldis* node, std::string& out, TextMode mode);
 
 private:
     friend class TAvaldisContainer;
@@ -431,7 +425,6 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return true; }
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -456,7 +449,6 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return false; }
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -479,7 +471,6 @@ public:
 
 protected:
     bool ComputeIsNumeric() const override { return !IsRelation(); }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -550,7 +541,6 @@ public:
 
 protected:
     bool ComputeIsNumeric() const override { return false; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A power: child 0 the base, child 1 the exponent.
@@ -569,7 +559,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A product or quotient, also a single signed term: an optional leading sign
@@ -585,7 +574,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A written expansion of a fraction, not yet carried out: "{" a "@" b "}".
@@ -600,7 +588,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A common fraction: child 0 the numerator, child 1 the denominator.
@@ -618,7 +605,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A mixed number: child 0 the whole part (TArv), child 1 the fraction (TMurd).
@@ -637,7 +623,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A bracketed expression: child 0 the inner expression. The bracket "(" or "[";
@@ -654,8 +639,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteText(std::string& out, TextMode mode) const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -674,7 +657,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A system of relations, joined by "&".
@@ -686,9 +668,6 @@ public:
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
-
-protected:
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A written reduction of a fraction, not yet carried out: child 0 the factor
@@ -705,7 +684,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -721,9 +699,6 @@ public:
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
-
-protected:
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A relation with an action on both sides still to be applied:
@@ -740,7 +715,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
