@@ -313,17 +313,37 @@ public:
     }
 
 private:
-    // The first ones of a few children are looked up before they are
-    // written: the walk waits on memory far more than it computes.
-    static constexpr size_t PrefetchDistance = 4;
+    // The walk waits on memory far more than it computes. While a child
+    // is written, the node a few children ahead is fetched, the list of
+    // children of the one two ahead and the first children of the next one,
+    // each from memory fetched in an earlier turn.
+    static constexpr size_t FetchAhead = 4;
 
-    static void Prefetch(const TAvaldised& children, size_t index)
+    static const TAvaldis* At(const TAvaldised& children, size_t index)
     {
-        if (index < children.size()) {
-            const char* node = reinterpret_cast<const char*>(children[index].get());
-            if (node != nullptr) {
-                __builtin_prefetch(node);
-                __builtin_prefetch(node + 64);
+        return index < children.size() ? children[index].get() : nullptr;
+    }
+
+    static void FetchNode(const TAvaldis* node)
+    {
+        if (node != nullptr) {
+            const char* bytes = reinterpret_cast<const char*>(node);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 64);
+            __builtin_prefetch(bytes + 127);
+        }
+    }
+
+    static void FetchAheadOf(const TAvaldised& children, size_t index)
+    {
+        FetchNode(At(children, index + FetchAhead));
+        if (const TAvaldis* node = At(children, index + 2); node != nullptr && node->AsContainer() != nullptr) {
+            __builtin_prefetch(node->AsContainer()->Children().data());
+        }
+        if (const TAvaldis* node = At(children, index + 1); node != nullptr && node->AsContainer() != nullptr) {
+            const TAvaldised& next = node->AsContainer()->Children();
+            for (size_t i = 0; i < next.size() && i < FetchAhead; ++i) {
+                FetchNode(next[i].get());
             }
         }
     }
@@ -398,11 +418,8 @@ private:
     // Every child, in order.
     void AllChildren(const TAvaldised& children, TTextMode mode, int level)
     {
-        for (size_t i = 0; i < PrefetchDistance; ++i) {
-            Prefetch(children, i);
-        }
         for (size_t i = 0; i < children.size(); ++i) {
-            Prefetch(children, i + PrefetchDistance);
+            FetchAheadOf(children, i);
             Child(children[i].get(), mode, level + 1);
         }
     }
@@ -411,13 +428,14 @@ private:
     void Joined(const TAvaldised& children, char separator, TTextMode mode, int level)
     {
         bool any = false;
-        for (const auto& child : children) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            FetchAheadOf(children, i);
             const size_t mark = out_.size();
             if (any) {
                 out_ += separator;
             }
             const size_t before = out_.size();
-            Child(child.get(), mode, level + 1);
+            Child(children[i].get(), mode, level + 1);
             if (out_.size() == before) {
                 out_.resize(mark);
             } else {
@@ -487,6 +505,9 @@ private:
             break;
         }
         const TAvaldised& children = node.AsContainer()->Children();
+        for (size_t i = 0; i < FetchAhead; ++i) {
+            FetchNode(At(children, i));
+        }
         size_t written = 2;  // the places of a container of fixed shape
         switch (node.Kind()) {
         case TNodeKind::Aritms:
