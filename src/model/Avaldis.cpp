@@ -292,12 +292,13 @@ namespace {
 enum class TTextMode { Plain, EmptyBoxes, FilledBoxes };
 
 // Writes a tree's text in one walk, and gathers its box codes on the way
-// when asked. The walk has no recursion guards of its own: it keeps the
-// count of what the separate guarded walks charge (one unit per node
-// written below the root; one per container whose codes are gathered) and
-// charges it at the end, and it raises where they would first raise for a
-// tree too deep (after charging as much as they would have by then). Its
-// own recursion stops there, so it goes no deeper than theirs.
+// when asked. It has no guard per level as the other recursive operations
+// have, but charges what such guards would, at the end: a unit per node
+// written below the root, and one per container whose codes are gathered
+// (as if the codes were gathered first, in a walk of their own). For a
+// tree too deep it raises where those guards would first raise, after
+// charging as much as they would have by then; its recursion stops there,
+// within the depth the guards allow.
 class TTextWriter {
 public:
     TTextWriter(std::string& out, TConstraintCodes* codes) :
@@ -348,8 +349,9 @@ private:
         }
     }
 
-    // Gathering the codes walks the whole tree before anything is written,
-    // so only its own units are charged when it finds the tree too deep.
+    // With the codes, the whole tree counts as gathered before anything is
+    // written: only the codes' units are charged when a container is too
+    // deep (no node below one that is not is too deep to be written).
     [[noreturn]] void TooDeep()
     {
         TWorkBound::Charge(codes_ != nullptr ? containers_ : written_);
