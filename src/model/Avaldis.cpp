@@ -352,46 +352,324 @@ TAvaldisRefs TAvaldis::GetConstrained() const
     return {};
 }
 
-std::string TAvaldis::GetText() const
+namespace {
+
+enum class TTextMode { Plain, EmptyBoxes, FilledBoxes };
+
+// Writes a tree's text in one walk, and gathers its box codes on the way
+// when asked. It has no guard per level as the other recursive operations
+// have, but charges what such guards would, at the end: a unit per node
+// written below the root, and one per container whose codes are gathered
+// (as if the codes were gathered first, in a walk of their own). For a
+// tree too deep it raises where those guards would first raise, after
+// charging as much as they would have by then; its recursion stops there,
+// within the depth the guards allow.
+class TTextWriter {
+public:
+    TTextWriter(std::string& out, TConstraintCodes* codes) :
+        out_(out), codes_(codes), base_(avaldis_internal::treeDepth)
+    {
+    }
+
+    void WriteTree(const TAvaldis& root, TTextMode mode)
+    {
+        Write(root, mode, 0);
+        TWorkBound::Charge(containers_);
+        TWorkBound::Charge(written_);
+    }
+
+private:
+    // The walk waits on memory far more than it computes. While a child
+    // is written, the node a few children ahead is fetched, the list of
+    // children of the one two ahead and the first children of the next one,
+    // each from memory fetched in an earlier turn.
+    static constexpr size_t FetchAhead = 4;
+
+    static const TAvaldis* At(const TAvaldised& children, size_t index)
+    {
+        return index < children.size() ? children[index].get() : nullptr;
+    }
+
+    static void FetchNode(const TAvaldis* node)
+    {
+        if (node != nullptr) {
+            const char* bytes = reinterpret_cast<const char*>(node);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 64);
+            __builtin_prefetch(bytes + 127);
+        }
+    }
+
+    static void FetchAheadOf(const TAvaldised& children, size_t index)
+    {
+        FetchNode(At(children, index + FetchAhead));
+        if (const TAvaldis* node = At(children, index + 2); node != nullptr && node->AsContainer() != nullptr) {
+            __builtin_prefetch(node->AsContainer()->Children().data());
+        }
+        if (const TAvaldis* node = At(children, index + 1); node != nullptr && node->AsContainer() != nullptr) {
+            const TAvaldised& next = node->AsContainer()->Children();
+            for (size_t i = 0; i < next.size() && i < FetchAhead; ++i) {
+                FetchNode(next[i].get());
+            }
+        }
+    }
+
+    // With the codes, the whole tree counts as gathered before anything is
+    // written: only the codes' units are charged when a container is too
+    // deep (no node below one that is not is too deep to be written).
+    [[noreturn]] void TooDeep()
+    {
+        TWorkBound::Charge(codes_ != nullptr ? containers_ : written_);
+        throw EInternalError("expression tree too deep");
+    }
+
+    // Gathers the node's codes (GetConstraintCodes' order: the node's own,
+    // then its children's).
+    void Gather(const TAvaldis& node, int level)
+    {
+        if (node.ConstraintCode != NoConstraintCode) {
+            codes_->push_back(static_cast<uint8_t>(node.ConstraintCode));
+        }
+        if (node.AsContainer() != nullptr) {
+            if (node.ConstraintCode == BracketBoxConstraintCode && node.Is<TSulgavaldis>()) {
+                codes_->push_back(static_cast<uint8_t>(node.ConstraintCode));
+            }
+            ++containers_;
+            if (base_ + level >= MaxTreeDepth) {
+                TooDeep();
+            }
+        }
+    }
+
+    // The codes of children from index first on, which are not written.
+    void GatherRest(const TAvaldis& node, size_t first, int level)
+    {
+        if (codes_ == nullptr) {
+            return;
+        }
+        const TAvaldised& children = node.AsContainer()->Children();
+        for (size_t i = first; i < children.size(); ++i) {
+            if (children[i]) {
+                GatherAll(*children[i], level + 1);
+            }
+        }
+    }
+
+    void GatherAll(const TAvaldis& node, int level)
+    {
+        Gather(node, level);
+        if (node.AsContainer() != nullptr) {
+            GatherRest(node, 0, level);
+        }
+    }
+
+    // A child at the given level that may be missing (nothing is written then).
+    void Child(const TAvaldis* child, TTextMode mode, int level)
+    {
+        if (child == nullptr) {
+            return;
+        }
+        ++written_;
+        if (base_ + level - 1 >= MaxTreeDepth) {
+            TooDeep();
+        }
+        Write(*child, mode, level);
+    }
+
+    // Child index of a container with fixed places (none beyond its end).
+    void FixedChild(const TAvaldised& children, size_t index, TTextMode mode, int level)
+    {
+        Child(index < children.size() ? children[index].get() : nullptr, mode, level + 1);
+    }
+
+    // Every child, in order.
+    void AllChildren(const TAvaldised& children, TTextMode mode, int level)
+    {
+        for (size_t i = 0; i < children.size(); ++i) {
+            FetchAheadOf(children, i);
+            Child(children[i].get(), mode, level + 1);
+        }
+    }
+
+    // The children's texts with separator between the non-empty ones.
+    void Joined(const TAvaldised& children, char separator, TTextMode mode, int level)
+    {
+        bool any = false;
+        for (size_t i = 0; i < children.size(); ++i) {
+            FetchAheadOf(children, i);
+            const size_t mark = out_.size();
+            if (any) {
+                out_ += separator;
+            }
+            const size_t before = out_.size();
+            Child(children[i].get(), mode, level + 1);
+            if (out_.size() == before) {
+                out_.resize(mark);
+            } else {
+                any = true;
+            }
+        }
+    }
+
+    // The node in the given mode: a box (ConstraintCode other than 4) as
+    // "??" or "?" text "?", anything else by its shape.
+    void Write(const TAvaldis& node, TTextMode mode, int level)
+    {
+        if (codes_ != nullptr) {
+            Gather(node, level);
+        }
+        if (mode != TTextMode::Plain && node.ConstraintCode == BracketBoxConstraintCode &&
+            node.Is<TSulgavaldis>()) {
+            WriteBracketBoxes(node, mode, level);
+        } else if (mode == TTextMode::Plain || node.ConstraintCode == NoConstraintCode) {
+            WriteShape(node, mode, level);
+        } else if (mode == TTextMode::EmptyBoxes) {
+            out_ += "??";
+            if (node.AsContainer() != nullptr) {
+                GatherRest(node, 0, level);
+            }
+        } else {
+            out_ += '?';
+            WriteShape(node, TTextMode::Plain, level);
+            out_ += '?';
+        }
+    }
+
+    // A bracket group whose brackets are boxes of their own; the inner
+    // expression stays part of the template.
+    void WriteBracketBoxes(const TAvaldis& node, TTextMode mode, int level)
+    {
+        const TAvaldised& children = node.AsContainer()->Children();
+        const std::string& bracket = node.GetBracket();
+        const char* open = "??";
+        const char* close = "??";
+        if (mode == TTextMode::FilledBoxes && bracket == "(") {
+            open = "?(?";
+            close = "?)?";
+        } else if (mode == TTextMode::FilledBoxes && bracket == "[") {
+            open = "?[?";
+            close = "?]?";
+        }
+        out_ += open;
+        FixedChild(children, 0, mode, level);
+        out_ += close;
+        GatherRest(node, 1, level);
+    }
+
+    void WriteShape(const TAvaldis& node, TTextMode mode, int level)
+    {
+        switch (node.Kind()) {
+        case TNodeKind::Arv:
+            out_ += node.GetNumberText();
+            return;
+        case TNodeKind::Muutuja:
+            out_ += node.GetVariableName();
+            return;
+        case TNodeKind::Mark:
+            out_ += node.GetSign();
+            return;
+        default:
+            break;
+        }
+        const TAvaldised& children = node.AsContainer()->Children();
+        for (size_t i = 0; i < FetchAhead; ++i) {
+            FetchNode(At(children, i));
+        }
+        size_t written = 2;  // the places of a container of fixed shape
+        switch (node.Kind()) {
+        case TNodeKind::Aritms:
+            Joined(children, ' ', mode, level);
+            return;
+        case TNodeKind::Systeem:
+            Joined(children, '&', mode, level);
+            return;
+        case TNodeKind::KorJag:
+        case TNodeKind::SumVah:
+        case TNodeKind::Vorrand:
+            AllChildren(children, mode, level);
+            return;
+        case TNodeKind::Aste:
+            FixedChild(children, 0, mode, level);
+            out_ += "^{";
+            FixedChild(children, 1, mode, level);
+            out_ += '}';
+            break;
+        case TNodeKind::Laiendamine:
+        case TNodeKind::Murd:
+        case TNodeKind::Taand:
+            out_ += '{';
+            FixedChild(children, 0, mode, level);
+            out_ += node.Kind() == TNodeKind::Laiendamine ? '@'
+                    : node.Kind() == TNodeKind::Murd      ? '/'
+                    : node.GetInNumerator()                ? '#'
+                                                           : '_';
+            FixedChild(children, 1, mode, level);
+            out_ += '}';
+            break;
+        case TNodeKind::Segaarv:
+            FixedChild(children, 0, mode, level);
+            FixedChild(children, 1, mode, level);
+            break;
+        case TNodeKind::Sulgavaldis: {
+            const std::string& bracket = node.GetBracket();
+            const char open = bracket == "(" ? '(' : bracket == "[" ? '[' : '\0';
+            if (open != '\0') {
+                out_ += open;
+            }
+            FixedChild(children, 0, mode, level);
+            if (open != '\0') {
+                out_ += open == '(' ? ')' : ']';
+            }
+            written = 1;
+            break;
+        }
+        case TNodeKind::VorrandAction:
+            FixedChild(children, 0, mode, level);
+            out_ += '|';
+            out_ += node.GetActionSign();
+            FixedChild(children, 1, mode, level);
+            break;
+        default:
+            throw EInternalError("expression node of an unknown class");
+        }
+        GatherRest(node, written, level);
+    }
+
+    std::string& out_;
+    TConstraintCodes* codes_;
+    const int base_;  // the depth of the recursive operations the walk runs in
+    uint64_t containers_ = 0;
+    uint64_t written_ = 0;
+};
+
+std::string TreeText(const TAvaldis& root, TTextMode mode, TConstraintCodes* codes)
 {
     std::string text;
-    WriteText(text, TextMode::Plain);
+    TTextWriter(text, codes).WriteTree(root, mode);
     return text;
+}
+
+}  // namespace
+
+std::string TAvaldis::GetText() const
+{
+    return TreeText(*this, TTextMode::Plain, nullptr);
 }
 
 std::string TAvaldis::TextWithEmptyBoxes() const
 {
-    std::string text;
-    WriteText(text, TextMode::EmptyBoxes);
-    return text;
+    return TreeText(*this, TTextMode::EmptyBoxes, nullptr);
 }
 
 std::string TAvaldis::TextWithFilledBoxes() const
 {
-    std::string text;
-    WriteText(text, TextMode::FilledBoxes);
-    return text;
+    return TreeText(*this, TTextMode::FilledBoxes, nullptr);
 }
 
-void TAvaldis::WriteText(std::string& out, TextMode mode) const
+std::string TAvaldis::TextWithFilledBoxes(TConstraintCodes& codes) const
 {
-    if (mode == TextMode::Plain || ConstraintCode == NoConstraintCode) {
-        WriteShape(out, mode);
-    } else if (mode == TextMode::EmptyBoxes) {
-        out += "??";
-    } else {
-        out += '?';
-        WriteShape(out, TextMode::Plain);
-        out += '?';
-    }
-}
-
-void TAvaldis::WriteNode(const TAvaldis* node, std::string& out, TextMode mode)
-{
-    if (node) {
-        DepthGuard guard;
-        node->WriteText(out, mode);
-    }
+    codes.clear();
+    return TreeText(*this, TTextMode::FilledBoxes, &codes);
 }
 
 namespace {
@@ -840,11 +1118,6 @@ std::unique_ptr<TAvaldis> TArv::Clone() const
     return copy;
 }
 
-void TArv::WriteShape(std::string& out, TextMode) const
-{
-    out += text_;
-}
-
 std::unique_ptr<TMuutuja> TMuutuja::CreateFromName(std::string letter)
 {
     auto variable = std::make_unique<TMuutuja>();
@@ -864,11 +1137,6 @@ std::unique_ptr<TAvaldis> TMuutuja::Clone() const
     return copy;
 }
 
-void TMuutuja::WriteShape(std::string& out, TextMode) const
-{
-    out += name_;
-}
-
 std::unique_ptr<TMark> TMark::CreateFromSign(std::string sign)
 {
     auto mark = std::make_unique<TMark>();
@@ -886,11 +1154,6 @@ std::unique_ptr<TAvaldis> TMark::Clone() const
     auto copy = CloneBase(*this);
     copy->sign_ = sign_;
     return copy;
-}
-
-void TMark::WriteShape(std::string& out, TextMode) const
-{
-    out += sign_;
 }
 
 // ---------------------------------------------------------------- containers
@@ -1120,39 +1383,9 @@ void TAvaldisContainer::PromoteMarks()
     BumpGeneration();
 }
 
-namespace {
-
-// The children's texts with separator between the non-empty ones.
-template <class WriteFn>
-void WriteJoined(const TAvaldised& children, std::string& out, char separator, WriteFn write)
-{
-    bool any = false;
-    for (const auto& child : children) {
-        const size_t mark = out.size();
-        if (any) {
-            out += separator;
-        }
-        const size_t before = out.size();
-        write(child.get(), out);
-        if (out.size() == before) {
-            out.resize(mark);
-        } else {
-            any = true;
-        }
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<TAvaldis> TAritms::Clone() const
 {
     return CloneBase(*this);
-}
-
-void TAritms::WriteShape(std::string& out, TextMode mode) const
-{
-    WriteJoined(Children(), out, ' ',
-                [mode](const TAvaldis* child, std::string& text) { WriteNode(child, text, mode); });
 }
 
 std::unique_ptr<TAste> TAste::CreateFromParts(std::unique_ptr<TAvaldis> base,
@@ -1175,14 +1408,6 @@ TSmartArv TAste::ComputeValue() const
 std::unique_ptr<TAvaldis> TAste::Clone() const
 {
     return CloneBase(*this);
-}
-
-void TAste::WriteShape(std::string& out, TextMode mode) const
-{
-    WriteNode(ChildOrNull(0), out, mode);
-    out += "^{";
-    WriteNode(ChildOrNull(1), out, mode);
-    out += '}';
 }
 
 TSmartArv TKorJag::ComputeValue() const
@@ -1217,25 +1442,9 @@ std::unique_ptr<TAvaldis> TKorJag::Clone() const
     return CloneBase(*this);
 }
 
-void TKorJag::WriteShape(std::string& out, TextMode mode) const
-{
-    for (const auto& child : Children()) {
-        WriteNode(child.get(), out, mode);
-    }
-}
-
 std::unique_ptr<TAvaldis> TLaiendamine::Clone() const
 {
     return CloneBase(*this);
-}
-
-void TLaiendamine::WriteShape(std::string& out, TextMode mode) const
-{
-    out += '{';
-    WriteNode(ChildOrNull(0), out, mode);
-    out += '@';
-    WriteNode(ChildOrNull(1), out, mode);
-    out += '}';
 }
 
 std::unique_ptr<TMurd> TMurd::CreateFromValue(const TSmartArv& value)
@@ -1264,15 +1473,6 @@ std::unique_ptr<TAvaldis> TMurd::Clone() const
     return CloneBase(*this);
 }
 
-void TMurd::WriteShape(std::string& out, TextMode mode) const
-{
-    out += '{';
-    WriteNode(ChildOrNull(0), out, mode);
-    out += '/';
-    WriteNode(ChildOrNull(1), out, mode);
-    out += '}';
-}
-
 std::unique_ptr<TSegaarv> TSegaarv::CreateFromValue(const TSmartArv& value)
 {
     TSmartArv remainder = value;
@@ -1295,12 +1495,6 @@ std::unique_ptr<TAvaldis> TSegaarv::Clone() const
     return CloneBase(*this);
 }
 
-void TSegaarv::WriteShape(std::string& out, TextMode mode) const
-{
-    WriteNode(ChildOrNull(0), out, mode);
-    WriteNode(ChildOrNull(1), out, mode);
-}
-
 TSmartArv TSulgavaldis::ComputeValue() const
 {
     return ChildValue(0);
@@ -1311,45 +1505,6 @@ std::unique_ptr<TAvaldis> TSulgavaldis::Clone() const
     auto copy = CloneBase(*this);
     copy->bracket_ = bracket_;
     return copy;
-}
-
-void TSulgavaldis::WriteText(std::string& out, TextMode mode) const
-{
-    if (mode == TextMode::Plain || ConstraintCode != BracketBoxConstraintCode) {
-        TAvaldis::WriteText(out, mode);
-        return;
-    }
-    // Each bracket is a box of its own; the inner expression stays part of the template.
-    if (mode == TextMode::EmptyBoxes) {
-        out += "??";
-        WriteNode(ChildOrNull(0), out, mode);
-        out += "??";
-    } else if (bracket_ == "(") {
-        out += "?(?";
-        WriteNode(ChildOrNull(0), out, mode);
-        out += "?)?";
-    } else if (bracket_ == "[") {
-        out += "?[?";
-        WriteNode(ChildOrNull(0), out, mode);
-        out += "?]?";
-    } else {
-        out += "??";
-        WriteNode(ChildOrNull(0), out, mode);
-        out += "??";
-    }
-}
-
-void TSulgavaldis::WriteShape(std::string& out, TextMode mode) const
-{
-    const bool round = bracket_ == "(";
-    const bool square = bracket_ == "[";
-    if (round || square) {
-        out += round ? '(' : '[';
-    }
-    WriteNode(ChildOrNull(0), out, mode);
-    if (round || square) {
-        out += round ? ')' : ']';
-    }
 }
 
 TSmartArv TSumVah::ComputeValue() const
@@ -1366,22 +1521,9 @@ std::unique_ptr<TAvaldis> TSumVah::Clone() const
     return CloneBase(*this);
 }
 
-void TSumVah::WriteShape(std::string& out, TextMode mode) const
-{
-    for (const auto& child : Children()) {
-        WriteNode(child.get(), out, mode);
-    }
-}
-
 std::unique_ptr<TAvaldis> TSysteem::Clone() const
 {
     return CloneBase(*this);
-}
-
-void TSysteem::WriteShape(std::string& out, TextMode mode) const
-{
-    WriteJoined(Children(), out, '&',
-                [mode](const TAvaldis* child, std::string& text) { WriteNode(child, text, mode); });
 }
 
 std::unique_ptr<TAvaldis> TTaand::Clone() const
@@ -1391,25 +1533,9 @@ std::unique_ptr<TAvaldis> TTaand::Clone() const
     return copy;
 }
 
-void TTaand::WriteShape(std::string& out, TextMode mode) const
-{
-    out += '{';
-    WriteNode(ChildOrNull(0), out, mode);
-    out += inNumerator_ ? '#' : '_';
-    WriteNode(ChildOrNull(1), out, mode);
-    out += '}';
-}
-
 std::unique_ptr<TAvaldis> TVorrand::Clone() const
 {
     return CloneBase(*this);
-}
-
-void TVorrand::WriteShape(std::string& out, TextMode mode) const
-{
-    for (const auto& child : Children()) {
-        WriteNode(child.get(), out, mode);
-    }
 }
 
 std::unique_ptr<TAvaldis> TVorrandAction::Clone() const
@@ -1417,14 +1543,6 @@ std::unique_ptr<TAvaldis> TVorrandAction::Clone() const
     auto copy = CloneBase(*this);
     copy->actionSign_ = actionSign_;
     return copy;
-}
-
-void TVorrandAction::WriteShape(std::string& out, TextMode mode) const
-{
-    WriteNode(ChildOrNull(0), out, mode);
-    out += '|';
-    out += actionSign_;
-    WriteNode(ChildOrNull(1), out, mode);
 }
 
 // ---------------------------------------------------------------- free functions

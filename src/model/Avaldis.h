@@ -285,6 +285,10 @@ public:
     std::string GetText() const;
     std::string TextWithEmptyBoxes() const;
     std::string TextWithFilledBoxes() const;
+    // TextWithFilledBoxes, with GetConstraintCodes in codes, in one walk
+    // over the tree; the work is charged as the two charge it one after
+    // the other.
+    std::string TextWithFilledBoxes(TConstraintCodes& codes) const;
 
     // --- Typed accessors ---
 
@@ -374,16 +378,6 @@ protected:
     // The tree changes without any fact of a node changing: it only gets a
     // new generation.
     void BumpGeneration();
-
-    enum class TextMode { Plain, EmptyBoxes, FilledBoxes };
-
-    // Writes the node in the given mode: a box (ConstraintCode other than 4)
-    // as "??" or "?" text "?", anything else by its shape.
-    virtual void WriteText(std::string& out, TextMode mode) const;
-    // Writes the node's own shape, its children in the same mode.
-    virtual void WriteShape(std::string& out, TextMode mode) const = 0;
-    // Writes a node that may be missing (an empty place prints nothing).
-    static void WriteNode(const TAvaldis* node, std::string& out, TextMode mode);
 
 private:
     friend class TAvaldisContainer;
@@ -475,7 +469,6 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return true; }
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -500,7 +493,6 @@ public:
 protected:
     bool ComputeIsNumeric() const override { return false; }
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -523,7 +515,6 @@ public:
 
 protected:
     bool ComputeIsNumeric() const override { return !IsRelation(); }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -594,7 +585,6 @@ public:
 
 protected:
     bool ComputeIsNumeric() const override { return false; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A power: child 0 the base, child 1 the exponent.
@@ -613,7 +603,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A product or quotient, also a single signed term: an optional leading sign
@@ -629,7 +618,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A written expansion of a fraction, not yet carried out: "{" a "@" b "}".
@@ -644,7 +632,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A common fraction: child 0 the numerator, child 1 the denominator.
@@ -662,7 +649,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A mixed number: child 0 the whole part (TArv), child 1 the fraction (TMurd).
@@ -681,7 +667,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A bracketed expression: child 0 the inner expression. The bracket "(" or "[";
@@ -698,8 +683,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteText(std::string& out, TextMode mode) const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -718,7 +701,6 @@ public:
 
 protected:
     TSmartArv ComputeValue() const override;
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A system of relations, joined by "&".
@@ -730,9 +712,6 @@ public:
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
-
-protected:
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A written reduction of a fraction, not yet carried out: child 0 the factor
@@ -749,7 +728,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;
@@ -765,9 +743,6 @@ public:
 
     void Select(TSelection selection) override;
     std::unique_ptr<TAvaldis> Clone() const override;
-
-protected:
-    void WriteShape(std::string& out, TextMode mode) const override;
 };
 
 // A relation with an action on both sides still to be applied:
@@ -784,7 +759,6 @@ public:
 
 protected:
     bool ComputeHasPendingOperation() const override { return true; }
-    void WriteShape(std::string& out, TextMode mode) const override;
 
 private:
     friend class TAvaldis;

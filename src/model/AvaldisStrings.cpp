@@ -162,10 +162,11 @@ std::string RemoveBoxMarks(std::string_view text)
 {
     std::string r;
     r.reserve(text.size());
-    for (char c : text) {
-        if (c != '?') {
-            r += c;
-        }
+    // The stretches between the marks, each appended at once.
+    for (size_t from = 0; from < text.size();) {
+        const size_t mark = std::min(text.find('?', from), text.size());
+        r.append(text, from, mark - from);
+        from = mark + 1;
     }
     return r;
 }

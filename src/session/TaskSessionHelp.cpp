@@ -352,10 +352,9 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         previous.EditMode = EditModeView;
         SetEndSign(previous, code);
         Update(previousIndex);
-        const TConstraintCodes codes = stages.First->GetConstraintCodes();
-        // The text of the result, written once: the working text of a
-        // one-stage step is written from it too.
-        std::string resultText = stages.First->TextWithFilledBoxes();
+        // The text of the result and its box codes, written in one walk.
+        TConstraintCodes codes;
+        const std::string resultText = stages.First->TextWithFilledBoxes(codes);
         step.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes, &step.StepBoxCodes);
         std::unique_ptr<TAvaldis> copy = std::move(stages.First);
         if (stages.TwoStages) {
@@ -373,13 +372,15 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             second.StepState = StepStateFinished;
             second.StepMarks.clear();
             second.EndSign.clear();
-            const TConstraintCodes codes2 = copy->GetConstraintCodes();
-            resultText = copy->TextWithFilledBoxes();
-            second.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes2, &second.StepBoxCodes);
+            TConstraintCodes codes2;
+            const std::string secondText = copy->TextWithFilledBoxes(codes2);
+            second.ExpressionText = TProblem::RemoveEmptyBoxes(secondText, &codes2, &second.StepBoxCodes);
             SetStartSign(second, code);
             second.CaptionIndex = SecondStageCaptionIndex(code, second.RuleObject.get(), RuleCaptionIndex(code));
         }
-        working = TProblem::RemoveEmptyBoxes(resultText, nullptr, nullptr);
+        // The last step's text is the next working text (the codes do not
+        // change what the removal of the empty boxes leaves of the text).
+        working = CurrentStep().ExpressionText;
         if (code == 17)
             return;
         tree = ParseText(working);  // EParseException ends the whole operation

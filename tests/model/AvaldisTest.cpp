@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisTestSupport.h"
+#include "model/WorkBound.h"
 
 namespace kolvik {
 namespace {
@@ -398,6 +400,149 @@ TEST(Avaldis, CommonAncestorAndIsAncestor)
     EXPECT_FALSE(IsAncestor(one, fraction));
     EXPECT_TRUE(IsAncestor(nullptr, one));
     EXPECT_TRUE(IsAncestor(nullptr, tree.get()));
+}
+
+// What a writing or the codes' walk gives: its result (or the refusal's
+// message) and the units it charged.
+struct TWalkResult {
+    std::string Result;
+    uint64_t Units = 0;
+    bool operator==(const TWalkResult&) const = default;
+};
+
+template <class F>
+TWalkResult Walk(F&& walk)
+{
+    const TWorkBound bound(1000000000);
+    TWalkResult result;
+    try {
+        result.Result = walk();
+    } catch (const Exception& e) {
+        result.Result = "refused: " + e.Message();
+    }
+    result.Units = bound.Spent();
+    return result;
+}
+
+std::string CodesText(const TConstraintCodes& codes)
+{
+    std::string text;
+    for (const uint8_t code : codes) {
+        text += std::to_string(code) + ",";
+    }
+    return text;
+}
+
+// n bracket groups around bottom.
+std::unique_ptr<TAvaldis> BracketChain(int n, std::unique_ptr<TAvaldis> bottom)
+{
+    for (int i = 0; i < n; ++i) {
+        auto group = std::make_unique<TSulgavaldis>();
+        group->SetBracket("(");
+        group->AddChild(std::move(bottom));
+        bottom = std::move(group);
+    }
+    return bottom;
+}
+
+// A writing charges a unit for each node written below the root, the codes
+// one for each container, also for the places a shape does not write; both
+// refuse a tree too deep for their recursion.
+TEST(Avaldis, TextsAndCodesChargeTheirWalks)
+{
+    auto fraction = std::make_unique<TMurd>();
+    fraction->AddChild(TArv::CreateFromInt64(1));
+    fraction->AddChild(TArv::CreateFromInt64(2));
+    fraction->AddChild(BracketChain(1, TArv::CreateFromInt64(3)))->ConstraintCode = 7;  // a place no shape writes
+    EXPECT_EQ(Walk([&] { return fraction->TextWithFilledBoxes(); }), (TWalkResult{"{1/2}", 2}));
+    EXPECT_EQ(Walk([&] { return CodesText(fraction->GetConstraintCodes()); }), (TWalkResult{"7,", 2}));
+
+    const std::string refused = "refused: expression tree too deep";
+    struct Row {
+        std::unique_ptr<TAvaldis> tree;
+        TWalkResult text;
+        TWalkResult codes;
+    };
+    std::vector<Row> rows;
+    // A number at level MaxTreeDepth is written; one a level deeper is not.
+    rows.push_back({BracketChain(MaxTreeDepth, TArv::CreateFromInt64(1)),
+                    {std::string(MaxTreeDepth, '(') + "1" + std::string(MaxTreeDepth, ')'), MaxTreeDepth},
+                    {"", MaxTreeDepth}});
+    rows.push_back({BracketChain(MaxTreeDepth + 1, TArv::CreateFromInt64(1)),
+                    {refused, MaxTreeDepth + 1},
+                    {refused, MaxTreeDepth + 1}});
+    // An empty container at level MaxTreeDepth: written, but too deep for the codes.
+    rows.push_back({BracketChain(MaxTreeDepth, std::make_unique<TMurd>()),
+                    {std::string(MaxTreeDepth, '(') + "{/}" + std::string(MaxTreeDepth, ')'), MaxTreeDepth},
+                    {refused, MaxTreeDepth + 1}});
+    for (const Row& row : rows) {
+        EXPECT_EQ(Walk([&] { return row.tree->GetText(); }).Units, row.text.Units);
+        EXPECT_EQ(Walk([&] { return row.tree->TextWithFilledBoxes(); }), row.text);
+        EXPECT_EQ(Walk([&] { return CodesText(row.tree->GetConstraintCodes()); }), row.codes);
+    }
+}
+
+// Random trees of every class, with boxes, bracket boxes, empty places and
+// places no shape writes.
+std::unique_ptr<TAvaldis> RandomTree(std::mt19937& random, int depth)
+{
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::unique_ptr<TAvaldis> node;
+    if (depth == 0 || below(3) == 0) {
+        const int kind = below(3);
+        node = kind == 0 ? std::unique_ptr<TAvaldis>(TArv::CreateFromInt64(below(100)))
+               : kind == 1 ? std::unique_ptr<TAvaldis>(TMuutuja::CreateFromName("x"))
+                           : std::unique_ptr<TAvaldis>(TMark::CreateFromSign("-"));
+    } else {
+        const std::vector<std::function<std::unique_ptr<TAvaldis>()>> containers = {
+            [] { return std::make_unique<TAritms>(); },      [] { return std::make_unique<TAste>(); },
+            [] { return std::make_unique<TKorJag>(); },      [] { return std::make_unique<TLaiendamine>(); },
+            [] { return std::make_unique<TMurd>(); },        [] { return std::make_unique<TSegaarv>(); },
+            [] { return std::make_unique<TSulgavaldis>(); }, [] { return std::make_unique<TSumVah>(); },
+            [] { return std::make_unique<TSysteem>(); },     [] { return std::make_unique<TTaand>(); },
+            [] { return std::make_unique<TVorrand>(); },     [] { return std::make_unique<TVorrandAction>(); },
+        };
+        node = containers[static_cast<size_t>(below(static_cast<int>(containers.size())))]();
+        if (node->Is<TSulgavaldis>()) {
+            node->SetBracket(std::vector<std::string>{"(", "[", "{", ""}[static_cast<size_t>(below(4))]);
+        }
+        for (int i = 0, count = below(5); i < count; ++i) {
+            node->SetChild(node->ChildCount() + below(2), below(8) == 0 ? nullptr : RandomTree(random, depth - 1));
+        }
+    }
+    const int box = below(10);
+    node->ConstraintCode = box == 0 ? below(30) : box == 1 ? BracketBoxConstraintCode : NoConstraintCode;
+    return node;
+}
+
+// The text with filled boxes and the box codes written in one walk are what
+// the two walks give one after the other, with the same units charged and
+// the same refusal.
+TEST(Avaldis, FilledTextWithCodesInOneWalk)
+{
+    std::vector<std::unique_ptr<TAvaldis>> trees;
+    std::mt19937 random(2024);
+    for (int i = 0; i < 3000; ++i) {
+        trees.push_back(RandomTree(random, 1 + i % 6));
+    }
+    for (int depth = MaxTreeDepth - 1; depth <= MaxTreeDepth + 1; ++depth) {
+        trees.push_back(BracketChain(depth, TArv::CreateFromInt64(1)));
+        trees.push_back(BracketChain(depth, std::make_unique<TMurd>()));
+        trees.push_back(BracketChain(depth, RandomTree(random, 3)));
+        trees.back()->GetChild(0)->ConstraintCode = BracketBoxConstraintCode;
+    }
+    for (const auto& tree : trees) {
+        const TWalkResult apart = Walk([&] {
+            const TConstraintCodes codes = tree->GetConstraintCodes();
+            return tree->TextWithFilledBoxes() + "|" + CodesText(codes);
+        });
+        const TWalkResult together = Walk([&] {
+            TConstraintCodes codes{9};
+            const std::string text = tree->TextWithFilledBoxes(codes);
+            return text + "|" + CodesText(codes);
+        });
+        ASSERT_EQ(together, apart) << test::Shape(tree.get());
+    }
 }
 
 // A tree built by code far deeper than any parsed one: freeing it does not
