@@ -137,11 +137,12 @@ void TAvaldisParser::PrepareText(std::string_view given)
     // deletions keep "&", "=", "<", ">" and " ", so the notes hold for the
     // prepared text too.
     std::string open;  // the opening brackets not closed yet
-    bool deletions = false;
+    bool marks = false;      // a "?" to delete
+    bool templates = false;  // a "{}" once the marks are deleted
+    char previous = '\0';    // the character before, marks left out
     hasSystem_ = false;
     hasRelation_ = false;
     hasSpace_ = false;
-    char previous = '\0';
     for (size_t i = 0; i < given.size(); ++i) {
         const char c = given[i];
         switch (c) {
@@ -159,12 +160,12 @@ void TAvaldisParser::PrepareText(std::string_view given)
             }
             open.pop_back();
             // "{}" is in every empty template ("^{}" too).
-            deletions = deletions || (c == '}' && previous == '{');
+            templates = templates || (c == '}' && previous == '{');
             break;
         }
         case '?':
-            deletions = true;
-            break;
+            marks = true;
+            continue;
         case '&':
             hasSystem_ = true;
             break;
@@ -184,14 +185,16 @@ void TAvaldisParser::PrepareText(std::string_view given)
     if (!open.empty()) {
         Fail(9, static_cast<int32_t>(given.size()));
     }
-    if (!deletions) {
+    if (!marks && !templates) {
         text_ = given;
         return;
     }
     prepared_.assign(given);
     DeleteAll("?", prepared_);
-    DeleteAll("^{}", prepared_);
-    DeleteAll("{}", prepared_);
+    if (templates) {
+        DeleteAll("^{}", prepared_);
+        DeleteAll("{}", prepared_);
+    }
     text_ = prepared_;
     if (text_.empty()) {
         Fail(8, 0);
@@ -405,19 +408,21 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseVariable()
     return variable;
 }
 
-std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
+std::string TAvaldisParser::ReadNumberText()
 {
-    const size_t start = pos_;
+    // Gathered as it is read, with the process's own decimal separator, and
+    // returned into the number's own text.
     const char first = Current();
+    std::string digits(1, first);
     ++pos_;
     if (first != '0') {
         while (!AtEnd() && IsDigit(Current())) {
+            digits.push_back(Current());
             ++pos_;
         }
     }
-    size_t separator = std::string_view::npos;  // its index in the number's text
     if (!AtEnd() && (Current() == '.' || Current() == ',')) {
-        separator = pos_ - start;
+        digits.push_back(DecimalSeparator());
         ++pos_;
         if (AtEnd()) {
             Fail(2, Length());
@@ -426,14 +431,17 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
             Fail(2, Position());
         }
         while (!AtEnd() && IsDigit(Current())) {
+            digits.push_back(Current());
             ++pos_;
         }
     }
-    std::string digits(text_.substr(start, pos_ - start));
-    if (separator != std::string_view::npos) {
-        digits[separator] = DecimalSeparator();
-    }
-    auto number = TArv::CreateFromText(std::move(digits));
+    return digits;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
+{
+    const size_t start = pos_;
+    auto number = TArv::CreateFromText(ReadNumberText());
     TNewNodeSpan::SetStart(*number, static_cast<int32_t>(start));
     TNewNodeSpan::SetEnd(*number, static_cast<int32_t>(pos_));
     if (!AtEnd() && Current() == '^') {

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<TAvaldis> ParseFactor();
     std::unique_ptr<TAvaldis> ParseVariable();
     std::unique_ptr<TAvaldis> ParseNumber();
+    std::string ReadNumberText();  // the number at pos_, read past
     std::unique_ptr<TAvaldis> ParseMixedNumber(std::unique_ptr<TAvaldis> whole);
     std::unique_ptr<TAvaldis> ParseBraceGroup();
     std::unique_ptr<TAvaldis> ParseBracketGroup();
