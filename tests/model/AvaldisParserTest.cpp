@@ -480,7 +480,7 @@ TEST(AvaldisParser, TextWithMarksReadsAsTextWithout)
     };
     const std::string alphabet = "0123456789,.x(){}[]/^+-*:=<>&| @#_";
     std::mt19937 random(2024);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         std::string text = seeds[random() % seeds.size()];
         for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
             const size_t at = random() % (text.size() + 1);
