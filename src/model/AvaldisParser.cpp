@@ -1,5 +1,6 @@
 #include "model/AvaldisParser.h"
 
+#include <string_view>
 #include <utility>
 
 #include "model/AvaldisConsts.h"
@@ -132,59 +133,39 @@ void TAvaldisParser::PrepareText(std::string_view given)
         Fail(8, 0);
     }
     // One pass checks the brackets' balance (positions in the text as given)
-    // and notes what the later steps look for: whether anything is to be
-    // deleted, and the characters that choose the top level's form. The
-    // deletions keep "&", "=", "<", ">" and " ", so the notes hold for the
-    // prepared text too.
+    // and whether an empty template is to be deleted; searches note the
+    // rest that the later steps look for: "?" marks to delete and the
+    // characters that choose the top level's form. The deletions keep "&",
+    // "=", "<", ">" and " ", so the notes hold for the prepared text too.
     std::string open;  // the opening brackets not closed yet
-    bool marks = false;      // a "?" to delete
-    bool templates = false;  // a "{}" once the marks are deleted
-    char previous = '\0';    // the character before, marks left out
-    hasSystem_ = false;
-    hasRelation_ = false;
-    hasSpace_ = false;
+    bool templates = false;  // a "{}" once the marks are deleted ("^{}" has one too)
     for (size_t i = 0; i < given.size(); ++i) {
         const char c = given[i];
-        switch (c) {
-        case '(':
-        case '[':
-        case '{':
+        if (c == '(' || c == '[' || c == '{') {
             open.push_back(c);
-            break;
-        case ')':
-        case ']':
-        case '}': {
+        } else if (c == ')' || c == ']' || c == '}') {
             const char expected = c == ')' ? '(' : (c == ']' ? '[' : '{');
             if (open.empty() || open.back() != expected) {
                 Fail(9, static_cast<int32_t>(i) + 1);
             }
             open.pop_back();
-            // "{}" is in every empty template ("^{}" too).
-            templates = templates || (c == '}' && previous == '{');
-            break;
+            if (c == '}' && !templates) {
+                size_t before = i;  // past the marks in front of it
+                while (before > 0 && given[before - 1] == '?') {
+                    --before;
+                }
+                templates = before > 0 && given[before - 1] == '{';
+            }
         }
-        case '?':
-            marks = true;
-            continue;
-        case '&':
-            hasSystem_ = true;
-            break;
-        case '=':
-        case '<':
-        case '>':
-            hasRelation_ = true;
-            break;
-        case ' ':
-            hasSpace_ = true;
-            break;
-        default:
-            break;
-        }
-        previous = c;
     }
     if (!open.empty()) {
         Fail(9, static_cast<int32_t>(given.size()));
     }
+    const auto has = [given](char c) { return given.find(c) != std::string_view::npos; };
+    hasSystem_ = has('&');
+    hasRelation_ = has('=') || has('<') || has('>');
+    hasSpace_ = has(' ');
+    const bool marks = has('?');
     if (!marks && !templates) {
         text_ = given;
         return;
