@@ -290,6 +290,40 @@ TSmartArv TSmartArv::CreateFromInt64(int64_t n)
 
 TSmartArv TSmartArv::CreateFromText(std::string_view text)
 {
+    // The common text, digits with at most one separator and at most 18
+    // digits in all, read in one pass: neither part can leave the range.
+    {
+        const char separator = DecimalSeparator();
+        size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+        const bool negative = i == 1;
+        int64_t numerator = 0;
+        int64_t denominator = 1;
+        int digits = 0;
+        bool afterSeparator = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                if (++digits > 18) {
+                    break;
+                }
+                numerator = numerator * 10 + (c - '0');
+                denominator *= afterSeparator ? 10 : 1;
+            } else if (c == separator && !afterSeparator) {
+                afterSeparator = true;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && digits > 0) {
+            TSmartArv r;
+            r.Numerator = negative ? -numerator : numerator;
+            r.Denominator = denominator;
+            if (denominator != 1) {
+                r.Normalize();
+            }
+            return r;
+        }
+    }
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
         negative = true;

@@ -1,8 +1,7 @@
 #include "model/AvaldisParser.h"
 
-#include <algorithm>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "model/AvaldisConsts.h"
 #include "model/AvaldisInternal.h"
@@ -25,26 +24,6 @@ bool ContinuesProduct(char c)
 {
     return c == '*' || c == ':' || c == '(' || c == '[' || c == '{' || IsDigit(c) || IsVariableLetter(c);
 }
-
-// The stack of the bracket check: the opening brackets not closed yet. Popping
-// an empty stack gives no bracket.
-class TStrAhel {
-public:
-    void Push(char bracket) { items_.push_back(bracket); }
-    char Pop()
-    {
-        if (items_.empty()) {
-            return '\0';
-        }
-        const char top = items_.back();
-        items_.pop_back();
-        return top;
-    }
-    bool Empty() const { return items_.empty(); }
-
-private:
-    std::vector<char> items_;
-};
 
 // A factor after which only a bracket group, a variable or a power of one may
 // be written without "*": a number, a mixed number, a fraction, a variable or
@@ -100,9 +79,10 @@ void TAvaldisParser::DeleteAll(std::string_view part, std::string& text)
     // arrives, which also catches the occurrences that earlier deletions form.
     std::string result;
     result.reserve(text.size());
+    const char last = part.back();
     for (char c : text) {
         result += c;
-        if (result.size() >= part.size() &&
+        if (c == last && result.size() >= part.size() &&
             std::string_view(result).substr(result.size() - part.size()) == part) {
             result.resize(result.size() - part.size());
         }
@@ -123,10 +103,9 @@ std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
         Fail(0, static_cast<int32_t>(MaxAvaldisTextLength) + 1);
     }
     TWorkBound::Charge(1 + text.size());
-    text_ = std::string(text);
     pos_ = 0;
     depth_ = 0;
-    PrepareText();
+    PrepareText(text);
     return ParseTop();
 }
 
@@ -148,29 +127,56 @@ void TAvaldisParser::EnterGroup()
     ++depth_;
 }
 
-void TAvaldisParser::PrepareText()
+void TAvaldisParser::PrepareText(std::string_view given)
 {
-    if (text_.empty()) {
+    if (given.empty()) {
         Fail(8, 0);
     }
-    TStrAhel open;
-    for (size_t i = 0; i < text_.size(); ++i) {
-        const char c = text_[i];
+    // One pass checks the brackets' balance (positions in the text as given)
+    // and whether an empty template is to be deleted; searches note the
+    // rest that the later steps look for: "?" marks to delete and the
+    // characters that choose the top level's form. The deletions keep "&",
+    // "=", "<", ">" and " ", so the notes hold for the prepared text too.
+    std::string open;  // the opening brackets not closed yet
+    bool templates = false;  // a "{}" once the marks are deleted ("^{}" has one too)
+    for (size_t i = 0; i < given.size(); ++i) {
+        const char c = given[i];
         if (c == '(' || c == '[' || c == '{') {
-            open.Push(c);
+            open.push_back(c);
         } else if (c == ')' || c == ']' || c == '}') {
             const char expected = c == ')' ? '(' : (c == ']' ? '[' : '{');
-            if (open.Pop() != expected) {
+            if (open.empty() || open.back() != expected) {
                 Fail(9, static_cast<int32_t>(i) + 1);
+            }
+            open.pop_back();
+            if (c == '}' && !templates) {
+                size_t before = i;  // past the marks in front of it
+                while (before > 0 && given[before - 1] == '?') {
+                    --before;
+                }
+                templates = before > 0 && given[before - 1] == '{';
             }
         }
     }
-    if (!open.Empty()) {
-        Fail(9, Length());
+    if (!open.empty()) {
+        Fail(9, static_cast<int32_t>(given.size()));
     }
-    DeleteAll("?", text_);
-    DeleteAll("^{}", text_);
-    DeleteAll("{}", text_);
+    const auto has = [given](char c) { return given.find(c) != std::string_view::npos; };
+    hasSystem_ = has('&');
+    hasRelation_ = has('=') || has('<') || has('>');
+    hasSpace_ = has(' ');
+    const bool marks = has('?');
+    if (!marks && !templates) {
+        text_ = given;
+        return;
+    }
+    prepared_.assign(given);
+    DeleteAll("?", prepared_);
+    if (templates) {
+        DeleteAll("^{}", prepared_);
+        DeleteAll("{}", prepared_);
+    }
+    text_ = prepared_;
     if (text_.empty()) {
         Fail(8, 0);
     }
@@ -179,11 +185,11 @@ void TAvaldisParser::PrepareText()
 std::unique_ptr<TAvaldis> TAvaldisParser::ParseTop()
 {
     std::unique_ptr<TAvaldis> tree;
-    if (text_.find('&') != std::string::npos) {
+    if (hasSystem_) {
         tree = ParseSystem();
-    } else if (text_.find_first_of("=<>") != std::string::npos) {
+    } else if (hasRelation_) {
         tree = ParseRelation();
-    } else if (text_.find(' ') != std::string::npos) {
+    } else if (hasSpace_) {
         tree = ParseSequence();
     } else {
         tree = ParseSum();
@@ -313,12 +319,13 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
     }
     std::unique_ptr<TKorJag> product;
     std::unique_ptr<TAvaldis> single;
+    const TAvaldis* previous = nullptr;  // the product's last child
     if (Current() == '+' || Current() == '-') {
         product = std::make_unique<TKorJag>();
         TNewNodeSpan::SetStart(*product, static_cast<int32_t>(pos_));
         product->AddChild(MarkAt(Current(), pos_));
         ++pos_;
-        product->AddChild(ParseFactor());
+        previous = product->AddChild(ParseFactor());
     } else {
         single = ParseFactor();
     }
@@ -327,22 +334,19 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseProduct()
         if (!product) {
             product = std::make_unique<TKorJag>();
             TNewNodeSpan::SetStart(*product, single->StartPos());
-            product->AddChild(std::move(single));
+            previous = product->AddChild(std::move(single));
         }
         const bool withOperator = Current() == '*' || Current() == ':';
         if (withOperator) {
-            product->AddChild(MarkAt(Current(), pos_));
+            previous = product->AddChild(MarkAt(Current(), pos_));
             ++pos_;
         }
         const int32_t factorPosition = Position();
         auto factor = ParseFactor();
-        if (!withOperator) {
-            const TAvaldis* previous = product->GetChild(product->ChildCount() - 1);
-            if (IsNumberLike(*previous) && !MayFollowNumber(*factor)) {
-                Fail(4, factorPosition);
-            }
+        if (!withOperator && IsNumberLike(*previous) && !MayFollowNumber(*factor)) {
+            Fail(4, factorPosition);
         }
-        product->AddChild(std::move(factor));
+        previous = product->AddChild(std::move(factor));
     }
 
     if (!product) {
@@ -385,17 +389,21 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseVariable()
     return variable;
 }
 
-std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
+std::string TAvaldisParser::ReadNumberText()
 {
-    const size_t start = pos_;
+    // Gathered as it is read, with the process's own decimal separator, and
+    // returned into the number's own text.
     const char first = Current();
+    std::string digits(1, first);
     ++pos_;
     if (first != '0') {
         while (!AtEnd() && IsDigit(Current())) {
+            digits.push_back(Current());
             ++pos_;
         }
     }
     if (!AtEnd() && (Current() == '.' || Current() == ',')) {
+        digits.push_back(DecimalSeparator());
         ++pos_;
         if (AtEnd()) {
             Fail(2, Length());
@@ -404,13 +412,17 @@ std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
             Fail(2, Position());
         }
         while (!AtEnd() && IsDigit(Current())) {
+            digits.push_back(Current());
             ++pos_;
         }
     }
-    std::string digits = text_.substr(start, pos_ - start);
-    std::replace_if(digits.begin(), digits.end(), [](char c) { return c == '.' || c == ','; },
-                    DecimalSeparator());
-    auto number = TArv::CreateFromText(std::move(digits));
+    return digits;
+}
+
+std::unique_ptr<TAvaldis> TAvaldisParser::ParseNumber()
+{
+    const size_t start = pos_;
+    auto number = TArv::CreateFromText(ReadNumberText());
     TNewNodeSpan::SetStart(*number, static_cast<int32_t>(start));
     TNewNodeSpan::SetEnd(*number, static_cast<int32_t>(pos_));
     if (!AtEnd() && Current() == '^') {

@@ -59,7 +59,9 @@ public:
     static void DeleteAll(std::string_view part, std::string& text);
 
 private:
-    void PrepareText();
+    // Checks the brackets and sets text_ to the text without "?" marks and
+    // empty templates (given itself when it has none).
+    void PrepareText(std::string_view given);
     std::unique_ptr<TAvaldis> ParseTop();
     std::unique_ptr<TAvaldis> ParseSystem();
     std::unique_ptr<TAvaldis> ParseSequence();
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<TAvaldis> ParseFactor();
     std::unique_ptr<TAvaldis> ParseVariable();
     std::unique_ptr<TAvaldis> ParseNumber();
+    std::string ReadNumberText();  // the number at pos_, read past
     std::unique_ptr<TAvaldis> ParseMixedNumber(std::unique_ptr<TAvaldis> whole);
     std::unique_ptr<TAvaldis> ParseBraceGroup();
     std::unique_ptr<TAvaldis> ParseBracketGroup();
@@ -84,7 +87,11 @@ private:
     void EnterGroup();                    // one nesting level deeper, bounded
     void LeaveGroup() { --depth_; }
 
-    std::string text_;
+    std::string_view text_;   // the prepared text: the one given or prepared_
+    std::string prepared_;    // the given text after deletions, when it had any
+    bool hasSystem_ = false;  // the text has "&"
+    bool hasRelation_ = false;  // "=", "<" or ">"
+    bool hasSpace_ = false;
     size_t pos_ = 0;  // 0-based index of the current character
     int depth_ = 0;
 };

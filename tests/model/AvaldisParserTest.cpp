@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -187,6 +188,23 @@ TEST(AvaldisParser, ErrorCodesAndPositions)
         {"2x=4|*-2", 7, 6},
         {"2x=4|:2*x", 7, 6},
         {"2x=4|+-3", 7, 6},
+        // the deletions of "?" marks and empty templates: brackets are
+        // checked before them, the rest in what they leave
+        {"{?}", 8, 0},
+        {"{{}}", 8, 0},
+        {"^{?}", 8, 0},
+        {"^{{}}", 0, 1},
+        {"x^{{}}", 1, 2},
+        {"x^{}{}2", 4, 2},
+        {"{}}", 9, 3},
+        {"{}(", 9, 3},
+        {"x)(", 9, 2},
+        {"x=1?|", 1, 4},
+        {"2x=4|:{}", 1, 6},
+        {"?&?", 0, 1},
+        {"x ?=", 0, 2},
+        {"x y&", 0, 2},
+        {"1 ?", 1, 2},
     };
     ExpectParseErrors(cases);
 }
@@ -415,6 +433,81 @@ TEST(AvaldisParser, DeleteAllMatchesRepeatedFirstDeletion)
             TAvaldisParser::DeleteAll(part, edited);
             ASSERT_EQ(edited, naive(part, text)) << part << " in " << text;
         }
+    }
+}
+
+// The tree with every node's span and every number's value, or the error.
+std::string ParseResult(const std::string& text)
+{
+    struct TWriter {
+        static void Write(const TAvaldis& node, std::string& out)
+        {
+            out += ClassName(node) + "@" + std::to_string(node.StartPos()) + "-" + std::to_string(node.EndPos());
+            if (node.Is<TArv>()) {
+                const TSmartArv& value = node.GetValue();
+                out += "=" + std::to_string(value.Numerator) + "/" + std::to_string(value.Denominator);
+            }
+            if (!node.AsContainer()) {
+                out += "[" + node.GetText() + "]";
+                return;
+            }
+            out += "[";
+            for (int i = 0; i < node.ChildCount(); ++i) {
+                Write(*node.GetChild(i), out);
+            }
+            out += "]";
+        }
+    };
+    try {
+        std::string out;
+        TWriter::Write(*ParseAvaldis(text), out);
+        return out;
+    } catch (const EParseException& e) {
+        // Code 9 counts the text as given, with its "?" marks.
+        return "error " + std::to_string(e.Code) + (e.Code == 9 ? "" : " at " + std::to_string(e.Position));
+    } catch (const EArithmException& e) {
+        return "arithmetic error " + std::to_string(e.Code);
+    }
+}
+
+// A text with nothing to delete is read as it is given; "?" marks added to
+// it take the way through the deletions, which must end in the same result.
+TEST(AvaldisParser, TextWithMarksReadsAsTextWithout)
+{
+    const std::vector<std::string> seeds = {
+        "3(x+2)-5(2x-1)+{x/4}=7", "2x^{2}-{1/2}(a+b)=[x]:3", "2x+y=5&x-y=1", "{1/2} {2/3} 3",
+        "2x=4|*(-2)", "3{1/4}-1,25:{2@3}", "{6#3}+{6_2}", "x<=2,5", "(((x)))^{2}",
+    };
+    const std::string alphabet = "0123456789,.x(){}[]/^+-*:=<>&| @#_";
+    std::mt19937 random(2024);
+    for (int round = 0; round < 8000; ++round) {
+        std::string text = seeds[random() % seeds.size()];
+        for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
+            const size_t at = random() % (text.size() + 1);
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+            case 0:
+                text.insert(at, 1, c);
+                break;
+            case 1:
+                text.erase(std::min(at, text.size() - 1), 1);
+                break;
+            default:
+                text[std::min(at, text.size() - 1)] = c;
+                break;
+            }
+            if (text.empty()) {
+                text = "x";
+            }
+        }
+        if (text.find('?') != std::string::npos || text.find("{}") != std::string::npos) {
+            continue;
+        }
+        std::string marked = text;
+        for (int marks = 1 + static_cast<int>(random() % 3); marks > 0; --marks) {
+            marked.insert(random() % (marked.size() + 1), 1, '?');
+        }
+        ASSERT_EQ(ParseResult(marked), ParseResult(text)) << text << " / " << marked;
     }
 }
 
