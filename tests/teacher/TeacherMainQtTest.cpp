@@ -99,6 +99,17 @@ std::unique_ptr<TProblem> BuildAsTestType(int32_t, std::unique_ptr<TAvaldis> exp
 
 TTaskOpening AcceptingOpening() { return TTaskOpening{{}, BuildAsTestType}; }
 
+// The program's own building of the task, after a wait of 0.6 s: the
+// progress window (shown after half a second of work) is up before the real
+// check begins, so a watch sees the whole check however fast the machine is.
+TTaskOpening SlowStartingOpening()
+{
+    return TTaskOpening{{}, [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+                            QThread::msleep(600);
+                            return CreateProblemByType(type, std::move(expression), std::move(parameters));
+                        }};
+}
+
 // Counts the times a window is shown.
 struct ShowCounter : QObject {
     int Shown = 0;
@@ -655,7 +666,7 @@ private slots:
     void aLongTaskIsCheckedWhileThePageRepaints()
     {
         TeacherFixture f("longcheck");
-        f.Window.Opening = {};  // the student program's own building
+        f.Window.Opening = SlowStartingOpening();
         f.Activate();
         const std::string equation = LongEquation(10000);
         f.ComposeLinearEquation(equation);
@@ -691,7 +702,7 @@ private slots:
     void aLongTaskShowsItsAnswerAndStepsWhileThePageRepaints()
     {
         TeacherFixture f("longanswer");
-        f.Window.Opening = {};  // the student program's own building
+        f.Window.Opening = SlowStartingOpening();
         f.Activate();
         const std::string equation = LongEquation(7500);
         f.ComposeLinearEquation(equation);
