@@ -68,6 +68,11 @@
 // 2.3-3.0 s: its steps are 724 and 840 texts of the whole equation, each
 // written, parsed and searched once). Run after the other benchmarks in one
 // process the same works took up to twice as long on that machine.
+// With each step's walks made cheaper (census, children lists' buffers, one
+// text writer, the parser; the same units, 74,592,919 at 7,498 characters
+// and 100,676,440 at 8,716), before and after in turn at load 1: check and
+// steps 1.27-2.07 s and 0.70-1.13 s at 7,498, 2.34-3.58 s and 1.41-2.06 s
+// at 8,716 (the mean of three runs in one process).
 
 #include <benchmark/benchmark.h>
 

@@ -63,6 +63,19 @@
 // within the load's noise. The work without windows (LongTaskBench,
 // BM_LongTaskPageWork) at load 4 to 5: 7,498 characters 2.4-2.7 s before
 // and 1.8-2.1 s after, 8,716 characters 3.2-3.5 s and 2.5-2.7 s.
+// Still 2.8-3.4 s at 8,716 characters on a quiet machine, then each step's
+// walks of the tree were made cheaper, every work unit as before: the
+// census of the facts pass lets the identity searches that cannot find a
+// place be skipped and answers the root's pending operation; children
+// lists take their buffers from the kept node blocks (18.8 million heap
+// calls of the page work to one million); one text writer without a guard
+// per node, the text and its box codes in one walk; the parser without a
+// copy or deletion passes when nothing is to be deleted. Before and after
+// in turn (fresh processes, load 2 to 3): the steps page 2.27-3.60 s and
+// 1.36-1.43 s at 8,716 characters, 1.68-1.74 s and 1.01-1.08 s at 7,498;
+// the answer 0.94-1.29 s and 0.65-0.70 s at 8,716. The learner's solving
+// to the end 1.14-1.15 s and 0.65-0.68 s at 8,716, 0.75-0.77 s and
+// 0.45-0.47 s at 7,498.
 //
 // The student's "Lahenda lõpuni" on the same equation (BM_LearnerSolveToEnd;
 // goal: the 8,716-character task's solution shown within 3 s of processor
