@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <limits>
 #include <memory>
 
 #include "editor/FormulaEditorWidget.h"
@@ -631,15 +630,11 @@ TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::str
             if (check.Accepted && then.Work) {
                 const uint64_t total = std::max<uint64_t>(scaled(spent), 1);
                 report(spent, total);
-                // The work that follows has no bound of its own; one
-                // that never runs out counts it for the bar, which
-                // waits near its end when the work takes longer than
-                // expected.
-                const TWorkProgress after([&](uint64_t done, uint64_t) {
-                    report(std::min(spent + done, total - total / 100), total);
+                // The work that follows has no bound of its own: its units
+                // are counted for the bar.
+                TFormProgress::ReportCountedPart(report, spent, total, [&] {
+                    then.Work(std::move(check.Problem), expression, parameters);
                 });
-                const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-                then.Work(std::move(check.Problem), expression, parameters);
             }
             // The page stores the task, not its problem: freed here, on the
             // thread that built it, unless the work that followed took it

@@ -47,6 +47,12 @@ public:
     // window asked to close meanwhile waits for its end (the work's caller
     // still takes its result in).
     static bool WorkRunning();
+    // Within a work: runs `part`, a part without a work bound of its own,
+    // under one that never runs out and only counts its units, reporting
+    // `before` plus those units of `total`; the bar waits near its end when
+    // the part takes more than that.
+    static void ReportCountedPart(const TReport& report, uint64_t before, uint64_t total,
+                                  const std::function<void()>& part);
 
     // Takes the language, empties the bar and sets its maximum (1 when
     // `count` <= 0); starts the timer that closes the full window.

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
-#include <limits>
 
 #include "files/ErrorCategories.h"
 #include "files/ErrorsLog.h"
@@ -27,7 +26,6 @@
 #include "files/ReadFaultText.h"
 #include "files/TaskFileOpening.h"
 #include "model/FileExceptions.h"
-#include "model/WorkBound.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "files/StoredTimes.h"
@@ -683,12 +681,7 @@ void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units
         }
     } closeAfter{FormProgress};
     FormProgress->RunWork(
-        [&work, total](const TFormProgress::TReport& report) {
-            const TWorkProgress progress(
-                [&report, total](uint64_t done, uint64_t) { report(std::min(done, total - total / 100), total); });
-            const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-            work();
-        },
+        [&work, total](const TFormProgress::TReport& report) { TFormProgress::ReportCountedPart(report, 0, total, work); },
         std::chrono::milliseconds(500), TFormProgress::TWorkTitle::SolvingTask);
 }
 
