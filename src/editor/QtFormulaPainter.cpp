@@ -170,12 +170,4 @@ QImage TQtFormulaPainter::Render(const TDisplayList& list) const
     return image;
 }
 
-QImage DrawFormulaImage(std::string_view text, const TFormulaStyle& style, TLayout& layout,
-                        const TQtFontMetrics& metrics)
-{
-    TFormulaLayout formula(style, metrics);
-    const TFormulaPicture picture = formula.Draw(text, layout);
-    return TQtFormulaPainter(metrics).Render(picture.List);
-}
-
 }  // namespace kolvik

@@ -4,11 +4,9 @@
 #include <QPainter>
 #include <QPoint>
 
-#include <string_view>
 #include <vector>
 
 #include "editor/DisplayList.h"
-#include "editor/FormulaLayout.h"
 #include "editor/QtFontMetrics.h"
 
 namespace kolvik {
@@ -43,10 +41,5 @@ private:
 
     const TQtFontMetrics& Metrics;
 };
-
-// Lays out and renders a whole formula text in one call: the picture, and the
-// layout table in cells of that picture (see TFormulaLayout::Draw).
-QImage DrawFormulaImage(std::string_view text, const TFormulaStyle& style, TLayout& layout,
-                        const TQtFontMetrics& metrics);
 
 }  // namespace kolvik

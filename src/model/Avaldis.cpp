@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/AvaldisInternal.h"
+#include "model/NodeMemory.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
 
@@ -77,6 +78,9 @@ struct TNodeBlocks {
 
 constinit thread_local TNodeBlocks nodeBlocks = {};
 
+// The kept blocks given back by the threads that ended (NodeMemory.h).
+constinit std::atomic<uint64_t> blocksGivenBackAtThreadEnds{0};
+
 // Gives the thread's kept blocks back to the heap when the thread ends (a
 // pool thread that ends would otherwise take them with it); nodes freed
 // later on the thread, by what ends after it, are not kept. Armed by the
@@ -86,13 +90,16 @@ struct TNodeBlocksRelease {
     ~TNodeBlocksRelease()
     {
         nodeBlocks.Released = true;
+        uint64_t given = 0;
         for (std::size_t bucket = 0; bucket < BlockSizes; ++bucket) {
             while (TFreeBlock* block = nodeBlocks.Free[bucket]) {
                 nodeBlocks.Free[bucket] = block->Next;
                 ::operator delete(block);
+                ++given;
             }
             nodeBlocks.Count[bucket] = 0;
         }
+        blocksGivenBackAtThreadEnds.fetch_add(given, std::memory_order_relaxed);
     }
 };
 
@@ -143,6 +150,19 @@ void GiveBlock(void* memory, std::size_t size) noexcept
 }
 
 }  // namespace avaldis_internal
+
+std::size_t NodeBlocksKeptOnThread() noexcept
+{
+    std::size_t kept = 0;
+    for (const std::size_t count : nodeBlocks.Count)
+        kept += count;
+    return kept;
+}
+
+uint64_t NodeBlocksGivenBackAtThreadEnds() noexcept
+{
+    return blocksGivenBackAtThreadEnds.load(std::memory_order_relaxed);
+}
 
 void* TAvaldis::operator new(std::size_t size)
 {

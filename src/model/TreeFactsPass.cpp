@@ -78,6 +78,11 @@ TTreeFactsPass::TTreeFactsPass(const TAvaldis& root) : root_(&root), memo_(root)
     partCensus_.OneFactor = census_.OneFactor || census_.LoneOneUnits > 0;
 }
 
+// The notes that stand in for a rule's search follow that search's own
+// tests (and LoneOneUnits its units): LoosePlus rule 21's
+// (rules/algebra/RuleKaotaUP.cpp), OneDenominator rule 41's
+// (RuleXJagatudYksMurd.cpp), OneDivisor rule 43's (RuleXJagatudYks.cpp),
+// OneFactor and LoneOneUnits rule 44's (RuleXKordaYks.cpp).
 void TTreeCensus::Count(const TAvaldis& node, const TAvaldis& root)
 {
     Kinds |= 1u << static_cast<unsigned>(node.Kind());

@@ -1,7 +1,6 @@
 #include "session/SolutionPreview.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "files/ActionLog.h"
@@ -9,14 +8,13 @@
 namespace kolvik {
 
 // The windows of the preview: no step views (the caller draws the steps
-// once solved) but their captions, no records, the messages and the log
-// kept.
+// once solved), no records, the messages and the log kept.
 class TSolutionPreview::TPorts : public TStepViewPort, public TMessagePort, public TSessionRecordSink {
 public:
     explicit TPorts(TSolutionPreview& preview) : preview_(preview) {}
 
-    void ShowStep(int32_t index, const TSolutionStep& step) override { KeepCaption(index, step); }
-    void UpdateStep(int32_t index, const TSolutionStep& step) override { KeepCaption(index, step); }
+    void ShowStep(int32_t, const TSolutionStep&) override {}
+    void UpdateStep(int32_t, const TSolutionStep&) override {}
     void HideStep(int32_t) override {}
     void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
     void FocusStep(int32_t, int32_t) override {}
@@ -52,19 +50,7 @@ public:
     void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
     void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
 
-    // The caption shown last of each step; none for a step never shown.
-    std::vector<std::optional<std::string>> Captions;
-
 private:
-    void KeepCaption(int32_t index, const TSolutionStep& step)
-    {
-        if (index < 0)
-            return;
-        if (Captions.size() <= static_cast<std::size_t>(index))
-            Captions.resize(static_cast<std::size_t>(index) + 1);
-        Captions[static_cast<std::size_t>(index)] = step.InfoText();
-    }
-
     TSolutionPreview& preview_;
 };
 
@@ -92,13 +78,6 @@ TSolutionPreview::TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem>
     solving_ = false;
     session_->DeactivateTask();
     session_->SetSolved(false);
-    // A fault may end the solving before the steps made are shown again: those
-    // keep the caption they have.
-    const std::vector<std::optional<std::string>>& shown = ports_->Captions;
-    for (int32_t i = 0; i <= session_->TopStep(); ++i) {
-        const std::size_t index = static_cast<std::size_t>(i);
-        captions_.push_back(index < shown.size() && shown[index] ? *shown[index] : session_->Step(i).InfoText());
-    }
 }
 
 TSolutionPreview::~TSolutionPreview() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,12 +36,9 @@ public:
     TSolutionPreview(const TSolutionPreview&) = delete;
     TSolutionPreview& operator=(const TSolutionPreview&) = delete;
 
+    // The steps solved; each step's caption is its own InfoText, right also
+    // though the session is left inactive (TSolutionStep::InfoText).
     const TTaskSession& Session() const { return *session_; }
-    // The caption of step i (0 <= i <= Session().TopStep()) as the session
-    // showed it when the solving ended: a caption that names the step's
-    // parameter (the common denominator) takes it from the step's object,
-    // which the preview's steps, left inactive, no longer hold.
-    const std::string& Caption(int32_t index) const { return captions_[static_cast<std::size_t>(index)]; }
     // The messages of the solving, in order.
     const std::vector<TMessage>& Messages() const { return messages_; }
     // The action log's blocks: the task's activation once (solving to the
@@ -55,7 +51,6 @@ private:
     class TPorts;
 
     std::vector<TMessage> messages_;
-    std::vector<std::string> captions_;  // by step, as last shown
     std::vector<std::string> logBlocks_;
     std::string fault_;
     bool solving_ = false;  // solving to the end, after the first activation

@@ -1,5 +1,7 @@
 #include "session/SolutionStep.h"
 
+#include <exception>
+
 #include "model/AvaldisStrings.h"
 #include "rules/RuleParamObjects.h"
 #include "texts/keeled.h"
@@ -11,9 +13,17 @@ std::string TSolutionStep::InfoText() const
     std::string text;
     if (CaptionIndex >= 0 && static_cast<size_t>(CaptionIndex) < RULE_TEXT_SOLUTION.size())
         text = RULE_TEXT_SOLUTION[static_cast<size_t>(CaptionIndex)];
-    if ((CaptionIndex == 45 || CaptionIndex == 57) && RuleObject)
-        text += " " + RuleObject->CaptionText();
-    return text;
+    if (CaptionIndex != 45 && CaptionIndex != 57)
+        return text;
+    if (RuleObject)
+        return text + " " + RuleObject->CaptionText();
+    // A step hidden by its session (an inactive one) keeps its object's
+    // text form only: the object it shows again is the one that text makes.
+    try {
+        return text + " " + CreateStepRuleObject(RuleCode, ParamText)->CaptionText();
+    } catch (const std::exception&) {
+        return text;  // a text form that makes no object: shown with none
+    }
 }
 
 TStrings TSolutionStep::Typed() const

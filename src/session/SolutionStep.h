@@ -39,7 +39,11 @@ struct TSolutionStep {
     bool Shown = false;             // the step has its controls (an editor)
 
     // The caption line: RULE_TEXT_SOLUTION[CaptionIndex], for captions 45 and
-    // 57 followed by a blank and the parameter object's caption text.
+    // 57 followed by a blank and the parameter object's caption text. The one
+    // source of a step's caption, right also after its session has become
+    // inactive: the steps of an inactive session are hidden and have let
+    // their objects go, and the caption text is then that of the object the
+    // step's text form of it (ParamText) makes.
     std::string InfoText() const;
     // The texts typed into the step's boxes, in text order.
     TStrings Typed() const;

@@ -110,14 +110,15 @@ void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()
     }
     if (!walkThrough_->Fault().empty())
         ShowErrorMessage(walkThrough_->Fault(), 0);
-    // The steps, one view-only formula each under its caption, laid out as
-    // they come into view.
+    // The steps, one view-only formula each under its caption (the step's
+    // own, right also now that the preview's session is inactive), laid out
+    // as they come into view.
     const TTaskSession& session = walkThrough_->Session();
     std::vector<TPreviewSteps::TStep> steps;
     steps.reserve(static_cast<std::size_t>(session.TopStep() + 1));
     for (int32_t i = 0; i <= session.TopStep(); ++i) {
         const TSolutionStep& step = session.Step(i);
-        steps.push_back({i > 0 ? walkThrough_->Caption(i) : std::string(),
+        steps.push_back({i > 0 ? step.InfoText() : std::string(),
                          step.StartSign.empty() || i == 0 ? step.ExpressionText
                                                           : step.StartSign + " " + step.ExpressionText});
     }

@@ -335,6 +335,40 @@ TEST(TaskFileOpening, OnMixedTasksTheProgressStaysNearTheWorkSpent)
     }
 }
 
+// A task that spends far more than its length predicts is thought to have
+// as much again to come as it has spent, not the rest of its whole bound:
+// late in its work the bar is nearly full. Of two like tasks of 1,000
+// characters, each expected to spend 2 million units and allowed 100
+// million, the first spends 80 million and the second little: from 0.95 of
+// the file's work on, all within the first task, the bar shows at least
+// 0.95.
+TEST(TaskFileOpening, LateInATaskPastItsEstimateTheBarIsNearlyFull)
+{
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.assign(2, Task(5, "Koonda", LikeTerms(1000)));
+    bool first = true;
+    TTaskOpening opening;
+    opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        if (std::exchange(first, false)) {
+            const TWorkBound bound(TWorkBound::LimitForLength(file.Tasks[0].InitialExpression.size()));
+            for (int share = 0; share < 80; ++share)
+                TWorkBound::Charge(TWorkBound::ShareUnits);
+        }
+        return CreateProblemByType(type, std::move(expression), std::move(parameters));
+    };
+    const TOpeningTrace trace = TraceOpening(file, opening);
+    EXPECT_EQ(FirstRefused(trace.Outcomes), -1);
+    int late = 0;  // the reports heard late in the work, before its end
+    for (std::size_t i = 0; i < trace.Shown.size(); ++i) {
+        if (trace.Work[i] < 0.95 || trace.Work[i] >= 1)
+            continue;
+        ++late;
+        EXPECT_GE(trace.Shown[i], 0.95) << "at " << trace.Work[i] << " of the work";
+    }
+    EXPECT_GE(late, 2);
+}
+
 // The tasks are checked on another thread, as the windows do it: their
 // problems are then solved and freed on this one, and the verdicts are the
 // same as when checked here (the work bound counts each thread's own work).

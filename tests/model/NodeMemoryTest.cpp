@@ -1,11 +1,13 @@
 // Node memory: a tree (its nodes and their children lists) freed on another
 // thread than the one that built it (the teacher's solution preview is
-// built on the opening thread and freed on the windows' thread); and under the address sanitizer, a node freed
+// built on the opening thread and freed on the windows' thread); the blocks
+// a thread keeps given back when it ends; and under the address sanitizer, a node freed
 // with its tree is given back to the allocator, not kept for the next node,
 // so that reading it afterwards is reported (that test exists only in
 // sanitizer builds, gcc's or clang's address sanitizer).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,15 @@
 
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "model/NodeMemory.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLVIK_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLVIK_TEST_ASAN 1
+#endif
+#endif
 
 namespace kolvik {
 namespace {
@@ -72,16 +83,31 @@ TEST(NodeMemory, ChildrenListsOfEverySizeAcrossThreads)
     }
 }
 
+// A thread that built and freed trees keeps their blocks while it lives and
+// gives every one of them back to the heap when it ends. A build without
+// kept blocks keeps none and gives none back.
+TEST(NodeMemory, AnEndingThreadGivesItsKeptBlocksBack)
+{
+    const uint64_t before = NodeBlocksGivenBackAtThreadEnds();
+    std::size_t kept = 0;
+    std::thread([&kept] {
+        {
+            std::unique_ptr<TAvaldis> tree = ParseAvaldis("2x+3x-{1/2}*(y-4)+5(a-b)");
+            for (int round = 0; round < 3; ++round)
+                (void)tree->Clone();
+        }
+        kept = NodeBlocksKeptOnThread();
+    }).join();
+#if defined(KOLVIK_NO_NODE_BLOCKS) || defined(KOLVIK_TEST_ASAN)
+    EXPECT_EQ(kept, 0u);
+#else
+    EXPECT_GT(kept, 10u);
+#endif
+    EXPECT_EQ(NodeBlocksGivenBackAtThreadEnds() - before, kept);
+}
+
 }  // namespace
 }  // namespace kolvik
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KOLVIK_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KOLVIK_TEST_ASAN 1
-#endif
-#endif
 
 #ifdef KOLVIK_TEST_ASAN
 

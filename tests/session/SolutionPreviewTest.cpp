@@ -58,13 +58,11 @@ std::string StepsOf(const TTaskSession& session)
     return StepsOf(session, captions);
 }
 
-// The preview's steps under its captions.
+// The preview's steps under their captions, read after its session has
+// become inactive.
 std::string StepsOf(const TSolutionPreview& preview)
 {
-    std::vector<std::string> captions;
-    for (int32_t i = 0; i <= preview.Session().TopStep(); ++i)
-        captions.push_back(preview.Caption(i));
-    return StepsOf(preview.Session(), captions);
+    return StepsOf(preview.Session());
 }
 
 TTaskRecord Record(int32_t type, const std::string& expression, const std::string& parameters)
@@ -145,8 +143,8 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
 // input mode by the learner's session and by the preview: the preview holds
 // the same steps under the same captions, step by step, also where a caption
 // names the step's parameter (the common denominator of adding fractions or
-// of bringing them to one denominator), which the preview's inactive steps
-// no longer hold.
+// of bringing them to one denominator), of which the preview's inactive steps
+// hold only the text form.
 class PreviewOfGeneratedTasks : public testing::TestWithParam<int32_t> {
 protected:
     void SetUp() override { SetDefaultTexts(); }
@@ -177,7 +175,8 @@ TEST_P(PreviewOfGeneratedTasks, HasTheStepsAndCaptionsOfTheSessionsSolvingToTheE
                 const TSolutionPreview preview(Record(type, expression, parameters), problem(), mode);
                 ASSERT_EQ(preview.Session().TopStep(), rig.S().TopStep()) << where;
                 for (int32_t i = 1; i <= rig.S().TopStep(); ++i) {
-                    EXPECT_EQ(preview.Caption(i), rig.S().Step(i).InfoText()) << where << ", step " << i;
+                    EXPECT_EQ(preview.Session().Step(i).InfoText(), rig.S().Step(i).InfoText())
+                        << where << ", step " << i;
                     const int32_t caption = rig.S().Step(i).CaptionIndex;
                     named += caption == 45 || caption == 57 ? 1 : 0;
                 }

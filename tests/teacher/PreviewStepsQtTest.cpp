@@ -3,20 +3,20 @@
 // was scrolled to it.
 #include <QApplication>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include <string>
 #include <vector>
 
 #include "common/QtTestMain.h"
+#include "common/ScrollByHand.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "teacher/PreviewSteps.h"
 
 using namespace kolvik;
+using kolvik::test::DragToEnd;
+using kolvik::test::WheelToEnd;
 
 namespace {
 
@@ -29,60 +29,6 @@ std::vector<TPreviewSteps::TStep> MixedSteps(int count)
     for (int i = 0; i < count; ++i)
         steps.push_back({i > 0 ? "Samm " + std::to_string(i) : std::string(), formulas[i % 3]});
     return steps;
-}
-
-// The handle of the scroll bar, in the bar's own coordinates.
-QRect Handle(QScrollBar& bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
-}
-
-// The handle dragged to the bar's bottom (or top) end in a few moves, again
-// while the content grew meanwhile and the end is not reached.
-void DragToEnd(QScrollBar& bar, bool bottom)
-{
-    for (int drag = 0; drag < 10 && bar.value() != (bottom ? bar.maximum() : bar.minimum()); ++drag) {
-        QPoint at = Handle(bar).center();
-        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, at);
-        const int target = bottom ? bar.height() + 40 : -40;
-        for (int move = 1; move <= 4; ++move) {
-            at.setY(at.y() + (target - at.y()) * move / 4);
-            QTest::mouseMove(&bar, at);
-        }
-        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-    }
-}
-
-// The wheel turned down over the middle of the box, on the widget under the
-// pointer, until the box is at its end.
-void WheelToEnd(TMyScrollBox& box)
-{
-    QScrollBar& bar = *box.verticalScrollBar();
-    for (int turn = 0; turn < 2000 && bar.value() != bar.maximum(); ++turn) {
-        const QPoint at = box.viewport()->rect().center();
-        QWidget* hit = box.viewport()->childAt(at);
-        if (hit == nullptr)
-            hit = box.viewport();
-        const QPointF point = hit->mapFrom(box.viewport(), at);
-        QWheelEvent wheel(point, hit->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(hit, &wheel);
-        QApplication::processEvents();
-    }
-    QCOMPARE(bar.value(), bar.maximum());
 }
 
 // Every step laid out lies below the one laid out above it, and two steps

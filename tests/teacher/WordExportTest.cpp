@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "DocxParts.h"
-#include "editor/QtFormulaPainter.h"
+#include "FormulaImage.h"
+#include "editor/FormulaStyle.h"
+#include "editor/LayoutCell.h"
+#include "editor/QtFontMetrics.h"
 #include "teacher/DocxWriter.h"
 #include "teacher/WordExport.h"
 #include "texts/keeled.h"
@@ -56,7 +59,7 @@ std::vector<QImage> StubPicture(const std::string& expression, int) { return {St
 QImage ListPicture(const std::string& expression) {
     static const TQtFontMetrics metrics;
     TLayout layout;
-    return DrawFormulaImage(expression, TFormulaStyle{}, layout, metrics);
+    return test::DrawFormulaImage(expression, TFormulaStyle{}, layout, metrics);
 }
 
 // The pixels that are not the background.

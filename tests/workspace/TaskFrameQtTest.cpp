@@ -2,11 +2,13 @@
 // solution steps in the solution box and the rule-button panel beside it,
 // driven through the real buttons and editors (a reduction and its answer,
 // a wrong typed box, rule 6 with its parameter window in two stages, solving
-// to the end), and the panel's own showing and enabling.
+// to the end, a long solution's steps scrolled through by hand), and the
+// panel's own showing and enabling.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -14,10 +16,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/QtTestMain.h"
+#include "common/ScrollByHand.h"
 #include "WorkspaceTestSupport.h"
 #include "editor/ButtonPanel.h"
 #include "editor/FormulaEditorWidget.h"
@@ -139,6 +143,53 @@ struct TWorkArea : TSessionHost {
     TFrameAvaldis* Editor(int32_t i) { return Task->StepEditor(i); }
     std::string Caption(int32_t i) { return Task->StepView(i)->InfoLabel()->text().toStdString(); }
 };
+
+// The caption of a step whose controls are made: the shown label of its
+// name (one of a step whose controls went is hidden until it is deleted).
+const QLabel* StepCaption(TWorkArea& area, int32_t index)
+{
+    const QString name = QStringLiteral("LabelLisaTekst") + QString::number(area.S().Step(index).StepNumber);
+    for (const QLabel* label : area.Box->ContentWidget()->findChildren<QLabel*>(name, Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible())
+            return label;
+    }
+    return nullptr;
+}
+
+// Every step whose controls are made stands below the one made above it,
+// its caption's top under the formula above; two made one after the other
+// are as far apart as any other two such. The heights of the made steps
+// are added to `heights`.
+void VerifyStepsStacked(TWorkArea& area, const char* when, std::set<int>& heights)
+{
+    int gap = -1;
+    const TFrameAvaldis* above = nullptr;
+    int32_t aboveIndex = -1;
+    for (int32_t i = 0; i <= area.S().TopStep(); ++i) {
+        const TFrameAvaldis* editor = area.Task->MadeStepEditor(i);
+        if (editor == nullptr)
+            continue;
+        const QLabel* caption = StepCaption(area, i);
+        const std::string step = std::string(when) + ": step " + std::to_string(i);
+        QVERIFY2(caption != nullptr, step.c_str());
+        QVERIFY2(caption->y() < editor->y(), step.c_str());
+        heights.insert(editor->geometry().bottom() + 1 - caption->y());
+        if (above != nullptr) {
+            const int distance = caption->y() - (above->geometry().bottom() + 1);
+            const std::string where =
+                step + " is " + std::to_string(distance) + " px below step " + std::to_string(aboveIndex);
+            QVERIFY2(distance > 0, where.c_str());
+            if (aboveIndex == i - 1) {
+                if (gap < 0)
+                    gap = distance;
+                QVERIFY2(distance == gap, (where + ", others " + std::to_string(gap) + " px").c_str());
+            }
+        }
+        above = editor;
+        aboveIndex = i;
+    }
+    QVERIFY(gap > 0);
+}
 
 }  // namespace
 
@@ -378,6 +429,50 @@ private slots:
         QCOMPARE(area.Records.Kinds, std::vector<std::string>{"help 6"});
         QVERIFY(!area.Panel->ButtonLahendus()->isEnabled());
         Shot(area.Window, "task-solved-to-end");
+    }
+
+    // A solution of many steps of mixed heights solved to the end: the steps
+    // at its end are made first, the others as they come into view. A person
+    // drags the scroll bar back to the top, to the end and back again, then
+    // turns the wheel down to the end: the steps made on the way, each taller
+    // or lower than the height it was placed with, push the ones below them,
+    // and every step made stands right below the one before, none over
+    // another and no gap between.
+    void solvedStepsStayStackedAsTheBoxIsScrolledBackAndForth()
+    {
+        std::string equation = "3(x+2)-5(2x-1)+{x/4}";
+        while (equation.size() < 600)
+            equation += "+3(x+2)-5(2x-1)+{x/4}";
+        TWorkArea area(11, equation + "=7");
+        QTest::mouseClick(area.Panel->ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(area.S().Solved());
+        QApplication::processEvents();
+        const int32_t count = area.S().TopStep() + 1;
+        QScrollBar& bar = *area.Box->verticalScrollBar();
+        QVERIFY(bar.maximum() > 0);
+        const int32_t madeFirst = area.Task->MadeStepViews();
+        QVERIFY2(madeFirst < count / 4, qPrintable(QString("%1 of %2 steps made").arg(madeFirst).arg(count)));
+        std::set<int> heights;
+        VerifyStepsStacked(area, "solved", heights);
+
+        test::DragToEnd(bar, false);
+        QVERIFY(area.Task->MadeStepEditor(0) != nullptr);
+        QVERIFY2(area.Task->MadeStepViews() < count * 2 / 3,
+                 qPrintable(QString("%1 of %2 steps made").arg(area.Task->MadeStepViews()).arg(count)));
+        VerifyStepsStacked(area, "back at the top", heights);
+        test::DragToEnd(bar, true);
+        VerifyStepsStacked(area, "at the end", heights);
+        test::DragToEnd(bar, false);
+        VerifyStepsStacked(area, "back at the top again", heights);
+        test::WheelToEnd(*area.Box);
+        QCOMPARE(area.Task->MadeStepViews(), count);
+        VerifyStepsStacked(area, "at the end again", heights);
+        QVERIFY2(heights.size() >= 2, "the steps are of one height");
+
+        const TFrameAvaldis* last = area.Task->MadeStepEditor(count - 1);
+        QVERIFY(area.Box->viewport()->rect().intersects(
+            QRect(last->mapTo(area.Box->viewport(), QPoint(0, 0)), last->size())));
+        QVERIFY(area.Box->ContentWidget()->height() > last->geometry().bottom());
     }
 
     // The answer given with "Annan vastuse" and the one "Lahenda lõpuni"

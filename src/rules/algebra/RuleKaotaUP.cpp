@@ -49,6 +49,9 @@ bool TRuleKaotaUP::IsNeededPlus(const TAvaldis& sign)
     return IsPlus(&sign) && sum != nullptr && sum->Is<TSumVah>() && sum->IndexOfChild(term) > 0;
 }
 
+// The census of the facts pass (TTreeCensus::Count, model/TreeFactsPass.cpp)
+// stands in for this search: it notes LoosePlus, a "+" that is not needed, by
+// the same test; a change of this search changes it there too.
 TSelections TRuleKaotaUP::FindSelections(TAvaldis& expression)
 {
     TSelections found;

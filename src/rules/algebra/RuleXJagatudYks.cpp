@@ -47,6 +47,9 @@ bool HasDivisionByOne(const TAvaldis& product)
 
 }  // namespace
 
+// The census of the facts pass (TTreeCensus::Count, model/TreeFactsPass.cpp)
+// stands in for this search: it notes OneDivisor, a product with a number 1
+// right after ":"; a change of this search changes it there too.
 TSelections TRuleXJagatudYks::FindSelections(TAvaldis& expression)
 {
     return FirstPlace(expression, HasDivisionByOne);

@@ -60,6 +60,10 @@ bool HasMark(const TAvaldis& node)
 
 }  // namespace
 
+// The census of the facts pass (TTreeCensus::Count, model/TreeFactsPass.cpp)
+// stands in for this search: it notes OneDenominator, a fraction of two
+// children whose denominator is a number 1; a change of this search changes
+// it there too.
 TSelections TRuleXJagatudYksMurd::FindSelections(TAvaldis& expression)
 {
     return FirstPlace(expression, [](const TAvaldis& node) { return IsOverOne(&node) && !IsFractionPart(node); });

@@ -107,6 +107,11 @@ std::unique_ptr<TAvaldis> MultipliedFirst(const TAvaldis& box)
 
 }  // namespace
 
+// The census of the facts pass (TTreeCensus::Count, model/TreeFactsPass.cpp)
+// stands in for this search and charges its units where it is skipped: it
+// notes OneFactor, a product with a number 1 and another factor, and
+// LoneOneUnits, the units this search spends on the products whose one
+// factor is a 1; a change of this search changes both there too.
 TSelections TRuleXKordaYks::FindSelections(TAvaldis& expression)
 {
     const TAvaldis* found = nullptr;
