@@ -151,7 +151,6 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     TInputHold hold;
     hold.Hold();
     TRunningWork counted;
-    forWork_ = true;
     QTimer showing;
     showing.setSingleShot(true);
     QObject::connect(&showing, &QTimer::timeout, this, [this] {
@@ -203,7 +202,6 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     poll.stop();
     showing.stop();
     hold.Release();
-    forWork_ = isVisible();  // until its caller closes it
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);
@@ -264,11 +262,15 @@ void TFormProgress::reject() {
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
-    if (forWork_ && event->spontaneous()) {
-        // The window system's close of this window while it shows for a work
-        // (its close button, or Alt+F4: the window manager gives this window
-        // the keys when it shows) is the person's close of the program, held
-        // until the work and what its caller does with the result are over.
+    // The program hides this window with close() (the caller of a work, the
+    // timer of a full bar), which is never spontaneous. A spontaneous close
+    // is the window system's, which only the person gives: it closes the
+    // program, held until the work and what its caller does with the result
+    // are over. It is taken also when it comes as the window goes: a close
+    // the window manager sent for the shown window reaches the program after
+    // the work's caller hid it, and the toolkit delivers it to the hidden
+    // window all the same.
+    if (event->spontaneous()) {
         event->ignore();
         emit ProgramCloseAsked();
         return;
@@ -286,7 +288,6 @@ void TFormProgress::FormShow() {
 }
 
 void TFormProgress::FormClose() {
-    forWork_ = false;
     RakendaKeel();
     Timer1->stop();
     // The window it covered takes the keys and the mouse again when it had
