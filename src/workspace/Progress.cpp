@@ -11,12 +11,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "model/WorkBound.h"
 #include "texts/keeled.h"
@@ -262,24 +264,23 @@ void TFormProgress::reject() {
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
-    // The program hides this window with close() (the caller of a work, the
-    // timer of a full bar), which is never spontaneous. A spontaneous close
-    // is the window system's, which only the person gives: it closes the
-    // program, held until the work and what its caller does with the result
-    // are over. It is taken also when it comes as the window goes: a close
-    // the window manager sent for the shown window reaches the program after
-    // the work's caller hid it, and the toolkit delivers it to the hidden
-    // window all the same.
+    // The close is never accepted: an accepted close has the toolkit take
+    // the window's native window away, and a window manager's close sent for
+    // the shown window that comes in after that is dropped unseen.
+    event->ignore();
     if (event->spontaneous()) {
-        event->ignore();
+        // The window system's close, which only the person gives (the
+        // program's own closes are not spontaneous): the person closes the
+        // program, held until the work and what its caller does with the
+        // result are over. It may come in as the window goes or after it
+        // went, and reach the hidden window.
         emit ProgramCloseAsked();
         return;
     }
-    if (WorkRunning()) {
-        event->ignore();
-        return;
-    }
-    TPlacedDialog::closeEvent(event);
+    // The program's close (the work's caller, the timer of a full bar)
+    // hides the window, unless a work runs.
+    if (!WorkRunning())
+        hide();
 }
 
 void TFormProgress::FormShow() {
@@ -291,10 +292,13 @@ void TFormProgress::FormClose() {
     RakendaKeel();
     Timer1->stop();
     // The window it covered takes the keys and the mouse again when it had
-    // them, as a desktop gives them back to a closed dialog's owner (a
-    // platform without a window manager leaves no window active).
+    // them, or when this one has them as it goes, as a desktop gives them
+    // back to a closed dialog's owner. (The window is hidden, not taken
+    // away: a platform without a window manager would leave the keys with
+    // it.)
     QWidget* owner = Owner();
-    if (giveBack_ && owner != nullptr && owner->isVisible())
+    const bool hasKeys = windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle();
+    if ((giveBack_ || hasKeys) && owner != nullptr && owner->isVisible())
         owner->activateWindow();
     giveBack_ = false;
 }

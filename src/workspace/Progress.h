@@ -84,6 +84,9 @@ signals:
 protected:
     void FormShow() override;
     void FormClose() override;
+    // The program's close hides the window (not while a work runs) and keeps
+    // its native window, where a late close of the window manager arrives;
+    // the window system's close asks for the program's close.
     void closeEvent(QCloseEvent* event) override;
 
 private:
