@@ -39,8 +39,10 @@ stage_end "gcc build's tests"
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
   "$0/PlacementQtTest" || status=1
-  "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt SolvingToTheEndIsAWorkTheWindowRepaintsThrough || status=1
-  "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt || status=1
+  "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt SolvingToTheEndIsAWorkTheWindowRepaintsThrough \
+    AProgressWindowClosedAsItsWorkEndsClosesTheProgram || status=1
+  "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt \
+    aCloseOfTheProgressWindowAsItGoesClosesTheProgram || status=1
   kill $wm; exit $status' "$root/build/tests"
 stage_end "placement and close tests under a window manager"
 

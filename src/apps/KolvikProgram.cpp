@@ -2,6 +2,7 @@
 // named on the command line.
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include "generators/RandomSource.h"
 #include "recordviews/ErrorCountersForm.h"
@@ -63,8 +64,12 @@ int main(int argc, char** argv)
     TFormMain window;
     window.ShowRecordView = &ShowRecordView;
     window.show();
+    // The file named on the command line is opened from the event loop: a
+    // close of the window acted on as the opening ends (Alt+F4 given as the
+    // progress window goes) then ends the program, which the same close
+    // before the loop runs would leave running without a window.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        window.OpenFile(FromQString(arguments.at(1)));
+        QTimer::singleShot(0, &window, [&window, file = FromQString(arguments.at(1))] { window.OpenFile(file); });
     return QApplication::exec();
 }

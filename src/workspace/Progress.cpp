@@ -11,12 +11,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "model/WorkBound.h"
 #include "texts/keeled.h"
@@ -151,7 +153,6 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     TInputHold hold;
     hold.Hold();
     TRunningWork counted;
-    forWork_ = true;
     QTimer showing;
     showing.setSingleShot(true);
     QObject::connect(&showing, &QTimer::timeout, this, [this] {
@@ -203,7 +204,6 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     poll.stop();
     showing.stop();
     hold.Release();
-    forWork_ = isVisible();  // until its caller closes it
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);
@@ -264,20 +264,23 @@ void TFormProgress::reject() {
 }
 
 void TFormProgress::closeEvent(QCloseEvent* event) {
-    if (forWork_ && event->spontaneous()) {
-        // The window system's close of this window while it shows for a work
-        // (its close button, or Alt+F4: the window manager gives this window
-        // the keys when it shows) is the person's close of the program, held
-        // until the work and what its caller does with the result are over.
-        event->ignore();
+    // The close is never accepted: an accepted close has the toolkit take
+    // the window's native window away, and a window manager's close sent for
+    // the shown window that comes in after that is dropped unseen.
+    event->ignore();
+    if (event->spontaneous()) {
+        // The window system's close, which only the person gives (the
+        // program's own closes are not spontaneous): the person closes the
+        // program, held until the work and what its caller does with the
+        // result are over. It may come in as the window goes or after it
+        // went, and reach the hidden window.
         emit ProgramCloseAsked();
         return;
     }
-    if (WorkRunning()) {
-        event->ignore();
-        return;
-    }
-    TPlacedDialog::closeEvent(event);
+    // The program's close (the work's caller, the timer of a full bar)
+    // hides the window, unless a work runs.
+    if (!WorkRunning())
+        hide();
 }
 
 void TFormProgress::FormShow() {
@@ -286,14 +289,16 @@ void TFormProgress::FormShow() {
 }
 
 void TFormProgress::FormClose() {
-    forWork_ = false;
     RakendaKeel();
     Timer1->stop();
     // The window it covered takes the keys and the mouse again when it had
-    // them, as a desktop gives them back to a closed dialog's owner (a
-    // platform without a window manager leaves no window active).
+    // them, or when this one has them as it goes, as a desktop gives them
+    // back to a closed dialog's owner. (The window is hidden, not taken
+    // away: a platform without a window manager would leave the keys with
+    // it.)
     QWidget* owner = Owner();
-    if (giveBack_ && owner != nullptr && owner->isVisible())
+    const bool hasKeys = windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle();
+    if ((giveBack_ || hasKeys) && owner != nullptr && owner->isVisible())
         owner->activateWindow();
     giveBack_ = false;
 }

@@ -73,13 +73,20 @@ public:
     void reject() override;
 
 signals:
-    // The window system closed this window while it showed for a work
-    // (until the work's caller closes it): the person closes the program.
+    // The window system closed this window (its close button, or Alt+F4:
+    // the window manager gives this window the keys when it shows): the
+    // person closes the program. The window has no other purpose, so any
+    // such close is this one, whenever it comes: during a work, after it
+    // while the caller still shows the window, or as the window goes (a
+    // close sent for a window just hidden still reaches it).
     void ProgramCloseAsked();
 
 protected:
     void FormShow() override;
     void FormClose() override;
+    // The program's close hides the window (not while a work runs) and keeps
+    // its native window, where a late close of the window manager arrives;
+    // the window system's close asks for the program's close.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -88,7 +95,6 @@ private:
     QWidget* Owner() const;
 
     TWorkTitle title_ = TWorkTitle::OpeningTasks;
-    bool forWork_ = false;  // shown (or to be shown) for a work of RunWork
     bool giveBack_ = false;  // the owner had the keys when this window was shown
 };
 

@@ -149,9 +149,10 @@ private:
     bool BothPanelsVisible() const;
     void RebuildLanguageMenu(const std::string& last);
     void ShowAboutBox();
-    // Keeps a close asked for while a work runs (of this window, or of the
-    // progress window while it shows for a work) until the work has ended
-    // and the program is free again, then closes the window as asked.
+    // Keeps a close asked for while a work runs (of this window), or given
+    // to the progress window at any time (during a work, as it ends or after
+    // it), until no work runs and the program is free again, then closes
+    // the window as asked (with its question about unsaved work).
     void HoldClose();
 
     TAppPaths paths_;

@@ -1042,6 +1042,81 @@ private slots:
         }
     }
 
+    // The window system's close of the progress window as it goes, when its
+    // work has ended (the close reaches the hidden window), is the person's
+    // close of the program: after an opening the window closes (nothing is
+    // unsaved); after Nõus with tasks unsaved the usual question is asked
+    // once, the checked task stored, and its Cancel keeps the window. The
+    // work waits for the progress window to be on the screen.
+    void aCloseOfTheProgressWindowAsItGoesClosesTheProgram()
+    {
+        if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+            QVERIFY(test::WindowManagerCloses());
+        for (const bool check : {false, true}) {
+            const char* name = check ? "check" : "opening";
+            TeacherFixture f(std::string("closegoing_") + name);
+            auto service = std::make_unique<test::TClickingMessageService>();
+            test::TClickingMessageService* messages = service.get();
+            SetMessageService(std::move(service));
+            f.Messages = messages;
+            messages->State = [&f] { return static_cast<int>(f.Window.TaskFrames.size()); };
+            messages->Answers = {TModalResult::Cancel};
+            f.Activate();
+            if (check) {
+                f.Compose(1, 0, "Koonda", "2x+3x");
+                f.Window.SpeedButtonUlNous->click();
+                QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
+            }
+            TFormProgress& progress = *f.Window.FormProgress;
+            const test::TOnScreenGate onScreen(progress);
+            f.Window.Opening.CreateProblem = [&onScreen](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                         TTStrings parameters) {
+                onScreen.Wait();
+                return BuildAsTestType(type, std::move(expression), std::move(parameters));
+            };
+            bool sent = false;
+            const test::TEventWatch going(progress, QEvent::Hide, [&] {
+                if (!sent) {
+                    sent = true;
+                    test::SendWindowSystemClose(progress, test::TCloseBy::PostedEvent);
+                }
+            });
+            std::size_t tasksWhenClosed = 0;
+            const test::TEventWatch closing(f.Window, QEvent::Close,
+                                            [&] { tasksWhenClosed = f.Window.TaskFrames.size(); });
+            const test::TWatchdog watchdog(8000);
+            if (check) {
+                f.Compose(1, 0, "Koonda veel", "4a-a");
+                QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+            } else {
+                const fs::path path = f.Folder.Home() / "one.yls";
+                std::ofstream(path, std::ios::binary)
+                    << "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n"
+                    << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+                f.NextFile = ToQString(path.string());
+                f.Window.MnAva1->trigger();
+            }
+            QVERIFY2(sent, name);
+            test::RunLoopUntil([&] { return !messages->Questions.empty() || !f.Window.isVisible() || watchdog.Fired; },
+                               8000);
+            QVERIFY2(!watchdog.Fired, name);
+            QVERIFY2(!progress.isVisible(), name);
+            QCOMPARE(messages->OpenBoxes, 0);
+            if (check) {
+                QCOMPARE(messages->Questions.size(), std::size_t(1));
+                QCOMPARE(messages->Questions[0].Text, MSG[288]);
+                QVERIFY2(!messages->Questions[0].DuringWork, name);
+                QCOMPARE(messages->Questions[0].State, 2);
+                QVERIFY2(f.Window.isVisible(), name);
+            } else {
+                QVERIFY2(messages->Questions.empty(), name);
+                QVERIFY2(!f.Window.isVisible(), name);
+                QCOMPARE(tasksWhenClosed, std::size_t(1));
+            }
+            SetMessageService(nullptr);
+        }
+    }
+
     // A generator given in place of the program's own may throw: the page
     // then shows empty examples, and the program goes on.
     void aThrowingGeneratorLeavesEmptyExamples()

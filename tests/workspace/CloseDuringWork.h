@@ -223,4 +223,28 @@ struct TCloseGate {
     }
 };
 
+// Tells a work's builder, on the work's thread, when a window is on the
+// screen (exposed: on a display, mapped and framed by the window manager),
+// so that a close is sent to a window a person could have closed; a timer
+// on the windows' thread looks. A window that never shows ends the wait
+// after five seconds.
+struct TOnScreenGate {
+    explicit TOnScreenGate(QWidget& window)
+    {
+        QObject::connect(&Poll, &QTimer::timeout, [this, &window] {
+            if (window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed())
+                OnScreen = true;
+        });
+        Poll.start(10);
+    }
+    // Called on the work's thread.
+    void Wait() const
+    {
+        for (int waited = 0; waited < 5000 && !OnScreen.load(); waited += 10)
+            QThread::msleep(10);
+    }
+    QTimer Poll;
+    std::atomic<bool> OnScreen{false};
+};
+
 }  // namespace kolvik::test

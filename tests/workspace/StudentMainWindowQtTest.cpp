@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -147,6 +148,7 @@ private slots:
     void NarrowWindowKeepsTheCounts();
     void ALongOpenShowsItsProgressMoving();
     void ACloseDuringAnOpeningWaitsForIt();
+    void AProgressWindowClosedAsItsWorkEndsClosesTheProgram();
     void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
 };
 
@@ -659,6 +661,125 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         QCOMPARE(tasksWhenClosed, opened ? 2 : 0);
         QCOMPARE(messagesWhenClosed, std::size_t(opened ? 0 : 1));
         QCOMPARE(boxesOpenWhenClosed, 0);
+        SetMessageService(nullptr);
+    }
+}
+
+// The window system's close of the progress window (Alt+F4 goes there: the
+// window manager gives it the keys) right as its work ends is the person's
+// close of the program, whenever it comes in: sent while the opening checks
+// its last task, as the window goes (the close then reaches the hidden
+// window) or once it has gone. An opening leaves nothing unsaved: the
+// program closes, its tasks opened, without a question. A task solved to the
+// end is unsaved work: the question comes once the work has ended, and its
+// "Ei" closes the program. The work waits for the progress window to be on
+// the screen, so that the close goes to a window the window manager framed.
+void StudentMainWindowQtTest::AProgressWindowClosedAsItsWorkEndsClosesTheProgram()
+{
+    if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+        QVERIFY(test::WindowManagerCloses());
+    test::ProgramFolder folder("student_close_at_end");
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    for (int i = 0; i < 3; ++i)
+        file.Tasks.push_back(Stored(5, "Koonda", "2x+3y-x+4y-2x"));
+    const fs::path path = folder.Home() / "kolm.yls";
+    WriteTaskFile(path, file);
+
+    enum class TWhen { LastTask, Going, Gone };
+    struct Case {
+        const char* name;
+        TWhen when;
+        bool solving;  // the work is the first task solved to the end, not the opening
+    };
+    const Case cases[] = {
+        {"opening, its last task", TWhen::LastTask, false},
+        {"opening, the window going", TWhen::Going, false},
+        {"opening, the window gone", TWhen::Gone, false},
+        {"solving, the window going", TWhen::Going, true},
+    };
+    for (const Case& c : cases) {
+        auto service = std::make_unique<test::TClickingMessageService>();
+        test::TClickingMessageService* messages = service.get();
+        messages->Answers = {TModalResult::No};
+        SetMessageService(std::move(service));
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        TFormProgress& progress = *window.FormProgress;
+        bool armed = false;
+        bool sent = false;
+        bool sentDuringWork = false;
+        const auto send = [&] {
+            sent = true;
+            sentDuringWork = TFormProgress::WorkRunning();
+            test::SendWindowSystemClose(progress, test::TCloseBy::PostedEvent);
+        };
+        std::atomic<bool> sentFromWork{false};
+        std::atomic<int> built{0};
+        std::optional<test::TOnScreenGate> onScreen;
+        if (c.solving) {
+            window.Opening = SlowProblemOpening();
+        } else {
+            window.Opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                               TTStrings parameters) {
+                onScreen->Wait();
+                if (c.when == TWhen::LastTask && ++built == 3) {
+                    QMetaObject::invokeMethod(
+                        &window,
+                        [&] {
+                            send();
+                            sentFromWork = true;
+                        },
+                        Qt::QueuedConnection);
+                    for (int waited = 0; waited < 5000 && !sentFromWork.load(); waited += 10)
+                        QThread::msleep(10);
+                }
+                return CreateProblemByType(type, std::move(expression), std::move(parameters));
+            };
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const test::TEventWatch going(progress, QEvent::Hide, [&] {
+            if (armed && c.when == TWhen::Going && !sent)
+                send();
+        });
+        bool closedDuringWork = true;
+        int tasksWhenClosed = -1;
+        const test::TWatchdog watchdog(15000);
+        {
+            const test::TEventWatch hideWatch(window, QEvent::Hide, [&] {
+                closedDuringWork = TFormProgress::WorkRunning();
+                tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
+            });
+            onScreen.emplace(progress);
+            armed = !c.solving;
+            QVERIFY2(window.OpenFile(path.string()), c.name);
+            if (c.solving) {
+                QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
+                QCOMPARE(window.FindActivatedUlesanne(), 0);
+                armed = true;
+                gSlowRules = true;
+                QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+                gSlowRules = false;
+            }
+            QVERIFY2(!progress.isVisible(), c.name);
+            if (c.when == TWhen::Gone)
+                send();
+            test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+        }
+        QVERIFY2(!watchdog.Fired, c.name);
+        QVERIFY2(sent, c.name);
+        QCOMPARE(sentDuringWork, c.when == TWhen::LastTask);
+        QVERIFY2(!window.isVisible(), c.name);
+        QVERIFY2(!closedDuringWork, c.name);
+        QCOMPARE(tasksWhenClosed, 3);
+        if (c.solving) {
+            QCOMPARE(messages->Questions.size(), std::size_t(1));
+            QVERIFY2(!messages->Questions[0].DuringWork, c.name);
+            QVERIFY2(window.TaskFrames[0]->Session->Solved(), c.name);
+        } else {
+            QVERIFY2(messages->Questions.empty(), c.name);
+        }
         SetMessageService(nullptr);
     }
 }
