@@ -123,9 +123,10 @@ TEST_P(SolveToEndBar, EndsNearFullAndNeverGoesBack)
 }
 
 #ifdef KOLVIK_TEST_SANITIZED
-// The sanitizers make the searches 30 to 40 times slower: a shorter
-// equation, whose solution still spends some ten shares of work.
-INSTANTIATE_TEST_SUITE_P(LongEquation, SolveToEndBar, ::testing::Values(std::size_t{3000}));
+// Under the sanitizers these solutions take minutes, and a shorter equation
+// spends too few shares of work for the bar's reports to say much; the
+// paths they take run there with the short task below.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SolveToEndBar);
 #else
 INSTANTIATE_TEST_SUITE_P(LongEquation, SolveToEndBar, ::testing::Values(std::size_t{7500}, std::size_t{8716}));
 #endif
