@@ -15,9 +15,13 @@
 // student's opening, which stops at the first refused task; 1 the
 // teacher's, which checks every task).
 //
-// Figures: when each problem kept every step text of its check's solution
-// (about 7.8 MB a task), peak_heap 156 MB and the process 159 MB in
-// either program.
+// Figures (one run each, the process's peak by /usr/bin/time -f %M): when
+// each problem kept every step text of its check's solution (about 7.6 MB
+// a task), peak_heap 152 MB, kept_heap 151.7 MB, the process 165,756 KB
+// (student) and 165,896 KB (teacher). With the steps kept by a fingerprint
+// of their texts: peak_heap 31.4 MB, kept_heap 31.0 MB, the process 47,752
+// KB and 47,820 KB; of this the kept steps are about 2 MB (without them at
+// all 29.0 MB and 45,060 KB), the rest mostly the tasks' own expressions.
 
 #include <benchmark/benchmark.h>
 
