@@ -9,14 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,63 +24,15 @@
 #include "files/TaskFile.h"
 #include "model/FileExceptions.h"
 #include "files/WholeFileText.h"
-
-// ---- Heap use: every allocation of the program is counted. ----
-
-namespace {
-
-std::atomic<std::size_t> gLive{0};
-std::atomic<std::size_t> gPeak{0};
-constexpr std::size_t Header = 16;  // keeps the 16-byte alignment of malloc
-
-void* Allocate(std::size_t size)
-{
-    void* block = std::malloc(size + Header);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
-    const std::size_t live = gLive.fetch_add(size) + size;
-    std::size_t peak = gPeak.load();
-    while (live > peak && !gPeak.compare_exchange_weak(peak, live)) {
-    }
-    return static_cast<char*>(block) + Header;
-}
-
-void Release(void* pointer) noexcept
-{
-    if (pointer == nullptr)
-        return;
-    char* block = static_cast<char*>(pointer) - Header;
-    gLive.fetch_sub(*reinterpret_cast<std::size_t*>(block));
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
+#include "HeapCounter.h"
 
 namespace {
 
 using namespace kolvik;
+using bench::THeapPeak;
 
 constexpr int64_t KB = 1024;
 constexpr int64_t MB = 1024 * KB;
-
-// Starts a measurement of the heap's peak; Peak() is the most that was in
-// use above the start since then.
-class THeapPeak {
-public:
-    THeapPeak() : start_(gLive.load()) { gPeak.store(start_); }
-    std::size_t Peak() const { return gPeak.load() - start_; }
-
-private:
-    std::size_t start_;
-};
 
 // A file in a folder of its own, removed at the end.
 class TBenchFile {

@@ -76,6 +76,14 @@
 // the answer 0.94-1.29 s and 0.65-0.70 s at 8,716. The learner's solving
 // to the end 1.14-1.15 s and 0.65-0.68 s at 8,716, 0.75-0.77 s and
 // 0.45-0.47 s at 7,498.
+// Then the check's solution kept its steps by a fingerprint of each step's
+// text instead of the text (a checked task of 8,716 characters held 7.6 MB
+// of step texts; LongTaskFileMemoryBench) and the units it spent from each
+// step to the end, the learner's bar's total. Before and after in turn
+// (fresh processes, load 7 to 10, at 8,716 characters): the steps page
+// 1.86-3.96 s (median 2.51 s, 5 runs) and 1.91-2.50 s (median 2.32 s); the
+// learner's solving to the end 0.74-1.41 s (median 1.05 s, 6 runs) and
+// 0.70-1.57 s (median 1.05 s), the same within the load's noise.
 //
 // The student's "Lahenda lõpuni" on the same equation (BM_LearnerSolveToEnd;
 // goal: the 8,716-character task's solution shown within 3 s of processor

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/TextFingerprint.h"
 #include "problems/AnswerWindowPort.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemException.h"
@@ -98,10 +100,18 @@ public:
     // is taken from where that solution ended (the same steps).
     std::string CheckedAnswerText() const;
     // A step of the validation's solution: its rule and, when its search
-    // found them, the places it marked.
+    // found them, the places it marked; and the units that solution spent
+    // from the step on to where a solution to the end stops (its first
+    // step of rule 17, else the final check), less the searches of the
+    // strategy on the steps' results, which a solution to the end takes
+    // from here: about the work such a solution spends from the expression
+    // before the step. It errs low rather than high: the learner's input
+    // modes write the result's boxes as well, which the validation's
+    // solution does not.
     struct TSolvedStep {
         int32_t Code = -1;
         std::optional<TSelections> Places;
+        uint64_t WorkToEnd = 0;
     };
     // The step the validation's solution took on the expression written as
     // text, when that solution reached it as one of its steps' results and
@@ -109,7 +119,12 @@ public:
     // strategy names the same rule and places on the same text whoever asks,
     // so a solution to the end takes them instead of searching the
     // expression again.
-    const TSolvedStep* SolvedStepAfter(const std::string& text) const;
+    const TSolvedStep* SolvedStepAfter(std::string_view text) const;
+    // The units of the validation's solution from the task's expression on,
+    // counted as TSolvedStep::WorkToEnd counts them (the strategy's search
+    // on the task's own expression among them), while the task's expression
+    // is still the one it solved; nothing otherwise.
+    std::optional<uint64_t> SolvedWorkFromTask() const;
     // The length that scales the work bound of the task check and of a
     // solution: the expression's text and the task's parameters.
     std::size_t WorkBoundLength(const TAvaldis& expression) const;
@@ -199,8 +214,15 @@ private:
         TAvaldis::TTreeStamp From;
         std::optional<std::string> OrderOfOperationsText;
         std::unique_ptr<TAvaldis> Final;
-        // The step taken after each step's result, by the result's text.
-        std::unordered_map<std::string, TSolvedStep> StepsAfter;
+        // The step taken after each step's result, by the fingerprint of
+        // the result's text: a fingerprint instead of the text, as every
+        // step of a long task's solution writes the whole expression again
+        // (7.8 MB of texts for a linear equation of 8,700 characters). A
+        // lookup finds a step only for the text the solution wrote (see
+        // TTextFingerprint), and a text it misses is searched as before.
+        std::unordered_map<TTextFingerprint, TSolvedStep, TTextFingerprintHash> StepsAfter;
+        // SolvedWorkFromTask.
+        uint64_t WorkFromTask = 0;
     };
     // SolveAutomatically, noting in reached (when not null) the text of the
     // first step of rule 17 and the final expression.

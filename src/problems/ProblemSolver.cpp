@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/TextFingerprint.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
@@ -69,17 +71,26 @@ struct TSolverStep {
     int32_t Code = -1;
     std::string Text;
     std::optional<TSelections> Places;  // as the strategy's search found them
+    // The units spent on the thread (TWorkBound::SpentOnThread) when the
+    // step began, when its facts pass had been made and when the strategy's
+    // search (and the final check) had ended.
+    uint64_t Started = 0;
+    uint64_t Facts = 0;
+    uint64_t Searched = 0;
 };
 
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
 {
     TSolverStep step;
+    step.Started = TWorkBound::SpentOnThread();
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
     {
         const TTreeFactsPass facts(*current);
+        step.Facts = TWorkBound::SpentOnThread();
         const TRuleSearchMemo memo(&problem, *current);
         step.Code = NextRuleOrFinal(problem, *current);
+        step.Searched = TWorkBound::SpentOnThread();
         if (step.Code == -1)
             return step;
         CountStep(problem, steps);
@@ -102,6 +113,10 @@ struct TSolutionEnd {
     int32_t Steps = 0;
     int32_t LastCode = -1;
     std::unique_ptr<TAvaldis> Final;
+    // With Final: the units spent on the thread when the search that found
+    // no further rule began and ended (TSolverStep::Started, Searched).
+    uint64_t FinalStarted = 0;
+    uint64_t FinalSearched = 0;
 };
 
 // The solver's loop on a copy of expression, within the solution's scope:
@@ -113,8 +128,8 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
 {
     TSolutionEnd end;
     std::unique_ptr<TAvaldis> current = expression.Clone();
-    for (TSolverStep step = SolverStep(problem, current, end.Steps); step.Code != -1;
-         step = SolverStep(problem, current, end.Steps)) {
+    TSolverStep step = SolverStep(problem, current, end.Steps);
+    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
@@ -123,6 +138,8 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
             return end;
     }
     end.Final = std::move(current);
+    end.FinalStarted = step.Started;
+    end.FinalSearched = step.Searched;
     return end;
 }
 
@@ -141,6 +158,41 @@ decltype(auto) InSolutionScope(const TProblem& problem, const TAvaldis& expressi
     });
 }
 
+// What a step of the validation's solution spent, for the work a solution
+// to the end spends from each kept step on (TSolvedStep::WorkToEnd): the
+// step's entry of StepsAfter (null when its text was not kept there), its
+// rule, the units of its facts pass and of the strategy's search, the units
+// spent on the thread when that search ended, and the units of the rest of
+// the step: the marking, the rule and the parse of its result.
+struct TStepWork {
+    TProblem::TSolvedStep* Kept = nullptr;
+    int32_t Code = -1;
+    uint64_t Facts = 0;
+    uint64_t Search = 0;
+    uint64_t Searched = 0;
+    uint64_t Applied = 0;
+};
+
+// Fills WorkToEnd of the kept steps, from the last step back, and returns
+// the work from the task's expression: a solution to the end makes each
+// kept step's facts pass, marking, rule and parse, takes the rule without
+// the search, and stops after a step of rule 17, else at the final check
+// (finalSearch, the facts pass and the search that found no further rule,
+// which it makes too); from the task's expression it searches for the
+// first step as well.
+uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch)
+{
+    uint64_t toEnd = finalSearch;
+    for (std::size_t i = work.size(); i-- > 0;) {
+        if (work[i].Code == OrderOfOperationsRule)
+            toEnd = 0;
+        toEnd += work[i].Facts + work[i].Applied;
+        if (work[i].Kept != nullptr)
+            work[i].Kept->WorkToEnd = toEnd;
+    }
+    return work.empty() ? toEnd : work.front().Search + toEnd;
+}
+
 }  // namespace
 
 int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const { return Solve(expression, nullptr); }
@@ -148,17 +200,33 @@ int32_t TProblem::SolveAutomatically(const TAvaldis& expression) const { return 
 int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) const
 {
     return InSolutionScope(*this, expression, [&]() -> int32_t {
-        std::string previousText;  // the text the step's expression was parsed from; empty for the first
+        // The fingerprint of the text the step's expression was parsed from;
+        // none for the first.
+        std::optional<TTextFingerprint> previousText;
+        std::vector<TStepWork> work;
         TSolutionEnd end = SolveCopy(*this, expression, [&](TSolverStep& step) {
-            if (reached != nullptr && step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
+            if (reached == nullptr)
+                return false;
+            if (step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
-            if (reached != nullptr) {
-                if (!previousText.empty())
-                    reached->StepsAfter.try_emplace(std::move(previousText), TSolvedStep{step.Code, std::move(step.Places)});
-                previousText = step.Text;
+            if (!work.empty())
+                work.back().Applied = step.Started - work.back().Searched;
+            TSolvedStep* kept = nullptr;
+            if (previousText) {
+                const auto [at, added] =
+                    reached->StepsAfter.try_emplace(*previousText, TSolvedStep{step.Code, std::move(step.Places)});
+                kept = added ? &at->second : nullptr;
             }
+            work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0});
+            previousText = TTextFingerprint::Of(step.Text);
             return false;
         });
+        if (reached != nullptr) {
+            if (!work.empty())
+                work.back().Applied =
+                    (end.Final ? end.FinalStarted : TWorkBound::SpentOnThread()) - work.back().Searched;
+            reached->WorkFromTask = KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0);
+        }
         if (!end.Final)
             return end.LastCode == OrderOfOperationsRule ? 1 : -1;
         if (reached != nullptr)
@@ -204,12 +272,19 @@ std::string TProblem::ComputeAnswerText() const
     });
 }
 
-const TProblem::TSolvedStep* TProblem::SolvedStepAfter(const std::string& text) const
+const TProblem::TSolvedStep* TProblem::SolvedStepAfter(std::string_view text) const
 {
     if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
         return nullptr;
-    const auto found = reached_->StepsAfter.find(text);
+    const auto found = reached_->StepsAfter.find(TTextFingerprint::Of(text));
     return found != reached_->StepsAfter.end() ? &found->second : nullptr;
+}
+
+std::optional<uint64_t> TProblem::SolvedWorkFromTask() const
+{
+    if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
+        return std::nullopt;
+    return reached_->WorkFromTask;
 }
 
 std::string TProblem::CheckedAnswerText() const

@@ -278,9 +278,11 @@ TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
 
 // The check's solution keeps the step it took after each step's result: on
 // every result of a solution of every generated type and level, the rule
-// the strategy names there and the places its search finds; nothing for
-// the task's own text, for the final expression, for a text the solution
-// did not meet, or once the task's expression is another.
+// the strategy names there and the places its search finds, with the work
+// left to the end, which only shrinks along the solution from the work
+// from the task's own expression; nothing for the task's own text, for the
+// final expression, for a text the solution did not meet, or once the
+// task's expression is another.
 TEST(ProblemConstruction, TheCheckKeepsTheStepItTookAfterEachResult)
 {
     int kept = 0;
@@ -294,6 +296,8 @@ TEST(ProblemConstruction, TheCheckKeepsTheStepItTookAfterEachResult)
             const std::string where = "type " + std::to_string(type) + " level " + std::to_string(level) + ": " + task.Text;
             std::unique_ptr<TAvaldis> current = problem.Avaldis->Clone();
             std::string text;  // empty for the task's own expression
+            ASSERT_TRUE(problem.SolvedWorkFromTask().has_value()) << where;
+            uint64_t workLeft = *problem.SolvedWorkFromTask();
             for (int step = 0; step < MaxSolverSteps && current; ++step) {
                 const TProblem::TSolvedStep* solved = text.empty() ? nullptr : problem.SolvedStepAfter(text);
                 int32_t code = -1;
@@ -315,6 +319,8 @@ TEST(ProblemConstruction, TheCheckKeepsTheStepItTookAfterEachResult)
                     EXPECT_NE(solved, nullptr) << where << ", step " << step << ": " << text;
                     if (solved != nullptr) {
                         EXPECT_EQ(solved->Code, code) << where << ", step " << step << ": " << text;
+                        EXPECT_LE(solved->WorkToEnd, workLeft) << where << ", step " << step;
+                        workLeft = solved->WorkToEnd;
                         if (solved->Places) {
                             EXPECT_EQ(*solved->Places, places) << where << ", step " << step << ": " << text;
                         }
@@ -340,8 +346,11 @@ TEST(ProblemConstruction, TheCheckKeepsTheStepItTookAfterEachResult)
     const std::string afterFirst = "3x+6-5(2x-1)=7";
     ASSERT_NE(problem->SolvedStepAfter(afterFirst), nullptr);
     EXPECT_EQ(problem->SolvedStepAfter("3x+6-5(2x-1)=8"), nullptr);
+    EXPECT_GT(problem->SolvedStepAfter(afterFirst)->WorkToEnd, 0u);
+    EXPECT_GT(*problem->SolvedWorkFromTask(), problem->SolvedStepAfter(afterFirst)->WorkToEnd);
     problem->Avaldis->AsContainer()->Children()[0]->SetSelected(true);
     EXPECT_EQ(problem->SolvedStepAfter(afterFirst), nullptr);
+    EXPECT_FALSE(problem->SolvedWorkFromTask().has_value());
 }
 
 // The answer of a checked task is where the check's own solution ended:

@@ -102,7 +102,7 @@ private:
 };
 
 // A task session over fakes; the problem is built from a descriptor (a stub
-// type) or by its type number.
+// type) or by its type number; the host, when given, runs the long works.
 struct TSessionRig {
     TFakeViews Views;
     TFakeMessages Messages;
@@ -111,7 +111,7 @@ struct TSessionRig {
     std::unique_ptr<TTaskSession> Session;
 
     TSessionRig(std::unique_ptr<TProblem> problem, const std::string& initial, int32_t type,
-                const std::string& parameters = "")
+                const std::string& parameters = "", TSessionHost* host = nullptr)
     {
         TTaskRecord record;
         record.ProblemType = type;
@@ -123,6 +123,7 @@ struct TSessionRig {
         ports.Messages = &Messages;
         ports.Records = &Records;
         ports.Log = [this](const std::string& text) { LogBlocks.push_back(text); };
+        ports.Host = host;
         Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
         Session->TaskIndex = 0;
         Session->SetNow(1);
