@@ -454,11 +454,19 @@ void TTaskSession::SolveToEnd(int32_t mode)
     // The task's times are those of the press, however long the work: the
     // clock may be advanced while it runs.
     const int64_t pressed = now_;
-    const auto work = [this, mode, &run] { SolveToEndWork(mode, run); };
-    if (ports_.Host != nullptr)
-        ports_.Host->RunSessionWork(work, TWorkBound::LimitForLength(run.StartText.size()));
-    else
-        work();
+    const auto work = [this, mode, &run] {
+        const TWorkHold::TWorking working(hold_);
+        SolveToEndWork(mode, run);
+    };
+    {
+        // The session is the work's from here until it has ended, on
+        // whatever thread the host runs it.
+        const TWorkHold::THeld held(hold_);
+        if (ports_.Host != nullptr)
+            ports_.Host->RunSessionWork(work, TWorkBound::LimitForLength(run.StartText.size()));
+        else
+            work();
+    }
     now_ = pressed;
     if (run.Finished)
         SetSolved(true);

@@ -6,6 +6,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,14 @@ QThreadPool& OpeningThread()
     }();
     return *pool;
 }
+
+// The hand-over of every work to the opening thread in the language's own
+// terms: the windows' thread releases it after it has made the work and
+// before the thread pool takes the work, and the work acquires it first of
+// all. The toolkit's pool orders the two all the same; this makes the order
+// one that the standard's memory model (and a checker of the threads, which
+// sees none of the toolkit's own locks) knows of.
+std::atomic<uint64_t> gHandOvers{0};
 
 // The bar's steps: a work's report is scaled to them.
 constexpr int BarSteps = 1000;
@@ -180,7 +189,8 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             loop.quit();
     });
-    OpeningThread().start([shared, &work, &loop] {
+    std::function<void()> onOpeningThread = [shared, &work, &loop] {
+        gHandOvers.load(std::memory_order_acquire);
         try {
             work([&shared](uint64_t done, uint64_t total) {
                 shared->Total.store(std::max<uint64_t>(total, 1));
@@ -193,12 +203,14 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         // asked before the end is told, while the loop surely still exists.
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         shared->Ended.set_value();
-    });
+    };
+    gHandOvers.fetch_add(1, std::memory_order_release);
+    OpeningThread().start(std::move(onOpeningThread));
     poll.start();
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
-    // The one hand-over between the threads: the work's results and Fault are read only after this wait.
+    // The hand-over back: the work's results and Fault are read only after this wait.
     ended.wait();
     poll.stop();
     showing.stop();
