@@ -6,7 +6,6 @@
 #include <future>
 #include <limits>
 #include <memory>
-#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,39 +14,17 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QProgressBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/WorkBound.h"
 #include "texts/keeled.h"
+#include "workspace/OpeningThread.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
 
 namespace {
-
-// The one thread that opens files, kept while the program runs: what a
-// thread keeps for itself (freed expression nodes for the next ones) stays
-// in use instead of being lost with a thread of each opening.
-QThreadPool& OpeningThread()
-{
-    static QThreadPool* pool = [] {
-        auto* made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(1);
-        made->setExpiryTimeout(-1);
-        return made;
-    }();
-    return *pool;
-}
-
-// The hand-over of every work to the opening thread in the language's own
-// terms: the windows' thread releases it after it has made the work and
-// before the thread pool takes the work, and the work acquires it first of
-// all. The toolkit's pool orders the two all the same; this makes the order
-// one that the standard's memory model (and a checker of the threads, which
-// sees none of the toolkit's own locks) knows of.
-std::atomic<uint64_t> gHandOvers{0};
 
 // The bar's steps: a work's report is scaled to them.
 constexpr int BarSteps = 1000;
@@ -189,8 +166,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             loop.quit();
     });
-    std::function<void()> onOpeningThread = [shared, &work, &loop] {
-        gHandOvers.load(std::memory_order_acquire);
+    TOpeningThread::Instance().Start([shared, &work, &loop] {
         try {
             work([&shared](uint64_t done, uint64_t total) {
                 shared->Total.store(std::max<uint64_t>(total, 1));
@@ -203,9 +179,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         // asked before the end is told, while the loop surely still exists.
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         shared->Ended.set_value();
-    };
-    gHandOvers.fetch_add(1, std::memory_order_release);
-    OpeningThread().start(std::move(onOpeningThread));
+    });
     poll.start();
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
