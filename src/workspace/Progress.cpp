@@ -177,7 +177,9 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         }
         // A short work ends the wait at once rather than at the next poll;
         // asked before the end is told, while the loop surely still exists.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // Asked by name, so that the posted call is made, run and freed by
+        // the toolkit alone, none of it by this thread's code.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         shared->Ended.set_value();
     });
     poll.start();
