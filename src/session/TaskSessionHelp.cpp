@@ -451,8 +451,7 @@ void TTaskSession::SolveToEnd(int32_t mode)
     TSolveToEndRun run;
     run.Start = topStep_;
     run.StartText = CurrentStep().ExpressionText;
-    // The task's times are those of the press, however long the work: the
-    // clock may be advanced while it runs.
+    // The task's times are those of the press, however long the work.
     const int64_t pressed = now_;
     const auto work = [this, mode, &run] {
         const TWorkHold::TWorking working(hold_);

@@ -40,8 +40,9 @@ public:
         return holds_.load(std::memory_order_acquire) > 0 &&
                worker_.load(std::memory_order_acquire) != std::this_thread::get_id();
     }
-    // A member of the held object was called on a thread other than the
-    // work's: counted as a breach of the rule.
+    // Called by each member of the object that reads or writes what a work
+    // may hold: a call on a thread other than the work's while the object
+    // is held is counted as a breach of the rule.
     void Check() const
     {
         if (holds_.load(std::memory_order_relaxed) > 0)
