@@ -4,12 +4,14 @@
 # targets and the sanitizer build of the tests; lld-19 links that build; Xvfb,
 # openbox and xdotool run the placement and close tests on a display with a
 # window manager, where the close tests send its close through libxcb; jq
-# reads the compile commands for tools/check-includes.sh.
+# reads the compile commands for tools/check-includes.sh; llvm's
+# llvm-symbolizer names the functions and lines in the sanitizers' reports,
+# which the suppressions of tools/tsan-suppressions.txt match by name.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core fonts-liberation libsodium-dev libzip-dev xvfb xauth
-  clang-19 libclang-rt-19-dev lld-19 openbox xdotool libxcb1-dev jq)
+  clang-19 libclang-rt-19-dev lld-19 llvm openbox xdotool libxcb1-dev jq)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -70,8 +70,9 @@ public:
     // Runs a long work of the session (solving to the end) and returns when
     // it has ended, throwing what it threw. `units` is about the work it
     // does, counted as work bounds count it. The work touches no port and
-    // may run on another thread; meanwhile nothing may touch the session.
-    // By default it runs here and now.
+    // may run on another thread; meanwhile the session is held by it and
+    // nothing else may touch it (session/WorkHold.h). By default it runs
+    // here and now.
     virtual void RunSessionWork(const std::function<void()>& work, uint64_t /*units*/) { work(); }
 };
 

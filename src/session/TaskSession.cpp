@@ -32,6 +32,7 @@ TTaskSession::~TTaskSession() = default;
 
 TSolutionStep& TTaskSession::Step(int32_t index)
 {
+    hold_.Check();
     if (index < 0 || index > topStep_)
         throw ERangeError("step index out of range");
     return *steps_[static_cast<size_t>(index)];
@@ -39,6 +40,7 @@ TSolutionStep& TTaskSession::Step(int32_t index)
 
 const TSolutionStep& TTaskSession::Step(int32_t index) const
 {
+    hold_.Check();
     if (index < 0 || index > topStep_)
         throw ERangeError("step index out of range");
     return *steps_[static_cast<size_t>(index)];
@@ -46,6 +48,7 @@ const TSolutionStep& TTaskSession::Step(int32_t index) const
 
 TSolutionStep* TTaskSession::StepFromTop(int32_t k)
 {
+    hold_.Check();
     const int32_t index = topStep_ - k;
     return index >= 0 && index <= topStep_ ? steps_[static_cast<size_t>(index)].get() : nullptr;
 }
@@ -168,6 +171,7 @@ void TTaskSession::SetStepMarks(int32_t index, const TSelections& marks)
 
 TSolutionStep& TTaskSession::PushStep()
 {
+    hold_.Check();
     Unsaved();
     if (steps_.size() < static_cast<size_t>(topStep_) + 2)
         steps_.resize(static_cast<size_t>(topStep_) + 2);
@@ -192,6 +196,7 @@ void TTaskSession::StartFirstStep()
 
 void TTaskSession::ActivateTask()
 {
+    hold_.Check();
     active_ = true;
     runningSince_ = solved_ ? 0 : now_;
     if (topStep_ < 0)
@@ -204,6 +209,7 @@ void TTaskSession::ActivateTask()
 
 void TTaskSession::DeactivateTask()
 {
+    hold_.Check();
     if (runningSince_ != 0 && !solved_) {
         secondsSpent_ += now_ - runningSince_;
         runningSince_ = 0;
@@ -220,6 +226,7 @@ void TTaskSession::DeactivateTask()
 
 void TTaskSession::SetSolved(bool flag)
 {
+    hold_.Check();
     if (flag && !solved_ && solvedTime_ == 0)
         solvedTime_ = now_;
     if (flag && !solved_ && runningSince_ != 0) {
@@ -231,6 +238,7 @@ void TTaskSession::SetSolved(bool flag)
 
 void TTaskSession::RestoreClock(int64_t startTime, int64_t solvedTime, int64_t secondsSpent)
 {
+    hold_.Check();
     startTime_ = startTime;
     solvedTime_ = solvedTime;
     secondsSpent_ = secondsSpent;
@@ -272,6 +280,7 @@ void TTaskSession::UpdateEditModes()
 
 std::string TTaskSession::InstructionText() const
 {
+    hold_.Check();
     if (topStep_ < 0)
         return {};
     const TSolutionStep& step = Step(topStep_);

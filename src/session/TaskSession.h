@@ -15,6 +15,7 @@
 #include "session/SessionPorts.h"
 #include "session/SessionRecords.h"
 #include "session/SolutionStep.h"
+#include "session/WorkHold.h"
 
 namespace kolvik {
 
@@ -41,6 +42,12 @@ struct TSessionPorts {
 // The windows draw the steps through the view port and route the learner's
 // events here; what the learner types or marks in a step's editor is handed in
 // with SetStepText / SetStepMarks before the action that reads it.
+//
+// Solving to the end may run as a work on another thread (RunSessionWork of
+// the host): the session is then the work's until it has ended (see
+// TWorkHold). Its public members that read or write the steps, the problem,
+// the solved state or the clock check the hold; window code that runs
+// whatever the person does asks HeldByWork() first.
 class TTaskSession {
 public:
     // The problem may be null (a task whose problem could not be built): then
@@ -52,29 +59,65 @@ public:
 
     // ---- Task state ----
     const TTaskRecord& Record() const { return record_; }
-    TProblem* Problem() const { return problem_.get(); }
+    TProblem* Problem() const
+    {
+        hold_.Check();
+        return problem_.get();
+    }
     // The task's index in the main window's list, written into the records.
     int32_t TaskIndex = -1;
 
-    int32_t TopStep() const { return topStep_; }
+    int32_t TopStep() const
+    {
+        hold_.Check();
+        return topStep_;
+    }
     // Step i, 0 <= i <= TopStep.
     TSolutionStep& Step(int32_t index);
     const TSolutionStep& Step(int32_t index) const;
     TSolutionStep& CurrentStep() { return Step(topStep_); }
     // The step TopStep - k; nullptr when that index is negative.
     TSolutionStep* StepFromTop(int32_t k);
-    bool Solved() const { return solved_; }
+    bool Solved() const
+    {
+        hold_.Check();
+        return solved_;
+    }
     // The task is the one being worked on (between ActivateTask and DeactivateTask).
     bool IsActive() const { return active_; }
 
     // The task clock in whole seconds of the caller's time scale; the caller
     // advances it (SetNow) and the session reads it where the task's times are
     // taken. Time values 0 mean "never" / "stopped".
-    void SetNow(int64_t now) { now_ = now; }
-    int64_t StartTime() const { return startTime_; }
-    int64_t SolvedTime() const { return solvedTime_; }
-    int64_t RunningSince() const { return runningSince_; }
-    int64_t SecondsSpent() const { return secondsSpent_; }
+    void SetNow(int64_t now)
+    {
+        hold_.Check();
+        now_ = now;
+    }
+    int64_t StartTime() const
+    {
+        hold_.Check();
+        return startTime_;
+    }
+    int64_t SolvedTime() const
+    {
+        hold_.Check();
+        return solvedTime_;
+    }
+    int64_t RunningSince() const
+    {
+        hold_.Check();
+        return runningSince_;
+    }
+    int64_t SecondsSpent() const
+    {
+        hold_.Check();
+        return secondsSpent_;
+    }
+    // A work on another thread holds the session (solving to the end, from
+    // before it is handed over until it has ended): the caller, on any
+    // other thread, leaves the session alone.
+    bool HeldByWork() const { return hold_.Held(); }
 
     // The task becomes the one being worked on: its clock runs unless it is
     // solved, step 0 is made the first time, every step is shown.
@@ -212,6 +255,7 @@ private:
     int64_t secondsSpent_ = 0;
     bool active_ = false;
     bool quiet_ = false;  // a work runs that tells the ports nothing
+    TWorkHold hold_;  // held while solving to the end runs as a work
 };
 
 // The instruction-panel text of a step: a rule made without a problem gives

@@ -451,28 +451,35 @@ void TTaskSession::SolveToEnd(int32_t mode)
     TSolveToEndRun run;
     run.Start = topStep_;
     run.StartText = CurrentStep().ExpressionText;
-    // The task's times are those of the press, however long the work: the
-    // clock may be advanced while it runs.
+    // The task's times are those of the press, however long the work.
     const int64_t pressed = now_;
-    const auto work = [this, mode, &run] { SolveToEndWork(mode, run); };
+    const auto work = [this, mode, &run] {
+        const TWorkHold::TWorking working(hold_);
+        SolveToEndWork(mode, run);
+    };
+    // The units the work will spend, for the host's bar: as the task's
+    // check spent them on the way from this expression to its end, when it
+    // passed through it (a kept step's text, or the task's own expression);
+    // else the check's bound for the text's length. Known, they err low, so
+    // the bar waits near its end rather than closing early: on the linear
+    // equation of 8,716 characters the work spends 1.07 times them in input
+    // mode 0 and 1.47 times in modes 1 and 2, which write the boxes too.
+    // Looking them up is not charged as work.
+    uint64_t units = TWorkBound::LimitForLength(run.StartText.size());
     if (ports_.Host != nullptr) {
-        // The units the work will spend, for the host's bar: as the task's
-        // check spent them on the way from this expression to its end, when
-        // it passed through it (a kept step's text, or the task's own
-        // expression); else the check's bound for the text's length. Known,
-        // they err low, so the bar waits near its end rather than closing
-        // early: on the linear equation of 8,716 characters the work
-        // spends 1.07 times them in input mode 0 and 1.47 times in modes 1
-        // and 2, which write the boxes too. Looking them up is not charged
-        // as work.
-        uint64_t units = TWorkBound::LimitForLength(run.StartText.size());
         if (const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(run.StartText)))
             units = kept->WorkToEnd;
         else if (run.StartText == record_.InitialExpression)
             units = problem_->SolvedWorkFromTask().value_or(units);
-        ports_.Host->RunSessionWork(work, units);
-    } else {
-        work();
+    }
+    {
+        // The session is the work's from here until it has ended, on
+        // whatever thread the host runs it.
+        const TWorkHold::THeld held(hold_);
+        if (ports_.Host != nullptr)
+            ports_.Host->RunSessionWork(work, units);
+        else
+            work();
     }
     now_ = pressed;
     if (run.Finished)

@@ -15,32 +15,18 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QProgressBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "model/WorkBound.h"
 #include "texts/keeled.h"
+#include "workspace/OpeningThread.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
 
 namespace {
-
-// The one thread that opens files, kept while the program runs: what a
-// thread keeps for itself (freed expression nodes for the next ones) stays
-// in use instead of being lost with a thread of each opening.
-QThreadPool& OpeningThread()
-{
-    static QThreadPool* pool = [] {
-        auto* made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(1);
-        made->setExpiryTimeout(-1);
-        return made;
-    }();
-    return *pool;
-}
 
 // The bar's steps: a work's report is scaled to them.
 constexpr int BarSteps = 1000;
@@ -181,7 +167,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             loop.quit();
     });
-    OpeningThread().start([shared, &work, &loop] {
+    TOpeningThread::Instance().Start([shared, &work, &loop] {
         try {
             work([&shared](uint64_t done, uint64_t total) {
                 shared->Total.store(std::max<uint64_t>(total, 1));
@@ -192,14 +178,16 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
         }
         // A short work ends the wait at once rather than at the next poll;
         // asked before the end is told, while the loop surely still exists.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // Asked by name, so that the posted call is made, run and freed by
+        // the toolkit alone, none of it by this thread's code.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         shared->Ended.set_value();
     });
     poll.start();
     loop.exec();
     // The loop may also end with the program; the work is waited for all the
     // same, as it uses what the caller holds.
-    // The one hand-over between the threads: the work's results and Fault are read only after this wait.
+    // The hand-over back: the work's results and Fault are read only after this wait.
     ended.wait();
     poll.stop();
     showing.stop();

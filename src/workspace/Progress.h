@@ -35,7 +35,9 @@ public:
     // (a tenth of a second or less behind). Returns when the work has ended,
     // the window still shown with its bar at the work's last report;
     // whatever the work threw is thrown here. The work may touch no widget
-    // and nothing the windows show.
+    // and nothing the windows show; it owns what it writes until it has
+    // ended, and no window code reads that meanwhile (the rule and how a
+    // session the windows show is held: session/WorkHold.h).
     void RunWork(const std::function<void(const TReport& report)>& work);
     // RunWork for a work that is mostly short (a task's check): the window
     // is shown only when the work is still running after `showAfter`. While

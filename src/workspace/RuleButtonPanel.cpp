@@ -278,8 +278,12 @@ void TFrameTegevused::SetTabOrder()
     // each followed by its panel's buttons, then top to bottom as the panel
     // shows them: the rule buttons in the problem's order, the input-mode
     // choice, then the four action buttons.
+    // A task solved to the end by a work is the work's until it has ended
+    // (the panel is laid out meanwhile, as the window is resized): its
+    // formulas come into the order with the refresh after the work.
     std::vector<QWidget*> order;
-    if (TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr) {
+    TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
+    if (task != nullptr && !task->Session().HeldByWork()) {
         for (int32_t i = 0; i <= task->Session().TopStep(); ++i) {
             TFrameAvaldis* editor = task->MadeStepEditor(i);
             if (editor == nullptr || editor->focusPolicy() == Qt::NoFocus)

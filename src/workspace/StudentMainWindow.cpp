@@ -335,8 +335,11 @@ TTaskSession* TFormMain::ActiveSession() const
 void TFormMain::TickClocks()
 {
     const int64_t now = Now ? Now() : 0;
+    // A session solved to the end by a work is the work's until it has
+    // ended: its clock is set at its next tick.
     for (auto& task : TaskFrames)
-        task->Session->SetNow(now);
+        if (!task->Session->HeldByWork())
+            task->Session->SetNow(now);
 }
 
 void TFormMain::UlesanneActivate(int32_t index)

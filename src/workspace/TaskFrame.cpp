@@ -643,8 +643,8 @@ void TFrameUlesanneListis::ShowSolutionPanel()
 
 void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uint64_t units)
 {
-    // The session is the work's while it runs: the steps are not laid out
-    // (which reads them) until it has ended.
+    // The session is the work's while it runs (session/WorkHold.h): the
+    // steps are not laid out (which reads them) until it has ended.
     const QScopedValueRollback<bool> hold(holdLayout_, true);
     if (host_ != nullptr)
         host_->RunSessionWork(work, units);

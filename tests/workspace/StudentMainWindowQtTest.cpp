@@ -28,6 +28,7 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "session/SessionFakes.h"
+#include "session/WorkHold.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
 #include "workspace/Progress.h"
@@ -150,6 +151,7 @@ private slots:
     void ACloseDuringAnOpeningWaitsForIt();
     void AProgressWindowClosedAsItsWorkEndsClosesTheProgram();
     void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
+    void ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -928,6 +930,60 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         }
         SetMessageService(nullptr);
     }
+}
+
+void StudentMainWindowQtTest::ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork()
+{
+    test::ProgramFolder folder("student_resize_to_end");
+    const fs::path list = folder.Home() / "koonda.txt";
+    {
+        std::ofstream out(list, std::ios::binary);
+        out << "Koonda\r\n5\r\n\r\n2x+3y-x+4y-2x\r\n";
+    }
+    InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.Opening = SlowProblemOpening();
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.OpenFile(list.string()));
+    TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+    QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+    QCOMPARE(window.FindActivatedUlesanne(), 0);
+
+    // While the work runs the window is resized again and again, which lays
+    // out the rule panel (its buttons, their tab order) and the solution
+    // box; the window's clock ticks meanwhile too.
+    int panelResizes = 0;
+    bool heldThroughout = true;
+    QTimer resizer;
+    resizer.setInterval(50);
+    QObject::connect(&resizer, &QTimer::timeout, [&] {
+        if (!TFormProgress::WorkRunning())
+            return;
+        heldThroughout = heldThroughout && frame.Session().HeldByWork();
+        window.resize(1024, window.height() == 768 ? 640 : 768);
+    });
+    const test::TEventWatch panelWatch(*window.FrameTegevused->ScrollBoxTegevused()->viewport(), QEvent::Resize,
+                                       [&] { panelResizes += TFormProgress::WorkRunning() ? 1 : 0; });
+    const uint64_t breaches = TWorkHold::Breaches();
+    gSlowRules = true;
+    resizer.start();
+    QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+    resizer.stop();
+    gSlowRules = false;
+
+    QVERIFY2(panelResizes >= 2, std::to_string(panelResizes).c_str());
+    QVERIFY(heldThroughout);
+    QVERIFY(!frame.Session().HeldByWork());
+    // Nothing of the window read or wrote the session while the work held it.
+    QCOMPARE(TWorkHold::Breaches(), breaches);
+    QVERIFY(frame.Session().Solved());
+    // Taken in after the work: the newest step is shown.
+    QApplication::processEvents();
+    TFrameAvaldis* answer = frame.StepEditor(frame.Session().TopStep());
+    QVERIFY(answer != nullptr && answer->isVisible());
+    SetMessageService(nullptr);
 }
 
 KOLVIK_QTEST_MAIN(StudentMainWindowQtTest)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the thread-checking build in build-tsan/
+# with clang (KOLVIK_TSAN: everything of ours under ThreadSanitizer) and runs
+# its tests: the core's tests, each program in four parts, and the window
+# tests of the works on the opening thread (the student's opening and solving
+# to the end, the teacher's opening, check, answer, steps page and generated
+# examples; see tests/CMakeLists.txt), on the offscreen platform. A test fails
+# when ThreadSanitizer reports anything but what tools/tsan-suppressions.txt
+# names. Arguments go to ctest, e.g. -R TeacherMainQtTest;
+# KOLVIK_BUILD_JOBS sets the compile processes and the tests run side by side.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${KOLVIK_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
+"$root/tools/install-deps.sh"
+
+# A folder configured earlier with another compiler is configured afresh.
+cache="$root/build-tsan/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cache"; then
+  rm -rf "$cache" "$root/build-tsan/CMakeFiles"
+fi
+cmake -S "$root" -B "$root/build-tsan" -DKOLVIK_TSAN=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug \
+  -DKOLVIK_GUI=ON -DKOLVIK_BENCH=OFF >/dev/null
+cmake --build "$root/build-tsan" -j "$jobs" --target \
+  kolvik_tests_texts kolvik_tests_model kolvik_tests_rules kolvik_tests_problems kolvik_tests_generators \
+  kolvik_tests_files kolvik_tests_session \
+  StudentMainWindowQtTest LearnerWalkQtTest TeacherMainQtTest TeacherPagesQtTest
+ctest --test-dir "$root/build-tsan" --output-on-failure -j "$jobs" "$@"
