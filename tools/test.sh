@@ -10,7 +10,9 @@
 #    ours stops the run;
 # 3. the README's fuzz command, which lists the fuzz targets (built in 2.);
 # 4. the core's tests under the sanitizers and the fuzz targets' quick check
-#    (each target briefly on its seeds), side by side in one run.
+#    (each target briefly on its seeds), side by side in one run;
+# 5. the thread check's brief run (tools/tsan.sh --brief): the session's
+#    tests and the window tests of the works under ThreadSanitizer.
 # Each stage prints its time when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,3 +59,9 @@ stage_end "sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 stage_end "sanitizer tests and fuzz quick check"
+
+# The thread check, briefly: the session's tests and the cases of the works
+# of both programs under ThreadSanitizer (the whole check, ./tools/tsan.sh,
+# is too long for this command; see README).
+"$root/tools/tsan.sh" --brief
+stage_end "thread check, brief"

@@ -6,11 +6,27 @@
 # to the end, the teacher's opening, check, answer, steps page and generated
 # examples; see tests/CMakeLists.txt), on the offscreen platform. A test fails
 # when ThreadSanitizer reports anything but what tools/tsan-suppressions.txt
-# names. Arguments go to ctest, e.g. -R TeacherMainQtTest;
-# KOLVIK_BUILD_JOBS sets the compile processes and the tests run side by side.
+# names.
+#
+#   tools/tsan.sh [--brief] [ctest arguments...]
+#
+# --brief builds and runs only the brief run that tools/test.sh makes: the
+# session's tests and, of each program, the cases of its works (label
+# tsan_brief in tests/CMakeLists.txt). Further arguments go to ctest, e.g.
+# -R TeacherMainQtTest; KOLVIK_BUILD_JOBS sets the compile processes and the
+# tests run side by side.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KOLVIK_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
+label=tsan_full
+targets=(kolvik_tests_texts kolvik_tests_model kolvik_tests_rules kolvik_tests_problems kolvik_tests_generators
+  kolvik_tests_files kolvik_tests_session
+  StudentMainWindowQtTest LearnerWalkQtTest TeacherMainQtTest TeacherPagesQtTest)
+if [ "${1:-}" = --brief ]; then
+  shift
+  label=tsan_brief
+  targets=(kolvik_tests_session StudentMainWindowQtTest TeacherMainQtTest)
+fi
 "$root/tools/install-deps.sh"
 
 # A folder configured earlier with another compiler is configured afresh.
@@ -20,8 +36,5 @@ if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cac
 fi
 cmake -S "$root" -B "$root/build-tsan" -DKOLVIK_TSAN=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug \
   -DKOLVIK_GUI=ON -DKOLVIK_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target \
-  kolvik_tests_texts kolvik_tests_model kolvik_tests_rules kolvik_tests_problems kolvik_tests_generators \
-  kolvik_tests_files kolvik_tests_session \
-  StudentMainWindowQtTest LearnerWalkQtTest TeacherMainQtTest TeacherPagesQtTest
-ctest --test-dir "$root/build-tsan" --output-on-failure -j "$jobs" "$@"
+cmake --build "$root/build-tsan" -j "$jobs" --target "${targets[@]}"
+ctest --test-dir "$root/build-tsan" --output-on-failure -j "$jobs" -L "$label" "$@"

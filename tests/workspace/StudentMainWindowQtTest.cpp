@@ -716,7 +716,19 @@ void StudentMainWindowQtTest::AProgressWindowClosedAsItsWorkEndsClosesTheProgram
             sentDuringWork = TFormProgress::WorkRunning();
             test::SendWindowSystemClose(progress, test::TCloseBy::PostedEvent);
         };
+        // The work asks for the close and waits until the windows' thread
+        // has sent it; the two meet through atomics only, so that nothing
+        // passes between the threads unseen by a checker of the threads.
+        std::atomic<bool> sendAsked{false};
         std::atomic<bool> sentFromWork{false};
+        QTimer sendPoll;
+        QObject::connect(&sendPoll, &QTimer::timeout, [&] {
+            if (sendAsked.exchange(false)) {
+                send();
+                sentFromWork = true;
+            }
+        });
+        sendPoll.start(10);
         std::atomic<int> built{0};
         std::optional<test::TOnScreenGate> onScreen;
         if (c.solving) {
@@ -726,13 +738,7 @@ void StudentMainWindowQtTest::AProgressWindowClosedAsItsWorkEndsClosesTheProgram
                                                TTStrings parameters) {
                 onScreen->Wait();
                 if (c.when == TWhen::LastTask && ++built == 3) {
-                    QMetaObject::invokeMethod(
-                        &window,
-                        [&] {
-                            send();
-                            sentFromWork = true;
-                        },
-                        Qt::QueuedConnection);
+                    sendAsked = true;
                     for (int waited = 0; waited < 5000 && !sentFromWork.load(); waited += 10)
                         QThread::msleep(10);
                 }
