@@ -5,16 +5,33 @@
 #include <array>
 #include <cstring>
 
+#include "model/Exception.h"
+
 namespace kolvik {
+
+namespace {
+
+// The process's key, drawn once (the library is started first, as its
+// random source needs; a system without a random source cannot start it).
+const std::array<unsigned char, crypto_shorthash_siphashx24_KEYBYTES>& FingerprintKey()
+{
+    static const auto key = [] {
+        std::array<unsigned char, crypto_shorthash_siphashx24_KEYBYTES> drawn{};
+        if (sodium_init() < 0)
+            throw EInternalError("the hash library cannot be started");
+        randombytes_buf(drawn.data(), drawn.size());
+        return drawn;
+    }();
+    return key;
+}
+
+}  // namespace
 
 TTextFingerprint TTextFingerprint::Of(std::string_view text)
 {
-    // The library picks its fastest implementation for this processor once;
-    // without it the portable one gives the same hash.
-    [[maybe_unused]] static const int started = sodium_init();
-    std::array<unsigned char, 16> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       nullptr, 0);
+    std::array<unsigned char, crypto_shorthash_siphashx24_BYTES> hash{};
+    crypto_shorthash_siphashx24(hash.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                FingerprintKey().data());
     TTextFingerprint print;
     print.Length = text.size();
     std::memcpy(&print.HashLow, hash.data(), sizeof print.HashLow);

@@ -7,12 +7,14 @@
 namespace kolvik {
 
 // A text's fingerprint, kept in its place where a text is only looked up
-// again: its length and a 128-bit BLAKE2b hash of its bytes. Two different
-// texts of the same length share a fingerprint only when their hashes
-// collide, which a cryptographic hash leaves out of practical reach even
-// for texts made to collide (about 2^64 trials to find any such pair,
-// 2^128 to match a given text), so a fingerprint found stands for the text
-// it was made of.
+// again: its length and a 128-bit SipHash of its bytes under a key drawn at
+// random once a process. Two different texts of the same length share a
+// fingerprint only when their hashes collide: SipHash is a keyed
+// pseudo-random function, so without the key (which never leaves the
+// process) no text can be made to collide with another, and by chance a
+// pair collides once in about 2^64 (2^128 to match a given text); a
+// fingerprint found stands for the text it was made of. It is kept in
+// memory only: the fingerprints of two processes differ.
 struct TTextFingerprint {
     uint64_t Length = 0;
     uint64_t HashLow = 0;
