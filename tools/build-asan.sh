@@ -11,11 +11,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KOLVIK_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
 "$root/tools/install-deps.sh"
 
-# A folder configured earlier with another compiler is configured afresh.
-cache="$root/build-asan/CMakeCache.txt"
-if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cache"; then
-  rm -rf "$cache" "$root/build-asan/CMakeFiles"
-fi
-cmake -S "$root" -B "$root/build-asan" -DKOLVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug \
-  -DKOLVIK_GUI=ON -DKOLVIK_BENCH=ON >/dev/null
+"$root/tools/configure-clang.sh" build-asan -DKOLVIK_FUZZ=ON -DKOLVIK_GUI=ON -DKOLVIK_BENCH=ON
 cmake --build "$root/build-asan" -j "$jobs" "$@"

@@ -29,12 +29,6 @@ if [ "${1:-}" = --brief ]; then
 fi
 "$root/tools/install-deps.sh"
 
-# A folder configured earlier with another compiler is configured afresh.
-cache="$root/build-tsan/CMakeCache.txt"
-if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-19$' "$cache"; then
-  rm -rf "$cache" "$root/build-tsan/CMakeFiles"
-fi
-cmake -S "$root" -B "$root/build-tsan" -DKOLVIK_TSAN=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug \
-  -DKOLVIK_GUI=ON -DKOLVIK_BENCH=OFF >/dev/null
+"$root/tools/configure-clang.sh" build-tsan -DKOLVIK_TSAN=ON -DKOLVIK_GUI=ON -DKOLVIK_BENCH=OFF
 cmake --build "$root/build-tsan" -j "$jobs" --target "${targets[@]}"
 ctest --test-dir "$root/build-tsan" --output-on-failure -j "$jobs" -L "$label" "$@"
