@@ -5,8 +5,8 @@
 # openbox and xdotool run the placement and close tests on a display with a
 # window manager, where the close tests send its close through libxcb; jq
 # reads the compile commands for tools/check-includes.sh; llvm's
-# llvm-symbolizer names the functions and lines in the sanitizers' reports,
-# which the suppressions of tools/tsan-suppressions.txt match by name.
+# llvm-symbolizer names the functions, files and lines in the thread
+# checker's reports (tools/tsan.sh).
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
