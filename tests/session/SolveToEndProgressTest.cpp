@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LongEquation.h"
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
@@ -61,17 +62,6 @@ void ExpectBarEndsNearFull(const TBarHost& host, const std::string& where)
         << where << ": " << host.Reports.back() << " of " << host.Total;
 }
 
-// The linear equation 3(x+2)-5(2x-1)+{x/4}+...=7 of about `length`
-// characters, as the long-task benches write it.
-std::string LinearEquation(std::size_t length)
-{
-    const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
-    std::string text = unit;
-    while (text.size() + unit.size() + 1 + 2 <= length)
-        text += "+" + unit;
-    return text + "=7";
-}
-
 // The learner makes `steps` steps of the strategy in the mode, each with
 // the helps: the rule, its places and its result.
 void LearnerSteps(TTaskSession& s, int32_t mode, int steps)
@@ -101,7 +91,7 @@ class SolveToEndBar : public ::testing::TestWithParam<std::size_t> {};
 // half-way through that solution (the learner stepped back to it).
 TEST_P(SolveToEndBar, EndsNearFullAndNeverGoesBack)
 {
-    const std::string task = LinearEquation(GetParam());
+    const std::string task = test::LongEquation(GetParam());
     TBarHost host;
     TSessionRig rig(CreateProblemByType(11, ParseAvaldis(task), {}), task, 11, "", &host);
     TTaskSession& s = rig.S();

@@ -31,6 +31,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/LongEquation.h"
 #include "common/QtTestMain.h"
 #include "DocxParts.h"
 #include "TeacherWindowFixture.h"
@@ -165,15 +166,7 @@ struct ProgressWatch : QObject {
     int Paints = 0;
 };
 
-// A linear equation of at most `length` characters: one unit repeated, "=7".
-std::string LongEquation(std::size_t length)
-{
-    const std::string unit = "3(x+2)-5(2x-1)+{x/4}";
-    std::string equation = unit;
-    while (equation.size() + unit.size() + 1 + 2 <= length)
-        equation += "+" + unit;
-    return equation + "=7";
-}
+using test::LongEquation;
 
 struct TeacherFixture : test::TeacherWindowFixture {
     explicit TeacherFixture(const std::string& name) : TeacherWindowFixture(name)
