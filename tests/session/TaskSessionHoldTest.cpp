@@ -1,7 +1,8 @@
 // A session that solving to the end holds is the work's alone: every public
 // member that reads or writes what that work writes counts a call from any
-// other thread as a breach of the rule, before it does anything else, also
-// where the session's state makes it return at once.
+// other thread as a breach of the rule before it does anything else: also
+// where the session's state makes it return at once, and before it tells
+// the host anything.
 
 #include <gtest/gtest.h>
 
@@ -23,29 +24,51 @@ using test::TSessionRig;
 
 // Runs the probe once the session is held and before the work has started
 // (so the probe and the work never run at once), on the holder's thread or
-// on a helper thread, then runs the work.
+// on a helper thread, then runs the work. Notes the breaches the probe
+// counted, in all and by the time it first told the host anything.
 class TProbeHost : public TSessionHost {
 public:
     std::function<void()> Probe;
     bool OnHelperThread = false;
     bool Probed = false;
     uint64_t Breaches = 0;
+    bool ToldHost = false;
+    uint64_t BreachesWhenToldHost = 0;
 
     void RunSessionWork(const std::function<void()>& work, uint64_t) override
     {
         // A nested solving to the end (the probe of SolveToEnd) just runs.
         if (const std::function<void()> probe = std::exchange(Probe, {})) {
-            const uint64_t before = TWorkHold::Breaches();
+            before_ = TWorkHold::Breaches();
+            probing_ = true;
             if (OnHelperThread)
                 std::thread(probe).join();
             else
                 probe();
-            Breaches = TWorkHold::Breaches() - before;
+            probing_ = false;
+            Breaches = TWorkHold::Breaches() - before_;
             Probed = true;
         }
         work();
     }
+    void MarkUnsaved() override { Told(); }
+    void StepsChanged() override { Told(); }
+    void ShowSolutionPanel() override { Told(); }
+
+private:
+    void Told()
+    {
+        if (probing_ && !ToldHost) {
+            ToldHost = true;
+            BreachesWhenToldHost = TWorkHold::Breaches() - before_;
+        }
+    }
+
+    bool probing_ = false;
+    uint64_t before_ = 0;
 };
+
+const char* const Task = "2x+3y-x+4y-2x";
 
 struct TMemberUse {
     const char* Member;
@@ -65,7 +88,6 @@ struct TMemberUse {
 // window writes only when it makes the session).
 std::vector<TMemberUse> HeldMembers()
 {
-    const std::string text = "2x+3y-x+4y-2x";
     return {
         {"Problem", [](TTaskSession& s) { (void)s.Problem(); }},
         {"TopStep", [](TTaskSession& s) { (void)s.TopStep(); }},
@@ -85,12 +107,12 @@ std::vector<TMemberUse> HeldMembers()
         {"RestoreClock", [](TTaskSession& s) { s.RestoreClock(1, 0, 0); }},
         {"PushStep", [](TTaskSession& s) { s.PushStep(); }},
         {"StartFirstStep", [](TTaskSession& s) { s.StartFirstStep(); }},
-        {"SetStepText", [text](TTaskSession& s) { s.SetStepText(0, text); }},
+        {"SetStepText", [](TTaskSession& s) { s.SetStepText(0, Task); }},
         {"SetStepMarks", [](TTaskSession& s) { s.SetStepMarks(0, {}); }},
         {"ChooseRule", [](TTaskSession& s) { s.ChooseRule(1, InputModeVaba); }},
         {"ConfirmMark", [](TTaskSession& s) { s.ConfirmMark(); }},
         {"CancelMark", [](TTaskSession& s) { s.CancelMark(); }},
-        {"MarkRefused", [text](TTaskSession& s) { s.MarkRefused(1, "x", text, {}, {0, 1}, ""); }},
+        {"MarkRefused", [](TTaskSession& s) { s.MarkRefused(1, "x", Task, {}, {0, 1}, ""); }},
         {"ConfirmInput", [](TTaskSession& s) { (void)s.ConfirmInput(); }},
         {"CancelInput", [](TTaskSession& s) { s.CancelInput(); }},
         {"StepBackAsked", [](TTaskSession& s) { s.StepBackAsked(); }},
@@ -115,17 +137,20 @@ std::vector<TMemberUse> HeldMembers()
 
 TEST(TaskSessionHold, EveryMemberUsedWhileAWorkHoldsTheSessionIsABreach)
 {
-    const std::string task = "2x+3y-x+4y-2x";
     for (const TMemberUse& use : HeldMembers()) {
         for (const bool onHelperThread : {false, true}) {
             const std::string where = std::string(use.Member) + (onHelperThread ? " on a helper thread" : "");
             TProbeHost host;
-            TSessionRig rig(CreateProblemByType(5, ParseAvaldis(task), {}), task, 5, "", &host);
+            TSessionRig rig(CreateProblemByType(5, ParseAvaldis(Task), {}), Task, 5, "", &host);
             host.OnHelperThread = onHelperThread;
             host.Probe = [&] { use.Use(rig.S()); };
             rig.S().SolveToEnd(InputModeVaba);
             ASSERT_TRUE(host.Probed) << where;
             EXPECT_GE(host.Breaches, 1U) << where;
+            // Counted first, before the member acts on what it read.
+            if (host.ToldHost) {
+                EXPECT_GE(host.BreachesWhenToldHost, 1U) << where << ", when it told the host";
+            }
         }
     }
 }
@@ -134,9 +159,8 @@ TEST(TaskSessionHold, EveryMemberUsedWhileAWorkHoldsTheSessionIsABreach)
 // while it holds it, are no breach.
 TEST(TaskSessionHold, TheSameUsesOutsideAWorkAreNoBreach)
 {
-    const std::string task = "2x+3y-x+4y-2x";
     for (const TMemberUse& use : HeldMembers()) {
-        TSessionRig rig(CreateProblemByType(5, ParseAvaldis(task), {}), task, 5);
+        TSessionRig rig(CreateProblemByType(5, ParseAvaldis(Task), {}), Task, 5);
         const uint64_t before = TWorkHold::Breaches();
         use.Use(rig.S());
         rig.S().SolveToEnd(InputModeVaba);
