@@ -160,6 +160,7 @@ bool TTaskSession::NeedsMarks(int32_t ruleCode, int32_t mode, const std::string&
 
 void TTaskSession::SetStepText(int32_t index, const std::string& text)
 {
+    hold_.Check();
     Unsaved();
     Step(index).ExpressionText = text;
 }
@@ -343,6 +344,7 @@ void TTaskSession::LogMarkError(const ERuleException& e)
 void TTaskSession::MarkRefused(int32_t code, const std::string& message, const std::string& text,
                                const TSelections& marks, TSelection range, const std::string& logBlock)
 {
+    hold_.Check();
     Unsaved();
     try {
         auto record = NewError<TEditorSelectErrorRecord>(-1, -1, code, message);
@@ -526,6 +528,7 @@ void TTaskSession::LogWrongAnswer(int32_t code)
 
 void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
 {
+    hold_.Check();
     if (topStep_ < 0)
         return;
     Unsaved();
@@ -597,6 +600,7 @@ private:
 
 void TTaskSession::ConfirmMark()
 {
+    hold_.Check();
     if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
         return;
     Unsaved();
@@ -650,6 +654,7 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
 
 void TTaskSession::CancelMark()
 {
+    hold_.Check();
     if (topStep_ < 1)
         return;
     Unsaved();
@@ -666,6 +671,7 @@ void TTaskSession::CancelMark()
 
 void TTaskSession::StepBackAsked()
 {
+    hold_.Check();
     if (solved_ || topStep_ <= 0 || CurrentStep().StepState != StepStateFinished)
         return;
     if (ports_.Messages->AskQuestion(Msg(48)))
@@ -674,6 +680,7 @@ void TTaskSession::StepBackAsked()
 
 void TTaskSession::StepBack(bool freeControls)
 {
+    hold_.Check();
     if (topStep_ <= 0)
         return;
     Unsaved();

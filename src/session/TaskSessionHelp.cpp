@@ -41,6 +41,7 @@ std::string ClassNameOf(const std::exception& e)
 
 void TTaskSession::RuleSelectHelp()
 {
+    hold_.Check();
     if (topStep_ < 0 || !problem_)
         return;
     Unsaved();
@@ -77,6 +78,7 @@ void TTaskSession::RuleSelectHelp()
 
 void TTaskSession::MarkHelp()
 {
+    hold_.Check();
     if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
         return;
     Unsaved();
@@ -115,6 +117,7 @@ void TTaskSession::MarkHelp()
 
 void TTaskSession::InputHelp()
 {
+    hold_.Check();
     if (topStep_ < 1)
         return;
     TSolutionStep& current = CurrentStep();
@@ -188,6 +191,7 @@ void TTaskSession::InputHelp()
 
 void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)
 {
+    hold_.Check();
     if (!help.Done || topStep_ < 1)
         return;
     try {
@@ -227,6 +231,7 @@ void TTaskSession::AppendAnswerStep(const std::string& text, int32_t mode)
 
 void TTaskSession::GiveAnswer()
 {
+    hold_.Check();
     if (topStep_ < 0 || !problem_)
         return;
     Unsaved();
@@ -445,6 +450,7 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
 
 void TTaskSession::SolveToEnd(int32_t mode)
 {
+    hold_.Check();
     if (topStep_ < 0 || !problem_)
         return;
     Unsaved();

@@ -106,6 +106,7 @@ bool TTaskSession::FinishInput()
 
 bool TTaskSession::ConfirmInput()
 {
+    hold_.Check();
     if (topStep_ < 1)
         return false;
     const int32_t state = CurrentStep().StepState;
@@ -145,6 +146,7 @@ bool TTaskSession::ConfirmInput()
 
 void TTaskSession::CancelInput()
 {
+    hold_.Check();
     if (topStep_ < 1)
         return;
     Unsaved();
@@ -235,6 +237,7 @@ TRuleExtObject* TTaskSession::StructuredCurrent()
 
 void TTaskSession::AddResultTerm()
 {
+    hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
@@ -248,6 +251,7 @@ void TTaskSession::AddResultTerm()
 
 void TTaskSession::RemoveResultTerm()
 {
+    hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
@@ -257,6 +261,7 @@ void TTaskSession::RemoveResultTerm()
 
 void TTaskSession::ResultStructureHelp(bool log)
 {
+    hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
     if (ext == nullptr)
         return;
