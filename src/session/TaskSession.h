@@ -45,9 +45,10 @@ struct TSessionPorts {
 //
 // Solving to the end may run as a work on another thread (RunSessionWork of
 // the host): the session is then the work's until it has ended (see
-// TWorkHold). Its public members that read or write the steps, the problem,
-// the solved state or the clock check the hold; window code that runs
-// whatever the person does asks HeldByWork() first.
+// TWorkHold). Its public members that read or write what the work writes
+// (the steps, the problem, the solved state, the clock) check the hold;
+// Record(), IsActive() and TaskIndex, which no work writes, do not. Window
+// code that runs whatever the person does asks HeldByWork() first.
 class TTaskSession {
 public:
     // The problem may be null (a task whose problem could not be built): then
@@ -254,7 +255,9 @@ private:
     int64_t runningSince_ = 0;
     int64_t secondsSpent_ = 0;
     bool active_ = false;
-    bool quiet_ = false;  // a work runs that tells the ports nothing
+    // The work of solving to the end runs: the steps it makes tell the
+    // ports nothing (what each flag of a work says: session/WorkHold.h).
+    bool quiet_ = false;
     TWorkHold hold_;  // held while solving to the end runs as a work
 };
 

@@ -23,10 +23,32 @@ namespace kolvik {
 // the object to the work until the work has ended; the work marks the
 // thread it runs on (TWorking). The object's members call Check(): a call
 // from any other thread while the object is held breaks the rule, and is
-// counted (Breaches(), which the window tests check). The window code that
-// runs whatever the person does (laying out, a timer) asks Held() first and
-// leaves the object alone while it is held; it is brought up to date after
-// the work, as after any action.
+// counted (Breaches()). Every window test program fails when a breach was
+// counted: the Qt Test programs (tests/common/QtTestMain.h) and the
+// GoogleTest programs of the window folders (tests/common/GuiGTestMain.cpp).
+// The window code that runs whatever the person does (laying out, a timer)
+// asks Held() first and leaves the object alone while it is held; it is
+// brought up to date after the work, as after any action.
+//
+// Each of these says something of its own while a work runs; none stands
+// for another:
+// - TWorkHold, for a session TTaskSession::HeldByWork(): the object is the
+//   work's. Only the work's thread may touch it; the window code asks it
+//   before it reads the object (the task frame's layout of the steps, the
+//   rule panel's tab order, the main window's clock).
+// - The session's quiet flag (TTaskSession, set by its work of solving to
+//   the end): the session makes its steps without telling its ports (no
+//   view, message or host call), on whatever thread the work runs; the
+//   views are made anew when the work has ended.
+// - TFormProgress::WorkRunning(): a work of a progress window (RunWork)
+//   runs, whatever it is (an opening, a check, a session's): a window asked
+//   to close meanwhile waits for the work's end.
+// - The progress window's input hold (in Progress.cpp, for the same span):
+//   the mouse, the wheel and the keys reach no window, so no action of the
+//   person starts while a work runs.
+// - The task frame's batching flag is no work's: many steps come at once
+//   (activation, the steps taken in after solving to the end) and are laid
+//   out once, at the end.
 class TWorkHold {
 public:
     TWorkHold() = default;

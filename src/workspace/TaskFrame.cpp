@@ -174,7 +174,7 @@ void TFrameUlesanneListis::ActivateTask()
     Tick();
     active_ = true;
     {
-        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        const QScopedValueRollback<bool> batching(batchingSteps_, true);
         session_->ActivateTask();
     }
     LayoutSteps();
@@ -188,7 +188,7 @@ void TFrameUlesanneListis::DeactivateTask()
     for (int32_t i = 0; i < static_cast<int32_t>(views_.size()) && i <= session_->TopStep(); ++i)
         SyncText(i);
     {
-        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        const QScopedValueRollback<bool> batching(batchingSteps_, true);
         session_->DeactivateTask();
     }
     views_.clear();
@@ -213,7 +213,10 @@ void TFrameUlesanneListis::SetSolved(bool flag)
 
 void TFrameUlesanneListis::LayoutSteps()
 {
-    if (holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0)
+    // Placing the steps reads them: not while a work holds the session
+    // (session/WorkHold.h); they are laid out when it has ended.
+    if (batchingSteps_ || layingOut_ || solutionBox_ == nullptr || session_->HeldByWork() ||
+        session_->TopStep() < 0)
         return;
     const QScopedValueRollback<bool> laying(layingOut_, true);
     // Making the controls of the steps that came into view changes their
@@ -229,8 +232,8 @@ void TFrameUlesanneListis::LayoutSteps()
 
 void TFrameUlesanneListis::LayOutVisible()
 {
-    if (!active_ || holdLayout_ || layingOut_ || solutionBox_ == nullptr || session_->TopStep() < 0 ||
-        std::find(waiting_.begin(), waiting_.end(), char(1)) == waiting_.end())
+    if (!active_ || batchingSteps_ || layingOut_ || solutionBox_ == nullptr || session_->HeldByWork() ||
+        session_->TopStep() < 0 || std::find(waiting_.begin(), waiting_.end(), char(1)) == waiting_.end())
         return;
     const QScopedValueRollback<bool> laying(layingOut_, true);
     QScrollBar* bar = solutionBox_->verticalScrollBar();
@@ -366,7 +369,7 @@ TSolutionStepView* TFrameUlesanneListis::StepView(int32_t index)
     if (index < 0 || index >= static_cast<int32_t>(waiting_.size()) || !waiting_[static_cast<size_t>(index)])
         return nullptr;
     TSolutionStepView* view = MakeView(index);
-    if (!holdLayout_ && !layingOut_) {
+    if (!batchingSteps_ && !layingOut_ && !session_->HeldByWork()) {
         const QScopedValueRollback<bool> laying(layingOut_, true);
         PlaceSteps();
         solutionBox_->FitContent(StepMargin);
@@ -440,7 +443,7 @@ void TFrameUlesanneListis::SolveToEnd(int32_t inputMode)
     Tick();
     {
         // Hundreds of steps may come: they are laid out once, at the end.
-        const QScopedValueRollback<bool> hold(holdLayout_, true);
+        const QScopedValueRollback<bool> batching(batchingSteps_, true);
         session_->SolveToEnd(inputMode);
     }
     LayoutSteps();
@@ -527,7 +530,7 @@ void TFrameUlesanneListis::ShowStep(int32_t index, const TSolutionStep& step)
     }
     views_[at].reset();
     waiting_[at] = 1;
-    if (holdLayout_ && !TakesKeys(step))
+    if (batchingSteps_ && !TakesKeys(step))
         return;  // made when it comes into view, or when asked for
     MakeView(index);
     LayoutSteps();
@@ -592,8 +595,8 @@ void TFrameUlesanneListis::FocusFormula()
 void TFrameUlesanneListis::LayOutBeforeMessage()
 {
     // A message shows over the steps as they are now.
-    if (holdLayout_) {
-        holdLayout_ = false;
+    if (batchingSteps_) {
+        batchingSteps_ = false;
         LayoutSteps();
     }
 }
@@ -644,8 +647,8 @@ void TFrameUlesanneListis::ShowSolutionPanel()
 void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uint64_t units)
 {
     // The session is the work's while it runs (session/WorkHold.h): the
-    // steps are not laid out (which reads them) until it has ended.
-    const QScopedValueRollback<bool> hold(holdLayout_, true);
+    // layout asks the session's hold and leaves the steps alone until the
+    // work has ended.
     if (host_ != nullptr)
         host_->RunSessionWork(work, units);
     else

@@ -166,9 +166,12 @@ private:
     std::vector<int> heights_;
     int estimate_ = 0;  // the height of a step whose controls are not made
     QPointer<QWidget> bottomMark_;  // keeps the box's content as tall as every step
-    // While set, the steps are neither placed nor made (the session runs
-    // a work or shows many steps at once).
-    bool holdLayout_ = false;
+    // While set, many steps come at once (the task activated or
+    // deactivated, or solved to the end): a step that takes no keys gets its
+    // controls when it comes into view, and the steps are laid out once, at
+    // the end. Not a work's hold: while a work holds the session, the layout
+    // asks the session itself (HeldByWork) and leaves the steps alone.
+    bool batchingSteps_ = false;
     bool layingOut_ = false;
     QLabel* labelNumber_ = nullptr;
     QLabel* labelTekst_ = nullptr;

@@ -2,8 +2,10 @@
 // shipped sample is opened, a fraction task is picked with the mouse and a
 // rule chosen from the panel, and a solution saved with a step is reopened
 // into the frames.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -236,6 +238,91 @@ private slots:
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 1/1");
         reopened.UlesanneActivate(0);
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 0/1");
+    }
+
+    // The sample's first task by the keyboard alone: picked from the menu,
+    // Tab to "Taandan", Return, Tab to the marking panel's "?", Return, which
+    // marks the parts. Then Shift+Tab twice and Tab once, and a whole round
+    // forwards and one backwards: every stop is a control a person sees (a
+    // button, a formula that takes the keys, the task list, the text for the
+    // learner), shown in the window with a size of its own. At two sizes of
+    // the window.
+    void EveryTabStopIsAControlInSight()
+    {
+        for (const QSize size : {QSize(1100, 700), QSize(800, 600)}) {
+            test::ProgramFolder folder("tab_stops");
+            TFormMain window(folder.Paths());
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(window.OpenFile(SamplePath()));
+            window.activateWindow();  // back from the progress window
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.MnJargmine1->trigger();
+            QCOMPARE(window.FindActivatedUlesanne(), 0);
+            TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+            QCOMPARE(frame.Record().ProblemType, 2);
+
+            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+            const auto inSight = [&](const char* keys) {
+                QWidget* focus = QApplication::focusWidget();
+                std::string name = focus == nullptr ? std::string("nothing")
+                                                    : std::string(focus->metaObject()->className()) + " " +
+                                                          focus->objectName().toStdString();
+                const std::string what = where + ", " + keys + ": " + name;
+                QVERIFY2(focus != nullptr && focus->window() == &window, what.c_str());
+                const auto* formula = qobject_cast<TFrameAvaldis*>(focus);
+                const bool control = qobject_cast<QAbstractButton*>(focus) != nullptr ||
+                                     (formula != nullptr && formula->EditMode() != EditModeView) ||
+                                     focus == window.ScrollBoxYlesanded || focus == static_cast<QWidget*>(window.MemoTekstOpilasele);
+                QVERIFY2(control, what.c_str());
+                QVERIFY2(focus->isVisible() && focus->width() > 0 && focus->height() > 0, what.c_str());
+                // Drawn where the window shows it: not cut away by a box
+                // around it, nor outside the window.
+                QVERIFY2(!focus->visibleRegion().isEmpty(), what.c_str());
+                const QRect shown(focus->mapTo(&window, QPoint(0, 0)), focus->size());
+                QVERIFY2(window.rect().intersects(shown), what.c_str());
+            };
+            const auto key = [&](Qt::Key k, const char* keys) {
+                const Qt::KeyboardModifiers shift = k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+                QTest::keyClick(QApplication::focusWidget(), k, shift);
+                inSight(keys);
+            };
+
+            QToolButton* reduce = window.FrameTegevused->RuleButton(7);
+            for (int press = 0; press < 40 && QApplication::focusWidget() != reduce; ++press)
+                key(Qt::Key_Tab, "Tab to Taandan");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reduce));
+            key(Qt::Key_Return, "Return on Taandan");
+            TFrameAvaldis* formula = frame.StepEditor(0);
+            QVERIFY(formula != nullptr);
+            QCOMPARE(formula->EditMode(), EditModeMarking);
+            QToolButton* help = formula->Nupud()->Button(C::Abi);
+            for (int press = 0; press < 40 && QApplication::focusWidget() != help; ++press)
+                key(Qt::Key_Tab, "Tab to ?");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help));
+            key(Qt::Key_Return, "Return on ?");
+            QVERIFY(!formula->GetSelections().empty());  // the parts are marked
+
+            key(Qt::Key_Backtab, "Shift+Tab");
+            key(Qt::Key_Backtab, "Shift+Tab twice");
+            key(Qt::Key_Tab, "Shift+Tab twice, Tab");
+            // A whole round each way, back to where it started, through the
+            // formula and its "?".
+            for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                QWidget* start = QApplication::focusWidget();
+                std::vector<QWidget*> stops;
+                for (int press = 0; press < 200 && (stops.empty() || stops.back() != start); ++press) {
+                    key(k, k == Qt::Key_Tab ? "round forwards" : "round backwards");
+                    stops.push_back(QApplication::focusWidget());
+                }
+                QCOMPARE(stops.back(), start);
+                QVERIFY(std::find(stops.begin(), stops.end(), formula) != stops.end());
+                QVERIFY(std::find(stops.begin(), stops.end(), help) != stops.end());
+            }
+            QApplication::processEvents();
+            test::Screenshot(window, ("student_work_tab_stops_" + where).c_str());
+        }
     }
 
     // Tab reaches every shown rule button and then the action buttons, top to

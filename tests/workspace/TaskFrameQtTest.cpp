@@ -31,6 +31,7 @@
 #include "problems/ProblemFactory.h"
 #include "rules/RuleMessages.h"
 #include "session/SessionFakes.h"
+#include "session/WorkHold.h"
 #include "texts/keeled.h"
 #include "workspace/EditorDialogBridge.h"
 #include "workspace/FormRestorer.h"
@@ -139,6 +140,15 @@ struct TWorkArea : TSessionHost {
     void Refresh() { Panel->UpdateTegevused(Task ? &Task->Session() : nullptr, true); }
     // The main window's part: every change of the steps refreshes the panel.
     void StepsChanged() override { Refresh(); }
+    // Run when the session hands itself to a work, before the work starts:
+    // the session is held then, and this thread is not the work's.
+    std::function<void()> AtHandOver;
+    void RunSessionWork(const std::function<void()>& work, uint64_t) override
+    {
+        if (AtHandOver)
+            AtHandOver();
+        work();
+    }
     TTaskSession& S() { return Task->Session(); }
     TFrameAvaldis* Editor(int32_t i) { return Task->StepEditor(i); }
     std::string Caption(int32_t i) { return Task->StepView(i)->InfoLabel()->text().toStdString(); }
@@ -429,6 +439,40 @@ private slots:
         QCOMPARE(area.Records.Kinds, std::vector<std::string>{"help 6"});
         QVERIFY(!area.Panel->ButtonLahendus()->isEnabled());
         Shot(area.Window, "task-solved-to-end");
+    }
+
+    // While a work holds the session, the window is resized, the solution
+    // box scrolled and the steps asked to lay out (as a step's editor asks
+    // when it changes size): the frame asks the session's hold and leaves
+    // the steps alone, whether the work was started by the panel's button
+    // or by the session itself. The steps are laid out after the work.
+    void layoutLeavesAHeldSessionAlone()
+    {
+        for (const bool byButton : {true, false}) {
+            TWorkArea area(5, "2x+3y-x+4y-2x+5x-y");
+            bool handedOver = false;
+            int boxHeight = area.Box->viewport()->height();
+            area.AtHandOver = [&] {
+                handedOver = area.S().HeldByWork();
+                area.Window.resize(area.Window.width(), area.Window.height() - 100);
+                QVERIFY(QTest::qWaitFor([&] { return area.Box->viewport()->height() != boxHeight; }));
+                boxHeight = area.Box->viewport()->height();
+                area.Box->verticalScrollBar()->setValue(area.Box->verticalScrollBar()->maximum());
+                area.Task->LayoutSteps();
+            };
+            const uint64_t breaches = TWorkHold::Breaches();
+            if (byButton)
+                QTest::mouseClick(area.Panel->ButtonLahendus(), Qt::LeftButton);
+            else
+                area.S().SolveToEnd(0);
+            QVERIFY(handedOver);
+            QCOMPARE(TWorkHold::Breaches(), breaches);
+            QVERIFY(area.S().Solved());
+            area.Task->LayoutSteps();
+            const TFrameAvaldis* answer = area.Task->MadeStepEditor(area.S().TopStep());
+            QVERIFY(answer != nullptr && answer->isVisible());
+            QCOMPARE(answer->Text(), area.S().Step(area.S().TopStep()).ExpressionText);
+        }
     }
 
     // A solution of many steps of mixed heights solved to the end: the steps
