@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -12,6 +13,8 @@
 #include "model/RecordLines.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
@@ -290,7 +293,9 @@ void TTaskSession::GiveAnswer()
 
 // The passes of solving to the end, from tree (the parsed working text) on.
 // Returns normally when the strategy named no further rule or rule 17 was
-// applied; raises TStopSolving for every other end.
+// applied; past the guard (MaxSolveToEndPasses, SolveToEndWorkGuard) raises
+// EUnsolvableTaskException, as the automatic solver does past its steps;
+// raises TStopSolving for every other end.
 namespace {
 struct TStopSolving {};
 }  // namespace
@@ -320,11 +325,16 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
         return problem_->NextRule(*tree);
     };
+    // The guard's count of the work: the host's own count when it keeps
+    // one (this bound then defers to it), else this one's. Neither opening
+    // it nor the guard's length charges any work.
+    const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+    const uint64_t workGuard = SolveToEndWorkGuard(working.size());
     int32_t code = nextRule();
     int32_t passes = 0;
     while (code != -1) {
-        if (++passes > MaxSolveToEndPasses)
-            throw TStopSolving{};
+        if (++passes > MaxSolveToEndPasses || counted.Spent() > workGuard)
+            RaiseUnsolvableTask(problem_->ProblemType());
         auto rule = CreateRuleByCode(code, problem_.get());
         if (!rule)
             throw TStopSolving{};
@@ -401,6 +411,9 @@ struct TTaskSession::TSolveToEndRun {
     std::string StartText;    // that step's text
     bool Finished = true;     // it ended with the answer step
     int32_t ProblemCode = -1;  // the problem's message to show, when any
+    // The guard stopped it: the text to show and the log's block.
+    std::string GuardText;
+    std::string GuardLog;
 };
 
 void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
@@ -435,6 +448,10 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
         } catch (const EProblemException& e) {
             run.Finished = false;
             run.ProblemCode = e.Code;
+        } catch (const EUnsolvableTaskException& e) {
+            run.Finished = false;
+            run.GuardText = e.Message();
+            run.GuardLog = ExceptionLogText(e.Message(), ClassNameOf(e));
         } catch (const Exception&) {
             run.Finished = false;
         } catch (const TStopSolving&) {
@@ -508,6 +525,10 @@ void TTaskSession::SolveToEnd(int32_t mode)
     }
     if (run.ProblemCode >= 0)
         ShowProblemMessage(run.ProblemCode);
+    if (!run.GuardText.empty()) {
+        Log(run.GuardLog);
+        ports_.Messages->ShowErrorMessage(run.GuardText, 3);
+    }
     Changed();
 }
 

@@ -11,9 +11,11 @@
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
@@ -137,6 +139,55 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
     EXPECT_FALSE(preview.Messages()[0].Help);
     EXPECT_EQ(preview.Messages()[0].Text, GetProblemMessage(5, 1));
     EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
+}
+
+// The teacher's preview of a task that takes over a thousand passes in
+// input mode 2 (quotients of a polynomial and a monomial joined by "+")
+// ends with the answer the check reached, as the learner's solving does.
+TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
+{
+    for (const int parts : {100, 120}) {
+        std::string task;
+        for (int i = 0; i < parts; ++i)
+            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        TTaskVerdict check = CheckTask(14, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        const std::string answer = check.Problem->CheckedAnswerText();
+        const TSolutionPreview preview(Record(14, task, ""), std::move(check.Problem), 2);
+        const TTaskSession& session = preview.Session();
+        EXPECT_GT(session.TopStep(), 10 * parts);
+        EXPECT_EQ(session.Step(session.TopStep()).CaptionIndex, AnswerCaptionIndex) << parts;
+        EXPECT_EQ(session.Step(session.TopStep()).ExpressionText, answer) << parts;
+        EXPECT_TRUE(preview.Messages().empty()) << parts;
+        EXPECT_TRUE(preview.Fault().empty()) << parts;
+    }
+}
+
+// A strategy that never finishes: the preview keeps the guard's message and
+// log block for the teacher, as the learner is shown them.
+TEST_F(SolutionPreview, KeepsTheGuardsMessageWhenTheSolvingCannotEnd)
+{
+    TProblemDescriptor cycling;
+    cycling.Type = 5;
+    cycling.ClassName = "TCyclingProblem";
+    cycling.AllowedRules = [] { return TIntegers{21}; };
+    cycling.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
+    // Rule 21 finds nothing to remove; each search spends a quarter of the
+    // guard's work, so that the guard ends it at once.
+    cycling.Strategy = [](const TProblem&, TAvaldis& expression) {
+        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
+        return 21;
+    };
+    // Not validated: its check would refuse it.
+    auto problem = std::make_unique<TProblem>(cycling, ParseAvaldis("2x+1"), TTStrings{});
+    const TSolutionPreview preview(Record(5, "2x+1", ""), std::move(problem), 2);
+    EXPECT_GT(preview.Session().TopStep(), 0);
+    ASSERT_EQ(preview.Messages().size(), std::size_t(1));
+    EXPECT_FALSE(preview.Messages()[0].Help);
+    EXPECT_EQ(preview.Messages()[0].Text, UnsolvableTaskText(5));
+    EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
+    EXPECT_EQ(preview.LogBlocks().back(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
+    EXPECT_TRUE(preview.Fault().empty());
 }
 
 // A generated task of every level of every type, solved to the end in each

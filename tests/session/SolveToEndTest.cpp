@@ -1,11 +1,18 @@
 // Solving to the end in the learner's input mode, with its three guards: a
-// pass limit, a consistent shown state when the passes stop half-way, and
-// the type's final check before the answer.
+// limit of passes and of work, said to the learner, a consistent shown state
+// when the passes stop half-way, and the type's final check before the
+// answer; and a long task that takes many passes ending with its answer.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
 #include "session/SessionFakes.h"
 
 namespace kolvik {
@@ -15,7 +22,7 @@ using test::TSessionRig;
 
 // How the stub type behaves once the task is built (the task itself is
 // always built with the honest behaviour, so that it is accepted).
-enum class TStubMode { Honest, Cycles, StopsHalfWay, NeverFinal };
+enum class TStubMode { Honest, Cycles, CyclesWorking, StopsHalfWay, NeverFinal };
 TStubMode stubMode = TStubMode::Honest;
 
 void StubFinal(const TProblem& problem, TAvaldis& expression)
@@ -32,6 +39,10 @@ int32_t StubStrategy(const TProblem& problem, TAvaldis& expression)
     switch (stubMode) {
     case TStubMode::Cycles:
         return 21;  // finds nothing to remove: the expression never changes
+    case TStubMode::CyclesWorking:
+        // As Cycles, each search spending a quarter of the guard's work.
+        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
+        return 21;
     case TStubMode::StopsHalfWay:
         return collect ? 1 : 99;  // a rule code without a rule
     default:
@@ -130,12 +141,50 @@ void ExpectStoppedConsistently(TSessionRig& rig, int32_t topStep)
     EXPECT_EQ(s.Step(topStep).EditMode, EditModeMarking);
 }
 
-TEST(SolveToEnd, APassLimitStopsAStrategyThatCycles)
+// A strategy that never finishes is stopped by the guard, counted in passes
+// or in units of work, whichever comes first; the learner is told that the
+// task cannot be solved to the end, and the log says so.
+TEST(SolveToEnd, TheGuardStopsAStrategyThatCyclesAndSaysSo)
 {
-    TStubRig rig("2x+1", TStubMode::Cycles);
-    rig.S().SolveToEnd(InputModeVaba);
-    EXPECT_EQ(rig.S().CurrentStep().RuleCode, 21);
-    ExpectStoppedConsistently(rig, MaxSolveToEndPasses);
+    struct TCase {
+        TStubMode Mode;
+        int32_t Steps;
+    };
+    for (const TCase& c : {TCase{TStubMode::Cycles, MaxSolveToEndPasses}, TCase{TStubMode::CyclesWorking, 3}}) {
+        TStubRig rig("2x+1", c.Mode);
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_EQ(rig.S().CurrentStep().RuleCode, 21);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + UnsolvableTaskText(5)});
+        EXPECT_EQ(rig.LastLog(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
+        ExpectStoppedConsistently(rig, c.Steps);
+    }
+}
+
+// The quotients of a polynomial and a monomial, joined by "+": in input
+// mode 2 each part takes about ten passes, over a thousand in all; the
+// solving ends with the answer the task's check reached.
+TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
+{
+    for (const int parts : {100, 120}) {
+        std::string task;
+        for (int i = 0; i < parts; ++i)
+            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            TTaskVerdict check = CheckTask(14, task, "");
+            ASSERT_TRUE(check.Accepted) << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            test::TSessionRig rig(std::move(check.Problem), task, 14);
+            rig.S().SolveToEnd(mode);
+            const std::string where = std::to_string(parts) + " parts, mode " + std::to_string(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where;
+            EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << where;
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+            if (mode == InputModeOsaline) {
+                EXPECT_GT(rig.S().TopStep(), 10 * parts) << where;
+            }
+        }
+    }
 }
 
 TEST(SolveToEnd, StoppingHalfWayLeavesAConsistentShownState)
