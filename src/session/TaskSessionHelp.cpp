@@ -293,12 +293,10 @@ void TTaskSession::GiveAnswer()
 
 // The passes of solving to the end, from tree (the parsed working text) on.
 // Returns normally when the strategy named no further rule or rule 17 was
-// applied; past the guard (MaxSolveToEndPasses, SolveToEndWorkGuard) raises
+// applied; past the guard (MaxSolveToEndPasses, SolveToEndWorkGuard), and
+// where the strategy names a rule that gives no result, raises
 // EUnsolvableTaskException, as the automatic solver does past its steps;
-// raises TStopSolving for every other end.
-namespace {
-struct TStopSolving {};
-}  // namespace
+// a step's text that does not parse raises its parse exception.
 
 void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working)
 {
@@ -337,7 +335,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             RaiseUnsolvableTask(problem_->ProblemType());
         auto rule = CreateRuleByCode(code, problem_.get());
         if (!rule)
-            throw TStopSolving{};
+            RaiseUnsolvableTask(problem_->ProblemType());
         const int32_t previousIndex = topStep_;
         TSolutionStep& step = PushStep();
         TSolutionStep& previous = Step(previousIndex);
@@ -363,7 +361,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         step.RuleObject = std::move(stages.Object);
         step.CaptionIndex = ParamCaptionIndex(code, step.RuleObject.get(), step.CaptionIndex);
         if (!stages.First)
-            throw TStopSolving{};
+            RaiseUnsolvableTask(problem_->ProblemType());
         previous.EditMode = EditModeView;
         SetEndSign(previous, code);
         Update(previousIndex);
@@ -374,7 +372,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         std::unique_ptr<TAvaldis> copy = std::move(stages.First);
         if (stages.TwoStages) {
             if (!stages.Second)
-                throw TStopSolving{};
+                RaiseUnsolvableTask(problem_->ProblemType());
             copy = std::move(stages.Second);
             SetEndSign(step, code);
             const std::string paramText = step.ParamText;
@@ -411,9 +409,11 @@ struct TTaskSession::TSolveToEndRun {
     std::string StartText;    // that step's text
     bool Finished = true;     // it ended with the answer step
     int32_t ProblemCode = -1;  // the problem's message to show, when any
-    // The guard stopped it: the text to show and the log's block.
-    std::string GuardText;
-    std::string GuardLog;
+    // It stopped short of the answer for another reason than the problem's
+    // (the guard, a rule without a result, a step's text that does not
+    // parse): the text to show and the log's block.
+    std::string StopText;
+    std::string StopLog;
 };
 
 void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
@@ -450,12 +450,14 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
             run.ProblemCode = e.Code;
         } catch (const EUnsolvableTaskException& e) {
             run.Finished = false;
-            run.GuardText = e.Message();
-            run.GuardLog = ExceptionLogText(e.Message(), ClassNameOf(e));
-        } catch (const Exception&) {
+            run.StopText = e.Message();
+            run.StopLog = ExceptionLogText(e.Message(), ClassNameOf(e));
+        } catch (const Exception& e) {
+            // The learner is told that the task cannot be solved to the end
+            // (the log keeps what ended it).
             run.Finished = false;
-        } catch (const TStopSolving&) {
-            run.Finished = false;
+            run.StopText = UnsolvableTaskText(problem_->ProblemType());
+            run.StopLog = ExceptionLogText(e.Message(), ClassNameOf(e));
         }
     }
     // Every step made so far is kept and shown, whatever ended the passes.
@@ -525,9 +527,9 @@ void TTaskSession::SolveToEnd(int32_t mode)
     }
     if (run.ProblemCode >= 0)
         ShowProblemMessage(run.ProblemCode);
-    if (!run.GuardText.empty()) {
-        Log(run.GuardLog);
-        ports_.Messages->ShowErrorMessage(run.GuardText, 3);
+    if (!run.StopText.empty()) {
+        Log(run.StopLog);
+        ports_.Messages->ShowErrorMessage(run.StopText, 3);
     }
     Changed();
 }

@@ -187,11 +187,16 @@ TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
     }
 }
 
-TEST(SolveToEnd, StoppingHalfWayLeavesAConsistentShownState)
+// A solving that stops half-way for another reason than the problem's (here
+// a rule code without a rule) tells the learner that the task cannot be
+// solved to the end, and the log says so.
+TEST(SolveToEnd, StoppingHalfWayLeavesAConsistentShownStateAndSaysSo)
 {
     TStubRig rig("2x+3x+1", TStubMode::StopsHalfWay);
     rig.S().SolveToEnd(InputModeVaba);
     EXPECT_EQ(rig.Steps(), "2x+3x+1 | ?5x?+1");
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + UnsolvableTaskText(5)});
+    EXPECT_EQ(rig.LastLog(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
     ExpectStoppedConsistently(rig, 1);
 }
 
