@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorkspaceTestSupport.h"
@@ -240,16 +241,19 @@ private slots:
         QCOMPARE(FromQString(reopened.StatusPanels[2]->text()), Msg300() + " 0/1");
     }
 
-    // The sample's first task by the keyboard alone: picked from the menu,
-    // Tab to "Taandan", Return, Tab to the marking panel's "?", Return, which
-    // marks the parts. Then Shift+Tab twice and Tab once, and a whole round
-    // forwards and one backwards: every stop is a control a person sees (a
-    // button, a formula that takes the keys, the task list, the text for the
-    // learner), shown in the window with a size of its own. At two sizes of
-    // the window.
+    // The sample's first task by the keyboard alone: picked with the mouse on
+    // its formula in the task list (or from the menu), Tab to "Taandan",
+    // Return, Tab to the marking panel's "?", Return, which marks the parts.
+    // Then Shift+Tab twice and Tab once, and a whole round forwards and one
+    // backwards: every stop is a control a person sees with its focus drawn
+    // (an enabled button, a formula that takes the keys and shows it has
+    // them, the task list, the text for the learner), in the active window
+    // with a size of its own. At two sizes of the window.
     void EveryTabStopIsAControlInSight()
     {
-        for (const QSize size : {QSize(1100, 700), QSize(800, 600)}) {
+        const std::pair<bool, QSize> cases[] = {
+            {true, QSize(1100, 700)}, {true, QSize(800, 600)}, {false, QSize(1100, 700)}, {false, QSize(800, 600)}};
+        for (const auto& [byMouse, size] : cases) {
             test::ProgramFolder folder("tab_stops");
             TFormMain window(folder.Paths());
             window.resize(size);
@@ -258,12 +262,19 @@ private slots:
             QVERIFY(window.OpenFile(SamplePath()));
             window.activateWindow();  // back from the progress window
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            window.MnJargmine1->trigger();
-            QCOMPARE(window.FindActivatedUlesanne(), 0);
             TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+            if (byMouse) {
+                QWidget* listed = frame.ExpressionFrame()->ImageAvaldis();
+                QVERIFY(listed->isVisible());
+                QTest::mouseClick(listed, Qt::LeftButton, Qt::NoModifier, listed->rect().center());
+            } else {
+                window.MnJargmine1->trigger();
+            }
+            QCOMPARE(window.FindActivatedUlesanne(), 0);
             QCOMPARE(frame.Record().ProblemType, 2);
 
-            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+            const std::string where = std::string(byMouse ? "picked by the mouse, " : "picked from the menu, ") +
+                                      std::to_string(size.width()) + "x" + std::to_string(size.height());
             const auto inSight = [&](const char* keys) {
                 QWidget* focus = QApplication::focusWidget();
                 std::string name = focus == nullptr ? std::string("nothing")
@@ -271,11 +282,17 @@ private slots:
                                                           focus->objectName().toStdString();
                 const std::string what = where + ", " + keys + ": " + name;
                 QVERIFY2(focus != nullptr && focus->window() == &window, what.c_str());
+                // A focus is drawn only in the active window.
+                QVERIFY2(window.isActiveWindow() && focus->hasFocus(), what.c_str());
                 const auto* formula = qobject_cast<TFrameAvaldis*>(focus);
-                const bool control = qobject_cast<QAbstractButton*>(focus) != nullptr ||
-                                     (formula != nullptr && formula->EditMode() != EditModeView) ||
+                const auto* button = qobject_cast<QAbstractButton*>(focus);
+                const bool control = button != nullptr || (formula != nullptr && formula->EditMode() != EditModeView) ||
                                      focus == window.ScrollBoxYlesanded || focus == static_cast<QWidget*>(window.MemoTekstOpilasele);
                 QVERIFY2(control, what.c_str());
+                QVERIFY2(focus->isEnabled(), what.c_str());
+                // The formula draws its focus frame and caret from its own
+                // state, which must follow the keyboard.
+                QVERIFY2(formula == nullptr || formula->EditorFocused(), what.c_str());
                 QVERIFY2(focus->isVisible() && focus->width() > 0 && focus->height() > 0, what.c_str());
                 // Drawn where the window shows it: not cut away by a box
                 // around it, nor outside the window.
