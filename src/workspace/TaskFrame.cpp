@@ -641,15 +641,15 @@ void TFrameUlesanneListis::ShowSolutionPanel()
         host_->ShowSolutionPanel();
 }
 
-void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uint64_t units)
+void TFrameUlesanneListis::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)
 {
     // The session is the work's while it runs (session/WorkHold.h): the
     // steps are not laid out (which reads them) until it has ended.
     const QScopedValueRollback<bool> hold(holdLayout_, true);
     if (host_ != nullptr)
-        host_->RunSessionWork(work, units);
+        host_->RunSessionWork(work);
     else
-        work();
+        work({});
 }
 
 bool TFrameUlesanneListis::eventFilter(QObject* watched, QEvent* event)
