@@ -52,15 +52,16 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
             if (step != rule->second.end())
                 afterPass_ = std::min(*step + 1, static_cast<int32_t>(path_->size()) - 1);
         }
-        Estimate();
+        // No further rule: the search that found none, the check's last
+        // work, is behind; what is left (the answer) the check did not count.
+        Estimate(code == -1 ? 0 : (*path_)[static_cast<std::size_t>(reached_)].WorkToEnd);
     }
     Report();
 }
 
-void TSolveToEndProgress::Estimate()
+void TSolveToEndProgress::Estimate(uint64_t left)
 {
     const uint64_t fromStart = (*path_)[static_cast<std::size_t>(start_)].WorkToEnd;
-    const uint64_t left = (*path_)[static_cast<std::size_t>(reached_)].WorkToEnd;
     if (left >= fromStart)
         return;
     const uint64_t spent = Spent();

@@ -51,8 +51,8 @@ public:
 private:
     uint64_t Spent() const;
     // The total from the units spent and the share of the check's work
-    // passed.
-    void Estimate();
+    // passed, `left` of it being left.
+    void Estimate(uint64_t left);
 
     const std::vector<TProblem::TSolvedPathStep>* path_ = nullptr;
     // The steps of each rule in the check's solution from the start on, in order.

@@ -25,8 +25,9 @@ public:
     explicit TFormProgress(QWidget* parent = nullptr);
 
     // Tells how far a work has come: `done` of `total`; safe to call from
-    // any thread. A long work reports through the bar's rule (TBarReport);
-    // the bar is full when the work has ended.
+    // any thread. A work whose total is revised as it goes (solving to the
+    // end, a task's check with the work that follows it) reports through
+    // the bar's rule (TBarReport).
     using TReport = TWorkReport;
     // What the window says the work is, in its title and label: the opening
     // of a file's tasks, the check of one task, or a task solved to the end.
