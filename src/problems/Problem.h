@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
@@ -110,6 +111,8 @@ public:
     // solution does not.
     struct TSolvedStep {
         int32_t Code = -1;
+        // Which step of that solution it is (its index in SolvedPath()).
+        int32_t Index = -1;
         std::optional<TSelections> Places;
         uint64_t WorkToEnd = 0;
     };
@@ -125,6 +128,19 @@ public:
     // on the task's own expression among them), while the task's expression
     // is still the one it solved; nothing otherwise.
     std::optional<uint64_t> SolvedWorkFromTask() const;
+    // The validation's solution step by step, in its order: each step's
+    // rule and the units from the expression before it to the end, counted
+    // as TSolvedStep::WorkToEnd counts them (known for every step, kept or
+    // not); last the final check, which names no rule (Code -1), with what
+    // it spends. After a step of rule 17 the units are those of the steps a
+    // solution to the end does not take. A solution to the end that leaves
+    // the validation's way can tell from it how far along it is (by the
+    // rules it applied) and what is left. Null when SolvedWorkFromTask is.
+    struct TSolvedPathStep {
+        int32_t Code = -1;
+        uint64_t WorkToEnd = 0;
+    };
+    const std::vector<TSolvedPathStep>* SolvedPath() const;
     // The length that scales the work bound of the task check and of a
     // solution: the expression's text and the task's parameters.
     std::size_t WorkBoundLength(const TAvaldis& expression) const;
@@ -223,6 +239,8 @@ private:
         std::unordered_map<TTextFingerprint, TSolvedStep, TTextFingerprintHash> StepsAfter;
         // SolvedWorkFromTask.
         uint64_t WorkFromTask = 0;
+        // SolvedPath.
+        std::vector<TSolvedPathStep> Path;
     };
     // SolveAutomatically, noting in reached (when not null) the text of the
     // first step of rule 17 and the final expression.

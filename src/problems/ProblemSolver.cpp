@@ -173,22 +173,27 @@ struct TStepWork {
     uint64_t Applied = 0;
 };
 
-// Fills WorkToEnd of the kept steps, from the last step back, and returns
-// the work from the task's expression: a solution to the end makes each
-// kept step's facts pass, marking, rule and parse, takes the rule without
-// the search, and stops after a step of rule 17, else at the final check
-// (finalSearch, the facts pass and the search that found no further rule,
-// which it makes too); from the task's expression it searches for the
+// Fills WorkToEnd of the kept steps and the solution's path (each step's
+// rule and work to the end, then the final check), from the last step back,
+// and returns the work from the task's expression: a solution to the end
+// makes each kept step's facts pass, marking, rule and parse, takes the rule
+// without the search, and stops after a step of rule 17, else at the final
+// check (finalSearch, the facts pass and the search that found no further
+// rule, which it makes too); from the task's expression it searches for the
 // first step as well.
-uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch)
+uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch,
+                       std::vector<TProblem::TSolvedPathStep>& path)
 {
+    path.assign(work.size() + 1, {});
     uint64_t toEnd = finalSearch;
+    path.back().WorkToEnd = toEnd;
     for (std::size_t i = work.size(); i-- > 0;) {
         if (work[i].Code == OrderOfOperationsRule)
             toEnd = 0;
         toEnd += work[i].Facts + work[i].Applied;
         if (work[i].Kept != nullptr)
             work[i].Kept->WorkToEnd = toEnd;
+        path[i] = {work[i].Code, toEnd};
     }
     return work.empty() ? toEnd : work.front().Search + toEnd;
 }
@@ -213,8 +218,9 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                 work.back().Applied = step.Started - work.back().Searched;
             TSolvedStep* kept = nullptr;
             if (previousText) {
-                const auto [at, added] =
-                    reached->StepsAfter.try_emplace(*previousText, TSolvedStep{step.Code, std::move(step.Places)});
+                const auto [at, added] = reached->StepsAfter.try_emplace(
+                    *previousText,
+                    TSolvedStep{step.Code, static_cast<int32_t>(work.size()), std::move(step.Places), 0});
                 kept = added ? &at->second : nullptr;
             }
             work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0});
@@ -225,7 +231,8 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
             if (!work.empty())
                 work.back().Applied =
                     (end.Final ? end.FinalStarted : TWorkBound::SpentOnThread()) - work.back().Searched;
-            reached->WorkFromTask = KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0);
+            reached->WorkFromTask =
+                KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0, reached->Path);
         }
         if (!end.Final)
             return end.LastCode == OrderOfOperationsRule ? 1 : -1;
@@ -285,6 +292,13 @@ std::optional<uint64_t> TProblem::SolvedWorkFromTask() const
     if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
         return std::nullopt;
     return reached_->WorkFromTask;
+}
+
+const std::vector<TProblem::TSolvedPathStep>* TProblem::SolvedPath() const
+{
+    if (!Avaldis || !reached_ || Avaldis->TreeStamp() != reached_->From)
+        return nullptr;
+    return &reached_->Path;
 }
 
 std::string TProblem::CheckedAnswerText() const

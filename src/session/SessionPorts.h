@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "model/BarReport.h"
+
 namespace kolvik {
 
 struct TSolutionStep;
@@ -68,12 +70,14 @@ public:
     // A task was solved: the solution panel is shown when it was hidden.
     virtual void ShowSolutionPanel() {}
     // Runs a long work of the session (solving to the end) and returns when
-    // it has ended, throwing what it threw. `units` is about the work it
-    // does, counted as work bounds count it. The work touches no port and
-    // may run on another thread; meanwhile the session is held by it and
-    // nothing else may touch it (session/WorkHold.h). By default it runs
-    // here and now.
-    virtual void RunSessionWork(const std::function<void()>& work, uint64_t /*units*/) { work(); }
+    // it has ended, throwing what it threw. The work tells how far it has
+    // come through the report it is given, when that is not empty: a bar's
+    // reports as they are to be shown (TBarReport), the total revised as the
+    // work learns what it will spend. The work touches no port and may run
+    // on another thread; meanwhile the session is held by it and nothing
+    // else may touch it (session/WorkHold.h). By default it runs here and
+    // now, reporting nothing.
+    virtual void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) { work({}); }
 };
 
 // An answer window that reports what the learner chose or typed; the session

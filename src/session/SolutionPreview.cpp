@@ -1,6 +1,7 @@
 #include "session/SolutionPreview.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "files/ActionLog.h"
@@ -8,10 +9,16 @@
 namespace kolvik {
 
 // The windows of the preview: no step views (the caller draws the steps
-// once solved), no records, the messages and the log kept.
-class TSolutionPreview::TPorts : public TStepViewPort, public TMessagePort, public TSessionRecordSink {
+// once solved), no records, the messages and the log kept; solving to the
+// end runs here and now, told the report.
+class TSolutionPreview::TPorts : public TStepViewPort,
+                                 public TMessagePort,
+                                 public TSessionRecordSink,
+                                 public TSessionHost {
 public:
-    explicit TPorts(TSolutionPreview& preview) : preview_(preview) {}
+    TPorts(TSolutionPreview& preview, TWorkReport report) : preview_(preview), report_(std::move(report)) {}
+
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override { work(report_); }
 
     void ShowStep(int32_t, const TSolutionStep&) override {}
     void UpdateStep(int32_t, const TSolutionStep&) override {}
@@ -52,15 +59,18 @@ public:
 
 private:
     TSolutionPreview& preview_;
+    TWorkReport report_;
 };
 
-TSolutionPreview::TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t inputMode)
-    : ports_(std::make_unique<TPorts>(*this))
+TSolutionPreview::TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t inputMode,
+                                   const TWorkReport& report)
+    : ports_(std::make_unique<TPorts>(*this, report))
 {
     TSessionPorts ports;
     ports.Views = ports_.get();
     ports.Messages = ports_.get();
     ports.Records = ports_.get();
+    ports.Host = ports_.get();
     // The preview is activated once, and so logged once: solving to the end
     // activates the task anew, which is not logged a second time.
     ports.Log = [this, activation = ActivateTaskLogText(record.InitialExpression)](const std::string& text) {
@@ -81,5 +91,23 @@ TSolutionPreview::TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem>
 }
 
 TSolutionPreview::~TSolutionPreview() = default;
+
+TAcceptedWork PreviewAfterCheck(const TTaskRecord& record, int32_t inputMode,
+                                std::unique_ptr<TSolutionPreview>& preview)
+{
+    // On the long linear equation the check spends about 75 and 101 million
+    // units of bounds of 101 million (7,498 and 8,716 characters), the
+    // preview 35 and 48 million in input mode 0, about 1.5 times that in
+    // modes 1 and 2, which write the boxes too.
+    constexpr double Weight = 0.5;
+    return {[record, inputMode, &preview](std::unique_ptr<TProblem> problem, const std::string& expression,
+                                          const std::string& parameters, const TWorkReport& report) {
+                TTaskRecord checked = record;
+                checked.InitialExpression = expression;
+                checked.SetParameterText(parameters);
+                preview = std::make_unique<TSolutionPreview>(std::move(checked), std::move(problem), inputMode, report);
+            },
+            Weight};
+}
 
 }  // namespace kolvik

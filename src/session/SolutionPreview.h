@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "files/TaskRecord.h"
+#include "model/BarReport.h"
+#include "problems/AcceptedWork.h"
 #include "problems/Problem.h"
 #include "session/TaskSession.h"
 
@@ -30,8 +32,11 @@ public:
     // Solves the task of the record with its problem (as the check built
     // it) to the end in the input mode (0 to 2); the steps stay unsolved
     // and inactive, as a preview that can be looked at only. A fault of the
-    // solving ends it with the steps made so far (Fault()).
-    TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t inputMode);
+    // solving ends it with the steps made so far (Fault()). The solving
+    // tells how far it has come through `report`, when not empty, as the
+    // student's solving to the end tells its bar.
+    TSolutionPreview(TTaskRecord record, std::unique_ptr<TProblem> problem, int32_t inputMode,
+                     const TWorkReport& report = {});
     ~TSolutionPreview();
     TSolutionPreview(const TSolutionPreview&) = delete;
     TSolutionPreview& operator=(const TSolutionPreview&) = delete;
@@ -57,5 +62,15 @@ private:
     std::unique_ptr<TPorts> ports_;
     std::unique_ptr<TTaskSession> session_;
 };
+
+// The preview as the work that follows an accepted task check
+// (CheckTaskThen), in one work with it, as the teacher's steps page makes
+// it: it makes `preview` of the record, with the expression and parameters
+// the check checked, on the problem the check built, in the input mode.
+// Its weight is what the preview spends about in units of the check's
+// bound (it takes the rules and their places from the check's solution,
+// which searched for them).
+TAcceptedWork PreviewAfterCheck(const TTaskRecord& record, int32_t inputMode,
+                                std::unique_ptr<TSolutionPreview>& preview);
 
 }  // namespace kolvik

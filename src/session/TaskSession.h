@@ -21,6 +21,8 @@
 
 namespace kolvik {
 
+class TSolveToEndProgress;
+
 // The guard of solving to the end, so that a strategy that keeps naming
 // rules without finishing cannot hang the program: the passes stop past
 // SolveToEndGuardFactor times what the task check allows its own solution,
@@ -258,8 +260,13 @@ private:
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     void AppendAnswerStep(const std::string& text, int32_t mode);
     struct TSolveToEndRun;
-    void SolveToEndWork(int32_t mode, TSolveToEndRun& run);
-    void SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working);
+    void SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report);
+    void SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
+                          TSolveToEndProgress* progress);
+    // The step of the check's solution (its index in TProblem::SolvedPath)
+    // at the text of step `index`, else at the nearest step before it with
+    // such a text; -1 when none.
+    int32_t SolvedPathStepNear(int32_t index) const;
 
     TTaskRecord record_;
     std::unique_ptr<TProblem> problem_;

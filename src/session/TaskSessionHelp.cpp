@@ -21,6 +21,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/SharedRules.h"
+#include "session/SolveToEndProgress.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -298,7 +299,8 @@ void TTaskSession::GiveAnswer()
 // EUnsolvableTaskException, as the automatic solver does past its steps;
 // a step's text that does not parse raises its parse exception.
 
-void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working)
+void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
+                                    TSolveToEndProgress* progress)
 {
     // As in the automatic solver, the passes share one equality memo and
     // one object of each rule the searches ask; in each pass the strategy,
@@ -318,10 +320,12 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         facts.reset();
         facts = std::make_unique<TTreeFactsPass>(*tree);  // the marking asks it too
         solved = problem_->SolvedStepAfter(RemoveBoxMarks(working));
-        if (solved != nullptr)
-            return solved->Code;
-        memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
-        return problem_->NextRule(*tree);
+        if (solved == nullptr)
+            memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
+        const int32_t next = solved != nullptr ? solved->Code : problem_->NextRule(*tree);
+        if (progress != nullptr)
+            progress->Passing(next, solved);
+        return next;
     };
     // The guard's count of the work: the host's own count when it keeps
     // one (this bound then defers to it), else this one's. Neither opening
@@ -416,7 +420,7 @@ struct TTaskSession::TSolveToEndRun {
     std::string StopLog;
 };
 
-void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
+void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report)
 {
     // The steps are made without telling the ports: the views of an active
     // task are made anew when the work has ended, and the work was marked
@@ -436,9 +440,14 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
         tree.reset();
     }
     std::string answer = run.StartText;
+    // The bar's account of the work, when the host shows one.
+    std::unique_ptr<TSolveToEndProgress> progress;
+    if (report)
+        progress = std::make_unique<TSolveToEndProgress>(*problem_, SolvedPathStepNear(run.Start),
+                                                         TWorkBound::LimitForLength(run.StartText.size()), report);
     if (tree) {
         try {
-            SolveToEndPasses(std::move(tree), mode, working);
+            SolveToEndPasses(std::move(tree), mode, working, progress.get());
             // The answer of the final expression (after rule 17 the step's text itself).
             answer = working;
             if (CurrentStep().RuleCode != 17) {
@@ -465,6 +474,24 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run)
         AppendAnswerStep(answer, mode);
     for (int32_t i = run.Start; i < topStep_; ++i)
         Step(i).EditMode = EditModeView;
+    if (progress)
+        progress->Report();
+}
+
+int32_t TTaskSession::SolvedPathStepNear(int32_t index) const
+{
+    if (problem_->SolvedPath() == nullptr)
+        return -1;
+    // The step's own text, else the nearest text before it that the check's
+    // solution wrote (a learner's own step leaves that solution's way).
+    for (int32_t i = index; i >= 0; --i) {
+        const std::string& text = Step(i).ExpressionText;
+        if (const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(text)))
+            return kept->Index;
+        if (text == record_.InitialExpression)
+            return 0;
+    }
+    return -1;
 }
 
 void TTaskSession::SolveToEnd(int32_t mode)
@@ -478,33 +505,18 @@ void TTaskSession::SolveToEnd(int32_t mode)
     run.StartText = CurrentStep().ExpressionText;
     // The task's times are those of the press, however long the work.
     const int64_t pressed = now_;
-    const auto work = [this, mode, &run] {
+    const auto work = [this, mode, &run](const TWorkReport& report) {
         const TWorkHold::TWorking working(hold_);
-        SolveToEndWork(mode, run);
+        SolveToEndWork(mode, run, report);
     };
-    // The units the work will spend, for the host's bar: as the task's
-    // check spent them on the way from this expression to its end, when it
-    // passed through it (a kept step's text, or the task's own expression);
-    // else the check's bound for the text's length. Known, they err low, so
-    // the bar waits near its end rather than closing early: on the linear
-    // equation of 8,716 characters the work spends 1.07 times them in input
-    // mode 0 and 1.47 times in modes 1 and 2, which write the boxes too.
-    // Looking them up is not charged as work.
-    uint64_t units = TWorkBound::LimitForLength(run.StartText.size());
-    if (ports_.Host != nullptr) {
-        if (const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(run.StartText)))
-            units = kept->WorkToEnd;
-        else if (run.StartText == record_.InitialExpression)
-            units = problem_->SolvedWorkFromTask().value_or(units);
-    }
     {
         // The session is the work's from here until it has ended, on
         // whatever thread the host runs it.
         const TWorkHold::THeld held(hold_);
         if (ports_.Host != nullptr)
-            ports_.Host->RunSessionWork(work, units);
+            ports_.Host->RunSessionWork(work);
         else
-            work();
+            work({});
     }
     now_ = pressed;
     if (run.Finished)

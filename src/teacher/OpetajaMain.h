@@ -11,6 +11,7 @@
 
 #include "files/FileBlock.h"
 #include "files/TaskFile.h"
+#include "problems/AcceptedWork.h"
 #include "problems/TaskCheck.h"
 #include "workspace/Template.h"
 
@@ -36,18 +37,6 @@ class TPreviewSteps;
 class TProblem;
 class TSolutionPreview;
 class TWordExport;
-
-// Work that follows an accepted check of the teacher's task page in the same
-// work on the opening thread (the answer, the solution preview), given the
-// problem the check built and the expression and parameter text it checked:
-// it may touch no widget. Weight is its expected work in units of the
-// check's own, for the progress bar.
-struct TAcceptedWork {
-    std::function<void(std::unique_ptr<TProblem> problem, const std::string& expression,
-                       const std::string& parameters)>
-        Work;
-    double Weight = 0;
-};
 
 // The teacher program's main window: the task list of one task file on the
 // left (with the move, add, edit and delete buttons beside it) and the pages
@@ -129,7 +118,8 @@ public:
     void SpeedButtonLisaUuenaClick();
     void SpeedButtonUlTuhistaClick();
     // The page's task checked; `then` follows an accepted check of a task
-    // typed on the page (not of a generated one).
+    // typed on the page (not of a generated one), on the opening thread: it
+    // may touch no widget.
     bool CheckYlesanneCorrect(const TAcceptedWork& then = {});
     // The task check (CheckTask) run on the opening thread with the page's
     // builder, with the progress window when it takes long; `then` follows

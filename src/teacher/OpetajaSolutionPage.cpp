@@ -23,17 +23,6 @@
 
 namespace kolvik {
 
-
-namespace {
-
-// The work of solving a task to the end for the preview, in units of the
-// work of its check (which solves it once the solver's way): on the long
-// linear equation 77 and 104 million units after checks of 75 and 101
-// million (7,498 and 8,716 characters).
-constexpr double PreviewWeight = 1.0;
-
-}  // namespace
-
 void TFormOpetajaMain::BuildSolutionPage()
 {
     TabSheetLahendus = new QWidget;
@@ -66,7 +55,7 @@ void TFormOpetajaMain::SpeedButtonNaitaVastusClick()
     // answer is where the check's own solution ended.
     std::string answer;
     const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
-                                             const std::string&) {
+                                             const std::string&, const TWorkReport&) {
                                        try {
                                            answer = problem->CheckedAnswerText();
                                        } catch (const std::exception&) {
@@ -89,15 +78,7 @@ void TFormOpetajaMain::SpeedButtonNaitaLahendusClick()
     // The check and the solution to the end are one work on the opening
     // thread, on the problem the check built.
     std::unique_ptr<TSolutionPreview> preview;
-    const TAcceptedWork solve{[&record, &preview, mode](std::unique_ptr<TProblem> problem,
-                                                        const std::string& expression,
-                                                        const std::string& parameters) {
-                                  record.InitialExpression = expression;
-                                  record.SetParameterText(parameters);
-                                  preview = std::make_unique<TSolutionPreview>(record, std::move(problem), mode);
-                              },
-                              PreviewWeight};
-    if (!CheckYlesanneCorrect(solve) || !preview)
+    if (!CheckYlesanneCorrect(PreviewAfterCheck(record, mode, preview)) || !preview)
         return;
     walkThrough_ = std::move(preview);
     for (const std::string& block : walkThrough_->LogBlocks())

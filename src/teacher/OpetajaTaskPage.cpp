@@ -26,7 +26,6 @@
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
 #include "model/AvaldisStrings.h"
-#include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemDescriptor.h"
 #include "teacher/OpetajaMain.h"
@@ -603,39 +602,15 @@ TTaskVerdict TFormOpetajaMain::CheckOnOpeningThread(int32_t type, const std::str
 {
     // As a file's tasks are checked: on the opening thread, the windows
     // repainting meanwhile, the progress window shown when the check takes
-    // longer than a moment, its bar following the work bound spent. The
-    // work that follows an accepted check is weighed by the check's own:
-    // while the check runs, as its whole bound; once it has ended, as what
-    // it spent. The check turns whatever its building throws into a
-    // refusal, and the works that follow catch their own faults, so nothing
-    // is caught here.
+    // longer than a moment, its bar following the work bound spent and then
+    // what the work that follows reports (CheckTaskThen). The check turns
+    // whatever its building throws into a refusal, and the works that
+    // follow catch their own faults, so nothing is caught here.
     TTaskVerdict check;
     const TTaskOpening opening = Opening;
-    const double weight = then.Work ? std::max(then.Weight, 0.0) : 0.0;
-    const auto scaled = [weight](uint64_t units) {
-        return units + static_cast<uint64_t>(static_cast<double>(units) * weight);
-    };
     FormProgress->RunWork(
         [&](const TFormProgress::TReport& report) {
-            uint64_t spent = 0;
-            {
-                const TWorkProgress within([&](uint64_t done, uint64_t limit) {
-                    if (limit > 0) {
-                        spent = std::min(done, limit);
-                        report(spent, scaled(limit));
-                    }
-                });
-                check = CheckTask(type, expression, parameters, opening.CreateProblem);
-            }
-            if (check.Accepted && then.Work) {
-                const uint64_t total = std::max<uint64_t>(scaled(spent), 1);
-                report(spent, total);
-                // The work that follows has no bound of its own: its units
-                // are counted for the bar.
-                TFormProgress::ReportCountedPart(report, spent, total, [&] {
-                    then.Work(std::move(check.Problem), expression, parameters);
-                });
-            }
+            check = CheckTaskThen(type, expression, parameters, opening.CreateProblem, then, report);
             // The page stores the task, not its problem: freed here, on the
             // thread that built it, unless the work that followed took it
             // (the solution preview keeps it and goes on the windows'

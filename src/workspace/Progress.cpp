@@ -4,7 +4,6 @@
 #include <atomic>
 #include <exception>
 #include <future>
-#include <limits>
 #include <memory>
 
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "model/WorkBound.h"
 #include "texts/keeled.h"
 #include "workspace/OpeningThread.h"
 #include "workspace/QtText.h"
@@ -195,16 +193,6 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     follow();
     if (shared->Fault)
         std::rethrow_exception(shared->Fault);
-}
-
-void TFormProgress::ReportCountedPart(const TReport& report, uint64_t before, uint64_t total,
-                                      const std::function<void()>& part)
-{
-    const TWorkProgress progress([&](uint64_t done, uint64_t) {
-        report(std::min(before + done, total - total / 100), total);
-    });
-    const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-    part();
 }
 
 void TFormProgress::RakendaKeel() {

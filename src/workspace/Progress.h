@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/BarReport.h"
 #include "workspace/PlacedDialog.h"
 
 #include "workspace/LanguageAware.h"
@@ -24,8 +25,10 @@ public:
     explicit TFormProgress(QWidget* parent = nullptr);
 
     // Tells how far a work has come: `done` of `total`; safe to call from
-    // any thread.
-    using TReport = std::function<void(uint64_t done, uint64_t total)>;
+    // any thread. A work whose total is revised as it goes (solving to the
+    // end, a task's check with the work that follows it) reports through
+    // the bar's rule (TBarReport).
+    using TReport = TWorkReport;
     // What the window says the work is, in its title and label: the opening
     // of a file's tasks, the check of one task, or a task solved to the end.
     enum class TWorkTitle { OpeningTasks, CheckingTask, SolvingTask };
@@ -49,12 +52,6 @@ public:
     // window asked to close meanwhile waits for its end (the work's caller
     // still takes its result in).
     static bool WorkRunning();
-    // Within a work: runs `part`, a part without a work bound of its own,
-    // under one that never runs out and only counts its units, reporting
-    // `before` plus those units of `total`; the bar waits near its end when
-    // the part takes more than that.
-    static void ReportCountedPart(const TReport& report, uint64_t before, uint64_t total,
-                                  const std::function<void()>& part);
 
     // Takes the language, empties the bar and sets its maximum (1 when
     // `count` <= 0); starts the timer that closes the full window.

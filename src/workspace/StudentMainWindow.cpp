@@ -669,11 +669,8 @@ void TFormMain::LogOpenFile(const std::string& fileName)
                    "******************************" + "\r\n");
 }
 
-void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units)
+void TFormMain::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)
 {
-    // The bar follows the units the work charges, standing near its end
-    // when it takes more than said.
-    const uint64_t total = std::max<uint64_t>(units, 100);
     // The progress window goes with the work, also when the work threw.
     struct TCloseAfter {
         TFormProgress* Window;
@@ -683,9 +680,9 @@ void TFormMain::RunSessionWork(const std::function<void()>& work, uint64_t units
                 Window->close();
         }
     } closeAfter{FormProgress};
-    FormProgress->RunWork(
-        [&work, total](const TFormProgress::TReport& report) { TFormProgress::ReportCountedPart(report, 0, total, work); },
-        std::chrono::milliseconds(500), TFormProgress::TWorkTitle::SolvingTask);
+    // The bar shows what the work reports.
+    FormProgress->RunWork([&work](const TFormProgress::TReport& report) { work(report); },
+                          std::chrono::milliseconds(500), TFormProgress::TWorkTitle::SolvingTask);
 }
 
 void TFormMain::FinishOpening(const std::string& /*fileName*/)

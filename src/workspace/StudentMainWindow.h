@@ -125,7 +125,7 @@ public:
     void StepsChanged() override { UpdateTegevused(); }
     // A session's long work (solving to the end) runs on the opening thread,
     // the progress window shown when it takes longer than a moment.
-    void RunSessionWork(const std::function<void()>& work, uint64_t units) override;
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;
     // ---- TMessagePort (the sessions' messages go to the message forms) ----
     void ShowErrorMessage(const std::string& text, int32_t waitSeconds) override;
     bool ShowWarningMessage(const std::string& text) override;

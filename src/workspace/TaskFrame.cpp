@@ -644,15 +644,15 @@ void TFrameUlesanneListis::ShowSolutionPanel()
         host_->ShowSolutionPanel();
 }
 
-void TFrameUlesanneListis::RunSessionWork(const std::function<void()>& work, uint64_t units)
+void TFrameUlesanneListis::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)
 {
     // The session is the work's while it runs (session/WorkHold.h): the
     // layout asks the session's hold and leaves the steps alone until the
     // work has ended.
     if (host_ != nullptr)
-        host_->RunSessionWork(work, units);
+        host_->RunSessionWork(work);
     else
-        work();
+        work({});
 }
 
 bool TFrameUlesanneListis::eventFilter(QObject* watched, QEvent* event)

@@ -130,7 +130,7 @@ private:
     void MarkUnsaved() override;
     void StepsChanged() override;
     void ShowSolutionPanel() override;
-    void RunSessionWork(const std::function<void()>& work, uint64_t units) override;
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;
 
     void Tick();
     // The controls of a step if made, else null; never makes them.

@@ -25,20 +25,18 @@ namespace {
 
 using test::TSessionRig;
 
-// Runs the work under a bound that only counts, noting the units handed in
-// for the bar and the units the work spent.
+// Runs the work under a bound that only counts, noting the units the work
+// spent.
 class TMeasuringHost : public TSessionHost {
 public:
-    void RunSessionWork(const std::function<void()>& work, uint64_t units) override
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
     {
-        Kept = units;
         const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
         const uint64_t before = TWorkBound::SpentOnThread();
-        work();
+        work({});
         Spent = TWorkBound::SpentOnThread() - before;
     }
 
-    uint64_t Kept = 0;
     uint64_t Spent = 0;
 };
 
@@ -61,7 +59,6 @@ void ExpectSpentNearKept(TTaskSession& s, TMeasuringHost& host, uint64_t kept, d
 {
     s.SolveToEnd(InputModeVaba);
     ASSERT_TRUE(s.Solved()) << where;
-    ASSERT_EQ(host.Kept, kept) << where;
     const double ratio = static_cast<double>(host.Spent) / static_cast<double>(kept);
     EXPECT_GE(ratio, 0.9) << where << ": " << host.Spent << " units of " << kept << " kept";
     EXPECT_LE(ratio, upper) << where << ": " << host.Spent << " units of " << kept << " kept";

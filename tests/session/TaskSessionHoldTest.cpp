@@ -35,7 +35,7 @@ public:
     bool ToldHost = false;
     uint64_t BreachesWhenToldHost = 0;
 
-    void RunSessionWork(const std::function<void()>& work, uint64_t) override
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
     {
         // A nested solving to the end (the probe of SolveToEnd) just runs.
         if (const std::function<void()> probe = std::exchange(Probe, {})) {
@@ -49,7 +49,7 @@ public:
             Breaches = TWorkHold::Breaches() - before_;
             Probed = true;
         }
-        work();
+        work({});
     }
     void MarkUnsaved() override { Told(); }
     void StepsChanged() override { Told(); }

@@ -72,7 +72,7 @@ public:
     bool HeldAtHandOver = false;
     bool HeldWhileRunning = false;
 
-    void RunSessionWork(const std::function<void()>& work, uint64_t) override
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
     {
         HeldAtHandOver = Session->HeldByWork();
         std::promise<void> started;
@@ -80,7 +80,7 @@ public:
         std::thread worker([&] {
             started.set_value();
             goOn.get_future().wait();
-            work();
+            work([](uint64_t, uint64_t) {});  // as a bar's, told on the work's thread
         });
         started.get_future().wait();
         HeldWhileRunning = Session->HeldByWork();

@@ -909,6 +909,9 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         } else {
             QVERIFY(window.isVisible());
             QVERIFY(messages->Questions.empty());
+            // The bar stood where the work's last report put it: near full.
+            const int bar = window.FormProgress->ProgressBar1->value();
+            QVERIFY2(bar >= 900 && bar < 1000, std::to_string(bar).c_str());
             QApplication::processEvents();
             TFrameAvaldis* answer = frame.StepEditor(frame.Session().TopStep());
             QVERIFY(answer != nullptr && answer->isVisible());

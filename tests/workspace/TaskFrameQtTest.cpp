@@ -143,11 +143,11 @@ struct TWorkArea : TSessionHost {
     // Run when the session hands itself to a work, before the work starts:
     // the session is held then, and this thread is not the work's.
     std::function<void()> AtHandOver;
-    void RunSessionWork(const std::function<void()>& work, uint64_t) override
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
     {
         if (AtHandOver)
             AtHandOver();
-        work();
+        work({});
     }
     TTaskSession& S() { return Task->Session(); }
     TFrameAvaldis* Editor(int32_t i) { return Task->StepEditor(i); }

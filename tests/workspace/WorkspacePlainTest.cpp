@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
 
-#include "model/WorkBound.h"
 #include "texts/keeled.h"
 #include "workspace/FileDialog.h"
 #include "workspace/LanguageMenuPlan.h"
 #include "workspace/MessageService.h"
-#include "workspace/Progress.h"
 #include "workspace/RandomSeed.h"
 
 namespace kolvik {
@@ -129,41 +125,6 @@ TEST(DialogFilterEntriesTest, OneEntryPerFileType) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogFilterEntries(c.filter), c.entries) << c.filter;
-}
-
-// A counted part reports its units after those that came before it: 40 of
-// 100 before, a part of 10 stands at 50; a part charging more than the rest
-// stands a hundredth short of the total. The work bound tells its units a
-// share at a time, so the units here are shares; the part's last unit opens
-// the share that reports the one before it.
-TEST(ProgressCountedPartTest, ReportsThePartAfterWhatCameBeforeUpToNearTheEnd) {
-    constexpr uint64_t share = TWorkBound::ShareUnits;
-    struct Case {
-        const char* name;
-        uint64_t chargedShares;
-        std::vector<uint64_t> reportedShares;
-    };
-    std::vector<uint64_t> pastTheRest;
-    for (uint64_t at = 41; at <= 120; ++at)
-        pastTheRest.push_back(std::min<uint64_t>(at, 99));
-    const Case cases[] = {
-        {"within the rest", 10, {41, 42, 43, 44, 45, 46, 47, 48, 49, 50}},
-        {"past the rest", 80, pastTheRest},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::pair<uint64_t, uint64_t>> reports;
-        TFormProgress::ReportCountedPart(
-            [&reports](uint64_t done, uint64_t total) { reports.emplace_back(done, total); }, 40 * share,
-            100 * share, [&c] {
-                for (uint64_t i = 0; i < c.chargedShares; ++i)
-                    TWorkBound::Charge(share);
-                TWorkBound::Charge(1);
-            });
-        std::vector<std::pair<uint64_t, uint64_t>> expected;
-        for (const uint64_t at : c.reportedShares)
-            expected.emplace_back(at * share, 100 * share);
-        EXPECT_EQ(reports, expected) << c.name;
-    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/BarReport.h"
+#include "problems/Problem.h"
+#include "problems/TaskCheck.h"
+
+namespace kolvik {
+
+// A work that follows an accepted task check in the same work (the
+// teacher's answer or solution preview), given the problem the check built
+// and the expression and parameter text it checked, and a report through
+// which it may tell how far it has come, of a total of its own. Weight is
+// what it is expected to spend, in units of the check's work bound, for the
+// bar while the check runs.
+struct TAcceptedWork {
+    std::function<void(std::unique_ptr<TProblem> problem, const std::string& expression,
+                       const std::string& parameters, const TWorkReport& report)>
+        Work;
+    double Weight = 0;
+};
+
+// CheckTask and, when the task is accepted, `then` on the problem it built,
+// as one work with one bar (`report`, through the bar's rule TBarReport):
+// while the check runs, its units of its bound and of `then`'s weight of
+// that bound; once it has ended, the units it spent before what `then`
+// reports (a work that reports nothing leaves the bar where the check left
+// it). `then` has no work bound of its own: it runs under one that never
+// runs out and only counts. The verdict keeps its problem unless `then`
+// took it.
+TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                           const TProblemBuilder& build, const TAcceptedWork& then, const TWorkReport& report);
+
+}  // namespace kolvik
