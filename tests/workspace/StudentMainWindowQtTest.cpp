@@ -1052,7 +1052,7 @@ void StudentMainWindowQtTest::ResizingDuringSolvingToTheEndLeavesTheSessionToThe
 
     // While the work runs the window is resized again and again, which lays
     // out the rule panel (its buttons, their tab order) and the solution
-    // box; the window's clock ticks meanwhile too.
+    // box. (The clock's tick during the work is a test of its own.)
     int panelResizes = 0;
     bool heldThroughout = true;
     QTimer resizer;
