@@ -43,7 +43,8 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
   "$0/PlacementQtTest" || status=1
   "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt SolvingToTheEndIsAWorkTheWindowRepaintsThrough \
-    AProgressWindowClosedAsItsWorkEndsClosesTheProgram || status=1
+    AProgressWindowClosedAsItsWorkEndsClosesTheProgram ACloseAsTheNamedFileOpensEndsTheProgram \
+    || status=1
   "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt \
     aCloseOfTheProgressWindowAsItGoesClosesTheProgram || status=1
   "$0/StudentWorkQtTest" EveryTabStopIsAControlInSight || status=1

@@ -1,8 +1,6 @@
 // The student program: opens the task file, plain task list or solution file
 // named on the command line.
 #include <QApplication>
-#include <QStringList>
-#include <QTimer>
 
 #include "generators/RandomSource.h"
 #include "recordviews/ErrorCountersForm.h"
@@ -17,6 +15,7 @@
 #include "workspace/QtText.h"
 #include "workspace/RandomSeed.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/StudentProgramStart.h"
 
 namespace {
 
@@ -63,13 +62,6 @@ int main(int argc, char** argv)
     SetSeedRandomFunction(&SeedRandom);
     TFormMain window;
     window.ShowRecordView = &ShowRecordView;
-    window.show();
-    // The file named on the command line is opened from the event loop: a
-    // close of the window acted on as the opening ends (Alt+F4 given as the
-    // progress window goes) then ends the program, which the same close
-    // before the loop runs would leave running without a window.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        QTimer::singleShot(0, &window, [&window, file = FromQString(arguments.at(1))] { window.OpenFile(file); });
+    StartStudentProgram(window, QApplication::arguments());
     return QApplication::exec();
 }

@@ -24,6 +24,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -133,6 +134,7 @@ struct ProgressWatch : QObject {
         QObject::connect(&Sampler, &QTimer::timeout, this, [this] {
             if (Progress.isVisible()) {
                 Values.push_back(Progress.ProgressBar1->value());
+                LastValue = Values.back();
                 if (Values.size() == 1) {
                     // Escape and the close button leave it while the work runs.
                     QTest::keyClick(&Progress, Qt::Key_Escape);
@@ -159,11 +161,27 @@ struct ProgressWatch : QObject {
         QVERIFY(Paints >= 3);
     }
 
+    // Called on a work's thread after it reported more done: waits until the
+    // sampler has seen the bar above `value`, the bar's reading before that
+    // report (-1 before any), and returns the reading it saw; so a work that
+    // reports in steps is seen at each of them however slow the windows'
+    // thread is. A bar that stops moving ends the waits, five seconds once.
+    int WaitForBarAbove(int value) const
+    {
+        for (int waited = 0; waited < 5000 && !GaveUp.load() && LastValue.load() <= value; waited += 5)
+            QThread::msleep(5);
+        if (LastValue.load() <= value)
+            GaveUp = true;
+        return LastValue.load();
+    }
+
     QWidget& Window;
     TFormProgress& Progress;
     QTimer Sampler;
     std::vector<int> Values;
     int Paints = 0;
+    std::atomic<int> LastValue{-1};  // the last reading, for a work's thread
+    mutable std::atomic<bool> GaveUp{false};
 };
 
 using test::LongEquation;
@@ -629,13 +647,17 @@ private slots:
     void aLongOpenShowsItsProgressMoving()
     {
         TeacherFixture f("progress");
-        // A check that takes half a second, spending its work bound as it goes.
-        f.Window.Opening = TTaskOpening{{}, [](int32_t, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+        const ProgressWatch watch(f.Window, *f.Window.FormProgress);
+        // A check that spends its work bound in twenty steps, each taken once
+        // the bar's last move has been seen.
+        f.Window.Opening = TTaskOpening{{}, [&watch](int32_t, std::unique_ptr<TAvaldis> expression,
+                                                     TTStrings parameters) {
             {
                 const TWorkBound bound(21 * TWorkBound::ShareUnits);
+                int seen = -1;
                 for (int i = 0; i < 20; ++i) {
-                    QThread::msleep(25);
                     TWorkBound::Charge(TWorkBound::ShareUnits);
+                    seen = watch.WaitForBarAbove(seen);
                 }
             }
             return CreateProblemByType(0, std::move(expression), std::move(parameters));
@@ -645,11 +667,11 @@ private slots:
             << "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n\r\n"
             << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
         f.NextFile = ToQString(path.string());
-        const ProgressWatch watch(f.Window, *f.Window.FormProgress);
         f.Window.MnAva1->trigger();
         QCOMPARE(f.Window.TaskFrames.size(), std::size_t(1));
         QVERIFY(f.Window.TaskFrames[0]->Fault().empty());
         watch.Verify();
+        QVERIFY(!watch.GaveUp.load());
         QVERIFY(!f.Window.FormProgress->isVisible());
     }
 
@@ -824,13 +846,15 @@ private slots:
     // boxes open as real boxes answered by a click, so that a box under the
     // progress window would hang the test (the watchdog ends it). The check
     // waits for the closes to come in, so that they are sent during it on
-    // any machine.
+    // any machine; each close is sent as soon as the check runs, before the
+    // progress window shows (after half a second of the check) or once it
+    // has shown, as the case says.
     void aCloseDuringTheCheckWaitsForIt()
     {
         if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
             QVERIFY(test::WindowManagerCloses());
         struct Close {
-            int after;  // ms after Nõus; the progress window shows at 500
+            bool overProgress;  // sent once the progress window shows
             bool toProgress;
         };
         struct Case {
@@ -840,7 +864,7 @@ private slots:
             bool accepted;
             test::TCloseBy by;
         };
-        const Close early{150, false}, shown{800, false}, progress{800, true};
+        const Close early{false, false}, shown{true, false}, progress{true, true};
         const Case cases[] = {
             {"early, unsaved, accepted", {early}, true, true, test::TCloseBy::WindowClose},
             {"early, unsaved, refused", {early}, true, false, test::TCloseBy::PostedEvent},
@@ -885,15 +909,21 @@ private slots:
             };
             f.Compose(1, 0, "Koonda veel", "4a-a");
             messages->Answers = {TModalResult::Cancel};
-            std::vector<bool> sentDuringWork, sentOverProgress;
-            for (const Close& close : c.closes) {
-                QTimer::singleShot(close.after, &f.Window, [&, close] {
-                    sentDuringWork.push_back(TFormProgress::WorkRunning());
-                    sentOverProgress.push_back(f.Window.FormProgress->isVisible());
-                    QWidget& closed = close.toProgress ? static_cast<QWidget&>(*f.Window.FormProgress) : f.Window;
-                    test::SendWindowSystemClose(closed, c.by);
-                });
-            }
+            // Whether the progress window showed as each close was sent.
+            std::vector<bool> sentOverProgress;
+            QTimer sender;
+            sender.setInterval(10);
+            QObject::connect(&sender, &QTimer::timeout, [&] {
+                if (sentOverProgress.size() == c.closes.size() || !TFormProgress::WorkRunning())
+                    return;
+                const Close& close = c.closes[sentOverProgress.size()];
+                if (close.overProgress && !f.Window.FormProgress->isVisible())
+                    return;
+                sentOverProgress.push_back(f.Window.FormProgress->isVisible());
+                QWidget& closed = close.toProgress ? static_cast<QWidget&>(*f.Window.FormProgress) : f.Window;
+                test::SendWindowSystemClose(closed, c.by);
+            });
+            sender.start();
             bool closedDuringWork = false;
             int tasksWhenClosed = -1;
             int boxesOpenWhenClosed = -1;
@@ -915,9 +945,9 @@ private slots:
                     test::RunLoopUntil([&] { return messages->Questions.size() > 1; }, 500);
             }
             QVERIFY2(!watchdog.Fired, c.name);
-            QCOMPARE(sentDuringWork, std::vector<bool>(c.closes.size(), true));
+            QCOMPARE(sentOverProgress.size(), c.closes.size());
             for (std::size_t i = 0; i < c.closes.size(); ++i)
-                QCOMPARE(sentOverProgress[i], c.closes[i].after > 500);
+                QCOMPARE(sentOverProgress[i], c.closes[i].overProgress);
             QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
             QCOMPARE(f.Errors().size(), std::size_t(c.accepted ? 0 : 1));
             QCOMPARE(messages->OpenBoxes, 0);

@@ -35,6 +35,7 @@
 #include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
 #include "workspace/StudentMainWindow.h"
+#include "workspace/StudentProgramStart.h"
 #include "workspace/TaskFrame.h"
 
 using namespace kolvik;
@@ -83,11 +84,31 @@ std::string Panel(TFormMain& window, size_t index) { return FromQString(window.S
 // the next rule: a task solved to the end then takes seconds on any machine.
 std::atomic<bool> gSlowRules{false};
 
+// While armed, the next choice of a rule by a problem of SlowProblemOpening
+// on a work's thread asks the windows' thread to act and waits until it
+// has: the window's code then runs while the work holds the task, on any
+// machine. A windows' thread that never acts ends the wait after five seconds.
+struct TRuleGate {
+    std::atomic<bool> Armed{false};
+    std::atomic<bool> Asked{false};
+    std::atomic<bool> Acted{false};
+    void Pass()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread() || !Armed.exchange(false))
+            return;
+        Asked = true;
+        for (int waited = 0; waited < 5000 && !Acted.load(); waited += 10)
+            QThread::msleep(10);
+    }
+};
+TRuleGate gRuleGate;
+
 class TSlowProblem : public TProblem {
 public:
     using TProblem::TProblem;
     int32_t NextRule(TAvaldis& expression) const override
     {
+        gRuleGate.Pass();
         if (gSlowRules.load())
             QThread::msleep(600);
         return TProblem::NextRule(expression);
@@ -150,8 +171,10 @@ private slots:
     void ALongOpenShowsItsProgressMoving();
     void ACloseDuringAnOpeningWaitsForIt();
     void AProgressWindowClosedAsItsWorkEndsClosesTheProgram();
+    void ACloseAsTheNamedFileOpensEndsTheProgram();
     void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
     void ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork();
+    void TheClockLeavesATaskSolvedToTheEndToTheWork();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -792,6 +815,76 @@ void StudentMainWindowQtTest::AProgressWindowClosedAsItsWorkEndsClosesTheProgram
     }
 }
 
+// The program started as its main function starts it, with a file named on
+// the command line, and its event loop run: the window system's close of
+// the window, or of the progress window, sent as the progress window goes
+// at the end of the opening (the window manager gives the keys back to the
+// window then, so Alt+F4 goes there) ends the program, the tasks opened.
+// The program's own loop ends only when it runs as the window closes: a
+// loop that does not end within the test's time is a program left running
+// without a window.
+void StudentMainWindowQtTest::ACloseAsTheNamedFileOpensEndsTheProgram()
+{
+    if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+        QVERIFY(test::WindowManagerCloses());
+    test::ProgramFolder folder("student_start_close");
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.push_back(Stored(5, "Koonda", "2x+3y-x+4y-2x"));
+    file.Tasks.push_back(Stored(11, "Lahenda", "2x+3=5"));
+    const fs::path path = folder.Home() / "kaks.yls";
+    WriteTaskFile(path, file);
+
+    for (const bool toProgress : {false, true}) {
+        const char* name = toProgress ? "the progress window" : "the window";
+        TAnsweringMessageService* messages = InstallAnswering();
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        TFormProgress& progress = *window.FormProgress;
+        // The opening's work goes on once the progress window is on the
+        // screen, so that the close goes to a window a person could close.
+        std::optional<test::TOnScreenGate> onScreen;
+        onScreen.emplace(progress);
+        window.Opening.CreateProblem = [&onScreen](int32_t type, std::unique_ptr<TAvaldis> expression,
+                                                   TTStrings parameters) {
+            onScreen->Wait();
+            return CreateProblemByType(type, std::move(expression), std::move(parameters));
+        };
+        bool sent = false;
+        bool sentDuringWork = true;
+        const test::TEventWatch going(progress, QEvent::Hide, [&] {
+            if (sent)
+                return;
+            sent = true;
+            sentDuringWork = TFormProgress::WorkRunning();
+            test::SendWindowSystemClose(toProgress ? static_cast<QWidget&>(progress) : window,
+                                        test::TCloseBy::PostedEvent);
+        });
+        bool closedDuringWork = true;
+        int tasksWhenClosed = -1;
+        const test::TEventWatch hideWatch(window, QEvent::Hide, [&] {
+            closedDuringWork = TFormProgress::WorkRunning();
+            tasksWhenClosed = static_cast<int>(window.TaskFrames.size());
+        });
+        // The test's end if the program keeps running.
+        QTimer hung;
+        hung.setSingleShot(true);
+        QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        hung.start(15000);
+        StartStudentProgram(window, {QStringLiteral("Kolvik"), ToQString(path.string())});
+        const int ended = QApplication::exec();
+        hung.stop();
+        QVERIFY2(sent, name);
+        QVERIFY2(!sentDuringWork, name);
+        QVERIFY2(ended == 0, name);
+        QVERIFY2(!window.isVisible(), name);
+        QVERIFY2(!closedDuringWork, name);
+        QCOMPARE(tasksWhenClosed, 2);
+        QVERIFY2(messages->Shown.empty(), name);
+        SetMessageService(nullptr);
+    }
+}
+
 // The fields of a solved task that the solution file keeps, step by step,
 // for comparing two solvings of it.
 std::vector<std::string> StepFields(const TTaskSession& session)
@@ -962,7 +1055,7 @@ void StudentMainWindowQtTest::ResizingDuringSolvingToTheEndLeavesTheSessionToThe
 
     // While the work runs the window is resized again and again, which lays
     // out the rule panel (its buttons, their tab order) and the solution
-    // box; the window's clock ticks meanwhile too.
+    // box. (The clock's tick during the work is a test of its own.)
     int panelResizes = 0;
     bool heldThroughout = true;
     QTimer resizer;
@@ -992,6 +1085,58 @@ void StudentMainWindowQtTest::ResizingDuringSolvingToTheEndLeavesTheSessionToThe
     QApplication::processEvents();
     TFrameAvaldis* answer = frame.StepEditor(frame.Session().TopStep());
     QVERIFY(answer != nullptr && answer->isVisible());
+    SetMessageService(nullptr);
+}
+
+// The window's clock ticks while "Lahenda lõpuni" holds the task's session:
+// the tick leaves the held session to the work. The work stops at its first choice of a rule until the clock's timer
+// has gone off on the windows' thread.
+void StudentMainWindowQtTest::TheClockLeavesATaskSolvedToTheEndToTheWork()
+{
+    test::ProgramFolder folder("student_clock_to_end");
+    const fs::path list = folder.Home() / "koonda.txt";
+    std::ofstream(list, std::ios::binary) << "Koonda\r\n5\r\n\r\n2x+3y-x+4y-2x\r\nKoonda\r\n5\r\n\r\n4a-a\r\n";
+    InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.Opening = SlowProblemOpening();
+    window.show();
+    QVERIFY(window.OpenFile(list.string()));
+    TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+    QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+    QCOMPARE(window.FindActivatedUlesanne(), 0);
+    // The window's clock: its one timer of a second.
+    QTimer* clock = nullptr;
+    for (QTimer* timer : window.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (timer->interval() == 1000)
+            clock = clock == nullptr ? timer : nullptr;
+    QVERIFY2(clock != nullptr && clock->isActive(), "the window has one timer of a second, running");
+
+    bool heldAtTick = false;
+    uint64_t breachesOfTick = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!gRuleGate.Asked.exchange(false))
+            return;
+        heldAtTick = frame.Session().HeldByWork();
+        const uint64_t before = TWorkHold::Breaches();
+        QTimerEvent tick(clock->timerId());
+        QCoreApplication::sendEvent(clock, &tick);
+        breachesOfTick = TWorkHold::Breaches() - before;
+        gRuleGate.Acted = true;
+    });
+    gRuleGate.Acted = false;
+    gRuleGate.Armed = true;
+    poll.start();
+    QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+    poll.stop();
+    const bool acted = gRuleGate.Acted.exchange(false);
+    gRuleGate.Armed = false;
+
+    QVERIFY(acted);
+    QVERIFY(heldAtTick);
+    QCOMPARE(breachesOfTick, uint64_t{0});
+    QVERIFY(frame.Session().Solved());
     SetMessageService(nullptr);
 }
 
