@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -248,12 +249,20 @@ private slots:
     // backwards: every stop is a control a person sees with its focus drawn
     // (an enabled button, a formula that takes the keys and shows it has
     // them, the task list, the text for the learner), in the active window
-    // with a size of its own. At two sizes of the window.
+    // with a size of its own. At two sizes of the window; and with the
+    // learner pausing after "Taandan" and again on "?", as long as the
+    // window's timers (its clock, the caret's blink) run many times over.
     void EveryTabStopIsAControlInSight()
     {
-        const std::pair<bool, QSize> cases[] = {
-            {true, QSize(1100, 700)}, {true, QSize(800, 600)}, {false, QSize(1100, 700)}, {false, QSize(800, 600)}};
-        for (const auto& [byMouse, size] : cases) {
+        struct TCase {
+            bool ByMouse;
+            QSize Size;
+            bool Pauses;
+        };
+        const TCase cases[] = {{true, QSize(1100, 700), false}, {true, QSize(800, 600), false},
+                               {true, QSize(1100, 700), true},  {false, QSize(1100, 700), false},
+                               {false, QSize(800, 600), true}};
+        for (const auto& [byMouse, size, pauses] : cases) {
             test::ProgramFolder folder("tab_stops");
             TFormMain window(folder.Paths());
             window.resize(size);
@@ -274,7 +283,8 @@ private slots:
             QCOMPARE(frame.Record().ProblemType, 2);
 
             const std::string where = std::string(byMouse ? "picked by the mouse, " : "picked from the menu, ") +
-                                      std::to_string(size.width()) + "x" + std::to_string(size.height());
+                                      std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                                      (pauses ? ", pausing" : "");
             const auto inSight = [&](const char* keys) {
                 QWidget* focus = QApplication::focusWidget();
                 std::string name = focus == nullptr ? std::string("nothing")
@@ -306,11 +316,26 @@ private slots:
                 inSight(keys);
             };
 
+            // A pause of some twenty seconds: every timer running in the
+            // window times out 41 times (an odd count leaves the caret in the
+            // other phase of its blink).
+            const auto pause = [&] {
+                if (!pauses)
+                    return;
+                for (int tick = 0; tick < 41; ++tick)
+                    for (QTimer* timer : window.findChildren<QTimer*>())
+                        if (timer->isActive())
+                            QMetaObject::invokeMethod(timer, "timeout");
+                QApplication::processEvents();
+            };
+
             QToolButton* reduce = window.FrameTegevused->RuleButton(7);
             for (int press = 0; press < 40 && QApplication::focusWidget() != reduce; ++press)
                 key(Qt::Key_Tab, "Tab to Taandan");
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reduce));
             key(Qt::Key_Return, "Return on Taandan");
+            pause();
+            inSight("Return on Taandan, a pause");
             TFrameAvaldis* formula = frame.StepEditor(0);
             QVERIFY(formula != nullptr);
             QCOMPARE(formula->EditMode(), EditModeMarking);
@@ -318,6 +343,8 @@ private slots:
             for (int press = 0; press < 40 && QApplication::focusWidget() != help; ++press)
                 key(Qt::Key_Tab, "Tab to ?");
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help));
+            pause();
+            inSight("Tab to ?, a pause");
             key(Qt::Key_Return, "Return on ?");
             QVERIFY(!formula->GetSelections().empty());  // the parts are marked
 
