@@ -43,6 +43,8 @@ namespace kolvik {
 namespace {
 
 using test::TSessionRig;
+using test::TRightParamWindow;
+using test::TRightParamWindowScope;
 
 constexpr int SeedsPerLevel = 3;
 // A walk longer than this is a strategy that does not finish.
@@ -55,41 +57,6 @@ uint32_t WalkSeed(int32_t type, int32_t levelIndex, int seed)
     return static_cast<uint32_t>(type) * 1000033u + static_cast<uint32_t>(levelIndex) * 10009u
            + static_cast<uint32_t>(seed) * 15814u + 5u;
 }
-
-// A parameter window whose learner types the rule's own parameter (its help
-// fills it) and confirms; shown again, it is cancelled, so a parameter the
-// rule refuses cannot loop.
-class TRightParamWindow : public test::TTypedWindow {
-public:
-    bool ShowModal() override
-    {
-        ++Shown;
-        if (shown_++ > 0)
-            return false;
-        ParamWindowHelp(*this);
-        return true;
-    }
-
-    // Modal showings of every such window.
-    static inline int Shown = 0;
-
-private:
-    int shown_ = 0;
-};
-
-class TRightParamWindowScope {
-public:
-    TRightParamWindowScope()
-    {
-        previous_ = SetParamWindowCreator([] { return std::make_unique<TRightParamWindow>(); });
-    }
-    ~TRightParamWindowScope() { SetParamWindowCreator(std::move(previous_)); }
-    TRightParamWindowScope(const TRightParamWindowScope&) = delete;
-    TRightParamWindowScope& operator=(const TRightParamWindowScope&) = delete;
-
-private:
-    TParamWindowCreator previous_;
-};
 
 // ---- Values: has a typed change kept the expression's value? ----
 
