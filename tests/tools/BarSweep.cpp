@@ -15,15 +15,18 @@
 // windows show it after half a second of work): it is not held to its
 // standing still. Also the named long tasks.
 //
-//   kolvik_bar_sweep [--units MILLIONS] [--type N]... [--named] [--brief]
+//   kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] [--trace]
 //
-// --units: the check's work a joined task grows to (default 10 million).
-// --named: only the named long tasks (types 3, 29 and 14). --brief: the
-// sweep with tasks of a million units, every work, the types in turn.
-// Prints one line per bar and ends with the count of bars that fail; the
-// exit code is 1 when any fails.
+// --units: the check's work a joined task grows to (default 10 million;
+// about four minutes for every type). --type: those types only; --part:
+// the types whose number leaves K when divided by N. --named: only the
+// named long tasks (types 3, 29 and 14). --brief: tasks of a million
+// units. --trace: every report of every bar too. Prints one line per bar
+// and ends with the count of bars that fail; the exit code is 1 when any
+// fails.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -333,6 +336,8 @@ int main(int argc, char** argv)
     double millions = 10;
     bool named = false;
     bool trace = false;
+    int part = 0;
+    int parts = 1;
     std::vector<int32_t> types;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc)
@@ -341,12 +346,16 @@ int main(int argc, char** argv)
             types.push_back(std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--named") == 0)
             named = true;
+        else if (std::strcmp(argv[i], "--part") == 0 && i + 1 < argc
+                 && std::sscanf(argv[++i], "%d/%d", &part, &parts) == 2 && parts > 0)
+            continue;
         else if (std::strcmp(argv[i], "--trace") == 0)
             trace = true;
         else if (std::strcmp(argv[i], "--brief") == 0)
             millions = 1;
         else {
-            std::cerr << "usage: kolvik_bar_sweep [--units MILLIONS] [--type N]... [--named] [--brief]\n";
+            std::cerr << "usage: kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] "
+                         "[--trace]\n";
             return 2;
         }
     }
@@ -356,8 +365,12 @@ int main(int argc, char** argv)
         for (const TLongTask& task : NamedTasks())
             sweep.Run(task);
     } else {
-        if (types.empty())
-            types = test::GeneratedTypes();
+        if (types.empty()) {
+            for (const int32_t type : test::GeneratedTypes()) {
+                if (type % parts == part)
+                    types.push_back(type);
+            }
+        }
         for (const int32_t type : types) {
             const std::vector<TLongTask> tasks = LongTaskOfType(type, static_cast<uint64_t>(millions * 1e6));
             if (tasks.empty())
