@@ -3,17 +3,20 @@
 // A bar's reports as a work gives them, each noted with the units the work
 // had spent when it came, and what the bar showed over the work: where it
 // ended, whether it went back, and the longest stretch of the work over
-// which it stood still at one place of the progress window's thousand.
+// which it stood still at one place of the progress window's thousand; and
+// a session's host that notes its bar.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/BarReport.h"
 #include "model/WorkBound.h"
+#include "session/SessionPorts.h"
 
 namespace kolvik::test {
 
@@ -45,6 +48,20 @@ public:
 
 private:
     uint64_t start_ = 0;
+};
+
+// Runs a session's work here and now, as the student window runs it on its
+// thread, noting the bar's reports.
+class TBarHost : public TSessionHost {
+public:
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
+    {
+        Bar.Start();
+        work(Bar.Report());
+        Bar.End();
+    }
+
+    TBarReadings Bar;
 };
 
 // What the bar showed over its work. It stands still where its place (of

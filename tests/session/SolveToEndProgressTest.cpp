@@ -22,6 +22,7 @@
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
+#include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 
@@ -36,22 +37,9 @@
 namespace kolvik {
 namespace {
 
+using test::TBarHost;
 using test::TBarReadings;
 using test::TSessionRig;
-
-// Runs the work here and now, as the student window runs it on its thread,
-// noting the bar's reports.
-class TBarHost : public TSessionHost {
-public:
-    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
-    {
-        Bar.Start();
-        work(Bar.Report());
-        Bar.End();
-    }
-
-    TBarReadings Bar;
-};
 
 // The bar never goes back, its last report stands at nine tenths of its
 // total or more, and it stands still at one place of the window's thousand
@@ -89,23 +77,8 @@ void ExpectCheckAndPreviewFollowTheirWork(int32_t type, const std::string& task,
 // the helps: the rule, its places and its result.
 void LearnerSteps(TTaskSession& s, int32_t mode, int steps)
 {
-    for (int i = 0; i < steps; ++i) {
-        const int32_t code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-        ASSERT_GT(code, 0);
-        s.ChooseRule(code, mode);
-        if (s.CurrentStep().StepState == StepStateMarking) {
-            s.MarkHelp();
-            s.ConfirmMark();
-        }
-        for (int stage = 0; stage < 2; ++stage) {
-            const int32_t state = s.CurrentStep().StepState;
-            if (state != StepStateFirstInput && state != StepStateSecondInput)
-                break;
-            s.InputHelp();
-            ASSERT_TRUE(s.ConfirmInput());
-        }
-        ASSERT_EQ(s.CurrentStep().StepState, StepStateFinished);
-    }
+    for (int i = 0; i < steps; ++i)
+        ASSERT_TRUE(test::HelpedStep(s, mode)) << "step " << i;
 }
 
 // The learner opens the long equation's last bracket first (the strategy

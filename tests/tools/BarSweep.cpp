@@ -39,13 +39,13 @@
 #include "common/JoinedTasks.h"
 #include "files/TaskFileOpening.h"
 #include "generators/GenerateTask.h"
-#include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "rules/ParamWindowSupport.h"
 #include "session/GeneratedWalkTask.h"
+#include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 #include "texts/keeled.h"
@@ -62,19 +62,6 @@ struct TLongTask {
     std::string Expression;
     std::string Parameters;
     std::string Name;
-};
-
-// Runs the session's works here and now, noting the bar's reports.
-class TBarHost : public TSessionHost {
-public:
-    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
-    {
-        Bar.Start();
-        work(Bar.Report());
-        Bar.End();
-    }
-
-    test::TBarReadings Bar;
 };
 
 // The relation sign of a text outside its brackets and braces: where it
@@ -256,11 +243,11 @@ public:
                 const std::string work = (stepFirst ? "after a learner's step, mode " : "solving to the end, mode ")
                                          + std::to_string(mode);
                 TTaskVerdict check = CheckTask(task.Type, task.Expression, task.Parameters);
-                TBarHost host;
+                test::TBarHost host;
                 test::TSessionRig rig(std::move(check.Problem), task.Expression, task.Type, task.Parameters, &host);
                 TTaskSession& s = rig.S();
                 try {
-                    if (stepFirst && !LearnerStep(s, mode)) {
+                    if (stepFirst && !test::HelpedStep(s, mode)) {
                         std::cout << "  " << work << ": no step\n";
                         continue;
                     }
@@ -280,33 +267,6 @@ public:
     int Bars() const { return bars_; }
 
 private:
-    // A step the helps give: the strategy's rule, its places and result.
-    static bool LearnerStep(TTaskSession& s, int32_t mode)
-    {
-        const int32_t code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-        if (code <= 0)
-            return false;
-        s.ChooseRule(code, mode);
-        if (s.CurrentStep().StepState == StepStateMarking) {
-            s.MarkHelp();
-            s.ConfirmMark();
-        }
-        for (int stage = 0; stage < 2; ++stage) {
-            const int32_t state = s.CurrentStep().StepState;
-            if (state != StepStateFirstInput && state != StepStateSecondInput)
-                break;
-            s.InputHelp();
-            if (s.ConfirmInput())
-                continue;
-            // The result's terms as the help lays them out, then its input.
-            s.ResultStructureHelp(false);
-            s.InputHelp();
-            if (!s.ConfirmInput())
-                return false;
-        }
-        return s.CurrentStep().StepState == StepStateFinished;
-    }
-
     void Note(const std::string& work, const test::TBarReadings& bar, bool knowsItsWork = true, bool solved = true)
     {
         if (Trace) {
