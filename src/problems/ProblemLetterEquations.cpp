@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "problems/ProblemRelationChecks.h"
@@ -307,16 +308,79 @@ bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
     return false;
 }
 
+// The letter occurs in the expression: a walk over its nodes, which spends
+// no work (the strategy's steps on the task's own solution spend the same
+// work as before they were asked).
+bool HoldsLetter(const TAvaldis& expression, const std::string& letter)
+{
+    std::vector<const TAvaldis*> pending = {&expression};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (node->Is<TMuutuja>() && node->GetVariableName() == letter)
+            return true;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children()) {
+                if (child)
+                    pending.push_back(child.get());
+            }
+        }
+    }
+    return false;
+}
+
+// The expression holds a bracket; as HoldsLetter, a walk that spends no work.
+bool HoldsBracket(const TAvaldis& expression)
+{
+    std::vector<const TAvaldis*> pending = {&expression};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (node->Is<TSulgavaldis>())
+            return true;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children()) {
+                if (child)
+                    pending.push_back(child.get());
+            }
+        }
+    }
+    return false;
+}
+
+// "... = letter" with the letter nowhere else: the sides exchanged give the
+// letter expressed (a learner exchanged them after expressing it). Rule 23
+// would move the letter back to the left and leave there the terms it does
+// not move (a fraction with letters), with no rule to go on.
+bool LetterAloneOnTheRight(const TProblem& problem, const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && expression.GetRightSide()->Is<TMuutuja>()
+           && expression.GetRightSide()->GetVariableName() == problem.ParameterLetter
+           && !HoldsLetter(*expression.GetLeftSide(), problem.ParameterLetter);
+}
+
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 {
     TStrategySteps s(problem, expression);
     return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({5, 22}); },
                       [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
-                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); },
+                      [&] { return s.Fractions(); },
+                      [&] { return LetterAloneOnTheRight(problem, expression) ? 30 : -1; },
+                      [&] { return s.First({23, 34}); },
                       [&] {
-                          const bool useful =
-                              !LetterExpressed(problem, expression) && FactorsOutParameterLetter(problem, expression);
-                          return useful ? FactorOutRule : -1;
+                          if (LetterExpressed(problem, expression) || !FactorsOutParameterLetter(problem, expression))
+                              return -1;
+                          // The brackets are opened before the letter is taken
+                          // out: a factor taken out inside a bracket (a
+                          // learner's -2(3bz-1+z)=9b to -2(z(3b+1)-1)=9b), or
+                          // beside a bracket that rule 34 waits for, would be
+                          // opened again by rule 37, and the two would follow
+                          // each other without end.
+                          if (HoldsBracket(expression)) {
+                              if (const int32_t open = s.First({37, 16}); open != -1)
+                                  return open;
+                          }
+                          return FactorOutRule;
                       },
                       [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
 }

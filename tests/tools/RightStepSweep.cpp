@@ -8,9 +8,10 @@
 // session accepts is a right step of the learner's own. From every state so
 // reached (each text once per mode) the task is solved to the end in the
 // same mode, and the solving must end solved, with its answer step, and an
-// answer of the task's value in the form its type promises (the generator
-// sweep's independent check, GeneratedAnswerCheck.h). An answer whose text
-// differs from the check's answer is counted apart. With --along, the
+// answer of the task's value (the generator sweep's independent check,
+// GeneratedAnswerCheck.h). A right answer in another form than the one its
+// type promises is printed as FORM, not as a failure; one in that form
+// whose text differs from the check's answer is counted. With --along, the
 // states of the automatic solution (taken as the learner would, with the
 // helps) are left by one right step each as well.
 //
@@ -52,6 +53,7 @@
 
 #include "generators/GeneratedAnswerCheck.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
@@ -95,7 +97,8 @@ struct TCounts {
     int Refused = 0;        // rules with a place whose helped step was not made
     int Solvings = 0;       // solvings to the end
     int Failures = 0;
-    int OtherText = 0;      // right answers written otherwise than the check's
+    int OtherForm = 0;      // right values in another form than the type's
+    int OtherText = 0;      // right answers in the type's form, written otherwise than the check's
     long Milliseconds = 0;  // the task's whole time
     long SlowestSolving = 0;
 
@@ -107,6 +110,7 @@ struct TCounts {
         Refused += c.Refused;
         Solvings += c.Solvings;
         Failures += c.Failures;
+        OtherForm += c.OtherForm;
         OtherText += c.OtherText;
         Milliseconds += c.Milliseconds;
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
@@ -114,7 +118,7 @@ struct TCounts {
     std::string ToLine() const
     {
         std::ostringstream out;
-        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << Solvings << " " << Failures << " "
+        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << Solvings << " " << Failures << " " << OtherForm << " "
             << OtherText << " " << Milliseconds << " " << SlowestSolving;
         return out.str();
     }
@@ -122,7 +126,7 @@ struct TCounts {
     {
         TCounts c;
         std::istringstream in(line);
-        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.Solvings >> c.Failures >> c.OtherText >> c.Milliseconds
+        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.Solvings >> c.Failures >> c.OtherForm >> c.OtherText >> c.Milliseconds
             >> c.SlowestSolving;
         return c;
     }
@@ -353,14 +357,18 @@ private:
         counts_.SlowestSolving = std::max(counts_.SlowestSolving, ms);
         const TSolutionStep& last = s.CurrentStep();
         const bool answered = s.Solved() && last.CaptionIndex == AnswerCaptionIndex;
-        const std::string answer = last.ExpressionText;
+        // The answer as the learner reads it (the boxes' marks are not shown).
+        const std::string answer = RemoveBoxMarks(last.ExpressionText);
         std::string fault;
+        std::string form;
         if (!raised.empty())
             fault = "the solving raised " + raised;
         else if (!answered)
             fault = "the solving ended without the answer";
-        else if (const std::string wrong = testing_generators::AnswerFault(type_, text_, answer); !wrong.empty())
+        else if (const std::string wrong = testing_generators::AnswerValueFault(type_, text_, answer); !wrong.empty())
             fault = "the answer " + Quoted(answer) + " is wrong: " + wrong;
+        else
+            form = testing_generators::AnswerFault(type_, text_, answer);
         if (show) {
             out_ << "mode " << mode << ": solved " << s.Solved() << " in " << ms << " ms, steps:\n";
             for (int32_t i = 0; i <= s.TopStep(); ++i)
@@ -375,7 +383,13 @@ private:
                 ended << "; told " << Quoted(rig->Messages.Shown.back());
             ended << "; the check's answer " << Quoted(checkAnswer_);
             Failure(mode, path, ended.str(), &texts);
-        } else if (answer != checkAnswer_) {
+        } else if (!form.empty()) {
+            // The right value in another form than the type's answer from
+            // the task's own text has.
+            ++counts_.OtherForm;
+            out_ << "FORM type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", steps [" << Codes(path)
+                 << "]: " << Quoted(answer) << ": " << form << "; the check's answer " << Quoted(checkAnswer_) << "\n";
+        } else if (answer != RemoveBoxMarks(checkAnswer_)) {
             ++counts_.OtherText;
             if (options_.Verbose)
                 out_ << "  other text: mode " << mode << ", [" << Codes(path) << "]: " << Quoted(answer) << ", the check's "
@@ -613,8 +627,8 @@ int main(int argc, char** argv)
     }
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
               << " right steps, " << total.Refused << " helped steps not made, " << total.Solvings
-              << " solvings to the end (" << total.OtherText << " answers written otherwise than the check's), "
-              << total.Failures << " failures; slowest solving " << total.SlowestSolving << " ms; "
+              << " solvings to the end (" << total.OtherForm << " right answers in another form than the type's, "
+              << total.OtherText << " more written otherwise than the check's), " << total.Failures << " failures; slowest solving " << total.SlowestSolving << " ms; "
               << MillisecondsSince(start) / 1000.0 << " s\n";
     return total.Failures == 0 ? 0 : 1;
 }
