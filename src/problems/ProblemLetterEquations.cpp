@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "model/Arithmetic.h"
 #include "problems/ProblemRelationChecks.h"
@@ -308,44 +307,40 @@ bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
     return false;
 }
 
-// The letter occurs in the expression: a walk over its nodes, which spends
-// no work (the strategy's steps on the task's own solution spend the same
-// work as before they were asked).
+// The letter, a bracket, a decimal number occurs in the expression (a walk
+// that spends no work: the strategy's steps on the task's own solution
+// spend the same work as before they were asked).
 bool HoldsLetter(const TAvaldis& expression, const std::string& letter)
 {
-    std::vector<const TAvaldis*> pending = {&expression};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (node->Is<TMuutuja>() && node->GetVariableName() == letter)
-            return true;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            for (const auto& child : container->Children()) {
-                if (child)
-                    pending.push_back(child.get());
-            }
-        }
-    }
-    return false;
+    return AnyNode(expression, [&letter](const TAvaldis& node) {
+        return node.Is<TMuutuja>() && node.GetVariableName() == letter;
+    });
 }
 
-// The expression holds a bracket; as HoldsLetter, a walk that spends no work.
 bool HoldsBracket(const TAvaldis& expression)
 {
-    std::vector<const TAvaldis*> pending = {&expression};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (node->Is<TSulgavaldis>())
-            return true;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            for (const auto& child : container->Children()) {
-                if (child)
-                    pending.push_back(child.get());
-            }
-        }
+    return AnyNode(expression, [](const TAvaldis& node) { return node.Is<TSulgavaldis>(); });
+}
+
+bool HoldsDecimal(const TAvaldis& expression)
+{
+    return AnyNode(expression, [](const TAvaldis& node) {
+        return node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos;
+    });
+}
+
+// Rule 34 expresses the letter once rule 53 has taken it out. With decimals
+// the factor taken out may be one it refuses (-1,8vz-z to -0,2z(9v+5)):
+// rule 37 would open it again, and rule 33 clears the decimals first.
+bool ExpressedAfterFactoring(const TProblem& problem, const TAvaldis& expression)
+{
+    std::unique_ptr<TAvaldis> factored = expression.Clone();
+    try {
+        problem.ApplyRuleAutomatically(factored, FactorOutRule);
+        return factored && TProblem::RuleApplies(34, *factored, &problem);
+    } catch (const Exception&) {
+        return false;
     }
-    return false;
 }
 
 // "... = letter" with the letter nowhere else: the sides exchanged give the
@@ -380,6 +375,8 @@ int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
                               if (const int32_t open = s.First({37, 16}); open != -1)
                                   return open;
                           }
+                          if (HoldsDecimal(expression) && !ExpressedAfterFactoring(problem, expression))
+                              return -1;
                           return FactorOutRule;
                       },
                       [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
