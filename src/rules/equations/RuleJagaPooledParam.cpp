@@ -315,7 +315,13 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
     if (f == 1 && fr == 1) {
         if (express && !(TRule::IsMuutuja(left) && left->GetVariableName() == task))
             return CommonDenominatorValue(terms);
-        if (systemTask && !TRule::IsMuutuja(left))
+        // A system's equation "letter = ..." is solved for the letter
+        // unless the letter is on the right too (a learner expressed it
+        // from one equation and put it into the other).
+        if (systemTask
+            && (!TRule::IsMuutuja(left) || AnyNode(*right, [&left](const TAvaldis& node) {
+                   return node.Is<TMuutuja>() && node.GetVariableName() == left->GetVariableName();
+               })))
             return CommonDenominatorValue(terms);
     }
     if (f == 1 && fl == 1)
