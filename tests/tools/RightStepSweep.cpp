@@ -28,7 +28,10 @@
 // level indexes (0 is the first level). --task sweeps one entered task
 // ("expression" or "expression;parameters") instead of generated ones.
 // --jobs runs that many processes, each taking the next task as it is free.
-// The exit code is 1 when anything failed.
+// --verbose also prints the helped steps the session did not make, the
+// right answers written otherwise than the check's, and each task's counts
+// as it ends (on the error output). The exit code is 1 when anything
+// failed.
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -556,9 +559,11 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
                 std::fprintf(file, "%d %zu %s\n", i, text.size(), counts.ToLine().c_str());
                 std::fwrite(text.data(), 1, text.size(), file);
                 std::fflush(file);
-                const TItem& item = items[static_cast<std::size_t>(i)];
-                std::fprintf(stderr, "type %d level %d seed %d: %d solvings, %d failures, %ld ms\n", item.Type, item.Level,
-                             item.Seed, counts.Solvings, counts.Failures, counts.Milliseconds);
+                if (options.Verbose) {
+                    const TItem& item = items[static_cast<std::size_t>(i)];
+                    std::fprintf(stderr, "type %d level %d seed %d: %d solvings, %d failures, %ld ms\n", item.Type,
+                                 item.Level, item.Seed, counts.Solvings, counts.Failures, counts.Milliseconds);
+                }
             }
             std::fflush(nullptr);
             _exit(0);
