@@ -343,15 +343,18 @@ bool ExpressedAfterFactoring(const TProblem& problem, const TAvaldis& expression
     }
 }
 
-// "... = letter" with the letter nowhere else: the sides exchanged give the
-// letter expressed (a learner exchanged them after expressing it). Rule 23
-// would move the letter back to the left and leave there the terms it does
-// not move (a fraction with letters), with no rule to go on.
+// "... = letter" with the letter nowhere else and a fraction on the left
+// (a learner exchanged the sides after expressing the letter): the sides
+// exchanged give the letter expressed. Rule 23 would move the letter back
+// to the left and leave the fraction there, which it does not move, with no
+// rule to go on. (Without a fraction rule 23 and rule 33 end the same way,
+// as the task's own solution of -6-5y=t does.)
 bool LetterAloneOnTheRight(const TProblem& problem, const TAvaldis& expression)
 {
     return expression.Is<TVorrand>() && expression.GetRightSide()->Is<TMuutuja>()
            && expression.GetRightSide()->GetVariableName() == problem.ParameterLetter
-           && !HoldsLetter(*expression.GetLeftSide(), problem.ParameterLetter);
+           && !HoldsLetter(*expression.GetLeftSide(), problem.ParameterLetter)
+           && AnyNode(*expression.GetLeftSide(), [](const TAvaldis& node) { return node.Is<TMurd>(); });
 }
 
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
