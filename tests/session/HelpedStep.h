@@ -79,6 +79,24 @@ inline void EditorDropsEmptyBoxes(TTaskSession& s, int32_t index)
         s.SetStepText(index, text);
 }
 
+// The step waits for the result typed into its boxes (a first or a second
+// input stage).
+inline bool AtInputStage(const TSolutionStep& step)
+{
+    return step.StepState == StepStateFirstInput || step.StepState == StepStateSecondInput;
+}
+
+// Input mode 1: the learner adds result slots until the right result fits.
+inline void AddResultSlots(TTaskSession& s)
+{
+    for (int more = 0; more < 64; ++more) {
+        const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
+        if (slots == nullptr || slots->A >= slots->B)
+            return;
+        s.AddResultTerm();
+    }
+}
+
 // The step with rule `code` in the input mode, made with the helps (a
 // TRightParamWindowScope must be open). True when it was made; otherwise
 // the session is back where it was and `refusal` says where the step
@@ -105,15 +123,9 @@ inline bool TakeHelpedStep(TSessionRig& rig, int32_t code, int32_t mode, std::st
     if (s.CurrentStep().StepState == StepStateMarking)
         return refused("the marking was refused");
     for (int stage = 0; stage < 3; ++stage) {
-        TSolutionStep& current = s.CurrentStep();
-        if (current.StepState != StepStateFirstInput && current.StepState != StepStateSecondInput)
+        if (!AtInputStage(s.CurrentStep()))
             return true;
-        for (int more = 0; more < 64; ++more) {
-            const TRuleExtObject* slots = current.StructuredObject();
-            if (slots == nullptr || slots->A >= slots->B)
-                break;
-            s.AddResultTerm();
-        }
+        AddResultSlots(s);
         const int32_t top = s.TopStep();
         s.InputHelp();
         rig.Messages.WarningAnswer = true;

@@ -403,14 +403,9 @@ private:
         }
         for (int stage = 0; stage < 3; ++stage) {
             TSolutionStep& current = s.CurrentStep();
-            if (current.StepState != StepStateFirstInput && current.StepState != StepStateSecondInput)
+            if (!test::AtInputStage(current))
                 return true;
-            for (int more = 0; more < 64; ++more) {
-                const TRuleExtObject* slots = current.StructuredObject();
-                if (slots == nullptr || slots->A >= slots->B)
-                    break;
-                s.AddResultTerm();
-            }
+            test::AddResultSlots(s);
             const std::string pattern = current.ExpressionText;
             const int32_t top = s.TopStep();
             const int32_t state = current.StepState;
