@@ -198,9 +198,10 @@ TEST(ProblemConstruction, TheSolversFinalCheckRefusesTheTask)
     EXPECT_EQ(Outcome(stub, "x+1", {}), "problem 3");
 }
 
-// A strategy that keeps naming a rule that changes nothing is stopped by the
-// step guard, and the task is refused with the type's own text.
-TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
+// A strategy that keeps naming a rule that changes nothing comes back to the
+// text it wrote: it is stopped there, at its second step, not at the step
+// guard, and the task is refused with the type's own text.
+TEST(ProblemConstruction, AStrategyThatComesBackToItsTextIsStoppedThere)
 {
     TProblemDescriptor stub = Stub(5);
     stub.CheckFinal = &NeverFinal;
@@ -214,7 +215,7 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
         EXPECT_EQ(e.Code, 16);
         EXPECT_EQ(e.Message(), GetProblemMessage(5, 16));
     }
-    EXPECT_EQ(strategyCalls, MaxSolverSteps + 1);
+    EXPECT_EQ(strategyCalls, 2);
 
     stub.Type = 1;  // a type without a text of its own
     EXPECT_EQ(Outcome(stub, "2x+3", {}), "unsolvable -1");

@@ -167,26 +167,30 @@ TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
 // log block for the teacher, as the learner is shown them.
 TEST_F(SolutionPreview, KeepsTheGuardsMessageWhenTheSolvingCannotEnd)
 {
-    TProblemDescriptor cycling;
-    cycling.Type = 5;
-    cycling.ClassName = "TCyclingProblem";
-    cycling.AllowedRules = [] { return TIntegers{21}; };
-    cycling.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
-    // Rule 21 finds nothing to remove; each search spends a quarter of the
-    // guard's work, so that the guard ends it at once.
-    cycling.Strategy = [](const TProblem&, TAvaldis& expression) {
+    TProblemDescriptor growing;
+    growing.Type = 5;
+    growing.ClassName = "TGrowingProblem";
+    growing.AllowedRules = [] { return TIntegers{27}; };
+    growing.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
+    // Rule 27 adds terms to both sides, so that every text is new; each
+    // search spends a quarter of the guard's work, so that the guard ends
+    // it soon.
+    growing.Strategy = [](const TProblem&, TAvaldis& expression) {
         TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
-        return 21;
+        return 27;
     };
     // Not validated: its check would refuse it.
-    auto problem = std::make_unique<TProblem>(cycling, ParseAvaldis("2x+1"), TTStrings{});
-    const TSolutionPreview preview(Record(5, "2x+1", ""), std::move(problem), 2);
-    EXPECT_GT(preview.Session().TopStep(), 0);
+    auto problem = std::make_unique<TProblem>(growing, ParseAvaldis("x+1=2"), TTStrings{});
+    const TSolutionPreview preview(Record(5, "x+1=2", ""), std::move(problem), 2);
+    EXPECT_EQ(preview.Session().TopStep(), 0);
+    const std::string text = AddedMsg(TAddedMsg::SolvingOverGuard);
     ASSERT_EQ(preview.Messages().size(), std::size_t(1));
     EXPECT_FALSE(preview.Messages()[0].Help);
-    EXPECT_EQ(preview.Messages()[0].Text, UnsolvableTaskText(5));
+    EXPECT_EQ(preview.Messages()[0].Text, text);
     EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
-    EXPECT_EQ(preview.LogBlocks().back(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
+    EXPECT_EQ(preview.LogBlocks().back().rfind("******************************\r\nLahendamine lõpuni peatus: " + text, 0),
+              0U)
+        << preview.LogBlocks().back();
     EXPECT_TRUE(preview.Fault().empty());
 }
 
