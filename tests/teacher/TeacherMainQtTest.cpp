@@ -140,9 +140,9 @@ struct ProgressWatch : QObject {
             Window.update();
         });
         // The bar follows the work's reports at its own poll, at most 40 ms
-        // apart; a sample taken 60 ms after the work paused reads it after
-        // that poll (timers due earlier fire first).
-        // A bar that moves meanwhile has read it too.
+        // apart: a sample taken 60 ms after the work paused reads it after
+        // that poll (timers due earlier fire first), and so does one taken
+        // as the bar moves meanwhile.
         Pause.setSingleShot(true);
         Pause.setTimerType(Qt::PreciseTimer);
         Pause.setInterval(60);
