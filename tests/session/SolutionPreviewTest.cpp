@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -147,9 +148,7 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
 TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
 {
     for (const int parts : {100, 120}) {
-        std::string task;
-        for (int i = 0; i < parts; ++i)
-            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        const std::string task = test::PolynomialQuotients(parts);
         TTaskVerdict check = CheckTask(14, task, "");
         ASSERT_TRUE(check.Accepted) << check.Reason;
         const std::string answer = check.Problem->CheckedAnswerText();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
@@ -212,9 +213,7 @@ TEST(SolveToEnd, TheGuardStopsAStrategyThatNeverEndsTakesItsStepsBackAndSaysSo)
 TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
 {
     for (const int parts : {100, 120}) {
-        std::string task;
-        for (int i = 0; i < parts; ++i)
-            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        const std::string task = test::PolynomialQuotients(parts);
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
             TTaskVerdict check = CheckTask(14, task, "");
             ASSERT_TRUE(check.Accepted) << check.Reason;
