@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/LongEquation.h"
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/BarReport.h"
@@ -223,11 +224,8 @@ INSTANTIATE_TEST_SUITE_P(LongEquation, SolveToEndBar, ::testing::Values(std::siz
 // divisions.
 TEST(SolveToEndBarSteps, FollowsStepsSplitIntoParts)
 {
-    const std::string part = "(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)";
     for (const int parts : {95, 120}) {
-        std::string task = part;
-        for (int i = 1; i < parts; ++i)
-            task += "+" + part;
+        const std::string task = test::PolynomialQuotients(parts);
         TBarHost host;
         TSessionRig rig(CreateProblemByType(14, ParseAvaldis(task), {}), task, 14, "", &host);
         TTaskSession& s = rig.S();
