@@ -267,12 +267,14 @@ bool HoldsFractionOrMixedNumber(const TAvaldis& node, int depth)
 // stand: around a factor still to compute they may give a fraction
 // ((180-63-36):3*149 becomes (180-63-36)*49{2/3}), and no rule of these
 // types makes a number of the answer of a fraction again (rule 5 gives a
-// fraction of it, rule 6 a mixed number). The mark help does not offer
-// such a place; the type's own solution computes the factor first.
+// fraction of it, rule 6 a mixed number). The mark help does not offer a
+// place of rule 5 that brings a fraction into an expression without one;
+// the type's own solution computes the factor first.
 bool ValueHelpOffers(const TProblem& /*problem*/, int32_t ruleCode, const TAvaldis& expression,
                      const TAvaldis& result)
 {
-    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result, 0) || HoldsFractionOrMixedNumber(expression, 0);
+    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result, 0)
+           || HoldsFractionOrMixedNumber(expression, 0);
 }
 
 // ---- Type 58: decimals and common fractions ----
