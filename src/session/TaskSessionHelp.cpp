@@ -115,7 +115,7 @@ void TTaskSession::MarkHelp()
         const TSelections learnerMarks = previous.StepMarks;
         previous.StepMarks.clear();
         TSelections merged;
-        MergeSelections(FindRuleSelections(*rule, *tree), merged);
+        MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
         const std::string text = merged.empty() ? Msg(331) : std::string();
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -88,6 +90,54 @@ TEST(RightStepThenSolveToEnd, OtherStatesOfTheLearnersRightSteps)
     };
     for (const TLearnerPath& path : paths) {
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline})
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The learner's steps, the last of them up to the mark help: it offers no
+// place for the rule and says that the rule does not apply here.
+void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
+{
+    const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
+    TTaskVerdict check = CheckTask(path.Type, path.Task, path.Parameters);
+    ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+    TSessionRig rig(std::move(check.Problem), path.Task, path.Type, path.Parameters);
+    const test::TRightParamWindowScope windows;
+    std::string refusal;
+    for (std::size_t i = 0; i + 1 < path.Steps.size(); ++i)
+        ASSERT_TRUE(test::TakeHelpedStep(rig, path.Steps[i], mode, refusal)) << where << ": " << refusal;
+    EXPECT_FALSE(test::TakeHelpedStep(rig, path.Steps.back(), mode, refusal)) << where << ": " << rig.Steps();
+    EXPECT_EQ(refusal, "the mark help found no place: help: " + Msg(331)) << where;
+}
+
+// A place of a rule from which no rule of the type leads to the answer is
+// not offered by the mark help; it offers the rule's next place in the
+// order of the rule's search, or none. Rule 5 computes the numbers of a
+// product wherever they stand: around a factor still to compute it gives a
+// fraction in types 47 and 48 ((180-63-36):3*149 to (180-63-36)*49{2/3}),
+// which no rule of theirs makes a number again. Rule 13 writes a letter's
+// fraction as a quotient, which no rule of type 41 opens once it is put
+// into the other equation (c=w:(-8) into -7c+w=15 gives -7(-w:8)); a
+// quotient that the type goes on from is offered.
+TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
+{
+    const TLearnerPath nowhere[] = {
+        {47, "(180-63-36):3*149", "", {5}},
+        {47, "126-(8+163):19*6", "", {5}},
+        {48, "11,3*(16,2+75):1,2+158", "", {5}},
+        {41, "-8c=w&-7c+w=15", "", {34, 13}},
+        {41, "c=5-{w/8}&-7c+w=15", "", {13}},
+    };
+    const TLearnerPath elsewhere[] = {
+        {47, "(180-63-36):3*149+2*5", "", {5}},        // 2*5
+        {41, "c={w/-8}&{w+1/2}-7c=15", "", {13}},      // {w+1/2}
+        {41, "{w/8}+c=3&c-w=1", "", {13}},             // (-1+c):8 once w is put in
+        {41, "-5s-10z=-2&3s-6z=9", "", {23, 34, 13}},  // (-2+10z):(-5)
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPath& path : nowhere)
+            ExpectNoPlaceOffered(path, mode);
+        for (const TLearnerPath& path : elsewhere)
             ExpectSolvedToTheCheckedAnswer(path, mode);
     }
 }
