@@ -162,6 +162,11 @@ std::string ExceptionLogText(std::string_view message, std::string_view classNam
     return ActionBlock("Mingi jabur exception: ", std::string(message) + " " + std::string(className));
 }
 
+std::string SolveToEndStopLogText(std::string_view message, std::string_view detail)
+{
+    return ActionBlock("Lahendamine lõpuni peatus: ", std::string(message) + " (" + std::string(detail) + ")");
+}
+
 std::string RightAnswerLogText(std::string_view initialExpression, const std::vector<TLoggedStep>& steps)
 {
     std::string block = ActionBlock("Õige vastus ülesandele: ", initialExpression);

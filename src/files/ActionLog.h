@@ -36,6 +36,9 @@ std::string ActivateTaskLogText(std::string_view initialExpression);  // "Aktive
 std::string OpenFileLogText(std::string_view fileName);               // "Open File: "
 // "Mingi jabur exception: " with the exception's message, " " and its class name.
 std::string ExceptionLogText(std::string_view message, std::string_view className);
+// "Lahendamine lõpuni peatus: " with the learner's message, " (", what
+// ended it and ")".
+std::string SolveToEndStopLogText(std::string_view message, std::string_view detail);
 
 // One solution step as the answer block lists it.
 struct TLoggedStep {

@@ -71,6 +71,13 @@ public:
     // The final answer as text: the expression's linear text.
     virtual std::string AnswerText(const TAvaldis& expression) const;
 
+    // The places the mark help offers for the rule of the code: the first
+    // place, in the order of the rule's own search, that the type lets the
+    // help offer (TProblemDescriptor::HelpOffers); for most types the
+    // rule's own search (FindRuleSelections). Empty when there is none. The
+    // search's exceptions pass on.
+    TSelections HelpPlaces(int32_t ruleCode, TAvaldis& expression) const;
+
     // The class-level operations for this problem's own type.
     TIntegers AllowedRules() const { return AllowedRules(ProblemType()); }
     TIntegers ExtraRules() const { return ExtraRules(ProblemType()); }

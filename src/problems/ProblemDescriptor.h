@@ -62,6 +62,12 @@ struct TProblemDescriptor {
     int32_t (*Strategy)(const TProblem& problem, TAvaldis& expression) = nullptr;
     // The connector in front of a step made with the rule. null: "=".
     std::string (*StepSign)(int32_t ruleCode) = nullptr;
+    // Whether the mark help may offer a place of the rule: given the
+    // expression and what the rule's automatic step writes from that place.
+    // A type whose rules cannot go on from some results of a rule says no to
+    // those (TProblem::HelpPlaces). null: every place.
+    bool (*HelpOffers)(const TProblem& problem, int32_t ruleCode, const TAvaldis& expression,
+                       const TAvaldis& result) = nullptr;
 
     // Makes the object when the type needs a class of its own (an answer
     // window, say). null: a plain TProblem.

@@ -307,16 +307,80 @@ bool FactorsOutParameterLetter(const TProblem& problem, TAvaldis& expression)
     return false;
 }
 
+// The letter, a bracket, a decimal number occurs in the expression (a walk
+// that spends no work: the strategy's steps on the task's own solution
+// spend the same work as before they were asked).
+bool HoldsLetter(const TAvaldis& expression, const std::string& letter)
+{
+    return AnyNode(expression, [&letter](const TAvaldis& node) {
+        return node.Is<TMuutuja>() && node.GetVariableName() == letter;
+    });
+}
+
+bool HoldsBracket(const TAvaldis& expression)
+{
+    return AnyNode(expression, [](const TAvaldis& node) { return node.Is<TSulgavaldis>(); });
+}
+
+bool HoldsDecimal(const TAvaldis& expression)
+{
+    return AnyNode(expression, [](const TAvaldis& node) {
+        return node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos;
+    });
+}
+
+// Rule 34 expresses the letter once rule 53 has taken it out. With decimals
+// the factor taken out may be one it refuses (-1,8vz-z to -0,2z(9v+5)):
+// rule 37 would open it again, and rule 33 clears the decimals first.
+bool ExpressedAfterFactoring(const TProblem& problem, const TAvaldis& expression)
+{
+    std::unique_ptr<TAvaldis> factored = expression.Clone();
+    try {
+        problem.ApplyRuleAutomatically(factored, FactorOutRule);
+        return factored && TProblem::RuleApplies(34, *factored, &problem);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// "... = letter" with the letter nowhere else and a fraction on the left
+// (a learner exchanged the sides after expressing the letter): the sides
+// exchanged give the letter expressed. Rule 23 would move the letter back
+// to the left and leave the fraction there, which it does not move, with no
+// rule to go on. (Without a fraction rule 23 and rule 33 end the same way,
+// as the task's own solution of -6-5y=t does.)
+bool LetterAloneOnTheRight(const TProblem& problem, const TAvaldis& expression)
+{
+    return expression.Is<TVorrand>() && expression.GetRightSide()->Is<TMuutuja>()
+           && expression.GetRightSide()->GetVariableName() == problem.ParameterLetter
+           && !HoldsLetter(*expression.GetLeftSide(), problem.ParameterLetter)
+           && AnyNode(*expression.GetLeftSide(), [](const TAvaldis& node) { return node.Is<TMurd>(); });
+}
+
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 {
     TStrategySteps s(problem, expression);
     return FirstStep({[&] { return s.PowerIdentity(); }, [&] { return s.First({5, 22}); },
                       [&] { return s.ClearFractions(); }, [&] { return s.MixedNumbers(); },
-                      [&] { return s.Fractions(); }, [&] { return s.First({23, 34}); },
+                      [&] { return s.Fractions(); },
+                      [&] { return LetterAloneOnTheRight(problem, expression) ? 30 : -1; },
+                      [&] { return s.First({23, 34}); },
                       [&] {
-                          const bool useful =
-                              !LetterExpressed(problem, expression) && FactorsOutParameterLetter(problem, expression);
-                          return useful ? FactorOutRule : -1;
+                          if (LetterExpressed(problem, expression) || !FactorsOutParameterLetter(problem, expression))
+                              return -1;
+                          // The brackets are opened before the letter is taken
+                          // out: a factor taken out inside a bracket (a
+                          // learner's -2(3bz-1+z)=9b to -2(z(3b+1)-1)=9b), or
+                          // beside a bracket that rule 34 waits for, would be
+                          // opened again by rule 37, and the two would follow
+                          // each other without end.
+                          if (HoldsBracket(expression)) {
+                              if (const int32_t open = s.First({37, 16}); open != -1)
+                                  return open;
+                          }
+                          if (HoldsDecimal(expression) && !ExpressedAfterFactoring(problem, expression))
+                              return -1;
+                          return FactorOutRule;
                       },
                       [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
 }

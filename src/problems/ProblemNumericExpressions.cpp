@@ -249,6 +249,34 @@ int32_t NextValue(const TProblem& problem, TAvaldis& expression)
     return first != -1 ? first : MultiplyNumbersRule;
 }
 
+bool HoldsFractionOrMixedNumber(const TAvaldis& node, int depth)
+{
+    CheckTreeDepth(depth);
+    if (node.Is<TMurd>() || node.Is<TSegaarv>())
+        return true;
+    if (!node.Is<TAvaldisContainer>())
+        return false;
+    for (const TAvaldis* child : node.GetChildren()) {
+        if (child != nullptr && HoldsFractionOrMixedNumber(*child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+// The numbers rule 5 finds in a product are computed together wherever they
+// stand: around a factor still to compute they may give a fraction
+// ((180-63-36):3*149 becomes (180-63-36)*49{2/3}), and no rule of these
+// types makes a number of the answer of a fraction again (rule 5 gives a
+// fraction of it, rule 6 a mixed number). The mark help does not offer a
+// place of rule 5 that brings a fraction into an expression without one;
+// the type's own solution computes the factor first.
+bool ValueHelpOffers(const TProblem& /*problem*/, int32_t ruleCode, const TAvaldis& expression,
+                     const TAvaldis& result)
+{
+    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result, 0)
+           || HoldsFractionOrMixedNumber(expression, 0);
+}
+
 // ---- Type 58: decimals and common fractions ----
 
 TIntegers ArvutaRules()
@@ -337,6 +365,7 @@ const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
     .ValidateTask = &ValidateTaisAvaldis,
     .CheckFinal = &CheckTaisAvaldisFinal,
     .Strategy = &NextValue,
+    .HelpOffers = &ValueHelpOffers,
 };
 
 const TProblemDescriptor ProblemKymAvaldisDescriptor = {
@@ -346,6 +375,7 @@ const TProblemDescriptor ProblemKymAvaldisDescriptor = {
     .ValidateTask = &ValidateKymAvaldis,
     .CheckFinal = &CheckKymAvaldisFinal,
     .Strategy = &NextValue,
+    .HelpOffers = &ValueHelpOffers,
 };
 
 const TProblemDescriptor ProblemArvutaDescriptor = {

@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,27 +5,12 @@
 #include "model/Avaldis.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "rules/EquationTerms.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
 
 namespace {
-
-// Whether some node of the tree (the root included) passes the test.
-bool AnyNode(const TAvaldis& node, const std::function<bool(const TAvaldis&)>& test, int depth = 0)
-{
-    CheckTreeDepth(depth);
-    if (test(node))
-        return true;
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr)
-        return false;
-    for (const auto& child : container->Children()) {
-        if (child != nullptr && AnyNode(*child, test, depth + 1))
-            return true;
-    }
-    return false;
-}
 
 bool IsLeadingSignMark(const TAvaldis* node)
 {

@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -128,11 +129,18 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
 {
     TSolutionEnd end;
     std::unique_ptr<TAvaldis> current = expression.Clone();
+    // The texts the solution has written. The strategy names its rule by
+    // the expression alone, so a step that writes one of them again has
+    // come round and would go round until the step limit: the task cannot
+    // be solved, and is refused at once.
+    std::unordered_set<TTextFingerprint, TTextFingerprintHash> written;
     TSolverStep step = SolverStep(problem, current, end.Steps);
     for (; step.Code != -1; step = SolverStep(problem, current, end.Steps)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
+        if (!written.insert(TTextFingerprint::Of(step.Text)).second)
+            RaiseUnsolvableTask(problem.ProblemType());
         current = ParseStep(step.Text);
         if (!current)
             return end;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/Exception.h"
 #include "problems/ProblemLetterValues.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/BothSides.h"
@@ -22,6 +23,7 @@ namespace kolvik {
 namespace {
 
 constexpr int32_t SystemIdentityBase = 4;
+constexpr int32_t FractionToQuotientRule = 13;
 
 // The codes that differ between the two types.
 struct TSystemCodes {
@@ -255,6 +257,24 @@ int32_t AdditionStrategy(const TProblem& problem, TAvaldis& expression)
                       [&] { return s.Fractions(); }});
 }
 
+// Rule 13 writes a fraction as a quotient. The type's own solution does so
+// only with a fraction of numbers that rule 5 then computes; a quotient of
+// a letter may leave the system where no rule of the type goes on
+// (c=w:(-8) put into -7c+w=15 gives -7(-w:8), which no rule opens). The
+// mark help offers rule 13 only where the type's solution goes on from its
+// result to the answer.
+bool SubstitutionHelpOffers(const TProblem& problem, int32_t ruleCode, const TAvaldis& /*expression*/,
+                            const TAvaldis& result)
+{
+    if (ruleCode != FractionToQuotientRule)
+        return true;
+    try {
+        return problem.SolveAutomatically(result) >= 0;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 // A system problem: its answer lists the variables alphabetically.
 class TSystemProblem : public TProblem {
 public:
@@ -291,6 +311,7 @@ const TProblemDescriptor ProblemSusteemAsendusDescriptor = {
     .FinalCode = &SubstitutionFinalCode,
     .Strategy = &SubstitutionStrategy,
     .StepSign = &NoStepSign,
+    .HelpOffers = &SubstitutionHelpOffers,
     .Create = &MakeSystemProblem,
 };
 

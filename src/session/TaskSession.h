@@ -21,15 +21,19 @@
 
 namespace kolvik {
 
+class TRuleSearchMemo;
 class TSolveToEndProgress;
+class TTreeFactsPass;
 
 // The guard of solving to the end, so that a strategy that keeps naming
 // rules without finishing cannot hang the program: the passes stop past
 // SolveToEndGuardFactor times what the task check allows its own solution,
 // in rule applications (MaxSolverSteps) or in units of work (the check's
 // bound for the length of the text the solving starts from,
-// SolveToEndWorkGuard), and the learner is told that the task cannot be
-// solved to the end. The check's solution is input mode 0; the learner's
+// SolveToEndWorkGuard): the steps of the solving are taken back and the
+// learner is told why (TSolveToEndStopCause::OverGuard). A strategy that
+// goes round in a circle is stopped long before, at its first repeated
+// text. The check's solution is input mode 0; the learner's
 // modes write the result's boxes too, and mode 2 leaves parts of a result
 // to later passes. Over generated tasks of every type and level, joined by
 // "+" into tasks as long as the check accepts where the type allows it, the
@@ -263,6 +267,12 @@ private:
     void SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report);
     void SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
                           TSolveToEndProgress* progress);
+    bool SolveToEndPass(int32_t code, std::unique_ptr<TAvaldis>& tree, int32_t mode, std::string& working,
+                        const TProblem::TSolvedStep* solved, std::unique_ptr<TRuleSearchMemo>& memo,
+                        std::unique_ptr<TTreeFactsPass>& facts);
+    // Takes back the steps above `index` that solving to the end made (the
+    // step at `index` becomes the current one, as a step back leaves it).
+    void DropSolvedStepsAbove(int32_t index);
     // The step of the check's solution (its index in TProblem::SolvedPath)
     // at the text of step `index`, else at the nearest step before it with
     // such a text, and the rules of the steps after that one up to `index`

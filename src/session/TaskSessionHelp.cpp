@@ -6,11 +6,13 @@
 #include <limits>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "model/TextFingerprint.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemException.h"
@@ -22,6 +24,7 @@
 #include "rules/RuleMessages.h"
 #include "rules/SharedRules.h"
 #include "session/SolveToEndProgress.h"
+#include "session/SolveToEndStop.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -39,6 +42,22 @@ std::string ClassNameOf(const std::exception& e)
     std::free(plain);
     const size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// An exception as the log names what ended a solving: its class, its code
+// where it has one, and its message.
+std::string FaultText(const Exception& e)
+{
+    std::string text = ClassNameOf(e);
+    if (const auto* rule = dynamic_cast<const ERuleException*>(&e))
+        text += " code " + std::to_string(rule->Code);
+    else if (const auto* parse = dynamic_cast<const EParseException*>(&e))
+        text += " code " + std::to_string(parse->Code) + " at " + std::to_string(parse->Position);
+    else if (const auto* problem = dynamic_cast<const EProblemException*>(&e))
+        text += " code " + std::to_string(problem->Code);
+    if (!e.Message().empty())
+        text += " " + e.Message();
+    return text;
 }
 
 }  // namespace
@@ -96,7 +115,7 @@ void TTaskSession::MarkHelp()
         const TSelections learnerMarks = previous.StepMarks;
         previous.StepMarks.clear();
         TSelections merged;
-        MergeSelections(FindRuleSelections(*rule, *tree), merged);
+        MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
         const std::string text = merged.empty() ? Msg(331) : std::string();
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
@@ -294,10 +313,11 @@ void TTaskSession::GiveAnswer()
 
 // The passes of solving to the end, from tree (the parsed working text) on.
 // Returns normally when the strategy named no further rule or rule 17 was
-// applied; past the guard (MaxSolveToEndPasses, SolveToEndWorkGuard), and
-// where the strategy names a rule that gives no result, raises
-// EUnsolvableTaskException, as the automatic solver does past its steps;
-// a step's text that does not parse raises its parse exception.
+// applied. Stops short of the answer with ESolveToEndStop where the solving
+// itself cannot go on (a loop, past the guard, a step too long or one that
+// cannot be made), having taken back the steps that are no part of a
+// solution; where the strategy or the final check refuse, with their own
+// exceptions.
 
 void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
                                     TSolveToEndProgress* progress)
@@ -311,6 +331,8 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
     const TSharedRules rules(problem_.get());
     std::unique_ptr<TTreeFactsPass> facts;
     std::unique_ptr<TRuleSearchMemo> memo;
+    // The working text without the boxes' marks: the expression itself.
+    std::string plain = RemoveBoxMarks(working);
     // An expression the task's check solved through (its text without the
     // boxes' marks): the rule and places its solution took there, without
     // searching again.
@@ -319,7 +341,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         memo.reset();
         facts.reset();
         facts = std::make_unique<TTreeFactsPass>(*tree);  // the marking asks it too
-        solved = problem_->SolvedStepAfter(RemoveBoxMarks(working));
+        solved = problem_->SolvedStepAfter(plain);
         if (solved == nullptr)
             memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
         const int32_t next = solved != nullptr ? solved->Code : problem_->NextRule(*tree);
@@ -327,84 +349,180 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             progress->Passing(next, solved);
         return next;
     };
+    const int32_t start = topStep_;
+    // Each expression the solving has stood at, with its step. The strategy
+    // names its rule by the expression alone, so a pass that comes back to
+    // one has come round to where it was and would go round for ever.
+    std::unordered_map<TTextFingerprint, int32_t, TTextFingerprintHash> written;
+    written.emplace(TTextFingerprint::Of(plain), start);
     // The guard's count of the work: the host's own count when it keeps
     // one (this bound then defers to it), else this one's. Neither opening
     // it nor the guard's length charges any work.
     const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
     const uint64_t workGuard = SolveToEndWorkGuard(working.size());
-    int32_t code = nextRule();
+    // The problem's refusals pass as they are; any other fault of the
+    // strategy's search stops the solving.
+    const auto nextRuleOrStop = [&] {
+        try {
+            return nextRule();
+        } catch (const EProblemException&) {
+            throw;
+        } catch (const EUnsolvableTaskException&) {
+            throw;
+        } catch (const Exception& e) {
+            throw ESolveToEndStop(TSolveToEndStopCause::StepFailed,
+                                  "the strategy at step " + std::to_string(topStep_) + ": " + FaultText(e));
+        }
+    };
+    int32_t code = nextRuleOrStop();
     int32_t passes = 0;
     while (code != -1) {
-        if (++passes > MaxSolveToEndPasses || counted.Spent() > workGuard)
-            RaiseUnsolvableTask(problem_->ProblemType());
-        auto rule = CreateRuleByCode(code, problem_.get());
-        if (!rule)
-            RaiseUnsolvableTask(problem_->ProblemType());
-        const int32_t previousIndex = topStep_;
-        TSolutionStep& step = PushStep();
-        TSolutionStep& previous = Step(previousIndex);
-        previous.StepMarks.clear();
-        step.RuleCode = code;
-        step.StepInputMode = mode;
-        step.StepState = StepStateFinished;
-        step.CaptionIndex = RuleCaptionIndex(code);
-        step.StepMarks.clear();
-        step.EndSign.clear();
-        SetStartSign(step, code);
-        for (const TSelection& mark :
-             MarkRulePlaces(*rule, *tree, mode,
-                            solved != nullptr ? (solved->Places ? &*solved->Places : nullptr)
-                                              : TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
-            previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
-        memo.reset();
-        facts.reset();
-        TAutomaticStages stages = ApplyRuleStages(*rule, std::move(tree), mode);
-        if (!stages.Object)
-            stages.Object = std::make_unique<TRuleObject>();
-        step.ParamText = stages.Object->ToText();
-        step.RuleObject = std::move(stages.Object);
-        step.CaptionIndex = ParamCaptionIndex(code, step.RuleObject.get(), step.CaptionIndex);
-        if (!stages.First)
-            RaiseUnsolvableTask(problem_->ProblemType());
-        previous.EditMode = EditModeView;
-        SetEndSign(previous, code);
-        Update(previousIndex);
-        // The text of the result and its box codes, written in one walk.
-        TConstraintCodes codes;
-        const std::string resultText = stages.First->TextWithFilledBoxes(codes);
-        step.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes, &step.StepBoxCodes);
-        std::unique_ptr<TAvaldis> copy = std::move(stages.First);
-        if (stages.TwoStages) {
-            if (!stages.Second)
-                RaiseUnsolvableTask(problem_->ProblemType());
-            copy = std::move(stages.Second);
-            SetEndSign(step, code);
-            const std::string paramText = step.ParamText;
-            std::unique_ptr<TRuleObject> object = step.RuleObject ? step.RuleObject->Clone() : nullptr;
-            TSolutionStep& second = PushStep();
-            second.RuleCode = code;
-            second.StepInputMode = mode;
-            second.ParamText = paramText;
-            second.RuleObject = std::move(object);
-            second.StepState = StepStateFinished;
-            second.StepMarks.clear();
-            second.EndSign.clear();
-            TConstraintCodes codes2;
-            const std::string secondText = copy->TextWithFilledBoxes(codes2);
-            second.ExpressionText = TProblem::RemoveEmptyBoxes(secondText, &codes2, &second.StepBoxCodes);
-            SetStartSign(second, code);
-            second.CaptionIndex = SecondStageCaptionIndex(code, second.RuleObject.get(), RuleCaptionIndex(code));
+        if (++passes > MaxSolveToEndPasses || counted.Spent() > workGuard) {
+            const std::string detail = std::to_string(passes - 1) + " passes, " + std::to_string(counted.Spent())
+                                       + " units; limits " + std::to_string(MaxSolveToEndPasses) + " passes, "
+                                       + std::to_string(workGuard) + " units";
+            DropSolvedStepsAbove(start);
+            working = CurrentStep().ExpressionText;
+            throw ESolveToEndStop(TSolveToEndStopCause::OverGuard, detail);
         }
-        // The last step's text is the next working text (the codes do not
-        // change what the removal of the empty boxes leaves of the text).
-        working = CurrentStep().ExpressionText;
-        if (code == 17)
-            return;
-        tree = ParseText(working);  // EParseException ends the whole operation
-        code = nextRule();
+        // Where the pass fails, the steps it made are taken back.
+        const int32_t before = topStep_;
+        const auto takeBack = [&](int32_t index) {
+            if (topStep_ > index)
+                DropSolvedStepsAbove(index);
+            working = CurrentStep().ExpressionText;
+        };
+        const auto where = [code, before] {
+            return "step " + std::to_string(before + 1) + " (rule " + std::to_string(code) + ")";
+        };
+        try {
+            if (SolveToEndPass(code, tree, mode, working, solved, memo, facts))
+                return;  // rule 17
+            for (int32_t i = before + 1; i <= topStep_; ++i) {
+                if (const std::size_t length = Step(i).ExpressionText.size(); length > MaxAvaldisTextLength) {
+                    throw ESolveToEndStop(TSolveToEndStopCause::StepTooLong,
+                                          where() + ": " + std::to_string(length) + " characters, at most "
+                                              + std::to_string(MaxAvaldisTextLength));
+                }
+            }
+            plain = RemoveBoxMarks(working);
+            const auto [at, added] = written.emplace(TTextFingerprint::Of(plain), topStep_);
+            if (!added) {
+                const int32_t first = at->second;
+                const std::string detail =
+                    where() + " came back to the expression of step " + std::to_string(first) + ": " + plain;
+                takeBack(first);
+                throw ESolveToEndStop(TSolveToEndStopCause::Loop, detail);
+            }
+            try {
+                tree = ParseText(working);
+            } catch (const EParseException& e) {
+                throw ESolveToEndStop(TSolveToEndStopCause::StepFailed,
+                                      where() + ": its text does not parse, " + FaultText(e));
+            }
+        } catch (const ESolveToEndStop&) {
+            takeBack(before);
+            throw;
+        } catch (const Exception& e) {
+            takeBack(before);
+            throw ESolveToEndStop(TSolveToEndStopCause::StepFailed, where() + ": " + FaultText(e));
+        }
+        code = nextRuleOrStop();
     }
     // No further rule: the answer is due only when the expression is final.
     problem_->CheckFinal(*tree);
+}
+
+// One pass of solving to the end: rule `code` applied to tree (the parsed
+// working text) at the places the check's solution took there (`solved`)
+// or the strategy's search found, its step (and the second stage's) made
+// and the working text set to the last one's. True after rule 17, which
+// ends the solving. Raises ESolveToEndStop when the rule is none or gives
+// no result; the steps it made then stay for the caller to take back.
+bool TTaskSession::SolveToEndPass(int32_t code, std::unique_ptr<TAvaldis>& tree, int32_t mode, std::string& working,
+                                  const TProblem::TSolvedStep* solved, std::unique_ptr<TRuleSearchMemo>& memo,
+                                  std::unique_ptr<TTreeFactsPass>& facts)
+{
+    auto rule = CreateRuleByCode(code, problem_.get());
+    if (!rule) {
+        throw ESolveToEndStop(TSolveToEndStopCause::StepFailed,
+                              "the strategy named rule " + std::to_string(code) + ", which is none");
+    }
+    const int32_t previousIndex = topStep_;
+    TSolutionStep& step = PushStep();
+    TSolutionStep& previous = Step(previousIndex);
+    previous.StepMarks.clear();
+    step.RuleCode = code;
+    step.StepInputMode = mode;
+    step.StepState = StepStateFinished;
+    step.CaptionIndex = RuleCaptionIndex(code);
+    step.StepMarks.clear();
+    step.EndSign.clear();
+    step.ExpressionText.clear();
+    SetStartSign(step, code);
+    for (const TSelection& mark :
+         MarkRulePlaces(*rule, *tree, mode,
+                        solved != nullptr ? (solved->Places ? &*solved->Places : nullptr)
+                                          : TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
+        previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
+    memo.reset();
+    facts.reset();
+    TAutomaticStages stages = ApplyRuleStages(*rule, std::move(tree), mode);
+    if (!stages.Object)
+        stages.Object = std::make_unique<TRuleObject>();
+    step.ParamText = stages.Object->ToText();
+    step.RuleObject = std::move(stages.Object);
+    step.CaptionIndex = ParamCaptionIndex(code, step.RuleObject.get(), step.CaptionIndex);
+    const auto noResult = [code] {
+        return ESolveToEndStop(TSolveToEndStopCause::StepFailed, "rule " + std::to_string(code) + " gave no result");
+    };
+    if (!stages.First)
+        throw noResult();
+    previous.EditMode = EditModeView;
+    SetEndSign(previous, code);
+    Update(previousIndex);
+    // The text of the result and its box codes, written in one walk.
+    TConstraintCodes codes;
+    const std::string resultText = stages.First->TextWithFilledBoxes(codes);
+    step.ExpressionText = TProblem::RemoveEmptyBoxes(resultText, &codes, &step.StepBoxCodes);
+    if (stages.TwoStages) {
+        if (!stages.Second)
+            throw noResult();
+        SetEndSign(step, code);
+        const std::string paramText = step.ParamText;
+        std::unique_ptr<TRuleObject> object = step.RuleObject ? step.RuleObject->Clone() : nullptr;
+        TSolutionStep& second = PushStep();
+        second.RuleCode = code;
+        second.StepInputMode = mode;
+        second.ParamText = paramText;
+        second.RuleObject = std::move(object);
+        second.StepState = StepStateFinished;
+        second.StepMarks.clear();
+        second.EndSign.clear();
+        TConstraintCodes codes2;
+        const std::string secondText = stages.Second->TextWithFilledBoxes(codes2);
+        second.ExpressionText = TProblem::RemoveEmptyBoxes(secondText, &codes2, &second.StepBoxCodes);
+        SetStartSign(second, code);
+        second.CaptionIndex = SecondStageCaptionIndex(code, second.RuleObject.get(), RuleCaptionIndex(code));
+    }
+    // The last step's text is the next working text (the codes do not
+    // change what the removal of the empty boxes leaves of the text).
+    working = CurrentStep().ExpressionText;
+    return code == 17;
+}
+
+void TTaskSession::DropSolvedStepsAbove(int32_t index)
+{
+    while (topStep_ > index) {
+        Step(topStep_).RuleObject.reset();
+        --topStep_;
+    }
+    TSolutionStep& last = CurrentStep();
+    last.StepMarks.clear();
+    ClearEndSign(last);
+    // The slots past it were made by the solving and never shown.
+    while (steps_.size() > static_cast<std::size_t>(topStep_) + 1 && steps_.back() && !steps_.back()->Shown)
+        steps_.pop_back();
 }
 
 // What solving to the end made, handed from its work to the session.
@@ -461,19 +579,24 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
         } catch (const EProblemException& e) {
             run.Finished = false;
             run.ProblemCode = e.Code;
+        } catch (const ESolveToEndStop& e) {
+            run.Finished = false;
+            run.StopText = e.Message();
+            run.StopLog = SolveToEndStopLogText(e.Message(), e.Detail);
         } catch (const EUnsolvableTaskException& e) {
             run.Finished = false;
             run.StopText = e.Message();
             run.StopLog = ExceptionLogText(e.Message(), ClassNameOf(e));
         } catch (const Exception& e) {
-            // The learner is told that the task cannot be solved to the end
-            // (the log keeps what ended it).
+            // The answer of the last step could not be written: the learner
+            // is told that the solving could not go on (the log keeps what
+            // ended it).
             run.Finished = false;
-            run.StopText = UnsolvableTaskText(problem_->ProblemType());
-            run.StopLog = ExceptionLogText(e.Message(), ClassNameOf(e));
+            run.StopText = SolveToEndStopText(TSolveToEndStopCause::StepFailed);
+            run.StopLog = SolveToEndStopLogText(run.StopText, "the answer: " + FaultText(e));
         }
     }
-    // Every step made so far is kept and shown, whatever ended the passes.
+    // The steps the solving kept are shown, whatever ended the passes.
     if (run.Finished)
         AppendAnswerStep(answer, mode);
     for (int32_t i = run.Start; i < topStep_; ++i)

@@ -430,6 +430,13 @@ const char* const kMsgAdded[] = {
     "Ülesande kontrollimine:",  // TaskCheckLabel
     "Ülesande lahendamine",  // TaskSolvingTitle
     "Ülesande lahendamine:",  // TaskSolvingLabel
+    "Programm ei leia siit lahendust lõpuni: tema sammud viisid tagasi avaldiseni, mis oli juba kirjas. "
+    "Lahendus jäi sinna, kust kordumine algas",  // SolvingLoops
+    "Lahendamine lõpuni katkestati, sest see ületas sammude või töö piiri, mille programm lahendamisele seab. "
+    "Programmi samme lahendusse ei lisatud",  // SolvingOverGuard
+    "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
+    "pikem, kui programm lubab",  // SolvingStepTooLong
+    "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus",  // SolvingStepFailed
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -53,6 +53,10 @@ enum class TAddedMsg : std::size_t {
     TaskCheckLabel,         // its label
     TaskSolvingTitle,       // the progress window of a task solved to the end
     TaskSolvingLabel,       // its label
+    SolvingLoops,           // solving to the end came back to a text it had written
+    SolvingOverGuard,       // solving to the end went past its limit of steps or work
+    SolvingStepTooLong,     // a step of solving to the end would be too long
+    SolvingStepFailed,      // solving to the end could not make its next step
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

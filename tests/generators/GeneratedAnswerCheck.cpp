@@ -894,9 +894,9 @@ std::string SolvedSystem(const TTask& task)
     return {};
 }
 
-// The normal form of type 56: the same equation (its left - right a multiple
-// of the task's), two letter terms on the left, an integer on the right.
-std::string NormalForm(const TTask& task)
+// The equation of type 56's answer is the task's: its left - right a
+// multiple of the task's.
+std::string SameTwoLetterEquation(const TTask& task)
 {
     const TAvaldis& answer = *task.Answer;
     if (!IsRelation(answer) || RelationSignOf(answer) != "=")
@@ -923,6 +923,14 @@ std::string NormalForm(const TTask& task)
     }
     if ((*reached)[0].CompareInt64(0) == 0 && (*reached)[1].CompareInt64(0) == 0)
         return "no letter is left";
+    return {};
+}
+
+// The normal form of type 56: two letter terms on the left, an integer on
+// the right.
+std::string NormalForm(const TTask& task)
+{
+    const TAvaldis& answer = *task.Answer;
     std::vector<TMonomial> left;
     const std::string fault = PolynomialFault(*answer.GetLeftSide(), &left);
     if (!fault.empty())
@@ -986,10 +994,23 @@ std::string CollectedRelation(const TAvaldis& relation)
     return NumberFault(*relation.GetRightSide(), {true, true, true});
 }
 
-std::string CommonDenominator(const TTask& task)
+// As many fractions as the task, each of the value of the task's in its
+// place.
+std::string SameFractions(const TTask& task)
 {
     if (!task.Answer->Is<TAritms>() || task.Answer->ChildCount() != task.Expression->ChildCount())
         return "not as many fractions as the task";
+    for (int i = 0; i < task.Answer->ChildCount(); ++i) {
+        if (!Equal(ValueOf(*task.Expression->GetChild(i), {}), ValueOf(*task.Answer->GetChild(i), {})))
+            return "fraction " + std::to_string(i + 1) + " changed its value";
+    }
+    return {};
+}
+
+// Each fraction over the least common multiple of the denominators as the
+// task writes them.
+std::string CommonDenominator(const TTask& task)
+{
     // The least common multiple of the denominators as the task writes them.
     int64_t lcm = 1;
     for (const TAvaldis* fraction : task.Expression->GetChildren()) {
@@ -999,8 +1020,6 @@ std::string CommonDenominator(const TTask& task)
     }
     for (int i = 0; i < task.Answer->ChildCount(); ++i) {
         const TAvaldis& fraction = *task.Answer->GetChild(i);
-        if (!Equal(ValueOf(*task.Expression->GetChild(i), {}), ValueOf(fraction, {})))
-            return "fraction " + std::to_string(i + 1) + " changed its value";
         if (!fraction.Is<TMurd>() || !IsIntegerNumber(*fraction.GetChild(1))
             || fraction.GetChild(1)->Evaluate().CompareInt64(lcm) != 0)
             return "fraction " + std::to_string(i + 1) + " is not over the least common denominator " +
@@ -1075,16 +1094,19 @@ std::string OrderNumbered(const TTask& task)
                : "not every operation is numbered";
 }
 
-using TCheck = std::function<std::string(const TTask&)>;
+using TCheckPart = std::function<std::string(const TTask&)>;
+
+// The check of a type's answer: its value (what the task asks for: the
+// value, the solutions, the letter expressed, ...), then its form (how the
+// type writes it); a form of none is no check.
+struct TCheck {
+    TCheckPart Value;
+    TCheckPart Form;
+};
 
 TCheck Value(const std::function<std::string(const TAvaldis&)>& form)
 {
-    return [form](const TTask& task) {
-        std::string fault = SameValue(task);
-        if (fault.empty())
-            fault = form(*task.Answer);
-        return fault;
-    };
+    return {SameValue, [form](const TTask& task) { return form(*task.Answer); }};
 }
 
 TCheck NumberValue(const TNumberForm& numberForm)
@@ -1092,46 +1114,41 @@ TCheck NumberValue(const TNumberForm& numberForm)
     return Value([numberForm](const TAvaldis& a) { return NumberFault(a, numberForm); });
 }
 
-TCheck RelationCheck(bool equation, const std::function<std::string(const TTask&)>& form)
+TCheck RelationCheck(bool equation, const TCheckPart& form)
 {
-    return [equation, form](const TTask& task) {
-        if (task.Answer != nullptr && (!IsRelation(*task.Answer) || (RelationSignOf(*task.Answer) == "=") != equation))
-            return std::string(equation ? "no equation" : "no inequality");
-        std::string fault = SameSolutions(task);
-        if (fault.empty())
-            fault = form(task);
-        return fault;
-    };
+    return {[equation](const TTask& task) {
+                if (task.Answer != nullptr
+                    && (!IsRelation(*task.Answer) || (RelationSignOf(*task.Answer) == "=") != equation))
+                    return std::string(equation ? "no equation" : "no inequality");
+                return SameSolutions(task);
+            },
+            form};
 }
 
 const std::map<int32_t, TCheck>& Checks()
 {
     static const std::map<int32_t, TCheck> checks = {
         // Fractions and numbers.
-        {1, [](const TTask& t) {
-             std::string fault = SameValue(t);
-             if (fault.empty() && (!t.Answer->Is<TMurd>() || t.Answer->GetChild(1)->GetText() != t.Parameters.front()))
-                 fault = "not over the denominator " + t.Parameters.front();
-             return fault;
-         }},
+        {1, {SameValue, [](const TTask& t) {
+                 return !t.Answer->Is<TMurd>() || t.Answer->GetChild(1)->GetText() != t.Parameters.front()
+                            ? "not over the denominator " + t.Parameters.front()
+                            : std::string();
+             }}},
         {2, NumberValue(OnlyFractions)},
         {17, NumberValue(ImproperKept)},
         {18, NumberValue(OnlyFractions)},
         {19, NumberValue(Reduced)},
-        {20, CommonDenominator},
-        {21, Comparison},
+        {20, {SameFractions, CommonDenominator}},
+        {21, {Comparison, {}}},
         {25, NumberValue(Reduced)},
         {26, NumberValue(Reduced)},
         {37, NumberValue(Reduced)},
         {38, NumberValue(NoFractions)},
-        {39, Rounded},
+        {39, {Rounded, {}}},
         {43, NumberValue(Reduced)},
-        {44, [](const TTask& t) {
-             std::string fault = Reciprocal(t);
-             return fault.empty() ? NumberFault(*t.Answer, AnyReduced) : fault;
-         }},
+        {44, {Reciprocal, [](const TTask& t) { return NumberFault(*t.Answer, AnyReduced); }}},
         {45, NumberValue(Reduced)},
-        {46, OrderNumbered},
+        {46, {OrderNumbered, {}}},
         {47, NumberValue({false, false, false})},
         {48, NumberValue(NoFractions)},
         {58, NumberValue(AnyReduced)},
@@ -1154,13 +1171,10 @@ const std::map<int32_t, TCheck>& Checks()
         {54, Value(PowerResultFault)},
         {55, Value(PowerResultFault)},
         // The values of letters.
-        {36, [](const TTask& t) {
-             std::string fault = SameValueAtParameters(t);
-             return fault.empty() ? NumberFault(*t.Answer, AnyReduced) : fault;
-         }},
-        {12, [](const TTask& t) { return CheckedValue(t, 81, 83); }},
-        {34, [](const TTask& t) { return CheckedValue(t, 289, 291); }},
-        {35, NumericTruth},
+        {36, {SameValueAtParameters, [](const TTask& t) { return NumberFault(*t.Answer, AnyReduced); }}},
+        {12, {[](const TTask& t) { return CheckedValue(t, 81, 83); }, {}}},
+        {34, {[](const TTask& t) { return CheckedValue(t, 289, 291); }, {}}},
+        {35, {NumericTruth, {}}},
         // Equations and inequalities in one letter.
         {3, RelationCheck(true, [](const TTask& t) { return SidesExchanged(t, false) ? "" : "sides not exchanged"; })},
         {29, RelationCheck(false, [](const TTask& t) { return SidesExchanged(t, true) ? "" : "sides not exchanged"; })},
@@ -1176,21 +1190,16 @@ const std::map<int32_t, TCheck>& Checks()
         {32, RelationCheck(false, [](const TTask& t) { return LetterAgainstNumber(t, AnyReduced); })},
         {33, RelationCheck(false, [](const TTask& t) { return HasFraction(*t.Answer) ? "fractions left" : ""; })},
         // Letters and systems.
-        {40, ExpressedLetter},
-        {57, [](const TTask& t) {
-             std::string fault = ExpressedLetter(t);
-             return fault.empty() ? TidyFault(*t.Answer->GetRightSide()) : fault;
-         }},
-        {41, SolvedSystem},
-        {42, SolvedSystem},
-        {56, NormalForm},
+        {40, {ExpressedLetter, {}}},
+        {57, {ExpressedLetter, [](const TTask& t) { return TidyFault(*t.Answer->GetRightSide()); }}},
+        {41, {SolvedSystem, {}}},
+        {42, {SolvedSystem, {}}},
+        {56, {SameTwoLetterEquation, NormalForm}},
     };
     return checks;
 }
 
-}  // namespace
-
-std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
+std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, bool form)
 {
     const auto found = Checks().find(type);
     if (found == Checks().end())
@@ -1218,10 +1227,25 @@ std::string AnswerFault(int32_t type, const std::string& generatedText, const st
         }
     }
     try {
-        return found->second(task);
+        std::string fault = found->second.Value(task);
+        if (fault.empty() && form && found->second.Form)
+            fault = found->second.Form(task);
+        return fault;
     } catch (const std::exception& e) {
         return std::string("the check failed: ") + e.what();
     }
+}
+
+}  // namespace
+
+std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    return CheckAnswer(type, generatedText, answer, true);
+}
+
+std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    return CheckAnswer(type, generatedText, answer, false);
 }
 
 }  // namespace kolvik::testing_generators

@@ -20,5 +20,7 @@ namespace kolvik::testing_generators {
 // generated text (expression, ";" and parameter boxes) of the problem type;
 // "" when nothing is.
 std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer);
+// Its value only: what the task asks for, whatever the form it is written in.
+std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer);
 
 }  // namespace kolvik::testing_generators

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
@@ -198,9 +199,10 @@ TEST(ProblemConstruction, TheSolversFinalCheckRefusesTheTask)
     EXPECT_EQ(Outcome(stub, "x+1", {}), "problem 3");
 }
 
-// A strategy that keeps naming a rule that changes nothing is stopped by the
-// step guard, and the task is refused with the type's own text.
-TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
+// A strategy that keeps naming a rule that changes nothing comes back to the
+// text it wrote: it is stopped there, at its second step, not at the step
+// guard, and the task is refused with the type's own text.
+TEST(ProblemConstruction, AStrategyThatComesBackToItsTextIsStoppedThere)
 {
     TProblemDescriptor stub = Stub(5);
     stub.CheckFinal = &NeverFinal;
@@ -214,7 +216,7 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
         EXPECT_EQ(e.Code, 16);
         EXPECT_EQ(e.Message(), GetProblemMessage(5, 16));
     }
-    EXPECT_EQ(strategyCalls, MaxSolverSteps + 1);
+    EXPECT_EQ(strategyCalls, 2);
 
     stub.Type = 1;  // a type without a text of its own
     EXPECT_EQ(Outcome(stub, "2x+3", {}), "unsolvable -1");
@@ -227,20 +229,12 @@ TEST(ProblemConstruction, StepGuardStopsAStrategyThatNeverFinishes)
 
 // ---- The work bound ----
 
-std::string Repeated(const std::string& first, const std::string& more, int times)
-{
-    std::string text = first;
-    for (int i = 0; i < times; ++i)
-        text += more;
-    return text;
-}
-
 // Past its work bound (here a deliberately small outer one, which the
 // check's own bound defers to) a task is refused as too long to check, not
 // with the type's "cannot be solved" text.
 TEST(ProblemConstruction, WorkBoundRefusesTheTaskAsTooLong)
 {
-    const std::string task = Repeated("x", "+x", 40);
+    const std::string task = test::Repeated("x", "+x", 40);
     ASSERT_NO_THROW((void)CreateProblemByType(5, ParseAvaldis(task), {}));
     {
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(task);
@@ -385,7 +379,7 @@ TEST(ProblemConstruction, CheckedAnswerIsTheAnswerASolutionGives)
     EXPECT_GT(compared, 300);
 
     // A bound far too small for a solution: the checked answer needs none.
-    const std::string task = Repeated("x", "+x", 40);
+    const std::string task = test::Repeated("x", "+x", 40);
     auto problem = CreateProblemByType(5, ParseAvaldis(task), {});
     const std::string solved = problem->ComputeAnswerText();
     EXPECT_EQ(solved, "41x");
@@ -444,7 +438,7 @@ TEST(ProblemConstruction, LongTasksOfTheCommonShapesTakeLinearWork)
         uint64_t work[2] = {};
         for (int k = 0; k < 2; ++k) {
             const int terms = k == 0 ? 300 : 1200;
-            std::string task = Repeated(shape.first, shape.more, terms - 1);
+            std::string task = test::Repeated(shape.first, shape.more, terms - 1);
             if (!shape.tail.empty())
                 task += shape.tail + std::to_string(terms);
             const TWorkBound measure(~uint64_t{0} >> 1);

@@ -66,41 +66,6 @@ private:
     TParamWindowCreator previous_;
 };
 
-// A parameter window whose learner types the rule's own parameter (its help
-// fills it) and confirms; shown again, it is cancelled, so a parameter the
-// rule refuses cannot loop.
-class TRightParamWindow : public TTypedWindow {
-public:
-    bool ShowModal() override
-    {
-        ++Shown;
-        if (shown_++ > 0)
-            return false;
-        ParamWindowHelp(*this);
-        return true;
-    }
-
-    // Modal showings of every such window.
-    static inline int Shown = 0;
-
-private:
-    int shown_ = 0;
-};
-
-class TRightParamWindowScope {
-public:
-    TRightParamWindowScope()
-    {
-        previous_ = SetParamWindowCreator([] { return std::make_unique<TRightParamWindow>(); });
-    }
-    ~TRightParamWindowScope() { SetParamWindowCreator(std::move(previous_)); }
-    TRightParamWindowScope(const TRightParamWindowScope&) = delete;
-    TRightParamWindowScope& operator=(const TRightParamWindowScope&) = delete;
-
-private:
-    TParamWindowCreator previous_;
-};
-
 // The rule's open window as the test window; nullptr when it has none.
 inline TTypedWindow* WindowOf(const TRule& rule)
 {

@@ -43,10 +43,13 @@
 #include "model/WorkBound.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
+#include "session/HelpedStep.h"
 #include "texts/GenLevels.h"
 
 namespace kolvik {
 namespace {
+
+using test::LearnerRules;
 
 constexpr int DeadEndSeedsPerLevel = 3;
 // A solution longer than this is a strategy that does not finish (the
@@ -59,19 +62,6 @@ uint32_t DeadEndWalkSeed(int32_t type, int32_t levelIndex, int seed)
 {
     return static_cast<uint32_t>(type) * 1000037u + static_cast<uint32_t>(levelIndex) * 10007u
            + static_cast<uint32_t>(seed) * 7919u + 11u;
-}
-
-// The rules a learner of the type may choose: its buttons and extra rules.
-std::vector<int32_t> LearnerRules(const TProblem& problem)
-{
-    std::set<int32_t> codes;
-    for (const TIntegers& list : {problem.AllowedRules(), problem.ExtraRules()}) {
-        for (const int32_t code : list) {
-            if (code > 0)
-                codes.insert(code);
-        }
-    }
-    return {codes.begin(), codes.end()};
 }
 
 struct TDeadEndCounts {

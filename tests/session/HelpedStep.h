@@ -1,41 +1,139 @@
 #pragma once
 
-// A learner's right step as the helps give it: the strategy's rule, the
-// places the marking help marks and the result the input help types (the
-// result's terms laid out by its help first where the input asks for them).
+// A learner's step made with the session's own helps, as the task frame
+// drives it: the rule chosen, the mark help's places confirmed, the
+// parameter window filled by its help, result slots added until the right
+// result fits (input mode 1) and the input help's contents confirmed at
+// every stage. The learner walks and the right-step sweep share it.
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "model/AvaldisParser.h"
-#include "rules/Rule.h"
-#include "session/TaskSession.h"
+#include "problems/Problem.h"
+#include "rules/ParamWindowPort.h"
+#include "rules/ParamWindowSupport.h"
+#include "session/SessionFakes.h"
 
 namespace kolvik::test {
 
-// Whether the step was made and finished.
-inline bool HelpedStep(TTaskSession& s, int32_t mode)
+// A parameter window whose learner types the rule's own parameter (its help
+// fills it) and confirms; shown again, it is cancelled, so a parameter the
+// rule refuses cannot loop.
+class TRightParamWindow : public TTypedWindow {
+public:
+    bool ShowModal() override
+    {
+        ++Shown;
+        if (shown_++ > 0)
+            return false;
+        ParamWindowHelp(*this);
+        return true;
+    }
+
+    // Modal showings of every such window.
+    static inline int Shown = 0;
+
+private:
+    int shown_ = 0;
+};
+
+class TRightParamWindowScope {
+public:
+    TRightParamWindowScope()
+    {
+        previous_ = SetParamWindowCreator([] { return std::make_unique<TRightParamWindow>(); });
+    }
+    ~TRightParamWindowScope() { SetParamWindowCreator(std::move(previous_)); }
+    TRightParamWindowScope(const TRightParamWindowScope&) = delete;
+    TRightParamWindowScope& operator=(const TRightParamWindowScope&) = delete;
+
+private:
+    TParamWindowCreator previous_;
+};
+
+// The rules a learner of the type may choose: its buttons and extra rules,
+// in that order, each once.
+inline std::vector<int32_t> LearnerRules(const TProblem& problem)
 {
-    const int32_t code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-    if (code <= 0)
+    std::vector<int32_t> rules;
+    for (const TIntegers& list : {problem.AllowedRules(), problem.ExtraRules()}) {
+        for (const int32_t code : list) {
+            if (code > 0 && std::find(rules.begin(), rules.end(), code) == rules.end())
+                rules.push_back(code);
+        }
+    }
+    return rules;
+}
+
+// After an accepted input the step's editor drops its empty boxes, and the
+// task frame hands the editor's text to the session.
+inline void EditorDropsEmptyBoxes(TTaskSession& s, int32_t index)
+{
+    if (index > s.TopStep())
+        return;
+    const std::string text = TProblem::RemoveEmptyBoxes(s.Step(index).ExpressionText, nullptr, nullptr);
+    if (text != s.Step(index).ExpressionText)
+        s.SetStepText(index, text);
+}
+
+// The step waits for the result typed into its boxes (a first or a second
+// input stage).
+inline bool AtInputStage(const TSolutionStep& step)
+{
+    return step.StepState == StepStateFirstInput || step.StepState == StepStateSecondInput;
+}
+
+// Input mode 1: the learner adds result slots until the right result fits.
+inline void AddResultSlots(TTaskSession& s)
+{
+    for (int more = 0; more < 64; ++more) {
+        const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
+        if (slots == nullptr || slots->A >= slots->B)
+            return;
+        s.AddResultTerm();
+    }
+}
+
+// The step with rule `code` in the input mode, made with the helps (a
+// TRightParamWindowScope must be open). True when it was made; otherwise
+// the session is back where it was and `refusal` says where the step
+// stopped.
+inline bool TakeHelpedStep(TSessionRig& rig, int32_t code, int32_t mode, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    const auto refused = [&](const std::string& where) {
+        refusal = where + (rig.Messages.Shown.empty() ? std::string() : ": " + rig.Messages.Shown.back());
+        while (s.TopStep() > startTop)
+            s.StepBack(true);
         return false;
+    };
     s.ChooseRule(code, mode);
+    if (s.TopStep() == startTop)
+        return refused("the rule was not taken");
     if (s.CurrentStep().StepState == StepStateMarking) {
         s.MarkHelp();
+        if (s.Step(s.TopStep() - 1).StepMarks.empty())
+            return refused("the mark help found no place");
         s.ConfirmMark();
     }
-    for (int stage = 0; stage < 2; ++stage) {
-        const int32_t state = s.CurrentStep().StepState;
-        if (state != StepStateFirstInput && state != StepStateSecondInput)
-            break;
+    if (s.CurrentStep().StepState == StepStateMarking)
+        return refused("the marking was refused");
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!AtInputStage(s.CurrentStep()))
+            return true;
+        AddResultSlots(s);
+        const int32_t top = s.TopStep();
         s.InputHelp();
-        if (s.ConfirmInput())
-            continue;
-        s.ResultStructureHelp(false);
-        s.InputHelp();
+        rig.Messages.WarningAnswer = true;
         if (!s.ConfirmInput())
-            return false;
+            return refused("the input help's result was refused");
+        EditorDropsEmptyBoxes(s, top);
     }
-    return s.CurrentStep().StepState == StepStateFinished;
+    return refused("more than two input stages");
 }
 
 }  // namespace kolvik::test

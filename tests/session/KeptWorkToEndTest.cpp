@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/LongEquation.h"
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
@@ -39,14 +40,6 @@ public:
 
     uint64_t Spent = 0;
 };
-
-std::string Repeated(const std::string& first, const std::string& more, int times)
-{
-    std::string text = first;
-    for (int i = 0; i < times; ++i)
-        text += more;
-    return text;
-}
 
 struct TTask {
     int32_t Type;
@@ -77,10 +70,10 @@ TEST(KeptWorkToEnd, IsWhatSolvingToTheEndSpendsFromTheTaskAndFromItsKeptSteps)
 {
     const std::vector<TTask> tasks = {
         {11, test::LongEquation(600)},
-        {5, Repeated("2x+3y", "-x+4y-2x+7y-3x+y", 15)},
-        {14, Repeated("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)", "+(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)", 5)},
-        {9, Repeated("(2x+3)", "-(x-1)+(5x-2)", 8)},
-        {17, Repeated("{1/5}", "+{2/5}-{1/5}", 10)},
+        {5, test::Repeated("2x+3y", "-x+4y-2x+7y-3x+y", 15)},
+        {14, test::PolynomialQuotients(6)},
+        {9, test::Repeated("(2x+3)", "-(x-1)+(5x-2)", 8)},
+        {17, test::Repeated("{1/5}", "+{2/5}-{1/5}", 10)},
     };
     for (const TTask& task : tasks) {
         const std::string where = "type " + std::to_string(task.Type) + ", " + std::to_string(task.Text.size())

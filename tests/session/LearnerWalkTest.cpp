@@ -33,18 +33,20 @@
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemFactory.h"
 #include "rules/ParamWindowPort.h"
-#include "rules/ParamWindowSupport.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
+#include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 
 namespace kolvik {
 namespace {
 
-using test::TSessionRig;
+using test::EditorDropsEmptyBoxes;
+using test::LearnerRules;
 using test::TRightParamWindow;
 using test::TRightParamWindowScope;
+using test::TSessionRig;
 
 constexpr int SeedsPerLevel = 3;
 // A walk longer than this is a strategy that does not finish.
@@ -206,17 +208,6 @@ bool SameValue(const std::string& pattern, const TStrings& right, const TStrings
     const auto a = ValuesOf(right[k]);
     const auto b = ValuesOf(changed[k]);
     return a && b && SameValues(*a, *b);
-}
-
-// After an accepted input the step's editor drops its empty boxes, and the
-// task frame hands the editor's text to the session.
-void EditorDropsEmptyBoxes(TTaskSession& s, int32_t index)
-{
-    if (index > s.TopStep())
-        return;
-    const std::string text = TProblem::RemoveEmptyBoxes(s.Step(index).ExpressionText, nullptr, nullptr);
-    if (text != s.Step(index).ExpressionText)
-        s.SetStepText(index, text);
 }
 
 // ---- The walk ----
@@ -390,19 +381,6 @@ private:
         return rule->ParamWindow != nullptr;
     }
 
-    // The rules a learner of the type may choose: its buttons and extra rules.
-    static std::vector<int32_t> LearnerRules(const TProblem& problem)
-    {
-        std::vector<int32_t> rules;
-        for (const TIntegers& list : {problem.AllowedRules(), problem.ExtraRules()}) {
-            for (const int32_t code : list) {
-                if (code > 0 && std::find(rules.begin(), rules.end(), code) == rules.end())
-                    rules.push_back(code);
-            }
-        }
-        return rules;
-    }
-
     // typeChanged: a copy with a changed digit is typed first at every stage.
     bool ReplayStep(TSessionRig& rig, int32_t code, int32_t mode, int turn, bool typeChanged)
     {
@@ -425,14 +403,9 @@ private:
         }
         for (int stage = 0; stage < 3; ++stage) {
             TSolutionStep& current = s.CurrentStep();
-            if (current.StepState != StepStateFirstInput && current.StepState != StepStateSecondInput)
+            if (!test::AtInputStage(current))
                 return true;
-            for (int more = 0; more < 64; ++more) {
-                const TRuleExtObject* slots = current.StructuredObject();
-                if (slots == nullptr || slots->A >= slots->B)
-                    break;
-                s.AddResultTerm();
-            }
+            test::AddResultSlots(s);
             const std::string pattern = current.ExpressionText;
             const int32_t top = s.TopStep();
             const int32_t state = current.StepState;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -147,9 +148,7 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
 TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
 {
     for (const int parts : {100, 120}) {
-        std::string task;
-        for (int i = 0; i < parts; ++i)
-            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        const std::string task = test::PolynomialQuotients(parts);
         TTaskVerdict check = CheckTask(14, task, "");
         ASSERT_TRUE(check.Accepted) << check.Reason;
         const std::string answer = check.Problem->CheckedAnswerText();
@@ -167,26 +166,30 @@ TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
 // log block for the teacher, as the learner is shown them.
 TEST_F(SolutionPreview, KeepsTheGuardsMessageWhenTheSolvingCannotEnd)
 {
-    TProblemDescriptor cycling;
-    cycling.Type = 5;
-    cycling.ClassName = "TCyclingProblem";
-    cycling.AllowedRules = [] { return TIntegers{21}; };
-    cycling.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
-    // Rule 21 finds nothing to remove; each search spends a quarter of the
-    // guard's work, so that the guard ends it at once.
-    cycling.Strategy = [](const TProblem&, TAvaldis& expression) {
+    TProblemDescriptor growing;
+    growing.Type = 5;
+    growing.ClassName = "TGrowingProblem";
+    growing.AllowedRules = [] { return TIntegers{27}; };
+    growing.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
+    // Rule 27 adds terms to both sides, so that every text is new; each
+    // search spends a quarter of the guard's work, so that the guard ends
+    // it soon.
+    growing.Strategy = [](const TProblem&, TAvaldis& expression) {
         TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
-        return 21;
+        return 27;
     };
     // Not validated: its check would refuse it.
-    auto problem = std::make_unique<TProblem>(cycling, ParseAvaldis("2x+1"), TTStrings{});
-    const TSolutionPreview preview(Record(5, "2x+1", ""), std::move(problem), 2);
-    EXPECT_GT(preview.Session().TopStep(), 0);
+    auto problem = std::make_unique<TProblem>(growing, ParseAvaldis("x+1=2"), TTStrings{});
+    const TSolutionPreview preview(Record(5, "x+1=2", ""), std::move(problem), 2);
+    EXPECT_EQ(preview.Session().TopStep(), 0);
+    const std::string text = AddedMsg(TAddedMsg::SolvingOverGuard);
     ASSERT_EQ(preview.Messages().size(), std::size_t(1));
     EXPECT_FALSE(preview.Messages()[0].Help);
-    EXPECT_EQ(preview.Messages()[0].Text, UnsolvableTaskText(5));
+    EXPECT_EQ(preview.Messages()[0].Text, text);
     EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
-    EXPECT_EQ(preview.LogBlocks().back(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
+    EXPECT_EQ(preview.LogBlocks().back().rfind("******************************\r\nLahendamine lõpuni peatus: " + text, 0),
+              0U)
+        << preview.LogBlocks().back();
     EXPECT_TRUE(preview.Fault().empty());
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/BarReadings.h"
-#include "common/JoinedTasks.h"
 #include "common/LongEquation.h"
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/BarReport.h"
@@ -75,10 +75,14 @@ void ExpectCheckAndPreviewFollowTheirWork(int32_t type, const std::string& task,
 
 // The learner makes `steps` steps of the strategy in the mode, each with
 // the helps: the rule, its places and its result.
-void LearnerSteps(TTaskSession& s, int32_t mode, int steps)
+void LearnerSteps(TSessionRig& rig, int32_t mode, int steps)
 {
-    for (int i = 0; i < steps; ++i)
-        ASSERT_TRUE(test::HelpedStep(s, mode)) << "step " << i;
+    const test::TRightParamWindowScope windows;
+    for (int i = 0; i < steps; ++i) {
+        const int32_t code = rig.S().Problem()->NextRule(*ParseAvaldis(rig.S().CurrentStep().ExpressionText));
+        std::string refusal;
+        ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << "step " << i << ": " << refusal;
+    }
 }
 
 // The learner opens the long equation's last bracket first (the strategy
@@ -171,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(LongEquation, SolveToEndBar, ::testing::Values(std::siz
 TEST(SolveToEndBarSteps, FollowsStepsSplitIntoParts)
 {
     for (const int parts : {95, 120}) {
-        const std::string task = test::JoinedDivisions(parts);
+        const std::string task = test::PolynomialQuotients(parts);
         TBarHost host;
         TSessionRig rig(CreateProblemByType(14, ParseAvaldis(task), {}), task, 14, "", &host);
         TTaskSession& s = rig.S();
@@ -216,7 +220,7 @@ TEST_P(JoinedTaskBar, FollowsTheSolvingFromTheTaskAndAfterTheLearnersStep)
     }
     while (s.TopStep() > 0)
         s.StepBack(true);
-    LearnerSteps(s, InputModeVaba, 1);
+    LearnerSteps(rig, InputModeVaba, 1);
     ASSERT_FALSE(HasFatalFailure());
     s.SolveToEnd(InputModeVaba);
     ASSERT_TRUE(s.Solved());
@@ -234,8 +238,8 @@ TEST_P(JoinedTaskBar, FollowsTheCheckAndThePreviewAsOneWork)
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(JoinedTaskBar);
 #else
 INSTANTIATE_TEST_SUITE_P(SidesJoined256Times, JoinedTaskBar,
-                         ::testing::Values(TJoinedTask{3, test::JoinedSides("3+11s-11", "=", "-5s+8", 256)},
-                                           TJoinedTask{29, test::JoinedSides("-4", "<", "7(7-10b)", 256)}));
+                         ::testing::Values(TJoinedTask{3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256)},
+                                           TJoinedTask{29, test::SidesRepeated("-4", "<", "7(7-10b)", 256)}));
 #endif
 
 // The teacher's steps page in input mode 2 of the divisions joined 100 and
@@ -245,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(SidesJoined256Times, JoinedTaskBar,
 TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
 {
     for (const int parts : {100, 120}) {
-        ExpectCheckAndPreviewFollowTheirWork(14, test::JoinedDivisions(parts), InputModeOsaline,
+        ExpectCheckAndPreviewFollowTheirWork(14, test::PolynomialQuotients(parts), InputModeOsaline,
                                              std::to_string(parts) + " parts, mode 2");
     }
 }
@@ -284,7 +288,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
         while (s.TopStep() > 0)
             s.StepBack(true);
-        LearnerSteps(s, mode, 2);
+        LearnerSteps(rig, mode, 2);
         ASSERT_FALSE(HasFatalFailure()) << "mode " << mode;
         s.SolveToEnd(mode);
         EXPECT_TRUE(s.Solved()) << "mode " << mode;

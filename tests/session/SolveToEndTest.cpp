@@ -1,19 +1,26 @@
-// Solving to the end in the learner's input mode, with its three guards: a
-// limit of passes and of work, said to the learner, a consistent shown state
-// when the passes stop half-way, and the type's final check before the
-// answer; and a long task that takes many passes ending with its answer.
+// Solving to the end in the learner's input mode, with what stops it short of
+// the answer, each said to the learner with its own reason and written to
+// the log: a strategy that comes back to a text it wrote (stopped there, the
+// solution left where the repetition began), the limit of work (the steps of
+// the solving taken back), a step whose text would be too long, a step that
+// cannot be made; a consistent shown state whenever the passes stop, and the
+// type's final check before the answer; and a long task that takes many
+// passes ending with its answer.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "session/SessionFakes.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -22,7 +29,7 @@ using test::TSessionRig;
 
 // How the stub type behaves once the task is built (the task itself is
 // always built with the honest behaviour, so that it is accepted).
-enum class TStubMode { Honest, Cycles, CyclesWorking, StopsHalfWay, NeverFinal };
+enum class TStubMode { Honest, Cycles, CollectsThenCycles, GrowsWorking, StopsHalfWay, FailsHalfWay, NeverFinal };
 TStubMode stubMode = TStubMode::Honest;
 
 void StubFinal(const TProblem& problem, TAvaldis& expression)
@@ -39,12 +46,18 @@ int32_t StubStrategy(const TProblem& problem, TAvaldis& expression)
     switch (stubMode) {
     case TStubMode::Cycles:
         return 21;  // finds nothing to remove: the expression never changes
-    case TStubMode::CyclesWorking:
-        // As Cycles, each search spending a quarter of the guard's work.
+    case TStubMode::CollectsThenCycles:
+        return collect ? 1 : 21;
+    case TStubMode::GrowsWorking:
+        // Rule 27 adds the left side's terms but the letter to both sides,
+        // so that every text is new; each search spends a quarter of the
+        // guard's work.
         TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
-        return 21;
+        return 27;
     case TStubMode::StopsHalfWay:
         return collect ? 1 : 99;  // a rule code without a rule
+    case TStubMode::FailsHalfWay:
+        return collect ? 1 : 10;  // a rule that finds no fraction to convert
     default:
         return collect ? 1 : -1;
     }
@@ -141,23 +154,57 @@ void ExpectStoppedConsistently(TSessionRig& rig, int32_t topStep)
     EXPECT_EQ(s.Step(topStep).EditMode, EditModeMarking);
 }
 
-// A strategy that never finishes is stopped by the guard, counted in passes
-// or in units of work, whichever comes first; the learner is told that the
-// task cannot be solved to the end, and the log says so.
-TEST(SolveToEnd, TheGuardStopsAStrategyThatCyclesAndSaysSo)
+// A strategy that comes back to a text the solving wrote (or started from)
+// would go round for ever: it is stopped at the first repetition, the
+// solution left at the text's first writing, and the learner and the log
+// are told so.
+TEST(SolveToEnd, AStrategyThatComesBackToAWrittenTextIsStoppedThere)
 {
     struct TCase {
         TStubMode Mode;
-        int32_t Steps;
+        const char* Kept;
+        int32_t Top;
+        const char* Detail;
     };
-    for (const TCase& c : {TCase{TStubMode::Cycles, MaxSolveToEndPasses}, TCase{TStubMode::CyclesWorking, 3}}) {
-        TStubRig rig("2x+1", c.Mode);
-        rig.S().SolveToEnd(InputModeVaba);
-        EXPECT_EQ(rig.S().CurrentStep().RuleCode, 21);
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + UnsolvableTaskText(5)});
-        EXPECT_EQ(rig.LastLog(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
-        ExpectStoppedConsistently(rig, c.Steps);
+    for (const TCase& c : {TCase{TStubMode::Cycles, "2x+3x+1", 0,
+                                 "step 1 (rule 21) came back to the expression of step 0: 2x+3x+1"},
+                           TCase{TStubMode::CollectsThenCycles, "2x+3x+1 | ?5??x?+1", 1,
+                                 "step 2 (rule 21) came back to the expression of step 1: 5x+1"}}) {
+        TStubRig rig("2x+3x+1", c.Mode);
+        rig.S().SolveToEnd(InputModeStruktuurne);
+        EXPECT_EQ(rig.Steps(), c.Kept);
+        const std::string text = AddedMsg(TAddedMsg::SolvingLoops);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
+        EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, c.Detail));
+        if (c.Top == 0) {
+            // Nothing was added: the task stands as it was, and no help of
+            // solving to the end is recorded.
+            EXPECT_FALSE(rig.S().Solved());
+            EXPECT_TRUE(rig.Records.AutoSolve.empty());
+            EXPECT_EQ(rig.S().CurrentStep().EditMode, EditModeCurrent);
+            EXPECT_TRUE(rig.S().CurrentStep().StepMarks.empty());
+        } else {
+            ExpectStoppedConsistently(rig, c.Top);
+        }
     }
+}
+
+// A strategy that never finishes nor comes back (each text new) is stopped
+// past the guard's work; what it made is no solution, so its steps are
+// taken back, and the learner and the log are told why.
+TEST(SolveToEnd, TheGuardStopsAStrategyThatNeverEndsTakesItsStepsBackAndSaysSo)
+{
+    TStubRig rig("x+1=2", TStubMode::GrowsWorking);
+    rig.S().SolveToEnd(InputModeVaba);
+    EXPECT_EQ(rig.Steps(), "x+1=2");
+    const std::string text = AddedMsg(TAddedMsg::SolvingOverGuard);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
+    EXPECT_NE(rig.LastLog().find("Lahendamine lõpuni peatus: " + text + " (3 passes, "), std::string::npos)
+        << rig.LastLog();
+    EXPECT_FALSE(rig.S().Solved());
+    EXPECT_TRUE(rig.Records.AutoSolve.empty());
+    EXPECT_TRUE(rig.S().CurrentStep().StepMarks.empty());
+    EXPECT_TRUE(rig.S().CurrentStep().EndSign.empty());
 }
 
 // The quotients of a polynomial and a monomial, joined by "+": in input
@@ -166,9 +213,7 @@ TEST(SolveToEnd, TheGuardStopsAStrategyThatCyclesAndSaysSo)
 TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
 {
     for (const int parts : {100, 120}) {
-        std::string task;
-        for (int i = 0; i < parts; ++i)
-            task += (i > 0 ? "+" : "") + std::string("(64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt)");
+        const std::string task = test::PolynomialQuotients(parts);
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
             TTaskVerdict check = CheckTask(14, task, "");
             ASSERT_TRUE(check.Accepted) << check.Reason;
@@ -187,17 +232,74 @@ TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
     }
 }
 
-// A solving that stops half-way for another reason than the problem's (here
-// a rule code without a rule) tells the learner that the task cannot be
-// solved to the end, and the log says so.
-TEST(SolveToEnd, StoppingHalfWayLeavesAConsistentShownStateAndSaysSo)
+// A step that cannot be made (a rule code without a rule, a rule that finds
+// nothing to act on) stops the solving after the steps made before it; the
+// learner is told that the next step could not be made, and the log says
+// which step and why.
+TEST(SolveToEnd, AStepThatCannotBeMadeStopsAfterTheStepsBeforeItAndSaysSo)
 {
-    TStubRig rig("2x+3x+1", TStubMode::StopsHalfWay);
-    rig.S().SolveToEnd(InputModeVaba);
-    EXPECT_EQ(rig.Steps(), "2x+3x+1 | ?5x?+1");
-    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + UnsolvableTaskText(5)});
-    EXPECT_EQ(rig.LastLog(), ExceptionLogText(UnsolvableTaskText(5), "EUnsolvableTaskException"));
-    ExpectStoppedConsistently(rig, 1);
+    struct TCase {
+        TStubMode Mode;
+        const char* Detail;
+    };
+    for (const TCase& c : {TCase{TStubMode::StopsHalfWay, "the strategy named rule 99, which is none"},
+                           TCase{TStubMode::FailsHalfWay, "step 2 (rule 10): EInternalError no fraction is marked"}}) {
+        TStubRig rig("2x+3x+1", c.Mode);
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_EQ(rig.Steps(), "2x+3x+1 | ?5x?+1");
+        const std::string text = AddedMsg(TAddedMsg::SolvingStepFailed);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
+        EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, c.Detail));
+        ExpectStoppedConsistently(rig, 1);
+    }
+}
+
+// Tasks the check accepts whose steps, written with their boxes in some
+// input mode, would be longer than a text may be: solved to the end in the
+// modes whose steps fit, else stopped before the step that would not, with
+// the steps before it and the reason said.
+TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
+{
+    const auto joined = [](const std::string& part, int times, const std::string& separator) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += (i > 0 ? separator : "") + part;
+        return text;
+    };
+    struct TCase {
+        int32_t Type;
+        std::string Task;
+        std::vector<int32_t> TooLongIn;  // the modes that stop
+    };
+    const TCase cases[] = {
+        {7, joined("8+14t", 4096, "+") + "=" + joined("3t-4t+13", 4096, "+"), {InputModeStruktuurne}},
+        {7, joined("0,6-1,6z", 4096, "+") + "=" + joined("3-11z-z", 4096, "+"), {InputModeStruktuurne}},
+        {20, joined("{2/4} {3/5} {1/2}", 4096, " "), {InputModeVaba, InputModeStruktuurne, InputModeOsaline}},
+    };
+    for (const TCase& c : cases) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = "type " + std::to_string(c.Type) + ", " + std::to_string(c.Task.size())
+                                      + " characters, mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(c.Type, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            test::TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+            rig.S().SolveToEnd(mode);
+            for (int32_t i = 0; i <= rig.S().TopStep(); ++i)
+                EXPECT_LE(rig.S().Step(i).ExpressionText.size(), MaxAvaldisTextLength) << where << ", step " << i;
+            if (std::find(c.TooLongIn.begin(), c.TooLongIn.end(), mode) == c.TooLongIn.end()) {
+                EXPECT_TRUE(rig.S().Solved()) << where;
+                EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << where;
+                EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+                continue;
+            }
+            const std::string text = AddedMsg(TAddedMsg::SolvingStepTooLong);
+            EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text}) << where;
+            EXPECT_NE(rig.LastLog().find(" characters, at most 100000)"), std::string::npos) << where;
+            EXPECT_FALSE(rig.S().Solved()) << where;
+            EXPECT_EQ(rig.S().CurrentStep().EditMode, EditModeCurrent) << where;
+        }
+    }
 }
 
 // The strategy says "no further rule" while the expression is unfinished:

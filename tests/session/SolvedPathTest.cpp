@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/JoinedTasks.h"
 #include "common/LongEquation.h"
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/ProblemFactory.h"
@@ -31,9 +31,9 @@ TEST(SolvedPath, HasEachStepsRuleAndWorkToTheEndThenTheFinalCheck)
     };
     const TTask tasks[] = {
         {11, test::LongEquation(400)},
-        {5, "2x+3y" + test::JoinedBy("-x+4y-2x+7y-3x+y", 8, "", false)},
-        {14, test::JoinedDivisions(4)},
-        {9, "(2x+3)" + test::JoinedBy("-(x-1)+(5x-2)", 5, "", false)},
+        {5, test::Repeated("2x+3y", "-x+4y-2x+7y-3x+y", 8)},
+        {14, test::PolynomialQuotients(4)},
+        {9, test::Repeated("(2x+3)", "-(x-1)+(5x-2)", 5)},
     };
     for (const TTask& task : tasks) {
         const std::string where = "type " + std::to_string(task.Type);

@@ -30,6 +30,8 @@
 #include <set>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "common/LongEquation.h"
@@ -43,6 +45,7 @@
 #include "files/TaskFile.h"
 #include "model/Arithmetic.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -101,17 +104,6 @@ std::unique_ptr<TProblem> BuildAsTestType(int32_t, std::unique_ptr<TAvaldis> exp
 
 TTaskOpening AcceptingOpening() { return TTaskOpening{{}, BuildAsTestType}; }
 
-// The program's own building of the task, after a wait of 0.6 s: the
-// progress window (shown after half a second of work) is up before the real
-// check begins, so a watch sees the whole check however fast the machine is.
-TTaskOpening SlowStartingOpening()
-{
-    return TTaskOpening{{}, [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
-                            QThread::msleep(600);
-                            return CreateProblemByType(type, std::move(expression), std::move(parameters));
-                        }};
-}
-
 // Counts the times a window is shown.
 struct ShowCounter : QObject {
     int Shown = 0;
@@ -123,9 +115,12 @@ struct ShowCounter : QObject {
     }
 };
 
-// Watches a window and the progress window while a file opens: samples the
-// bar every 20 ms (the samples run in the opening's own event loop) and asks
-// the window to repaint, counting the paints it gets.
+// Watches a window and the progress window while a work runs: samples the
+// bar every 20 ms (the samples run in the work's own event loop) and asks
+// the window to repaint, counting the paints it gets; and samples the bar
+// when the work asks for it at a step of its own (AtStep), the work waiting
+// meanwhile, so that the bar is seen at the work's steps however the
+// machine shares its time between the threads.
 struct ProgressWatch : QObject {
     ProgressWatch(QWidget& window, TFormProgress& progress) : Window(window), Progress(progress)
     {
@@ -133,15 +128,36 @@ struct ProgressWatch : QObject {
         Sampler.setInterval(20);
         QObject::connect(&Sampler, &QTimer::timeout, this, [this] {
             if (Progress.isVisible()) {
-                Values.push_back(Progress.ProgressBar1->value());
-                LastValue = Values.back();
+                Sample();
                 if (Values.size() == 1) {
                     // Escape and the close button leave it while the work runs.
                     QTest::keyClick(&Progress, Qt::Key_Escape);
                     Progress.close();
                 }
             }
+            if (PausesAsked.load() > PausesSeen.load() && !Pause.isActive())
+                Pause.start();
             Window.update();
+        });
+        // The bar follows the work's reports at its own poll, at most 40 ms
+        // apart: a sample taken 60 ms after the work paused reads it after
+        // that poll (timers due earlier fire first), and so does one taken
+        // as the bar moves meanwhile.
+        Pause.setSingleShot(true);
+        Pause.setTimerType(Qt::PreciseTimer);
+        Pause.setInterval(60);
+        const auto endPause = [this] {
+            if (Progress.isVisible())
+                Sample();
+            Window.update();
+            PausesSeen = PausesAsked.load();
+        };
+        QObject::connect(&Pause, &QTimer::timeout, this, endPause);
+        QObject::connect(Progress.ProgressBar1, &QProgressBar::valueChanged, this, [this, endPause] {
+            if (Pause.isActive()) {
+                Pause.stop();
+                endPause();
+            }
         });
         Sampler.start();
     }
@@ -151,7 +167,12 @@ struct ProgressWatch : QObject {
             ++Paints;
         return false;
     }
-    // Shown during the open (and kept), its bar at three or more places on
+    void Sample()
+    {
+        Values.push_back(Progress.ProgressBar1->value());
+        LastValue = Values.back();
+    }
+    // Shown during the work (and kept), its bar at three or more places on
     // its way up, and the window painted meanwhile.
     void Verify() const
     {
@@ -159,13 +180,15 @@ struct ProgressWatch : QObject {
         QVERIFY(std::is_sorted(Values.begin(), Values.end()));
         QVERIFY(std::set<int>(Values.begin(), Values.end()).size() >= 3);
         QVERIFY(Paints >= 3);
+        QVERIFY(!GaveUp.load());
     }
 
     // Called on a work's thread after it reported more done: waits until the
     // sampler has seen the bar above `value`, the bar's reading before that
-    // report (-1 before any), and returns the reading it saw; so a work that
-    // reports in steps is seen at each of them however slow the windows'
-    // thread is. A bar that stops moving ends the waits, five seconds once.
+    // report (-1 before any: until the window has shown), and returns the
+    // reading it saw; so a work that reports in steps is seen at each of
+    // them however slow the windows' thread is. A bar that stops moving ends
+    // the waits, five seconds once.
     int WaitForBarAbove(int value) const
     {
         for (int waited = 0; waited < 5000 && !GaveUp.load() && LastValue.load() <= value; waited += 5)
@@ -175,14 +198,86 @@ struct ProgressWatch : QObject {
         return LastValue.load();
     }
 
+    // Called on a work's thread at each step of its work: once `PauseUnits`
+    // more have been spent on the thread (TWorkBound) since the last pause,
+    // the work pauses until the bar has been sampled after it followed the
+    // work's reports so far. A windows' thread that never samples ends the
+    // waits, five seconds once.
+    void AtStep() const
+    {
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        if (spent < NextPause)
+            return;
+        NextPause = spent + PauseUnits;
+        const int asked = ++PausesAsked;
+        for (int waited = 0; waited < 5000 && !GaveUp.load() && PausesSeen.load() < asked; waited += 5)
+            QThread::msleep(5);
+        if (PausesSeen.load() < asked)
+            GaveUp = true;
+    }
+
     QWidget& Window;
     TFormProgress& Progress;
     QTimer Sampler;
+    QTimer Pause;
     std::vector<int> Values;
     int Paints = 0;
     std::atomic<int> LastValue{-1};  // the last reading, for a work's thread
     mutable std::atomic<bool> GaveUp{false};
+    uint64_t PauseUnits = TWorkBound::ShareUnits;  // set before the work
+    mutable uint64_t NextPause = 0;                // the work's thread's own
+    mutable std::atomic<int> PausesAsked{0};
+    std::atomic<int> PausesSeen{0};
 };
+
+// The watch of the work that runs now, for the builder and the problems of
+// WatchedOpening; set while the test waits for the work.
+std::atomic<const ProgressWatch*> gWatch{nullptr};
+
+// Sets gWatch while it lives.
+struct WatchedWork {
+    explicit WatchedWork(const ProgressWatch& watch) { gWatch = &watch; }
+    ~WatchedWork() { gWatch = nullptr; }
+    WatchedWork(const WatchedWork&) = delete;
+    WatchedWork& operator=(const WatchedWork&) = delete;
+};
+
+// The type's strategy, with the watch's step first.
+int32_t WatchedStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    if (const ProgressWatch* watch = gWatch.load())
+        watch->AtStep();
+    return FindProblemDescriptor(problem.ProblemType())->Strategy(problem, expression);
+}
+
+// The program's own building of the task, once the progress window has
+// shown (the check's shows after half a second), so that the watch sees the
+// whole check; the problem it builds is its type's, whose strategy, asked
+// at each step of a solution, gives the watch its steps (AtStep).
+TTaskOpening WatchedOpening()
+{
+    return TTaskOpening{{}, [](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
+                            if (const ProgressWatch* watch = gWatch.load())
+                                watch->WaitForBarAbove(-1);
+                            const TProblemDescriptor* own = FindProblemDescriptor(type);
+                            if (own == nullptr || own->Strategy == nullptr)
+                                return CreateProblemByType(type, std::move(expression), std::move(parameters));
+                            // One row of each type, kept while the program runs: a problem keeps its row.
+                            static std::map<int32_t, std::unique_ptr<TProblemDescriptor>> watched;
+                            static std::mutex guard;
+                            const TProblemDescriptor* row = nullptr;
+                            {
+                                const std::lock_guard lock(guard);
+                                std::unique_ptr<TProblemDescriptor>& made = watched[type];
+                                if (made == nullptr) {
+                                    made = std::make_unique<TProblemDescriptor>(*own);
+                                    made->Strategy = &WatchedStrategy;
+                                }
+                                row = made.get();
+                            }
+                            return CreateProblem(*row, std::move(expression), std::move(parameters));
+                        }};
+}
 
 using test::LongEquation;
 
@@ -677,24 +772,37 @@ private slots:
 
     // Nõus on a long task checks it as a file's tasks are checked: the page
     // keeps repainting and the progress window shows the check going on; then
-    // the task is stored or refused as ever, the progress window gone.
+    // the task is stored or refused as ever, the progress window gone. The
+    // bar is read at the check's steps, every five million units of its
+    // work, which wait for it.
     void aLongTaskIsCheckedWhileThePageRepaints()
     {
         TeacherFixture f("longcheck");
-        f.Window.Opening = SlowStartingOpening();
+        f.Window.Opening = WatchedOpening();
         f.Activate();
         const std::string equation = LongEquation(10000);
         f.ComposeLinearEquation(equation);
         f.Messages->Shown.clear();
-        const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+        ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+        watch.PauseUnits = 5 * TWorkBound::ShareUnits;
+        const WatchedWork watched(watch);
         // Before the progress window shows, a click on Tühista and Escape
         // reach nothing.
-        QTimer::singleShot(100, f.Window.SpeedButtonUlTuhista, [&f] {
-            QVERIFY(!f.Window.FormProgress->isVisible());
+        bool clicked = false;
+        bool shownAtClick = true;
+        QTimer whileChecking;
+        QObject::connect(&whileChecking, &QTimer::timeout, [&] {
+            if (clicked || !TFormProgress::WorkRunning())
+                return;
+            clicked = true;
+            shownAtClick = f.Window.FormProgress->isVisible();
             QTest::mouseClick(f.Window.SpeedButtonUlTuhista, Qt::LeftButton);
             QTest::keyClick(f.Window.FrameAvaldisUlesanne, Qt::Key_Escape);
         });
+        whileChecking.start(10);
         QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(clicked);
+        QVERIFY(!shownAtClick);
         watch.Verify();
         QVERIFY(!f.Window.FormProgress->isVisible());
         // Past the bound of its length: refused as too long to check.
@@ -713,18 +821,24 @@ private slots:
     // on the opening thread each, the check and what follows it: the page
     // repaints meanwhile and the bar moves on to the end. The answer is the
     // solution's last step; the steps page holds every step and lays out
-    // only those in view, the last one when scrolled to.
+    // only those in view, the last one when scrolled to. The bar is read at
+    // the steps of the check, which wait for it. The equation, of about
+    // 3,000 characters and 300 steps, takes about 12 million units of work
+    // a check, a sixth of one of 7,500 characters (the thread checker's
+    // build runs the case on a loaded machine too), and the page still lays
+    // out a few of its steps only.
     void aLongTaskShowsItsAnswerAndStepsWhileThePageRepaints()
     {
         TeacherFixture f("longanswer");
-        f.Window.Opening = SlowStartingOpening();
+        f.Window.Opening = WatchedOpening();
         f.Activate();
-        const std::string equation = LongEquation(7500);
+        const std::string equation = LongEquation(3000);
         f.ComposeLinearEquation(equation);
         f.Messages->Shown.clear();
         QProgressBar* bar = f.Window.FormProgress->ProgressBar1;
         {
             const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+            const WatchedWork watched(watch);
             QTest::mouseClick(f.Window.SpeedButtonNaitaVastus, Qt::LeftButton);
             watch.Verify();
         }
@@ -732,9 +846,10 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum() - 1);  // the work's end, as the bar shows it
         QVERIFY(f.Errors().empty());
         const std::string answer = f.Window.FrameAvaldisLahendus->Text();
-        QCOMPARE(answer, std::string("x=1{863/1377}"));
+        QCOMPARE(answer, std::string("x=1{1193/1917}"));
         {
             const ProgressWatch watch(*f.Window.TabSheetUlesanne, *f.Window.FormProgress);
+            const WatchedWork watched(watch);
             QTest::mouseClick(f.Window.SpeedButtonNaitaLahendus, Qt::LeftButton);
             watch.Verify();
         }
@@ -743,7 +858,7 @@ private slots:
         QVERIFY(f.Errors().empty());
         QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetLahendus);
         const std::vector<std::string> steps = f.Window.SolutionStepTexts();
-        QVERIFY(steps.size() > 500);
+        QVERIFY(steps.size() > 250);
         QCOMPARE(steps.front(), equation);
         QCOMPARE(steps.back(), answer);
         TPreviewSteps& shown = *f.Window.PreviewSteps;
@@ -911,19 +1026,19 @@ private slots:
             messages->Answers = {TModalResult::Cancel};
             // Whether the progress window showed as each close was sent.
             std::vector<bool> sentOverProgress;
-            QTimer sender;
-            sender.setInterval(10);
-            QObject::connect(&sender, &QTimer::timeout, [&] {
-                if (sentOverProgress.size() == c.closes.size() || !TFormProgress::WorkRunning())
-                    return;
-                const Close& close = c.closes[sentOverProgress.size()];
-                if (close.overProgress && !f.Window.FormProgress->isVisible())
-                    return;
-                sentOverProgress.push_back(f.Window.FormProgress->isVisible());
-                QWidget& closed = close.toProgress ? static_cast<QWidget&>(*f.Window.FormProgress) : f.Window;
-                test::SendWindowSystemClose(closed, c.by);
-            });
-            sender.start();
+            const test::TCloseSender sender(
+                closes,
+                [&](int i) {
+                    return TFormProgress::WorkRunning() &&
+                           (!c.closes[static_cast<std::size_t>(i)].overProgress || f.Window.FormProgress->isVisible());
+                },
+                [&](int i) {
+                    sentOverProgress.push_back(f.Window.FormProgress->isVisible());
+                    QWidget& closed = c.closes[static_cast<std::size_t>(i)].toProgress
+                                          ? static_cast<QWidget&>(*f.Window.FormProgress)
+                                          : f.Window;
+                    test::SendWindowSystemClose(closed, c.by);
+                });
             bool closedDuringWork = false;
             int tasksWhenClosed = -1;
             int boxesOpenWhenClosed = -1;
@@ -978,7 +1093,8 @@ private slots:
     // to the window or to the progress window: the window closes when the
     // work has ended and its result is in (an opening leaves nothing
     // unsaved; examples are no change), never during it. The work waits for
-    // the close to come in.
+    // the close to come in, and the close is sent once the work has come
+    // there: at once, or once the progress window is on the screen as well.
     void aCloseDuringAnOpeningOrTheExamplesWaitsForIt()
     {
         if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
@@ -986,17 +1102,17 @@ private slots:
         struct Case {
             const char* name;
             bool examples;
-            int closeAfter;
+            bool onScreen;  // sent once the progress window is on the screen
             test::TCloseBy by;
             bool toProgress;
         };
         const Case cases[] = {
-            {"opening, early", false, 150, test::TCloseBy::WindowClose, false},
-            {"opening, shown", false, 800, test::TCloseBy::PostedEvent, false},
-            {"opening, progress window", false, 800, test::TCloseBy::PostedEvent, true},
-            {"examples, early", true, 150, test::TCloseBy::PostedEvent, false},
-            {"examples, shown", true, 800, test::TCloseBy::WindowClose, false},
-            {"examples, progress window", true, 800, test::TCloseBy::PostedEvent, true},
+            {"opening, early", false, false, test::TCloseBy::WindowClose, false},
+            {"opening, shown", false, true, test::TCloseBy::PostedEvent, false},
+            {"opening, progress window", false, true, test::TCloseBy::PostedEvent, true},
+            {"examples, early", true, false, test::TCloseBy::PostedEvent, false},
+            {"examples, shown", true, true, test::TCloseBy::WindowClose, false},
+            {"examples, progress window", true, true, test::TCloseBy::PostedEvent, true},
         };
         for (const Case& c : cases) {
             TeacherFixture f(std::string("closework") + std::to_string(&c - cases));
@@ -1032,11 +1148,13 @@ private slots:
             }
             bool sentDuringWork = false;
             bool sentOverProgress = false;
-            QTimer::singleShot(c.closeAfter, &f.Window, [&] {
-                sentDuringWork = TFormProgress::WorkRunning();
-                sentOverProgress = f.Window.FormProgress->isVisible();
-                test::SendWindowSystemClose(closed, c.by);
-            });
+            const test::TCloseSender sender(
+                1, [&](int) { return gate.Reached.load() && (!c.onScreen || test::OnScreen(*f.Window.FormProgress)); },
+                [&](int) {
+                    sentDuringWork = TFormProgress::WorkRunning();
+                    sentOverProgress = f.Window.FormProgress->isVisible();
+                    test::SendWindowSystemClose(closed, c.by);
+                });
             bool lastDuringWork = true;
             std::size_t resultAtClose = 0;
             const test::TWatchdog watchdog(8000);
@@ -1053,9 +1171,10 @@ private slots:
                 test::RunLoopUntil([&] { return !f.Window.isVisible() || watchdog.Fired; }, 8000);
             }
             QVERIFY2(!watchdog.Fired, c.name);
+            QCOMPARE(sender.Sent, 1);
             QVERIFY2(sentDuringWork, c.name);
             // The opening's window shows at once, the examples' after half a second.
-            QCOMPARE(sentOverProgress, !c.examples || c.closeAfter > 500);
+            QCOMPARE(sentOverProgress, !c.examples || c.onScreen);
             QVERIFY2(!f.Window.isVisible(), c.name);
             QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
             QVERIFY2(messages->Questions.empty(), c.name);

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 12}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 16}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -202,6 +202,17 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {9, TAddedMsg::TaskCheckLabel, "Ülesande kontrollimine:"},
         {10, TAddedMsg::TaskSolvingTitle, "Ülesande lahendamine"},
         {11, TAddedMsg::TaskSolvingLabel, "Ülesande lahendamine:"},
+        {12, TAddedMsg::SolvingLoops,
+         "Programm ei leia siit lahendust lõpuni: tema sammud viisid tagasi avaldiseni, mis oli juba kirjas. "
+         "Lahendus jäi sinna, kust kordumine algas"},
+        {13, TAddedMsg::SolvingOverGuard,
+         "Lahendamine lõpuni katkestati, sest see ületas sammude või töö piiri, mille programm lahendamisele "
+         "seab. Programmi samme lahendusse ei lisatud"},
+        {14, TAddedMsg::SolvingStepTooLong,
+         "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
+         "pikem, kui programm lubab"},
+        {15, TAddedMsg::SolvingStepFailed,
+         "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

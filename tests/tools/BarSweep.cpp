@@ -36,9 +36,10 @@
 #include <vector>
 
 #include "common/BarReadings.h"
-#include "common/JoinedTasks.h"
+#include "common/RepeatedTasks.h"
 #include "files/TaskFileOpening.h"
 #include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
@@ -85,6 +86,13 @@ std::pair<std::size_t, std::size_t> RelationSign(const std::string& text)
     return {std::string::npos, 0};
 }
 
+// `part` written `times` times, each after the first behind `joint`, in
+// brackets when `bracketed`.
+std::string Joined(const std::string& part, int times, const std::string& joint, bool bracketed)
+{
+    return test::Repeated(part, joint + (bracketed ? "(" + part + ")" : part), times - 1);
+}
+
 // The ways of joining a task to itself `times` times: a relation's sides
 // each to itself by "+", in brackets or not (a system's equations each so);
 // an expression to itself by "+" in brackets, by "+", "*" or ":", or as a
@@ -108,8 +116,8 @@ std::vector<std::function<std::string(int)>> Joinings(const std::string& express
                 std::string text;
                 for (const std::string& part : parts) {
                     const auto [at, length] = RelationSign(part);
-                    text += (text.empty() ? "" : "&") + test::JoinedBy(part.substr(0, at), times, "+", bracketed)
-                            + part.substr(at, length) + test::JoinedBy(part.substr(at + length), times, "+", bracketed);
+                    text += (text.empty() ? "" : "&") + Joined(part.substr(0, at), times, "+", bracketed)
+                            + part.substr(at, length) + Joined(part.substr(at + length), times, "+", bracketed);
                 }
                 return text;
             };
@@ -117,19 +125,19 @@ std::vector<std::function<std::string(int)>> Joinings(const std::string& express
         return {sides(true), sides(false)};
     }
     std::vector<std::function<std::string(int)>> joinings = {
-        [expression](int times) { return test::JoinedBy(expression, times, "+", true); },
-        [expression](int times) { return test::JoinedBy(expression, times, "+", false); },
-        [expression](int times) { return test::JoinedBy(expression, times, "*", false); },
-        [expression](int times) { return test::JoinedBy(expression, times, ":", false); },
-        [expression](int times) { return test::JoinedBy(expression, times, " ", false); }};
+        [expression](int times) { return Joined(expression, times, "+", true); },
+        [expression](int times) { return Joined(expression, times, "+", false); },
+        [expression](int times) { return Joined(expression, times, "*", false); },
+        [expression](int times) { return Joined(expression, times, ":", false); },
+        [expression](int times) { return Joined(expression, times, " ", false); }};
     // A fraction {a/b}: its numerator and denominator each to itself by "*".
     const std::size_t slash = expression.find('/');
     if (expression.size() > 2 && expression.front() == '{' && expression.back() == '}' && slash != std::string::npos) {
         const std::string numerator = expression.substr(1, slash - 1);
         const std::string denominator = expression.substr(slash + 1, expression.size() - slash - 2);
         joinings.push_back([numerator, denominator](int times) {
-            return "{" + test::JoinedBy(numerator, times, "*", false) + "/"
-                   + test::JoinedBy(denominator, times, "*", false) + "}";
+            return "{" + Joined(numerator, times, "*", false) + "/"
+                   + Joined(denominator, times, "*", false) + "}";
         });
     }
     return joinings;
@@ -181,10 +189,10 @@ std::vector<TLongTask> LongTaskOfType(int32_t type, uint64_t units)
 
 std::vector<TLongTask> NamedTasks()
 {
-    return {{3, test::JoinedSides("3+11s-11", "=", "-5s+8", 256), "", "type 3 `3+11s-11=-5s+8` x256"},
-            {29, test::JoinedSides("-4", "<", "7(7-10b)", 256), "", "type 29 `-4<7(7-10b)` x256"},
-            {14, test::JoinedDivisions(100), "", "type 14 division x100"},
-            {14, test::JoinedDivisions(120), "", "type 14 division x120"}};
+    return {{3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256), "", "type 3 `3+11s-11=-5s+8` x256"},
+            {29, test::SidesRepeated("-4", "<", "7(7-10b)", 256), "", "type 29 `-4<7(7-10b)` x256"},
+            {14, test::PolynomialQuotients(100), "", "type 14 division x100"},
+            {14, test::PolynomialQuotients(120), "", "type 14 division x120"}};
 }
 
 class TSweep {
@@ -247,8 +255,11 @@ public:
                 test::TSessionRig rig(std::move(check.Problem), task.Expression, task.Type, task.Parameters, &host);
                 TTaskSession& s = rig.S();
                 try {
-                    if (stepFirst && !test::HelpedStep(s, mode)) {
-                        std::cout << "  " << work << ": no step\n";
+                    std::string refusal;
+                    if (stepFirst
+                        && !test::TakeHelpedStep(rig, s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)),
+                                                 mode, refusal)) {
+                        std::cout << "  " << work << ": no step (" << refusal << ")\n";
                         continue;
                     }
                     s.SolveToEnd(mode);

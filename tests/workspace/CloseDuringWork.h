@@ -211,28 +211,56 @@ struct TEventWatch : QObject {
 
 // Counts the closes that have reached a window (its close event, before the
 // window acts on it); a work's builder waits for them, so that the work runs
-// until the test's closes are in, whatever the machine's speed. A close the
-// toolkit drops never comes: the wait then ends after five seconds.
+// until the test's closes are in, whatever the machine's speed, and tells
+// that the work has come to it (Reached), so that the closes can be sent
+// when the work is there. A close the toolkit drops never comes: the wait
+// then ends after five seconds.
 struct TCloseGate {
     std::atomic<int> Seen{0};
+    std::atomic<bool> Reached{false};
     // Called on the work's thread.
-    void WaitFor(int closes) const
+    void WaitFor(int closes)
     {
+        Reached = true;
         for (int waited = 0; waited < 5000 && Seen.load() < closes; waited += 10)
             QThread::msleep(10);
     }
 };
 
+// Sends the test's closes on the windows' thread, each as soon as it is due:
+// a timer looks every 10 ms whether `due(i)` holds for the next one (i
+// counts those sent) and then calls `send(i)`. A close due when the work
+// has come to its gate (TCloseGate::Reached) is so sent during the work
+// however slowly the work starts or runs, and not before it.
+struct TCloseSender {
+    TCloseSender(int count, std::function<bool(int)> due, std::function<void(int)> send)
+    {
+        QObject::connect(&Poll, &QTimer::timeout, [this, count, due = std::move(due), send = std::move(send)] {
+            if (Sent < count && due(Sent))
+                send(Sent++);
+        });
+        Poll.start(10);
+    }
+    QTimer Poll;
+    int Sent = 0;
+};
+
+// Whether a window is on the screen: shown and exposed (on a display,
+// mapped and framed by the window manager), where a person could close it.
+inline bool OnScreen(const QWidget& window)
+{
+    return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+}
+
 // Tells a work's builder, on the work's thread, when a window is on the
-// screen (exposed: on a display, mapped and framed by the window manager),
-// so that a close is sent to a window a person could have closed; a timer
-// on the windows' thread looks. A window that never shows ends the wait
-// after five seconds.
+// screen (OnScreen), so that a close is sent to a window a person could
+// have closed; a timer on the windows' thread looks. A window that never
+// shows ends the wait after five seconds.
 struct TOnScreenGate {
     explicit TOnScreenGate(QWidget& window)
     {
         QObject::connect(&Poll, &QTimer::timeout, [this, &window] {
-            if (window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed())
+            if (test::OnScreen(window))
                 OnScreen = true;
         });
         Poll.start(10);

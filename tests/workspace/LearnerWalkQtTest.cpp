@@ -32,6 +32,7 @@
 #include "editor/ReportingScrollBox.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
+#include "model/AvaldisStrings.h"
 #include "session/SolutionStep.h"
 #include "texts/keeled.h"
 #include "workspace/EditorDialogBridge.h"
@@ -359,6 +360,61 @@ private slots:
                                 .arg(place.bottom())
                                 .arg(shown.height())));
         Shot(window, "walk-solved-to-end");
+    }
+
+    // A letter equation solved for z: the learner takes the common factor
+    // out of the left side (rule 53, the side marked by a drag over its
+    // picture, the factorization typed), then "Lahenda lõpuni" goes on from
+    // the learner's bracket to the answer the task's check reached.
+    void solvingToTheEndAfterTheLearnersFactoring()
+    {
+        test::ProgramFolder folder("factored");
+        TFormMain window(folder.Paths());
+        window.resize(1024, 768);
+        window.show();
+        const std::string task = "-6bz+2-2z=9b";
+        const fs::path list = folder.Home() / "taht.txt";
+        std::ofstream(list, std::ios::binary) << "Avalda z\r\n57\r\nz\r\n" << task << "\r\n";
+        QVERIFY(window.OpenFile(list.string()));
+        QCOMPARE(window.TaskFrames.size(), size_t{1});
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameTegevused& panel = *window.FrameTegevused;
+        QCOMPARE(panel.InputMode(), InputModeVaba);
+
+        // "Toon sulgude ette", the left side marked by a drag over it.
+        QTest::mouseClick(panel.RuleButton(53), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QCOMPARE(step0->EditMode(), EditModeMarking);
+        QWidget* picture = step0->ImageAvaldis();
+        const int equals = static_cast<int>(task.find('='));
+        QTest::mousePress(picture, Qt::LeftButton, {}, PictureSpot(*step0, 0));
+        QTest::mouseMove(picture, PictureSpot(*step0, equals / 2));
+        QTest::mouseMove(picture, PictureSpot(*step0, equals));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, PictureSpot(*step0, equals));
+        QCOMPARE(step0->GetEditSelection(), (EditSelection{0, equals, equals}));
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+
+        // The factorization typed into its box and confirmed.
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr && step1->EditorFocused());
+        QTest::keyClicks(step1, QStringLiteral("-2(3bz-1+z)"));
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().TopStep(), 1);
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+        QCOMPARE(RemoveBoxMarks(frame.StepEditor(1)->Text()), std::string("-2(3bz-1+z)=9b"));
+
+        // "Lahenda lõpuni": the answer step holds the check's answer.
+        QTest::mouseClick(panel.ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(frame.Solved());
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        const TTaskSession& session = frame.Session();
+        QVERIFY2(session.TopStep() < 15, qPrintable(QString("%1 steps").arg(session.TopStep())));
+        QCOMPARE(session.Step(session.TopStep()).CaptionIndex, AnswerCaptionIndex);
+        QCOMPARE(frame.StepEditor(session.TopStep())->Text(), std::string("z=-{9b-2/6b+2}"));
+        Shot(window, "walk-factored-to-end");
     }
 
     // A solution of many steps: the steps in view have their editors, the

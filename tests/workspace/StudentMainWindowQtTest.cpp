@@ -604,9 +604,11 @@ void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
 // program all the same. (Nothing is unsaved during an opening: the work was
 // offered for saving before, and an opening starts a new one.) The message
 // boxes open as real boxes answered by a click, so that a box under the
-// progress window would hang the test (the watchdog ends it). The opening
-// waits for the close to come in, so that it is sent during the work on any
-// machine.
+// progress window would hang the test (the watchdog ends it). The opening's
+// builder waits for the close to come in, and the close is sent once the
+// work has come there: at once, or once the progress window is on the
+// screen as well (framed by the window manager, where there is one); so it
+// is sent during the work on any machine.
 void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
 {
     if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
@@ -623,18 +625,18 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
 
     struct Case {
         const char* name;
-        int closeAfter;  // ms after the opening starts
+        bool onScreen;  // sent once the progress window is on the screen
         const fs::path* file;
         test::TCloseBy by;
         bool toProgress;  // the close is sent to the progress window
     };
     const Case cases[] = {
-        {"at once, opens", 30, &good, test::TCloseBy::PostedEvent, false},
-        {"later, opens", 400, &good, test::TCloseBy::WindowClose, false},
-        {"at once, refused", 30, &refused, test::TCloseBy::WindowClose, false},
-        {"later, refused", 400, &refused, test::TCloseBy::PostedEvent, false},
-        {"progress window, opens", 400, &good, test::TCloseBy::PostedEvent, true},
-        {"progress window, refused", 400, &refused, test::TCloseBy::PostedEvent, true},
+        {"at once, opens", false, &good, test::TCloseBy::PostedEvent, false},
+        {"progress window shown, opens", true, &good, test::TCloseBy::WindowClose, false},
+        {"at once, refused", false, &refused, test::TCloseBy::WindowClose, false},
+        {"progress window shown, refused", true, &refused, test::TCloseBy::PostedEvent, false},
+        {"to the progress window, opens", true, &good, test::TCloseBy::PostedEvent, true},
+        {"to the progress window, refused", true, &refused, test::TCloseBy::PostedEvent, true},
     };
     for (const Case& c : cases) {
         auto service = std::make_unique<test::TClickingMessageService>();
@@ -655,10 +657,12 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
         QWidget& closed = c.toProgress ? static_cast<QWidget&>(*window.FormProgress) : window;
         const test::TEventWatch closeWatch(closed, QEvent::Close, [&gate] { ++gate.Seen; });
         bool sentDuringWork = false;
-        QTimer::singleShot(c.closeAfter, &window, [&] {
-            sentDuringWork = TFormProgress::WorkRunning();
-            test::SendWindowSystemClose(closed, c.by);
-        });
+        const test::TCloseSender sender(
+            1, [&](int) { return gate.Reached.load() && (!c.onScreen || test::OnScreen(*window.FormProgress)); },
+            [&](int) {
+                sentDuringWork = TFormProgress::WorkRunning();
+                test::SendWindowSystemClose(closed, c.by);
+            });
         bool closedDuringWork = true;
         int tasksWhenClosed = -1;
         std::size_t messagesWhenClosed = 0;
@@ -676,6 +680,7 @@ void StudentMainWindowQtTest::ACloseDuringAnOpeningWaitsForIt()
             test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
         }
         QVERIFY2(!watchdog.Fired, c.name);
+        QCOMPARE(sender.Sent, 1);
         QVERIFY2(sentDuringWork, c.name);
         QVERIFY2(!window.FormProgress->isVisible(), c.name);
         QCOMPARE(opened, !refuses);

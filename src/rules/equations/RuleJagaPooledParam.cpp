@@ -2,9 +2,13 @@
 // check of the typed factor, and the choice of the system equation to
 // multiply in the addition method.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/TreeFactsPass.h"
@@ -254,6 +258,26 @@ std::string CommonDenominatorValue(const TAvaldisRefs& terms)
     return Signed("*", TSmartArv::CreateFromInt64(TermsCommonDenominator(terms)));
 }
 
+// The least multiplier that makes every decimal number of the relation an
+// integer (4,5 and 1,8 give 10: 2 and 5); nothing when it holds no decimal
+// or the multiplier is too large.
+std::optional<std::string> DecimalsMultiplier(const TAvaldis& relation)
+{
+    int64_t multiplier = 1;
+    try {
+        AnyNode(relation, [&multiplier](const TAvaldis& node) {
+            if (node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos)
+                multiplier = TSmartArv::Lcm(multiplier, node.Evaluate().Denominator);
+            return false;
+        });
+    } catch (const EArithmException&) {
+        return std::nullopt;
+    }
+    if (multiplier <= 1)
+        return std::nullopt;
+    return "*" + std::to_string(multiplier);
+}
+
 std::optional<std::string> CommonFactorValue(const TAvaldisRefs& terms)
 {
     const int64_t g = TRuleJagaPooled::CoefficientGcd(terms);
@@ -291,7 +315,13 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
     if (f == 1 && fr == 1) {
         if (express && !(TRule::IsMuutuja(left) && left->GetVariableName() == task))
             return CommonDenominatorValue(terms);
-        if (systemTask && !TRule::IsMuutuja(left))
+        // A system's equation "letter = ..." is solved for the letter
+        // unless the letter is on the right too (a learner expressed it
+        // from one equation and put it into the other).
+        if (systemTask
+            && (!TRule::IsMuutuja(left) || AnyNode(*right, [&left](const TAvaldis& node) {
+                   return node.Is<TMuutuja>() && node.GetVariableName() == left->GetVariableName();
+               })))
             return CommonDenominatorValue(terms);
     }
     if (f == 1 && fl == 1)
@@ -351,6 +381,13 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
                 return CommonFactorValue(terms);
         }
     }
+    // An expressing task whose relation holds decimals (a learner divided
+    // by a coefficient: 2w=-6-9wa by 2 gives w=-3-4,5wa) and no fraction
+    // term: they are cleared as fractions are, by the least multiplier,
+    // before the letter is expressed (rule 34 takes integer coefficients
+    // only).
+    if (express && f == 0)
+        return DecimalsMultiplier(relation);
     return std::nullopt;
 }
 

@@ -1,0 +1,89 @@
+// The places the mark help offers: the rule's own, except where the type's
+// rules could not go on from what the rule writes there.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "model/Exception.h"
+#include "problems/Problem.h"
+#include "problems/ProblemChecks.h"
+#include "rules/Rule.h"
+#include "rules/RuleAuto.h"
+#include "rules/RuleFactory.h"
+
+namespace kolvik {
+
+namespace {
+
+// The rule's automatic step (input mode 0) from the place: the expression it
+// writes; null when that does not parse.
+std::unique_ptr<TAvaldis> ResultAtPlace(const TProblem& problem, int32_t ruleCode, const TAvaldis& expression,
+                                        const TSelections& place)
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, &problem);
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    MarkRulePlaces(*rule, *marked, InputModeVaba, &place);
+    try {
+        return ParseAvaldis(AppliedRuleText(*rule, std::move(marked)));
+    } catch (const EParseException&) {
+        return nullptr;
+    }
+}
+
+// The first place of the rule in its search's order, within the part, that
+// `offered` accepts and that is not among `refused` (each place it refuses
+// is added there). The search looks at a part before the part's own parts
+// and at those in order, so its places come in that order: the first place
+// of the part, then the places of each of its parts in turn.
+template <class Offered>
+TSelections FirstOfferedPlace(TRule& rule, TAvaldis& part, const Offered& offered, std::vector<TSelections>& refused,
+                              int depth)
+{
+    CheckTreeDepth(depth);
+    if (!part.Is<TAvaldisContainer>())
+        return {};
+    for (TAvaldis* child : part.GetChildren()) {
+        if (child == nullptr)
+            continue;
+        TSelections found = FindRuleSelections(rule, *child);
+        if (found.empty())
+            continue;  // no place anywhere in that part
+        if (std::find(refused.begin(), refused.end(), found) == refused.end()) {
+            if (offered(found))
+                return found;
+            refused.push_back(std::move(found));
+        }
+        if (TSelections deeper = FirstOfferedPlace(rule, *child, offered, refused, depth + 1); !deeper.empty())
+            return deeper;
+    }
+    return {};
+}
+
+}  // namespace
+
+TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
+{
+    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, this);
+    if (!rule)
+        return {};
+    TSelections first = FindRuleSelections(*rule, expression);
+    if (first.empty() || descriptor_.HelpOffers == nullptr)
+        return first;
+    const auto offered = [&](const TSelections& place) {
+        std::unique_ptr<TAvaldis> result;
+        try {
+            result = ResultAtPlace(*this, ruleCode, expression, place);
+        } catch (const Exception&) {
+            return true;  // what the rule makes of the place is the rule's own to say
+        }
+        return !result || descriptor_.HelpOffers(*this, ruleCode, expression, *result);
+    };
+    if (offered(first))
+        return first;
+    std::vector<TSelections> refused = {std::move(first)};
+    return FirstOfferedPlace(*rule, expression, offered, refused, 0);
+}
+
+}  // namespace kolvik

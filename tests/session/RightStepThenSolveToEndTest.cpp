@@ -1,0 +1,169 @@
+// Solving to the end after right steps of the learner's own, made with the
+// helps (the mark help's places, the parameter window's help, the input
+// help's result), in every input mode: it ends with the answer step, and
+// the answer is the one the task's check reached.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisStrings.h"
+#include "problems/TaskCheck.h"
+#include "session/HelpedStep.h"
+#include "session/SessionFakes.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+using test::TSessionRig;
+
+struct TLearnerPath {
+    int32_t Type;
+    std::string Task;
+    std::string Parameters;
+    std::vector<int32_t> Steps;  // the rules the learner takes, in order
+    // The answer where the learner's way writes the check's answer
+    // otherwise (its terms in another order); empty: the check's answer.
+    std::string Answer = {};
+};
+
+// The learner's steps, then solving to the end in the mode: the answer step
+// holds the check's answer (or the path's own).
+void ExpectSolvedToTheCheckedAnswer(const TLearnerPath& path, int32_t mode)
+{
+    const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
+    TTaskVerdict check = CheckTask(path.Type, path.Task, path.Parameters);
+    ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+    const std::string answer = path.Answer.empty() ? check.Problem->CheckedAnswerText() : path.Answer;
+    TSessionRig rig(std::move(check.Problem), path.Task, path.Type, path.Parameters);
+    const test::TRightParamWindowScope windows;
+    for (const int32_t code : path.Steps) {
+        std::string refusal;
+        ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ", rule " << code << ": " << refusal;
+    }
+    const int32_t start = rig.S().TopStep();
+    rig.S().SolveToEnd(mode);
+    EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+    EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+    EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+}
+
+// A letter equation solved for a letter: the learner takes the help's common
+// factor out of a side (rule 53 at the help's places: -6bz+2-2z=9b to
+// -2(3bz-1+z)=9b). The strategy took the letter out inside that bracket and
+// rule 37 opened it again, without end; now the bracket is opened first.
+TEST(RightStepThenSolveToEnd, ALetterEquationAfterTheLearnersFactoring)
+{
+    const TLearnerPath paths[] = {
+        {57, "-6bz+2-2z=9b", "z", {53}},  {57, "-2b=10yb-10y+2", "b", {53}}, {57, "-7x=6z-9zx+3", "x", {53}},
+        {57, "7s=10-9ws-5w", "s", {53}},  {57, "5z=10bz+4b+10", "z", {53}},  {57, "6xv=-10x-5-2v", "v", {53}},
+        {57, "3w=-4+2b+9bw", "w", {53}},  {57, "4t=2w-4+2wt", "t", {53}},
+    };
+    for (const TLearnerPath& path : paths) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline})
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The other states of the learner's right steps where solving to the end did
+// not end: the letter expressed and the sides exchanged (type 57: rule 23
+// moved the letter back beside a fraction it cannot move); decimals after a
+// division by a coefficient (type 57: rule 34 takes integer coefficients,
+// rule 53 took out -0,2z, and rule 33 had no factor to clear them with); a
+// letter expressed from one equation of a system as a fraction and put into
+// the other (type 41: "t={240+50t/7}+21" had no factor to clear its
+// fraction, and rule 13 and 34 turned the first equation round and round).
+TEST(RightStepThenSolveToEnd, OtherStatesOfTheLearnersRightSteps)
+{
+    const TLearnerPath paths[] = {
+        {57, "4=-7xw+10w", "w", {23, 53, 34, 30}},
+        {57, "2w=-6-9wa", "a", {33}},
+        {57, "2w=-6-9wa", "a", {33, 23}},
+        {57, "5z=-9vz-10", "z", {33, 30}, "z=-{10/9v+5}"},  // the check's z=-{10/5+9v}
+        {41, "7x-5t=24&t=10x+21", "", {23, 34}},
+    };
+    for (const TLearnerPath& path : paths) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline})
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The learner's steps, the last of them up to the mark help: it offers no
+// place for the rule and says that the rule does not apply here.
+void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
+{
+    const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
+    TTaskVerdict check = CheckTask(path.Type, path.Task, path.Parameters);
+    ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+    TSessionRig rig(std::move(check.Problem), path.Task, path.Type, path.Parameters);
+    const test::TRightParamWindowScope windows;
+    std::string refusal;
+    for (std::size_t i = 0; i + 1 < path.Steps.size(); ++i)
+        ASSERT_TRUE(test::TakeHelpedStep(rig, path.Steps[i], mode, refusal)) << where << ": " << refusal;
+    EXPECT_FALSE(test::TakeHelpedStep(rig, path.Steps.back(), mode, refusal)) << where << ": " << rig.Steps();
+    EXPECT_EQ(refusal, "the mark help found no place: help: " + Msg(331)) << where;
+}
+
+// A place of a rule from which no rule of the type leads to the answer is
+// not offered by the mark help; it offers the rule's next place in the
+// order of the rule's search, or none. Rule 5 computes the numbers of a
+// product wherever they stand: around a factor still to compute it gives a
+// fraction in types 47 and 48 ((180-63-36):3*149 to (180-63-36)*49{2/3}),
+// which no rule of theirs makes a number again. Rule 13 writes a letter's
+// fraction as a quotient, which no rule of type 41 opens once it is put
+// into the other equation (c=w:(-8) into -7c+w=15 gives -7(-w:8)); a
+// quotient that the type goes on from is offered.
+TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
+{
+    const TLearnerPath nowhere[] = {
+        {47, "(180-63-36):3*149", "", {5}},
+        {47, "126-(8+163):19*6", "", {5}},
+        {48, "11,3*(16,2+75):1,2+158", "", {5}},
+        {41, "-8c=w&-7c+w=15", "", {34, 13}},
+        {41, "c=5-{w/8}&-7c+w=15", "", {13}},
+    };
+    const TLearnerPath elsewhere[] = {
+        {47, "(180-63-36):3*149+2*5", "", {5}},        // 2*5
+        {41, "c={w/-8}&{w+1/2}-7c=15", "", {13}},      // {w+1/2}
+        {41, "{w/8}+c=3&c-w=1", "", {13}},             // (-1+c):8 once w is put in
+        {41, "-5s-10z=-2&3s-6z=9", "", {23, 34, 13}},  // (-2+10z):(-5)
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPath& path : nowhere)
+            ExpectNoPlaceOffered(path, mode);
+        for (const TLearnerPath& path : elsewhere)
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The factored equations of the learners above, and decimals, given as tasks
+// of their own: the check accepts them (before, it refused them as not
+// solvable to the end), and the task's own solution ends with an answer of
+// the letter expressed.
+TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
+{
+    const struct {
+        std::string Task;
+        std::string Letter;
+        std::string Answer;
+    } tasks[] = {
+        {"-2(3bz-1+z)=9b", "z", "z=-{9b-2/6b+2}"},
+        {"7s=5(2-w)-9ws", "s", "s={10-5w/7+9w}"},
+        {"4,5wa=-3-w", "a", "a={-6-2w/9w}"},
+        {"0,5z+0,5az=3", "z", "z={6/1+a}"},
+    };
+    for (const auto& task : tasks) {
+        TTaskVerdict check = CheckTask(57, task.Task, task.Letter);
+        ASSERT_TRUE(check.Accepted) << task.Task << ": " << check.Reason;
+        EXPECT_EQ(check.Problem->CheckedAnswerText(), task.Answer) << task.Task;
+    }
+}
+
+}  // namespace
+}  // namespace kolvik

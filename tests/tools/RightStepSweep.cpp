@@ -1,0 +1,639 @@
+// The right-step sweep: from generated tasks of every type and level, the
+// right steps a learner may take with the helps, one and two steps deep, and
+// then "Lahenda lõpuni" through the task session, which must end with the
+// answer. At each state every rule of the type's buttons and extra rules
+// whose search finds a place is taken as the helps give it (HelpedStep.h:
+// the mark help's places, the parameter window's help, the input help's
+// result typed), in the input mode of the sweep (0, 1 and 2); a step the
+// session accepts is a right step of the learner's own. From every state so
+// reached (each text once per mode) the task is solved to the end in the
+// same mode, and the solving must end solved, with its answer step, and an
+// answer of the task's value (the generator sweep's independent check,
+// GeneratedAnswerCheck.h). A right answer in another form than the one its
+// type promises is printed as FORM, not as a failure; one in that form
+// whose text differs from the check's answer is counted. With --along, the
+// states of the automatic solution (taken as the learner would, with the
+// helps) are left by one right step each as well.
+//
+// Each failure is printed with the type, the level index, the seed, the task,
+// the mode, the steps taken (rule and result) and what the solving ended
+// with, and with the command that repeats it (--path), which prints the
+// solving step by step.
+//
+//   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
+//       [--seed-from 0] [--depth 2] [--modes 012] [--along] [--jobs 1]
+//       [--task TYPE TEXT] [--path CODE,CODE...] [--verbose]
+//
+// --types and --levels take lists and ranges (3,14,50-60); --levels are
+// level indexes (0 is the first level). --task sweeps one entered task
+// ("expression" or "expression;parameters") instead of generated ones.
+// --jobs runs that many processes, each taking the next task as it is free.
+// --verbose also prints the helped steps the session did not make, the
+// right answers written otherwise than the check's, and each task's counts
+// as it ends (on the error output). The exit code is 1 when anything
+// failed.
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <new>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "generators/GeneratedAnswerCheck.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "problems/TaskCheck.h"
+#include "rules/RuleFactory.h"
+#include "session/GeneratedWalkTask.h"
+#include "session/HelpedStep.h"
+#include "session/SessionFakes.h"
+#include "texts/GenLevels.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+using test::TSessionRig;
+
+struct TOptions {
+    std::vector<int32_t> Types;
+    std::vector<int32_t> Levels;  // empty: every level of the type
+    int Seeds = 3;
+    int SeedFrom = 0;
+    int Depth = 2;
+    std::vector<int32_t> Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+    bool Along = false;
+    int Jobs = 1;
+    bool Verbose = false;
+    int32_t TaskType = 0;  // an entered task instead of generated ones
+    std::string TaskText;
+    bool PathGiven = false;
+    std::vector<int32_t> Path;
+};
+
+// A task of the sweep: generated (type, level index, seed) or entered.
+struct TItem {
+    int32_t Type = 0;
+    int32_t Level = -1;
+    int Seed = -1;
+};
+
+struct TCounts {
+    int Tasks = 0;
+    int States = 0;         // states steps were tried from
+    int Steps = 0;          // right steps made
+    int Refused = 0;        // rules with a place whose helped step was not made
+    int Solvings = 0;       // solvings to the end
+    int Failures = 0;
+    int OtherForm = 0;      // right values in another form than the type's
+    int OtherText = 0;      // right answers in the type's form, written otherwise than the check's
+    long Milliseconds = 0;  // the task's whole time
+    long SlowestSolving = 0;
+
+    void Add(const TCounts& c)
+    {
+        Tasks += c.Tasks;
+        States += c.States;
+        Steps += c.Steps;
+        Refused += c.Refused;
+        Solvings += c.Solvings;
+        Failures += c.Failures;
+        OtherForm += c.OtherForm;
+        OtherText += c.OtherText;
+        Milliseconds += c.Milliseconds;
+        SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
+    }
+    std::string ToLine() const
+    {
+        std::ostringstream out;
+        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << Solvings << " " << Failures << " " << OtherForm << " "
+            << OtherText << " " << Milliseconds << " " << SlowestSolving;
+        return out.str();
+    }
+    static TCounts FromLine(const std::string& line)
+    {
+        TCounts c;
+        std::istringstream in(line);
+        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.Solvings >> c.Failures >> c.OtherForm >> c.OtherText >> c.Milliseconds
+            >> c.SlowestSolving;
+        return c;
+    }
+};
+
+uint32_t SweepSeedState(int32_t type, int32_t level, int seed)
+{
+    return static_cast<uint32_t>(type) * 1000039u + static_cast<uint32_t>(level) * 10009u
+           + static_cast<uint32_t>(seed) * 7927u + 23u;
+}
+
+long MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+std::string Quoted(const std::string& text)
+{
+    constexpr std::size_t Shown = 300;
+    return "\"" + (text.size() <= Shown ? text : text.substr(0, Shown) + "...(" + std::to_string(text.size()) + ")")
+           + "\"";
+}
+
+std::string Codes(const std::vector<int32_t>& path)
+{
+    std::string all;
+    for (const int32_t code : path)
+        all += (all.empty() ? "" : ",") + std::to_string(code);
+    return all;
+}
+
+// One task in every mode of the options.
+class TTaskSweep {
+public:
+    TTaskSweep(const TOptions& options, const TItem& item, int32_t type, std::string text, std::ostream& out)
+        : options_(options), item_(item), type_(type), text_(std::move(text)), out_(out)
+    {
+        expression_ = text_.substr(0, text_.find(';'));
+        const std::size_t semicolon = text_.find(';');
+        parameters_ = semicolon == std::string::npos ? std::string() : text_.substr(semicolon + 1);
+    }
+
+    TCounts Run()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        counts_.Tasks = 1;
+        TTaskVerdict check = CheckTask(type_, expression_, parameters_);
+        if (!check.Accepted) {
+            Failure(-1, {}, "the check refuses the task: " + check.Reason);
+        } else {
+            checkAnswer_ = check.Problem->CheckedAnswerText();
+            for (const int32_t mode : options_.Modes) {
+                if (options_.PathGiven)
+                    Solve(mode, options_.Path, true);
+                else
+                    SweepMode(mode);
+            }
+        }
+        counts_.Milliseconds = MillisecondsSince(start);
+        return counts_;
+    }
+
+private:
+    // A session on the checked task, its learner's steps made along the
+    // path with the helps; null when a step was not made (`why` says
+    // which).
+    std::unique_ptr<TSessionRig> Replay(int32_t mode, const std::vector<int32_t>& path, std::string& why,
+                                        std::vector<std::string>* texts = nullptr)
+    {
+        TTaskVerdict check = CheckTask(type_, expression_, parameters_);
+        if (!check.Accepted) {
+            why = "the check refuses the task: " + check.Reason;
+            return nullptr;
+        }
+        auto rig = std::make_unique<TSessionRig>(std::move(check.Problem), expression_, type_, parameters_);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            std::string refusal;
+            if (!test::TakeHelpedStep(*rig, path[i], mode, refusal)) {
+                why = "step " + std::to_string(i + 1) + " (rule " + std::to_string(path[i]) + "): " + refusal;
+                return nullptr;
+            }
+            if (texts != nullptr)
+                texts->push_back(rig->S().CurrentStep().ExpressionText);
+        }
+        return rig;
+    }
+
+    // The rules whose search finds a place in the text.
+    std::vector<int32_t> RulesWithPlaces(const TProblem& problem, const std::string& text) const
+    {
+        std::vector<int32_t> found;
+        std::unique_ptr<TAvaldis> tree;
+        try {
+            tree = ParseAvaldis(text);
+        } catch (const std::exception&) {
+            return found;
+        }
+        for (const int32_t code : test::LearnerRules(problem)) {
+            try {
+                std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+                std::unique_ptr<TAvaldis> copy = tree->Clone();
+                if (rule && !FindRuleSelections(*rule, *copy).empty())
+                    found.push_back(code);
+            } catch (const std::exception&) {
+            }
+        }
+        return found;
+    }
+
+    // The right steps from the state the path reaches, each to a text not
+    // met before in this mode: the paths to them.
+    std::vector<std::vector<int32_t>> StepsFrom(int32_t mode, const std::vector<int32_t>& path,
+                                                std::set<std::string>& seen)
+    {
+        std::vector<std::vector<int32_t>> next;
+        std::string why;
+        std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
+        if (!rig) {
+            Failure(mode, path, "the steps cannot be made again: " + why);
+            return next;
+        }
+        ++counts_.States;
+        TTaskSession& s = rig->S();
+        const int32_t top = s.TopStep();
+        for (const int32_t code : RulesWithPlaces(*s.Problem(), s.CurrentStep().ExpressionText)) {
+            std::string refusal;
+            if (!test::TakeHelpedStep(*rig, code, mode, refusal)) {
+                ++counts_.Refused;
+                if (options_.Verbose)
+                    out_ << "  refused: mode " << mode << ", after [" << Codes(path) << "], rule " << code << ": "
+                         << refusal << "\n";
+                continue;
+            }
+            ++counts_.Steps;
+            const std::string reached = s.CurrentStep().ExpressionText;
+            const bool last = s.CurrentStep().RuleCode == 17;  // its result is the answer itself
+            while (s.TopStep() > top)
+                s.StepBack(true);
+            if (last || !seen.insert(reached).second)
+                continue;
+            std::vector<int32_t> longer = path;
+            longer.push_back(code);
+            next.push_back(std::move(longer));
+        }
+        return next;
+    }
+
+    // The steps of the automatic solution as the learner takes them with
+    // the helps (each rule the strategy names); stops at rule 17, at a
+    // refused step or at the guard's length.
+    std::vector<int32_t> AutomaticPath(int32_t mode)
+    {
+        std::vector<int32_t> path;
+        std::string why;
+        std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
+        if (!rig)
+            return path;
+        TTaskSession& s = rig->S();
+        for (int step = 0; step < MaxSolverSteps; ++step) {
+            int32_t code = -1;
+            try {
+                code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
+            } catch (const std::exception&) {
+                break;
+            }
+            std::string refusal;
+            if (code < 0 || code == 17 || !test::TakeHelpedStep(*rig, code, mode, refusal))
+                break;
+            path.push_back(code);
+        }
+        return path;
+    }
+
+    void SweepMode(int32_t mode)
+    {
+        std::set<std::string> seen = {expression_};
+        std::vector<std::vector<int32_t>> frontier = {{}};
+        std::vector<std::vector<int32_t>> reached = {{}};
+        if (options_.Along) {
+            // The automatic solution's states are taken as met; each is
+            // left by one right step.
+            const std::vector<int32_t> automatic = AutomaticPath(mode);
+            std::vector<std::string> texts;
+            std::string why;
+            Replay(mode, automatic, why, &texts);
+            seen.insert(texts.begin(), texts.end());
+            for (std::size_t k = 1; k <= automatic.size(); ++k) {
+                const std::vector<int32_t> prefix(automatic.begin(), automatic.begin() + static_cast<std::ptrdiff_t>(k));
+                for (std::vector<int32_t>& path : StepsFrom(mode, prefix, seen))
+                    reached.push_back(std::move(path));
+            }
+        }
+        for (int depth = 0; depth < options_.Depth; ++depth) {
+            std::vector<std::vector<int32_t>> next;
+            for (const std::vector<int32_t>& path : frontier) {
+                for (std::vector<int32_t>& longer : StepsFrom(mode, path, seen))
+                    next.push_back(std::move(longer));
+            }
+            reached.insert(reached.end(), next.begin(), next.end());
+            frontier = std::move(next);
+        }
+        for (const std::vector<int32_t>& path : reached)
+            Solve(mode, path, false);
+    }
+
+    // Solving to the end after the path's steps: it must end with the answer.
+    void Solve(int32_t mode, const std::vector<int32_t>& path, bool show)
+    {
+        std::string why;
+        std::vector<std::string> texts;
+        std::unique_ptr<TSessionRig> rig = Replay(mode, path, why, &texts);
+        if (!rig) {
+            Failure(mode, path, "the steps cannot be made again: " + why);
+            return;
+        }
+        TTaskSession& s = rig->S();
+        const int32_t start = s.TopStep();
+        ++counts_.Solvings;
+        const auto began = std::chrono::steady_clock::now();
+        std::string raised;
+        try {
+            s.SolveToEnd(mode);
+        } catch (const std::exception& e) {
+            raised = std::string(typeid(e).name()) + " " + e.what();
+        }
+        const long ms = MillisecondsSince(began);
+        counts_.SlowestSolving = std::max(counts_.SlowestSolving, ms);
+        const TSolutionStep& last = s.CurrentStep();
+        const bool answered = s.Solved() && last.CaptionIndex == AnswerCaptionIndex;
+        // The answer as the learner reads it (the boxes' marks are not shown).
+        const std::string answer = RemoveBoxMarks(last.ExpressionText);
+        std::string fault;
+        std::string form;
+        if (!raised.empty())
+            fault = "the solving raised " + raised;
+        else if (!answered)
+            fault = "the solving ended without the answer";
+        else if (const std::string wrong = testing_generators::AnswerValueFault(type_, text_, answer); !wrong.empty())
+            fault = "the answer " + Quoted(answer) + " is wrong: " + wrong;
+        else
+            form = testing_generators::AnswerFault(type_, text_, answer);
+        if (show) {
+            out_ << "mode " << mode << ": solved " << s.Solved() << " in " << ms << " ms, steps:\n";
+            for (int32_t i = 0; i <= s.TopStep(); ++i)
+                out_ << "  " << i << (i == start ? " (solving starts)" : "") << " rule " << s.Step(i).RuleCode << ": "
+                     << Quoted(s.Step(i).ExpressionText) << "\n";
+        }
+        if (!fault.empty()) {
+            std::ostringstream ended;
+            ended << fault << "; after " << s.TopStep() - start << " steps (" << ms << " ms) at step " << s.TopStep()
+                  << ", rule " << last.RuleCode << ": " << Quoted(answer);
+            if (!rig->Messages.Shown.empty())
+                ended << "; told " << Quoted(rig->Messages.Shown.back());
+            ended << "; the check's answer " << Quoted(checkAnswer_);
+            Failure(mode, path, ended.str(), &texts);
+        } else if (!form.empty()) {
+            // The right value in another form than the type's answer from
+            // the task's own text has.
+            ++counts_.OtherForm;
+            out_ << "FORM type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", steps [" << Codes(path)
+                 << "]: " << Quoted(answer) << ": " << form << "; the check's answer " << Quoted(checkAnswer_) << "\n";
+        } else if (answer != RemoveBoxMarks(checkAnswer_)) {
+            ++counts_.OtherText;
+            if (options_.Verbose)
+                out_ << "  other text: mode " << mode << ", [" << Codes(path) << "]: " << Quoted(answer) << ", the check's "
+                     << Quoted(checkAnswer_) << "\n";
+        }
+    }
+
+    void Failure(int32_t mode, const std::vector<int32_t>& path, const std::string& what,
+                 const std::vector<std::string>* texts = nullptr)
+    {
+        ++counts_.Failures;
+        out_ << "FAIL type " << type_;
+        if (item_.Level >= 0)
+            out_ << ", level index " << item_.Level << ", seed " << item_.Seed << " (state "
+                 << SweepSeedState(type_, item_.Level, item_.Seed) << ")";
+        out_ << ", task " << Quoted(text_);
+        if (mode >= 0)
+            out_ << ", mode " << mode;
+        out_ << "\n  steps:";
+        if (path.empty())
+            out_ << " none (from the task)";
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            out_ << " rule " << path[i];
+            if (texts != nullptr && i < texts->size())
+                out_ << " -> " << Quoted((*texts)[i]);
+            out_ << (i + 1 < path.size() ? "," : "");
+        }
+        out_ << "\n  " << what << "\n  repeat: kolvik_right_step_sweep ";
+        if (item_.Level >= 0)
+            out_ << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
+        else
+            out_ << "--task " << type_ << " '" << text_ << "'";
+        out_ << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << Codes(path) << "'\n";
+    }
+
+    const TOptions& options_;
+    TItem item_;
+    int32_t type_;
+    std::string text_;
+    std::string expression_;
+    std::string parameters_;
+    std::string checkAnswer_;
+    std::ostream& out_;
+    TCounts counts_;
+};
+
+// The sweep of one item: its output and its counts.
+TCounts SweepItem(const TOptions& options, const TItem& item, std::ostream& out)
+{
+    test::TRightParamWindowScope windows;
+    if (item.Level < 0)
+        return TTaskSweep(options, item, item.Type, options.TaskText, out).Run();
+    test::TGeneratedTask generated =
+        test::GenerateFromState(item.Type, item.Level, SweepSeedState(item.Type, item.Level, item.Seed));
+    if (generated.Text.empty() || !generated.Problem)
+        return {};  // a seed that gives no task: the generator sweep says why
+    return TTaskSweep(options, item, item.Type, generated.Text, out).Run();
+}
+
+std::vector<int32_t> ParseList(const std::string& text)
+{
+    std::vector<int32_t> values;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        const std::size_t dash = part.find('-');
+        const int32_t first = std::atoi(part.substr(0, dash).c_str());
+        const int32_t last = dash == std::string::npos ? first : std::atoi(part.substr(dash + 1).c_str());
+        for (int32_t v = first; v <= last; ++v)
+            values.push_back(v);
+    }
+    return values;
+}
+
+bool ParseOptions(int argc, char** argv, TOptions& options)
+{
+    options.Types = test::GeneratedTypes();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--types" && hasValue)
+            options.Types = ParseList(argv[++i]);
+        else if (arg == "--levels" && hasValue)
+            options.Levels = ParseList(argv[++i]);
+        else if (arg == "--seeds" && hasValue)
+            options.Seeds = std::atoi(argv[++i]);
+        else if (arg == "--seed-from" && hasValue)
+            options.SeedFrom = std::atoi(argv[++i]);
+        else if (arg == "--depth" && hasValue)
+            options.Depth = std::atoi(argv[++i]);
+        else if (arg == "--modes" && hasValue) {
+            options.Modes.clear();
+            for (const char c : std::string(argv[++i]))
+                options.Modes.push_back(c - '0');
+        } else if (arg == "--along")
+            options.Along = true;
+        else if (arg == "--jobs" && hasValue)
+            options.Jobs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--verbose")
+            options.Verbose = true;
+        else if (arg == "--task" && i + 2 < argc) {
+            options.TaskType = std::atoi(argv[++i]);
+            options.TaskText = argv[++i];
+        } else if (arg == "--path" && hasValue) {
+            options.PathGiven = true;
+            options.Path = ParseList(argv[++i]);
+        } else
+            return false;
+    }
+    return std::all_of(options.Modes.begin(), options.Modes.end(), [](int32_t m) { return m >= 0 && m <= 2; });
+}
+
+std::vector<TItem> Items(const TOptions& options)
+{
+    if (options.TaskType > 0)
+        return {TItem{options.TaskType, -1, -1}};
+    std::vector<TItem> items;
+    for (const int32_t type : options.Types) {
+        if (type < 1 || type > 60 || FindProblemDescriptor(type) == nullptr)
+            continue;
+        const int32_t maxLevel = GenMaxLevel[static_cast<std::size_t>(type)];
+        for (int32_t level = 0; level <= maxLevel; ++level) {
+            if (!options.Levels.empty()
+                && std::find(options.Levels.begin(), options.Levels.end(), level) == options.Levels.end())
+                continue;
+            for (int seed = options.SeedFrom; seed < options.SeedFrom + options.Seeds; ++seed)
+                items.push_back({type, level, seed});
+        }
+    }
+    return items;
+}
+
+// Runs the items in `jobs` processes, each taking the next item when it is
+// free; each item's output and counts are printed in the items' order.
+TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
+{
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::perror("mmap");
+        std::exit(2);
+    }
+    auto* next = new (shared) std::atomic<int>(0);
+    std::vector<std::FILE*> files;
+    std::vector<pid_t> children;
+    for (int job = 0; job < options.Jobs; ++job) {
+        std::FILE* file = std::tmpfile();
+        if (file == nullptr) {
+            std::perror("tmpfile");
+            std::exit(2);
+        }
+        files.push_back(file);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::perror("fork");
+            std::exit(2);
+        }
+        if (pid == 0) {
+            // Each item: "index length counts" and its output.
+            for (int i = next->fetch_add(1); i < static_cast<int>(items.size()); i = next->fetch_add(1)) {
+                std::ostringstream out;
+                const TCounts counts = SweepItem(options, items[static_cast<std::size_t>(i)], out);
+                const std::string text = out.str();
+                std::fprintf(file, "%d %zu %s\n", i, text.size(), counts.ToLine().c_str());
+                std::fwrite(text.data(), 1, text.size(), file);
+                std::fflush(file);
+                if (options.Verbose) {
+                    const TItem& item = items[static_cast<std::size_t>(i)];
+                    std::fprintf(stderr, "type %d level %d seed %d: %d solvings, %d failures, %ld ms\n", item.Type,
+                                 item.Level, item.Seed, counts.Solvings, counts.Failures, counts.Milliseconds);
+                }
+            }
+            std::fflush(nullptr);
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    bool crashed = false;
+    for (const pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            crashed = true;
+    }
+    std::map<int, std::pair<TCounts, std::string>> done;
+    for (std::FILE* file : files) {
+        std::rewind(file);
+        int index = 0;
+        std::size_t length = 0;
+        char countsLine[512];
+        while (std::fscanf(file, "%d %zu", &index, &length) == 2 && std::fgets(countsLine, sizeof countsLine, file)) {
+            std::string text(length, '\0');
+            if (std::fread(text.data(), 1, length, file) != length)
+                break;
+            done[index] = {TCounts::FromLine(countsLine), std::move(text)};
+        }
+        std::fclose(file);
+    }
+    TCounts total;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto found = done.find(static_cast<int>(i));
+        if (found == done.end()) {
+            std::cout << "FAIL type " << items[i].Type << ", level index " << items[i].Level << ", seed "
+                      << items[i].Seed << ": its process ended without its result (a crash?)\n";
+            ++total.Failures;
+            continue;
+        }
+        std::cout << found->second.second;
+        total.Add(found->second.first);
+    }
+    if (crashed && total.Failures == 0)
+        ++total.Failures;
+    return total;
+}
+
+}  // namespace
+}  // namespace kolvik
+
+int main(int argc, char** argv)
+{
+    using namespace kolvik;
+    TOptions options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
+                     "    [--depth 2] [--modes 012] [--along] [--jobs 1] [--task TYPE TEXT] [--path CODES] [--verbose]\n";
+        return 2;
+    }
+    SetDefaultTexts();
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<TItem> items = Items(options);
+    TCounts total;
+    if (options.Jobs > 1 && items.size() > 1) {
+        total = RunInProcesses(options, items);
+    } else {
+        for (const TItem& item : items)
+            total.Add(SweepItem(options, item, std::cout));
+    }
+    std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
+              << " right steps, " << total.Refused << " helped steps not made, " << total.Solvings
+              << " solvings to the end (" << total.OtherForm << " right answers in another form than the type's, "
+              << total.OtherText << " more written otherwise than the check's), " << total.Failures << " failures; slowest solving " << total.SlowestSolving << " ms; "
+              << MillisecondsSince(start) / 1000.0 << " s\n";
+    return total.Failures == 0 ? 0 : 1;
+}
