@@ -63,8 +63,9 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
 {
     if (path_ != nullptr && code == -1) {
         // No further rule: the search that found none, the check's last
-        // work, is behind; what is left (the answer) the check did not count.
-        ended_ = true;
+        // work, is behind; what is left (the final check and the answer)
+        // is under way.
+        through_ = expected_;
     } else if (path_ != nullptr) {
         reached_ = std::max(reached_, afterPass_);
         if (kept != nullptr && kept->Index >= 0 && static_cast<std::size_t>(kept->Index) < path_->size())
@@ -78,10 +79,16 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
     Report();
 }
 
+void TSolveToEndProgress::Ended(bool answered)
+{
+    answered_ = answered;
+    Report();
+}
+
 void TSolveToEndProgress::Report()
 {
     const uint64_t spent = Spent();
-    if (ended_) {
+    if (answered_) {
         bar_(spent, spent);
         return;
     }

@@ -34,10 +34,11 @@ namespace kolvik {
 // for its rules off the check's way spends more units on the same work,
 // and so is expected to spend more in all; it is never expected to spend
 // less than that solution's work. Without that solution, a bound given is
-// the total. Until the strategy names no further rule, it is never thought
-// to be within a fifth of its end: at least a quarter as much again as it
-// has spent is still to come (a solving whose last steps take more than
-// the check's did leaves its bar room to move).
+// the total. Until it has written its answer, it is never thought to be
+// within a fifth of its end: at least a quarter as much again as it has
+// spent is still to come (a solving whose last steps take more than the
+// check's did, or whose answer takes long to write, leaves its bar room to
+// move).
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
@@ -56,11 +57,14 @@ public:
     TSolveToEndProgress& operator=(const TSolveToEndProgress&) = delete;
 
     // A step of the solving is due: it applies rule `code` (-1: none, the
-    // solving ends) to a text that is the one before `kept` of the check's
-    // solution, when not null.
+    // final check and the answer follow) to a text that is the one before
+    // `kept` of the check's solution, when not null.
     void Passing(int32_t code, const TProblem::TSolvedStep* kept);
     // Reports the units spent so far.
     void Report();
+    // The solving has ended, with the answer step when `answered`: its bar
+    // then stands at its last place.
+    void Ended(bool answered);
 
 private:
     uint64_t Spent() const;
@@ -78,7 +82,7 @@ private:
     int32_t afterPass_ = -1;   // where the step under way leaves it
     uint64_t expected_ = 1;    // the check's work from the start (the total without that solution)
     uint64_t through_ = 0;     // of it, the work up to the end of the step under way
-    bool ended_ = false;       // no further rule: the solving ends
+    bool answered_ = false;    // the solving ended with its answer
     uint64_t startUnits_ = 0;  // SpentOnThread at the start
     TBarReport bar_;
     TWorkBound counted_;

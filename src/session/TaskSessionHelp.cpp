@@ -602,7 +602,7 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     for (int32_t i = run.Start; i < topStep_; ++i)
         Step(i).EditMode = EditModeView;
     if (progress)
-        progress->Report();
+        progress->Ended(run.Finished);
 }
 
 int32_t TTaskSession::SolvedPathStepNear(int32_t index, std::vector<int32_t>& rulesSince) const
