@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/BarReport.h"
 #include "model/WorkBound.h"
 #include "problems/TaskCheck.h"
 #include "texts/keeled.h"
@@ -11,9 +12,6 @@
 namespace kolvik {
 
 namespace {
-
-// The total the opening's progress is told in.
-constexpr uint64_t ProgressTotal = 1000000000;
 
 // The length a task's work is weighed by: that of its bound.
 uint64_t WeighedLength(const TTaskRecord& record)
@@ -58,11 +56,12 @@ TWeightSums WeightOf(const TTaskRecord& task)
     return weight;
 }
 
-// The share of an opening done, from the work-bound units its checks spent
-// and an estimate of the units still to come. The work of a task depends
-// on its problem type and grows with its length, from as fast as the length
-// (a sum of like terms) to as fast as its square (an equation of bracketed
-// terms), so each type is weighed by what its own checked tasks spent:
+// The bar of an opening: the work-bound units its checks spent and an
+// estimate of the units still to come, told to the bar's one rule
+// (TBarReport). The work of a task depends on its problem type and grows
+// with its length, from as fast as the length (a sum of like terms) to as
+// fast as its square (an equation of bracketed terms), so each type is
+// weighed by what its own checked tasks spent:
 // - a task of a type none of whose tasks has spent work yet: by its length
 //   at the units per character of every task that spent work so far, but
 //   not below what its length predicts for the steepest growth
@@ -71,8 +70,10 @@ TWeightSums WeightOf(const TTaskRecord& task)
 //   of that type: by its length at the units per character of that type;
 // - a longer one: by the same, scaled up as far as its length exceeds the
 //   longest, for its work may grow with the square of its length.
-// No task is weighed past its bound. A task that spends more than its
-// estimate is thought to have as much again to come, within its bound.
+// No task is weighed past its bound. The task checked now is thought to
+// have at least as much again to come as it has spent, within its bound, so
+// that one that spends more than its estimate leaves its bar room to move
+// until it ends.
 //
 // The estimate of the tasks to come is kept in running sums, each task
 // taken out as its check begins, so that it costs the same for every task
@@ -81,13 +82,9 @@ TWeightSums WeightOf(const TTaskRecord& task)
 // from the longer ones ("beyond"); the first are weighed together at the
 // type's rate, the second at that rate scaled by the square of their
 // lengths, each set never past the sum of its bounds.
-//
-// The share moves with every unit spent and never goes back: when the
-// estimates say more is done than shown, it catches up; when less, the way
-// left on the bar is shared out over the estimated rest.
 class TOpeningShare {
 public:
-    explicit TOpeningShare(const std::vector<TTaskRecord>& tasks)
+    TOpeningShare(const std::vector<TTaskRecord>& tasks, const TOpeningProgress& progress) : bar_(progress)
     {
         weights_.reserve(tasks.size());
         byLength_.reserve(tasks.size());
@@ -118,6 +115,7 @@ public:
             unseen_.Add(type.ToCome, 1);
         }
         toCome_.assign(tasks.size(), true);
+        Tell(0, ToCome());
     }
 
     // The check of the task at `index` begins.
@@ -129,10 +127,7 @@ public:
     }
 
     // The task checked now has spent `spent` units.
-    void At(uint64_t spent)
-    {
-        Move(static_cast<double>(checkedUnits_ + spent), CurrentRest(spent) + ToCome());
-    }
+    void At(uint64_t spent) { Tell(checkedUnits_ + spent, CurrentRest(spent) + ToCome()); }
 
     // The task at `index` ended having spent `spent` units.
     void Ended(std::size_t index, uint64_t spent)
@@ -140,10 +135,11 @@ public:
         checkedUnits_ += spent;
         if (spent > 0)
             Learn(index, static_cast<double>(spent));
-        Move(static_cast<double>(checkedUnits_), ToCome());
+        Tell(checkedUnits_, ToCome());
     }
 
-    double Share() const { return shown_; }
+    // Every check has ended.
+    void End() { bar_.End(); }
 
 private:
     // The tasks of one problem type.
@@ -195,9 +191,7 @@ private:
     double CurrentRest(uint64_t spent) const
     {
         const auto done = static_cast<double>(spent);
-        if (done < current_.Units)
-            return current_.Units - done;
-        return std::max(0.0, std::min(current_.Bound - done, done));
+        return std::max(0.0, std::min(current_.Bound - done, std::max(current_.Units - done, done)));
     }
 
     // Takes a task out of the sums of the tasks to come.
@@ -249,17 +243,7 @@ private:
     }
 
     // `spent` units are spent and `rest` estimated to come.
-    void Move(double spent, double rest)
-    {
-        const double moved = spent - lastSpent_;
-        lastSpent_ = spent;
-        double share = shown_;
-        if (moved > 0)
-            share += (1 - shown_) * moved / (moved + rest);
-        if (spent + rest > 0)
-            share = std::max(share, spent / (spent + rest));
-        shown_ = std::min(1.0, share);
-    }
+    void Tell(uint64_t spent, double rest) { bar_(spent, spent + static_cast<uint64_t>(std::max(0.0, rest) + 0.5)); }
 
     std::vector<TWeightSums> weights_;
     std::vector<std::size_t> typeOf_;    // each task's type in types_
@@ -275,8 +259,7 @@ private:
     uint64_t checkedUnits_ = 0;  // what the ended tasks spent
     double rateUnits_ = 0;       // the units and the length of the ended
     double rateLength_ = 0;      // tasks that spent work
-    double lastSpent_ = 0;
-    double shown_ = 0;
+    TBarReport bar_;
 };
 
 }  // namespace
@@ -308,19 +291,7 @@ TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, con
 std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode, const TTaskOpening& opening,
                                      const TOpeningProgress& progress)
 {
-    TOpeningShare share(file.Tasks);
-    // The share is told in parts of a fixed total; it is full only at the
-    // end.
-    uint64_t told = 0;
-    auto tell = [&progress, &told](double at) {
-        const auto done = std::min(ProgressTotal - 1, static_cast<uint64_t>(at * static_cast<double>(ProgressTotal)));
-        if (progress && done > told) {
-            told = done;
-            progress(done, ProgressTotal);
-        }
-    };
-    if (progress)
-        progress(0, ProgressTotal);
+    TOpeningShare share(file.Tasks, progress);
     std::vector<TTaskOutcome> outcomes;
     outcomes.reserve(file.Tasks.size());
     for (std::size_t i = 0; i < file.Tasks.size(); ++i) {
@@ -329,19 +300,14 @@ std::vector<TTaskOutcome> CheckTasks(const TTaskFile& file, TTaskCheckMode mode,
         {
             // A long task moves the progress on as its check spends its work
             // bound.
-            const TWorkProgress within([&](uint64_t, uint64_t) {
-                share.At(TWorkBound::SpentOnThread() - before);
-                tell(share.Share());
-            });
+            const TWorkProgress within([&](uint64_t, uint64_t) { share.At(TWorkBound::SpentOnThread() - before); });
             outcomes.push_back(TryOpenTask(file.Tasks[i], file.Block, opening));
         }
         share.Ended(i, TWorkBound::SpentOnThread() - before);
-        tell(share.Share());
         if (mode == TTaskCheckMode::StopAtFirstRefusal && !outcomes.back().Opened())
             break;
     }
-    if (progress)
-        progress(ProgressTotal, ProgressTotal);
+    share.End();
     return outcomes;
 }
 

@@ -39,15 +39,16 @@ TTaskOutcome TryOpenTask(const TTaskRecord& stored, const TFileBlock& block, con
 // Whether the check goes on past a refused task.
 enum class TTaskCheckMode { StopAtFirstRefusal, CheckEveryTask };
 
-// How far an opening has come: `done` of `total`, the share of the checks'
-// work done, counted in work-bound units: what the tasks checked so far
-// spent against an estimate of what the tasks still to come will spend (by
-// their type and length: at the units per character their type's checked
-// tasks spent, scaled up for a task longer than those; a task of a type not
-// checked yet by what its length predicts; never past their bounds). Called
-// on the thread that checks, between tasks and while a task is checked (as
-// its work bound is spent). `total` is the same in every call and `done`
-// never goes back. It may not throw.
+// How far an opening has come: `done` of `total`, the bar's share
+// (TBarReport, the bar's one rule) of the checks' work, counted in
+// work-bound units: what the tasks checked so far spent against an estimate
+// of what the tasks still to come will spend (by their type and length: at
+// the units per character their type's checked tasks spent, scaled up for a
+// task longer than those; a task of a type not checked yet by what its
+// length predicts; never past their bounds). Called on the thread that
+// checks, between tasks and while a task is checked (as its work bound is
+// spent). `total` is the same in every call and `done` never goes back. It
+// may not throw.
 using TOpeningProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // Checks the tasks of the file in file order, each once (TryOpenTask); with

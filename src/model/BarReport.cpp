@@ -5,23 +5,40 @@
 
 namespace kolvik {
 
+namespace {
+
+// The bar's last place but one, where it stands at most until the work has ended.
+constexpr double TopShare = static_cast<double>(BarPlaces - 1) / static_cast<double>(BarPlaces);
+
+}  // namespace
+
 TBarReport::TBarReport(TWorkReport to) : to_(std::move(to)) {}
 
 void TBarReport::operator()(uint64_t done, uint64_t total)
 {
-    if (!to_)
-        return;
-    total = std::max<uint64_t>(total, 1);
-    done = std::min(done, total - total / 100);
-    // The share as a bar computes it from the report, so that the shares
-    // passed on never fall in that reckoning either.
-    const double share = static_cast<double>(done) / static_cast<double>(total);
-    if (share >= lastShare_) {
+    if (total > 0 || done > 0) {
+        total = std::max(total, done);
+        // A report of a smaller count (a report on another scale) moves
+        // nothing by itself.
+        const uint64_t moved = done > lastDone_ ? done - lastDone_ : 0;
         lastDone_ = done;
-        lastTotal_ = total;
-        lastShare_ = share;
+        const uint64_t rest = total - done;
+        double share = share_;
+        if (moved > 0)
+            share += (1 - share) * static_cast<double>(moved) / static_cast<double>(moved + rest);
+        share = std::max(share, static_cast<double>(done) / static_cast<double>(total));
+        share_ = std::min(1.0, share);
     }
-    to_(lastDone_, lastTotal_);
+    Tell(std::min(share_, TopShare));
+}
+
+void TBarReport::End() { Tell(1); }
+
+void TBarReport::Tell(double share)
+{
+    shown_ = std::max(shown_, share);
+    if (to_)
+        to_(static_cast<uint64_t>(shown_ * static_cast<double>(Parts)), Parts);
 }
 
 }  // namespace kolvik

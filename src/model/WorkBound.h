@@ -97,8 +97,9 @@ public:
     static uint64_t SpentOnThread();
 
     // The units a bound gives its thread at a time; TWorkProgress hears of
-    // each share used.
-    static constexpr uint64_t ShareUnits = 1000000;
+    // each share used. A share is about a millisecond of work, so that a
+    // bar moves with a work of a few hundredths of a second too.
+    static constexpr uint64_t ShareUnits = 65536;
 private:
     friend void work_bound_internal::Exhaust(uint64_t units);
 

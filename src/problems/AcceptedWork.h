@@ -25,13 +25,13 @@ struct TAcceptedWork {
 };
 
 // CheckTask and, when the task is accepted, `then` on the problem it built,
-// as one work with one bar (`report`, through the bar's rule TBarReport):
-// while the check runs, its units of its bound and of `then`'s weight of
-// that bound; once it has ended, the units it spent before what `then`
-// reports (a work that reports nothing leaves the bar where the check left
-// it). `then` has no work bound of its own: it runs under one that never
-// runs out and only counts. The verdict keeps its problem unless `then`
-// took it.
+// as one work with one bar (`report`, through the bar's one rule
+// TBarReport): while the check runs, its units of its bound and of `then`'s
+// weight of that bound; once it has ended, `then` fills the rest of the bar
+// from where the check left it as its own reports fill theirs (a work that
+// reports nothing leaves the bar where the check left it). `then` has no
+// work bound of its own: it runs under one that never runs out and only
+// counts. The verdict keeps its problem unless `then` took it.
 TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,
                            const TProblemBuilder& build, const TAcceptedWork& then, const TWorkReport& report);
 

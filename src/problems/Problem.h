@@ -138,14 +138,19 @@ public:
     // The validation's solution step by step, in its order: each step's
     // rule and the units from the expression before it to the end, counted
     // as TSolvedStep::WorkToEnd counts them (known for every step, kept or
-    // not); last the final check, which names no rule (Code -1), with what
-    // it spends. After a step of rule 17 the units are those of the steps a
-    // solution to the end does not take. A solution to the end that leaves
-    // the validation's way can tell from it how far along it is (by the
-    // rules it applied) and what is left. Null when SolvedWorkFromTask is.
+    // not), and the units of the strategy's search that found the step's
+    // rule, which a solution to the end spends as well where it does not
+    // take the step from SolvedStepAfter (on the task's own expression, off
+    // the validation's way); last the final check, which names no rule
+    // (Code -1), with what it spends (its search among it). After a step of
+    // rule 17 the units are those of the steps a solution to the end does
+    // not take. A solution to the end that leaves the validation's way can
+    // tell from it how far along it is (by the rules it applied) and what
+    // is left. Null when SolvedWorkFromTask is.
     struct TSolvedPathStep {
         int32_t Code = -1;
         uint64_t WorkToEnd = 0;
+        uint64_t Search = 0;
     };
     const std::vector<TSolvedPathStep>* SolvedPath() const;
     // The length that scales the work bound of the task check and of a

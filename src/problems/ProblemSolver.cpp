@@ -182,13 +182,13 @@ struct TStepWork {
 };
 
 // Fills WorkToEnd of the kept steps and the solution's path (each step's
-// rule and work to the end, then the final check), from the last step back,
-// and returns the work from the task's expression: a solution to the end
-// makes each kept step's facts pass, marking, rule and parse, takes the rule
-// without the search, and stops after a step of rule 17, else at the final
-// check (finalSearch, the facts pass and the search that found no further
-// rule, which it makes too); from the task's expression it searches for the
-// first step as well.
+// rule, work to the end and search, then the final check), from the last
+// step back, and returns the work from the task's expression: a solution to
+// the end makes each kept step's facts pass, marking, rule and parse, takes
+// the rule without the search, and stops after a step of rule 17, else at
+// the final check (finalSearch, the facts pass and the search that found no
+// further rule, which it makes too); from the task's expression it searches
+// for the first step as well.
 uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch,
                        std::vector<TProblem::TSolvedPathStep>& path)
 {
@@ -201,9 +201,9 @@ uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch,
         toEnd += work[i].Facts + work[i].Applied;
         if (work[i].Kept != nullptr)
             work[i].Kept->WorkToEnd = toEnd;
-        path[i] = {work[i].Code, toEnd};
+        path[i] = {work[i].Code, toEnd, work[i].Search};
     }
-    return work.empty() ? toEnd : work.front().Search + toEnd;
+    return path.front().Search + toEnd;
 }
 
 }  // namespace

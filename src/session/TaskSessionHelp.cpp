@@ -550,6 +550,15 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
         TQuiet(const TQuiet&) = delete;
         TQuiet& operator=(const TQuiet&) = delete;
     } quiet(quiet_);
+    // The bar's account of the work, when the host shows one.
+    std::unique_ptr<TSolveToEndProgress> progress;
+    if (report) {
+        std::vector<int32_t> made;
+        const int32_t near = SolvedPathStepNear(run.Start, made);
+        progress = std::make_unique<TSolveToEndProgress>(
+            *problem_, near, made, problem_->SolvedStepAfter(RemoveBoxMarks(run.StartText)) == nullptr,
+            TWorkBound::LimitForLength(run.StartText.size()), report);
+    }
     std::string working = run.StartText;
     std::unique_ptr<TAvaldis> tree;
     try {
@@ -558,11 +567,6 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
         tree.reset();
     }
     std::string answer = run.StartText;
-    // The bar's account of the work, when the host shows one.
-    std::unique_ptr<TSolveToEndProgress> progress;
-    if (report)
-        progress = std::make_unique<TSolveToEndProgress>(*problem_, SolvedPathStepNear(run.Start),
-                                                         TWorkBound::LimitForLength(run.StartText.size()), report);
     if (tree) {
         try {
             SolveToEndPasses(std::move(tree), mode, working, progress.get());
@@ -598,21 +602,24 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     for (int32_t i = run.Start; i < topStep_; ++i)
         Step(i).EditMode = EditModeView;
     if (progress)
-        progress->Report();
+        progress->Ended(run.Finished);
 }
 
-int32_t TTaskSession::SolvedPathStepNear(int32_t index) const
+int32_t TTaskSession::SolvedPathStepNear(int32_t index, std::vector<int32_t>& rulesSince) const
 {
+    rulesSince.clear();
     if (problem_->SolvedPath() == nullptr)
         return -1;
     // The step's own text, else the nearest text before it that the check's
     // solution wrote (a learner's own step leaves that solution's way).
     for (int32_t i = index; i >= 0; --i) {
         const std::string& text = Step(i).ExpressionText;
-        if (const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(text)))
-            return kept->Index;
-        if (text == record_.InitialExpression)
-            return 0;
+        const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(text));
+        if (kept != nullptr || text == record_.InitialExpression) {
+            for (int32_t after = i + 1; after <= index; ++after)
+                rulesSince.push_back(Step(after).RuleCode);
+            return kept != nullptr ? kept->Index : 0;
+        }
     }
     return -1;
 }

@@ -26,9 +26,6 @@ namespace kolvik {
 
 namespace {
 
-// The bar's steps: a work's report is scaled to them.
-constexpr int BarSteps = 1000;
-
 // While held, the mouse, the wheel and the keys reach no widget of the
 // program, and the pointer shows that the program is busy.
 class TInputHold : public QObject {
@@ -118,15 +115,16 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
 void TFormProgress::RunWork(const std::function<void(const TReport& report)>& work,
                             std::chrono::milliseconds showAfter, TWorkTitle title) {
     struct TShared {
-        std::atomic<uint64_t> Done{0};
-        std::atomic<uint64_t> Total{1};
+        // The bar's share in parts of TBarReport::Parts: one value, so that
+        // a poll never reads half of a report.
+        std::atomic<uint64_t> Share{0};
         std::exception_ptr Fault;
         std::promise<void> Ended;
     };
     auto shared = std::make_shared<TShared>();
     std::future<void> ended = shared->Ended.get_future();
     title_ = title;
-    StartProgress(BarSteps);
+    StartProgress(static_cast<int>(BarPlaces));
     Timer1->stop();  // the bar is full only when the work has ended
     ProgressBar1->setValue(0);
     // No window takes the mouse or the keys while the work runs, shown or not.
@@ -154,11 +152,7 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     QTimer poll;
     poll.setInterval(40);
     const auto follow = [this, &shared] {
-        const uint64_t total = std::max<uint64_t>(shared->Total.load(), 1);
-        const uint64_t done = std::min(shared->Done.load(), total);
-        const int value = static_cast<int>(static_cast<double>(done) * BarSteps / static_cast<double>(total));
-        // Full is the end of the work, told by its return.
-        ProgressBar1->setValue(std::min(value, BarSteps - 1));
+        ProgressBar1->setValue(static_cast<int>(shared->Share.load() * BarPlaces / TBarReport::Parts));
     };
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         follow();
@@ -167,10 +161,10 @@ void TFormProgress::RunWork(const std::function<void(const TReport& report)>& wo
     });
     TOpeningThread::Instance().Start([shared, &work, &loop] {
         try {
-            work([&shared](uint64_t done, uint64_t total) {
-                shared->Total.store(std::max<uint64_t>(total, 1));
-                shared->Done.store(done);
-            });
+            // Every report passes through the bar's one rule (never back,
+            // full only at the end, which the work does not tell here).
+            TBarReport bar([&shared](uint64_t share, uint64_t) { shared->Share.store(share); });
+            work([&bar](uint64_t done, uint64_t total) { bar(done, total); });
         } catch (...) {
             shared->Fault = std::current_exception();
         }

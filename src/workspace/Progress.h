@@ -24,10 +24,10 @@ class TFormProgress : public TPlacedDialog, public TLanguageAware {
 public:
     explicit TFormProgress(QWidget* parent = nullptr);
 
-    // Tells how far a work has come: `done` of `total`; safe to call from
-    // any thread. A work whose total is revised as it goes (solving to the
-    // end, a task's check with the work that follows it) reports through
-    // the bar's rule (TBarReport).
+    // Tells how far a work has come: `done` of `total`, the total revised as
+    // the work learns what it will spend; called on the work's thread. The
+    // bar shows it through the bar's one rule (TBarReport): it moves with
+    // the work, never goes back and is never full while the work runs.
     using TReport = TWorkReport;
     // What the window says the work is, in its title and label: the opening
     // of a file's tasks, the check of one task, or a task solved to the end.

@@ -14,6 +14,14 @@ inline std::string Repeated(const std::string& first, const std::string& more, i
     return text;
 }
 
+// A relation whose sides are each written `times` times, joined by "+" and
+// in brackets after the first: 3+11s-11+(3+11s-11)+...=-5s+8+(-5s+8)+...
+inline std::string SidesRepeated(const std::string& left, const std::string& sign, const std::string& right,
+                                 int times)
+{
+    return Repeated(left, "+(" + left + ")", times - 1) + sign + Repeated(right, "+(" + right + ")", times - 1);
+}
+
 // The type 14 task of the long-task tests: a polynomial divided by a
 // monomial, (64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt), `parts` times
 // joined by "+". In input mode 2 each division takes about ten steps where

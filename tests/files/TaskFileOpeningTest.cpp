@@ -352,7 +352,7 @@ TEST(TaskFileOpening, LateInATaskPastItsEstimateTheBarIsNearlyFull)
     opening.CreateProblem = [&](int32_t type, std::unique_ptr<TAvaldis> expression, TTStrings parameters) {
         if (std::exchange(first, false)) {
             const TWorkBound bound(TWorkBound::LimitForLength(file.Tasks[0].InitialExpression.size()));
-            for (int share = 0; share < 80; ++share)
+            for (uint64_t spent = 0; spent < 80000000; spent += TWorkBound::ShareUnits)
                 TWorkBound::Charge(TWorkBound::ShareUnits);
         }
         return CreateProblemByType(type, std::move(expression), std::move(parameters));

@@ -11,31 +11,65 @@ namespace {
 
 using TReports = std::vector<std::pair<uint64_t, uint64_t>>;
 
-// What a bar is told of a work's reports, in turn: each at most a hundredth
-// short of its total; one that would stand as a smaller share than the last
-// one passed on passes that one on again, whatever its total.
-TEST(BarReport, NeverBackAndFullOnlyAtTheEnd)
+// What a bar is told of a work's reports, in turn, as shares: the units
+// done since the last report take their share of the way left as they
+// stand to the units still expected, a share of the total the bar catches
+// up with; it never goes back and stands at most at its last place but one
+// until the work has ended (End, -1 in the table).
+TEST(BarReport, MovesWithTheWorkNeverBackAndFullOnlyAtTheEnd)
 {
+    constexpr double Top = 0.999;
+    constexpr uint64_t End = UINT64_MAX;
     struct Case {
         const char* name;
         TReports given;
-        TReports told;
+        std::vector<double> shown;
     };
     const Case cases[] = {
-        {"forward", {{10, 100}, {40, 100}, {99, 100}}, {{10, 100}, {40, 100}, {99, 100}}},
-        {"past the total", {{100, 100}, {250, 200}, {5000, 1000}}, {{99, 100}, {198, 200}, {990, 1000}}},
-        {"a total revised up", {{50, 100}, {60, 200}, {130, 200}}, {{50, 100}, {50, 100}, {130, 200}}},
-        {"a total revised down", {{30, 100}, {30, 50}}, {{30, 100}, {30, 50}}},
-        {"the same share again", {{20, 100}, {40, 200}, {10, 100}}, {{20, 100}, {40, 200}, {40, 200}}},
-        {"no total", {{0, 0}, {5, 0}}, {{0, 1}, {1, 1}}},
+        {"a fixed total", {{10, 100}, {40, 100}, {99, 100}}, {0.1, 0.4, 0.99}},
+        {"at and past the total", {{100, 100}, {250, 200}}, {Top, Top}},
+        // 10 of 150 left, then 70 of 140.
+        {"a total revised up slows the bar", {{50, 100}, {60, 200}, {130, 200}}, {0.5, 0.5 + 0.5 / 15, 0.7666667}},
+        {"a total revised down: the bar catches up", {{30, 100}, {30, 50}}, {0.3, 0.6}},
+        {"a total revised up with nothing done holds the bar", {{20, 100}, {20, 400}}, {0.2, 0.2}},
+        // 1 of 9 left.
+        {"a smaller count moves nothing by itself", {{20, 100}, {1, 10}, {2, 10}}, {0.2, 0.2, 0.2 + 0.8 / 9}},
+        {"no total", {{0, 0}, {5, 0}}, {0, Top}},
+        {"the end", {{10, 100}, {End, 0}, {20, 100}}, {0.1, 1, 1}},
     };
     for (const Case& c : cases) {
         TReports told;
         TBarReport bar([&told](uint64_t done, uint64_t total) { told.emplace_back(done, total); });
-        for (const auto& [done, total] : c.given)
-            bar(done, total);
-        EXPECT_EQ(told, c.told) << c.name;
+        for (const auto& [done, total] : c.given) {
+            if (done == End)
+                bar.End();
+            else
+                bar(done, total);
+        }
+        ASSERT_EQ(told.size(), c.shown.size()) << c.name;
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].second, TBarReport::Parts) << c.name << ", report " << i;
+            EXPECT_NEAR(static_cast<double>(told[i].first) / static_cast<double>(TBarReport::Parts), c.shown[i], 1e-6)
+                << c.name << ", report " << i;
+        }
+        EXPECT_NEAR(bar.Share(), c.shown.back(), 1e-6) << c.name;
     }
+}
+
+// Another bar told the shares of a bar shows them as they are.
+TEST(BarReport, ABarToldTheSharesOfAnotherShowsThemAsTheyAre)
+{
+    std::vector<uint64_t> outer;
+    TBarReport second([&outer](uint64_t done, uint64_t) { outer.push_back(done); });
+    std::vector<uint64_t> inner;
+    TBarReport first([&](uint64_t done, uint64_t total) {
+        inner.push_back(done);
+        second(done, total);
+    });
+    for (const auto& [done, total] : TReports{{5, 100}, {30, 120}, {90, 300}, {200, 300}, {400, 300}})
+        first(done, total);
+    for (std::size_t i = 0; i < inner.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(outer[i]), static_cast<double>(inner[i]), 2.0) << i;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The bars of solving a task to the end: the learner's (the session's own
 // reports to its host) and the teacher's steps page (the task check and the
 // preview as one work). Each report is what the bar shows; the bar follows
-// what its work spends: it never goes back, ends near full and does not
-// stand at its top for more than the last fifth of the work.
+// what its work spends: it never goes back, ends near full and never stands
+// still at one place for more than a fifth of the work.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BarReadings.h"
 #include "common/LongEquation.h"
 #include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
@@ -21,6 +22,7 @@
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
+#include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 
@@ -35,91 +37,51 @@
 namespace kolvik {
 namespace {
 
+using test::TBarHost;
+using test::TBarReadings;
 using test::TSessionRig;
 
-// A bar's reports as a work gives them, each with the units spent on the
-// thread when it came.
-class TBarReadings {
-public:
-    struct TReading {
-        uint64_t Done = 0;
-        uint64_t Total = 0;
-        uint64_t Spent = 0;
-        double Share() const { return static_cast<double>(Done) / static_cast<double>(Total); }
-    };
-
-    void Start()
-    {
-        Readings.clear();
-        start_ = TWorkBound::SpentOnThread();
-    }
-    TWorkReport Report()
-    {
-        return [this](uint64_t done, uint64_t total) {
-            Readings.push_back({done, total, TWorkBound::SpentOnThread() - start_});
-        };
-    }
-    void End() { Work = TWorkBound::SpentOnThread() - start_; }
-
-    std::vector<TReading> Readings;
-    uint64_t Work = 0;  // the units the work spent
-
-private:
-    uint64_t start_ = 0;
-};
-
-// Runs the work here and now, as the student window runs it on its thread,
-// noting the bar's reports.
-class TBarHost : public TSessionHost {
-public:
-    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
-    {
-        Bar.Start();
-        work(Bar.Report());
-        Bar.End();
-    }
-
-    TBarReadings Bar;
-};
-
 // The bar never goes back, its last report stands at nine tenths of its
-// total or more, and it reaches its last place (within a step of the
-// window's thousand) only in the last fifth of the work.
+// total or more, and it stands still at one place of the window's thousand
+// (at its top or anywhere) for at most a fifth of the work.
 void ExpectBarFollowsItsWork(const TBarReadings& bar, const std::string& where)
 {
     ASSERT_FALSE(bar.Readings.empty()) << where;
-    for (std::size_t i = 1; i < bar.Readings.size(); ++i)
-        ASSERT_GE(bar.Readings[i].Share(), bar.Readings[i - 1].Share()) << where << ", report " << i;
-    const double last = bar.Readings.back().Share();
-    EXPECT_GE(last, 0.9) << where;
-    std::size_t top = 0;
-    while (bar.Readings[top].Share() < last - 0.001)
-        ++top;
-    EXPECT_GE(static_cast<double>(bar.Readings[top].Spent), 0.8 * static_cast<double>(bar.Work))
-        << where << ": at " << bar.Readings[top].Share() << " after " << bar.Readings[top].Spent << " of "
-        << bar.Work << " units";
+    const test::TBarCourse course = test::CourseOf(bar);
+    EXPECT_FALSE(course.Back) << where << ", report " << course.BackAt;
+    EXPECT_GE(course.Last, 0.9) << where;
+    EXPECT_LE(course.LongestStill(), 0.2) << where << ": " << course.Text();
+}
+
+// The teacher's steps page of the task: its check and the preview solved
+// to the end in the mode, as one work with one bar.
+void ExpectCheckAndPreviewFollowTheirWork(int32_t type, const std::string& task, int32_t mode,
+                                          const std::string& where)
+{
+    TTaskRecord record;
+    record.ProblemType = type;
+    std::unique_ptr<TSolutionPreview> preview;
+    TBarReadings bar;
+    bar.Start();
+    const TTaskVerdict check = CheckTaskThen(type, task, "", {}, PreviewAfterCheck(record, mode, preview), bar.Report());
+    bar.End();
+    ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+    ASSERT_NE(preview, nullptr) << where;
+    const TTaskSession& solved = preview->Session();
+    EXPECT_EQ(solved.Step(solved.TopStep()).CaptionIndex, AnswerCaptionIndex) << where;
+    EXPECT_TRUE(preview->Fault().empty()) << where;
+    ExpectBarFollowsItsWork(bar, where);
 }
 
 // The learner makes `steps` steps of the strategy in the mode, each with
 // the helps: the rule, its places and its result.
-void LearnerSteps(TTaskSession& s, int32_t mode, int steps)
+void LearnerSteps(TSessionRig& rig, int32_t mode, int steps)
 {
+    const test::TRightParamWindowScope windows;
     for (int i = 0; i < steps; ++i) {
-        const int32_t code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-        ASSERT_GT(code, 0);
-        s.ChooseRule(code, mode);
-        if (s.CurrentStep().StepState == StepStateMarking) {
-            s.MarkHelp();
-            s.ConfirmMark();
-        }
-        for (int stage = 0; stage < 2; ++stage) {
-            const int32_t state = s.CurrentStep().StepState;
-            if (state != StepStateFirstInput && state != StepStateSecondInput)
-                break;
-            s.InputHelp();
-            ASSERT_TRUE(s.ConfirmInput());
-        }
-        ASSERT_EQ(s.CurrentStep().StepState, StepStateFinished);
+        const int32_t code = rig.S().Problem()->NextRule(*ParseAvaldis(rig.S().CurrentStep().ExpressionText));
+        std::string refusal;
+        ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << "step " << i << ": " << refusal;
     }
 }
 
@@ -191,20 +153,8 @@ TEST_P(SolveToEndBar, FollowsTheCheckAndThePreviewAsOneWork)
 {
     const std::string task = test::LongEquation(GetParam());
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-        const std::string where = std::to_string(task.size()) + " characters, mode " + std::to_string(mode);
-        TTaskRecord record;
-        record.ProblemType = 11;
-        std::unique_ptr<TSolutionPreview> preview;
-        TBarReadings bar;
-        bar.Start();
-        const TTaskVerdict check = CheckTaskThen(11, task, "", {}, PreviewAfterCheck(record, mode, preview), bar.Report());
-        bar.End();
-        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-        ASSERT_NE(preview, nullptr) << where;
-        const TTaskSession& solved = preview->Session();
-        EXPECT_EQ(solved.Step(solved.TopStep()).StepState, StepStateFinished) << where;
-        EXPECT_TRUE(preview->Fault().empty()) << where;
-        ExpectBarFollowsItsWork(bar, where);
+        ExpectCheckAndPreviewFollowTheirWork(11, task, mode,
+                                             std::to_string(task.size()) + " characters, mode " + std::to_string(mode));
     }
 }
 
@@ -237,11 +187,81 @@ TEST(SolveToEndBarSteps, FollowsStepsSplitIntoParts)
     }
 }
 
+// Tasks whose strategy searches long for its first rule and for the end,
+// each side joined to itself 256 times in brackets: type 3
+// 3+11s-11+(3+11s-11)+...=-5s+8+(-5s+8)+... (4,859 characters) and type 29
+// -4<7(7-10b)+... (4,091 characters). The search for the first rule is
+// three quarters and a third of a solving to the end from the task: the
+// bar counts it from the start.
+struct TJoinedTask {
+    int32_t Type;
+    std::string Text;
+};
+
+std::ostream& operator<<(std::ostream& out, const TJoinedTask& task) { return out << "type " << task.Type; }
+
+class JoinedTaskBar : public ::testing::TestWithParam<TJoinedTask> {};
+
+// From the task in each input mode, and after the learner's first step by
+// the helps.
+TEST_P(JoinedTaskBar, FollowsTheSolvingFromTheTaskAndAfterTheLearnersStep)
+{
+    const TJoinedTask& task = GetParam();
+    TBarHost host;
+    TSessionRig rig(CreateProblemByType(task.Type, ParseAvaldis(task.Text), {}), task.Text, task.Type, "", &host);
+    TTaskSession& s = rig.S();
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        while (s.TopStep() > 0)
+            s.StepBack(true);
+        s.SolveToEnd(mode);
+        const std::string where = "from the task, mode " + std::to_string(mode);
+        ASSERT_TRUE(s.Solved()) << where;
+        ExpectBarFollowsItsWork(host.Bar, where);
+    }
+    while (s.TopStep() > 0)
+        s.StepBack(true);
+    LearnerSteps(rig, InputModeVaba, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    s.SolveToEnd(InputModeVaba);
+    ASSERT_TRUE(s.Solved());
+    ExpectBarFollowsItsWork(host.Bar, "after the learner's step");
+}
+
+// The teacher's check and steps page of the task, as one work.
+TEST_P(JoinedTaskBar, FollowsTheCheckAndThePreviewAsOneWork)
+{
+    const TJoinedTask& task = GetParam();
+    ExpectCheckAndPreviewFollowTheirWork(task.Type, task.Text, InputModeVaba, "mode 0");
+}
+
+#ifdef KOLVIK_TEST_SANITIZED
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(JoinedTaskBar);
+#else
+INSTANTIATE_TEST_SUITE_P(SidesJoined256Times, JoinedTaskBar,
+                         ::testing::Values(TJoinedTask{3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256)},
+                                           TJoinedTask{29, test::SidesRepeated("-4", "<", "7(7-10b)", 256)}));
+#endif
+
+// The teacher's steps page in input mode 2 of the divisions joined 100 and
+// 120 times (type 14): the check spends a little of its bound, the preview
+// ten times as much as the check's solution, in ten steps a division where
+// that solution took one; the bar moves on from where the check left it.
+TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
+{
+    for (const int parts : {100, 120}) {
+        ExpectCheckAndPreviewFollowTheirWork(14, test::PolynomialQuotients(parts), InputModeOsaline,
+                                             std::to_string(parts) + " parts, mode 2");
+    }
+}
+
 // The bar's first total is what the check spent from where the solving
-// starts: from the task, from a step the learner made by the strategy in
-// any mode (less), from a learner's own step off the check's way (what
-// the check spent from the step before it). Where the check did not pass,
-// nothing is known: the total is the check's bound for the text's length.
+// starts: from the task, its search for the first rule as well; from a step
+// the learner made by the strategy in any mode (less, and no search); from
+// a learner's own step off the check's way, what the check spent from the
+// step that step's rule passed, with a search. Where the check did not
+// pass, nothing is known: the total is the check's bound for the text's
+// length. While the first step is under way the bar shows the units spent
+// of that total.
 TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
 {
     const std::string task = "3(x+2)-5(2x-1)+{x/4}+3(x+2)-5(2x-1)=7";
@@ -250,18 +270,29 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
     TTaskSession& s = rig.S();
     const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath();
     ASSERT_NE(path, nullptr);
-    const uint64_t fromTask = path->front().WorkToEnd;
-    const auto firstTotal = [&host] { return host.Bar.Readings.empty() ? 0 : host.Bar.Readings.front().Total; };
+    ASSERT_GE(path->size(), 4u);
+    const auto withSearch = [](const TProblem::TSolvedPathStep& step) { return step.WorkToEnd + step.Search; };
+    const auto expectFirstTotal = [&host](uint64_t expected, const std::string& where) {
+        ASSERT_FALSE(host.Bar.Readings.empty()) << where;
+        const TBarReadings::TReading& first = host.Bar.Readings.front();
+        ASSERT_GT(first.Done, 0u) << where;
+        // The share is told in parts of a billion: the total it gives is as
+        // near as one part of it.
+        const double total = static_cast<double>(first.Spent) / first.Share();
+        EXPECT_NEAR(total, static_cast<double>(expected), 1e-4 * total + total / static_cast<double>(first.Done))
+            << where;
+    };
     s.SolveToEnd(InputModeVaba);
-    EXPECT_EQ(firstTotal(), fromTask);
+    expectFirstTotal(withSearch(path->front()), "from the task");
+    EXPECT_EQ(withSearch(path->front()), s.Problem()->SolvedWorkFromTask());
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
         while (s.TopStep() > 0)
             s.StepBack(true);
-        LearnerSteps(s, mode, 2);
+        LearnerSteps(rig, mode, 2);
         ASSERT_FALSE(HasFatalFailure()) << "mode " << mode;
         s.SolveToEnd(mode);
         EXPECT_TRUE(s.Solved()) << "mode " << mode;
-        EXPECT_EQ(firstTotal(), (*path)[2].WorkToEnd) << "mode " << mode;
+        expectFirstTotal((*path)[2].WorkToEnd, "after two steps, mode " + std::to_string(mode));
     }
     while (s.TopStep() > 0)
         s.StepBack(true);
@@ -269,14 +300,14 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
     ASSERT_FALSE(HasFatalFailure());
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
-    EXPECT_EQ(firstTotal(), fromTask);
+    expectFirstTotal(withSearch((*path)[1]), "after the learner's own step");
     while (s.TopStep() > 0)
         s.StepBack(true);
     const std::string other = "3(x+2)-5(2x-1)=8";
     s.SetStepText(0, other);
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
-    EXPECT_EQ(firstTotal(), TWorkBound::LimitForLength(other.size()));
+    expectFirstTotal(TWorkBound::LimitForLength(other.size()), "another task's text");
 }
 
 }  // namespace

@@ -1,0 +1,355 @@
+// The bars of the long works over long tasks of every type: a generated task
+// of each type joined to itself until its check spends a given work, then
+// each work with a bar run on it, its reports noted against the units it
+// spent: the opening of a file of it, the teacher's check alone, with its
+// answer and with its steps page in each input mode, and the learner's
+// solving to the end in each input mode, from the task and after a right
+// step of the learner's own (the rule, places and result the helps give).
+// Each bar must end at nine tenths or more, never go back and never stand
+// still (at one place of the progress window's thousand) for more than a
+// fifth of its work, but for two kinds of work: the check alone and with
+// its answer (which adds no work) cannot know what it will spend before it
+// has spent it, and shows its units of its work bound: it is not held to
+// its end, nor is a solving that stops short of its answer; and a work of
+// under a million units is over before its bar could be seen to stand (the
+// windows show it after half a second of work): it is not held to its
+// standing still. Also the named long tasks.
+//
+//   kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] [--trace]
+//
+// --units: the check's work a joined task grows to (default 10 million;
+// about four minutes for every type). --type: those types only; --part:
+// the types whose number leaves K when divided by N. --named: only the
+// named long tasks (types 3, 29 and 14). --brief: tasks of a million
+// units. --trace: every report of every bar too. Prints one line per bar
+// and ends with the count of bars that fail; the exit code is 1 when any
+// fails.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/BarReadings.h"
+#include "common/RepeatedTasks.h"
+#include "files/TaskFileOpening.h"
+#include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
+#include "problems/AcceptedWork.h"
+#include "problems/ProblemFactory.h"
+#include "problems/TaskCheck.h"
+#include "rules/ParamWindowSupport.h"
+#include "session/GeneratedWalkTask.h"
+#include "session/HelpedStep.h"
+#include "session/SessionFakes.h"
+#include "session/SolutionPreview.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+// A work shorter than this (a hundredth of a second or two) has ended
+// before its bar could be seen to stand: its standing still is not judged.
+constexpr uint64_t MinJudgedUnits = 1000000;
+
+struct TLongTask {
+    int32_t Type = 0;
+    std::string Expression;
+    std::string Parameters;
+    std::string Name;
+};
+
+// The relation sign of a text outside its brackets and braces: where it
+// starts and its length; npos when none.
+std::pair<std::size_t, std::size_t> RelationSign(const std::string& text)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '{')
+            ++depth;
+        else if (c == ')' || c == '}')
+            --depth;
+        else if (depth == 0 && (c == '=' || c == '<' || c == '>')) {
+            std::size_t end = i;
+            while (end < text.size() && (text[end] == '=' || text[end] == '<' || text[end] == '>'))
+                ++end;
+            return {i, end - i};
+        }
+    }
+    return {std::string::npos, 0};
+}
+
+// `part` written `times` times, each after the first behind `joint`, in
+// brackets when `bracketed`.
+std::string Joined(const std::string& part, int times, const std::string& joint, bool bracketed)
+{
+    return test::Repeated(part, joint + (bracketed ? "(" + part + ")" : part), times - 1);
+}
+
+// The ways of joining a task to itself `times` times: a relation's sides
+// each to itself by "+", in brackets or not (a system's equations each so);
+// an expression to itself by "+" in brackets, by "+", "*" or ":", or as a
+// list; a fraction's numerator and denominator each to itself by "*".
+std::vector<std::function<std::string(int)>> Joinings(const std::string& expression)
+{
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t amp = expression.find('&', from);
+        parts.push_back(expression.substr(from, amp == std::string::npos ? std::string::npos : amp - from));
+        if (amp == std::string::npos)
+            break;
+        from = amp + 1;
+    }
+    bool relations = true;
+    for (const std::string& part : parts)
+        relations = relations && RelationSign(part).first != std::string::npos;
+    if (relations) {
+        const auto sides = [parts](bool bracketed) {
+            return [parts, bracketed](int times) {
+                std::string text;
+                for (const std::string& part : parts) {
+                    const auto [at, length] = RelationSign(part);
+                    text += (text.empty() ? "" : "&") + Joined(part.substr(0, at), times, "+", bracketed)
+                            + part.substr(at, length) + Joined(part.substr(at + length), times, "+", bracketed);
+                }
+                return text;
+            };
+        };
+        return {sides(true), sides(false)};
+    }
+    std::vector<std::function<std::string(int)>> joinings = {
+        [expression](int times) { return Joined(expression, times, "+", true); },
+        [expression](int times) { return Joined(expression, times, "+", false); },
+        [expression](int times) { return Joined(expression, times, "*", false); },
+        [expression](int times) { return Joined(expression, times, ":", false); },
+        [expression](int times) { return Joined(expression, times, " ", false); }};
+    // A fraction {a/b}: its numerator and denominator each to itself by "*".
+    const std::size_t slash = expression.find('/');
+    if (expression.size() > 2 && expression.front() == '{' && expression.back() == '}' && slash != std::string::npos) {
+        const std::string numerator = expression.substr(1, slash - 1);
+        const std::string denominator = expression.substr(slash + 1, expression.size() - slash - 2);
+        joinings.push_back([numerator, denominator](int times) {
+            return "{" + Joined(numerator, times, "*", false) + "/"
+                   + Joined(denominator, times, "*", false) + "}";
+        });
+    }
+    return joinings;
+}
+
+// The units the check of the task spends; 0 when it refuses it.
+uint64_t CheckUnits(int32_t type, const std::string& expression, const std::string& parameters)
+{
+    const uint64_t before = TWorkBound::SpentOnThread();
+    const TTaskVerdict verdict = CheckTask(type, expression, parameters);
+    return verdict.Accepted ? std::max<uint64_t>(TWorkBound::SpentOnThread() - before, 1) : 0;
+}
+
+// A task of the type at its highest level joined to itself until its check
+// spends `units` (doubling the times while the check accepts it); none
+// when no joining of two is accepted.
+std::vector<TLongTask> LongTaskOfType(int32_t type, uint64_t units)
+{
+    const int32_t top = GenMaxLevel[static_cast<std::size_t>(type)];
+    for (int32_t level = top; level >= 0; --level) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            test::TGeneratedTask generated = test::GenerateFromState(type, level, seed * 7919u + 17u);
+            if (!generated.Problem)
+                continue;
+            const std::string expression = generated.Expression();
+            const std::string parameters = generated.Parameters();
+            for (const auto& joined : Joinings(expression)) {
+                if (CheckUnits(type, joined(2), parameters) == 0)
+                    continue;
+                int times = 2;
+                for (int more = 4; more <= 1 << 16; more *= 2) {
+                    const std::string text = joined(more);
+                    if (text.size() > 90000)
+                        break;
+                    const uint64_t spent = CheckUnits(type, text, parameters);
+                    if (spent == 0)
+                        break;
+                    times = more;
+                    if (spent >= units)
+                        break;
+                }
+                return {{type, joined(times), parameters,
+                         "type " + std::to_string(type) + " `" + expression + "` x" + std::to_string(times)}};
+            }
+        }
+    }
+    return {};
+}
+
+std::vector<TLongTask> NamedTasks()
+{
+    return {{3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256), "", "type 3 `3+11s-11=-5s+8` x256"},
+            {29, test::SidesRepeated("-4", "<", "7(7-10b)", 256), "", "type 29 `-4<7(7-10b)` x256"},
+            {14, test::PolynomialQuotients(100), "", "type 14 division x100"},
+            {14, test::PolynomialQuotients(120), "", "type 14 division x120"}};
+}
+
+class TSweep {
+public:
+    void Run(const TLongTask& task)
+    {
+        std::cout << task.Name << ", " << task.Expression.size() << " characters\n";
+        const int32_t modes[] = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+        test::TBarReadings bar;
+        // The opening of a file of the task.
+        {
+            TTaskFile file;
+            TTaskRecord record;
+            record.ProblemType = task.Type;
+            record.InitialExpression = task.Expression;
+            record.SetParameterText(task.Parameters);
+            file.Tasks.push_back(record);
+            bar.Start();
+            CheckTasks(file, TTaskCheckMode::CheckEveryTask, {}, bar.Report());
+            bar.End();
+            Note("opening", bar);
+        }
+        bar.Start();
+        CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, {}, bar.Report());
+        bar.End();
+        Note("check", bar, false);
+        {
+            std::string answer;
+            const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
+                                                     const std::string&, const TWorkReport&) {
+                                               answer = problem->CheckedAnswerText();
+                                           },
+                                           0};
+            bar.Start();
+            CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, findAnswer, bar.Report());
+            bar.End();
+            Note("check and answer", bar, false);
+        }
+        for (const int32_t mode : modes) {
+            TTaskRecord record;
+            record.ProblemType = task.Type;
+            std::unique_ptr<TSolutionPreview> preview;
+            bar.Start();
+            CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, PreviewAfterCheck(record, mode, preview),
+                          bar.Report());
+            bar.End();
+            const bool answered =
+                preview != nullptr && preview->Session().TopStep() >= 0
+                && preview->Session().Step(preview->Session().TopStep()).CaptionIndex == AnswerCaptionIndex;
+            Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar, true,
+                 answered);
+        }
+        const test::TRightParamWindowScope windows;
+        for (const int32_t mode : modes) {
+            for (const bool stepFirst : {false, true}) {
+                const std::string work = (stepFirst ? "after a learner's step, mode " : "solving to the end, mode ")
+                                         + std::to_string(mode);
+                TTaskVerdict check = CheckTask(task.Type, task.Expression, task.Parameters);
+                test::TBarHost host;
+                test::TSessionRig rig(std::move(check.Problem), task.Expression, task.Type, task.Parameters, &host);
+                TTaskSession& s = rig.S();
+                try {
+                    std::string refusal;
+                    if (stepFirst
+                        && !test::TakeHelpedStep(rig, s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)),
+                                                 mode, refusal)) {
+                        std::cout << "  " << work << ": no step (" << refusal << ")\n";
+                        continue;
+                    }
+                    s.SolveToEnd(mode);
+                } catch (const std::exception& e) {
+                    std::cout << "  " << work << ": " << e.what() << "\n";
+                    continue;
+                }
+                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar, true, s.Solved());
+            }
+        }
+    }
+
+    bool Trace = false;  // every report of every bar too
+
+    int Failed() const { return failed_; }
+    int Bars() const { return bars_; }
+
+private:
+    void Note(const std::string& work, const test::TBarReadings& bar, bool knowsItsWork = true, bool solved = true)
+    {
+        if (Trace) {
+            for (const test::TBarReadings::TReading& reading : bar.Readings)
+                std::cout << "    " << reading.Spent << " " << reading.Share() << "\n";
+        }
+        const test::TBarCourse course = test::CourseOf(bar);
+        ++bars_;
+        // A work that spent nothing has no bar to judge.
+        const bool fails = course.Back || (knowsItsWork && solved && course.Work > 0 && course.Last < 0.9)
+                           || (course.Work >= MinJudgedUnits && course.LongestStill() > 0.2);
+        failed_ += fails ? 1 : 0;
+        std::cout << "  " << work << ": " << course.Text() << (fails ? "  FAILS" : "") << "\n" << std::flush;
+    }
+
+    int failed_ = 0;
+    int bars_ = 0;
+};
+
+}  // namespace
+}  // namespace kolvik
+
+int main(int argc, char** argv)
+{
+    using namespace kolvik;
+    SetDefaultTexts();
+    double millions = 10;
+    bool named = false;
+    bool trace = false;
+    int part = 0;
+    int parts = 1;
+    std::vector<int32_t> types;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc)
+            millions = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--type") == 0 && i + 1 < argc)
+            types.push_back(std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--named") == 0)
+            named = true;
+        else if (std::strcmp(argv[i], "--part") == 0 && i + 1 < argc
+                 && std::sscanf(argv[++i], "%d/%d", &part, &parts) == 2 && parts > 0)
+            continue;
+        else if (std::strcmp(argv[i], "--trace") == 0)
+            trace = true;
+        else if (std::strcmp(argv[i], "--brief") == 0)
+            millions = 1;
+        else {
+            std::cerr << "usage: kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] "
+                         "[--trace]\n";
+            return 2;
+        }
+    }
+    TSweep sweep;
+    sweep.Trace = trace;
+    if (named) {
+        for (const TLongTask& task : NamedTasks())
+            sweep.Run(task);
+    } else {
+        if (types.empty()) {
+            for (const int32_t type : test::GeneratedTypes()) {
+                if (type % parts == part)
+                    types.push_back(type);
+            }
+        }
+        for (const int32_t type : types) {
+            const std::vector<TLongTask> tasks = LongTaskOfType(type, static_cast<uint64_t>(millions * 1e6));
+            if (tasks.empty())
+                std::cout << "type " << type << ": no long task accepted\n";
+            for (const TLongTask& task : tasks)
+                sweep.Run(task);
+        }
+    }
+    std::cout << sweep.Failed() << " of " << sweep.Bars() << " bars fail\n";
+    return sweep.Failed() > 0 ? 1 : 0;
+}
