@@ -563,8 +563,17 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     std::unique_ptr<TAvaldis> tree;
     try {
         tree = ParseText(run.StartText);
-    } catch (const Exception&) {
-        tree.reset();
+    } catch (const Exception& e) {
+        // Nothing to solve from (a step too long for its input mode, a text
+        // of a damaged solution file): the task is not taken for solved
+        // with that text as its answer; the learner is told why.
+        const TSolveToEndStopCause cause = run.StartText.size() > MaxAvaldisTextLength
+                                               ? TSolveToEndStopCause::StepTooLong
+                                               : TSolveToEndStopCause::StepFailed;
+        run.Finished = false;
+        run.StopText = SolveToEndStopText(cause);
+        run.StopLog = SolveToEndStopLogText(run.StopText, "the text of step " + std::to_string(run.Start)
+                                                              + " does not parse, " + FaultText(e));
     }
     std::string answer = run.StartText;
     if (tree) {

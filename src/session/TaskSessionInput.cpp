@@ -7,6 +7,7 @@
 #include "files/ActionLog.h"
 #include "rules/RuleFactory.h"
 #include "session/TaskSession.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 
@@ -124,6 +125,13 @@ bool TTaskSession::ConfirmInput()
             ReportInputError(e, CurrentStep().Typed(), {});
             return false;
         }
+    }
+    // A result whose text could not be read again (in input modes 1 and 2
+    // the boxes' marks lengthen the steps of a very long task) would leave
+    // the learner at a step nothing can go on from: the input stays open.
+    if (CurrentStep().ExpressionText.size() > MaxAvaldisTextLength) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::StepTooLong), 3);
+        return false;
     }
     bool accepted = false;
     try {

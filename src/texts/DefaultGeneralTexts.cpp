@@ -437,6 +437,7 @@ const char* const kMsgAdded[] = {
     "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
     "pikem, kui programm lubab",  // SolvingStepTooLong
     "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus",  // SolvingStepFailed
+    "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab",  // StepTooLong
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

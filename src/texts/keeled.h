@@ -57,6 +57,7 @@ enum class TAddedMsg : std::size_t {
     SolvingOverGuard,       // solving to the end went past its limit of steps or work
     SolvingStepTooLong,     // a step of solving to the end would be too long
     SolvingStepFailed,      // solving to the end could not make its next step
+    StepTooLong,            // the learner's step would be too long to be read again
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -12,6 +12,7 @@
 
 #include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
+#include "common/RepeatedTasks.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "texts/keeled.h"
@@ -163,6 +164,31 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
         ASSERT_TRUE(check.Accepted) << task.Task << ": " << check.Reason;
         EXPECT_EQ(check.Problem->CheckedAnswerText(), task.Answer) << task.Task;
     }
+}
+
+// A very long equation (each side written 8,192 times): in input mode 1 the
+// boxes' marks make the second stage of rule 33 (multiplying both sides by
+// 10) longer than a text may be. The learner's confirmed result would be a
+// step nothing can go on from (before, the next rule was refused as though
+// the task were solved): the input is refused with the reason and stays
+// open; solving to the end from the task stops at the same step and says so.
+TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
+{
+    const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
+    TTaskVerdict check = CheckTask(10, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), task, 10);
+    const test::TRightParamWindowScope windows;
+    std::string refusal;
+    EXPECT_FALSE(test::TakeHelpedStep(rig, 33, InputModeStruktuurne, refusal));
+    EXPECT_EQ(refusal, "the input help's result was refused: error(3): " + AddedMsg(TAddedMsg::StepTooLong));
+    ASSERT_EQ(rig.S().TopStep(), 0);
+
+    rig.Messages.Shown.clear();
+    rig.S().SolveToEnd(InputModeStruktuurne);
+    EXPECT_FALSE(rig.S().Solved());
+    EXPECT_EQ(rig.Messages.Shown,
+              std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingStepTooLong)});
 }
 
 }  // namespace

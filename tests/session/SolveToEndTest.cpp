@@ -120,13 +120,32 @@ TEST(SolveToEnd, SolvesInTheLearnersModeAndAddsTheAnswer)
         EXPECT_EQ(s.Step(i).EditMode, EditModeView) << i;
 }
 
-TEST(SolveToEnd, AnUnparsableCurrentTextGivesOnlyTheAnswerStep)
+// A current text that does not parse (too long for its input mode, or from
+// a damaged solution file) is no answer: nothing is added, the task stays
+// unsolved, and the learner and the log are told why.
+TEST(SolveToEnd, AnUnparsableCurrentTextIsNoAnswerAndIsSaid)
 {
-    TStubRig rig("2x+3x", TStubMode::Honest);
-    rig.S().SetStepText(0, "2x+");
-    rig.S().SolveToEnd(InputModeVaba);
-    EXPECT_EQ(rig.Steps(), "2x+ | 2x+");
-    EXPECT_TRUE(rig.S().Solved());
+    struct TCase {
+        std::string Text;
+        TAddedMsg Said;
+        const char* Fault;
+    };
+    const TCase cases[] = {
+        {"2x+", TAddedMsg::SolvingStepFailed, "EParseException code 1 at 3"},
+        {"2x" + std::string(MaxAvaldisTextLength, '+') + "1", TAddedMsg::SolvingStepTooLong,
+         "EParseException code 0 at 100001"},
+    };
+    for (const TCase& c : cases) {
+        TStubRig rig("2x+3x", TStubMode::Honest);
+        rig.S().SetStepText(0, c.Text);
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_EQ(rig.S().TopStep(), 0);
+        EXPECT_FALSE(rig.S().Solved());
+        const std::string text = AddedMsg(c.Said);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
+        EXPECT_EQ(rig.LastLog(),
+                  SolveToEndStopLogText(text, std::string("the text of step 0 does not parse, ") + c.Fault));
+    }
 }
 
 // The passes that stop without an answer leave every step made so far
