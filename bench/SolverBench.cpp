@@ -216,7 +216,9 @@ void BM_CreateTypedProblem(benchmark::State& state)
 }
 BENCHMARK(BM_CreateTypedProblem)->DenseRange(0, static_cast<int>(TypedTasks().size()) - 1);
 
-void BM_StepGuardRefusal(benchmark::State& state)
+// A task whose strategy keeps naming a rule that changes nothing: refused
+// as soon as its solution comes back to a text it wrote.
+void BM_CirclingStrategyRefusal(benchmark::State& state)
 {
     SetUp();
     TProblemDescriptor runaway;
@@ -231,7 +233,7 @@ void BM_StepGuardRefusal(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_StepGuardRefusal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CirclingStrategyRefusal)->Unit(benchmark::kMillisecond);
 
 // Per problem type at its middle level: one generated text (the generator
 // alone, without the validation by the problem type).

@@ -324,9 +324,7 @@ bool HoldsBracket(const TAvaldis& expression)
 
 bool HoldsDecimal(const TAvaldis& expression)
 {
-    return AnyNode(expression, [](const TAvaldis& node) {
-        return node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos;
-    });
+    return AnyNode(expression, IsWrittenDecimal);
 }
 
 // Rule 34 expresses the letter once rule 53 has taken it out. With decimals

@@ -9,6 +9,7 @@
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemRelationChecks.h"
+#include "rules/EquationTerms.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
 
@@ -249,18 +250,9 @@ int32_t NextValue(const TProblem& problem, TAvaldis& expression)
     return first != -1 ? first : MultiplyNumbersRule;
 }
 
-bool HoldsFractionOrMixedNumber(const TAvaldis& node, int depth)
+bool HoldsFractionOrMixedNumber(const TAvaldis& expression)
 {
-    CheckTreeDepth(depth);
-    if (node.Is<TMurd>() || node.Is<TSegaarv>())
-        return true;
-    if (!node.Is<TAvaldisContainer>())
-        return false;
-    for (const TAvaldis* child : node.GetChildren()) {
-        if (child != nullptr && HoldsFractionOrMixedNumber(*child, depth + 1))
-            return true;
-    }
-    return false;
+    return AnyNode(expression, [](const TAvaldis& node) { return node.Is<TMurd>() || node.Is<TSegaarv>(); });
 }
 
 // The numbers rule 5 finds in a product are computed together wherever they
@@ -273,8 +265,8 @@ bool HoldsFractionOrMixedNumber(const TAvaldis& node, int depth)
 bool ValueHelpOffers(const TProblem& /*problem*/, int32_t ruleCode, const TAvaldis& expression,
                      const TAvaldis& result)
 {
-    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result, 0)
-           || HoldsFractionOrMixedNumber(expression, 0);
+    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result)
+           || HoldsFractionOrMixedNumber(expression);
 }
 
 // ---- Type 58: decimals and common fractions ----

@@ -299,6 +299,11 @@ bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis
     return false;
 }
 
+bool IsWrittenDecimal(const TAvaldis& node)
+{
+    return node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos;
+}
+
 TVarPows MonomialVarPows(const TAvaldis& term)
 {
     if (term.Is<TKorJag>())

@@ -104,6 +104,8 @@ bool ContainsLetter(const TAvaldis& expression, const std::string& name);
 // work (TWorkBound): a strategy may ask it without changing the work its
 // solutions count.
 bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test);
+// The node is a number written with a decimal separator (4,5).
+bool IsWrittenDecimal(const TAvaldis& node);
 // The variable a substitution or an expressing step acts on: the first
 // marked part when it is a variable, the variable of a marked signed
 // variable, or the second marked part when it is a variable; else, in a

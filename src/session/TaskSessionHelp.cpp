@@ -374,6 +374,12 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
                                   "the strategy at step " + std::to_string(topStep_) + ": " + FaultText(e));
         }
     };
+    // Takes back the steps above `index` where the solving stops short.
+    const auto takeBack = [&](int32_t index) {
+        if (topStep_ > index)
+            DropSolvedStepsAbove(index);
+        working = CurrentStep().ExpressionText;
+    };
     int32_t code = nextRuleOrStop();
     int32_t passes = 0;
     while (code != -1) {
@@ -381,17 +387,11 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             const std::string detail = std::to_string(passes - 1) + " passes, " + std::to_string(counted.Spent())
                                        + " units; limits " + std::to_string(MaxSolveToEndPasses) + " passes, "
                                        + std::to_string(workGuard) + " units";
-            DropSolvedStepsAbove(start);
-            working = CurrentStep().ExpressionText;
+            takeBack(start);
             throw ESolveToEndStop(TSolveToEndStopCause::OverGuard, detail);
         }
         // Where the pass fails, the steps it made are taken back.
         const int32_t before = topStep_;
-        const auto takeBack = [&](int32_t index) {
-            if (topStep_ > index)
-                DropSolvedStepsAbove(index);
-            working = CurrentStep().ExpressionText;
-        };
         const auto where = [code, before] {
             return "step " + std::to_string(before + 1) + " (rule " + std::to_string(code) + ")";
         };

@@ -266,7 +266,7 @@ std::optional<std::string> DecimalsMultiplier(const TAvaldis& relation)
     int64_t multiplier = 1;
     try {
         AnyNode(relation, [&multiplier](const TAvaldis& node) {
-            if (node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos)
+            if (IsWrittenDecimal(node))
                 multiplier = TSmartArv::Lcm(multiplier, node.Evaluate().Denominator);
             return false;
         });
