@@ -7,6 +7,7 @@
 #include "model/Arithmetic.h"
 #include "rules/numbers/FractionRuleNodes.h"
 #include "rules/numbers/ParamWindowLLMurd.h"
+#include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleParamObjects.h"
 
@@ -220,7 +221,11 @@ int64_t CeilingOf(const TSmartArv& value)
     return value.Numerator / value.Denominator + (value.Numerator % value.Denominator != 0 ? 1 : 0);
 }
 
-TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const TRuleObject* object)
+// With oneNumerator, the numerators of a result with a whole part are
+// written as their total, so that the borrowing below pays a negative total
+// from the whole part at once (used where no rule of the type borrows later).
+TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const TRuleObject* object,
+                    bool oneNumerator)
 {
     const TMarkedTerms marked = ReadMarked(*expression);
     if (marked.Terms.empty())
@@ -276,7 +281,9 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
 
     std::unique_ptr<TAvaldis> numerator;
     if (row.HasFraction) {
-        auto terms = std::make_unique<TSumVah>();
+        // Each numerator over the common denominator with its sign in the
+        // result.
+        std::vector<std::pair<std::string, TSmartArv>> numbers;
         for (const TAvaldis* term : marked.Terms) {
             const TAvaldis* fraction = FractionPartOf(term);
             if (fraction == nullptr)
@@ -288,6 +295,22 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
             std::string termSign = nonZero && term->Evaluate().CompareInt64(0) < 0 ? "-" : "+";
             if (negative && nonZero)
                 termSign = Flipped(termSign);
+            numbers.emplace_back(termSign, number);
+        }
+        if (oneNumerator && row.HasWhole && numbers.size() > 1) {
+            TSmartArv total;
+            for (const auto& [termSign, number] : numbers) {
+                if (termSign == "-")
+                    total.Sub(number);
+                else
+                    total.Add(number);
+            }
+            const bool below = total.CompareInt64(0) < 0;
+            total.Abs();
+            numbers = {{below ? "-" : "+", total}};
+        }
+        auto terms = std::make_unique<TSumVah>();
+        for (auto& [termSign, number] : numbers) {
             if (terms->ChildCount() == 0 && termSign == "+")
                 termSign.clear();
             auto signNode = TMark::CreateFromSign(termSign);
@@ -657,6 +680,16 @@ void CheckSumRow(const TSumRow& row, const TAvaldis& built, const TStrings& type
 
 }  // namespace
 
+// Fractions of one denominator (type 17) have no rule that borrows from a
+// whole part later, as a mixed number's numerator would need: a learner who
+// made a fraction a whole (24/24 as 1) and adds it to the others gets the
+// numerators' total at once, borrowed from (1-{5/24}-{19/24} gives {0/24},
+// {19/36}+1-{30/36} gives {25/36}), not 1{-5-19/24}.
+bool TRuleLLMurd::OneNumerator() const
+{
+    return IsProblem(Problem, TProblemClass::YhenimelisedMurrud);
+}
+
 bool TRuleLLMurd::AsksCommonDenominator(const TAvaldis& expression, int32_t inputMode)
 {
     if (inputMode == InputModeVaba)
@@ -731,7 +764,7 @@ void TRuleLLMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     if (const auto* common = dynamic_cast<const TRuleLLMurdObject*>(object))
         BuildExpansionRow(expression, common->Value);
     else
-        BuildSumRow(expression, inputMode, nullptr);
+        BuildSumRow(expression, inputMode, nullptr, OneNumerator());
 }
 
 void TRuleLLMurd::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& /*firstStage*/,
@@ -739,7 +772,7 @@ void TRuleLLMurd::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStri
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    BuildSumRow(expression, inputMode, object);
+    BuildSumRow(expression, inputMode, object, OneNumerator());
 }
 
 void TRuleLLMurd::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
@@ -751,7 +784,7 @@ void TRuleLLMurd::CheckTypedResult(TAvaldis& expression, const TStrings& typed, 
         CheckFactors(copy->GetConstrained(), typed);
         return;
     }
-    const TSumRow row = BuildSumRow(copy, inputMode, nullptr);
+    const TSumRow row = BuildSumRow(copy, inputMode, nullptr, OneNumerator());
     CheckSumRow(row, *copy, typed, inputMode);
 }
 
@@ -759,7 +792,7 @@ void TRuleLLMurd::CheckStage2Result(TAvaldis& expression, const TStrings& typed,
                                     int32_t inputMode, const TStrings& /*firstStage*/)
 {
     std::unique_ptr<TAvaldis> copy = expression.Clone();
-    const TSumRow row = BuildSumRow(copy, inputMode, object);
+    const TSumRow row = BuildSumRow(copy, inputMode, object, OneNumerator());
     CheckSumRow(row, *copy, typed, inputMode);
 }
 
