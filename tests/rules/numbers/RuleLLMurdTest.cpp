@@ -302,6 +302,7 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
     } cases[] = {
         {&sameDenominator, "{20/29}+{15/29}-1", "-{-6/29}"},
         {&sameDenominator, "{19/36}+1-{30/36}", "{25/36}"},
+        {&sameDenominator, "{12/25}-{21/25}+1", "{16/25}"},
         {&sameDenominator, "1-{5/24}-{19/24}", "{0/24}"},
         {&sameDenominator, "{5/29}-{20/29}-1", "-1{15/29}"},
         {&sameDenominator, "{20/29}+{15/29}+1", "2{6/29}"},  // a total over the denominator carries
