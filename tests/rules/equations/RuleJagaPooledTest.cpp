@@ -148,6 +148,30 @@ TEST(RuleJagaPooled, DefaultMultiplierPerProblemClass)
     EXPECT_EQ(DefaultOf(nullptr, "2x=6"), ":2");
 }
 
+// Decimals left in a relation whose letter is to be expressed are cleared by
+// the least multiplier that makes each an integer: the least common multiple
+// of their denominators, not their product, nor ten to the most decimal
+// places.
+TEST(RuleJagaPooled, LeastMultiplierOfTheDecimalsOfARelation)
+{
+    const struct {
+        const char* marked;
+        const char* expected;
+    } cases[] = {
+        {"w=0,5a+0,25", "*4"},      // 2 and 4: not 8, not 100
+        {"w=0,15a-0,25", "*20"},    // 20 and 4: not 80, not 100
+        {"w=4,5a+1,8", "*10"},      // 2 and 5
+        {"w=0,1a-0,01", "*100"},    // 10 and 100: not 1000
+        {"w=0,75a+0,5b-3", "*4"},
+        {"w=2,0a+3", "none"},       // a decimal that is a whole number
+        {"w=3a+1", "none"},
+    };
+    for (const auto& c : cases) {
+        auto task = Task(TProblemClass::Avalda, "w");
+        EXPECT_EQ(DefaultOf(task.get(), c.marked), c.expected) << c.marked;
+    }
+}
+
 TEST(RuleJagaPooled, Marks)
 {
     const struct {
