@@ -179,14 +179,16 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
 TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 {
     struct TModeChoiceHost : TSessionHost {
-        bool InputModeChoice() const override { return true; }
+        bool Choice = false;
+        bool InputModeChoice() const override { return Choice; }
     };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
     for (const bool modeChoice : {true, false}) {
         TTaskVerdict check = CheckTask(10, task, "");
         ASSERT_TRUE(check.Accepted) << check.Reason;
         TModeChoiceHost host;
-        TSessionRig rig(std::move(check.Problem), task, 10, "", modeChoice ? &host : nullptr);
+        host.Choice = modeChoice;
+        TSessionRig rig(std::move(check.Problem), task, 10, "", &host);
         TTaskSession& s = rig.S();
         const test::TRightParamWindowScope windows;
         const std::string said = AddedMsg(modeChoice ? TAddedMsg::StepTooLong : TAddedMsg::StepTooLongCancel);
