@@ -297,8 +297,10 @@ void TTaskSession::GiveAnswer()
     Unsaved();
     const std::string text = CurrentStep().ExpressionText;
     try {
+        // The text of a step of rule 17 (type 46's answer) is the answer as
+        // it stands; any other text gets the type's final check.
         std::unique_ptr<TAvaldis> tree;
-        if (!problem_->IsA(TProblemClass::MaaraTJ))
+        if (CurrentStep().RuleCode != OrderOfOperationsRule || !ReadsAsNumberedOperations(text))
             tree = ParseText(text);
         if (tree) {
             try {

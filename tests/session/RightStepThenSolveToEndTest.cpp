@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/AvaldisStrings.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "common/RepeatedTasks.h"
 #include "session/GeneratedWalkTask.h"
@@ -261,6 +262,11 @@ TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
     TTaskVerdict check = CheckTask(46, "159-87-28", "");
     ASSERT_TRUE(check.Accepted) << check.Reason;
     TSessionRig rig(std::move(check.Problem), "159-87-28", 46);
+    // The task's own text is no answer.
+    rig.S().GiveAnswer();
+    EXPECT_FALSE(rig.S().Solved());
+    EXPECT_EQ(rig.S().TopStep(), 0);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + GetProblemMessage(46, 1)});
     std::string refusal;
     ASSERT_TRUE(test::TakeHelpedStep(rig, 17, InputModeVaba, refusal)) << refusal;
     EXPECT_EQ(rig.S().CurrentStep().ExpressionText, "159{-@?1?}87{-@?2?}28");
@@ -272,7 +278,14 @@ TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
         EXPECT_EQ(rig.S().TopStep(), 1) << damaged;
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingCurrentUnread)})
             << damaged;
+        rig.S().GiveAnswer();
+        EXPECT_FALSE(rig.S().Solved()) << damaged;
     }
+    // The numbered text is the answer the learner gives.
+    rig.S().SetStepText(1, "159{-@?1?}87{-@?2?}28");
+    rig.S().GiveAnswer();
+    EXPECT_TRUE(rig.S().Solved());
+    EXPECT_EQ(rig.Steps(), "159-87-28 | 159{-@?1?}87{-@?2?}28 | 159{-@?1?}87{-@?2?}28");
 }
 
 }  // namespace
