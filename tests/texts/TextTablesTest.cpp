@@ -214,9 +214,10 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {15, TAddedMsg::SolvingStepFailed,
          "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus"},
         {16, TAddedMsg::StepTooLong,
-         "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab. Katkesta samm nupuga ✘ "
-         "ja rakenda reeglit uuesti sisestamise režiimis „Vaba“"},
-        {17, TAddedMsg::StepTooLongCancel, "Selle sammu tulemus oleks pikem, kui programm lubab. Katkesta samm nupuga ✘"},
+         "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab. Vajuta ✘, kuni samm on "
+         "katkestatud, ja rakenda reeglit uuesti sisestamise režiimis „Vaba“"},
+        {17, TAddedMsg::StepTooLongCancel,
+         "Selle sammu tulemus oleks pikem, kui programm lubab. Vajuta ✘, kuni samm on katkestatud"},
         {18, TAddedMsg::SolvingCurrentTooLong,
          "Lahendamist ei saa lõpuni viia: viimase sammu avaldis on pikem, kui programm lubab. Võta see samm tagasi"},
         {19, TAddedMsg::SolvingCurrentUnread,
