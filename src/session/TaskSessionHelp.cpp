@@ -47,8 +47,8 @@ bool ReadsAsNumberedOperations(const std::string& text)
     int32_t groups = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         std::size_t end = i + 3;
-        if (plain[i] == '{' && end < plain.size() && std::string_view("+-*:").find(plain[i + 1]) != std::string_view::npos
-            && plain[i + 2] == '@') {
+        const bool sign = end < plain.size() && std::string_view("+-*:").find(plain[i + 1]) != std::string_view::npos;
+        if (plain[i] == '{' && sign && plain[i + 2] == '@') {
             while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
                 ++end;
             if (end > i + 3 && end < plain.size() && plain[end] == '}') {

@@ -226,9 +226,10 @@ TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 
 // Type 46 is answered by the learner's own numbering of the operations
 // (rule 17, made with the helps): its text, which reads as no expression,
-// is the answer in every input mode, as the check's solution ends on it.
-// A text of that step that does not read as the numbered expression (a
-// damaged solution file) is no answer.
+// is the answer in every input mode, as the check's solution ends on it,
+// whether solved to the end or given as the answer. The task's own text is
+// no answer, nor is a text of that step that does not read as the numbered
+// expression (a damaged solution file).
 TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
 {
     const test::TRightParamWindowScope windows;
@@ -276,8 +277,8 @@ TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
         rig.S().SolveToEnd(InputModeVaba);
         EXPECT_FALSE(rig.S().Solved()) << damaged;
         EXPECT_EQ(rig.S().TopStep(), 1) << damaged;
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingCurrentUnread)})
-            << damaged;
+        const std::string said = "error(3): " + AddedMsg(TAddedMsg::SolvingCurrentUnread);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{said}) << damaged;
         rig.S().GiveAnswer();
         EXPECT_FALSE(rig.S().Solved()) << damaged;
     }
