@@ -648,6 +648,11 @@ void TFrameUlesanneListis::ShowSolutionPanel()
         host_->ShowSolutionPanel();
 }
 
+bool TFrameUlesanneListis::InputModeChoice() const
+{
+    return host_ != nullptr && host_->InputModeChoice();
+}
+
 void TFrameUlesanneListis::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)
 {
     // The session is the work's while it runs (session/WorkHold.h): the

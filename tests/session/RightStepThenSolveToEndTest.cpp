@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "model/AvaldisStrings.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "common/RepeatedTasks.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "texts/keeled.h"
@@ -172,23 +174,119 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
 // step nothing can go on from (before, the next rule was refused as though
 // the task were solved): the input is refused with the reason and stays
 // open; solving to the end from the task stops at the same step and says so.
+// The refusal and the instruction say the way on: where the learner may
+// choose the input mode (a plain task list), to take the step again in
+// input mode "Vaba", whose result fits; else to cancel the step.
 TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 {
+    struct TModeChoiceHost : TSessionHost {
+        bool Choice = false;
+        bool InputModeChoice() const override { return Choice; }
+    };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
-    TTaskVerdict check = CheckTask(10, task, "");
-    ASSERT_TRUE(check.Accepted) << check.Reason;
-    TSessionRig rig(std::move(check.Problem), task, 10);
-    const test::TRightParamWindowScope windows;
-    std::string refusal;
-    EXPECT_FALSE(test::TakeHelpedStep(rig, 33, InputModeStruktuurne, refusal));
-    EXPECT_EQ(refusal, "the input help's result was refused: error(3): " + AddedMsg(TAddedMsg::StepTooLong));
-    ASSERT_EQ(rig.S().TopStep(), 0);
+    for (const bool modeChoice : {true, false}) {
+        TTaskVerdict check = CheckTask(10, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TModeChoiceHost host;
+        host.Choice = modeChoice;
+        TSessionRig rig(std::move(check.Problem), task, 10, "", &host);
+        TTaskSession& s = rig.S();
+        const test::TRightParamWindowScope windows;
+        const std::string said = AddedMsg(modeChoice ? TAddedMsg::StepTooLong : TAddedMsg::StepTooLongCancel);
+        s.ChooseRule(33, InputModeStruktuurne);
+        s.MarkHelp();
+        s.ConfirmMark();
+        for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
+            test::AddResultSlots(s);
+            s.InputHelp();
+            rig.Messages.WarningAnswer = true;
+            if (!s.ConfirmInput())
+                break;
+            test::EditorDropsEmptyBoxes(s, s.TopStep());
+        }
+        ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << modeChoice << ": " << s.TopStep();
+        ASSERT_FALSE(rig.Messages.Shown.empty()) << modeChoice;
+        EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + said) << modeChoice;
+        EXPECT_EQ(s.InstructionText(), said) << modeChoice;
+        EXPECT_FALSE(s.ConfirmInput()) << modeChoice;
+        while (s.TopStep() > 0 && s.CurrentStep().StepState != StepStateFinished)
+            s.StepBack(true);
+        ASSERT_EQ(s.TopStep(), 0);
+        if (modeChoice) {
+            std::string refusal;
+            EXPECT_TRUE(test::TakeHelpedStep(rig, 33, InputModeVaba, refusal)) << refusal;
+            continue;
+        }
+        rig.Messages.Shown.clear();
+        s.SolveToEnd(InputModeStruktuurne);
+        EXPECT_FALSE(s.Solved());
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingStepTooLong)});
+    }
+}
 
-    rig.Messages.Shown.clear();
-    rig.S().SolveToEnd(InputModeStruktuurne);
+// Type 46 is answered by the learner's own numbering of the operations
+// (rule 17, made with the helps): its text, which reads as no expression,
+// is the answer in every input mode, as the check's solution ends on it,
+// whether solved to the end or given as the answer. The task's own text is
+// no answer, nor is a text of that step that does not read as the numbered
+// expression (a damaged solution file).
+TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
+{
+    const test::TRightParamWindowScope windows;
+    int tasks = 0;
+    for (int32_t level = 0; level <= GenMaxLevel[46]; ++level) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            test::TGeneratedTask generated = test::GenerateFromState(46, level, seed * 7919u + 46u);
+            ASSERT_TRUE(generated.Problem) << "level " << level << ", seed " << seed;
+            const std::string answer = generated.Problem->CheckedAnswerText();
+            const std::string task = generated.Expression();
+            for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                const std::string where = task + ", mode " + std::to_string(mode);
+                TTaskVerdict check = CheckTask(46, task, "");
+                ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+                TSessionRig rig(std::move(check.Problem), task, 46);
+                std::string refusal;
+                ASSERT_TRUE(test::TakeHelpedStep(rig, 17, mode, refusal)) << where << ": " << refusal;
+                const std::string numbered = rig.S().CurrentStep().ExpressionText;
+                EXPECT_EQ(RemoveBoxMarks(numbered), answer) << where;
+                rig.S().SolveToEnd(mode);
+                EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+                EXPECT_EQ(rig.Steps(), task + " | " + numbered + " | " + numbered) << where;
+                EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+                EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+            }
+            ++tasks;
+        }
+    }
+    EXPECT_EQ(tasks, 3 * (GenMaxLevel[46] + 1));
+
+    TTaskVerdict check = CheckTask(46, "159-87-28", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), "159-87-28", 46);
+    // The task's own text is no answer.
+    rig.S().GiveAnswer();
     EXPECT_FALSE(rig.S().Solved());
-    EXPECT_EQ(rig.Messages.Shown,
-              std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingStepTooLong)});
+    EXPECT_EQ(rig.S().TopStep(), 0);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + GetProblemMessage(46, 1)});
+    std::string refusal;
+    ASSERT_TRUE(test::TakeHelpedStep(rig, 17, InputModeVaba, refusal)) << refusal;
+    EXPECT_EQ(rig.S().CurrentStep().ExpressionText, "159{-@?1?}87{-@?2?}28");
+    for (const std::string damaged : {"159{-@?1?}87{-@?2?}", "159{-@??}87{-@?2?}28", "159{-@?1?}87{+-@?2?}28"}) {
+        rig.S().SetStepText(1, damaged);
+        rig.Messages.Shown.clear();
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_FALSE(rig.S().Solved()) << damaged;
+        EXPECT_EQ(rig.S().TopStep(), 1) << damaged;
+        const std::string said = "error(3): " + AddedMsg(TAddedMsg::SolvingCurrentUnread);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{said}) << damaged;
+        rig.S().GiveAnswer();
+        EXPECT_FALSE(rig.S().Solved()) << damaged;
+    }
+    // The numbered text is the answer the learner gives.
+    rig.S().SetStepText(1, "159{-@?1?}87{-@?2?}28");
+    rig.S().GiveAnswer();
+    EXPECT_TRUE(rig.S().Solved());
+    EXPECT_EQ(rig.Steps(), "159-87-28 | 159{-@?1?}87{-@?2?}28 | 159{-@?1?}87{-@?2?}28");
 }
 
 }  // namespace
