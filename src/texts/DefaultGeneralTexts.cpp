@@ -438,6 +438,8 @@ const char* const kMsgAdded[] = {
     "pikem, kui programm lubab",  // SolvingStepTooLong
     "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus",  // SolvingStepFailed
     "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab",  // StepTooLong
+    "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
+    "Vali teine reegel",  // HelpSkipsPlaces
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -58,6 +58,7 @@ enum class TAddedMsg : std::size_t {
     SolvingStepTooLong,     // a step of solving to the end would be too long
     SolvingStepFailed,      // solving to the end could not make its next step
     StepTooLong,            // the learner's step would be too long to be read again
+    HelpSkipsPlaces,        // the mark help passed over every place of the rule
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

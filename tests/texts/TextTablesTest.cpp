@@ -214,6 +214,9 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {15, TAddedMsg::SolvingStepFailed,
          "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus"},
         {16, TAddedMsg::StepTooLong, "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab"},
+        {17, TAddedMsg::HelpSkipsPlaces,
+         "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
+         "Vali teine reegel"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
