@@ -109,9 +109,22 @@ void TTaskSession::RuleSelectHelp()
     const int32_t index = finished ? topStep_ : topStep_ - 1;
     const TSolutionStep& step = Step(index);
     int32_t code = -1;
+    // Where no rule goes on but the final check refuses the text, the help
+    // says what the check says is left, never that the task is solved.
+    std::string unfinished;
     try {
         auto tree = ParseText(step.ExpressionText);
         code = problem_->NextRule(*tree);
+        if (code == -1) {
+            try {
+                problem_->CheckFinal(*tree);
+            } catch (const EProblemException& e) {
+                try {
+                    unfinished = GetProblemMessage(record_.ProblemType, e.Code);
+                } catch (const Exception&) {
+                }
+            }
+        }
     } catch (const EProblemException& e) {
         ShowProblemMessage(e.Code);
         UpdateEditModes();
@@ -121,7 +134,8 @@ void TTaskSession::RuleSelectHelp()
     }
     const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
                                  ? SHOW_HELP_RULE[static_cast<size_t>(code)]
-                                 : Msg(49);
+                             : !unfinished.empty() ? unfinished
+                                                   : Msg(49);
     try {
         auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
         record.HelpText = text;
@@ -153,7 +167,11 @@ void TTaskSession::MarkHelp()
         previous.StepMarks.clear();
         TSelections merged;
         MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
-        const std::string text = merged.empty() ? Msg(331) : std::string();
+        // No place offered: the rule has none here, or the help passed over
+        // every place the rule has because the type does not go on from it.
+        std::string text;
+        if (merged.empty())
+            text = FindRuleSelections(*rule, *tree).empty() ? Msg(331) : AddedMsg(TAddedMsg::HelpSkipsPlaces);
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;

@@ -444,6 +444,8 @@ const char* const kMsgAdded[] = {
     "Võta see samm tagasi",  // SolvingCurrentTooLong
     "Lahendamist ei saa lõpuni viia: programm ei suuda viimase sammu avaldist lugeda. "
     "Võta see samm tagasi",  // SolvingCurrentUnread
+    "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
+    "Vali teine reegel",  // HelpSkipsPlaces
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

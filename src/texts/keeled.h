@@ -61,6 +61,7 @@ enum class TAddedMsg : std::size_t {
     StepTooLongCancel,      // the same where input mode "Vaba" is no way on
     SolvingCurrentTooLong,  // solving to the end: the current step's text is too long
     SolvingCurrentUnread,   // solving to the end: the current step's text cannot be read
+    HelpSkipsPlaces,        // the mark help passed over every place of the rule
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

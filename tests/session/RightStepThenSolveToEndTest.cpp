@@ -98,7 +98,8 @@ TEST(RightStepThenSolveToEnd, OtherStatesOfTheLearnersRightSteps)
 }
 
 // The learner's steps, the last of them up to the mark help: it offers no
-// place for the rule and says that the rule does not apply here.
+// place for the rule and says that the rule applies here but that the
+// type's rules do not go on from it (not that the rule does not apply).
 void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
 {
     const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
@@ -110,29 +111,22 @@ void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
     for (std::size_t i = 0; i + 1 < path.Steps.size(); ++i)
         ASSERT_TRUE(test::TakeHelpedStep(rig, path.Steps[i], mode, refusal)) << where << ": " << refusal;
     EXPECT_FALSE(test::TakeHelpedStep(rig, path.Steps.back(), mode, refusal)) << where << ": " << rig.Steps();
-    EXPECT_EQ(refusal, "the mark help found no place: help: " + Msg(331)) << where;
+    EXPECT_EQ(refusal, "the mark help found no place: help: " + AddedMsg(TAddedMsg::HelpSkipsPlaces)) << where;
 }
 
 // A place of a rule from which no rule of the type leads to the answer is
 // not offered by the mark help; it offers the rule's next place in the
-// order of the rule's search, or none. Rule 5 computes the numbers of a
-// product wherever they stand: around a factor still to compute it gives a
-// fraction in types 47 and 48 ((180-63-36):3*149 to (180-63-36)*49{2/3}),
-// which no rule of theirs makes a number again. Rule 13 writes a letter's
+// order of the rule's search, or none. Rule 13 writes a letter's
 // fraction as a quotient, which no rule of type 41 opens once it is put
 // into the other equation (c=w:(-8) into -7c+w=15 gives -7(-w:8)); a
 // quotient that the type goes on from is offered.
 TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
 {
     const TLearnerPath nowhere[] = {
-        {47, "(180-63-36):3*149", "", {5}},
-        {47, "126-(8+163):19*6", "", {5}},
-        {48, "11,3*(16,2+75):1,2+158", "", {5}},
         {41, "-8c=w&-7c+w=15", "", {34, 13}},
         {41, "c=5-{w/8}&-7c+w=15", "", {13}},
     };
     const TLearnerPath elsewhere[] = {
-        {47, "(180-63-36):3*149+2*5", "", {5}},        // 2*5
         {41, "c={w/-8}&{w+1/2}-7c=15", "", {13}},      // {w+1/2}
         {41, "{w/8}+c=3&c-w=1", "", {13}},             // (-1+c):8 once w is put in
         {41, "-5s-10z=-2&3s-6z=9", "", {23, 34, 13}},  // (-2+10z):(-5)
@@ -142,6 +136,82 @@ TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
             ExpectNoPlaceOffered(path, mode);
         for (const TLearnerPath& path : elsewhere)
             ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The learner's step with rule 5 at the marked numbers (spans of the
+// previous step's text, its boxes' marks included), its result the input
+// help's.
+void TakeHandStep(test::TSessionRig& rig, const TSelections& marks, int32_t mode, const std::string& where)
+{
+    TTaskSession& s = rig.S();
+    const int32_t top = s.TopStep();
+    s.ChooseRule(5, mode);
+    ASSERT_EQ(s.TopStep(), top + 1) << where;
+    rig.Mark(marks);
+    test::AddResultSlots(s);
+    s.InputHelp();
+    rig.Messages.WarningAnswer = true;
+    ASSERT_TRUE(s.ConfirmInput()) << where << ": " << rig.Steps();
+    test::EditorDropsEmptyBoxes(s, top + 1);
+    ASSERT_EQ(s.CurrentStep().StepState, StepStateFinished) << where;
+}
+
+// Rule 5 computes the numbers of a product wherever they stand: around a
+// factor still to compute, or before the numbers in front of them, it gives
+// a fraction or a mixed number in an integer or decimal expression
+// ((180-63-36):3*149 to (180-63-36)*49{2/3}). The mark help offers that
+// place (the first of the rule's search); the rule-choice help then names a
+// rule, and solving to the end computes the factor, multiplies, writes the
+// fraction of a finite value as its number (rule 10; 12069/3 as 4023) and a
+// decimal beside a fraction as a fraction (rule 11), and ends with the
+// check's answer; the answer is no error. Before, it stopped at 12069/3,
+// and the rule-choice help called the task solved.
+TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
+{
+    const TLearnerPath helped[] = {
+        {47, "(180-63-36):3*149", "", {5}},       {47, "126-(8+163):19*6", "", {5}},
+        {47, "21+160*(56-169+191):13", "", {5}},  {48, "11,3*(16,2+75):1,2+158", "", {5}},
+        {47, "(180-63-36):3*149+2*5", "", {5, 5}},
+    };
+    // Marked by hand, one and two steps: 6:4 (1,5), then in ?1,5?*2:3 the
+    // numbers 2:3 ({2/3}).
+    const struct {
+        int32_t Type;
+        std::string Task;
+        std::vector<TSelections> Marks;
+    } byHand[] = {
+        {47, "6:4*2:3", {{{0, 1}, {2, 3}}}},
+        {47, "6:4*2:3", {{{0, 1}, {2, 3}}, {{6, 7}, {8, 9}}}},
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPath& path : helped)
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+        for (const auto& path : byHand) {
+            const std::string where = path.Task + ", " + std::to_string(path.Marks.size()) + " steps, mode "
+                                      + std::to_string(mode);
+            TTaskVerdict check = CheckTask(path.Type, path.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            TSessionRig rig(std::move(check.Problem), path.Task, path.Type);
+            for (const TSelections& marks : path.Marks)
+                TakeHandStep(rig, marks, mode, where);
+            if (HasFatalFailure())
+                return;
+            rig.Messages.Shown.clear();
+            rig.S().RuleSelectHelp();
+            ASSERT_EQ(rig.Messages.Shown.size(), 1u) << where;
+            EXPECT_NE(rig.Messages.Shown.front(), "help: " + Msg(49)) << where << ": " << rig.Steps();
+            rig.Messages.Shown.clear();
+            const int32_t start = rig.S().TopStep();
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+            EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+            for (const std::string& kind : rig.Records.Kinds)
+                EXPECT_EQ(kind.rfind("error", 0), std::string::npos) << where << ": " << kind;
+        }
     }
 }
 
