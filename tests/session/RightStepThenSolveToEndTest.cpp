@@ -97,6 +97,97 @@ TEST(RightStepThenSolveToEnd, OtherStatesOfTheLearnersRightSteps)
     }
 }
 
+// A learner's step of rule `code` at a place marked by hand: the part of
+// the text `part` (its first occurrence), then the input help's result.
+struct TPlaceStep {
+    int32_t Code;
+    std::string Part;
+};
+
+struct TLearnerPlacePath {
+    int32_t Type;
+    std::string Task;
+    TPlaceStep Marked;
+    std::vector<int32_t> After;  // helped steps after it
+    std::string Answer;
+};
+
+bool TakeStepAtPart(TSessionRig& rig, const TPlaceStep& step, int32_t mode, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    s.ChooseRule(step.Code, mode);
+    if (s.TopStep() == startTop || s.CurrentStep().StepState != StepStateMarking) {
+        refusal = "the rule was not taken to its marking";
+        return false;
+    }
+    const std::string before = s.Step(s.TopStep() - 1).ExpressionText;
+    const std::string plain = RemoveBoxMarks(before);
+    const std::size_t at = plain.find(step.Part);
+    if (at == std::string::npos) {
+        refusal = "no " + step.Part + " in " + plain;
+        return false;
+    }
+    const TSelection part = {static_cast<int32_t>(at), static_cast<int32_t>(at + step.Part.size())};
+    s.SetStepMarks(s.TopStep() - 1, {SelectionWithBoxMarks(before, part)});
+    s.ConfirmMark();
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!test::AtInputStage(s.CurrentStep()))
+            return s.CurrentStep().StepState != StepStateMarking;
+        test::AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        s.InputHelp();
+        rig.Messages.WarningAnswer = true;
+        if (!s.ConfirmInput()) {
+            refusal = "the input help's result was refused";
+            return false;
+        }
+        test::EditorDropsEmptyBoxes(s, top);
+    }
+    refusal = "more than two input stages";
+    return false;
+}
+
+// Right steps of the learner that left states from which the type's own
+// solving did not reach the answer in its form. Type 56: a fraction
+// written as a division (rule 13) becomes decimals once its bracket is
+// opened, and the normal form ended with them (-3a+6,5z=-10,5); they are
+// cleared by multiplying both sides, as fractions are. Type 41: the
+// learner moves the letter that the check keeps on the left (-5c=0+z): c
+// is expressed as -{z/5}, put into -c+z=-1 as -(-{z/5}), whose brackets
+// no rule took away, and rule 13 led nowhere.
+TEST(RightStepThenSolveToEnd, StatesWhoseSolvingEndedOutOfTheTypesForm)
+{
+    const TLearnerPlacePath paths[] = {
+        {56, "-2a-{z-3/3}=-a+{-5-5z/2}", {13, "{-5-5z/2}"}, {}, "-6a+13z=-21"},
+        {56, "{-2a-1/4}+t=a+{-5t-1/2}", {13, "{-2a-1/4}"}, {}, "-6a+14t=-1"},
+        {56, "-{-5z-4w/4}+2=-4+{w+3z/3}", {13, "{-5z-4w/4}"}, {}, ""},
+        {56, "-{c+1-3a/4}=-c+{-2-5a/6}", {13, "{c+1-3a/4}"}, {}, ""},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {}, "c={1/6}&z=-{5/6}"},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {40}, "c={1/6}&z=-{5/6}"},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {40, 34, 22}, "c={1/6}&z=-{5/6}"},
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPlacePath& path : paths) {
+            const std::string where =
+                "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(path.Type, path.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = path.Answer.empty() ? check.Problem->CheckedAnswerText() : path.Answer;
+            TSessionRig rig(std::move(check.Problem), path.Task, path.Type);
+            const test::TRightParamWindowScope windows;
+            std::string refusal;
+            ASSERT_TRUE(TakeStepAtPart(rig, path.Marked, mode, refusal)) << where << ": " << refusal;
+            for (const int32_t code : path.After)
+                ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ", rule " << code << ": " << refusal;
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        }
+    }
+}
+
 // The learner's steps, the last of them up to the mark help: it offers no
 // place for the rule and says that the rule applies here but that the
 // type's rules do not go on from it (not that the rule does not apply).
