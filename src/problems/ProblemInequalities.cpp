@@ -127,6 +127,23 @@ void ValidateExchange(const TProblem& problem)
         RaiseProblem(EqualSidesCode);
 }
 
+// While the relation keeps the task's sign, its sides still face the task's
+// way, whatever terms the learner has moved: rule 30 turns them. After that
+// every term stands as in the answer, or on the side the task had it with
+// its sign changed (a term the learner moved), which rule 23's search finds
+// and takes back across. The solving never multiplies the sides by -1
+// itself: that writes every term anew (a fraction as a decimal) and cannot
+// take a term with brackets.
+int32_t ExchangeInequalityStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    if (SidesUnchanged(problem, expression) || RelationSign(expression) == RelationSign(*problem.Avaldis))
+        return 30;
+    return TProblem::RuleApplies(23, expression, &problem) ? 23 : -1;
+}
+
 // ---- Type 30: multiply by a number ----
 
 TIntegers MultiplyRules()
@@ -261,7 +278,7 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
     .FinalCode = &ExchangedFinalCode,
-    .Strategy = &ExchangeStrategy,
+    .Strategy = &ExchangeInequalityStrategy,
     .StepSign = &NoStepSign,
 };
 
