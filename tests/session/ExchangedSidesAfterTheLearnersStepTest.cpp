@@ -23,11 +23,12 @@ using test::TSessionRig;
 // with rule 23, marking it by hand (the mark help offers the other side's
 // terms). The solving moved the term with the bracket over as well and then
 // multiplied the sides by -1, which wrote 6(3+s) as -24 (6>=-6(3+s): a wrong
-// step, then a stop); now it turns the sides and takes the number back. After
-// the learner's own multiplying by -1 the terms stay as that step wrote
-// them (a fraction as a decimal, {w/3} as {1/3}w) and the solving ends with
-// them exchanged; where the learner only moved terms, it ends with the
-// check's answer, no term written anew.
+// step, then a stop); now it turns the sides and takes the number back. Of
+// two terms of one value ({3/7} and -{3/7}) it takes back the one the learner
+// moved. After the learner's own multiplying by -1 the terms stay as that
+// step wrote them (a fraction as a decimal, {w/3} as {1/3}w) and the solving
+// ends with them exchanged; where the learner only moved terms, it ends with
+// the check's answer (or its terms in the order the moves left them).
 TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearnersMove)
 {
     const struct {
@@ -45,7 +46,10 @@ TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearners
         {"6>=-6(3+s)", {{0, 1}}, {30}, ""},
         {"2x+1<5", {{3, 4}}, {}, ""},
         {"2x+1<5", {{0, 2}, {5, 6}}, {30}, "5>1+2x"},
-        {"{3/7}<=-{3/7}+{w/3}", {{0, 5}}, {}, "{w/3}-{3/7}>={3/7}"},
+        {"{3/7}<=-{3/7}+{w/3}", {{0, 5}}, {}, ""},
+        {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {}, ""},
+        {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {30}, ""},
+        {"{1/2}<={2/4}+{w/2}", {{0, 5}}, {}, ""},
         {"{1/2}<={2/4}+{w/2}", {}, {33}, "0,5+0,5w>=0,5"},
         {"{3/7}<=-{3/7}+{w/3}", {}, {33}, "-{3/7}+{1/3}w>={3/7}"},
         {"0,5c+0,1>=0,5", {}, {33, 30}, ""},
