@@ -81,11 +81,7 @@ struct TBarCourse {
     double LongestStill() const
     {
         return Work == 0 ? 0 : static_cast<double>(StillTo - StillFrom) / static_cast<double>(Work);
-    }
-    // Ends at nine tenths or more, never back, and never still for more than
-    // a fifth of the work.
-    bool FollowsItsWork() const { return Last >= 0.9 && !Back && LongestStill() <= 0.2; }
-    std::string Text() const
+    }    std::string Text() const
     {
         char text[240];
         std::snprintf(text, sizeof text,
@@ -95,6 +91,41 @@ struct TBarCourse {
         return text;
     }
 };
+
+// A work shorter than this (a hundredth of a second or two) has ended
+// before its bar could be seen to stand: its standing still is not judged.
+inline constexpr uint64_t MinJudgedUnits = 1000000;
+
+// What a bar is held to. A work that cannot know what it will spend before
+// it has spent it (the task check alone, which shows its units of its work
+// bound), or one that stopped short of its answer, is not held to its end.
+struct TBarTerms {
+    bool HeldToItsEnd = true;
+};
+
+// Where the bar failed its work, in words; empty when it followed it: it
+// never went back, ended at nine tenths or more (when held to its end) and,
+// over a work of MinJudgedUnits or more, never stood still for more than a
+// fifth of the work.
+inline std::string BarFault(const TBarCourse& course, TBarTerms terms = {})
+{
+    std::string fault;
+    const auto add = [&fault](const std::string& what) { fault += (fault.empty() ? "" : "; ") + what; };
+    if (course.Back)
+        add("goes back at report " + std::to_string(course.BackAt));
+    if (terms.HeldToItsEnd && course.Work > 0 && course.Last < 0.9) {
+        char text[64];
+        std::snprintf(text, sizeof text, "ends at %.3f", course.Last);
+        add(text);
+    }
+    if (course.Work >= MinJudgedUnits && course.LongestStill() > 0.2) {
+        char text[80];
+        std::snprintf(text, sizeof text, "stands still %.0f %% of its work at %.3f", 100 * course.LongestStill(),
+                      course.StillPlace);
+        add(text);
+    }
+    return fault;
+}
 
 inline TBarCourse CourseOf(const TBarReadings& bar)
 {

@@ -3,8 +3,10 @@
 // each work with a bar run on it, its reports noted against the units it
 // spent: the opening of a file of it, the teacher's check alone, with its
 // answer and with its steps page in each input mode, and the learner's
-// solving to the end in each input mode, from the task and after a right
-// step of the learner's own (the rule, places and result the helps give).
+// solving to the end in each input mode, from the task, after a right step
+// of the learner's own (the rule, places and result the helps give) and
+// after one off the check's way (the check's first rule at only the last of
+// the places the mark help gives, where it gives more than one).
 // Each bar must end at nine tenths or more, never go back and never stand
 // still (at one place of the progress window's thousand) for more than a
 // fifth of its work, but for two kinds of work: the check alone and with
@@ -25,6 +27,7 @@
 // and ends with the count of bars that fail; the exit code is 1 when any
 // fails.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,10 +56,6 @@
 
 namespace kolvik {
 namespace {
-
-// A work shorter than this (a hundredth of a second or two) has ended
-// before its bar could be seen to stand: its standing still is not judged.
-constexpr uint64_t MinJudgedUnits = 1000000;
 
 struct TLongTask {
     int32_t Type = 0;
@@ -195,6 +194,62 @@ std::vector<TLongTask> NamedTasks()
             {14, test::PolynomialQuotients(120), "", "type 14 division x120"}};
 }
 
+// The learner's step in the input mode of the first rule of the check's
+// solution whose mark help gives more than one place at the current text,
+// with only the last of those places marked, its parameter and result as
+// the helps give them: a right step off the check's way, which took the
+// rule at every place the help marks. True when it was made; false (the
+// session back where it was) when no such rule was found or the step was
+// not made.
+bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    const auto refused = [&](const std::string& where) {
+        refusal = where;
+        while (s.TopStep() > startTop)
+            s.StepBack(true);
+        return false;
+    };
+    const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath();
+    if (path == nullptr)
+        return refused("the check kept no solution");
+    std::vector<int32_t> tried;
+    for (const TProblem::TSolvedPathStep& step : *path) {
+        if (step.Code <= 0 || std::find(tried.begin(), tried.end(), step.Code) != tried.end())
+            continue;
+        tried.push_back(step.Code);
+        s.ChooseRule(step.Code, mode);
+        if (s.TopStep() == startTop)
+            continue;
+        if (s.CurrentStep().StepState == StepStateMarking)
+            s.MarkHelp();
+        const TSelections marks = s.Step(s.TopStep() - 1).StepMarks;
+        if (s.CurrentStep().StepState != StepStateMarking || marks.size() < 2) {
+            while (s.TopStep() > startTop)
+                s.StepBack(true);
+            continue;
+        }
+        const std::string rule = "rule " + std::to_string(step.Code);
+        rig.Mark({marks.back()});
+        for (int stage = 0; stage < 3; ++stage) {
+            if (s.CurrentStep().StepState == StepStateMarking)
+                return refused(rule + ": the marking was refused");
+            if (!test::AtInputStage(s.CurrentStep()))
+                return s.CurrentStep().StepState == StepStateFinished || refused(rule + ": the step did not end");
+            test::AddResultSlots(s);
+            const int32_t top = s.TopStep();
+            s.InputHelp();
+            rig.Messages.WarningAnswer = true;
+            if (!s.ConfirmInput())
+                return refused(rule + ": the input help's result was refused");
+            test::EditorDropsEmptyBoxes(s, top);
+        }
+        return refused(rule + ": more than two input stages");
+    }
+    return refused("no rule of the check's solution has more than one place here");
+}
+
 class TSweep {
 public:
     void Run(const TLongTask& task)
@@ -246,9 +301,12 @@ public:
                  answered);
         }
         const test::TRightParamWindowScope windows;
+        enum class TStart { Task, HelpedStep, LastPlaceStep };
         for (const int32_t mode : modes) {
-            for (const bool stepFirst : {false, true}) {
-                const std::string work = (stepFirst ? "after a learner's step, mode " : "solving to the end, mode ")
+            for (const TStart from : {TStart::Task, TStart::HelpedStep, TStart::LastPlaceStep}) {
+                const std::string work = (from == TStart::Task         ? "solving to the end, mode "
+                                          : from == TStart::HelpedStep ? "after a learner's step, mode "
+                                                                       : "after a step at the help's last place, mode ")
                                          + std::to_string(mode);
                 TTaskVerdict check = CheckTask(task.Type, task.Expression, task.Parameters);
                 test::TBarHost host;
@@ -256,9 +314,9 @@ public:
                 TTaskSession& s = rig.S();
                 try {
                     std::string refusal;
-                    if (stepFirst
-                        && !test::TakeHelpedStep(rig, s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)),
-                                                 mode, refusal)) {
+                    const auto code = [&s] { return s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)); };
+                    if ((from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal))
+                        || (from == TStart::LastPlaceStep && !TakeLastPlaceStep(rig, mode, refusal))) {
                         std::cout << "  " << work << ": no step (" << refusal << ")\n";
                         continue;
                     }
@@ -286,11 +344,10 @@ private:
         }
         const test::TBarCourse course = test::CourseOf(bar);
         ++bars_;
-        // A work that spent nothing has no bar to judge.
-        const bool fails = course.Back || (knowsItsWork && solved && course.Work > 0 && course.Last < 0.9)
-                           || (course.Work >= MinJudgedUnits && course.LongestStill() > 0.2);
-        failed_ += fails ? 1 : 0;
-        std::cout << "  " << work << ": " << course.Text() << (fails ? "  FAILS" : "") << "\n" << std::flush;
+        const std::string fault = test::BarFault(course, {knowsItsWork && solved});
+        failed_ += fault.empty() ? 0 : 1;
+        std::cout << "  " << work << ": " << course.Text() << (fault.empty() ? "" : "  FAILS: " + fault) << "\n"
+                  << std::flush;
     }
 
     int failed_ = 0;
