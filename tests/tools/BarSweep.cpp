@@ -195,25 +195,25 @@ std::vector<TLongTask> NamedTasks()
 }
 
 // The learner's step in the input mode of the first rule of the check's
-// solution whose mark help gives more than one place at the current text,
-// with only the last of those places marked, its parameter and result as
-// the helps give them: a right step off the check's way, which took the
-// rule at every place the help marks. True when it was made; false (the
-// session back where it was) when no such rule was found or the step was
-// not made.
+// solution whose mark help gives more than one place at the current text
+// and which is made at only the last of those places, its parameter and
+// result as the helps give them: a right step off the check's way, which
+// took the rule at every place the help marks. True when it was made;
+// false (the session back where it was) when no such step was made.
 bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusal)
 {
     TTaskSession& s = rig.S();
     const int32_t startTop = s.TopStep();
-    const auto refused = [&](const std::string& where) {
-        refusal = where;
+    const auto back = [&] {
         while (s.TopStep() > startTop)
             s.StepBack(true);
-        return false;
     };
     const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath();
-    if (path == nullptr)
-        return refused("the check kept no solution");
+    if (path == nullptr) {
+        refusal = "the check kept no solution";
+        return false;
+    }
+    refusal = "no rule of the check's solution has more than one place here";
     std::vector<int32_t> tried;
     for (const TProblem::TSolvedPathStep& step : *path) {
         if (step.Code <= 0 || std::find(tried.begin(), tried.end(), step.Code) != tried.end())
@@ -226,28 +226,35 @@ bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusa
             s.MarkHelp();
         const TSelections marks = s.Step(s.TopStep() - 1).StepMarks;
         if (s.CurrentStep().StepState != StepStateMarking || marks.size() < 2) {
-            while (s.TopStep() > startTop)
-                s.StepBack(true);
+            back();
             continue;
         }
         const std::string rule = "rule " + std::to_string(step.Code);
         rig.Mark({marks.back()});
         for (int stage = 0; stage < 3; ++stage) {
-            if (s.CurrentStep().StepState == StepStateMarking)
-                return refused(rule + ": the marking was refused");
-            if (!test::AtInputStage(s.CurrentStep()))
-                return s.CurrentStep().StepState == StepStateFinished || refused(rule + ": the step did not end");
+            if (s.CurrentStep().StepState == StepStateMarking) {
+                refusal = rule + ": the marking was refused";
+                break;
+            }
+            if (!test::AtInputStage(s.CurrentStep())) {
+                if (s.CurrentStep().StepState == StepStateFinished)
+                    return true;
+                refusal = rule + ": the step did not end";
+                break;
+            }
             test::AddResultSlots(s);
             const int32_t top = s.TopStep();
             s.InputHelp();
             rig.Messages.WarningAnswer = true;
-            if (!s.ConfirmInput())
-                return refused(rule + ": the input help's result was refused");
+            if (!s.ConfirmInput()) {
+                refusal = rule + ": the input help's result was refused";
+                break;
+            }
             test::EditorDropsEmptyBoxes(s, top);
         }
-        return refused(rule + ": more than two input stages");
+        back();
     }
-    return refused("no rule of the check's solution has more than one place here");
+    return false;
 }
 
 class TSweep {
