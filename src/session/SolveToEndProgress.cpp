@@ -33,17 +33,18 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
     }
     marks_.assign(path_->size(), TMark::Ahead);
     for (const int32_t code : made) {
-        if (const int32_t step = Unpassed(code, from_); step >= 0)
+        if (const int32_t step = Unpassed(code, from_, false); step >= 0)
             marks_[static_cast<std::size_t>(step)] = TMark::Learners;
     }
     // Under way first: the search for the first rule, or its lookup, and
-    // the first step still to come, as the check took it.
-    for (std::size_t i = from_; i < end_ && underWay_ < 0; ++i) {
-        if (marks_[i] == TMark::Ahead)
-            underWay_ = static_cast<int32_t>(i);
-    }
-    if (searches && underWay_ >= 0)
-        search_ = (*path_)[static_cast<std::size_t>(underWay_)].Search;
+    // the first step, as the check took them where the solving stands or
+    // last stood on its way. Until the solving's first step is due, the
+    // steps the learner took are expected as well: a learner's step that
+    // took its rule in part leaves the rest of that step to the solving,
+    // and only its first step tells which it was.
+    underWay_ = static_cast<int32_t>(from_);
+    if (searches)
+        search_ = (*path_)[from_].Search;
     Sum();
 }
 
@@ -59,26 +60,39 @@ uint64_t TSolveToEndProgress::StepWork(std::size_t index) const
     return toEnd - std::min(toEnd, (*path_)[index + 1].WorkToEnd);
 }
 
-int32_t TSolveToEndProgress::Unpassed(int32_t code, std::size_t from) const
+int32_t TSolveToEndProgress::Unpassed(int32_t code, std::size_t from, bool orLearners) const
 {
+    int32_t learners = -1;
     for (std::size_t i = from; i < end_; ++i) {
-        if ((*path_)[i].Code == code && marks_[i] == TMark::Ahead)
+        if ((*path_)[i].Code != code)
+            continue;
+        if (marks_[i] == TMark::Ahead)
             return static_cast<int32_t>(i);
+        if (marks_[i] == TMark::Learners && learners < 0)
+            learners = static_cast<int32_t>(i);
     }
-    return -1;
+    return orLearners ? learners : -1;
 }
 
 void TSolveToEndProgress::Sum()
 {
     expected_ = search_;
     through_ = search_;
+    bool next = false;  // the next step to come is behind
     for (std::size_t i = from_; i < end_; ++i) {
-        if (marks_[i] == TMark::Learners)
+        const TMark mark = marks_[i];
+        if (mark == TMark::Learners && passes_ > 0)
             continue;
-        const uint64_t work = StepWork(i);
+        const uint64_t work =
+            StepWork(i) + (mark == TMark::Searched || (mark == TMark::Ahead && searching_) ? (*path_)[i].Search : 0);
         expected_ += work;
-        if (marks_[i] == TMark::Passed || static_cast<int32_t>(i) == underWay_)
+        if (mark == TMark::Passed || mark == TMark::Searched || static_cast<int32_t>(i) == underWay_) {
             through_ += work;
+        } else if (searching_ && !next) {
+            // The search for the next step follows the step under way.
+            through_ += (*path_)[i].Search;
+        }
+        next = next || mark == TMark::Ahead;
     }
     expected_ = std::max<uint64_t>(expected_, 1);
 }
@@ -100,12 +114,19 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
                     marks_[i] = TMark::Ahead;
             }
         }
+        // A step the solving searched for, not the first: it is off the
+        // check's way, and searches for each step until it meets that way
+        // again.
+        const bool searched = kept == nullptr;
+        if (passes_++ > 0)
+            searching_ = searched;
+        search_ = 0;
         if (code == -1) {
             // No further rule: the search that found none is behind; what
             // is left (the final check and the answer) is under way.
             std::replace(marks_.begin(), marks_.end(), TMark::Ahead, TMark::Passed);
-        } else if (const int32_t step = Unpassed(code, from); step >= 0) {
-            marks_[static_cast<std::size_t>(step)] = TMark::Passed;
+        } else if (const int32_t step = Unpassed(code, from, true); step >= 0) {
+            marks_[static_cast<std::size_t>(step)] = searched ? TMark::Searched : TMark::Passed;
             // When only the final check is left, the search that finds no
             // further rule is under way too.
             const bool last = end_ == path_->size()
@@ -141,8 +162,8 @@ void TSolveToEndProgress::Report()
         const double rate = static_cast<double>(spent) / static_cast<double>(through_);
         total = static_cast<uint64_t>(rate * static_cast<double>(expected_));
     }
-    // Never within a fifth of the end before the end.
-    bar_(spent, std::max(total, spent + spent / 4));
+    // Never within a tenth of the end before the end.
+    bar_(spent, std::max(total, spent + spent / 9));
 }
 
 }  // namespace kolvik

@@ -77,12 +77,17 @@ private:
     // marking, rule and parse; of its last entry, the final check.
     uint64_t StepWork(std::size_t index) const;
     // The first step of rule `code` from `from` on that is neither passed
-    // nor taken by the learner; -1 when none.
-    int32_t Unpassed(int32_t code, std::size_t from) const;
+    // nor taken by the learner; when none and `orLearners`, the first one
+    // the learner took (a step of that rule at its other places: the
+    // learner's step took it only in part); -1 when none.
+    int32_t Unpassed(int32_t code, std::size_t from, bool orLearners) const;
     // The expected work and the work passed, from the steps' marks.
     void Sum();
 
-    enum class TMark : uint8_t { Ahead, Passed, Learners };
+    // A step of the check's solution: still to come, passed by a step of
+    // the solving on that solution's way (looked up) or off it (searched
+    // for), or taken by the learner.
+    enum class TMark : uint8_t { Ahead, Passed, Searched, Learners };
 
     const std::vector<TProblem::TSolvedPathStep>* path_ = nullptr;
     // Each step of the check's solution (its last entry the final check):
@@ -92,7 +97,9 @@ private:
     std::size_t from_ = 0;
     std::size_t end_ = 0;
     int32_t underWay_ = -1;    // the step taken to be under way before the solving's first step is due
-    uint64_t search_ = 0;      // the search for the first rule, when the solving makes it
+    uint64_t search_ = 0;      // the search for the first rule, when the solving makes it, until it is due
+    int32_t passes_ = 0;       // the solving's steps due so far
+    bool searching_ = false;   // it searches for the steps to come: its last step (not its first) was searched for
     uint64_t expected_ = 1;    // the work the solving is expected to spend (without the check's solution, the bound)
     uint64_t through_ = 0;     // of it, the work passed, the step under way included
     bool answered_ = false;    // the solving ended with its answer

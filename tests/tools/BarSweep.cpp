@@ -6,7 +6,7 @@
 // solving to the end in each input mode, from the task, after a right step
 // of the learner's own (the rule, places and result the helps give) and
 // after one off the check's way (the check's first rule at only the last of
-// the places the mark help gives, where it gives more than one).
+// the places its search finds, where it finds more than one).
 // Each bar must end at nine tenths or more, never go back and never stand
 // still (at one place of the progress window's thousand) for more than a
 // fifth of its work, but for two kinds of work: the check alone and with
@@ -43,11 +43,13 @@
 #include "files/TaskFileOpening.h"
 #include "generators/GenerateTask.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "rules/ParamWindowSupport.h"
+#include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
@@ -195,10 +197,11 @@ std::vector<TLongTask> NamedTasks()
 }
 
 // The learner's step in the input mode of the first rule of the check's
-// solution whose mark help gives more than one place at the current text
-// and which is made at only the last of those places, its parameter and
-// result as the helps give them: a right step off the check's way, which
-// took the rule at every place the help marks. True when it was made;
+// solution whose search finds more than one place at the current text and
+// which is made at only the last of those places, its parameter and result
+// as the helps give them: a right step off the check's way, which took the
+// rule where the help marks it (its first place, or every place of a
+// rule that takes them together). True when it was made;
 // false (the session back where it was) when no such step was made.
 bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusal)
 {
@@ -219,18 +222,27 @@ bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusa
         if (step.Code <= 0 || std::find(tried.begin(), tried.end(), step.Code) != tried.end())
             continue;
         tried.push_back(step.Code);
+        const std::string text = s.CurrentStep().ExpressionText;
+        TSelections places;
+        try {
+            std::unique_ptr<TRule> finder = CreateRuleByCode(step.Code, s.Problem());
+            std::unique_ptr<TAvaldis> tree = ParseAvaldis(text);
+            if (finder)
+                places = FindRuleSelections(*finder, *tree);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (places.size() < 2)
+            continue;
         s.ChooseRule(step.Code, mode);
         if (s.TopStep() == startTop)
             continue;
-        if (s.CurrentStep().StepState == StepStateMarking)
-            s.MarkHelp();
-        const TSelections marks = s.Step(s.TopStep() - 1).StepMarks;
-        if (s.CurrentStep().StepState != StepStateMarking || marks.size() < 2) {
+        if (s.CurrentStep().StepState != StepStateMarking) {
             back();
             continue;
         }
         const std::string rule = "rule " + std::to_string(step.Code);
-        rig.Mark({marks.back()});
+        rig.Mark({SelectionWithBoxMarks(text, places.back())});
         for (int stage = 0; stage < 3; ++stage) {
             if (s.CurrentStep().StepState == StepStateMarking) {
                 refusal = rule + ": the marking was refused";
@@ -275,12 +287,12 @@ public:
             bar.Start();
             CheckTasks(file, TTaskCheckMode::CheckEveryTask, {}, bar.Report());
             bar.End();
-            Note("opening", bar);
+            Note("opening", bar, test::TBarEnd::LastReport);
         }
         bar.Start();
         CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, {}, bar.Report());
         bar.End();
-        Note("check", bar, false);
+        Note("check", bar, test::TBarEnd::NotHeld);
         {
             std::string answer;
             const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
@@ -291,7 +303,7 @@ public:
             bar.Start();
             CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, findAnswer, bar.Report());
             bar.End();
-            Note("check and answer", bar, false);
+            Note("check and answer", bar, test::TBarEnd::NotHeld);
         }
         for (const int32_t mode : modes) {
             TTaskRecord record;
@@ -304,8 +316,8 @@ public:
             const bool answered =
                 preview != nullptr && preview->Session().TopStep() >= 0
                 && preview->Session().Step(preview->Session().TopStep()).CaptionIndex == AnswerCaptionIndex;
-            Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar, true,
-                 answered);
+            Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar,
+                 answered ? test::TBarEnd::LastReport : test::TBarEnd::NotHeld);
         }
         const test::TRightParamWindowScope windows;
         enum class TStart { Task, HelpedStep, LastPlaceStep };
@@ -332,7 +344,8 @@ public:
                     std::cout << "  " << work << ": " << e.what() << "\n";
                     continue;
                 }
-                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar, true, s.Solved());
+                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar,
+                     s.Solved() ? test::TBarEnd::Seen : test::TBarEnd::NotHeld);
             }
         }
     }
@@ -343,7 +356,7 @@ public:
     int Bars() const { return bars_; }
 
 private:
-    void Note(const std::string& work, const test::TBarReadings& bar, bool knowsItsWork = true, bool solved = true)
+    void Note(const std::string& work, const test::TBarReadings& bar, test::TBarEnd end = test::TBarEnd::Seen)
     {
         if (Trace) {
             for (const test::TBarReadings::TReading& reading : bar.Readings)
@@ -351,7 +364,7 @@ private:
         }
         const test::TBarCourse course = test::CourseOf(bar);
         ++bars_;
-        const std::string fault = test::BarFault(course, {knowsItsWork && solved});
+        const std::string fault = test::BarFault(course, end);
         failed_ += fault.empty() ? 0 : 1;
         std::cout << "  " << work << ": " << course.Text() << (fault.empty() ? "" : "  FAILS: " + fault) << "\n"
                   << std::flush;
