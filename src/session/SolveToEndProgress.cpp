@@ -37,14 +37,13 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
             marks_[static_cast<std::size_t>(step)] = TMark::Learners;
     }
     // Under way first: the search for the first rule, or its lookup, and
-    // the first step, as the check took them where the solving stands or
-    // last stood on its way. Until the solving's first step is due, the
-    // steps the learner took are expected as well: a learner's step that
-    // took its rule in part leaves the rest of that step to the solving,
-    // and only its first step tells which it was.
-    underWay_ = static_cast<int32_t>(from_);
+    // the first step still to come, as the check made them.
+    for (std::size_t i = from_; i < end_ && underWay_ < 0; ++i) {
+        if (marks_[i] == TMark::Ahead || i + 1 == end_)
+            underWay_ = static_cast<int32_t>(i);
+    }
     if (searches)
-        search_ = (*path_)[from_].Search;
+        search_ = (*path_)[static_cast<std::size_t>(underWay_)].Search;
     Sum();
 }
 
@@ -81,12 +80,12 @@ void TSolveToEndProgress::Sum()
     bool next = false;  // the next step to come is behind
     for (std::size_t i = from_; i < end_; ++i) {
         const TMark mark = marks_[i];
-        if (mark == TMark::Learners && passes_ > 0)
+        if (mark == TMark::Learners)
             continue;
         const uint64_t work =
             StepWork(i) + (mark == TMark::Searched || (mark == TMark::Ahead && searching_) ? (*path_)[i].Search : 0);
         expected_ += work;
-        if (mark == TMark::Passed || mark == TMark::Searched || static_cast<int32_t>(i) == underWay_) {
+        if (mark == TMark::Passed || mark == TMark::Searched || static_cast<int32_t>(i) <= underWay_) {
             through_ += work;
         } else if (searching_ && !next) {
             // The search for the next step follows the step under way.

@@ -21,29 +21,36 @@ namespace kolvik {
 // whose text it starts from, or the last one whose text came before the
 // learner's own steps. Each of those own steps passed one step of that
 // solution: the first one of its rule not yet passed (a step of a rule that
-// solution did not take, or took no more, passes nothing). A learner's step
-// that took the rule at some of its places only, or took it before the
-// steps that came first in that solution, so passes no more than that one
-// step: the steps before it are still to come. The solving passes steps
-// alike: each step it makes passes the first step of its rule not yet
-// passed, and where it meets one of that solution's texts (a kept step)
-// every step before that text is behind it and every step from there on
-// still to come, as that solution took them. It expects the work of the
-// steps it has not passed, and the search for its first rule too when it
-// starts from a text that solution did not keep (the task's own text, a
-// learner's own step). The steps passed count as done, the step under way
-// among them: the units spent so far, against their work, give the rate at
-// which the solving spends that solution's work, and the rest of that work
-// at the same rate what is still to come. A solving that writes more than
-// the check did (the boxes of the input modes, steps split into parts) or
-// that searches for its rules off the check's way spends more units on the
-// same work, and so is expected to spend more in all; it is never expected
-// to spend less than that solution's work. Without that solution, a bound
-// given is the total. Until it has written its answer, it is never thought
-// to be within a fifth of its end: at least a quarter as much again as it
-// has spent is still to come (a solving whose last steps take more than the
-// check's did, or whose answer takes long to write, leaves its bar room to
-// move).
+// solution did not take, or took no more, passes nothing); the steps before
+// it, when the learner took it before them, are still to come. The solving
+// passes steps alike: each step it makes passes the first step of its rule
+// not yet passed, and where it meets one of that solution's texts (a kept
+// step) every step before that text is behind it and every step from there
+// on still to come, as that solution took them. A step of the solving whose
+// rule has no such step left but one the learner took shows that the
+// learner took it in part (at some of its places): the rest of that step
+// is the solving's. Until the solving's first step tells which, the steps
+// the learner took are expected too.
+//
+// It expects the work of the steps it has not passed: each step's work as
+// the check made it, and its search too where the solving searches for it:
+// the first step when the solving starts from a text that solution did not
+// keep (the task's own text, a learner's own step), and every step while
+// the solving's last step (not its first) was searched for, off that
+// solution's way; the search for the next step follows the step under way.
+// The steps passed count as done, the step under way among them: the units
+// spent so far, against their work, give the rate at which the solving
+// spends that solution's work, and the rest of that work at the same rate
+// what is still to come. A solving that writes more than the check did (the
+// boxes of the input modes, steps split into parts) spends more units on
+// the same work, and so is expected to spend more in all; it is never
+// expected to spend less than that solution's work. Without that solution,
+// a bound given is the total. Until it has written its answer, it is never
+// thought to be within a tenth of its end: at least a ninth as much again
+// as it has spent is still to come (a solving whose last steps take more
+// than the check's did, or whose answer takes long to write, leaves its bar
+// room to move, and the bar is seen at nine tenths or more when its last
+// twentieth begins).
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
