@@ -23,7 +23,7 @@
 // about four minutes for every type). --type: those types only; --part:
 // the types whose number leaves K when divided by N. --named: only the
 // named long tasks (types 3, 29 and 14). --brief: tasks of a million
-// units. --trace: every report of every bar too. Prints one line per bar
+// units, the step off the check's way in input mode 0 only. --trace: every report of every bar too. Prints one line per bar
 // and ends with the count of bars that fail; the exit code is 1 when any
 // fails.
 
@@ -334,6 +334,8 @@ public:
                 try {
                     std::string refusal;
                     const auto code = [&s] { return s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)); };
+                    if (from == TStart::LastPlaceStep && mode != InputModeVaba && !OffWayInEveryMode)
+                        continue;
                     if ((from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal))
                         || (from == TStart::LastPlaceStep && !TakeLastPlaceStep(rig, mode, refusal))) {
                         std::cout << "  " << work << ": no step (" << refusal << ")\n";
@@ -351,6 +353,9 @@ public:
     }
 
     bool Trace = false;  // every report of every bar too
+    // The solving after a step off the check's way in every input mode, not
+    // only in mode 0.
+    bool OffWayInEveryMode = true;
 
     int Failed() const { return failed_; }
     int Bars() const { return bars_; }
@@ -384,6 +389,7 @@ int main(int argc, char** argv)
     double millions = 10;
     bool named = false;
     bool trace = false;
+    bool brief = false;
     int part = 0;
     int parts = 1;
     std::vector<int32_t> types;
@@ -400,15 +406,18 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--trace") == 0)
             trace = true;
         else if (std::strcmp(argv[i], "--brief") == 0)
-            millions = 1;
+            brief = true;
         else {
             std::cerr << "usage: kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] "
                          "[--trace]\n";
             return 2;
         }
     }
+    if (brief)
+        millions = 1;
     TSweep sweep;
     sweep.Trace = trace;
+    sweep.OffWayInEveryMode = !brief;
     if (named) {
         for (const TLongTask& task : NamedTasks())
             sweep.Run(task);
