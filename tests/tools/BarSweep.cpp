@@ -7,25 +7,29 @@
 // of the learner's own (the rule, places and result the helps give) and
 // after one off the check's way (the check's first rule at only the last of
 // the places its search finds, where it finds more than one).
-// Each bar must end at nine tenths or more, never go back and never stand
-// still (at one place of the progress window's thousand) for more than a
-// fifth of its work, but for two kinds of work: the check alone and with
-// its answer (which adds no work) cannot know what it will spend before it
-// has spent it, and shows its units of its work bound: it is not held to
-// its end, nor is a solving that stops short of its answer; and a work of
-// under a million units is over before its bar could be seen to stand (the
-// windows show it after half a second of work): it is not held to its
-// standing still. Also the named long tasks.
+// Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
+// must end at nine tenths or more, never go back and never stand still (at
+// one place of the progress window's thousand) for more than a fifth of its
+// work. A solving's end is where its bar stood at nineteen twentieths of its
+// work, what the window last shows; the teacher's steps page and an
+// opening, which start with a check, are held to their last report; the
+// check alone and with its answer (which adds no work) cannot know what it
+// will spend before it has spent it, and shows its units of its work bound:
+// it is not held to its end, nor is a solving that stops short of its
+// answer; and a work of under a million units is over before its bar could
+// be seen to stand (the windows show it after half a second of work): it is
+// held to its last report and not to its standing still. Also the named
+// long tasks.
 //
 //   kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] [--trace]
 //
 // --units: the check's work a joined task grows to (default 10 million;
-// about four minutes for every type). --type: those types only; --part:
-// the types whose number leaves K when divided by N. --named: only the
-// named long tasks (types 3, 29 and 14). --brief: tasks of a million
-// units, the step off the check's way in input mode 0 only. --trace: every report of every bar too. Prints one line per bar
-// and ends with the count of bars that fail; the exit code is 1 when any
-// fails.
+// at 20 million every type takes about 20 minutes of processor time). --type: those
+// types only; --part: the types whose number leaves K when divided by N.
+// --named: only the named long tasks (types 3, 29 and 14). --brief: tasks
+// of a million units, the step off the check's way in input mode 0 only.
+// --trace: every report of every bar too. Prints one line per bar and ends
+// with the count of bars that fail; the exit code is 1 when any fails.
 
 #include <algorithm>
 #include <cstdint>
@@ -333,7 +337,9 @@ public:
                 TTaskSession& s = rig.S();
                 try {
                     std::string refusal;
-                    const auto code = [&s] { return s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)); };
+                    const auto code = [&s] {
+                        return s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
+                    };
                     if (from == TStart::LastPlaceStep && mode != InputModeVaba && !OffWayInEveryMode)
                         continue;
                     if ((from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal))
