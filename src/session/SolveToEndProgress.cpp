@@ -1,7 +1,6 @@
 #include "session/SolveToEndProgress.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -22,59 +21,121 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
         path_ = nullptr;
         return;
     }
-    reached_ = start;
+    from_ = static_cast<std::size_t>(start);
+    end_ = path_->size();
     // A solving to the end stops after a step of rule 17: the steps after
     // it are none of its own.
-    for (std::size_t i = static_cast<std::size_t>(start); i < path_->size(); ++i) {
-        stepsOfRule_[(*path_)[i].Code].push_back(static_cast<int32_t>(i));
-        if ((*path_)[i].Code == OrderOfOperationsRule)
+    for (std::size_t i = from_; i < path_->size(); ++i) {
+        if ((*path_)[i].Code == OrderOfOperationsRule) {
+            end_ = i + 1;
             break;
+        }
     }
-    for (const int32_t code : made)
-        reached_ = std::max(reached_, After(code));
-    const TProblem::TSolvedPathStep& first = (*path_)[static_cast<std::size_t>(reached_)];
-    expected_ = std::max<uint64_t>(first.WorkToEnd + (searches ? first.Search : 0), 1);
+    marks_.assign(path_->size(), TMark::Ahead);
+    for (const int32_t code : made) {
+        if (const int32_t step = Unpassed(code, from_, false); step >= 0)
+            marks_[static_cast<std::size_t>(step)] = TMark::Learners;
+    }
     // Under way first: the search for the first rule, or its lookup, and
-    // the step the check took there.
-    through_ = WorkBefore(reached_ + 1);
+    // the first step still to come, as the check made them.
+    for (std::size_t i = from_; i < end_ && underWay_ < 0; ++i) {
+        if (marks_[i] == TMark::Ahead || i + 1 == end_)
+            underWay_ = static_cast<int32_t>(i);
+    }
+    if (searches)
+        search_ = (*path_)[static_cast<std::size_t>(underWay_)].Search;
+    Sum();
 }
 
 TSolveToEndProgress::~TSolveToEndProgress() = default;
 
 uint64_t TSolveToEndProgress::Spent() const { return TWorkBound::SpentOnThread() - startUnits_; }
 
-uint64_t TSolveToEndProgress::WorkBefore(int32_t index) const
+uint64_t TSolveToEndProgress::StepWork(std::size_t index) const
 {
-    if (static_cast<std::size_t>(index) >= path_->size())
-        return expected_;
-    return expected_ - std::min(expected_, (*path_)[static_cast<std::size_t>(index)].WorkToEnd);
+    const uint64_t toEnd = (*path_)[index].WorkToEnd;
+    if (index + 1 >= path_->size() || (*path_)[index].Code == OrderOfOperationsRule)
+        return toEnd;
+    return toEnd - std::min(toEnd, (*path_)[index + 1].WorkToEnd);
 }
 
-int32_t TSolveToEndProgress::After(int32_t code) const
+int32_t TSolveToEndProgress::Unpassed(int32_t code, std::size_t from, bool orLearners) const
 {
-    const auto rule = stepsOfRule_.find(code);
-    if (rule == stepsOfRule_.end())
-        return -1;
-    const auto step = std::lower_bound(rule->second.begin(), rule->second.end(), reached_);
-    return step == rule->second.end() ? -1 : std::min(*step + 1, static_cast<int32_t>(path_->size()) - 1);
+    int32_t learners = -1;
+    for (std::size_t i = from; i < end_; ++i) {
+        if ((*path_)[i].Code != code)
+            continue;
+        if (marks_[i] == TMark::Ahead)
+            return static_cast<int32_t>(i);
+        if (marks_[i] == TMark::Learners && learners < 0)
+            learners = static_cast<int32_t>(i);
+    }
+    return orLearners ? learners : -1;
+}
+
+void TSolveToEndProgress::Sum()
+{
+    expected_ = search_;
+    through_ = search_;
+    bool next = false;  // the next step to come is behind
+    for (std::size_t i = from_; i < end_; ++i) {
+        const TMark mark = marks_[i];
+        if (mark == TMark::Learners)
+            continue;
+        const uint64_t work =
+            StepWork(i) + (mark == TMark::Searched || (mark == TMark::Ahead && searching_) ? (*path_)[i].Search : 0);
+        expected_ += work;
+        if (mark == TMark::Passed || mark == TMark::Searched || static_cast<int32_t>(i) <= underWay_) {
+            through_ += work;
+        } else if (searching_ && !next) {
+            // The search for the next step follows the step under way.
+            through_ += (*path_)[i].Search;
+        }
+        next = next || mark == TMark::Ahead;
+    }
+    expected_ = std::max<uint64_t>(expected_, 1);
 }
 
 void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kept)
 {
-    if (path_ != nullptr && code == -1) {
-        // No further rule: the search that found none, the check's last
-        // work, is behind; what is left (the final check and the answer)
-        // is under way.
-        through_ = expected_;
-    } else if (path_ != nullptr) {
-        reached_ = std::max(reached_, afterPass_);
-        if (kept != nullptr && kept->Index >= 0 && static_cast<std::size_t>(kept->Index) < path_->size())
-            reached_ = std::max(reached_, kept->Index);
-        afterPass_ = After(code);
-        // Up to where the step leaves the solving; when that is the final
-        // check, the search that finds no further rule is under way too.
-        const int32_t under = afterPass_ >= 0 ? afterPass_ : reached_;
-        through_ = WorkBefore(static_cast<std::size_t>(under) + 1 == path_->size() ? under + 1 : under);
+    if (path_ != nullptr) {
+        underWay_ = -1;
+        std::size_t from = from_;
+        if (kept != nullptr && kept->Index >= 0 && static_cast<std::size_t>(kept->Index) >= from_
+            && static_cast<std::size_t>(kept->Index) < end_) {
+            // The solving stands where the check's solution stood: every
+            // step before is behind it, every step from there on to come.
+            from = static_cast<std::size_t>(kept->Index);
+            for (std::size_t i = from_; i < end_; ++i) {
+                if (i < from && marks_[i] == TMark::Ahead)
+                    marks_[i] = TMark::Passed;
+                else if (i >= from && marks_[i] == TMark::Learners)
+                    marks_[i] = TMark::Ahead;
+            }
+        }
+        // A step the solving searched for, not the first: it is off the
+        // check's way, and searches for each step until it meets that way
+        // again.
+        const bool searched = kept == nullptr;
+        if (passes_++ > 0)
+            searching_ = searched;
+        search_ = 0;
+        if (code == -1) {
+            // No further rule: the search that found none is behind; what
+            // is left (the final check and the answer) is under way.
+            std::replace(marks_.begin(), marks_.end(), TMark::Ahead, TMark::Passed);
+        } else if (const int32_t step = Unpassed(code, from, true); step >= 0) {
+            marks_[static_cast<std::size_t>(step)] = searched ? TMark::Searched : TMark::Passed;
+            // When only the final check is left, the search that finds no
+            // further rule is under way too.
+            const bool last = end_ == path_->size()
+                              && std::find(marks_.begin() + static_cast<std::ptrdiff_t>(from_),
+                                           marks_.begin() + static_cast<std::ptrdiff_t>(end_ - 1), TMark::Ahead)
+                                     == marks_.begin() + static_cast<std::ptrdiff_t>(end_ - 1);
+            if (last)
+                marks_[end_ - 1] = TMark::Passed;
+        }
+        Sum();
     }
     Report();
 }
@@ -100,8 +161,8 @@ void TSolveToEndProgress::Report()
         const double rate = static_cast<double>(spent) / static_cast<double>(through_);
         total = static_cast<uint64_t>(rate * static_cast<double>(expected_));
     }
-    // Never within a fifth of the end before the end.
-    bar_(spent, std::max(total, spent + spent / 4));
+    // Never within a tenth of the end before the end.
+    bar_(spent, std::max(total, spent + spent / 9));
 }
 
 }  // namespace kolvik

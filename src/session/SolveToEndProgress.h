@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/BarReport.h"
@@ -17,28 +17,40 @@ namespace kolvik {
 //
 // What is known is the task check's solution (TProblem::SolvedPath): each
 // of its steps' rules, the work from each to the end and the search that
-// found each rule. The solving stands at a step of that solution when it
-// meets one of its texts (a kept step), and has passed a step once it
-// applies that step's rule (the first step of that rule at or after where
-// it stands), whatever the input mode and whatever order the learner's own
-// steps took: a step of a rule that solution did not take, or took no more,
-// passes nothing; the learner's own steps since the last such text passed
-// steps alike. It expects that solution's work from where it starts, and the
-// search for its first rule too when it starts from a text that solution
-// did not keep (the task's own text, a learner's own step). The step
-// under way counts as passed: the units spent so far, against that
-// solution's work up to the end of it, give the rate at which the solving
+// found each rule. The solving starts at a step of that solution: the one
+// whose text it starts from, or the last one whose text came before the
+// learner's own steps. Each of those own steps passed one step of that
+// solution: the first one of its rule not yet passed (a step of a rule that
+// solution did not take, or took no more, passes nothing); the steps before
+// it, when the learner took it before them, are still to come. The solving
+// passes steps alike: each step it makes passes the first step of its rule
+// not yet passed, and where it meets one of that solution's texts (a kept
+// step) every step before that text is behind it and every step from there
+// on still to come, as that solution took them. A step of the solving whose
+// rule has no such step left but one the learner took shows that the
+// learner took it in part (at some of its places): the rest of that step
+// is the solving's. Until the solving's first step tells which, the steps
+// the learner took are expected too.
+//
+// It expects the work of the steps it has not passed: each step's work as
+// the check made it, and its search too where the solving searches for it:
+// the first step when the solving starts from a text that solution did not
+// keep (the task's own text, a learner's own step), and every step while
+// the solving's last step (not its first) was searched for, off that
+// solution's way; the search for the next step follows the step under way.
+// The steps passed count as done, the step under way among them: the units
+// spent so far, against their work, give the rate at which the solving
 // spends that solution's work, and the rest of that work at the same rate
-// what is still to come. A solving that writes more than the check did
-// (the boxes of the input modes, steps split into parts) or that searches
-// for its rules off the check's way spends more units on the same work,
-// and so is expected to spend more in all; it is never expected to spend
-// less than that solution's work. Without that solution, a bound given is
-// the total. Until it has written its answer, it is never thought to be
-// within a fifth of its end: at least a quarter as much again as it has
-// spent is still to come (a solving whose last steps take more than the
-// check's did, or whose answer takes long to write, leaves its bar room to
-// move).
+// what is still to come. A solving that writes more than the check did (the
+// boxes of the input modes, steps split into parts) spends more units on
+// the same work, and so is expected to spend more in all; it is never
+// expected to spend less than that solution's work. Without that solution,
+// a bound given is the total. Until it has written its answer, it is never
+// thought to be within a tenth of its end: at least a ninth as much again
+// as it has spent is still to come (a solving whose last steps take more
+// than the check's did, or whose answer takes long to write, leaves its bar
+// room to move, and the bar is seen at nine tenths or more when its last
+// twentieth begins).
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
@@ -68,20 +80,35 @@ public:
 
 private:
     uint64_t Spent() const;
-    // Where a step of rule `code` leaves the solving: past the first step
-    // of that rule in the check's solution at or after where it stands; -1
-    // when that solution took no (more) step of the rule.
-    int32_t After(int32_t code) const;
-    // The check's work from the start up to the step `index` of its solution.
-    uint64_t WorkBefore(int32_t index) const;
+    // The check's work of the step `index` of its solution: its facts pass,
+    // marking, rule and parse; of its last entry, the final check.
+    uint64_t StepWork(std::size_t index) const;
+    // The first step of rule `code` from `from` on that is neither passed
+    // nor taken by the learner; when none and `orLearners`, the first one
+    // the learner took (a step of that rule at its other places: the
+    // learner's step took it only in part); -1 when none.
+    int32_t Unpassed(int32_t code, std::size_t from, bool orLearners) const;
+    // The expected work and the work passed, from the steps' marks.
+    void Sum();
+
+    // A step of the check's solution: still to come, passed by a step of
+    // the solving on that solution's way (looked up) or off it (searched
+    // for), or taken by the learner.
+    enum class TMark : uint8_t { Ahead, Passed, Searched, Learners };
 
     const std::vector<TProblem::TSolvedPathStep>* path_ = nullptr;
-    // The steps of each rule in the check's solution from the start on, in order.
-    std::unordered_map<int32_t, std::vector<int32_t>> stepsOfRule_;
-    int32_t reached_ = -1;     // the furthest step of the check's solution the solving stands at
-    int32_t afterPass_ = -1;   // where the step under way leaves it
-    uint64_t expected_ = 1;    // the check's work from the start (the total without that solution)
-    uint64_t through_ = 0;     // of it, the work up to the end of the step under way
+    // Each step of the check's solution (its last entry the final check):
+    // those from the one the solving started at (from_) up to its step of
+    // rule 17, else to its final check, are the solving's (end_ past them).
+    std::vector<TMark> marks_;
+    std::size_t from_ = 0;
+    std::size_t end_ = 0;
+    int32_t underWay_ = -1;    // the step taken to be under way before the solving's first step is due
+    uint64_t search_ = 0;      // the search for the first rule, when the solving makes it, until it is due
+    int32_t passes_ = 0;       // the solving's steps due so far
+    bool searching_ = false;   // it searches for the steps to come: its last step (not its first) was searched for
+    uint64_t expected_ = 1;    // the work the solving is expected to spend (without the check's solution, the bound)
+    uint64_t through_ = 0;     // of it, the work passed, the step under way included
     bool answered_ = false;    // the solving ended with its answer
     uint64_t startUnits_ = 0;  // SpentOnThread at the start
     TBarReport bar_;

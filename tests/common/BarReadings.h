@@ -77,24 +77,68 @@ struct TBarCourse {
     uint64_t StillTo = 0;
     double StillPlace = 0;      // the share it stood at meanwhile
     double AtNineTenths = 0;    // the share it showed when nine tenths of the work were spent
+    double AtLastTwentieth = 0; // and when nineteen twentieths were
 
     double LongestStill() const
     {
         return Work == 0 ? 0 : static_cast<double>(StillTo - StillFrom) / static_cast<double>(Work);
-    }
-    // Ends at nine tenths or more, never back, and never still for more than
-    // a fifth of the work.
-    bool FollowsItsWork() const { return Last >= 0.9 && !Back && LongestStill() <= 0.2; }
-    std::string Text() const
+    }    std::string Text() const
     {
         char text[240];
         std::snprintf(text, sizeof text,
-                      "last %.3f (%.3f at 9/10 of the work), %s, still %.0f %% of %.1f M units (at %.3f from %.1f M)",
-                      Last, AtNineTenths, Back ? "goes back" : "never back", 100 * LongestStill(),
+                      "last %.3f (%.3f at 9/10 of the work, %.3f at 19/20), %s, still %.0f %% of %.1f M units (at %.3f "
+                      "from %.1f M)",
+                      Last, AtNineTenths, AtLastTwentieth, Back ? "goes back" : "never back", 100 * LongestStill(),
                       static_cast<double>(Work) / 1e6, StillPlace, static_cast<double>(StillFrom) / 1e6);
         return text;
     }
 };
+
+// A work shorter than this (a hundredth of a second or two) has ended
+// before its bar could be seen to stand: its standing still is not judged.
+inline constexpr uint64_t MinJudgedUnits = 1000000;
+
+// What a bar is held to at its end. A work that knows what it will spend
+// is held to what the person sees of its end (Seen). A work that cannot
+// know it before it has spent it (the task check alone, which shows its
+// units of its work bound), or one that stopped short of its answer, is not
+// held to its end (NotHeld); one that starts so and then knows (the
+// teacher's check and steps page, a file's opening) only to its last report
+// (LastReport).
+enum class TBarEnd { Seen, LastReport, NotHeld };
+
+// Where the bar failed its work, in words; empty when it followed it: it
+// never went back, ended at nine tenths or more (as `end` holds it) and,
+// over a work of MinJudgedUnits or more, never stood still for more than a
+// fifth of the work. What the person sees of the end of such a work is
+// where the bar stood when nineteen twentieths of it were spent: the
+// progress window looks at the bar every 40 ms, a twentieth of a work of
+// 0.8 s, and what it last shows before the work ends is the bar's end (a
+// bar that jumps from 0.85 to its top with the last report is seen to end
+// at 0.85). A shorter work is over before the window shows: its last
+// report is its end.
+inline std::string BarFault(const TBarCourse& course, TBarEnd end = TBarEnd::Seen)
+{
+    std::string fault;
+    const auto add = [&fault](const std::string& what) { fault += (fault.empty() ? "" : "; ") + what; };
+    if (course.Back)
+        add("goes back at report " + std::to_string(course.BackAt));
+    const bool judged = course.Work >= MinJudgedUnits;
+    const bool seen = judged && end == TBarEnd::Seen;
+    const double share = seen ? course.AtLastTwentieth : course.Last;
+    if (end != TBarEnd::NotHeld && course.Work > 0 && share < 0.9) {
+        char text[80];
+        std::snprintf(text, sizeof text, seen ? "ends at %.3f (at 19/20 of the work)" : "ends at %.3f", share);
+        add(text);
+    }
+    if (judged && course.LongestStill() > 0.2) {
+        char text[80];
+        std::snprintf(text, sizeof text, "stands still %.0f %% of its work at %.3f", 100 * course.LongestStill(),
+                      course.StillPlace);
+        add(text);
+    }
+    return fault;
+}
 
 inline TBarCourse CourseOf(const TBarReadings& bar)
 {
@@ -121,6 +165,8 @@ inline TBarCourse CourseOf(const TBarReadings& bar)
         }
         if (10 * reading.Spent <= 9 * bar.Work)
             course.AtNineTenths = reading.Share();
+        if (20 * reading.Spent <= 19 * bar.Work)
+            course.AtLastTwentieth = reading.Share();
         if (placeOf(reading.Share()) != place) {
             stood(std::min(reading.Spent, bar.Work));
             place = placeOf(reading.Share());

@@ -43,14 +43,18 @@ using test::TSessionRig;
 
 // The bar never goes back, its last report stands at nine tenths of its
 // total or more, and it stands still at one place of the window's thousand
-// (at its top or anywhere) for at most a fifth of the work.
-void ExpectBarFollowsItsWork(const TBarReadings& bar, const std::string& where)
+// (at its top or anywhere) for at most a fifth of the work; a solving's bar
+// is seen at nine tenths or more when the last twentieth of its work
+// begins (BarFault).
+void ExpectBarFollowsItsWork(const TBarReadings& bar, const std::string& where,
+                             test::TBarEnd end = test::TBarEnd::Seen)
 {
     ASSERT_FALSE(bar.Readings.empty()) << where;
     const test::TBarCourse course = test::CourseOf(bar);
     EXPECT_FALSE(course.Back) << where << ", report " << course.BackAt;
     EXPECT_GE(course.Last, 0.9) << where;
     EXPECT_LE(course.LongestStill(), 0.2) << where << ": " << course.Text();
+    EXPECT_EQ(test::BarFault(course, end), "") << where << ": " << course.Text();
 }
 
 // The teacher's steps page of the task: its check and the preview solved
@@ -70,7 +74,7 @@ void ExpectCheckAndPreviewFollowTheirWork(int32_t type, const std::string& task,
     const TTaskSession& solved = preview->Session();
     EXPECT_EQ(solved.Step(solved.TopStep()).CaptionIndex, AnswerCaptionIndex) << where;
     EXPECT_TRUE(preview->Fault().empty()) << where;
-    ExpectBarFollowsItsWork(bar, where);
+    ExpectBarFollowsItsWork(bar, where, test::TBarEnd::LastReport);
 }
 
 // The learner makes `steps` steps of the strategy in the mode, each with

@@ -3,28 +3,35 @@
 // each work with a bar run on it, its reports noted against the units it
 // spent: the opening of a file of it, the teacher's check alone, with its
 // answer and with its steps page in each input mode, and the learner's
-// solving to the end in each input mode, from the task and after a right
-// step of the learner's own (the rule, places and result the helps give).
-// Each bar must end at nine tenths or more, never go back and never stand
-// still (at one place of the progress window's thousand) for more than a
-// fifth of its work, but for two kinds of work: the check alone and with
-// its answer (which adds no work) cannot know what it will spend before it
-// has spent it, and shows its units of its work bound: it is not held to
-// its end, nor is a solving that stops short of its answer; and a work of
-// under a million units is over before its bar could be seen to stand (the
-// windows show it after half a second of work): it is not held to its
-// standing still. Also the named long tasks.
+// solving to the end in each input mode, from the task, after a right step
+// of the learner's own (the rule, places and result the helps give) and
+// after one off the check's way (the check's first rule at only the last of
+// the places its search finds, where it finds more than one).
+// Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
+// must end at nine tenths or more, never go back and never stand still (at
+// one place of the progress window's thousand) for more than a fifth of its
+// work. A solving's end is where its bar stood at nineteen twentieths of its
+// work, what the window last shows; the teacher's steps page and an
+// opening, which start with a check, are held to their last report; the
+// check alone and with its answer (which adds no work) cannot know what it
+// will spend before it has spent it, and shows its units of its work bound:
+// it is not held to its end, nor is a solving that stops short of its
+// answer; and a work of under a million units is over before its bar could
+// be seen to stand (the windows show it after half a second of work): it is
+// held to its last report and not to its standing still. Also the named
+// long tasks.
 //
 //   kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] [--trace]
 //
 // --units: the check's work a joined task grows to (default 10 million;
-// about four minutes for every type). --type: those types only; --part:
-// the types whose number leaves K when divided by N. --named: only the
-// named long tasks (types 3, 29 and 14). --brief: tasks of a million
-// units. --trace: every report of every bar too. Prints one line per bar
-// and ends with the count of bars that fail; the exit code is 1 when any
-// fails.
+// at 20 million every type takes about 20 minutes of processor time). --type: those
+// types only; --part: the types whose number leaves K when divided by N.
+// --named: only the named long tasks (types 3, 29 and 14). --brief: tasks
+// of a million units, the step off the check's way in input mode 0 only.
+// --trace: every report of every bar too. Prints one line per bar and ends
+// with the count of bars that fail; the exit code is 1 when any fails.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +47,13 @@
 #include "files/TaskFileOpening.h"
 #include "generators/GenerateTask.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "rules/ParamWindowSupport.h"
+#include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
@@ -53,10 +62,6 @@
 
 namespace kolvik {
 namespace {
-
-// A work shorter than this (a hundredth of a second or two) has ended
-// before its bar could be seen to stand: its standing still is not judged.
-constexpr uint64_t MinJudgedUnits = 1000000;
 
 struct TLongTask {
     int32_t Type = 0;
@@ -195,6 +200,79 @@ std::vector<TLongTask> NamedTasks()
             {14, test::PolynomialQuotients(120), "", "type 14 division x120"}};
 }
 
+// The learner's step in the input mode of the first rule of the check's
+// solution whose search finds more than one place at the current text and
+// which is made at only the last of those places, its parameter and result
+// as the helps give them: a right step off the check's way, which took the
+// rule where the help marks it (its first place, or every place of a
+// rule that takes them together). True when it was made;
+// false (the session back where it was) when no such step was made.
+bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    const auto back = [&] {
+        while (s.TopStep() > startTop)
+            s.StepBack(true);
+    };
+    const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath();
+    if (path == nullptr) {
+        refusal = "the check kept no solution";
+        return false;
+    }
+    refusal = "no rule of the check's solution has more than one place here";
+    std::vector<int32_t> tried;
+    for (const TProblem::TSolvedPathStep& step : *path) {
+        if (step.Code <= 0 || std::find(tried.begin(), tried.end(), step.Code) != tried.end())
+            continue;
+        tried.push_back(step.Code);
+        const std::string text = s.CurrentStep().ExpressionText;
+        TSelections places;
+        try {
+            std::unique_ptr<TRule> finder = CreateRuleByCode(step.Code, s.Problem());
+            std::unique_ptr<TAvaldis> tree = ParseAvaldis(text);
+            if (finder)
+                places = FindRuleSelections(*finder, *tree);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (places.size() < 2)
+            continue;
+        s.ChooseRule(step.Code, mode);
+        if (s.TopStep() == startTop)
+            continue;
+        if (s.CurrentStep().StepState != StepStateMarking) {
+            back();
+            continue;
+        }
+        const std::string rule = "rule " + std::to_string(step.Code);
+        rig.Mark({SelectionWithBoxMarks(text, places.back())});
+        for (int stage = 0; stage < 3; ++stage) {
+            if (s.CurrentStep().StepState == StepStateMarking) {
+                refusal = rule + ": the marking was refused";
+                break;
+            }
+            if (!test::AtInputStage(s.CurrentStep())) {
+                if (s.CurrentStep().StepState == StepStateFinished)
+                    return true;
+                refusal = rule + ": the step did not end";
+                break;
+            }
+            test::AddResultSlots(s);
+            const int32_t top = s.TopStep();
+            s.InputHelp();
+            rig.Messages.WarningAnswer = true;
+            if (!s.ConfirmInput()) {
+                refusal = rule + ": the input help's result was refused";
+                break;
+            }
+            test::EditorDropsEmptyBoxes(s, top);
+        }
+        back();
+    }
+    return false;
+}
+
 class TSweep {
 public:
     void Run(const TLongTask& task)
@@ -213,12 +291,12 @@ public:
             bar.Start();
             CheckTasks(file, TTaskCheckMode::CheckEveryTask, {}, bar.Report());
             bar.End();
-            Note("opening", bar);
+            Note("opening", bar, test::TBarEnd::LastReport);
         }
         bar.Start();
         CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, {}, bar.Report());
         bar.End();
-        Note("check", bar, false);
+        Note("check", bar, test::TBarEnd::NotHeld);
         {
             std::string answer;
             const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
@@ -229,7 +307,7 @@ public:
             bar.Start();
             CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, findAnswer, bar.Report());
             bar.End();
-            Note("check and answer", bar, false);
+            Note("check and answer", bar, test::TBarEnd::NotHeld);
         }
         for (const int32_t mode : modes) {
             TTaskRecord record;
@@ -242,13 +320,16 @@ public:
             const bool answered =
                 preview != nullptr && preview->Session().TopStep() >= 0
                 && preview->Session().Step(preview->Session().TopStep()).CaptionIndex == AnswerCaptionIndex;
-            Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar, true,
-                 answered);
+            Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar,
+                 answered ? test::TBarEnd::LastReport : test::TBarEnd::NotHeld);
         }
         const test::TRightParamWindowScope windows;
+        enum class TStart { Task, HelpedStep, LastPlaceStep };
         for (const int32_t mode : modes) {
-            for (const bool stepFirst : {false, true}) {
-                const std::string work = (stepFirst ? "after a learner's step, mode " : "solving to the end, mode ")
+            for (const TStart from : {TStart::Task, TStart::HelpedStep, TStart::LastPlaceStep}) {
+                const std::string work = (from == TStart::Task         ? "solving to the end, mode "
+                                          : from == TStart::HelpedStep ? "after a learner's step, mode "
+                                                                       : "after a step at the help's last place, mode ")
                                          + std::to_string(mode);
                 TTaskVerdict check = CheckTask(task.Type, task.Expression, task.Parameters);
                 test::TBarHost host;
@@ -256,9 +337,13 @@ public:
                 TTaskSession& s = rig.S();
                 try {
                     std::string refusal;
-                    if (stepFirst
-                        && !test::TakeHelpedStep(rig, s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText)),
-                                                 mode, refusal)) {
+                    const auto code = [&s] {
+                        return s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
+                    };
+                    if (from == TStart::LastPlaceStep && mode != InputModeVaba && !OffWayInEveryMode)
+                        continue;
+                    if ((from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal))
+                        || (from == TStart::LastPlaceStep && !TakeLastPlaceStep(rig, mode, refusal))) {
                         std::cout << "  " << work << ": no step (" << refusal << ")\n";
                         continue;
                     }
@@ -267,18 +352,22 @@ public:
                     std::cout << "  " << work << ": " << e.what() << "\n";
                     continue;
                 }
-                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar, true, s.Solved());
+                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar,
+                     s.Solved() ? test::TBarEnd::Seen : test::TBarEnd::NotHeld);
             }
         }
     }
 
     bool Trace = false;  // every report of every bar too
+    // The solving after a step off the check's way in every input mode, not
+    // only in mode 0.
+    bool OffWayInEveryMode = true;
 
     int Failed() const { return failed_; }
     int Bars() const { return bars_; }
 
 private:
-    void Note(const std::string& work, const test::TBarReadings& bar, bool knowsItsWork = true, bool solved = true)
+    void Note(const std::string& work, const test::TBarReadings& bar, test::TBarEnd end = test::TBarEnd::Seen)
     {
         if (Trace) {
             for (const test::TBarReadings::TReading& reading : bar.Readings)
@@ -286,11 +375,10 @@ private:
         }
         const test::TBarCourse course = test::CourseOf(bar);
         ++bars_;
-        // A work that spent nothing has no bar to judge.
-        const bool fails = course.Back || (knowsItsWork && solved && course.Work > 0 && course.Last < 0.9)
-                           || (course.Work >= MinJudgedUnits && course.LongestStill() > 0.2);
-        failed_ += fails ? 1 : 0;
-        std::cout << "  " << work << ": " << course.Text() << (fails ? "  FAILS" : "") << "\n" << std::flush;
+        const std::string fault = test::BarFault(course, end);
+        failed_ += fault.empty() ? 0 : 1;
+        std::cout << "  " << work << ": " << course.Text() << (fault.empty() ? "" : "  FAILS: " + fault) << "\n"
+                  << std::flush;
     }
 
     int failed_ = 0;
@@ -307,6 +395,7 @@ int main(int argc, char** argv)
     double millions = 10;
     bool named = false;
     bool trace = false;
+    bool brief = false;
     int part = 0;
     int parts = 1;
     std::vector<int32_t> types;
@@ -323,15 +412,18 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--trace") == 0)
             trace = true;
         else if (std::strcmp(argv[i], "--brief") == 0)
-            millions = 1;
+            brief = true;
         else {
             std::cerr << "usage: kolvik_bar_sweep [--units MILLIONS] [--type N]... [--part K/N] [--named] [--brief] "
                          "[--trace]\n";
             return 2;
         }
     }
+    if (brief)
+        millions = 1;
     TSweep sweep;
     sweep.Trace = trace;
+    sweep.OffWayInEveryMode = !brief;
     if (named) {
         for (const TLongTask& task : NamedTasks())
             sweep.Run(task);
