@@ -257,13 +257,34 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression)
     });
 }
 
+namespace {
+
+// The terms of a side, counted without work: a side that is no sum is one.
+int TermCount(const TAvaldis& side)
+{
+    return side.Is<TSumVah>() ? side.ChildCount() : 1;
+}
+
+// Each side holds no more terms than the task's other side: sides equal to
+// the task's sides in value can still hold terms moved across that make
+// nothing together (-11=-10-10t-10t+10t-10t for -10-10t-10t=-11-10t+10t),
+// and those sides are not the task's sides exchanged.
+bool NoTermsMovedAcross(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    return TermCount(*expression.GetLeftSide()) <= TermCount(*task.GetRightSide())
+           && TermCount(*expression.GetRightSide()) <= TermCount(*task.GetLeftSide());
+}
+
+}  // namespace
+
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (const int32_t code = IdentityGroupCode(3, expression, &problem); code != -1)
         return code;
     if (SidesSwappedOpposite(problem, expression))
         return 2;
-    if (!SidesSwapped(problem, expression))
+    if (!SidesSwapped(problem, expression) || !NoTermsMovedAcross(problem, expression))
         return 1;
     return -1;
 }

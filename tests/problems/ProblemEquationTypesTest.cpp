@@ -83,6 +83,24 @@ TEST(EquationTransformTypes, AZeroChangesSidesWithoutAMinus)
     EXPECT_EQ(StepsFrom(3, "0=2a", "0=-2a"), "23: 2a=0, final");
 }
 
+// Sides equal to the task's exchanged sides in value, but holding terms the
+// learner moved across that make nothing together, are not the exchanged
+// sides: the strategy moves terms until they are. The inequality type shares
+// the check.
+TEST(EquationTransformTypes, TermsMovedAcrossAreNotExchangedSides)
+{
+    const char* const task = "-10-10t-10t=-11-10t+10t";
+    ExpectFinalCodes({
+        {3, task, {}, "-11=-10-10t-10t+10t-10t", 1},
+        {3, task, {}, "-11-10t+10t=-10-10t-10t", Final},
+        {3, task, {}, "-10t-11+10t=-10t-10-10t", Final},  // the terms in another order
+        {29, "-10-10t-10t<-11-10t+10t", {}, "-11>-10-10t-10t+10t-10t", 1},
+        {29, "-10-10t-10t<-11-10t+10t", {}, "-11-10t+10t>-10-10t-10t", Final},
+    });
+    EXPECT_EQ(StepsFrom(3, task, "-11=-10-10t-10t+10t-10t"),
+              "23: -11+10t+10t=-10+10t-10t, 23: -11-10t+10t=-10-10t-10t, final");
+}
+
 TEST(EquationTransformTypes, RuleButtonsAndStrategies)
 {
     struct TCase {

@@ -517,10 +517,13 @@ void TRuleTooSulgudeEtte::CheckTypedFactorization(TAvaldis& result, const TStrin
     if (es.empty())
         es = "+";
     // A sign typed against the expected one asks for the opposite product.
+    // A product worth zero is its own opposite: its sign cannot be wrong.
     const bool sameSign = t == es;
-    if (sameSign ? ExpressionsOpposite(*x, expected, Problem) : ExpressionsEqual(*x, expected, Problem))
+    const bool equal = ExpressionsEqual(*x, expected, Problem);
+    const bool opposite = ExpressionsOpposite(*x, expected, Problem);
+    if (sameSign ? opposite && !equal : equal && !opposite)
         RefuseTyped(ErrOppositeSign, 0);
-    if (sameSign ? !ExpressionsEqual(*x, expected, Problem) : !ExpressionsOpposite(*x, expected, Problem))
+    if (sameSign ? !equal : !opposite)
         RefuseTyped(ErrNotEqual, k);
     if (!x->Is<TKorJag>())
         RefuseTyped(ErrNotProduct, k);
@@ -532,9 +535,10 @@ void TRuleTooSulgudeEtte::CheckTypedBracket(TAvaldis& result, const TStrings& ty
     if (boxes.empty())
         throw EInternalError("the factorization has no box");
     const std::unique_ptr<TAvaldis> x = ParseBox(TypedBox(typed, 0), 0);
-    if (ExpressionsOpposite(*x, *boxes[0], Problem))
+    const bool equal = ExpressionsEqual(*x, *boxes[0], Problem);
+    if (!equal && ExpressionsOpposite(*x, *boxes[0], Problem))
         RefuseTyped(ErrOppositeSign, 0);
-    if (!ExpressionsEqual(*x, *boxes[0], Problem))
+    if (!equal)
         RefuseTyped(ErrNotEqual, 0);
 }
 

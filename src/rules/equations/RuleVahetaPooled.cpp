@@ -34,6 +34,16 @@ constexpr int32_t BoxRelationWhole = 12;
 constexpr int32_t BoxSide = 17;
 constexpr int32_t BoxRelation = 5;
 
+// Both typed sides are the opposites of the expected ones, and that makes a
+// difference: a side worth zero is its own opposite, so sides that are both
+// worth zero are not reversed.
+bool SignsReversed(const TAvaldis& left, const TAvaldis& expectedLeft, const TAvaldis& right,
+                   const TAvaldis& expectedRight, const TProblemContext* problem)
+{
+    return ExpressionsOpposite(left, expectedLeft, problem) && ExpressionsOpposite(right, expectedRight, problem)
+           && !(ExpressionsEqual(left, expectedLeft, problem) && ExpressionsEqual(right, expectedRight, problem));
+}
+
 // The expected side x against the typed side y, term by term.
 void CheckTerms(const TAvaldis& expected, const TAvaldis& typed, const TProblemContext* problem, int32_t box)
 {
@@ -120,7 +130,7 @@ void TRuleVahetaPooled::CheckTypedResult(TAvaldis& expression, const TStrings& t
             RefuseTyped(ErrWrongRelation, 0);
         const TAvaldis& left = *typedRelation->GetLeftSide();
         const TAvaldis& right = *typedRelation->GetRightSide();
-        if (ExpressionsOpposite(left, expectedLeft, Problem) && ExpressionsOpposite(right, expectedRight, Problem))
+        if (SignsReversed(left, expectedLeft, right, expectedRight, Problem))
             RefuseTyped(ErrSignsReversed, 0);
         if (!ExpressionsEqual(left, expectedLeft, Problem) || !ExpressionsEqual(right, expectedRight, Problem))
             RefuseTyped(ErrWrongSide, 0);
@@ -151,8 +161,7 @@ void TRuleVahetaPooled::CheckTypedResult(TAvaldis& expression, const TStrings& t
             RefuseTyped(ErrSignKept, 1);
         if (typedSign != expectedSign)
             RefuseTyped(ErrWrongRelation, 1);
-        if (ExpressionsOpposite(*sides[0], expectedLeft, Problem)
-            && ExpressionsOpposite(*sides[1], expectedRight, Problem))
+        if (SignsReversed(*sides[0], expectedLeft, *sides[1], expectedRight, Problem))
             RefuseTyped(ErrSignsReversed, 0);
         if (!ExpressionsEqual(*sides[0], expectedLeft, Problem))
             RefuseTyped(ErrWrongSide, 0);

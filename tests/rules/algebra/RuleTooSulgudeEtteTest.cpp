@@ -397,6 +397,14 @@ TEST(RuleTooSulgudeEtte, ChecksTheTypedResultAgainstTheFactorization)
         {"`6a+9ab`", 1, {"3b+2"}, "ok"},
         {"`6a+9ab`", 1, {"-2-3b"}, "error 23 #0"},
         {"`6a+9ab`", 1, {"2+3a"}, "error 22 #0"},
+
+        // Terms that make nothing together: the factorization is worth zero
+        // and is its own opposite, so no sign of it is wrong.
+        {"x=`5t`-3-`5t`", 0, {"5t(1-1)"}, "ok"},
+        {"x=`5t`-3-`5t`", 0, {"-5t(1-1)"}, "ok"},
+        {"x=`5t`-3-`5t`", 0, {"5t(1-2)"}, "error 22 #0"},
+        {"x=`5t`-3-`5t`", 1, {"1-1"}, "ok"},
+        {"x=`5t`-3-`5t`", 1, {"1-2"}, "error 22 #0"},
     });
 }
 

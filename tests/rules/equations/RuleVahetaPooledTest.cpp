@@ -85,6 +85,14 @@ TEST(RuleVahetaPooled, TypedResult)
         {"3<x", 2, {"x"}, "error 10 #0"},
         {"2x=5", 2, {}, "ok"},
         {"x+y=3&`2=y`", 1, {"y", "=", "2"}, "ok"},
+        // Sides worth zero are their own opposites: the exchanged sides are
+        // right; a side computed is still a change of its terms.
+        {"4z-4z=-9+9", 0, {"-9+9=4z-4z"}, "ok"},
+        {"4z-4z=-9+9", 1, {"-9+9", "=", "4z-4z"}, "ok"},
+        {"4z-4z=-9+9", 0, {"0=4z-4z"}, "error 16 #0"},
+        {"4z-4z=-9+9", 1, {"-9+9", "=", "0"}, "error 16 #2"},
+        {"x=0", 0, {"0=-x"}, "error 8 #0"},
+        {"x=0", 1, {"0", "=", "-x"}, "error 8 #0"},
     };
     for (const auto& c : cases) {
         TRuleVahetaPooled rule(nullptr);
