@@ -296,8 +296,11 @@ int32_t ExchangeStrategy(const TProblem& problem, TAvaldis& expression)
         return identity;
     if (SidesUnchanged(problem, expression))
         return 30;
+    // Sides turned with their signs changed are turned back by multiplying
+    // by -1, where rule 33 can write the result (not across a bracket with a
+    // letter: then the sides are exchanged as they stand).
     if (SidesSwappedOpposite(problem, expression))
-        return 33;
+        return TProblem::RuleApplies(33, expression, &problem) ? 33 : 30;
     return TProblem::RuleApplies(23, expression, &problem) ? 23 : -1;
 }
 

@@ -1,4 +1,4 @@
-// Solving to the end after a type 29 learner's right steps of its own:
+// Solving to the end after a type 29 (or type 3) learner's right steps of its own:
 // rule 23 at a place the mark help does not offer, rule 33 and rule 30 with
 // the helps, in every input mode: it ends with the answer step, the task's
 // sides exchanged.
@@ -36,6 +36,7 @@ TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearners
         TSelections ByHand;          // rule 23 at these places, marked by hand (none: no such step)
         std::vector<int32_t> Steps;  // then these, with the helps
         std::string Answer;          // empty: the check's answer
+        int32_t Type = 29;
     } paths[] = {
         {"6>=-6(3+s)", {{0, 1}}, {}, ""},
         {"10>=-3(9s+5)", {{0, 2}}, {}, ""},
@@ -53,15 +54,18 @@ TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearners
         {"{1/2}<={2/4}+{w/2}", {}, {33}, "0,5+0,5w>=0,5"},
         {"{3/7}<=-{3/7}+{w/3}", {}, {33}, "-{3/7}+{1/3}w>={3/7}"},
         {"0,5c+0,1>=0,5", {}, {33, 30}, ""},
+        // The equation of type 3 the same way: its sides turned with their
+        // signs changed, across a bracket with a letter, are exchanged.
+        {"6=-6(3+s)", {{0, 1}}, {}, "", 3},
     };
     for (const auto& path : paths) {
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
             const std::string where = path.Task + (path.ByHand.empty() ? "" : " 23 by hand") + ", mode "
                                       + std::to_string(mode) + ", " + std::to_string(path.Steps.size()) + " steps";
-            TTaskVerdict check = CheckTask(29, path.Task, "");
+            TTaskVerdict check = CheckTask(path.Type, path.Task, "");
             ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
             const std::string answer = path.Answer.empty() ? check.Problem->CheckedAnswerText() : path.Answer;
-            TSessionRig rig(std::move(check.Problem), path.Task, 29);
+            TSessionRig rig(std::move(check.Problem), path.Task, path.Type);
             const test::TRightParamWindowScope windows;
             std::string refusal;
             if (!path.ByHand.empty()) {
