@@ -143,9 +143,11 @@ bool IsPowerOperand(const TAvaldis* node)
         && (node->Is<TAste>() || node->Is<TSulgavaldis>() || IsUnsignedNumber(node) || TRule::IsMuutuja(node));
 }
 
+// A base that a power reads back with: a letter, a whole or decimal number,
+// or a bracket. A fraction or a mixed number needs brackets round it.
 bool IsBaseForm(const TAvaldis& node)
 {
-    return TRule::IsMuutuja(&node) || IsUnsignedNumber(&node) || node.Is<TSulgavaldis>();
+    return TRule::IsMuutuja(&node) || node.Is<TArv>() || node.Is<TSulgavaldis>();
 }
 
 // What the learner typed: the operation sign, the base and the exponent.
@@ -317,6 +319,10 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         exponent->SetNumberText("");
     std::unique_ptr<TAvaldis> baseNode = keepBase ? base->Clone() : TArv::CreateFromInt64(1);
     ClearMarks(*baseNode);
+    // Any other base (a fraction, say) is written in brackets: only so does
+    // the power read back.
+    if (!IsBaseForm(*baseNode))
+        baseNode = InBrackets(std::move(baseNode));
     if (inputMode == InputModeStruktuurne)
         baseNode->ConstraintCode = BoxExpression;
     if (inputMode != InputModeVaba)
