@@ -1,5 +1,6 @@
-// The places the mark help offers: the rule's own, except where the type's
-// rules could not go on from what the rule writes there.
+// The places the mark help offers: the rule's own that its marking check
+// accepts, except where the type's rules could not go on from what the rule
+// writes there.
 
 #include <algorithm>
 #include <memory>
@@ -7,10 +8,12 @@
 
 #include "model/AvaldisParser.h"
 #include "model/Exception.h"
+#include "model/RecordLines.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "rules/Rule.h"
 #include "rules/RuleAuto.h"
+#include "rules/RuleExceptions.h"
 #include "rules/RuleFactory.h"
 
 namespace kolvik {
@@ -30,6 +33,44 @@ std::unique_ptr<TAvaldis> ResultAtPlace(const TProblem& problem, int32_t ruleCod
     } catch (const EParseException&) {
         return nullptr;
     }
+}
+
+// The rule's marking check takes the place as the learner's confirmed marks:
+// merged as the help puts them in the step, marked in a copy. A warning lets
+// the learner go on, so it accepts.
+bool MarkingAccepts(TRule& rule, const TAvaldis& expression, const TSelections& place)
+{
+    TSelections merged;
+    MergeSelections(place, merged);
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    try {
+        for (const TSelection& part : merged)
+            SelectChild(*marked, part);
+        rule.CheckMarks(*marked);
+    } catch (const ERuleException& e) {
+        return IsRuleWarning(e);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+// The parts of a place of several parts that the marking check accepts each
+// alone, together when it accepts them so; empty otherwise. (A search may
+// gather a part with others that the rule cannot take, a bracket among the
+// terms to move, say.)
+TSelections AcceptedParts(TRule& rule, const TAvaldis& expression, const TSelections& place)
+{
+    if (place.size() < 2)
+        return {};
+    TSelections parts;
+    for (const TSelection& part : place) {
+        if (MarkingAccepts(rule, expression, {part}))
+            parts.push_back(part);
+    }
+    if (parts.empty() || parts.size() == place.size() || !MarkingAccepts(rule, expression, parts))
+        return {};
+    return parts;
 }
 
 // The first place of the rule in its search's order, within the part, that
@@ -69,9 +110,11 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
     if (!rule)
         return {};
     TSelections first = FindRuleSelections(*rule, expression);
-    if (first.empty() || descriptor_.HelpOffers == nullptr)
+    if (first.empty())
         return first;
-    const auto offered = [&](const TSelections& place) {
+    const auto typeGoesOn = [&](const TSelections& place) {
+        if (descriptor_.HelpOffers == nullptr)
+            return true;
         std::unique_ptr<TAvaldis> result;
         try {
             result = ResultAtPlace(*this, ruleCode, expression, place);
@@ -80,8 +123,14 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
         }
         return !result || descriptor_.HelpOffers(*this, ruleCode, expression, *result);
     };
+    // The help never offers a place that confirming it would refuse.
+    const auto offered = [&](const TSelections& place) {
+        return MarkingAccepts(*rule, expression, place) && typeGoesOn(place);
+    };
     if (offered(first))
         return first;
+    if (TSelections parts = AcceptedParts(*rule, expression, first); !parts.empty() && typeGoesOn(parts))
+        return parts;
     std::vector<TSelections> refused = {std::move(first)};
     return FirstOfferedPlace(*rule, expression, offered, refused, 0);
 }

@@ -143,9 +143,16 @@ bool IsPowerOperand(const TAvaldis* node)
         && (node->Is<TAste>() || node->Is<TSulgavaldis>() || IsUnsignedNumber(node) || TRule::IsMuutuja(node));
 }
 
+// A node a power reads back with as its base: a letter, a whole or decimal
+// number, or a bracket. A fraction or a mixed number needs brackets round it.
+bool ReadsAsBase(const TAvaldis& node)
+{
+    return node.Is<TMuutuja>() || node.Is<TArv>() || node.Is<TSulgavaldis>();
+}
+
 bool IsBaseForm(const TAvaldis& node)
 {
-    return TRule::IsMuutuja(&node) || IsUnsignedNumber(&node) || node.Is<TSulgavaldis>();
+    return TRule::IsMuutuja(&node) || (!node.Is<TMuutuja>() && ReadsAsBase(node));
 }
 
 // What the learner typed: the operation sign, the base and the exponent.
@@ -317,6 +324,10 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         exponent->SetNumberText("");
     std::unique_ptr<TAvaldis> baseNode = keepBase ? base->Clone() : TArv::CreateFromInt64(1);
     ClearMarks(*baseNode);
+    // Any other base (a fraction, say) is written in brackets: only so does
+    // the power read back.
+    if (!ReadsAsBase(*baseNode))
+        baseNode = InBrackets(std::move(baseNode));
     if (inputMode == InputModeStruktuurne)
         baseNode->ConstraintCode = BoxExpression;
     if (inputMode != InputModeVaba)

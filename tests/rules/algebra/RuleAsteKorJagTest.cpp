@@ -83,6 +83,10 @@ TEST(RuleAsteKorJag, BuildsTheTemplateOfEachInputMode)
         {"2*`a^{2}*a^{3}`", 1, "2????^{??}", "2?*??a?^{?5?}", {3, 17, 16}},
         {"2*`a^{2}:a^{5}`", 0, "2??", "2?*a^{-3}?", {17}},
         {"x-`a^{2}*a^{3}`", 1, "x????^{??}", "x?-??a?^{?5?}", {3, 17, 16}},
+        // A fraction's power reads back only with the fraction in brackets;
+        // in mode 1 the base box holds the brackets too.
+        {"`{6/9}*{6/9}`", 1, "????^{??}", "???({6/9})?^{?2?}", {3, 17, 16}},
+        {"`{6/9}*{6/9}`", 2, "({6/9})^{??}", "({6/9})^{?2?}", {16}},
     };
     test::ExpectTemplates<TRuleAsteKorJag>(cases);
 }
@@ -106,6 +110,10 @@ TEST(RuleAsteKorJag, AppliesAutomatically)
         {"`a^{{1/4}}*a^{{1/4}}`", "a^{0,5}"},
         {"`a^{{2/3}}*a^{{2/3}}`", "a^{1{1/3}}"},
         {"`a^{{1/6}}*a^{{1/6}}`", "a^{{1/3}}"},
+        {"`{6/9}*{6/9}`", "({6/9})^{2}"},
+        {"`1{1/2}:1{1/2}:1{1/2}`", "(1{1/2})^{-1}"},
+        {"`{6/3}*2^{3}*2`*a", "({6/3})^{5}*a"},
+        {"`(2)^{2}*2`", "(2)^{3}"},
     };
     for (const auto& c : cases) {
         TRuleAsteKorJag rule(nullptr);
@@ -147,6 +155,10 @@ TEST(RuleAsteKorJag, ChecksTheTypedResult)
         {"`a^{2}*a^{3}`", 1, {"", "a", "5+"}, "error 7 #2"},
         {"`a^{2}*a^{3}`", 2, {"5"}, "ok"},
         {"`a^{2}*a^{3}`", 2, {"6"}, "error 14 #0"},
+        {"`{6/9}*{6/9}`", 0, {"({6/9})^{2}"}, "ok"},
+        {"`{6/9}*{6/9}`", 1, {"", "({6/9})", "2"}, "ok"},
+        {"`{6/9}*{6/9}`", 1, {"", "{6/9}", "2"}, "error 15 #1"},
+        {"`{6/9}*{6/9}`", 2, {"2"}, "ok"},
     };
     test::ExpectTypedOutcomes<TRuleAsteKorJag>(cases);
 }

@@ -1,0 +1,143 @@
+// The mark help offers only places the marking check accepts, and a step the
+// learner makes with the helps writes a text the program reads back, so
+// solving to the end goes on from it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "problems/TaskCheck.h"
+#include "session/HelpedStep.h"
+#include "session/SessionFakes.h"
+
+namespace kolvik {
+namespace {
+
+using test::TSessionRig;
+
+constexpr int32_t kModes[] = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+
+std::string Where(int32_t type, const std::string& task, int32_t mode)
+{
+    return "type " + std::to_string(type) + " " + task + ", mode " + std::to_string(mode);
+}
+
+// Solving to the end from the rig's current state ends with the check's
+// answer and no message.
+void ExpectSolvedToTheAnswer(TSessionRig& rig, int32_t mode, const std::string& answer, const std::string& where)
+{
+    rig.S().SolveToEnd(mode);
+    EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+    EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where << ": " << rig.Steps();
+    EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+}
+
+// Rule 38 gathers factors of equal value as one base (2^{3}, 2 and {6/3};
+// {6/9} and {6/9}) and writes the power of a fraction in brackets: the
+// step's text reads back, and solving goes on to the answer, in every mode.
+TEST(MarkHelpAndCheckAgree, APowerOfAFractionReadsBack)
+{
+    struct TCase {
+        std::string Task;
+        std::string Parameters;
+        int32_t Substituted;              // rule 36 or 16 first
+        TSelections Marks;                // rule 36's marks; empty: the help's
+        std::string AfterFirst;           // the text of the first step
+    };
+    const TCase cases[] = {
+        {"{6/3}at^{3}c*{7/9}a^{3}ct", "a=?1? c=?3? t=?2?", 36, {{6, 7}},
+         "{6/3}a*2^{3}c*{7/9}a^{3}c*2"},
+        {"{6/9}vzb*(-{6/9}bz^{2}v^{3})", "b=?-2? v=?-3? z=?2?", 16, {}, "-{6/9}vzb*{6/9}bz^{2}v^{3}"},
+    };
+    for (const TCase& c : cases) {
+        for (const int32_t mode : kModes) {
+            const std::string where = Where(49, c.Task, mode);
+            TTaskVerdict check = CheckTask(49, c.Task, c.Parameters);
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+            TSessionRig rig(std::move(check.Problem), c.Task, 49, c.Parameters);
+            const test::TRightParamWindowScope windows;
+            TTaskSession& s = rig.S();
+            std::string refusal;
+            if (c.Marks.empty()) {
+                ASSERT_TRUE(test::TakeHelpedStep(rig, c.Substituted, mode, refusal)) << where << ": " << refusal;
+            } else {
+                s.ChooseRule(c.Substituted, mode);
+                s.SetStepMarks(0, c.Marks);
+                s.ConfirmMark();
+                for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
+                    test::AddResultSlots(s);
+                    s.InputHelp();
+                    ASSERT_TRUE(s.ConfirmInput()) << where;
+                    test::EditorDropsEmptyBoxes(s, s.TopStep());
+                }
+            }
+            ASSERT_EQ(s.TopStep(), 1) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), c.AfterFirst) << where;
+            ASSERT_TRUE(test::TakeHelpedStep(rig, 38, mode, refusal)) << where << ": " << refusal;
+            const std::string text = RemoveBoxMarks(s.CurrentStep().ExpressionText);
+            EXPECT_NO_THROW(ParseAvaldis(text)) << where << ": " << text;
+            EXPECT_NE(text.find("})^{"), std::string::npos) << where << ": " << text;
+            ExpectSolvedToTheAnswer(rig, mode, answer, where);
+        }
+    }
+}
+
+// Exchanging the sides of 6>=-6(3+s), rule 23's search takes both terms as
+// the task has them, but the rule moves only monomials: the help offers the
+// 6 alone, which confirming it accepts.
+TEST(MarkHelpAndCheckAgree, RuleTwentyThreeOffersOnlyTermsItMoves)
+{
+    for (const int32_t mode : kModes) {
+        const std::string where = Where(29, "6>=-6(3+s)", mode);
+        TTaskVerdict check = CheckTask(29, "6>=-6(3+s)", "");
+        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+        TSessionRig rig(std::move(check.Problem), "6>=-6(3+s)", 29);
+        TTaskSession& s = rig.S();
+        s.ChooseRule(23, mode);
+        s.MarkHelp();
+        EXPECT_EQ(s.Step(0).StepMarks, (TSelections{{0, 1}})) << where;
+        s.ConfirmMark();
+        EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << where;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    }
+}
+
+// A system after the learner's rules 33, 51 and 33 (x=1{5/7}&10x+a=18): rule
+// 33 would multiply the first equation by 7, which its check refuses while a
+// mixed number stands there. The help does not offer that place; solving to
+// the end goes on from the state to the answer.
+TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
+{
+    const std::string task = "-4x+a=-6&10x+a=18";
+    for (const int32_t mode : kModes) {
+        const std::string where = Where(42, task, mode);
+        TTaskVerdict check = CheckTask(42, task, "");
+        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+        TSessionRig rig(std::move(check.Problem), task, 42);
+        const test::TRightParamWindowScope windows;
+        TTaskSession& s = rig.S();
+        for (const int32_t code : {33, 51, 33}) {
+            std::string refusal;
+            ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ", rule " << code << ": " << refusal;
+        }
+        ASSERT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), "x=1{5/7}&10x+a=18") << where;
+        const int32_t top = s.TopStep();
+        s.ChooseRule(33, mode);
+        s.MarkHelp();
+        EXPECT_TRUE(s.Step(top).StepMarks.empty()) << where;
+        s.CancelMark();
+        ASSERT_EQ(s.TopStep(), top) << where;
+        rig.Messages.Shown.clear();
+        ExpectSolvedToTheAnswer(rig, mode, answer, where);
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
