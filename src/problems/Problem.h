@@ -268,4 +268,10 @@ private:
     std::unique_ptr<TReachedAnswer> reached_;
 };
 
+// The rule's marking check on the place taken as the learner's confirmed
+// marks (merged as the mark help puts them in the step, marked in a copy of
+// the expression): the code of its refusal, -1 where the place cannot be
+// marked at all; none where it accepts (a warning lets the learner go on).
+std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place);
+
 }  // namespace kolvik

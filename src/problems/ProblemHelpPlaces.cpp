@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/AvaldisParser.h"
@@ -35,24 +36,9 @@ std::unique_ptr<TAvaldis> ResultAtPlace(const TProblem& problem, int32_t ruleCod
     }
 }
 
-// The rule's marking check takes the place as the learner's confirmed marks:
-// merged as the help puts them in the step, marked in a copy. A warning lets
-// the learner go on, so it accepts.
 bool MarkingAccepts(TRule& rule, const TAvaldis& expression, const TSelections& place)
 {
-    TSelections merged;
-    MergeSelections(place, merged);
-    std::unique_ptr<TAvaldis> marked = expression.Clone();
-    try {
-        for (const TSelection& part : merged)
-            SelectChild(*marked, part);
-        rule.CheckMarks(*marked);
-    } catch (const ERuleException& e) {
-        return IsRuleWarning(e);
-    } catch (const Exception&) {
-        return false;
-    }
-    return true;
+    return !MarkingRefusal(rule, expression, place).has_value();
 }
 
 // The parts of a place of several parts that the marking check accepts each
@@ -103,6 +89,25 @@ TSelections FirstOfferedPlace(TRule& rule, TAvaldis& part, const Offered& offere
 }
 
 }  // namespace
+
+std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place)
+{
+    TSelections merged;
+    MergeSelections(place, merged);
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    try {
+        for (const TSelection& part : merged)
+            SelectChild(*marked, part);
+        rule.CheckMarks(*marked);
+    } catch (const ERuleException& e) {
+        if (IsRuleWarning(e))
+            return std::nullopt;
+        return e.Code;
+    } catch (const Exception&) {
+        return -1;
+    }
+    return std::nullopt;
+}
 
 TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
 {

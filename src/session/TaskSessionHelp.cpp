@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "model/TextFingerprint.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
+#include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
@@ -167,11 +169,22 @@ void TTaskSession::MarkHelp()
         previous.StepMarks.clear();
         TSelections merged;
         MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
-        // No place offered: the rule has none here, or the help passed over
-        // every place the rule has because the type does not go on from it.
+        // No place offered: the rule has none here; or the help passed over
+        // every place the rule has, because the marking check refuses the
+        // first (its own message says what to do first) or because the type
+        // does not go on from them.
         std::string text;
-        if (merged.empty())
-            text = FindRuleSelections(*rule, *tree).empty() ? Msg(331) : AddedMsg(TAddedMsg::HelpSkipsPlaces);
+        if (merged.empty()) {
+            const TSelections found = FindRuleSelections(*rule, *tree);
+            const std::optional<int32_t> refusal =
+                found.empty() ? std::nullopt : MarkingRefusal(*rule, *tree, found);
+            if (found.empty())
+                text = Msg(331);
+            else if (refusal.has_value() && *refusal >= 0)
+                text = RuleErrorMessage(current.RuleCode, *refusal);
+            else
+                text = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+        }
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;

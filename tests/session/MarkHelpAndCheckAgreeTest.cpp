@@ -110,8 +110,9 @@ TEST(MarkHelpAndCheckAgree, RuleTwentyThreeOffersOnlyTermsItMoves)
 
 // A system after the learner's rules 33, 51 and 33 (x=1{5/7}&10x+a=18): rule
 // 33 would multiply the first equation by 7, which its check refuses while a
-// mixed number stands there. The help does not offer that place; solving to
-// the end goes on from the state to the answer.
+// mixed number stands there. The help does not offer that place and says
+// what the check says of it; solving to the end goes on from the state to
+// the answer.
 TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
 {
     const std::string task = "-4x+a=-6&10x+a=18";
@@ -130,8 +131,14 @@ TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
         ASSERT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), "x=1{5/7}&10x+a=18") << where;
         const int32_t top = s.TopStep();
         s.ChooseRule(33, mode);
+        rig.Messages.Shown.clear();
         s.MarkHelp();
         EXPECT_TRUE(s.Step(top).StepMarks.empty()) << where;
+        // It says what the check would say of the place: what to do first.
+        EXPECT_EQ(rig.Messages.Shown,
+                  std::vector<std::string>{"help: Enne teisenda kõik segaarvud liigmurdudeks võrrandis/võrratuses, "
+                                           "siis korruta/jaga pooled"})
+            << where;
         s.CancelMark();
         ASSERT_EQ(s.TopStep(), top) << where;
         rig.Messages.Shown.clear();
