@@ -66,6 +66,8 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
         {"the sides exchanged", 3, "0=-4c", "-4c=0", Answered("-4c=0"), ERightStepVerdict::Pass, ""},
         {"the sides' terms in another order", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11", Answered("8-5s=3+11s-11"),
          ERightStepVerdict::OtherText, "another order"},
+        {"a fraction first", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}", Answered("{w/3}-{3/7}>={3/7}"),
+         ERightStepVerdict::OtherText, "another order"},
         {"the sides not exchanged", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11", Answered("3+11s-11=-5s+8"),
          ERightStepVerdict::Failure, "form"},
         {"over the least denominator of the fractions the learner left", 20, "{9/15} {1/2} {9/35} {2/4}",

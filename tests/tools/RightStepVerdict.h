@@ -31,12 +31,11 @@ namespace kolvik::test {
 inline std::string TermOrderFree(const TAvaldis& node);
 
 // The children's texts of TermOrderFree under the node's kind (and a
-// bracket's first character).
+// bracket's first character, which tells its kind).
 inline std::string KindWithParts(const TAvaldis& node, const std::vector<std::string>& parts)
 {
-    const std::string text = node.GetText();
-    const bool bracket = !text.empty() && (text[0] == '(' || text[0] == '[' || text[0] == '{');
-    std::string all = std::string(typeid(node).name()) + "(" + (bracket ? text.substr(0, 1) : std::string());
+    const std::string text = node.Is<TSulgavaldis>() ? node.GetText() : std::string();
+    std::string all = std::string(typeid(node).name()) + "(" + text.substr(0, std::min<std::size_t>(text.size(), 1));
     for (const std::string& part : parts)
         all += "|" + part;
     return all + ")";
