@@ -76,6 +76,8 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
         {"over a denominator no reduction leads to", 20, "{9/15} {1/2} {9/35} {2/4}",
          "{252/420} {210/420} {108/420} {210/420}", Answered("{504/840} {420/840} {216/840} {420/840}"),
          ERightStepVerdict::Failure, "form"},
+        {"the check's own answer out of the form", 56, "2a+0,5z=1", "2a+0,5z=1", Answered("0,5z+2a=1"),
+         ERightStepVerdict::Failure, "form"},
         {"another order of the same form", 6, "2x+3y+x", "3x+3y", Answered("3y+3x"), ERightStepVerdict::OtherText,
          "otherwise"},
         {"like terms left", 6, "2x+3y+x", "3x+3y", Answered("2x+x+3y"), ERightStepVerdict::Failure, "form"},

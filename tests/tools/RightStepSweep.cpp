@@ -494,7 +494,8 @@ private:
                         }
                         ++counts_.Refused;
                         if (options_.Verbose)
-                            out_ << "  refused: mode " << mode << ", after [" << PathText(path) << "], rule "
+                            out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
+                                 << ", after [" << PathText(path) << "], rule "
                                  << ChoiceText(choice) << ": " << refusal << "\n";
                         continue;
                     }

@@ -9,8 +9,9 @@
 // positive fraction part, "letter = number", the sides exchanged, ...). An
 // answer in that form whose text differs from the check's answer passes,
 // counted apart; so does the check's answer with the terms of its sums in
-// another order (which the form check of a type may read as another form:
-// the sides of type 3 are compared as texts).
+// another order, when the check's answer is in the type's form (the form
+// check of a type may read another order as another form: the sides of
+// type 3 are compared as texts).
 
 #include <algorithm>
 #include <cstdint>
@@ -121,7 +122,8 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
         !wrong.empty())
         return fails("the answer is wrong: " + wrong);
     if (const std::string form = testing_generators::LearnerAnswerFault(type, taskText, outcome.Answer); !form.empty()) {
-        if (SameTermsInOtherOrder(outcome.Answer, checkAnswer))
+        if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
+            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
         return fails("the answer is not in the type's form: " + form);
     }
