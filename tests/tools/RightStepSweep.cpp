@@ -619,6 +619,8 @@ private:
             ended << judged.Reason << "; after " << s.TopStep() - start << " steps (" << ms << " ms) at step "
                   << s.TopStep() << ", rule " << last.RuleCode << ": " << Quoted(outcome.Answer)
                   << "; the check's answer " << Quoted(checkAnswer_);
+            if (!outcome.Told.empty() && !rig->LogBlocks.empty())
+                ended << "; the log: " << Quoted(rig->LogBlocks.back());
             Failure(mode, path, ended.str(), &texts);
         } else if (judged.Verdict == test::ERightStepVerdict::OtherText) {
             ++counts_.OtherText;
