@@ -69,6 +69,8 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
@@ -321,6 +323,37 @@ bool TypeResult(TTaskSession& s)
         return false;
     s.SetStepText(top, typed);
     return true;
+}
+
+// Where the rule-choice help says that the task is solved (its strategy
+// names no rule), the answer check must take the text as finished: what
+// the answer check says otherwise; empty when they agree (or the text is
+// none the help reads).
+std::string SolvedWithoutAnswer(const TProblem& problem, int32_t type, const std::string& text)
+{
+    std::unique_ptr<TAvaldis> tree;
+    int32_t code = -1;
+    try {
+        tree = ParseAvaldis(text);
+        code = problem.NextRule(*tree);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (code >= 0)
+        return {};
+    try {
+        problem.CheckFinal(*tree);
+    } catch (const EProblemException& e) {
+        std::string message;
+        try {
+            message = GetProblemMessage(type, e.Code);
+        } catch (const std::exception&) {
+        }
+        return "the rule-choice help says that the task is solved, the answer check refuses it (code "
+               + std::to_string(e.Code) + ": " + message + ")";
+    } catch (const std::exception&) {
+    }
+    return {};
 }
 
 // One task in every mode of the options.
@@ -589,6 +622,9 @@ private:
         }
         TTaskSession& s = rig->S();
         const int32_t start = s.TopStep();
+        if (const std::string disagreement = SolvedWithoutAnswer(*s.Problem(), type_, s.CurrentStep().ExpressionText);
+            !disagreement.empty())
+            Failure(mode, path, disagreement + " at " + Quoted(s.CurrentStep().ExpressionText), &texts);
         const std::size_t toldBefore = rig->Messages.Shown.size();
         ++counts_.Solvings;
         const auto began = std::chrono::steady_clock::now();
@@ -619,6 +655,11 @@ private:
             ended << judged.Reason << "; after " << s.TopStep() - start << " steps (" << ms << " ms) at step "
                   << s.TopStep() << ", rule " << last.RuleCode << ": " << Quoted(outcome.Answer)
                   << "; the check's answer " << Quoted(checkAnswer_);
+            if (!outcome.AnswerStep) {
+                if (const std::string disagreement = SolvedWithoutAnswer(*s.Problem(), type_, last.ExpressionText);
+                    !disagreement.empty())
+                    ended << "; there " << disagreement;
+            }
             if (!outcome.Told.empty() && !rig->LogBlocks.empty())
                 ended << "; the log: " << Quoted(rig->LogBlocks.back());
             Failure(mode, path, ended.str(), &texts);
