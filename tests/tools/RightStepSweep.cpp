@@ -20,16 +20,17 @@
 // GeneratedAnswerCheck.h); an answer in that form written otherwise than
 // the check's answer passes and is counted. A typed result the session
 // refuses where the input help's result of the same place was made is a
-// failure too. With --along, the states of the automatic solution (taken
-// as the learner would, with the helps) are left by one right step each as
-// well.
+// failure too, and so is a state where the rule-choice help says that the
+// task is solved while the answer check refuses its text. With --along,
+// the states of the automatic solution (taken as the learner would, with
+// the helps) are left by one right step each as well.
 //
 // Each failure is printed with the type, the level index, the seed, the task,
 // the mode, the steps taken (rule and result) and what the solving ended
 // with, and with the command that repeats it (--path), which prints the
-// solving step by step. A step of a path is written CODE, CODE.PLACE (the
-// PLACE-th of the places beyond the help's, from 1) and either with "t"
-// when the learner typed its result (5.2t).
+// solving step by step. A step of a path is written CODE or CODE.PLACE (the
+// PLACE-th of the places beyond the help's, from 1), with "t" after it when
+// the learner typed its result (5.2t).
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
