@@ -21,7 +21,9 @@
 // the check's answer passes and is counted. A typed result the session
 // refuses where the input help's result of the same place was made is a
 // failure too, and so is a state where the rule-choice help says that the
-// task is solved while the answer check refuses its text. With --along,
+// task is solved while the answer check refuses its text. A step of the
+// helps' own that the session's checks refuse is printed as HELP and
+// counted. With --along,
 // the states of the automatic solution (taken as the learner would, with
 // the helps) are left by one right step each as well.
 //
@@ -131,6 +133,7 @@ struct TCounts {
     int States = 0;         // states steps were tried from
     int Steps = 0;          // right steps made
     int Refused = 0;        // steps with a place that the session did not make
+    int HelpRefused = 0;    // of those, the helps' own marking or result refused by the session's checks
     int Solvings = 0;       // solvings to the end
     int Failures = 0;
     int OtherText = 0;      // right answers in the type's form, written otherwise than the check's
@@ -143,6 +146,7 @@ struct TCounts {
         States += c.States;
         Steps += c.Steps;
         Refused += c.Refused;
+        HelpRefused += c.HelpRefused;
         Solvings += c.Solvings;
         Failures += c.Failures;
         OtherText += c.OtherText;
@@ -152,7 +156,7 @@ struct TCounts {
     std::string ToLine() const
     {
         std::ostringstream out;
-        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << Solvings << " " << Failures << " "
+        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
             << OtherText << " " << Milliseconds << " " << SlowestSolving;
         return out.str();
     }
@@ -160,7 +164,7 @@ struct TCounts {
     {
         TCounts c;
         std::istringstream in(line);
-        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.Solvings >> c.Failures >> c.OtherText >> c.Milliseconds
+        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Milliseconds
             >> c.SlowestSolving;
         return c;
     }
@@ -527,7 +531,21 @@ private:
                             continue;
                         }
                         ++counts_.Refused;
-                        if (options_.Verbose)
+                        // The mark help's places refused by the marking, or
+                        // the input help's result by the input's check: the
+                        // helps and the checks disagree.
+                        const bool helpRefused =
+                            place == 0 && !typed
+                            && (refusal.rfind("the marking was refused", 0) == 0
+                                || refusal.rfind("the input help's result was refused", 0) == 0);
+                        if (helpRefused) {
+                            ++counts_.HelpRefused;
+                            std::vector<TChoice> longer = path;
+                            longer.push_back(choice);
+                            out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
+                                 << ", after [" << PathText(path) << "], rule " << code << ": " << refusal
+                                 << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
+                        } else if (options_.Verbose)
                             out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
                                  << ", after [" << PathText(path) << "], rule "
                                  << ChoiceText(choice) << ": " << refusal << "\n";
@@ -692,13 +710,21 @@ private:
                 out_ << " -> " << Quoted((*texts)[i]);
             out_ << (i + 1 < path.size() ? "," : "");
         }
-        out_ << "\n  " << what << "\n  repeat: kolvik_right_step_sweep ";
+        out_ << "\n  " << what << "\n  repeat: " << RepeatCommand(mode, path) << "\n";
+    }
+
+    // The command that makes the path's steps again and solves on.
+    std::string RepeatCommand(int32_t mode, const std::vector<TChoice>& path) const
+    {
+        std::ostringstream out;
+        out << "kolvik_right_step_sweep ";
         if (item_.Level >= 0)
-            out_ << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
+            out << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
         else
-            out_ << "--task " << type_ << " '" << text_ << "'";
-        out_ << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << PathText(path)
-             << "'\n";
+            out << "--task " << type_ << " '" << text_ << "'";
+        out << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << PathText(path)
+            << "'";
+        return out.str();
     }
 
     const TOptions& options_;
@@ -927,7 +953,8 @@ int main(int argc, char** argv)
             total.Add(SweepItem(options, item, std::cout));
     }
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
-              << " right steps, " << total.Refused << " helped steps not made, " << total.Solvings
+              << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
+              << " of them the helps' own, refused by the session's checks), " << total.Solvings
               << " solvings to the end (" << total.OtherText
               << " right answers in the type's form written otherwise than the check's), " << total.Failures
               << " failures; slowest solving " << total.SlowestSolving << " ms; "
