@@ -14,6 +14,7 @@
 #include "workspace/QtMessageService.h"
 #include "workspace/QtText.h"
 #include "workspace/RandomSeed.h"
+#include "workspace/ScrollHandleStyle.h"
 #include "workspace/StudentMainWindow.h"
 #include "workspace/StudentProgramStart.h"
 
@@ -55,6 +56,8 @@ void ShowRecordView(TFormMain& window, int32_t item)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Every scroll bar of the program draws its handle as the solution box's does.
+    QApplication::setStyle(new TScrollHandleStyle);
     SetDefaultTexts();
     InstallQtMessageService();
     InstallParamWindowCreator();

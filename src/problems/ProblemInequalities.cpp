@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemRelationChecks.h"
+#include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/Rule.h"
@@ -125,6 +127,77 @@ void ValidateExchange(const TProblem& problem)
     // stands, nothing to swap.
     if (SidesSwapped(problem, *problem.Avaldis))
         RaiseProblem(EqualSidesCode);
+}
+
+// In a relation whose sides are turned against the task's (its sign
+// reversed): the terms to take back across, each the opposite of a task
+// term on its own side. Every term that is one of the task's terms of the
+// other side, as it stands in the answer, is set aside first, so that of
+// two terms of one value ({3/7} and -{3/7} of {3/7}<=-{3/7}+{w/3}) the one
+// the learner moved goes back, not the one already in its place (rule 23's
+// search takes the first that is either). The terms' spans; none for
+// another expression.
+TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
+        return {};
+    struct TTerm {
+        const TAvaldis* Node;
+        bool Left;
+        bool Used = false;
+    };
+    const auto termsOf = [](const TAvaldis& relation) {
+        std::vector<TTerm> terms;
+        for (const bool left : {true, false}) {
+            for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide()))
+                terms.push_back({term, left});
+        }
+        return terms;
+    };
+    std::vector<TTerm> taskTerms = termsOf(task);
+    std::vector<TTerm> terms = termsOf(expression);
+    TSelections back;
+    const auto match = [&](bool sameSide, bool moves, const auto& alike) {
+        for (TTerm& term : terms) {
+            for (TTerm& taskTerm : taskTerms) {
+                if (term.Used || taskTerm.Used || (term.Left == taskTerm.Left) != sameSide
+                    || !alike(*term.Node, *taskTerm.Node))
+                    continue;
+                term.Used = taskTerm.Used = true;
+                if (moves)
+                    back.push_back({term.Node->StartPos(), term.Node->EndPos()});
+                break;
+            }
+        }
+    };
+    const TProblemContext* context = &problem;
+    match(false, false, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsEqual(a, b, context); });
+    match(true, true, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsOpposite(a, b, context); });
+    return back;  // in the text's order, as the terms were taken
+}
+
+// While the relation keeps the task's sign, its sides still face the task's
+// way, whatever terms the learner has moved: rule 30 turns them. After that
+// every term stands as in the answer, or on the side the task had it with
+// its sign changed (a term the learner moved), and rule 23 takes those back
+// across (at the places chosen here where a memo of the step keeps them,
+// else at its search's). The solving never multiplies the sides by -1
+// itself: that writes every term anew (a fraction as a decimal) and cannot
+// take a term with brackets.
+int32_t ExchangeInequalityStrategy(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
+    if (identity != -1)
+        return identity;
+    if (SidesUnchanged(problem, expression) || RelationSign(expression) == RelationSign(*problem.Avaldis))
+        return 30;
+    TSelections back = TermsToTakeBack(problem, expression);
+    if (back.empty())
+        return TProblem::RuleApplies(23, expression, &problem) ? 23 : -1;
+    TRuleSearchMemo::Store(&problem, expression, 23, true);
+    TRuleSearchMemo::StorePlaces(&problem, expression, 23, std::move(back));
+    return 23;
 }
 
 // ---- Type 30: multiply by a number ----
@@ -261,7 +334,7 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
     .FinalCode = &ExchangedFinalCode,
-    .Strategy = &ExchangeStrategy,
+    .Strategy = &ExchangeInequalityStrategy,
     .StepSign = &NoStepSign,
 };
 

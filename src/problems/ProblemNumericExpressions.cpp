@@ -123,9 +123,15 @@ std::unique_ptr<TProblem> MakeMaaraTJ(const TProblemDescriptor& descriptor, std:
 
 // ---- Types 47 and 48: the value of an integer or decimal expression ----
 
+constexpr int32_t MultiplyNumbersRule = 5;
+constexpr int32_t FractionToDecimalRule = 10;
+constexpr int32_t DecimalToFractionRule = 11;
+
+// Rules 10 and 11 finish a fraction or mixed number that rule 5 leaves
+// (NextValue).
 TIntegers ValueRules()
 {
-    return {6, 5, 16};
+    return {6, MultiplyNumbersRule, 16, FractionToDecimalRule, DecimalToFractionRule};
 }
 
 void CheckValuedExpression(const TAvaldis& node, bool (*valueOk)(const TSmartArv&), int depth)
@@ -161,8 +167,6 @@ void ValidateKymAvaldis(const TProblem& problem)
 {
     CheckDecimalExpression(*problem.Avaldis);
 }
-
-constexpr int32_t MultiplyNumbersRule = 5;
 
 // The answer of types 47 and 48 is one number: an integer (47), an integer
 // or a decimal (48), with a leading minus at most. Something else left when
@@ -237,36 +241,38 @@ bool ProductWaitsForAFactor(const TProblem& problem, TAvaldis& expression)
     return false;
 }
 
-// Rules 5, 6, 16 in this order; but a product whose numbers rule 5 would
-// combine around a factor still to compute waits while rule 6 or 16 has
-// work (inside that factor, or elsewhere).
-int32_t NextValue(const TProblem& problem, TAvaldis& expression)
-{
-    if (!TProblem::RuleApplies(MultiplyNumbersRule, expression, &problem))
-        return FirstApplyingRule({6, 16}, expression, &problem);
-    if (!ProductWaitsForAFactor(problem, expression))
-        return MultiplyNumbersRule;
-    const int32_t first = FirstApplyingRule({6, 16}, expression, &problem);
-    return first != -1 ? first : MultiplyNumbersRule;
-}
-
 bool HoldsFractionOrMixedNumber(const TAvaldis& expression)
 {
     return AnyNode(expression, [](const TAvaldis& node) { return node.Is<TMurd>() || node.Is<TSegaarv>(); });
 }
 
-// The numbers rule 5 finds in a product are computed together wherever they
-// stand: around a factor still to compute they may give a fraction
-// ((180-63-36):3*149 becomes (180-63-36)*49{2/3}), and no rule of these
-// types makes a number of the answer of a fraction again (rule 5 gives a
-// fraction of it, rule 6 a mixed number). The mark help does not offer a
-// place of rule 5 that brings a fraction into an expression without one;
-// the type's own solution computes the factor first.
-bool ValueHelpOffers(const TProblem& /*problem*/, int32_t ruleCode, const TAvaldis& expression,
-                     const TAvaldis& result)
+// Rules 5, 6, 16 in this order; but a product whose numbers rule 5 would
+// combine around a factor still to compute waits while rule 6 or 16 has
+// work (inside that factor, or elsewhere). Rule 5 across a factor still to
+// compute, or before the numbers in front of its own, leaves a fraction or
+// a mixed number ((180-63-36):3*149 becomes (180-63-36)*49{2/3}, then
+// 12069/3; 1,83:3:2 becomes 1,83*{1/6}). Where rule 5 has nothing to
+// multiply, rule 10 writes one of a finite decimal value as that number
+// (12069/3 as 4023), before rule 6 adds it to a number; and where nothing
+// else applies, rule 11 writes a decimal in a product with a fraction as a
+// fraction for rule 5 to multiply them (1,83*{1/6}). What rule 11 writes
+// stands beside a fraction, which rule 5 multiplies it with before rule 10
+// could write it back.
+int32_t NextValue(const TProblem& problem, TAvaldis& expression)
 {
-    return ruleCode != MultiplyNumbersRule || !HoldsFractionOrMixedNumber(result)
-           || HoldsFractionOrMixedNumber(expression);
+    if (TProblem::RuleApplies(MultiplyNumbersRule, expression, &problem)) {
+        if (!ProductWaitsForAFactor(problem, expression))
+            return MultiplyNumbersRule;
+        const int32_t first = FirstApplyingRule({6, 16}, expression, &problem);
+        return first != -1 ? first : MultiplyNumbersRule;
+    }
+    const bool fractions = HoldsFractionOrMixedNumber(expression);
+    if (fractions && TProblem::RuleApplies(FractionToDecimalRule, expression, &problem))
+        return FractionToDecimalRule;
+    const int32_t next = FirstApplyingRule({6, 16}, expression, &problem);
+    if (next != -1 || !fractions)
+        return next;
+    return FirstApplyingRule({DecimalToFractionRule}, expression, &problem);
 }
 
 // ---- Type 58: decimals and common fractions ----
@@ -357,7 +363,6 @@ const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
     .ValidateTask = &ValidateTaisAvaldis,
     .CheckFinal = &CheckTaisAvaldisFinal,
     .Strategy = &NextValue,
-    .HelpOffers = &ValueHelpOffers,
 };
 
 const TProblemDescriptor ProblemKymAvaldisDescriptor = {
@@ -367,7 +372,6 @@ const TProblemDescriptor ProblemKymAvaldisDescriptor = {
     .ValidateTask = &ValidateKymAvaldis,
     .CheckFinal = &CheckKymAvaldisFinal,
     .Strategy = &NextValue,
-    .HelpOffers = &ValueHelpOffers,
 };
 
 const TProblemDescriptor ProblemArvutaDescriptor = {

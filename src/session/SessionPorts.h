@@ -69,6 +69,9 @@ public:
     virtual void StepsChanged() {}
     // A task was solved: the solution panel is shown when it was hidden.
     virtual void ShowSolutionPanel() {}
+    // The learner may choose the input mode of the next step (a plain task
+    // list); else the task's own mode holds.
+    virtual bool InputModeChoice() const { return false; }
     // Runs a long work of the session (solving to the end) and returns when
     // it has ended, throwing what it threw. The work tells how far it has
     // come through the report it is given, when that is not empty: a bar's

@@ -20,6 +20,10 @@ std::string SolveToEndStopText(TSolveToEndStopCause cause)
         return AddedMsg(TAddedMsg::SolvingOverGuard);
     case TSolveToEndStopCause::StepTooLong:
         return AddedMsg(TAddedMsg::SolvingStepTooLong);
+    case TSolveToEndStopCause::CurrentTooLong:
+        return AddedMsg(TAddedMsg::SolvingCurrentTooLong);
+    case TSolveToEndStopCause::CurrentUnreadable:
+        return AddedMsg(TAddedMsg::SolvingCurrentUnread);
     case TSolveToEndStopCause::StepFailed:
         break;
     }

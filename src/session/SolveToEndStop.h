@@ -25,6 +25,11 @@ enum class TSolveToEndStopCause {
     // rule, the rule gave no result or raised, or the text it wrote does not
     // parse; the steps before it stay.
     StepFailed,
+    // The step it was to start from has a text longer than a text may be,
+    // or one that cannot be read (a damaged solution file): nothing is
+    // added, and the way on is to take that step back.
+    CurrentTooLong,
+    CurrentUnreadable,
 };
 
 // Raised inside solving to the end when it stops for one of those causes;

@@ -284,8 +284,28 @@ std::string TTaskSession::InstructionText() const
     hold_.Check();
     if (topStep_ < 0)
         return {};
+    if (ResultTooLong())
+        return ResultTooLongText();
     const TSolutionStep& step = Step(topStep_);
     return kolvik::InstructionText(step.RuleCode, step.StepState, step.ExpressionText, step.StepInputMode);
+}
+
+bool TTaskSession::ResultTooLong() const
+{
+    if (topStep_ < 1)
+        return false;
+    const TSolutionStep& step = Step(topStep_);
+    return (step.StepState == StepStateFirstInput || step.StepState == StepStateSecondInput)
+           && step.ExpressionText.size() > MaxAvaldisTextLength;
+}
+
+std::string TTaskSession::ResultTooLongText() const
+{
+    // Input mode "Vaba" writes no boxes' marks; the steps of a task that
+    // fits are read again in it.
+    const bool freeMode = ports_.Host != nullptr && ports_.Host->InputModeChoice()
+                          && Step(topStep_).StepInputMode != InputModeVaba;
+    return AddedMsg(freeMode ? TAddedMsg::StepTooLong : TAddedMsg::StepTooLongCancel);
 }
 
 // ---- Rejections: record, log block, message ----

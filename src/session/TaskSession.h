@@ -194,7 +194,9 @@ public:
     // the help record of the current step. Nothing when the help did nothing.
     void RecordParamWindowHelp(const TParamWindowHelp& help);
 
-    // The instruction shown for the current step (empty without a rule).
+    // The instruction shown for the current step (empty without a rule). A
+    // result too long to be read again is no step to go on from: then the
+    // way on, as the refusal of its input says it.
     std::string InstructionText() const;
 
 private:
@@ -220,6 +222,10 @@ private:
     // unsaved); nullptr when the current step has none.
     TRuleExtObject* StructuredCurrent();
     void ShowRuleError(const std::string& text, bool warning, bool* goOn);
+    // The current step waits for its result, whose text is longer than a
+    // text may be; and what the learner is told of it, with the way on.
+    bool ResultTooLong() const;
+    std::string ResultTooLongText() const;
 
     // A record with the common fields filled: rule, mode, task and problem.
     template <class R>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@
 #include "model/TextFingerprint.h"
 #include "model/TreeFactsPass.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
 #include "problems/RuleSearchMemo.h"
@@ -32,6 +34,41 @@ namespace kolvik {
 
 namespace {
 
+
+// Rule 17 writes each operation sign of the expression with its number,
+// "{sign@number}" (in input modes 1 and 2 the number in its box), which no
+// expression is: the text reads as such when every group of that form,
+// taken back to its sign, leaves an expression that parses.
+bool ReadsAsNumberedOperations(const std::string& text)
+{
+    const std::string plain = RemoveBoxMarks(text);
+    std::string signs;
+    signs.reserve(plain.size());
+    int32_t groups = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        std::size_t end = i + 3;
+        const bool sign = end < plain.size() && std::string_view("+-*:").find(plain[i + 1]) != std::string_view::npos;
+        if (plain[i] == '{' && sign && plain[i + 2] == '@') {
+            while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
+                ++end;
+            if (end > i + 3 && end < plain.size() && plain[end] == '}') {
+                signs += plain[i + 1];
+                ++groups;
+                i = end;
+                continue;
+            }
+        }
+        signs += plain[i];
+    }
+    if (groups == 0)
+        return false;
+    try {
+        ParseAvaldis(signs);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
 
 std::string ClassNameOf(const std::exception& e)
 {
@@ -72,9 +109,22 @@ void TTaskSession::RuleSelectHelp()
     const int32_t index = finished ? topStep_ : topStep_ - 1;
     const TSolutionStep& step = Step(index);
     int32_t code = -1;
+    // Where no rule goes on but the final check refuses the text, the help
+    // says what the check says is left, never that the task is solved.
+    std::string unfinished;
     try {
         auto tree = ParseText(step.ExpressionText);
         code = problem_->NextRule(*tree);
+        if (code == -1) {
+            try {
+                problem_->CheckFinal(*tree);
+            } catch (const EProblemException& e) {
+                try {
+                    unfinished = GetProblemMessage(record_.ProblemType, e.Code);
+                } catch (const Exception&) {
+                }
+            }
+        }
     } catch (const EProblemException& e) {
         ShowProblemMessage(e.Code);
         UpdateEditModes();
@@ -84,7 +134,8 @@ void TTaskSession::RuleSelectHelp()
     }
     const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
                                  ? SHOW_HELP_RULE[static_cast<size_t>(code)]
-                                 : Msg(49);
+                             : !unfinished.empty() ? unfinished
+                                                   : Msg(49);
     try {
         auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
         record.HelpText = text;
@@ -116,7 +167,11 @@ void TTaskSession::MarkHelp()
         previous.StepMarks.clear();
         TSelections merged;
         MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
-        const std::string text = merged.empty() ? Msg(331) : std::string();
+        // No place offered: the rule has none here, or the help passed over
+        // every place the rule has because the type does not go on from it.
+        std::string text;
+        if (merged.empty())
+            text = FindRuleSelections(*rule, *tree).empty() ? Msg(331) : AddedMsg(TAddedMsg::HelpSkipsPlaces);
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;
@@ -260,8 +315,10 @@ void TTaskSession::GiveAnswer()
     Unsaved();
     const std::string text = CurrentStep().ExpressionText;
     try {
+        // The text of a step of rule 17 (type 46's answer) is the answer as
+        // it stands; any other text gets the type's final check.
         std::unique_ptr<TAvaldis> tree;
-        if (!problem_->IsA(TProblemClass::MaaraTJ))
+        if (CurrentStep().RuleCode != OrderOfOperationsRule || !ReadsAsNumberedOperations(text))
             tree = ParseText(text);
         if (tree) {
             try {
@@ -396,8 +453,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             return "step " + std::to_string(before + 1) + " (rule " + std::to_string(code) + ")";
         };
         try {
-            if (SolveToEndPass(code, tree, mode, working, solved, memo, facts))
-                return;  // rule 17
+            const bool numbered = SolveToEndPass(code, tree, mode, working, solved, memo, facts);
             for (int32_t i = before + 1; i <= topStep_; ++i) {
                 if (const std::size_t length = Step(i).ExpressionText.size(); length > MaxAvaldisTextLength) {
                     throw ESolveToEndStop(TSolveToEndStopCause::StepTooLong,
@@ -405,6 +461,8 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
                                               + std::to_string(MaxAvaldisTextLength));
                 }
             }
+            if (numbered)
+                return;  // rule 17: its text is the answer
             plain = RemoveBoxMarks(working);
             const auto [at, added] = written.emplace(TTextFingerprint::Of(plain), topStep_);
             if (!added) {
@@ -508,7 +566,7 @@ bool TTaskSession::SolveToEndPass(int32_t code, std::unique_ptr<TAvaldis>& tree,
     // The last step's text is the next working text (the codes do not
     // change what the removal of the empty boxes leaves of the text).
     working = CurrentStep().ExpressionText;
-    return code == 17;
+    return code == OrderOfOperationsRule;
 }
 
 void TTaskSession::DropSolvedStepsAbove(int32_t index)
@@ -561,19 +619,32 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     }
     std::string working = run.StartText;
     std::unique_ptr<TAvaldis> tree;
-    try {
-        tree = ParseText(run.StartText);
-    } catch (const Exception& e) {
-        // Nothing to solve from (a step too long for its input mode, a text
-        // of a damaged solution file): the task is not taken for solved
-        // with that text as its answer; the learner is told why.
-        const TSolveToEndStopCause cause = run.StartText.size() > MaxAvaldisTextLength
-                                               ? TSolveToEndStopCause::StepTooLong
-                                               : TSolveToEndStopCause::StepFailed;
+    const std::string startStep = "the text of step " + std::to_string(run.Start);
+    const auto cannotStart = [&run](TSolveToEndStopCause cause, const std::string& detail) {
         run.Finished = false;
         run.StopText = SolveToEndStopText(cause);
-        run.StopLog = SolveToEndStopLogText(run.StopText, "the text of step " + std::to_string(run.Start)
-                                                              + " does not parse, " + FaultText(e));
+        run.StopLog = SolveToEndStopLogText(run.StopText, detail);
+    };
+    // The learner's own step of rule 17 numbered the operations: its text
+    // is the answer, as after the solving's own step of the rule.
+    const bool numbered = CurrentStep().RuleCode == OrderOfOperationsRule
+                          && run.StartText.size() <= MaxAvaldisTextLength
+                          && ReadsAsNumberedOperations(run.StartText);
+    if (!numbered) {
+        try {
+            tree = ParseText(run.StartText);
+        } catch (const Exception& e) {
+            // Nothing to solve from (a step too long for its input mode, a
+            // text of a damaged solution file): the task is not taken for
+            // solved with that text as its answer; the learner is told why.
+            if (run.StartText.size() > MaxAvaldisTextLength) {
+                cannotStart(TSolveToEndStopCause::CurrentTooLong,
+                            startStep + " has " + std::to_string(run.StartText.size()) + " characters, at most "
+                                + std::to_string(MaxAvaldisTextLength));
+            } else {
+                cannotStart(TSolveToEndStopCause::CurrentUnreadable, startStep + " does not parse, " + FaultText(e));
+            }
+        }
     }
     std::string answer = run.StartText;
     if (tree) {
@@ -581,7 +652,7 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
             SolveToEndPasses(std::move(tree), mode, working, progress.get());
             // The answer of the final expression (after rule 17 the step's text itself).
             answer = working;
-            if (CurrentStep().RuleCode != 17) {
+            if (CurrentStep().RuleCode != OrderOfOperationsRule) {
                 auto last = ParseText(working);
                 answer = problem_->AnswerText(*last);
             }

@@ -129,8 +129,10 @@ bool TTaskSession::ConfirmInput()
     // A result whose text could not be read again (in input modes 1 and 2
     // the boxes' marks lengthen the steps of a very long task) would leave
     // the learner at a step nothing can go on from: the input stays open.
-    if (CurrentStep().ExpressionText.size() > MaxAvaldisTextLength) {
-        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::StepTooLong), 3);
+    // The message and the instruction say the way on.
+    if (ResultTooLong()) {
+        ports_.Messages->ShowErrorMessage(ResultTooLongText(), 3);
+        Changed();
         return false;
     }
     bool accepted = false;

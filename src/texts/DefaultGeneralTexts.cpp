@@ -437,7 +437,15 @@ const char* const kMsgAdded[] = {
     "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
     "pikem, kui programm lubab",  // SolvingStepTooLong
     "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus",  // SolvingStepFailed
-    "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab",  // StepTooLong
+    "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab. Vajuta ✘, kuni samm on "
+    "katkestatud, ja rakenda reeglit uuesti sisestamise režiimis „Vaba“",  // StepTooLong
+    "Selle sammu tulemus oleks pikem, kui programm lubab. Vajuta ✘, kuni samm on katkestatud",  // StepTooLongCancel
+    "Lahendamist ei saa lõpuni viia: viimase sammu avaldis on pikem, kui programm lubab. "
+    "Võta see samm tagasi",  // SolvingCurrentTooLong
+    "Lahendamist ei saa lõpuni viia: programm ei suuda viimase sammu avaldist lugeda. "
+    "Võta see samm tagasi",  // SolvingCurrentUnread
+    "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
+    "Vali teine reegel",  // HelpSkipsPlaces
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

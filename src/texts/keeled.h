@@ -57,7 +57,11 @@ enum class TAddedMsg : std::size_t {
     SolvingOverGuard,       // solving to the end went past its limit of steps or work
     SolvingStepTooLong,     // a step of solving to the end would be too long
     SolvingStepFailed,      // solving to the end could not make its next step
-    StepTooLong,            // the learner's step would be too long to be read again
+    StepTooLong,            // the learner's step would be too long to be read again (the mode may be chosen)
+    StepTooLongCancel,      // the same where input mode "Vaba" is no way on
+    SolvingCurrentTooLong,  // solving to the end: the current step's text is too long
+    SolvingCurrentUnread,   // solving to the end: the current step's text cannot be read
+    HelpSkipsPlaces,        // the mark help passed over every place of the rule
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

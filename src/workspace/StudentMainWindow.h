@@ -123,6 +123,7 @@ public:
     // ---- TSessionHost ----
     void MarkUnsaved() override { SetFileSaved(false); }
     void StepsChanged() override { UpdateTegevused(); }
+    bool InputModeChoice() const override { return ModeChoiceVisible; }
     // A session's long work (solving to the end) runs on the opening thread,
     // the progress window shown when it takes longer than a moment.
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;

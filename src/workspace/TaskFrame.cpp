@@ -19,6 +19,7 @@
 #include "session/SolutionStep.h"
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
+#include "workspace/ScrollHandleStyle.h"
 #include "workspace/SolutionStepView.h"
 
 namespace kolvik {
@@ -100,6 +101,9 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     ShowSolvedColour();
 
     if (solutionBox_ != nullptr) {
+        // A solution a little taller than the box leaves a short rest of the
+        // bar's groove, which must not read as its handle.
+        TScrollHandleStyle::UseFor(*solutionBox_);
         // The steps that come into view get their controls.
         solutionBox_->viewport()->installEventFilter(this);
         connect(solutionBox_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { LayOutVisible(); });
@@ -642,6 +646,11 @@ void TFrameUlesanneListis::ShowSolutionPanel()
 {
     if (host_ != nullptr)
         host_->ShowSolutionPanel();
+}
+
+bool TFrameUlesanneListis::InputModeChoice() const
+{
+    return host_ != nullptr && host_->InputModeChoice();
 }
 
 void TFrameUlesanneListis::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)

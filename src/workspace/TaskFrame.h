@@ -130,6 +130,7 @@ private:
     void MarkUnsaved() override;
     void StepsChanged() override;
     void ShowSolutionPanel() override;
+    bool InputModeChoice() const override;
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;
 
     void Tick();

@@ -82,6 +82,30 @@ TEST(FractionArithmeticTypes, FinalChecksAndStrategies)
     });
 }
 
+// A learner who made a fraction of the task a whole (rules 7 and 41 on
+// {29/29}): solving on ends in the type's form, a fraction or a proper mixed
+// number, never a mixed number whose fraction part is negative or improper.
+TEST(FractionArithmeticTypes, SolvingOnAfterTheLearnerMadeAWhole)
+{
+    const struct {
+        const char* task;
+        const char* state;
+        const char* steps;
+    } cases[] = {
+        {"{20/29}+{15/29}-{29/29}", "{20/29}+{15/29}-1", "6: -{-6/29}, 22: {6/29}, final"},
+        {"{19/36}+{36/36}-{30/36}", "{19/36}+1-{30/36}", "6: {25/36}, final"},
+        {"{24/24}-{5/24}-{19/24}", "1-{5/24}-{19/24}", "6: {0/24}, 45: 0, final"},
+        {"{5/29}-{20/29}-{29/29}", "{5/29}-{20/29}-1", "6: -1{15/29}, final"},
+        {"{20/29}+{29/29}", "{20/29}+1", "6: 1{20/29}, final"},
+        {"{19/36}+{36/36}-{19/36}", "{19/36}+1-{19/36}", "6: 1{0/36}, 45: 1, final"},
+        {"{20/29}+{15/29}+{29/29}", "{20/29}+{15/29}+1", "6: 2{6/29}, final"},
+        {"{20/29}+{15/29}+{29/29}", "{35/29}+1", "6: 2{6/29}, final"},
+        {"{20/29}+{15/29}-{29/29}", "{35/29}-1", "6: -{-6/29}, 22: {6/29}, final"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepsFrom(17, c.task, c.state), c.steps) << c.state;
+}
+
 TEST(FractionArithmeticTypes, SolvedExamples)
 {
     ExpectSolved({

@@ -75,10 +75,13 @@ TEST(NumericExpressionTypes, FinalChecksAndStrategies)
 // The answer of type 47 is an integer and that of type 48 a number. A product
 // with a bracket still to compute is done after the bracket, not by
 // combining the numbers around it ((51-8):17*61 would become a fraction).
-// Where the rules cannot reach a number (1,83:3:2 combines 3 and 2 first to
-// {1/6}, which no rule of the type multiplies with a decimal), the final form
-// is refused, and with it the task. Leading integers that add to 0 leave the
-// next term without a sign ("0,153", not "+0,153").
+// Where rule 5 leaves a fraction or mixed number all the same (1,83:3:2
+// combines 3 and 2 first to {1/6}; a learner may combine numbers across a
+// bracket), rule 10 writes one of a finite value as its number (before rule 6
+// adds it) and rule 11 a decimal beside a fraction in a product as a
+// fraction for rule 5 (before, such tasks were refused as never reaching a
+// number). Leading integers that add to 0 leave the next term without a sign
+// ("0,153", not "+0,153").
 TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
 {
     ExpectSolved({
@@ -89,6 +92,8 @@ TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
         {48, "(0,5+1,5)*3:4-0,2", "1,3"},
         {48, "1,83:3", "0,61"},
         {48, "105+6+86-197+0,153", "0,153"},
+        {48, "1,83:3:2", "0,305"},
+        {48, "0,21*136:15", "1,904"},
     });
     ExpectFinalCodes({
         {47, "3+4-2", "140{3111/17}", 2},
@@ -97,15 +102,52 @@ TEST(NumericExpressionTypes, AnswersAreNumbersOfTheType)
         {47, "3+4-2", "0,5", 1},
         {47, "90-12*(121-58):18", "90-12*(121-58):18", 1, 6},
         {47, "90-12*(121-58):18", "90-12*(63):18", 1, 5},
-        {48, "0,5+0,25", "1,83*{1/6}", 1},
+        {48, "0,5+0,25", "1,83*{1/6}", 1, 11},
         {48, "0,5+0,25", "+0,153", 2},
         {48, "0,5+0,25", "-0,153", -1},
         {48, "0,5+0,25", "12", -1},
+        {47, "3+4-2", "{12069/3}", 1, 10},
+        {47, "3+4-2", "21+{12480/13}", 2, 10},  // before rule 6 adds it
+        {47, "3+4-2", "21{12480/13}", 2, 10},
+        {47, "3+4-2", "(81)*49{2/3}", 1, 5},
+        {47, "3+4-2", "(180-63-36)*49{2/3}", 2, 6},  // the bracket first
+        {48, "0,5+0,25", "9{5/12}*91,2+158", 2, 11},
+        {48, "0,5+0,25", "{1/4}+0,5*(1+1)", 2, 10},  // a finite fraction before the bracket
+        {48, "0,5+0,25", "{1/3}*(0,5+1)", 2, 6},  // no finite fraction: the bracket first
     });
-    ExpectTaskOutcomes({
-        {48, "1,83:3:2", "problem 1"},
-        {48, "0,21*136:15", "problem 1"},
-    });
+}
+
+// The mark help passes over a place whose result the type refuses and offers
+// the next place of the rule's search: first in the parts after it, and
+// inside the part that held the passed place (one level down and further).
+// Here a place of rule 5 is refused where its result begins "(6" (2*3
+// computed in the first bracket), so the help looks further into the bracket
+// that held 2*3 and offers 4*5.
+bool RefusesTheFirstProduct(const TProblem& /*problem*/, int32_t /*ruleCode*/, const TAvaldis& /*expression*/,
+                            const TAvaldis& result)
+{
+    return result.GetText().rfind("(6", 0) != 0;
+}
+
+TEST(NumericExpressionTypes, TheMarkHelpLooksInsideThePartOfAPlaceItPassesOver)
+{
+    static TProblemDescriptor row = *FindProblemDescriptor(47);
+    row.HelpOffers = &RefusesTheFirstProduct;
+    const std::unique_ptr<TProblem> problem = CreateProblem(row, ParseAvaldis("(2*3+4*5)*7"), {});
+    const struct {
+        std::string Expression;
+        TSelections Places;
+    } cases[] = {
+        {"(2*3+4*5)*7", {{5, 6}, {7, 8}}},  // 4*5, inside the bracket and the sum of 2*3
+        {"(2*3+(4*5))*7", {{6, 7}, {8, 9}}},  // two levels further down
+        {"(2*3)*7+4*5", {{8, 9}, {10, 11}}},  // in the next part
+        {"(2*3)*7", {}},                       // none left
+        {"(1*3+4*5)*7", {{1, 2}, {3, 4}}},    // the first place, not refused
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TAvaldis> expression = ParseAvaldis(c.Expression);
+        EXPECT_EQ(problem->HelpPlaces(5, *expression), c.Places) << c.Expression;
+    }
 }
 
 TEST(NumericExpressionTypes, SolvedExamplesAndParameters)

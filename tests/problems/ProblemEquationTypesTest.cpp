@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "problems/ProblemMessages.h"
+#include "ProblemTypeTestSupport.h"
 #include "problems/ProblemTypeFixtures.h"
 
 namespace kolvik {
@@ -73,6 +74,13 @@ TEST(EquationTransformTypes, SolvedExamples)
         {10, "3x=6", {}, "x=2"},
         {10, "6x+4=2", {}, "3x+2=1"},  // divided by the common factor
     });
+}
+
+// After the learner's rule 33 (0=-4c by -1) the zero changes sides as 0.
+TEST(EquationTransformTypes, AZeroChangesSidesWithoutAMinus)
+{
+    EXPECT_EQ(StepsFrom(3, "0=-4c", "0=4c"), "23: -4c=0, final");
+    EXPECT_EQ(StepsFrom(3, "0=2a", "0=-2a"), "23: 2a=0, final");
 }
 
 TEST(EquationTransformTypes, RuleButtonsAndStrategies)

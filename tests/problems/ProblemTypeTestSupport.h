@@ -42,6 +42,32 @@ inline std::string SolvedAnswer(int32_t type, const std::string& task, TTStrings
     return problem->ComputeAnswerText();
 }
 
+// The automatic steps from a state of the task (a learner's own steps made
+// it), rule by rule: "6: {35/29}-1, 22: {6/29}", ending with "final" when
+// the final check passes at the end, else with what stopped the solving.
+inline std::string StepsFrom(int32_t type, const std::string& task, const std::string& state)
+{
+    auto problem = CreateProblemByType(type, ParseAvaldis(task), {});
+    std::unique_ptr<TAvaldis> current = ParseAvaldis(state);
+    std::string steps;
+    for (int step = 0; step < 50; ++step) {
+        const int32_t code = problem->NextRule(*current);
+        if (code == -1) {
+            try {
+                problem->CheckFinal(*current);
+                return steps + "final";
+            } catch (const EProblemException& e) {
+                return steps + "stopped at code " + std::to_string(e.Code);
+            }
+        }
+        problem->ApplyRuleAutomatically(current, code);
+        if (!current)
+            return steps + std::to_string(code) + ": does not parse";
+        steps += std::to_string(code) + ": " + current->GetText() + ", ";
+    }
+    return steps + "no end";
+}
+
 }  // namespace kolvik::testing_support
 
 namespace kolvik::testing_support {

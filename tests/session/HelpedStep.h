@@ -98,10 +98,20 @@ inline void AddResultSlots(TTaskSession& s)
 }
 
 // The step with rule `code` in the input mode, made with the helps (a
-// TRightParamWindowScope must be open). True when it was made; otherwise
-// the session is back where it was and `refusal` says where the step
-// stopped.
+// TRightParamWindowScope must be open); `marks` (in the current step's text)
+// in place of the mark help's places when given. True when it was made;
+// otherwise the session is back where it was and `refusal` says where the
+// step stopped.
+inline bool TakeStepMarkedByHand(TSessionRig& rig, int32_t code, int32_t mode, const TSelections& marks,
+                                 std::string& refusal);
+
 inline bool TakeHelpedStep(TSessionRig& rig, int32_t code, int32_t mode, std::string& refusal)
+{
+    return TakeStepMarkedByHand(rig, code, mode, {}, refusal);
+}
+
+inline bool TakeStepMarkedByHand(TSessionRig& rig, int32_t code, int32_t mode, const TSelections& marks,
+                                 std::string& refusal)
 {
     TTaskSession& s = rig.S();
     const int32_t startTop = s.TopStep();
@@ -115,7 +125,10 @@ inline bool TakeHelpedStep(TSessionRig& rig, int32_t code, int32_t mode, std::st
     if (s.TopStep() == startTop)
         return refused("the rule was not taken");
     if (s.CurrentStep().StepState == StepStateMarking) {
-        s.MarkHelp();
+        if (marks.empty())
+            s.MarkHelp();
+        else
+            s.SetStepMarks(s.TopStep() - 1, marks);
         if (s.Step(s.TopStep() - 1).StepMarks.empty())
             return refused("the mark help found no place");
         s.ConfirmMark();

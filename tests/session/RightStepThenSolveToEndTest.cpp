@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "model/AvaldisStrings.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "common/RepeatedTasks.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "texts/keeled.h"
@@ -95,8 +97,100 @@ TEST(RightStepThenSolveToEnd, OtherStatesOfTheLearnersRightSteps)
     }
 }
 
+// A learner's step of rule `code` at a place marked by hand: the part of
+// the text `part` (its first occurrence), then the input help's result.
+struct TPlaceStep {
+    int32_t Code;
+    std::string Part;
+};
+
+struct TLearnerPlacePath {
+    int32_t Type;
+    std::string Task;
+    TPlaceStep Marked;
+    std::vector<int32_t> After;  // helped steps after it
+    std::string Answer;
+};
+
+bool TakeStepAtPart(TSessionRig& rig, const TPlaceStep& step, int32_t mode, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    s.ChooseRule(step.Code, mode);
+    if (s.TopStep() == startTop || s.CurrentStep().StepState != StepStateMarking) {
+        refusal = "the rule was not taken to its marking";
+        return false;
+    }
+    const std::string before = s.Step(s.TopStep() - 1).ExpressionText;
+    const std::string plain = RemoveBoxMarks(before);
+    const std::size_t at = plain.find(step.Part);
+    if (at == std::string::npos) {
+        refusal = "no " + step.Part + " in " + plain;
+        return false;
+    }
+    const TSelection part = {static_cast<int32_t>(at), static_cast<int32_t>(at + step.Part.size())};
+    s.SetStepMarks(s.TopStep() - 1, {SelectionWithBoxMarks(before, part)});
+    s.ConfirmMark();
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!test::AtInputStage(s.CurrentStep()))
+            return s.CurrentStep().StepState != StepStateMarking;
+        test::AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        s.InputHelp();
+        rig.Messages.WarningAnswer = true;
+        if (!s.ConfirmInput()) {
+            refusal = "the input help's result was refused";
+            return false;
+        }
+        test::EditorDropsEmptyBoxes(s, top);
+    }
+    refusal = "more than two input stages";
+    return false;
+}
+
+// Right steps of the learner that left states from which the type's own
+// solving did not reach the answer in its form. Type 56: a fraction
+// written as a division (rule 13) becomes decimals once its bracket is
+// opened, and the normal form ended with them (-3a+6,5z=-10,5); they are
+// cleared by multiplying both sides, as fractions are. Type 41: the
+// learner moves the letter that the check keeps on the left (-5c=0+z): c
+// is expressed as -{z/5}, put into -c+z=-1 as -(-{z/5}), whose brackets
+// no rule took away, and rule 13 led nowhere.
+TEST(RightStepThenSolveToEnd, StatesWhoseSolvingEndedOutOfTheTypesForm)
+{
+    const TLearnerPlacePath paths[] = {
+        {56, "-2a-{z-3/3}=-a+{-5-5z/2}", {13, "{-5-5z/2}"}, {}, "-6a+13z=-21"},
+        {56, "{-2a-1/4}+t=a+{-5t-1/2}", {13, "{-2a-1/4}"}, {}, "-6a+14t=-1"},
+        {56, "-{-5z-4w/4}+2=-4+{w+3z/3}", {13, "{-5z-4w/4}"}, {}, ""},
+        {56, "-{c+1-3a/4}=-c+{-2-5a/6}", {13, "{c+1-3a/4}"}, {}, ""},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {}, "c={1/6}&z=-{5/6}"},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {40}, "c={1/6}&z=-{5/6}"},
+        {41, "-5c-z=0&-c+z=-1", {23, "-z"}, {40, 34, 22}, "c={1/6}&z=-{5/6}"},
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPlacePath& path : paths) {
+            const std::string where =
+                "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(path.Type, path.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = path.Answer.empty() ? check.Problem->CheckedAnswerText() : path.Answer;
+            TSessionRig rig(std::move(check.Problem), path.Task, path.Type);
+            const test::TRightParamWindowScope windows;
+            std::string refusal;
+            ASSERT_TRUE(TakeStepAtPart(rig, path.Marked, mode, refusal)) << where << ": " << refusal;
+            for (const int32_t code : path.After)
+                ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ", rule " << code << ": " << refusal;
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        }
+    }
+}
+
 // The learner's steps, the last of them up to the mark help: it offers no
-// place for the rule and says that the rule does not apply here.
+// place for the rule and says that the rule applies here but that the
+// type's rules do not go on from it (not that the rule does not apply).
 void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
 {
     const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
@@ -108,29 +202,22 @@ void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
     for (std::size_t i = 0; i + 1 < path.Steps.size(); ++i)
         ASSERT_TRUE(test::TakeHelpedStep(rig, path.Steps[i], mode, refusal)) << where << ": " << refusal;
     EXPECT_FALSE(test::TakeHelpedStep(rig, path.Steps.back(), mode, refusal)) << where << ": " << rig.Steps();
-    EXPECT_EQ(refusal, "the mark help found no place: help: " + Msg(331)) << where;
+    EXPECT_EQ(refusal, "the mark help found no place: help: " + AddedMsg(TAddedMsg::HelpSkipsPlaces)) << where;
 }
 
 // A place of a rule from which no rule of the type leads to the answer is
 // not offered by the mark help; it offers the rule's next place in the
-// order of the rule's search, or none. Rule 5 computes the numbers of a
-// product wherever they stand: around a factor still to compute it gives a
-// fraction in types 47 and 48 ((180-63-36):3*149 to (180-63-36)*49{2/3}),
-// which no rule of theirs makes a number again. Rule 13 writes a letter's
+// order of the rule's search, or none. Rule 13 writes a letter's
 // fraction as a quotient, which no rule of type 41 opens once it is put
 // into the other equation (c=w:(-8) into -7c+w=15 gives -7(-w:8)); a
 // quotient that the type goes on from is offered.
 TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
 {
     const TLearnerPath nowhere[] = {
-        {47, "(180-63-36):3*149", "", {5}},
-        {47, "126-(8+163):19*6", "", {5}},
-        {48, "11,3*(16,2+75):1,2+158", "", {5}},
         {41, "-8c=w&-7c+w=15", "", {34, 13}},
         {41, "c=5-{w/8}&-7c+w=15", "", {13}},
     };
     const TLearnerPath elsewhere[] = {
-        {47, "(180-63-36):3*149+2*5", "", {5}},        // 2*5
         {41, "c={w/-8}&{w+1/2}-7c=15", "", {13}},      // {w+1/2}
         {41, "{w/8}+c=3&c-w=1", "", {13}},             // (-1+c):8 once w is put in
         {41, "-5s-10z=-2&3s-6z=9", "", {23, 34, 13}},  // (-2+10z):(-5)
@@ -140,6 +227,82 @@ TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
             ExpectNoPlaceOffered(path, mode);
         for (const TLearnerPath& path : elsewhere)
             ExpectSolvedToTheCheckedAnswer(path, mode);
+    }
+}
+
+// The learner's step with rule 5 at the marked numbers (spans of the
+// previous step's text, its boxes' marks included), its result the input
+// help's.
+void TakeHandStep(test::TSessionRig& rig, const TSelections& marks, int32_t mode, const std::string& where)
+{
+    TTaskSession& s = rig.S();
+    const int32_t top = s.TopStep();
+    s.ChooseRule(5, mode);
+    ASSERT_EQ(s.TopStep(), top + 1) << where;
+    rig.Mark(marks);
+    test::AddResultSlots(s);
+    s.InputHelp();
+    rig.Messages.WarningAnswer = true;
+    ASSERT_TRUE(s.ConfirmInput()) << where << ": " << rig.Steps();
+    test::EditorDropsEmptyBoxes(s, top + 1);
+    ASSERT_EQ(s.CurrentStep().StepState, StepStateFinished) << where;
+}
+
+// Rule 5 computes the numbers of a product wherever they stand: around a
+// factor still to compute, or before the numbers in front of them, it gives
+// a fraction or a mixed number in an integer or decimal expression
+// ((180-63-36):3*149 to (180-63-36)*49{2/3}). The mark help offers that
+// place (the first of the rule's search); the rule-choice help then names a
+// rule, and solving to the end computes the factor, multiplies, writes the
+// fraction of a finite value as its number (rule 10; 12069/3 as 4023) and a
+// decimal beside a fraction as a fraction (rule 11), and ends with the
+// check's answer; the answer is no error. Before, it stopped at 12069/3,
+// and the rule-choice help called the task solved.
+TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
+{
+    const TLearnerPath helped[] = {
+        {47, "(180-63-36):3*149", "", {5}},       {47, "126-(8+163):19*6", "", {5}},
+        {47, "21+160*(56-169+191):13", "", {5}},  {48, "11,3*(16,2+75):1,2+158", "", {5}},
+        {47, "(180-63-36):3*149+2*5", "", {5, 5}},
+    };
+    // Marked by hand, one and two steps: 6:4 (1,5), then in ?1,5?*2:3 the
+    // numbers 2:3 ({2/3}).
+    const struct {
+        int32_t Type;
+        std::string Task;
+        std::vector<TSelections> Marks;
+    } byHand[] = {
+        {47, "6:4*2:3", {{{0, 1}, {2, 3}}}},
+        {47, "6:4*2:3", {{{0, 1}, {2, 3}}, {{6, 7}, {8, 9}}}},
+    };
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        for (const TLearnerPath& path : helped)
+            ExpectSolvedToTheCheckedAnswer(path, mode);
+        for (const auto& path : byHand) {
+            const std::string where = path.Task + ", " + std::to_string(path.Marks.size()) + " steps, mode "
+                                      + std::to_string(mode);
+            TTaskVerdict check = CheckTask(path.Type, path.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            TSessionRig rig(std::move(check.Problem), path.Task, path.Type);
+            for (const TSelections& marks : path.Marks)
+                TakeHandStep(rig, marks, mode, where);
+            if (HasFatalFailure())
+                return;
+            rig.Messages.Shown.clear();
+            rig.S().RuleSelectHelp();
+            ASSERT_EQ(rig.Messages.Shown.size(), 1u) << where;
+            EXPECT_NE(rig.Messages.Shown.front(), "help: " + Msg(49)) << where << ": " << rig.Steps();
+            rig.Messages.Shown.clear();
+            const int32_t start = rig.S().TopStep();
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+            EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+            for (const std::string& kind : rig.Records.Kinds)
+                EXPECT_EQ(kind.rfind("error", 0), std::string::npos) << where << ": " << kind;
+        }
     }
 }
 
@@ -172,23 +335,119 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
 // step nothing can go on from (before, the next rule was refused as though
 // the task were solved): the input is refused with the reason and stays
 // open; solving to the end from the task stops at the same step and says so.
+// The refusal and the instruction say the way on: where the learner may
+// choose the input mode (a plain task list), to take the step again in
+// input mode "Vaba", whose result fits; else to cancel the step.
 TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 {
+    struct TModeChoiceHost : TSessionHost {
+        bool Choice = false;
+        bool InputModeChoice() const override { return Choice; }
+    };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
-    TTaskVerdict check = CheckTask(10, task, "");
-    ASSERT_TRUE(check.Accepted) << check.Reason;
-    TSessionRig rig(std::move(check.Problem), task, 10);
-    const test::TRightParamWindowScope windows;
-    std::string refusal;
-    EXPECT_FALSE(test::TakeHelpedStep(rig, 33, InputModeStruktuurne, refusal));
-    EXPECT_EQ(refusal, "the input help's result was refused: error(3): " + AddedMsg(TAddedMsg::StepTooLong));
-    ASSERT_EQ(rig.S().TopStep(), 0);
+    for (const bool modeChoice : {true, false}) {
+        TTaskVerdict check = CheckTask(10, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TModeChoiceHost host;
+        host.Choice = modeChoice;
+        TSessionRig rig(std::move(check.Problem), task, 10, "", &host);
+        TTaskSession& s = rig.S();
+        const test::TRightParamWindowScope windows;
+        const std::string said = AddedMsg(modeChoice ? TAddedMsg::StepTooLong : TAddedMsg::StepTooLongCancel);
+        s.ChooseRule(33, InputModeStruktuurne);
+        s.MarkHelp();
+        s.ConfirmMark();
+        for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
+            test::AddResultSlots(s);
+            s.InputHelp();
+            rig.Messages.WarningAnswer = true;
+            if (!s.ConfirmInput())
+                break;
+            test::EditorDropsEmptyBoxes(s, s.TopStep());
+        }
+        ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << modeChoice << ": " << s.TopStep();
+        ASSERT_FALSE(rig.Messages.Shown.empty()) << modeChoice;
+        EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + said) << modeChoice;
+        EXPECT_EQ(s.InstructionText(), said) << modeChoice;
+        EXPECT_FALSE(s.ConfirmInput()) << modeChoice;
+        while (s.TopStep() > 0 && s.CurrentStep().StepState != StepStateFinished)
+            s.StepBack(true);
+        ASSERT_EQ(s.TopStep(), 0);
+        if (modeChoice) {
+            std::string refusal;
+            EXPECT_TRUE(test::TakeHelpedStep(rig, 33, InputModeVaba, refusal)) << refusal;
+            continue;
+        }
+        rig.Messages.Shown.clear();
+        s.SolveToEnd(InputModeStruktuurne);
+        EXPECT_FALSE(s.Solved());
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingStepTooLong)});
+    }
+}
 
-    rig.Messages.Shown.clear();
-    rig.S().SolveToEnd(InputModeStruktuurne);
+// Type 46 is answered by the learner's own numbering of the operations
+// (rule 17, made with the helps): its text, which reads as no expression,
+// is the answer in every input mode, as the check's solution ends on it,
+// whether solved to the end or given as the answer. The task's own text is
+// no answer, nor is a text of that step that does not read as the numbered
+// expression (a damaged solution file).
+TEST(RightStepThenSolveToEnd, TheLearnersOrderOfOperationsIsTheAnswer)
+{
+    const test::TRightParamWindowScope windows;
+    int tasks = 0;
+    for (int32_t level = 0; level <= GenMaxLevel[46]; ++level) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            test::TGeneratedTask generated = test::GenerateFromState(46, level, seed * 7919u + 46u);
+            ASSERT_TRUE(generated.Problem) << "level " << level << ", seed " << seed;
+            const std::string answer = generated.Problem->CheckedAnswerText();
+            const std::string task = generated.Expression();
+            for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                const std::string where = task + ", mode " + std::to_string(mode);
+                TTaskVerdict check = CheckTask(46, task, "");
+                ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+                TSessionRig rig(std::move(check.Problem), task, 46);
+                std::string refusal;
+                ASSERT_TRUE(test::TakeHelpedStep(rig, 17, mode, refusal)) << where << ": " << refusal;
+                const std::string numbered = rig.S().CurrentStep().ExpressionText;
+                EXPECT_EQ(RemoveBoxMarks(numbered), answer) << where;
+                rig.S().SolveToEnd(mode);
+                EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+                EXPECT_EQ(rig.Steps(), task + " | " + numbered + " | " + numbered) << where;
+                EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+                EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+            }
+            ++tasks;
+        }
+    }
+    EXPECT_EQ(tasks, 3 * (GenMaxLevel[46] + 1));
+
+    TTaskVerdict check = CheckTask(46, "159-87-28", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), "159-87-28", 46);
+    // The task's own text is no answer.
+    rig.S().GiveAnswer();
     EXPECT_FALSE(rig.S().Solved());
-    EXPECT_EQ(rig.Messages.Shown,
-              std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingStepTooLong)});
+    EXPECT_EQ(rig.S().TopStep(), 0);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + GetProblemMessage(46, 1)});
+    std::string refusal;
+    ASSERT_TRUE(test::TakeHelpedStep(rig, 17, InputModeVaba, refusal)) << refusal;
+    EXPECT_EQ(rig.S().CurrentStep().ExpressionText, "159{-@?1?}87{-@?2?}28");
+    for (const std::string damaged : {"159{-@?1?}87{-@?2?}", "159{-@??}87{-@?2?}28", "159{-@?1?}87{+-@?2?}28"}) {
+        rig.S().SetStepText(1, damaged);
+        rig.Messages.Shown.clear();
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_FALSE(rig.S().Solved()) << damaged;
+        EXPECT_EQ(rig.S().TopStep(), 1) << damaged;
+        const std::string said = "error(3): " + AddedMsg(TAddedMsg::SolvingCurrentUnread);
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{said}) << damaged;
+        rig.S().GiveAnswer();
+        EXPECT_FALSE(rig.S().Solved()) << damaged;
+    }
+    // The numbered text is the answer the learner gives.
+    rig.S().SetStepText(1, "159{-@?1?}87{-@?2?}28");
+    rig.S().GiveAnswer();
+    EXPECT_TRUE(rig.S().Solved());
+    EXPECT_EQ(rig.Steps(), "159-87-28 | 159{-@?1?}87{-@?2?}28 | 159{-@?1?}87{-@?2?}28");
 }
 
 }  // namespace

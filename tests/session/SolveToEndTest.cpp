@@ -29,7 +29,17 @@ using test::TSessionRig;
 
 // How the stub type behaves once the task is built (the task itself is
 // always built with the honest behaviour, so that it is accepted).
-enum class TStubMode { Honest, Cycles, CollectsThenCycles, GrowsWorking, StopsHalfWay, FailsHalfWay, NeverFinal };
+enum class TStubMode {
+    Honest,
+    Cycles,
+    CollectsThenCycles,
+    CollectsThenSwaps,
+    CollectsThenNests,
+    GrowsWorking,
+    StopsHalfWay,
+    FailsHalfWay,
+    NeverFinal
+};
 TStubMode stubMode = TStubMode::Honest;
 
 void StubFinal(const TProblem& problem, TAvaldis& expression)
@@ -48,6 +58,10 @@ int32_t StubStrategy(const TProblem& problem, TAvaldis& expression)
         return 21;  // finds nothing to remove: the expression never changes
     case TStubMode::CollectsThenCycles:
         return collect ? 1 : 21;
+    case TStubMode::CollectsThenSwaps:
+        return collect ? 1 : 30;  // the sides swapped, and swapped back
+    case TStubMode::CollectsThenNests:
+        return collect ? 1 : 14;  // a mixed number written as a sum in brackets
     case TStubMode::GrowsWorking:
         // Rule 27 adds the left side's terms but the letter to both sides,
         // so that every text is new; each search spends a quarter of the
@@ -122,18 +136,19 @@ TEST(SolveToEnd, SolvesInTheLearnersModeAndAddsTheAnswer)
 
 // A current text that does not parse (too long for its input mode, or from
 // a damaged solution file) is no answer: nothing is added, the task stays
-// unsolved, and the learner and the log are told why.
+// unsolved, and the learner and the log are told why, of that step's text
+// (not of a next step).
 TEST(SolveToEnd, AnUnparsableCurrentTextIsNoAnswerAndIsSaid)
 {
     struct TCase {
         std::string Text;
         TAddedMsg Said;
-        const char* Fault;
+        const char* Detail;
     };
     const TCase cases[] = {
-        {"2x+", TAddedMsg::SolvingStepFailed, "EParseException code 1 at 3"},
-        {"2x" + std::string(MaxAvaldisTextLength, '+') + "1", TAddedMsg::SolvingStepTooLong,
-         "EParseException code 0 at 100001"},
+        {"2x+", TAddedMsg::SolvingCurrentUnread, "the text of step 0 does not parse, EParseException code 1 at 3"},
+        {"2x" + std::string(MaxAvaldisTextLength, '+') + "1", TAddedMsg::SolvingCurrentTooLong,
+         "the text of step 0 has 100003 characters, at most 100000"},
     };
     for (const TCase& c : cases) {
         TStubRig rig("2x+3x", TStubMode::Honest);
@@ -143,8 +158,7 @@ TEST(SolveToEnd, AnUnparsableCurrentTextIsNoAnswerAndIsSaid)
         EXPECT_FALSE(rig.S().Solved());
         const std::string text = AddedMsg(c.Said);
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
-        EXPECT_EQ(rig.LastLog(),
-                  SolveToEndStopLogText(text, std::string("the text of step 0 does not parse, ") + c.Fault));
+        EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, c.Detail));
     }
 }
 
@@ -176,20 +190,26 @@ void ExpectStoppedConsistently(TSessionRig& rig, int32_t topStep)
 // A strategy that comes back to a text the solving wrote (or started from)
 // would go round for ever: it is stopped at the first repetition, the
 // solution left at the text's first writing, and the learner and the log
-// are told so.
+// are told so. A circle of two steps (the sides swapped and swapped back)
+// comes back to a text before the last one, and is left where it began,
+// not at the step before the repetition.
 TEST(SolveToEnd, AStrategyThatComesBackToAWrittenTextIsStoppedThere)
 {
     struct TCase {
         TStubMode Mode;
+        const char* Task;
         const char* Kept;
         int32_t Top;
         const char* Detail;
     };
-    for (const TCase& c : {TCase{TStubMode::Cycles, "2x+3x+1", 0,
-                                 "step 1 (rule 21) came back to the expression of step 0: 2x+3x+1"},
-                           TCase{TStubMode::CollectsThenCycles, "2x+3x+1 | ?5??x?+1", 1,
-                                 "step 2 (rule 21) came back to the expression of step 1: 5x+1"}}) {
-        TStubRig rig("2x+3x+1", c.Mode);
+    for (const TCase& c :
+         {TCase{TStubMode::Cycles, "2x+3x+1", "2x+3x+1", 0,
+                "step 1 (rule 21) came back to the expression of step 0: 2x+3x+1"},
+          TCase{TStubMode::CollectsThenCycles, "2x+3x+1", "2x+3x+1 | ?5??x?+1", 1,
+                "step 2 (rule 21) came back to the expression of step 1: 5x+1"},
+          TCase{TStubMode::CollectsThenSwaps, "2x+3x+1=2", "2x+3x+1=2 | ?5??x?+1=2", 1,
+                "step 3 (rule 30) came back to the expression of step 1: 5x+1=2"}}) {
+        TStubRig rig(c.Task, c.Mode);
         rig.S().SolveToEnd(InputModeStruktuurne);
         EXPECT_EQ(rig.Steps(), c.Kept);
         const std::string text = AddedMsg(TAddedMsg::SolvingLoops);
@@ -271,6 +291,25 @@ TEST(SolveToEnd, AStepThatCannotBeMadeStopsAfterTheStepsBeforeItAndSaysSo)
         EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, c.Detail));
         ExpectStoppedConsistently(rig, 1);
     }
+}
+
+// A step whose text the parser does not read again (rule 14 writes a mixed
+// number of a product as a sum in brackets, one level deeper than the parser reads at
+// the bottom of 99 brackets) stops the solving: the half-made step is taken
+// back, the steps before it stay, and the log says which step and why.
+TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
+{
+    const int depth = 99;
+    const std::string task = std::string(depth, '(') + "2x+3x+3*2{0/3}" + std::string(depth, ')');
+    TStubRig rig(task, TStubMode::CollectsThenNests);
+    rig.S().SolveToEnd(InputModeVaba);
+    const std::string collected = std::string(depth, '(') + "?5x?+3*2{0/3}" + std::string(depth, ')');
+    EXPECT_EQ(rig.Steps(), task + " | " + collected);
+    const std::string text = AddedMsg(TAddedMsg::SolvingStepFailed);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
+    EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, "step 2 (rule 14): its text does not parse, "
+                                                         "EParseException code 0 at 108"));
+    ExpectStoppedConsistently(rig, 1);
 }
 
 // Tasks the check accepts whose steps, written with their boxes in some

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "model/AvaldisParser.h"
+#include "problems/ProblemMessages.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -292,6 +293,29 @@ TEST(StepDialogue, MarkingHelpWhereTheRuleAppliesNowhere)
     ASSERT_EQ(rig.Records.MarkHelps.size(), 1U);
     EXPECT_EQ(rig.Records.MarkHelps[0].HelpText, MSG[331]);
     EXPECT_TRUE(rig.Records.MarkHelps[0].ProgramSelections.empty());
+}
+
+// The rule-choice help where the strategy names no rule but the final check
+// refuses the expression: it says what the check says is left, not that the
+// task is solved (which the answer would then refuse).
+int32_t NoStrategy(const TProblem& /*problem*/, TAvaldis& /*expression*/)
+{
+    return -1;
+}
+
+TEST(StepDialogue, RuleChoiceHelpWhereNoRuleGoesOnButTheTaskIsUnfinished)
+{
+    static TProblemDescriptor stuck;
+    stuck = ReduceStub();
+    TSessionRig rig(CreateProblem(stuck, ParseAvaldis("{6/8}"), {}), "{6/8}", 2);
+    stuck.Strategy = &NoStrategy;  // once built (building solves the task), the problem's row has none
+    rig.S().RuleSelectHelp();
+    const std::string left = GetProblemMessage(2, 2);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"help: " + left});
+    ASSERT_EQ(rig.Records.RuleHelps.size(), 1U);
+    EXPECT_EQ(rig.Records.RuleHelps[0].HelpText, left);
+    EXPECT_EQ(rig.Records.RuleHelps[0].SuggestedRuleId, -1);
 }
 
 // Rule 6 in mode 1 asks for the common denominator, then works in two

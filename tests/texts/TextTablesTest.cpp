@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 17}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 21}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -213,7 +213,18 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "pikem, kui programm lubab"},
         {15, TAddedMsg::SolvingStepFailed,
          "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus"},
-        {16, TAddedMsg::StepTooLong, "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab"},
+        {16, TAddedMsg::StepTooLong,
+         "Selle sammu tulemus oleks selles sisestamise režiimis pikem, kui programm lubab. Vajuta ✘, kuni samm on "
+         "katkestatud, ja rakenda reeglit uuesti sisestamise režiimis „Vaba“"},
+        {17, TAddedMsg::StepTooLongCancel,
+         "Selle sammu tulemus oleks pikem, kui programm lubab. Vajuta ✘, kuni samm on katkestatud"},
+        {18, TAddedMsg::SolvingCurrentTooLong,
+         "Lahendamist ei saa lõpuni viia: viimase sammu avaldis on pikem, kui programm lubab. Võta see samm tagasi"},
+        {19, TAddedMsg::SolvingCurrentUnread,
+         "Lahendamist ei saa lõpuni viia: programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi"},
+        {20, TAddedMsg::HelpSkipsPlaces,
+         "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
+         "Vali teine reegel"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

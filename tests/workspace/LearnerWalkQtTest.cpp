@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -27,6 +29,7 @@
 
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
+#include "common/ScrollByHand.h"
 #include "editor/ButtonPanel.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
@@ -123,6 +126,58 @@ void Shot(QWidget& widget, const char* name)
 {
     QTest::qWait(50);
     test::Screenshot(widget, name);
+}
+
+// One turn of the wheel over the middle of the box, delivered as the
+// platform delivers it to the widget under the pointer (a formula's picture
+// passes it on to its parents, up to the box's view).
+void TurnWheel(TMyScrollBox& box, int delta)
+{
+    const QPoint at = box.viewport()->rect().center();
+    QWidget* hit = box.viewport()->childAt(at);
+    if (hit == nullptr)
+        hit = box.viewport();
+    const QPointF point = hit->mapFrom(box.viewport(), at);
+    QWheelEvent wheel(point, hit->mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(hit, &wheel);
+    QApplication::processEvents();
+}
+
+// A vertical bar as a person sees it: its groove, and its handle as the
+// style places it, which must stand out darker from the groove's free part
+// beside it (else that free part reads as the handle).
+struct TSeenBar {
+    QRect Groove;
+    QRect Handle;
+    bool StandsOut = false;
+    bool AtTop() const { return Handle.top() == Groove.top(); }
+    bool AtBottom() const { return Handle.bottom() == Groove.bottom(); }
+};
+
+TSeenBar SeeBar(QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    TSeenBar seen;
+    seen.Groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+    seen.Handle = test::ScrollHandle(bar);
+    const int above = seen.Handle.top() - seen.Groove.top();
+    const int below = seen.Groove.bottom() - seen.Handle.bottom();
+    const QImage picture = bar.grab().toImage();
+    const int x = seen.Handle.center().x();
+    const QPoint free(x, above > below ? (seen.Groove.top() + seen.Handle.top()) / 2
+                                       : (seen.Handle.bottom() + seen.Groove.bottom()) / 2);
+    const auto lightness = [&](QPoint at) { return QColor(picture.pixel(at)).lightness(); };
+    seen.StandsOut = std::max(above, below) >= 4 && lightness(seen.Handle.center()) + 40 < lightness(free);
+    return seen;
 }
 
 // A plain task list of one task.
@@ -415,6 +470,100 @@ private slots:
         QCOMPARE(session.Step(session.TopStep()).CaptionIndex, AnswerCaptionIndex);
         QCOMPARE(frame.StepEditor(session.TopStep())->Text(), std::string("z=-{9b-2/6b+2}"));
         Shot(window, "walk-factored-to-end");
+    }
+
+    // A solution a little taller than its area (the factoring the helps
+    // give, then "Lahenda lõpuni", at 1024x768): the scroll bar follows what
+    // is shown. With the answer in view the handle is at the bar's bottom;
+    // each turn of the wheel up moves the steps down and the handle up, to
+    // the first step with the handle at the top; the wheel down moves both
+    // back to the answer.
+    void theScrollBarFollowsASolutionALittleTallerThanItsArea()
+    {
+        test::ProgramFolder folder("little_taller");
+        TFormMain window(folder.Paths());
+        window.resize(1012, 728);  // a 1024x768 screen less the window manager's frame
+        window.show();
+        const fs::path list = folder.Home() / "taht.txt";
+        std::ofstream(list, std::ios::binary) << "Avalda z\r\n57\r\nz\r\n-6bz+2-2z=9b\r\n";
+        QVERIFY(window.OpenFile(list.string()));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameTegevused& panel = *window.FrameTegevused;
+
+        // "Toon sulgude ette": the place and the result as the helps give them.
+        QTest::mouseClick(panel.RuleButton(53), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QCOMPARE(step0->EditMode(), EditModeMarking);
+        QTest::mouseClick(step0->Nupud()->Button(C::Abi), Qt::LeftButton);
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr);
+        QTest::mouseClick(step1->Nupud()->Button(C::Abi), Qt::LeftButton);
+        QTest::mouseClick(frame.StepEditor(1)->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().TopStep(), 1);
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+
+        QTest::mouseClick(panel.ButtonLahendus(), Qt::LeftButton);
+        QVERIFY(frame.Solved());
+        QTest::qWait(50);
+
+        TMyScrollBox& box = *window.ScrollBoxLahendus;
+        QScrollBar& bar = *box.verticalScrollBar();
+        const QWidget& content = *box.ContentWidget();
+        const int32_t top = frame.Session().TopStep();
+        const auto inView = [&](int32_t index) {
+            const TFrameAvaldis* editor = frame.MadeStepEditor(index);
+            return editor != nullptr &&
+                   box.viewport()->rect().contains(
+                       QRect(editor->mapTo(box.viewport(), QPoint(0, 0)), editor->size()));
+        };
+        // The handle stands where the content is: the content's top is the
+        // bar's value above the view's.
+        const auto follows = [&] {
+            return QString("value %1 of 0..%2 page %6, content at %3, height %4 in %5")
+                .arg(bar.value())
+                .arg(bar.maximum())
+                .arg(content.y())
+                .arg(content.height())
+                .arg(box.viewport()->height())
+                .arg(bar.pageStep());
+        };
+        QVERIFY2(bar.maximum() > 0, qPrintable(follows()));
+        QVERIFY2(inView(top) && bar.value() == bar.maximum() && content.y() == -bar.value(), qPrintable(follows()));
+        // The handle is seen at the bar's bottom, over most of it.
+        TSeenBar seen = SeeBar(bar);
+        QVERIFY2(seen.StandsOut, "the handle does not stand out from the groove");
+        QVERIFY(seen.AtBottom() && !seen.AtTop() && seen.Handle.height() > seen.Groove.height() / 2);
+        Shot(window, "walk-little-taller-end");
+
+        const auto turns = [&](int delta, int end) {
+            for (int turn = 0; turn < 200 && bar.value() != end; ++turn) {
+                const int before = bar.value();
+                const int contentBefore = content.y();
+                const int handleBefore = SeeBar(bar).Handle.top();
+                TurnWheel(box, delta);
+                QVERIFY2(delta > 0 ? bar.value() < before : bar.value() > before, qPrintable(follows()));
+                const TSeenBar now = SeeBar(bar);
+                QVERIFY2(now.StandsOut && (delta > 0 ? now.Handle.top() < handleBefore : now.Handle.top() > handleBefore),
+                         qPrintable(follows()));
+                QVERIFY2(content.y() == -bar.value(), qPrintable(follows()));
+                QVERIFY2(delta > 0 ? content.y() > contentBefore : content.y() < contentBefore, qPrintable(follows()));
+            }
+            QCOMPARE(bar.value(), end);
+        };
+        turns(120, bar.minimum());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(inView(0) && content.y() == 0, qPrintable(follows()));
+        seen = SeeBar(bar);
+        QVERIFY(seen.StandsOut && seen.AtTop() && !seen.AtBottom());
+        Shot(window, "walk-little-taller-start");
+        turns(-120, bar.maximum());
+        QVERIFY2(inView(top) && content.y() == -bar.value(), qPrintable(follows()));
+        seen = SeeBar(bar);
+        QVERIFY(seen.StandsOut && seen.AtBottom());
     }
 
     // A solution of many steps: the steps in view have their editors, the

@@ -188,6 +188,13 @@ bool IsSignedBracket(const TAvaldis* node)
         && IsBracket(node->GetChild(1));
 }
 
+// A sign and a fraction: -{z/5}.
+bool IsSignedFraction(const TAvaldis* node)
+{
+    return node->Is<TKorJag>() && node->ChildCount() == 2 && IsSignMark(node->GetChild(0))
+           && node->GetChild(1)->Is<TMurd>();
+}
+
 bool Qualifies(const TAvaldis& node)
 {
     if (!IsBracket(&node))
@@ -198,7 +205,11 @@ bool Qualifies(const TAvaldis& node)
         return inner->Is<TSulgavaldis>();
     if (TRule::IsMonomial(inner, false) || inner->Is<TMurd>())
         return true;
-    if (inner->Is<TSumVah>())
+    // A sum, or a fraction with a sign in front (a letter's fraction put in
+    // for the letter after a sign: -c with c=-{z/5} gives -(-{z/5})), whose
+    // bracket is not a factor beside others: a number before it is
+    // multiplied in by its own rule.
+    if (inner->Is<TSumVah>() || IsSignedFraction(inner))
         return holder == nullptr || !holder->Is<TKorJag>() || IsSignedBracket(holder);
     return false;
 }

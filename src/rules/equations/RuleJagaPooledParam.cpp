@@ -366,6 +366,15 @@ std::optional<std::string> DefaultValue(const TProblemContext* problem, TAvaldis
         if (std::optional<std::string> m = AdditionMethodMultiplier(expression, relation))
             return m;
     }
+    // The normal form of an equation in two letters has integer
+    // coefficients. Decimals (a learner wrote a fraction as a division,
+    // which rule 37 or rule 5 then computed: (-5-5z):2 to -2,5-2,5z) are
+    // cleared as fractions are, by the least multiplier, before a common
+    // factor is divided out.
+    if (IsProblem(problem, TProblemClass::VorrandNormKujule) && f == 0) {
+        if (std::optional<std::string> multiplier = DecimalsMultiplier(relation))
+            return multiplier;
+    }
     if (IsProblem(problem, TProblemClass::Jaga) || IsProblem(problem, TProblemClass::VorrandNormKujule))
         return CommonFactorValue(terms);
     if (IsProblem(problem, TProblemClass::SusteemAsendus) && left->Is<TKorJag>()) {

@@ -28,6 +28,7 @@ enum : int32_t {
     ErrBadSign = 20,
     ErrSignMissing = 21,
     ErrTermNoParse = 22,
+    ErrNotSuitable = 23,
     ErrLeftEmpty = 24,
     ErrRightEmpty = 25,
     ErrNotMonomial = 26,
@@ -144,6 +145,49 @@ void CheckRelationBox(const std::string& typed, const std::string& expected, con
         RefuseTyped(ReversedRelation(typed) == expected ? ErrSignReversed : ErrWrongInequality, box);
 }
 
+// A letter anywhere under the node. Walks the children without the tree's
+// charged accessors: the check below runs for every term the rule writes.
+bool HasLetter(const TAvaldis& node)
+{
+    std::vector<const TAvaldis*> open{&node};
+    while (!open.empty()) {
+        const TAvaldis* at = open.back();
+        open.pop_back();
+        if (at->Is<TMuutuja>())
+            return true;
+        if (const TAvaldisContainer* container = at->AsContainer()) {
+            for (const auto& child : container->Children()) {
+                if (child)
+                    open.push_back(child.get());
+            }
+        }
+    }
+    return false;
+}
+
+// A factor whose letters the term's value and variable part account for: a
+// number of any shape, a letter, a power of a letter, or a product of such
+// factors. A letter in a sum, a bracket, a fraction or an exponent is not:
+// the term's value (its letters counted as 1) is no coefficient then, and a
+// term written from it would be wrong (6(3+s) is no -24 times anything).
+bool IsLetterFactor(const TAvaldis& node)
+{
+    if (!HasLetter(node) || node.Is<TMuutuja>())
+        return true;
+    if (node.Is<TAste>()) {
+        const TAvaldisContainer& power = *node.AsContainer();
+        return power.Children().size() == 2 && power.Children()[0] && power.Children()[0]->Is<TMuutuja>()
+               && power.Children()[1] && !HasLetter(*power.Children()[1]);
+    }
+    if (!node.Is<TKorJag>())
+        return false;
+    for (const auto& child : node.AsContainer()->Children()) {
+        if (!child || (!child->Is<TMark>() && !IsLetterFactor(*child)))
+            return false;
+    }
+    return true;
+}
+
 // The text of a signed term's variables: its body after the number.
 std::string VariableText(const TAvaldis& signedTerm)
 {
@@ -187,6 +231,8 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
     TAvaldis* newRight = right.AddChild(std::make_unique<TSumVah>());
     for (TEntry& entry : entries) {
         const TAvaldis& u = entry.Made ? *entry.Made : *entry.Node;
+        if (!IsLetterFactor(u))
+            throw ERuleException(ErrNotSuitable);
         const std::unique_ptr<TAvaldis> copy = u.Clone();
         TSmartArv w = TermValue(*copy);
         if (operation.Sign == ':')

@@ -1,5 +1,6 @@
 #include "rules/equations/RuleLiikmedTeiselePoolele.h"
 
+#include <optional>
 #include <vector>
 
 #include "rules/Equality.h"
@@ -30,6 +31,32 @@ constexpr int32_t BoxRelation = 5;
 bool IsMonomialTerm(const TAvaldis* node)
 {
     return TRule::IsMonomial(node, false);
+}
+
+bool IsZeroNumberNode(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TArv>())
+        return false;
+    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
+    return value && value->CompareInt64(0) == 0;
+}
+
+// A term worth 0 as written: the number 0 (or 0,0), or a monomial whose
+// number is 0 (0c, which collecting 5c-5c leaves), signed or not. Read off
+// the nodes so that the check costs nothing.
+bool IsZeroTerm(const TAvaldis& term)
+{
+    const TAvaldis* factor = &term;
+    for (int level = 0; level < 2 && factor->Is<TKorJag>() && factor->ChildCount() > 0; ++level) {
+        const TAvaldis* first = factor->GetChild(0);
+        if (first->Is<TMark>()) {
+            if (factor->ChildCount() < 2)
+                return false;
+            first = factor->GetChild(1);
+        }
+        factor = first;
+    }
+    return IsZeroNumberNode(factor);
 }
 
 // Every variable of the term is the letter (which is not empty).
@@ -422,7 +449,9 @@ void TRuleLiikmedTeiselePoolele::Apply(std::unique_ptr<TAvaldis>& expression, in
             term->AddChild(std::move(body));
         }
         TAvaldis* sign = term->GetChild(0);
-        sign->SetSign(sign->GetSign() == "-" ? "+" : "-");
+        // A zero arrives as it stands: it has no opposite to write (0=4c
+        // gives -4c=0, not -4c=-0).
+        sign->SetSign(sign->GetSign() == "-" || IsZeroTerm(*part) ? "+" : "-");
         if (inputMode != InputModeVaba)
             sign->ConstraintCode = BoxTermSign;
         if (inputMode == InputModeStruktuurne)

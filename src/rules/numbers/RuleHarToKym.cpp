@@ -1,5 +1,6 @@
 #include "rules/numbers/RuleHarToKym.h"
 
+#include "rules/numbers/FractionRuleNodes.h"
 #include "rules/numbers/HarKymRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -22,12 +23,36 @@ enum : int32_t {
 // Box code of the decimal.
 constexpr int32_t BoxDecimal = 8;
 
+// A fraction or mixed number (not the fraction of a mixed number) whose
+// value is a finite decimal.
+bool IsFiniteFractionOrMixed(const TAvaldis& node)
+{
+    if (!IsFractionOrMixed(&node) || (node.Parent() != nullptr && node.Parent()->Is<TSegaarv>()))
+        return false;
+    try {
+        return node.Evaluate().IsFiniteDecimal();
+    } catch (const EArithmException&) {
+        return false;
+    }
+}
+
+// The value of an integer or decimal expression is a number: a fraction or
+// mixed number left there (rule 5 across a factor still to compute makes
+// one) is written as its decimal wherever its value has one.
+bool AnswersWithANumber(const TProblemContext* problem)
+{
+    return problem != nullptr
+           && (problem->IsA(TProblemClass::TaisAvaldis) || problem->IsA(TProblemClass::KymAvaldis));
+}
+
 }  // namespace
 
 TSelections TRuleHarToKym::FindSelections(TAvaldis& expression)
 {
     if (Problem != nullptr && Problem->IsA(TProblemClass::HarToKym) && IsFractionOrMixed(&expression))
         return {TSelection{expression.StartPos(), expression.EndPos()}};
+    if (AnswersWithANumber(Problem))
+        return SpanOfFirstNode(expression, &IsFiniteFractionOrMixed);
     return FindNumberToConvert(expression, &IsFractionOrMixed, &IsPlainDecimal, true, false);
 }
 

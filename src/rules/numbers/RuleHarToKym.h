@@ -27,8 +27,10 @@ public:
     }
 
 protected:
-    // The task's fraction in a conversion task; else a fraction beside an
-    // alike term written with a decimal.
+    // The task's fraction in a conversion task; the first fraction or mixed
+    // number of a finite decimal value in an integer or decimal expression's
+    // value (types 47 and 48); else a fraction beside an alike term written
+    // with a decimal.
     TSelections FindSelections(TAvaldis& expression) override;
 };
 

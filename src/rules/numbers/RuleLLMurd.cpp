@@ -7,6 +7,7 @@
 #include "model/Arithmetic.h"
 #include "rules/numbers/FractionRuleNodes.h"
 #include "rules/numbers/ParamWindowLLMurd.h"
+#include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleParamObjects.h"
 
@@ -220,7 +221,13 @@ int64_t CeilingOf(const TSmartArv& value)
     return value.Numerator / value.Denominator + (value.Numerator % value.Denominator != 0 ? 1 : 0);
 }
 
-TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const TRuleObject* object)
+// With oneNumerator, the numerators of a result with a whole part are
+// written as their total, which carries whole units to the whole part when
+// it is the denominator or more, and which the borrowing below pays from the
+// whole part when it is negative (used where no rule of the type borrows or
+// carries later).
+TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const TRuleObject* object,
+                    bool oneNumerator)
 {
     const TMarkedTerms marked = ReadMarked(*expression);
     if (marked.Terms.empty())
@@ -276,7 +283,9 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
 
     std::unique_ptr<TAvaldis> numerator;
     if (row.HasFraction) {
-        auto terms = std::make_unique<TSumVah>();
+        // Each numerator over the common denominator with its sign in the
+        // result.
+        std::vector<std::pair<std::string, TSmartArv>> numbers;
         for (const TAvaldis* term : marked.Terms) {
             const TAvaldis* fraction = FractionPartOf(term);
             if (fraction == nullptr)
@@ -288,6 +297,31 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
             std::string termSign = nonZero && term->Evaluate().CompareInt64(0) < 0 ? "-" : "+";
             if (negative && nonZero)
                 termSign = Flipped(termSign);
+            numbers.emplace_back(termSign, number);
+        }
+        if (oneNumerator && row.HasWhole && !numbers.empty()) {
+            TSmartArv total;
+            for (const auto& [termSign, number] : numbers) {
+                if (termSign == "-")
+                    total.Sub(number);
+                else
+                    total.Add(number);
+            }
+            const bool below = total.CompareInt64(0) < 0;
+            total.Abs();
+            // A total of the denominator or more carries whole units to the
+            // whole part ({20/29}+{15/29}+1 gives 2{6/29}).
+            if (!below && total.IsInteger() && denominator > 0 && total.CompareInt64(denominator) >= 0) {
+                const int64_t units = total.Numerator / denominator;
+                total = TSmartArv::CreateFromInt64(total.Numerator % denominator);
+                wholeAbs.Add(TSmartArv::CreateFromInt64(units));
+                wholeNode->SetValue(wholeAbs);
+                wholeNode->UpdateNumberText();
+            }
+            numbers = {{below ? "-" : "+", total}};
+        }
+        auto terms = std::make_unique<TSumVah>();
+        for (auto& [termSign, number] : numbers) {
             if (terms->ChildCount() == 0 && termSign == "+")
                 termSign.clear();
             auto signNode = TMark::CreateFromSign(termSign);
@@ -501,7 +535,22 @@ bool SignDiffers(const std::string& expected, const std::string& typed)
     return expected == "-" ? typed != "-" : typed == "-";
 }
 
-void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes)
+// A typed mixed number whose fraction part is negative or not proper (as
+// 1{-11/36} or 1{35/29}): its whole part is not the result's.
+bool WholePartOff(const TAvaldis& typed)
+{
+    const TAvaldis* number = &typed;
+    if (typed.Is<TKorJag>() && typed.ChildCount() == 2 && typed.GetChild(0)->Is<TMark>())
+        number = typed.GetChild(1);
+    if (!number->Is<TSegaarv>() || number->ChildCount() < 2 || !number->GetChild(1)->Is<TMurd>())
+        return false;
+    const TSmartArv part = number->GetChild(1)->Evaluate();
+    return part.IsNegative() || part.CompareInt64(1) >= 0;
+}
+
+// oneNumerator: the result's whole part is the one the rule writes (see
+// BuildSumRow), in every mode.
+void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes, bool oneNumerator)
 {
     const TAvaldis* sum = row.Result->Parent();
     const TSmartArv expected = row.Result->Evaluate();
@@ -514,9 +563,11 @@ void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes)
         RefuseTyped(ErrSignMissing, 0);
     if (!Equal(box.Value(), expected))
         RefuseTyped(ErrResult, 0);
+    if (oneNumerator && row.HasWhole && row.HasFraction && WholePartOff(*box.Tree))
+        RefuseTyped(ErrWholePart, 0);
 }
 
-void CheckWholePart(const TSumRow& row, const std::vector<TTypedBox>& boxes, int32_t mode)
+void CheckWholePart(const TSumRow& row, const std::vector<TTypedBox>& boxes, int32_t mode, bool oneNumerator)
 {
     const TTypedBox& typed = boxes.at(1);
     const TSmartArv expected = row.Whole->Evaluate();
@@ -535,7 +586,7 @@ void CheckWholePart(const TSumRow& row, const std::vector<TTypedBox>& boxes, int
         checkSign();
         return;
     }
-    if (mode == InputModeOsaline) {
+    if (mode == InputModeOsaline || oneNumerator) {
         if (!IsZero(expected) && (typed.Empty || !Equal(typed.Value(), expected)))
             RefuseTyped(ErrWholePart, 1);
         if (IsZero(expected) && !typed.Empty && !IsZero(typed.Value()))
@@ -607,7 +658,7 @@ void CheckNumerator(const TSumRow& row, const TAvaldisRefs& expected, const std:
 }
 
 void CheckStructured(const TSumRow& row, const TAvaldisRefs& expected, const std::vector<TTypedBox>& boxes,
-                     int32_t mode)
+                     int32_t mode, bool oneNumerator)
 {
     const TAvaldis* sum = row.Result->Parent();
     const bool moreTerms = sum->ChildCount() > 1;
@@ -617,7 +668,7 @@ void CheckStructured(const TSumRow& row, const TAvaldisRefs& expected, const std
     if (sum->IndexOfChild(row.Result) != 0 && boxes.at(0).Empty)
         RefuseTyped(ErrSignMissing, 0);
     if (row.HasWhole)
-        CheckWholePart(row, boxes, mode);
+        CheckWholePart(row, boxes, mode, oneNumerator);
     if (!row.HasFraction)
         return;
     const bool denominatorBox = row.Denominator->ConstraintCode != NoConstraintCode;
@@ -643,19 +694,29 @@ void CheckStructured(const TSumRow& row, const TAvaldisRefs& expected, const std
     }
 }
 
-void CheckSumRow(const TSumRow& row, const TAvaldis& built, const TStrings& typed, int32_t mode)
+void CheckSumRow(const TSumRow& row, const TAvaldis& built, const TStrings& typed, int32_t mode, bool oneNumerator)
 {
     const TAvaldisRefs expected = built.GetConstrained();
     const std::vector<TTypedBox> boxes = ReadTypedBoxes(expected, typed);
     if (boxes.empty())
         throw EInternalError("the sum row has no box");
     if (mode == InputModeVaba)
-        CheckMode0(row, boxes);
+        CheckMode0(row, boxes, oneNumerator);
     else
-        CheckStructured(row, expected, boxes, mode);
+        CheckStructured(row, expected, boxes, mode, oneNumerator);
 }
 
 }  // namespace
+
+// Fractions of one denominator (type 17) have no rule that borrows from a
+// whole part later, as a mixed number's numerator would need: a learner who
+// made a fraction a whole (24/24 as 1) and adds it to the others gets the
+// numerators' total at once, borrowed from (1-{5/24}-{19/24} gives {0/24},
+// {19/36}+1-{30/36} gives {25/36}), not 1{-5-19/24}.
+bool TRuleLLMurd::OneNumerator() const
+{
+    return IsProblem(Problem, TProblemClass::YhenimelisedMurrud);
+}
 
 bool TRuleLLMurd::AsksCommonDenominator(const TAvaldis& expression, int32_t inputMode)
 {
@@ -731,7 +792,7 @@ void TRuleLLMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     if (const auto* common = dynamic_cast<const TRuleLLMurdObject*>(object))
         BuildExpansionRow(expression, common->Value);
     else
-        BuildSumRow(expression, inputMode, nullptr);
+        BuildSumRow(expression, inputMode, nullptr, OneNumerator());
 }
 
 void TRuleLLMurd::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& /*firstStage*/,
@@ -739,7 +800,7 @@ void TRuleLLMurd::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStri
 {
     if (!expression)
         throw EInternalError("no expression to apply the rule to");
-    BuildSumRow(expression, inputMode, object);
+    BuildSumRow(expression, inputMode, object, OneNumerator());
 }
 
 void TRuleLLMurd::CheckTypedResult(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
@@ -751,16 +812,16 @@ void TRuleLLMurd::CheckTypedResult(TAvaldis& expression, const TStrings& typed, 
         CheckFactors(copy->GetConstrained(), typed);
         return;
     }
-    const TSumRow row = BuildSumRow(copy, inputMode, nullptr);
-    CheckSumRow(row, *copy, typed, inputMode);
+    const TSumRow row = BuildSumRow(copy, inputMode, nullptr, OneNumerator());
+    CheckSumRow(row, *copy, typed, inputMode, OneNumerator());
 }
 
 void TRuleLLMurd::CheckStage2Result(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                     int32_t inputMode, const TStrings& /*firstStage*/)
 {
     std::unique_ptr<TAvaldis> copy = expression.Clone();
-    const TSumRow row = BuildSumRow(copy, inputMode, object);
-    CheckSumRow(row, *copy, typed, inputMode);
+    const TSumRow row = BuildSumRow(copy, inputMode, object, OneNumerator());
+    CheckSumRow(row, *copy, typed, inputMode, OneNumerator());
 }
 
 int32_t TRuleLLMurd::StageCount(int32_t inputMode, const TRuleObject* object)

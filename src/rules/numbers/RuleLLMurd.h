@@ -51,6 +51,11 @@ protected:
     // The first sum (parent before children) with two terms that are
     // integers, fractions or mixed numbers, else with two integers or decimals.
     TSelections FindSelections(TAvaldis& expression) override;
+
+private:
+    // Whether a result with a whole part writes its numerators as one
+    // total (the problem type has no later rule that borrows for it).
+    bool OneNumerator() const;
 };
 
 }  // namespace kolvik

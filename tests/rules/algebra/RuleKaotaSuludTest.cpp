@@ -21,6 +21,9 @@ TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
         {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
         {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
         {"(x+1)=3", "0-5"},       {"x^{(2)}", ""},      {"(x)(y+1)", "0-3"},
+        // A signed fraction alone or after a sign; beside a number it is
+        // the number's to multiply in.
+        {"-(-{z/5})+z", "1-9"},   {"a+(-{z/5})", "2-10"}, {"-9(-{z/5})", ""},
     };
     TRuleKaotaSulud rule(nullptr);
     test::ExpectSpans(rule, cases);
@@ -106,6 +109,7 @@ TEST(RuleKaotaSulud, AppliesItselfAutomatically)
     } cases[] = {
         {"x-(a+b)", "x-a-b"}, {"-(a-b)", "-a+b"}, {"x-(-2x)", "x+2x"},  {"2(3x)", "2*3x"},
         {"-(0)", "-0"},       {"((x+1))^{2}", "(x+1)^{2}"}, {"(x+1)=3", "x+1=3"},
+        {"-(-{z/5})+z=-1", "{z/5}+z=-1"}, {"a+(-{z/5})", "a-{z/5}"},
     };
     for (const auto& c : cases) {
         TRuleKaotaSulud rule(nullptr);

@@ -9,6 +9,7 @@
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
 #include "rules/ParamWindowSupport.h"
+#include "rules/RuleAuto.h"
 #include "rules/equations/RuleJagaPooled.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/RuleStepSupport.h"
@@ -146,6 +147,30 @@ TEST(RuleJagaPooled, DefaultMultiplierPerProblemClass)
         EXPECT_EQ(DefaultOf(task.get(), c.marked), c.expected) << c.marked;
     }
     EXPECT_EQ(DefaultOf(nullptr, "2x=6"), ":2");
+}
+
+// Decimals left in a relation whose letter is to be expressed are cleared by
+// the least multiplier that makes each an integer: the least common multiple
+// of their denominators, not their product, nor ten to the most decimal
+// places.
+TEST(RuleJagaPooled, LeastMultiplierOfTheDecimalsOfARelation)
+{
+    const struct {
+        const char* marked;
+        const char* expected;
+    } cases[] = {
+        {"w=0,5a+0,25", "*4"},      // 2 and 4: not 8, not 100
+        {"w=0,15a-0,25", "*20"},    // 20 and 4: not 80, not 100
+        {"w=4,5a+1,8", "*10"},      // 2 and 5
+        {"w=0,1a-0,01", "*100"},    // 10 and 100: not 1000
+        {"w=0,75a+0,5b-3", "*4"},
+        {"w=2,0a+3", "none"},       // a decimal that is a whole number
+        {"w=3a+1", "none"},
+    };
+    for (const auto& c : cases) {
+        auto task = Task(TProblemClass::Avalda, "w");
+        EXPECT_EQ(DefaultOf(task.get(), c.marked), c.expected) << c.marked;
+    }
 }
 
 TEST(RuleJagaPooled, Marks)
@@ -344,6 +369,61 @@ TEST(RuleJagaPooled, SecondRowCheck)
         EXPECT_EQ(Outcome([&] { rule.CheckStage2Result(*expression, c.typed, &parameter, c.mode, {}); }),
                   c.expected)
             << c.marked << " " << c.parameter << " mode " << c.mode;
+    }
+}
+
+// The second row writes each term as its value (letters counted as 1) times
+// its letters. A term whose letters stand in a bracket, a fraction or an
+// exponent has no such value: its row is refused (code 23) rather than
+// written wrong (6(3+s) is no -24), whatever the learner types into it, and
+// so is the rule's own application where its search finds no place (the
+// solver's way to such a relation). Letters in a product, with a number of
+// any shape beside them, are written as before.
+TEST(RuleJagaPooled, ATermWhoseValueIsNoCoefficientIsNotWritten)
+{
+    const struct {
+        const char* relation;
+        const char* parameter;
+        TStrings typed;  // mode 0: the row as it would be written from the value
+    } refused[] = {
+        {"6(3+s)>=-6", "*(-1)", {"-24", "<=", "6"}},
+        {"-6(3+s)-6<=0", ":(-1)", {"24+6", ">=", "0"}},
+        {"2(-x)<4", "*(-1)", {"2x", ">", "-4"}},
+        {"{2(x+1)/3}=1", "*3", {"4", "3"}},
+        {"2^{x}=8", ":2", {"1", "4"}},
+        {"x^{y}+1>0", "*2", {"2x^{y}+2", ">", "0"}},
+    };
+    for (const auto& c : refused) {
+        const std::unique_ptr<TProblemContext> exchange = Task(TProblemClass::VorratusVaheta);
+        TRuleJagaPooled rule(exchange.get());
+        const TRuleJagaPooledObject parameter(c.parameter);
+        auto row = Marked(c.relation);
+        EXPECT_EQ(Outcome([&] { rule.ApplyStage2(row, {}, &parameter, InputModeVaba); }), "error 23 #-1")
+            << c.relation;
+        auto typedRow = Marked(c.relation);
+        EXPECT_EQ(Outcome([&] { rule.CheckStage2Result(*typedRow, c.typed, &parameter, InputModeVaba, {}); }),
+                  "error 23 #-1")
+            << c.relation;
+        auto task = Marked(c.relation);
+        EXPECT_EQ(Outcome([&] { ApplyRuleAutomaticallyText(rule, *task); }), "error 23 #-1") << c.relation;
+    }
+
+    const struct {
+        const char* relation;
+        const char* parameter;
+        const char* row;
+    } written[] = {
+        {"-6x-6<=0", ":(-1)", "6x+6>=0"},
+        {"2x*3y=1", "*2", "12xy=2"},
+        {"{2/3}x^{2}-{x/3}<1", "*3", "2x^{2}-x<3"},
+        {"(2+3)x=(1+1)", "*2", "10x=4"},
+    };
+    for (const auto& c : written) {
+        TRuleJagaPooled rule(nullptr);
+        const TRuleJagaPooledObject parameter(c.parameter);
+        auto row = Marked(c.relation);
+        rule.ApplyStage2(row, {}, &parameter, InputModeVaba);
+        EXPECT_EQ(row->GetText(), c.row) << c.relation;
     }
 }
 

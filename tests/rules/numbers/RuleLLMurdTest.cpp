@@ -9,6 +9,7 @@
 #include "rules/ApplyDialogue.h"
 #include "rules/RuleAuto.h"
 #include "rules/numbers/RuleLLMurd.h"
+#include "rules/ProblemContext.h"
 #include "rules/RuleParamObjects.h"
 #include "rules/ParamWindowSupport.h"
 #include "rules/RuleStepSupport.h"
@@ -286,6 +287,80 @@ TEST(RuleLLMurd, Mode2ChecksTheSignOfAResultWithAWholePart)
         EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*Marked(c.marked), c.typed, nullptr, c.mode); }), c.outcome)
             << c.marked << " typed " << testing::PrintToString(c.typed);
     }
+}
+
+// Fractions of one denominator (type 17) have no rule that borrows for a
+// mixed number's numerator later: a whole added to fractions there gives the
+// numerators' total at once, paid from the whole part.
+TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
+{
+    TProblemContext sameDenominator(static_cast<int32_t>(TProblemClass::YhenimelisedMurrud));
+    const struct {
+        const TProblemContext* problem;
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {&sameDenominator, "{20/29}+{15/29}-1", "-{-6/29}"},
+        {&sameDenominator, "{19/36}+1-{30/36}", "{25/36}"},
+        {&sameDenominator, "{12/25}-{21/25}+1", "{16/25}"},
+        {&sameDenominator, "1-{5/24}-{19/24}", "{0/24}"},
+        {&sameDenominator, "{5/29}-{20/29}-1", "-1{15/29}"},
+        {&sameDenominator, "{20/29}+{15/29}+1", "2{6/29}"},  // a total over the denominator carries
+        {&sameDenominator, "-{20/29}-{15/29}-1", "-2{6/29}"},
+        {&sameDenominator, "{35/29}+1", "2{6/29}"},
+        {&sameDenominator, "{20/29}+{9/29}+1", "2{0/29}"},
+        {&sameDenominator, "{1/5}+{2/5}", "{1+2/5}"},  // no whole: term by term as before
+        // Elsewhere a later rule borrows, and the numerators stay term by term.
+        {nullptr, "{20/29}+{15/29}-1", "-1{-20-15/29}"},
+        {nullptr, "1-{5/24}-{19/24}", "1{-5-19/24}"},
+        {nullptr, "{35/29}+1", "1{35/29}"},
+    };
+    for (const auto& c : cases) {
+        TRuleLLMurd rule(c.problem);
+        EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis(c.text)), c.result) << c.text;
+    }
+    // The boxes of each mode hold the total, and the typed checks take it.
+    const TTemplateCase templates[] = {
+        {"`{20/29}``+{15/29}``-1`", 0, "??", "?-{-6/29}?", {15}},
+        {"`{20/29}``+{15/29}``-1`", 1, "????{??/??}", "?-???{?-6?/?29?}", {10, 7, 13, 7}},
+        {"`{20/29}``+{15/29}``-1`", 2, "????{????/??}", "?-???{?-??6?/?29?}", {10, 7, 10, 7, 7}},
+    };
+    for (const TTemplateCase& c : templates) {
+        TRuleLLMurd rule(&sameDenominator);
+        test::ExpectTemplate(rule, c);
+    }
+    // The typed result must have the whole part the rule writes: a mixed
+    // number whose fraction part is negative or improper is refused even
+    // where its value is right (code 20, the whole part), in every mode.
+    const struct {
+        const char* marked;
+        int32_t mode;
+        TStrings typed;
+        const char* outcome;
+    } typed[] = {
+        {"`{19/36}``+1``-{30/36}`", 0, {"{25/36}"}, "ok"},
+        {"`{19/36}``+1``-{30/36}`", 0, {"{50/72}"}, "ok"},
+        {"`{19/36}``+1``-{30/36}`", 0, {"1{-11/36}"}, "error 20 #0"},
+        {"`{20/29}``+{15/29}``-1`", 0, {"{6/29}"}, "ok"},
+        {"`{20/29}``+{15/29}``-1`", 0, {"-1{-35/29}"}, "error 20 #0"},
+        {"`{20/29}``+{15/29}``+1`", 0, {"2{6/29}"}, "ok"},
+        {"`{20/29}``+{15/29}``+1`", 0, {"1{35/29}"}, "error 20 #0"},
+        {"`{20/29}``+{15/29}``+1`", 0, {"{64/29}"}, "ok"},
+        {"`{19/36}``+1``-{30/36}`", 1, {"", "", "25", "36"}, "ok"},
+        {"`{19/36}``+1``-{30/36}`", 1, {"", "1", "-11", "36"}, "error 20 #1"},
+        {"`{20/29}``+{15/29}``-1`", 2, {"-", "", "-", "6", "29"}, "ok"},
+        {"`{20/29}``+{15/29}``-1`", 2, {"-", "1", "-", "35", "29"}, "error 20 #1"},
+    };
+    for (const auto& c : typed) {
+        TRuleLLMurd rule(&sameDenominator);
+        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*Marked(c.marked), c.typed, nullptr, c.mode); }), c.outcome)
+            << c.marked << " mode " << c.mode << " typed " << testing::PrintToString(c.typed);
+    }
+    // Elsewhere such a mixed number is a right step that a later rule goes on
+    // from.
+    TRuleLLMurd elsewhere(nullptr);
+    EXPECT_EQ(Outcome([&] { elsewhere.CheckTypedResult(*Marked("`{19/36}``+1``-{30/36}`"), {"1{-11/36}"}, nullptr, 0); }),
+              "ok");
 }
 
 TEST(RuleLLMurd, AppliesItselfAutomatically)
