@@ -11,12 +11,17 @@
 // counted apart; so does the check's answer with the terms of its sums in
 // another order, when the check's answer is in the type's form (the form
 // check of a type may read another order as another form: the sides of
-// type 3 are compared as texts).
+// type 3 are compared as texts). So does, counted apart again, the check's
+// answer with numbers of it written as decimals of the same value (rule 33
+// writes a coefficient of a finite decimal form as a decimal, and no rule
+// turns a decimal back into a fraction): `0,5+0,5w>=0,5` for
+// `{2/4}+{w/2}>={1/2}`, the sides and the relation as the check's.
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -87,6 +92,139 @@ inline bool SameTermsInOtherOrder(const std::string& a, const std::string& b)
     }
 }
 
+// A number as written: digits, a fraction of them or a mixed number.
+inline bool WrittenNumber(const TAvaldis& node)
+{
+    if (node.Is<TArv>())
+        return true;
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr || container->Children().empty())
+        return false;
+    if (node.Is<TKorJag>())
+        return container->Children().size() == 1 && container->Children().front() != nullptr
+               && WrittenNumber(*container->Children().front());
+    if (!node.Is<TMurd>() && !node.Is<TSegaarv>())
+        return false;
+    return std::all_of(container->Children().begin(), container->Children().end(),
+                       [](const auto& child) { return child != nullptr && WrittenNumber(*child); });
+}
+
+// A term as its sign and number written as one value, with its other
+// factors in one order: `-0,5w`, `-{w/2}` and `-{1/2}w` give one text. None
+// for a term that is not a product of numbers, letters and other factors (a
+// quotient, a fraction over a letter or of a sum).
+inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
+{
+    TSmartArv coefficient = TSmartArv::CreateFromInt64(1);
+    std::vector<std::string> factors;
+    bool known = true;
+    const auto take = [&](const auto& self, const TAvaldis& node) -> void {
+        const TAvaldisContainer* container = node.AsContainer();
+        if (node.Is<TArv>()) {
+            coefficient.Mul(node.Evaluate());  // a placeholder raises
+        } else if (node.Is<TKorJag>() && container != nullptr) {
+            for (const auto& child : container->Children()) {
+                if (child == nullptr)
+                    continue;
+                if (child->Is<TMark>()) {
+                    const std::string sign = child->GetSign();
+                    if (sign == "-")
+                        coefficient.Negate();
+                    else if (sign != "+" && sign != "*")
+                        known = false;
+                } else {
+                    self(self, *child);
+                }
+            }
+        } else if (WrittenNumber(node)) {
+            coefficient.Mul(node.Evaluate());
+        } else if (node.Is<TMurd>() && container != nullptr && container->Children().size() == 2
+                   && container->Children()[0] != nullptr && !container->Children()[0]->Is<TSumVah>()
+                   && container->Children()[1] != nullptr && WrittenNumber(*container->Children()[1])) {
+            coefficient.Divide(container->Children()[1]->Evaluate());
+            self(self, *container->Children()[0]);
+        } else if (node.Is<TMurd>() || node.Is<TSegaarv>()) {
+            known = false;
+        } else {
+            factors.push_back(TermOrderFree(node));
+        }
+    };
+    try {
+        take(take, term);
+        coefficient.Normalize();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!known)
+        return std::nullopt;
+    std::sort(factors.begin(), factors.end());
+    std::string text = std::to_string(coefficient.Numerator) + "/" + std::to_string(coefficient.Denominator);
+    for (const std::string& factor : factors)
+        text += "*" + factor;
+    return text;
+}
+
+// The tree as text with the terms of every sum in one order and every term's
+// numbers as one value (TermNotationFree); relations and systems keep their
+// sides' order and their marks.
+inline std::string NotationFree(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container != nullptr && (node.Is<TVorrand>() || node.Is<TSysteem>() || node.Is<TSumVah>())) {
+        std::vector<std::string> parts;
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                parts.push_back(child->Is<TMark>() ? child->GetSign() : NotationFree(*child));
+        }
+        if (node.Is<TSumVah>())
+            std::sort(parts.begin(), parts.end());
+        return KindWithParts(node, parts);
+    }
+    if (const std::optional<std::string> term = TermNotationFree(node))
+        return "term(" + *term + ")";
+    return TermOrderFree(node);
+}
+
+// The fractions and mixed numbers of numbers written in the tree, as texts.
+inline void CollectWrittenFractions(const TAvaldis& node, std::vector<std::string>& texts)
+{
+    if ((node.Is<TMurd>() || node.Is<TSegaarv>()) && WrittenNumber(node)) {
+        texts.push_back(node.GetText());
+        return;
+    }
+    if (const TAvaldisContainer* container = node.AsContainer()) {
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                CollectWrittenFractions(*child, texts);
+        }
+    }
+}
+
+// The answer is the check's answer with some of its numbers written as
+// decimals of the same value (and the terms of its sums perhaps in another
+// order): the same relation, sides and letters; every fraction or mixed
+// number of numbers it still writes is one of the check's answer.
+inline bool SameWithDecimalsForNumbers(const std::string& answer, const std::string& checkAnswer)
+{
+    if (answer == checkAnswer || answer.find(',') == std::string::npos)
+        return false;
+    try {
+        const std::unique_ptr<TAvaldis> answerTree = ParseAvaldis(answer);
+        const std::unique_ptr<TAvaldis> checkTree = ParseAvaldis(checkAnswer);
+        std::vector<std::string> answerFractions;
+        std::vector<std::string> checkFractions;
+        CollectWrittenFractions(*answerTree, answerFractions);
+        CollectWrittenFractions(*checkTree, checkFractions);
+        std::sort(answerFractions.begin(), answerFractions.end());
+        std::sort(checkFractions.begin(), checkFractions.end());
+        return std::includes(checkFractions.begin(), checkFractions.end(), answerFractions.begin(),
+                             answerFractions.end())
+               && NotationFree(*answerTree) == NotationFree(*checkTree);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 struct TSolvingOutcome {
     std::string Raised;  // what the solving raised; empty when nothing
     std::string Told;    // the last message shown while solving; empty when none
@@ -98,6 +236,7 @@ struct TSolvingOutcome {
 enum class ERightStepVerdict {
     Pass,       // the check's answer
     OtherText,  // the type's form and the task's value, written otherwise than the check's answer
+    Decimals,   // the check's answer with numbers of it written as decimals of the same value
     Failure,
 };
 
@@ -125,6 +264,9 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
         if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
             && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
+        if (SameWithDecimalsForNumbers(outcome.Answer, checkAnswer)
+            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
+            return {ERightStepVerdict::Decimals, "the check's answer \"" + checkAnswer + "\" with decimals for its numbers"};
         return fails("the answer is not in the type's form: " + form);
     }
     if (outcome.Answer != checkAnswer)
