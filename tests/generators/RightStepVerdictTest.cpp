@@ -1,7 +1,7 @@
 // The right-step sweep's verdict on hand-made outcomes of a solving to the
 // end: only a solved task with its answer step, no message, the task's value
-// and the type's form passes (or the check's answer written with decimals of
-// the same values).
+// and the type's form passes (or the check's answer with numbers in another
+// notation of the same values).
 
 #include <gtest/gtest.h>
 
@@ -84,11 +84,11 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
         {"like terms left", 6, "2x+3y+x", "3x+3y", Answered("2x+x+3y"), ERightStepVerdict::Failure, "form"},
         // The learner's rule 33 wrote the fractions as decimals; nothing turns them back.
         {"decimals for the check's fractions", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
-         Answered("0,5+0,5w>=0,5"), ERightStepVerdict::Decimals, "decimals"},
+         Answered("0,5+0,5w>=0,5"), ERightStepVerdict::Notation, "notation"},
         {"decimals with the terms in another order", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
-         Answered("0,5w+0,5>=0,5"), ERightStepVerdict::Decimals, "decimals"},
+         Answered("0,5w+0,5>=0,5"), ERightStepVerdict::Notation, "notation"},
         {"a decimal for a mixed number", 29, "{3/4}<=1{1/2}-{w/4}", "1{1/2}-{w/4}>={3/4}",
-         Answered("1,5-0,25w>={3/4}"), ERightStepVerdict::Decimals, "decimals"},
+         Answered("1,5-0,25w>={3/4}"), ERightStepVerdict::Notation, "notation"},
         {"a decimal of another value", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
          Answered("0,5+0,5w>=0,25"), ERightStepVerdict::Failure, "wrong"},
         {"decimals with the sides not exchanged", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
@@ -98,11 +98,19 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
         {"decimals with the equation's sides not exchanged", 3, "{1/2}={w/2}+{1/4}", "{w/2}+{1/4}={1/2}",
          Answered("0,5=0,5w+0,25"), ERightStepVerdict::Failure, "form"},
         {"decimals with the equation's sides exchanged", 3, "{1/2}={w/2}+{1/4}", "{w/2}+{1/4}={1/2}",
-         Answered("0,5w+0,25=0,5"), ERightStepVerdict::Decimals, "decimals"},
-        {"a fraction written otherwise, no decimal", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
-         Answered("{2/4}+{1/2}w>={1/2}"), ERightStepVerdict::Failure, "form"},
+         Answered("0,5w+0,25=0,5"), ERightStepVerdict::Notation, "notation"},
+        {"a fraction before the letter", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}",
+         Answered("-{3/7}+{1/3}w>={3/7}"), ERightStepVerdict::Notation, "notation"},
+        {"an unreduced fraction before the letter", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}",
+         Answered("-{3/7}+{2/6}w>={3/7}"), ERightStepVerdict::Failure, "form"},
+        {"an improper fraction for a mixed number", 29, "{1/2}<={2/4}+1{1/2}w", "{2/4}+1{1/2}w>={1/2}",
+         Answered("{2/4}+{3/2}w>={1/2}"), ERightStepVerdict::Failure, "form"},
         {"a decimal beside a fraction the check's answer does not write", 29, "{1/2}<={2/4}+1{1/2}w", "{2/4}+1{1/2}w>={1/2}",
          Answered("0,5+{3/2}w>=0,5"), ERightStepVerdict::Failure, "form"},
+        {"a decimal beside a minus zero", 3, "0={w/2}", "{w/2}=0", Answered("0,5w=-0"), ERightStepVerdict::Failure,
+         "form"},
+        {"a decimal beside a zero", 3, "0={w/2}", "{w/2}=0", Answered("0,5w=0"), ERightStepVerdict::Notation,
+         "notation"},
         {"decimals with a term moved", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
          Answered("0,5w>=0,5-0,5"), ERightStepVerdict::Failure, "form"},
         {"decimals with a term split", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",

@@ -137,7 +137,7 @@ struct TCounts {
     int Solvings = 0;       // solvings to the end
     int Failures = 0;
     int OtherText = 0;      // right answers in the type's form, written otherwise than the check's
-    int Decimals = 0;       // the check's answers with numbers written as decimals of the same value
+    int Notation = 0;       // the check's answers with numbers in another notation of the same value
     long Milliseconds = 0;  // the task's whole time
     long SlowestSolving = 0;
 
@@ -151,7 +151,7 @@ struct TCounts {
         Solvings += c.Solvings;
         Failures += c.Failures;
         OtherText += c.OtherText;
-        Decimals += c.Decimals;
+        Notation += c.Notation;
         Milliseconds += c.Milliseconds;
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
     }
@@ -159,14 +159,14 @@ struct TCounts {
     {
         std::ostringstream out;
         out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
-            << OtherText << " " << Decimals << " " << Milliseconds << " " << SlowestSolving;
+            << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving;
         return out.str();
     }
     static TCounts FromLine(const std::string& line)
     {
         TCounts c;
         std::istringstream in(line);
-        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Decimals >> c.Milliseconds
+        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Notation >> c.Milliseconds
             >> c.SlowestSolving;
         return c;
     }
@@ -685,10 +685,10 @@ private:
                 ended << "; the log: " << Quoted(rig->LogBlocks.back());
             Failure(mode, path, ended.str(), &texts);
         } else if (judged.Verdict == test::ERightStepVerdict::OtherText
-                   || judged.Verdict == test::ERightStepVerdict::Decimals) {
-            ++(judged.Verdict == test::ERightStepVerdict::OtherText ? counts_.OtherText : counts_.Decimals);
+                   || judged.Verdict == test::ERightStepVerdict::Notation) {
+            ++(judged.Verdict == test::ERightStepVerdict::OtherText ? counts_.OtherText : counts_.Notation);
             if (options_.Verbose)
-                out_ << (judged.Verdict == test::ERightStepVerdict::OtherText ? "  other text" : "  decimals")
+                out_ << (judged.Verdict == test::ERightStepVerdict::OtherText ? "  other text" : "  notation")
                      << ": mode " << mode << ", [" << PathText(path) << "]: " << Quoted(outcome.Answer)
                      << ", " << judged.Reason << "\n";
         }
@@ -960,8 +960,8 @@ int main(int argc, char** argv)
               << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
               << " of them the helps' own, refused by the session's checks), " << total.Solvings
               << " solvings to the end (" << total.OtherText
-              << " right answers in the type's form written otherwise than the check's, " << total.Decimals
-              << " the check's answers with decimals for numbers of the same value), " << total.Failures
+              << " right answers in the type's form written otherwise than the check's, " << total.Notation
+              <<  " the check's answers with numbers in another notation), " << total.Failures
               << " failures; slowest solving " << total.SlowestSolving << " ms; "
               << MillisecondsSince(start) / 1000.0 << " s\n";
     return total.Failures == 0 ? 0 : 1;

@@ -12,10 +12,11 @@
 // another order, when the check's answer is in the type's form (the form
 // check of a type may read another order as another form: the sides of
 // type 3 are compared as texts). So does, counted apart again, the check's
-// answer with numbers of it written as decimals of the same value (rule 33
-// writes a coefficient of a finite decimal form as a decimal, and no rule
-// turns a decimal back into a fraction): `0,5+0,5w>=0,5` for
-// `{2/4}+{w/2}>={1/2}`, the sides and the relation as the check's.
+// answer with numbers of it in another notation of the same value (rule 33
+// writes a coefficient of a finite decimal form as a decimal and another as a
+// fraction before the letter, and no rule turns either back):
+// `0,5+0,5w>=0,5` for `{2/4}+{w/2}>={1/2}`, `-{3/7}+{1/3}w>={3/7}` for
+// `-{3/7}+{w/3}>={3/7}`, the sides and the relation as the check's.
 
 #include <algorithm>
 #include <cstdint>
@@ -118,6 +119,7 @@ inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
     TSmartArv coefficient = TSmartArv::CreateFromInt64(1);
     std::vector<std::string> factors;
     bool known = true;
+    bool minus = false;  // the signs written: a zero keeps them (`-0` is not `0`)
     const auto take = [&](const auto& self, const TAvaldis& node) -> void {
         const TAvaldisContainer* container = node.AsContainer();
         if (node.Is<TArv>()) {
@@ -128,8 +130,10 @@ inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
                     continue;
                 if (child->Is<TMark>()) {
                     const std::string sign = child->GetSign();
-                    if (sign == "-")
+                    if (sign == "-") {
                         coefficient.Negate();
+                        minus = !minus;
+                    }
                     else if (sign != "+" && sign != "*")
                         known = false;
                 } else {
@@ -158,7 +162,7 @@ inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
     if (!known)
         return std::nullopt;
     std::sort(factors.begin(), factors.end());
-    std::string text = std::to_string(coefficient.Numerator) + "/" + std::to_string(coefficient.Denominator);
+    std::string text = (coefficient.Numerator == 0 && minus ? "-" : "") + std::to_string(coefficient.Numerator) + "/" + std::to_string(coefficient.Denominator);
     for (const std::string& factor : factors)
         text += "*" + factor;
     return text;
@@ -185,41 +189,56 @@ inline std::string NotationFree(const TAvaldis& node)
     return TermOrderFree(node);
 }
 
-// The fractions and mixed numbers of numbers written in the tree, as texts.
-inline void CollectWrittenFractions(const TAvaldis& node, std::vector<std::string>& texts)
+// The fractions and mixed numbers of numbers written in the tree.
+inline void CollectWrittenFractions(const TAvaldis& node, std::vector<const TAvaldis*>& found)
 {
     if ((node.Is<TMurd>() || node.Is<TSegaarv>()) && WrittenNumber(node)) {
-        texts.push_back(node.GetText());
+        found.push_back(&node);
         return;
     }
     if (const TAvaldisContainer* container = node.AsContainer()) {
         for (const auto& child : container->Children()) {
             if (child != nullptr)
-                CollectWrittenFractions(*child, texts);
+                CollectWrittenFractions(*child, found);
         }
     }
 }
 
-// The answer is the check's answer with some of its numbers written as
-// decimals of the same value (and the terms of its sums perhaps in another
-// order): the same relation, sides and letters; every fraction or mixed
-// number of numbers it still writes is one of the check's answer.
-inline bool SameWithDecimalsForNumbers(const std::string& answer, const std::string& checkAnswer)
+// The answer is the check's answer with some of its numbers written in
+// another notation of the same value (and the terms of its sums perhaps in
+// another order): decimals for fractions or mixed numbers, a fraction before
+// a letter for the letter over a number (`{1/3}w` for `{w/3}`). The relation,
+// the sides and the letters are the check's; every fraction or mixed number of
+// numbers the answer writes is one of the check's answer or a reduced proper
+// fraction.
+inline bool SameInOtherNotation(const std::string& answer, const std::string& checkAnswer)
 {
-    if (answer == checkAnswer || answer.find(',') == std::string::npos)
+    if (answer == checkAnswer)
         return false;
     try {
         const std::unique_ptr<TAvaldis> answerTree = ParseAvaldis(answer);
         const std::unique_ptr<TAvaldis> checkTree = ParseAvaldis(checkAnswer);
-        std::vector<std::string> answerFractions;
-        std::vector<std::string> checkFractions;
+        std::vector<const TAvaldis*> answerFractions;
+        std::vector<const TAvaldis*> checkFractions;
         CollectWrittenFractions(*answerTree, answerFractions);
         CollectWrittenFractions(*checkTree, checkFractions);
-        std::sort(answerFractions.begin(), answerFractions.end());
-        std::sort(checkFractions.begin(), checkFractions.end());
-        return std::includes(checkFractions.begin(), checkFractions.end(), answerFractions.begin(),
-                             answerFractions.end())
-               && NotationFree(*answerTree) == NotationFree(*checkTree);
+        bool anotherNotation = answer.find(',') != std::string::npos;  // a decimal or a fraction of its own
+        for (const TAvaldis* fraction : answerFractions) {
+            const bool checksOwn = std::any_of(checkFractions.begin(), checkFractions.end(), [&](const TAvaldis* own) {
+                return own->GetText() == fraction->GetText();
+            });
+            const TAvaldisContainer* parts = fraction->AsContainer();
+            const bool reducedProper = fraction->Is<TMurd>() && parts->Children().size() == 2
+                                       && parts->Children()[0]->Is<TArv>() && parts->Children()[1]->Is<TArv>()
+                                       && TSmartArv::Gcd(parts->Children()[0]->GetValue().Numerator,
+                                                         parts->Children()[1]->GetValue().Numerator)
+                                              == 1
+                                       && fraction->Evaluate().IsProperFraction();
+            if (!checksOwn && !reducedProper)
+                return false;
+            anotherNotation = anotherNotation || !checksOwn;
+        }
+        return anotherNotation && NotationFree(*answerTree) == NotationFree(*checkTree);
     } catch (const std::exception&) {
         return false;
     }
@@ -236,7 +255,7 @@ struct TSolvingOutcome {
 enum class ERightStepVerdict {
     Pass,       // the check's answer
     OtherText,  // the type's form and the task's value, written otherwise than the check's answer
-    Decimals,   // the check's answer with numbers of it written as decimals of the same value
+    Notation,   // the check's answer with numbers of it in another notation of the same value
     Failure,
 };
 
@@ -264,9 +283,10 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
         if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
             && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
-        if (SameWithDecimalsForNumbers(outcome.Answer, checkAnswer)
+        if (SameInOtherNotation(outcome.Answer, checkAnswer)
             && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
-            return {ERightStepVerdict::Decimals, "the check's answer \"" + checkAnswer + "\" with decimals for its numbers"};
+            return {ERightStepVerdict::Notation,
+                    "the check's answer \"" + checkAnswer + "\" with numbers in another notation"};
         return fails("the answer is not in the type's form: " + form);
     }
     if (outcome.Answer != checkAnswer)
