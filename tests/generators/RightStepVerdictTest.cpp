@@ -111,6 +111,8 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
          "form"},
         {"a decimal beside a zero", 3, "0={w/2}", "{w/2}=0", Answered("0,5w=0"), ERightStepVerdict::Notation,
          "notation"},
+        {"a product left beside a decimal", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5+0,25*2w>=0,5"), ERightStepVerdict::Failure, "form"},
         {"decimals with a term moved", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
          Answered("0,5w>=0,5-0,5"), ERightStepVerdict::Failure, "form"},
         {"decimals with a term split", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",

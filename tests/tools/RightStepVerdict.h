@@ -112,18 +112,21 @@ inline bool WrittenNumber(const TAvaldis& node)
 
 // A term as its sign and number written as one value, with its other
 // factors in one order: `-0,5w`, `-{w/2}` and `-{1/2}w` give one text. None
-// for a term that is not a product of numbers, letters and other factors (a
-// quotient, a fraction over a letter or of a sum).
+// for a term that is not a product of one number, letters and other factors
+// (two numbers to multiply, a quotient, a fraction over a letter or of a
+// sum).
 inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
 {
     TSmartArv coefficient = TSmartArv::CreateFromInt64(1);
     std::vector<std::string> factors;
     bool known = true;
     bool minus = false;  // the signs written: a zero keeps them (`-0` is not `0`)
+    int numbers = 0;     // the numbers written as factors: two are a product still to compute
     const auto take = [&](const auto& self, const TAvaldis& node) -> void {
         const TAvaldisContainer* container = node.AsContainer();
         if (node.Is<TArv>()) {
             coefficient.Mul(node.Evaluate());  // a placeholder raises
+            ++numbers;
         } else if (node.Is<TKorJag>() && container != nullptr) {
             for (const auto& child : container->Children()) {
                 if (child == nullptr)
@@ -142,6 +145,7 @@ inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
             }
         } else if (WrittenNumber(node)) {
             coefficient.Mul(node.Evaluate());
+            ++numbers;
         } else if (node.Is<TMurd>() && container != nullptr && container->Children().size() == 2
                    && container->Children()[0] != nullptr && !container->Children()[0]->Is<TSumVah>()
                    && container->Children()[1] != nullptr && WrittenNumber(*container->Children()[1])) {
@@ -159,7 +163,7 @@ inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (!known)
+    if (!known || numbers > 1)
         return std::nullopt;
     std::sort(factors.begin(), factors.end());
     std::string text = (coefficient.Numerator == 0 && minus ? "-" : "") + std::to_string(coefficient.Numerator) + "/" + std::to_string(coefficient.Denominator);
