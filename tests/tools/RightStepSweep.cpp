@@ -18,7 +18,9 @@
 // message, and with an answer of the task's value in the form the type
 // writes its answers (the generator sweep's independent check,
 // GeneratedAnswerCheck.h); an answer in that form written otherwise than
-// the check's answer passes and is counted. A typed result the session
+// the check's answer passes and is counted, and so, counted apart, does the
+// check's answer with numbers in another notation of the same value (a
+// decimal for a fraction). A typed result the session
 // refuses where the input help's result of the same place was made is a
 // failure too, and so is a state where the rule-choice help says that the
 // task is solved while the answer check refuses its text. A step of the
