@@ -1028,6 +1028,36 @@ std::string CommonDenominator(const TTask& task)
     return {};
 }
 
+// Each fraction over one common denominator, a multiple of the least for
+// the fractions' values that divides the least for the task's denominators
+// as written.
+std::string SomeCommonDenominator(const TTask& task)
+{
+    int64_t most = 1;
+    int64_t least = 1;
+    for (const TAvaldis* fraction : task.Expression->GetChildren()) {
+        if (fraction == nullptr || !fraction->Is<TMurd>())
+            return "the task holds no fraction";
+        most = TSmartArv::Lcm(most, fraction->GetChild(1)->Evaluate().Numerator);
+        least = TSmartArv::Lcm(least, ValueOf(*fraction, {}).Denominator);
+    }
+    int64_t common = 0;
+    for (int i = 0; i < task.Answer->ChildCount(); ++i) {
+        const TAvaldis& fraction = *task.Answer->GetChild(i);
+        if (!fraction.Is<TMurd>() || !IsIntegerNumber(*fraction.GetChild(1)))
+            return "fraction " + std::to_string(i + 1) + " is no fraction of integers";
+        const int64_t denominator = fraction.GetChild(1)->Evaluate().Numerator;
+        if (common == 0)
+            common = denominator;
+        if (denominator != common)
+            return "the fractions are not over one denominator";
+    }
+    if (common <= 0 || common % least != 0 || most % common != 0)
+        return "the common denominator " + std::to_string(common) + " is not between the least for the values, "
+               + std::to_string(least) + ", and the least for the task's denominators, " + std::to_string(most);
+    return {};
+}
+
 std::string Comparison(const TTask& task)
 {
     const TAvaldis& a = *task.Answer;
@@ -1199,7 +1229,8 @@ const std::map<int32_t, TCheck>& Checks()
     return checks;
 }
 
-std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, bool form)
+std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, bool form,
+                        bool learner = false)
 {
     const auto found = Checks().find(type);
     if (found == Checks().end())
@@ -1228,6 +1259,8 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
     }
     try {
         std::string fault = found->second.Value(task);
+        if (fault.empty() && form && learner && type == 20)
+            return SomeCommonDenominator(task);
         if (fault.empty() && form && found->second.Form)
             fault = found->second.Form(task);
         return fault;
@@ -1241,6 +1274,11 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
 std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
     return CheckAnswer(type, generatedText, answer, true);
+}
+
+std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    return CheckAnswer(type, generatedText, answer, true, true);
 }
 
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer)

@@ -20,6 +20,12 @@ namespace kolvik::testing_generators {
 // generated text (expression, ";" and parameter boxes) of the problem type;
 // "" when nothing is.
 std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer);
+// The form a learner's own right steps may leave before solving to the end:
+// as AnswerFault, but the fractions of type 20 may stand over any common
+// denominator that is a multiple of the least for their values and divides
+// the least for the task's denominators as written (a learner who reduced a
+// fraction first brings them to the least of what is left).
+std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, const std::string& answer);
 // Its value only: what the task asks for, whatever the form it is written in.
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer);
 

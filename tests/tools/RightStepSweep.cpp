@@ -1,37 +1,53 @@
 // The right-step sweep: from generated tasks of every type and level, the
-// right steps a learner may take with the helps, one and two steps deep, and
-// then "Lahenda lõpuni" through the task session, which must end with the
-// answer. At each state every rule of the type's buttons and extra rules
-// whose search finds a place is taken as the helps give it (HelpedStep.h:
-// the mark help's places, the parameter window's help, the input help's
-// result typed), in the input mode of the sweep (0, 1 and 2); a step the
-// session accepts is a right step of the learner's own. From every state so
-// reached (each text once per mode) the task is solved to the end in the
-// same mode, and the solving must end solved, with its answer step, and an
-// answer of the task's value (the generator sweep's independent check,
-// GeneratedAnswerCheck.h). A right answer in another form than the one its
-// type promises is printed as FORM, not as a failure; one in that form
-// whose text differs from the check's answer is counted. With --along, the
-// states of the automatic solution (taken as the learner would, with the
-// helps) are left by one right step each as well.
+// right steps a learner may take, one and two steps deep, and then "Lahenda
+// lõpuni" through the task session, which must end with the answer. At each
+// state every rule of the type's buttons and extra rules whose search finds
+// a place is taken in the input mode of the sweep (0, 1 and 2): at the mark
+// help's places (HelpedStep.h), and with --places N at up to N more places
+// of the rule's own search (each part of the help's places alone, the
+// search's place over the whole text and in each part of it, and each part
+// of those alone), the learner marking them by hand; the result comes from
+// the input help and, with --typed, typed by the learner as well (the
+// boxes' contents the rule's own result gives, typed into the step's
+// boxes: the editor's text handed to the session, with no input help). A
+// step the session accepts is a right step of the learner's own; the type's
+// last step (rule 17, whose result is the answer itself) is solved on from
+// as well. From every state so reached (each text once per mode) the task
+// is solved to the end in the same mode. The verdict on each solving
+// (RightStepVerdict.h): it must end solved, with its answer step, without a
+// message, and with an answer of the task's value in the form the type
+// writes its answers (the generator sweep's independent check,
+// GeneratedAnswerCheck.h); an answer in that form written otherwise than
+// the check's answer passes and is counted, and so, counted apart, does the
+// check's answer with numbers in another notation of the same value (a
+// decimal for a fraction). A typed result the session
+// refuses where the input help's result of the same place was made is a
+// failure too, and so is a state where the rule-choice help says that the
+// task is solved while the answer check refuses its text. A step of the
+// helps' own that the session's checks refuse is printed as HELP and
+// counted. With --along,
+// the states of the automatic solution (taken as the learner would, with
+// the helps) are left by one right step each as well.
 //
 // Each failure is printed with the type, the level index, the seed, the task,
 // the mode, the steps taken (rule and result) and what the solving ended
 // with, and with the command that repeats it (--path), which prints the
-// solving step by step.
+// solving step by step. A step of a path is written CODE or CODE.PLACE (the
+// PLACE-th of the places beyond the help's, from 1), with "t" after it when
+// the learner typed its result (5.2t).
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
-//       [--seed-from 0] [--depth 2] [--modes 012] [--along] [--jobs 1]
-//       [--task TYPE TEXT] [--path CODE,CODE...] [--verbose]
+//       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
+//       [--along] [--jobs 1] [--task TYPE TEXT] [--path STEP,STEP...]
+//       [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
 // level indexes (0 is the first level). --task sweeps one entered task
 // ("expression" or "expression;parameters") instead of generated ones.
 // --jobs runs that many processes, each taking the next task as it is free.
-// --verbose also prints the helped steps the session did not make, the
-// right answers written otherwise than the check's, and each task's counts
-// as it ends (on the error output). The exit code is 1 when anything
-// failed.
+// --verbose also prints the steps the session did not make, the right
+// answers written otherwise than the check's, and each task's counts as it
+// ends (on the error output). The exit code is 1 when anything failed.
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -44,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -54,9 +71,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "generators/GeneratedAnswerCheck.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/RecordLines.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
@@ -64,11 +83,27 @@
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
+#include "tools/RightStepVerdict.h"
 
 namespace kolvik {
 namespace {
 
 using test::TSessionRig;
+
+// One step of a path: the rule, where it is marked (0: the mark help's
+// places; k: the k-th of the other places, PlacesBeyondHelp) and whether
+// the learner typed the result (else the input help gave it).
+struct TChoice {
+    int32_t Code = 0;
+    int Place = 0;
+    bool Typed = false;
+};
+
+std::string ChoiceText(const TChoice& choice)
+{
+    return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
+           + (choice.Typed ? "t" : "");
+}
 
 struct TOptions {
     std::vector<int32_t> Types;
@@ -77,13 +112,15 @@ struct TOptions {
     int SeedFrom = 0;
     int Depth = 2;
     std::vector<int32_t> Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+    int Places = 0;      // places beyond the help's per rule and state
+    bool Typed = false;  // the learner's typed results beside the input help's
     bool Along = false;
     int Jobs = 1;
     bool Verbose = false;
     int32_t TaskType = 0;  // an entered task instead of generated ones
     std::string TaskText;
     bool PathGiven = false;
-    std::vector<int32_t> Path;
+    std::vector<TChoice> Path;
 };
 
 // A task of the sweep: generated (type, level index, seed) or entered.
@@ -97,11 +134,12 @@ struct TCounts {
     int Tasks = 0;
     int States = 0;         // states steps were tried from
     int Steps = 0;          // right steps made
-    int Refused = 0;        // rules with a place whose helped step was not made
+    int Refused = 0;        // steps with a place that the session did not make
+    int HelpRefused = 0;    // of those, the helps' own marking or result refused by the session's checks
     int Solvings = 0;       // solvings to the end
     int Failures = 0;
-    int OtherForm = 0;      // right values in another form than the type's
     int OtherText = 0;      // right answers in the type's form, written otherwise than the check's
+    int Notation = 0;       // the check's answers with numbers in another notation of the same value
     long Milliseconds = 0;  // the task's whole time
     long SlowestSolving = 0;
 
@@ -111,25 +149,26 @@ struct TCounts {
         States += c.States;
         Steps += c.Steps;
         Refused += c.Refused;
+        HelpRefused += c.HelpRefused;
         Solvings += c.Solvings;
         Failures += c.Failures;
-        OtherForm += c.OtherForm;
         OtherText += c.OtherText;
+        Notation += c.Notation;
         Milliseconds += c.Milliseconds;
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
     }
     std::string ToLine() const
     {
         std::ostringstream out;
-        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << Solvings << " " << Failures << " " << OtherForm << " "
-            << OtherText << " " << Milliseconds << " " << SlowestSolving;
+        out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
+            << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving;
         return out.str();
     }
     static TCounts FromLine(const std::string& line)
     {
         TCounts c;
         std::istringstream in(line);
-        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.Solvings >> c.Failures >> c.OtherForm >> c.OtherText >> c.Milliseconds
+        in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Notation >> c.Milliseconds
             >> c.SlowestSolving;
         return c;
     }
@@ -154,12 +193,176 @@ std::string Quoted(const std::string& text)
            + "\"";
 }
 
-std::string Codes(const std::vector<int32_t>& path)
+std::string PathText(const std::vector<TChoice>& path)
 {
     std::string all;
-    for (const int32_t code : path)
-        all += (all.empty() ? "" : ",") + std::to_string(code);
+    for (const TChoice& choice : path)
+        all += (all.empty() ? "" : ",") + ChoiceText(choice);
     return all;
+}
+
+// The nodes of the tree in preorder.
+void CollectNodes(TAvaldis& node, std::vector<TAvaldis*>& nodes)
+{
+    nodes.push_back(&node);
+    if (TAvaldisContainer* container = node.AsContainer()) {
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                CollectNodes(*child, nodes);
+        }
+    }
+}
+
+// The places of the rule in the text other than the mark help's, at most
+// `most` (in the order: each part of the help's places alone, then the
+// rule's search over the whole text and in each node of it, each place
+// found with its parts together and then each part alone). Positions in
+// the text without the boxes' marks.
+std::vector<TSelections> PlacesBeyondHelp(const TProblem& problem, const std::string& text, int32_t code, int most)
+{
+    std::vector<TSelections> places;
+    if (most <= 0)
+        return places;
+    std::unique_ptr<TAvaldis> tree;
+    try {
+        tree = ParseAvaldis(text);
+    } catch (const std::exception&) {
+        return places;
+    }
+    std::vector<TSelections> seen;
+    const auto add = [&](const TSelections& place) {
+        if (place.empty() || static_cast<int>(places.size()) >= most
+            || std::find(seen.begin(), seen.end(), place) != seen.end())
+            return;
+        seen.push_back(place);
+        places.push_back(place);
+    };
+    const auto addWithParts = [&](const TSelections& found) {
+        TSelections merged;
+        MergeSelections(found, merged);
+        add(merged);
+        if (merged.size() > 1) {
+            for (const TSelection& part : merged)
+                add({part});
+        }
+    };
+    // The help's own places are place 0; their parts alone follow.
+    try {
+        std::unique_ptr<TAvaldis> copy = tree->Clone();
+        TSelections help;
+        MergeSelections(problem.HelpPlaces(code, *copy), help);
+        seen.push_back(help);
+        if (help.size() > 1) {
+            for (const TSelection& part : help)
+                add({part});
+        }
+    } catch (const std::exception&) {
+    }
+    std::vector<TAvaldis*> nodes;
+    CollectNodes(*tree, nodes);
+    for (std::size_t i = 0; i < nodes.size() && static_cast<int>(places.size()) < most; ++i) {
+        try {
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+            std::unique_ptr<TAvaldis> copy = tree->Clone();
+            std::vector<TAvaldis*> copied;
+            CollectNodes(*copy, copied);
+            if (rule && i < copied.size())
+                addWithParts(FindRuleSelections(*rule, *copied[i]));
+        } catch (const std::exception&) {
+        }
+    }
+    return places;
+}
+
+// The result of the current input stage as the learner types it: the
+// contents of the boxes the rule's own result has at the marked places,
+// typed into the step's boxes in order (the editor's text, handed to the
+// session as the task frame does). False when the result cannot be made.
+bool TypeResult(TTaskSession& s)
+{
+    const int32_t top = s.TopStep();
+    TSolutionStep& current = s.CurrentStep();
+    const int32_t mode = current.StepInputMode;
+    std::unique_ptr<TRule> rule = CreateRuleByCode(current.RuleCode, s.Problem());
+    if (!rule)
+        return false;
+    const auto marked = [](const TSolutionStep& step) {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(step.ExpressionText);
+        for (const TSelection& mark : step.StepMarks)
+            SelectChild(*tree, SelectionWithoutBoxMarks(step.ExpressionText, mark));
+        return tree;
+    };
+    std::string filled;
+    try {
+        std::unique_ptr<TAvaldis> source;
+        if (current.StepState == StepStateFirstInput) {
+            source = marked(s.Step(top - 1));
+            rule->CheckMarks(*source);
+            rule->Apply(source, mode, current.RuleObject.get());
+        } else {
+            const TSolutionStep& first = s.Step(top - 1);
+            source = marked(s.Step(top - 2));
+            rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), mode);
+        }
+        if (!source)
+            return false;
+        filled = source->TextWithFilledBoxes();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const TStrings contents = BoxContents(filled);
+    const std::string& pattern = current.ExpressionText;
+    std::string typed;
+    std::size_t next = 0;
+    bool inside = false;
+    for (const char c : pattern) {
+        if (c != '?') {
+            if (!inside)
+                typed += c;
+            continue;
+        }
+        if (!inside) {
+            if (next >= contents.size())
+                return false;
+            typed += "?" + contents[next++] + "?";
+        }
+        inside = !inside;
+    }
+    if (next != contents.size())
+        return false;
+    s.SetStepText(top, typed);
+    return true;
+}
+
+// Where the rule-choice help says that the task is solved (its strategy
+// names no rule), the answer check must take the text as finished: what
+// the answer check says otherwise; empty when they agree (or the text is
+// none the help reads).
+std::string SolvedWithoutAnswer(const TProblem& problem, int32_t type, const std::string& text)
+{
+    std::unique_ptr<TAvaldis> tree;
+    int32_t code = -1;
+    try {
+        tree = ParseAvaldis(text);
+        code = problem.NextRule(*tree);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (code >= 0)
+        return {};
+    try {
+        problem.CheckFinal(*tree);
+    } catch (const EProblemException& e) {
+        std::string message;
+        try {
+            message = GetProblemMessage(type, e.Code);
+        } catch (const std::exception&) {
+        }
+        return "the rule-choice help says that the task is solved, the answer check refuses it (code "
+               + std::to_string(e.Code) + ": " + message + ")";
+    } catch (const std::exception&) {
+    }
+    return {};
 }
 
 // One task in every mode of the options.
@@ -181,7 +384,7 @@ public:
         if (!check.Accepted) {
             Failure(-1, {}, "the check refuses the task: " + check.Reason);
         } else {
-            checkAnswer_ = check.Problem->CheckedAnswerText();
+            checkAnswer_ = RemoveBoxMarks(check.Problem->CheckedAnswerText());
             for (const int32_t mode : options_.Modes) {
                 if (options_.PathGiven)
                     Solve(mode, options_.Path, true);
@@ -194,10 +397,68 @@ public:
     }
 
 private:
+    // The step of the choice in the input mode (a TRightParamWindowScope
+    // is open). True when it was made; otherwise the session is back where
+    // it was and `refusal` says where the step stopped.
+    bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal)
+    {
+        if (choice.Place == 0 && !choice.Typed)
+            return test::TakeHelpedStep(rig, choice.Code, mode, refusal);
+        TTaskSession& s = rig.S();
+        const int32_t startTop = s.TopStep();
+        const auto refused = [&](const std::string& where) {
+            refusal = where + (rig.Messages.Shown.empty() ? std::string() : ": " + rig.Messages.Shown.back());
+            while (s.TopStep() > startTop)
+                s.StepBack(true);
+            return false;
+        };
+        const std::string before = s.CurrentStep().ExpressionText;
+        s.ChooseRule(choice.Code, mode);
+        if (s.TopStep() == startTop)
+            return refused("the rule was not taken");
+        if (s.CurrentStep().StepState == StepStateMarking) {
+            if (choice.Place == 0) {
+                s.MarkHelp();
+                if (s.Step(s.TopStep() - 1).StepMarks.empty())
+                    return refused("the mark help found no place");
+            } else {
+                const std::vector<TSelections> places =
+                    PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place);
+                if (static_cast<int>(places.size()) < choice.Place)
+                    return refused("no place " + std::to_string(choice.Place));
+                TSelections marks;
+                for (const TSelection& part : places[static_cast<std::size_t>(choice.Place - 1)])
+                    marks.push_back(SelectionWithBoxMarks(before, part));
+                s.SetStepMarks(s.TopStep() - 1, marks);
+            }
+            s.ConfirmMark();
+            if (s.CurrentStep().StepState == StepStateMarking)
+                return refused("the marking was refused");
+        } else if (choice.Place > 0) {
+            return refused("the rule is taken without marks");
+        }
+        for (int stage = 0; stage < 3; ++stage) {
+            if (!test::AtInputStage(s.CurrentStep()))
+                return true;
+            test::AddResultSlots(s);
+            const int32_t top = s.TopStep();
+            if (choice.Typed) {
+                if (!TypeResult(s))
+                    return refused("no result to type");
+            } else {
+                s.InputHelp();
+            }
+            rig.Messages.WarningAnswer = true;
+            if (!s.ConfirmInput())
+                return refused(choice.Typed ? "the typed result was refused" : "the input help's result was refused");
+            test::EditorDropsEmptyBoxes(s, top);
+        }
+        return refused("more than two input stages");
+    }
+
     // A session on the checked task, its learner's steps made along the
-    // path with the helps; null when a step was not made (`why` says
-    // which).
-    std::unique_ptr<TSessionRig> Replay(int32_t mode, const std::vector<int32_t>& path, std::string& why,
+    // path; null when a step was not made (`why` says which).
+    std::unique_ptr<TSessionRig> Replay(int32_t mode, const std::vector<TChoice>& path, std::string& why,
                                         std::vector<std::string>* texts = nullptr)
     {
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
@@ -208,8 +469,8 @@ private:
         auto rig = std::make_unique<TSessionRig>(std::move(check.Problem), expression_, type_, parameters_);
         for (std::size_t i = 0; i < path.size(); ++i) {
             std::string refusal;
-            if (!test::TakeHelpedStep(*rig, path[i], mode, refusal)) {
-                why = "step " + std::to_string(i + 1) + " (rule " + std::to_string(path[i]) + "): " + refusal;
+            if (!TakeStep(*rig, path[i], mode, refusal)) {
+                why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i]) + "): " + refusal;
                 return nullptr;
             }
             if (texts != nullptr)
@@ -242,10 +503,10 @@ private:
 
     // The right steps from the state the path reaches, each to a text not
     // met before in this mode: the paths to them.
-    std::vector<std::vector<int32_t>> StepsFrom(int32_t mode, const std::vector<int32_t>& path,
+    std::vector<std::vector<TChoice>> StepsFrom(int32_t mode, const std::vector<TChoice>& path,
                                                 std::set<std::string>& seen)
     {
-        std::vector<std::vector<int32_t>> next;
+        std::vector<std::vector<TChoice>> next;
         std::string why;
         std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
         if (!rig) {
@@ -255,25 +516,57 @@ private:
         ++counts_.States;
         TTaskSession& s = rig->S();
         const int32_t top = s.TopStep();
-        for (const int32_t code : RulesWithPlaces(*s.Problem(), s.CurrentStep().ExpressionText)) {
-            std::string refusal;
-            if (!test::TakeHelpedStep(*rig, code, mode, refusal)) {
-                ++counts_.Refused;
-                if (options_.Verbose)
-                    out_ << "  refused: mode " << mode << ", after [" << Codes(path) << "], rule " << code << ": "
-                         << refusal << "\n";
-                continue;
+        const std::string text = s.CurrentStep().ExpressionText;
+        for (const int32_t code : RulesWithPlaces(*s.Problem(), text)) {
+            const int places =
+                static_cast<int>(PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
+            for (int place = 0; place <= places; ++place) {
+                bool helpedMade = false;
+                for (const bool typed : {false, true}) {
+                    if (typed && !options_.Typed)
+                        continue;
+                    const TChoice choice{code, place, typed};
+                    std::string refusal;
+                    if (!TakeStep(*rig, choice, mode, refusal)) {
+                        if (typed && helpedMade) {
+                            std::vector<TChoice> longer = path;
+                            longer.push_back(choice);
+                            Failure(mode, longer, "a right result typed by the learner was refused: " + refusal);
+                            continue;
+                        }
+                        ++counts_.Refused;
+                        // The mark help's places refused by the marking, or
+                        // the input help's result by the input's check: the
+                        // helps and the checks disagree.
+                        const bool helpRefused =
+                            place == 0 && !typed
+                            && (refusal.rfind("the marking was refused", 0) == 0
+                                || refusal.rfind("the input help's result was refused", 0) == 0);
+                        if (helpRefused) {
+                            ++counts_.HelpRefused;
+                            std::vector<TChoice> longer = path;
+                            longer.push_back(choice);
+                            out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
+                                 << ", after [" << PathText(path) << "], rule " << code << ": " << refusal
+                                 << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
+                        } else if (options_.Verbose)
+                            out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
+                                 << ", after [" << PathText(path) << "], rule "
+                                 << ChoiceText(choice) << ": " << refusal << "\n";
+                        continue;
+                    }
+                    helpedMade = helpedMade || !typed;
+                    ++counts_.Steps;
+                    const std::string reached = s.CurrentStep().ExpressionText;
+                    while (s.TopStep() > top)
+                        s.StepBack(true);
+                    if (!seen.insert(reached).second)
+                        continue;
+                    std::vector<TChoice> longer = path;
+                    longer.push_back(choice);
+                    next.push_back(std::move(longer));
+                }
             }
-            ++counts_.Steps;
-            const std::string reached = s.CurrentStep().ExpressionText;
-            const bool last = s.CurrentStep().RuleCode == 17;  // its result is the answer itself
-            while (s.TopStep() > top)
-                s.StepBack(true);
-            if (last || !seen.insert(reached).second)
-                continue;
-            std::vector<int32_t> longer = path;
-            longer.push_back(code);
-            next.push_back(std::move(longer));
         }
         return next;
     }
@@ -281,9 +574,9 @@ private:
     // The steps of the automatic solution as the learner takes them with
     // the helps (each rule the strategy names); stops at rule 17, at a
     // refused step or at the guard's length.
-    std::vector<int32_t> AutomaticPath(int32_t mode)
+    std::vector<TChoice> AutomaticPath(int32_t mode)
     {
-        std::vector<int32_t> path;
+        std::vector<TChoice> path;
         std::string why;
         std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
         if (!rig)
@@ -299,7 +592,7 @@ private:
             std::string refusal;
             if (code < 0 || code == 17 || !test::TakeHelpedStep(*rig, code, mode, refusal))
                 break;
-            path.push_back(code);
+            path.push_back({code, 0, false});
         }
         return path;
     }
@@ -307,37 +600,41 @@ private:
     void SweepMode(int32_t mode)
     {
         std::set<std::string> seen = {expression_};
-        std::vector<std::vector<int32_t>> frontier = {{}};
-        std::vector<std::vector<int32_t>> reached = {{}};
+        std::vector<std::vector<TChoice>> frontier = {{}};
+        std::vector<std::vector<TChoice>> reached = {{}};
         if (options_.Along) {
             // The automatic solution's states are taken as met; each is
             // left by one right step.
-            const std::vector<int32_t> automatic = AutomaticPath(mode);
+            const std::vector<TChoice> automatic = AutomaticPath(mode);
             std::vector<std::string> texts;
             std::string why;
             Replay(mode, automatic, why, &texts);
             seen.insert(texts.begin(), texts.end());
             for (std::size_t k = 1; k <= automatic.size(); ++k) {
-                const std::vector<int32_t> prefix(automatic.begin(), automatic.begin() + static_cast<std::ptrdiff_t>(k));
-                for (std::vector<int32_t>& path : StepsFrom(mode, prefix, seen))
+                const std::vector<TChoice> prefix(automatic.begin(), automatic.begin() + static_cast<std::ptrdiff_t>(k));
+                for (std::vector<TChoice>& path : StepsFrom(mode, prefix, seen))
                     reached.push_back(std::move(path));
             }
         }
         for (int depth = 0; depth < options_.Depth; ++depth) {
-            std::vector<std::vector<int32_t>> next;
-            for (const std::vector<int32_t>& path : frontier) {
-                for (std::vector<int32_t>& longer : StepsFrom(mode, path, seen))
+            std::vector<std::vector<TChoice>> next;
+            for (const std::vector<TChoice>& path : frontier) {
+                // The type's last step gives the answer itself: it is solved
+                // on from, not stepped on from.
+                if (!path.empty() && path.back().Code == 17)
+                    continue;
+                for (std::vector<TChoice>& longer : StepsFrom(mode, path, seen))
                     next.push_back(std::move(longer));
             }
             reached.insert(reached.end(), next.begin(), next.end());
             frontier = std::move(next);
         }
-        for (const std::vector<int32_t>& path : reached)
+        for (const std::vector<TChoice>& path : reached)
             Solve(mode, path, false);
     }
 
     // Solving to the end after the path's steps: it must end with the answer.
-    void Solve(int32_t mode, const std::vector<int32_t>& path, bool show)
+    void Solve(int32_t mode, const std::vector<TChoice>& path, bool show)
     {
         std::string why;
         std::vector<std::string> texts;
@@ -348,59 +645,58 @@ private:
         }
         TTaskSession& s = rig->S();
         const int32_t start = s.TopStep();
+        if (const std::string disagreement = SolvedWithoutAnswer(*s.Problem(), type_, s.CurrentStep().ExpressionText);
+            !disagreement.empty())
+            Failure(mode, path, disagreement + " at " + Quoted(s.CurrentStep().ExpressionText), &texts);
+        const std::size_t toldBefore = rig->Messages.Shown.size();
         ++counts_.Solvings;
         const auto began = std::chrono::steady_clock::now();
-        std::string raised;
+        test::TSolvingOutcome outcome;
         try {
             s.SolveToEnd(mode);
         } catch (const std::exception& e) {
-            raised = std::string(typeid(e).name()) + " " + e.what();
+            outcome.Raised = std::string(typeid(e).name()) + " " + e.what();
         }
         const long ms = MillisecondsSince(began);
         counts_.SlowestSolving = std::max(counts_.SlowestSolving, ms);
         const TSolutionStep& last = s.CurrentStep();
-        const bool answered = s.Solved() && last.CaptionIndex == AnswerCaptionIndex;
+        if (rig->Messages.Shown.size() > toldBefore)
+            outcome.Told = rig->Messages.Shown.back();
+        outcome.Solved = s.Solved();
+        outcome.AnswerStep = last.CaptionIndex == AnswerCaptionIndex;
         // The answer as the learner reads it (the boxes' marks are not shown).
-        const std::string answer = RemoveBoxMarks(last.ExpressionText);
-        std::string fault;
-        std::string form;
-        if (!raised.empty())
-            fault = "the solving raised " + raised;
-        else if (!answered)
-            fault = "the solving ended without the answer";
-        else if (const std::string wrong = testing_generators::AnswerValueFault(type_, text_, answer); !wrong.empty())
-            fault = "the answer " + Quoted(answer) + " is wrong: " + wrong;
-        else
-            form = testing_generators::AnswerFault(type_, text_, answer);
+        outcome.Answer = RemoveBoxMarks(last.ExpressionText);
+        const test::TRightStepJudgement judged = test::JudgeSolving(type_, text_, checkAnswer_, outcome);
         if (show) {
             out_ << "mode " << mode << ": solved " << s.Solved() << " in " << ms << " ms, steps:\n";
             for (int32_t i = 0; i <= s.TopStep(); ++i)
                 out_ << "  " << i << (i == start ? " (solving starts)" : "") << " rule " << s.Step(i).RuleCode << ": "
                      << Quoted(s.Step(i).ExpressionText) << "\n";
         }
-        if (!fault.empty()) {
+        if (judged.Verdict == test::ERightStepVerdict::Failure) {
             std::ostringstream ended;
-            ended << fault << "; after " << s.TopStep() - start << " steps (" << ms << " ms) at step " << s.TopStep()
-                  << ", rule " << last.RuleCode << ": " << Quoted(answer);
-            if (!rig->Messages.Shown.empty())
-                ended << "; told " << Quoted(rig->Messages.Shown.back());
-            ended << "; the check's answer " << Quoted(checkAnswer_);
+            ended << judged.Reason << "; after " << s.TopStep() - start << " steps (" << ms << " ms) at step "
+                  << s.TopStep() << ", rule " << last.RuleCode << ": " << Quoted(outcome.Answer)
+                  << "; the check's answer " << Quoted(checkAnswer_);
+            if (!outcome.AnswerStep) {
+                if (const std::string disagreement = SolvedWithoutAnswer(*s.Problem(), type_, last.ExpressionText);
+                    !disagreement.empty())
+                    ended << "; there " << disagreement;
+            }
+            if (!outcome.Told.empty() && !rig->LogBlocks.empty())
+                ended << "; the log: " << Quoted(rig->LogBlocks.back());
             Failure(mode, path, ended.str(), &texts);
-        } else if (!form.empty()) {
-            // The right value in another form than the type's answer from
-            // the task's own text has.
-            ++counts_.OtherForm;
-            out_ << "FORM type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", steps [" << Codes(path)
-                 << "]: " << Quoted(answer) << ": " << form << "; the check's answer " << Quoted(checkAnswer_) << "\n";
-        } else if (answer != RemoveBoxMarks(checkAnswer_)) {
-            ++counts_.OtherText;
+        } else if (judged.Verdict == test::ERightStepVerdict::OtherText
+                   || judged.Verdict == test::ERightStepVerdict::Notation) {
+            ++(judged.Verdict == test::ERightStepVerdict::OtherText ? counts_.OtherText : counts_.Notation);
             if (options_.Verbose)
-                out_ << "  other text: mode " << mode << ", [" << Codes(path) << "]: " << Quoted(answer) << ", the check's "
-                     << Quoted(checkAnswer_) << "\n";
+                out_ << (judged.Verdict == test::ERightStepVerdict::OtherText ? "  other text" : "  notation")
+                     << ": mode " << mode << ", [" << PathText(path) << "]: " << Quoted(outcome.Answer)
+                     << ", " << judged.Reason << "\n";
         }
     }
 
-    void Failure(int32_t mode, const std::vector<int32_t>& path, const std::string& what,
+    void Failure(int32_t mode, const std::vector<TChoice>& path, const std::string& what,
                  const std::vector<std::string>* texts = nullptr)
     {
         ++counts_.Failures;
@@ -415,17 +711,26 @@ private:
         if (path.empty())
             out_ << " none (from the task)";
         for (std::size_t i = 0; i < path.size(); ++i) {
-            out_ << " rule " << path[i];
+            out_ << " rule " << ChoiceText(path[i]);
             if (texts != nullptr && i < texts->size())
                 out_ << " -> " << Quoted((*texts)[i]);
             out_ << (i + 1 < path.size() ? "," : "");
         }
-        out_ << "\n  " << what << "\n  repeat: kolvik_right_step_sweep ";
+        out_ << "\n  " << what << "\n  repeat: " << RepeatCommand(mode, path) << "\n";
+    }
+
+    // The command that makes the path's steps again and solves on.
+    std::string RepeatCommand(int32_t mode, const std::vector<TChoice>& path) const
+    {
+        std::ostringstream out;
+        out << "kolvik_right_step_sweep ";
         if (item_.Level >= 0)
-            out_ << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
+            out << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
         else
-            out_ << "--task " << type_ << " '" << text_ << "'";
-        out_ << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << Codes(path) << "'\n";
+            out << "--task " << type_ << " '" << text_ << "'";
+        out << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << PathText(path)
+            << "'";
+        return out.str();
     }
 
     const TOptions& options_;
@@ -450,6 +755,24 @@ TCounts SweepItem(const TOptions& options, const TItem& item, std::ostream& out)
     if (generated.Text.empty() || !generated.Problem)
         return {};  // a seed that gives no task: the generator sweep says why
     return TTaskSweep(options, item, item.Type, generated.Text, out).Run();
+}
+
+std::vector<TChoice> ParsePath(const std::string& text)
+{
+    std::vector<TChoice> path;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        TChoice choice;
+        choice.Typed = !part.empty() && part.back() == 't';
+        if (choice.Typed)
+            part.pop_back();
+        const std::size_t dot = part.find('.');
+        choice.Code = std::atoi(part.substr(0, dot).c_str());
+        choice.Place = dot == std::string::npos ? 0 : std::atoi(part.substr(dot + 1).c_str());
+        path.push_back(choice);
+    }
+    return path;
 }
 
 std::vector<int32_t> ParseList(const std::string& text)
@@ -487,7 +810,11 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Modes.clear();
             for (const char c : std::string(argv[++i]))
                 options.Modes.push_back(c - '0');
-        } else if (arg == "--along")
+        } else if (arg == "--places" && hasValue)
+            options.Places = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--typed")
+            options.Typed = true;
+        else if (arg == "--along")
             options.Along = true;
         else if (arg == "--jobs" && hasValue)
             options.Jobs = std::max(1, std::atoi(argv[++i]));
@@ -498,7 +825,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.TaskText = argv[++i];
         } else if (arg == "--path" && hasValue) {
             options.PathGiven = true;
-            options.Path = ParseList(argv[++i]);
+            options.Path = ParsePath(argv[++i]);
         } else
             return false;
     }
@@ -617,7 +944,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--along] [--jobs 1] [--task TYPE TEXT] [--path CODES] [--verbose]\n";
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--along] [--jobs 1] [--task TYPE TEXT]\n"
+                     "    [--path STEPS] [--verbose]\n";
         return 2;
     }
     SetDefaultTexts();
@@ -631,9 +959,12 @@ int main(int argc, char** argv)
             total.Add(SweepItem(options, item, std::cout));
     }
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
-              << " right steps, " << total.Refused << " helped steps not made, " << total.Solvings
-              << " solvings to the end (" << total.OtherForm << " right answers in another form than the type's, "
-              << total.OtherText << " more written otherwise than the check's), " << total.Failures << " failures; slowest solving " << total.SlowestSolving << " ms; "
+              << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
+              << " of them the helps' own, refused by the session's checks), " << total.Solvings
+              << " solvings to the end (" << total.OtherText
+              << " right answers in the type's form written otherwise than the check's, " << total.Notation
+              <<  " the check's answers with numbers in another notation), " << total.Failures
+              << " failures; slowest solving " << total.SlowestSolving << " ms; "
               << MillisecondsSince(start) / 1000.0 << " s\n";
     return total.Failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,129 @@
+// The right-step sweep's verdict on hand-made outcomes of a solving to the
+// end: only a solved task with its answer step, no message, the task's value
+// and the type's form passes (or the check's answer with numbers in another
+// notation of the same values).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/RightStepVerdict.h"
+
+namespace kolvik::test {
+namespace {
+
+TSolvingOutcome Answered(const std::string& answer)
+{
+    TSolvingOutcome outcome;
+    outcome.Solved = true;
+    outcome.AnswerStep = true;
+    outcome.Answer = answer;
+    return outcome;
+}
+
+struct TVerdictCase {
+    const char* What;
+    int32_t Type;
+    const char* Task;
+    const char* CheckAnswer;
+    TSolvingOutcome Outcome;
+    ERightStepVerdict Expected;
+    const char* ReasonPart;  // a part of the reason given
+};
+
+TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
+{
+    TSolvingOutcome stopped = Answered("12069/3");
+    stopped.Solved = false;
+    stopped.AnswerStep = false;
+    stopped.Told = "Avaldises leidub korrutis või jagatis, mis tuleb välja arvutada";
+    TSolvingOutcome toldButSolved = Answered("4023");
+    toldButSolved.Told = "Programm ei suutnud lahenduse järgmist sammu teha, lahendamine lõpuni peatus";
+    TSolvingOutcome unsolved = Answered("12069/3");
+    unsolved.Solved = false;
+    unsolved.AnswerStep = false;
+    TSolvingOutcome solvedWithoutAnswerStep = Answered("4023");
+    solvedWithoutAnswerStep.AnswerStep = false;
+    TSolvingOutcome raised = Answered("4023");
+    raised.Raised = "EInternalError the rule left no second stage";
+
+    const TVerdictCase cases[] = {
+        {"the check's answer", 47, "(180-63-36):3*149", "4023", Answered("4023"), ERightStepVerdict::Pass, ""},
+        {"a stop with a message", 47, "(180-63-36):3*149", "4023", stopped, ERightStepVerdict::Failure, "message"},
+        {"a message though solved", 47, "(180-63-36):3*149", "4023", toldButSolved, ERightStepVerdict::Failure,
+         "message"},
+        {"an unsolved end", 47, "(180-63-36):3*149", "4023", unsolved, ERightStepVerdict::Failure, "without the answer"},
+        {"no answer step", 47, "(180-63-36):3*149", "4023", solvedWithoutAnswerStep, ERightStepVerdict::Failure,
+         "without the answer"},
+        {"a raise", 47, "(180-63-36):3*149", "4023", raised, ERightStepVerdict::Failure, "raised"},
+        {"a wrong value", 47, "(180-63-36):3*149", "4023", Answered("4024"), ERightStepVerdict::Failure, "wrong"},
+        {"a quotient left", 47, "(180-63-36):3*149", "4023", Answered("12069:3"), ERightStepVerdict::Failure, "form"},
+        {"a negative fraction part", 17, "{20/29}+{15/29}-{29/29}", "{6/29}", Answered("-1{-35/29}"),
+         ERightStepVerdict::Failure, "form"},
+        {"an improper fraction part", 17, "{40/29}+{24/29}", "2{6/29}", Answered("1{35/29}"),
+         ERightStepVerdict::Failure, "form"},
+        {"a proper mixed number", 17, "{40/29}+{24/29}", "2{6/29}", Answered("2{6/29}"), ERightStepVerdict::Pass, ""},
+        {"a minus zero", 3, "0=-4c", "-4c=0", Answered("-4c=-0"), ERightStepVerdict::Failure, "form"},
+        {"the sides exchanged", 3, "0=-4c", "-4c=0", Answered("-4c=0"), ERightStepVerdict::Pass, ""},
+        {"the sides' terms in another order", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11", Answered("8-5s=3+11s-11"),
+         ERightStepVerdict::OtherText, "another order"},
+        {"a fraction first", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}", Answered("{w/3}-{3/7}>={3/7}"),
+         ERightStepVerdict::OtherText, "another order"},
+        {"the sides not exchanged", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11", Answered("3+11s-11=-5s+8"),
+         ERightStepVerdict::Failure, "form"},
+        {"over the least denominator of the fractions the learner left", 20, "{9/15} {1/2} {9/35} {2/4}",
+         "{252/420} {210/420} {108/420} {210/420}", Answered("{84/140} {70/140} {36/140} {70/140}"),
+         ERightStepVerdict::OtherText, "otherwise"},
+        {"over a denominator no reduction leads to", 20, "{9/15} {1/2} {9/35} {2/4}",
+         "{252/420} {210/420} {108/420} {210/420}", Answered("{504/840} {420/840} {216/840} {420/840}"),
+         ERightStepVerdict::Failure, "form"},
+        {"the check's own answer out of the form", 56, "2a+0,5z=1", "2a+0,5z=1", Answered("0,5z+2a=1"),
+         ERightStepVerdict::Failure, "form"},
+        {"another order of the same form", 6, "2x+3y+x", "3x+3y", Answered("3y+3x"), ERightStepVerdict::OtherText,
+         "otherwise"},
+        {"like terms left", 6, "2x+3y+x", "3x+3y", Answered("2x+x+3y"), ERightStepVerdict::Failure, "form"},
+        // The learner's rule 33 wrote the fractions as decimals; nothing turns them back.
+        {"decimals for the check's fractions", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5+0,5w>=0,5"), ERightStepVerdict::Notation, "notation"},
+        {"decimals with the terms in another order", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5w+0,5>=0,5"), ERightStepVerdict::Notation, "notation"},
+        {"a decimal for a mixed number", 29, "{3/4}<=1{1/2}-{w/4}", "1{1/2}-{w/4}>={3/4}",
+         Answered("1,5-0,25w>={3/4}"), ERightStepVerdict::Notation, "notation"},
+        {"a decimal of another value", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5+0,5w>=0,25"), ERightStepVerdict::Failure, "wrong"},
+        {"decimals with the sides not exchanged", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5<=0,5+0,5w"), ERightStepVerdict::Failure, "form"},
+        {"decimals with the relation not turned", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5+0,5w<=0,5"), ERightStepVerdict::Failure, "wrong"},
+        {"decimals with the equation's sides not exchanged", 3, "{1/2}={w/2}+{1/4}", "{w/2}+{1/4}={1/2}",
+         Answered("0,5=0,5w+0,25"), ERightStepVerdict::Failure, "form"},
+        {"decimals with the equation's sides exchanged", 3, "{1/2}={w/2}+{1/4}", "{w/2}+{1/4}={1/2}",
+         Answered("0,5w+0,25=0,5"), ERightStepVerdict::Notation, "notation"},
+        {"a fraction before the letter", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}",
+         Answered("-{3/7}+{1/3}w>={3/7}"), ERightStepVerdict::Notation, "notation"},
+        {"an unreduced fraction before the letter", 29, "{3/7}<=-{3/7}+{w/3}", "-{3/7}+{w/3}>={3/7}",
+         Answered("-{3/7}+{2/6}w>={3/7}"), ERightStepVerdict::Failure, "form"},
+        {"an improper fraction for a mixed number", 29, "{1/2}<={2/4}+1{1/2}w", "{2/4}+1{1/2}w>={1/2}",
+         Answered("{2/4}+{3/2}w>={1/2}"), ERightStepVerdict::Failure, "form"},
+        {"a decimal beside a fraction the check's answer does not write", 29, "{1/2}<={2/4}+1{1/2}w", "{2/4}+1{1/2}w>={1/2}",
+         Answered("0,5+{3/2}w>=0,5"), ERightStepVerdict::Failure, "form"},
+        {"a decimal beside a minus zero", 3, "0={w/2}", "{w/2}=0", Answered("0,5w=-0"), ERightStepVerdict::Failure,
+         "form"},
+        {"a decimal beside a zero", 3, "0={w/2}", "{w/2}=0", Answered("0,5w=0"), ERightStepVerdict::Notation,
+         "notation"},
+        {"a product left beside a decimal", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5+0,25*2w>=0,5"), ERightStepVerdict::Failure, "form"},
+        {"decimals with a term moved", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,5w>=0,5-0,5"), ERightStepVerdict::Failure, "form"},
+        {"decimals with a term split", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
+         Answered("0,25+0,25+0,5w>=0,5"), ERightStepVerdict::Failure, "form"},
+    };
+    for (const TVerdictCase& c : cases) {
+        const TRightStepJudgement judged = JudgeSolving(c.Type, c.Task, c.CheckAnswer, c.Outcome);
+        EXPECT_EQ(judged.Verdict, c.Expected) << c.What << ": " << judged.Reason;
+        EXPECT_NE(judged.Reason.find(c.ReasonPart), std::string::npos) << c.What << ": " << judged.Reason;
+    }
+}
+
+}  // namespace
+}  // namespace kolvik::test

@@ -1,0 +1,301 @@
+#pragma once
+
+// The verdict of the right-step sweep on one solving to the end: what the
+// solving left (TSolvingOutcome) against the task. It passes only when the
+// solving ended solved, with its answer step, without raising and without a
+// message, and the answer has the task's value (the generator sweep's
+// independent check) in the form the task's type writes its answer
+// (GeneratedAnswerCheck.h: a reduced number, a mixed number with a proper,
+// positive fraction part, "letter = number", the sides exchanged, ...). An
+// answer in that form whose text differs from the check's answer passes,
+// counted apart; so does the check's answer with the terms of its sums in
+// another order, when the check's answer is in the type's form (the form
+// check of a type may read another order as another form: the sides of
+// type 3 are compared as texts). So does, counted apart again, the check's
+// answer with numbers of it in another notation of the same value (rule 33
+// writes a coefficient of a finite decimal form as a decimal and another as a
+// fraction before the letter, and no rule turns either back):
+// `0,5+0,5w>=0,5` for `{2/4}+{w/2}>={1/2}`, `-{3/7}+{1/3}w>={3/7}` for
+// `-{3/7}+{w/3}>={3/7}`, the sides and the relation as the check's.
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "generators/GeneratedAnswerCheck.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+
+namespace kolvik::test {
+
+// The tree as text with the terms of every sum in one order (each with its
+// sign), so that two trees that differ only in that order give one text.
+inline std::string TermOrderFree(const TAvaldis& node);
+
+// The children's texts of TermOrderFree under the node's kind (and a
+// bracket's first character, which tells its kind).
+inline std::string KindWithParts(const TAvaldis& node, const std::vector<std::string>& parts)
+{
+    const std::string text = node.Is<TSulgavaldis>() ? node.GetText() : std::string();
+    std::string all = std::string(typeid(node).name()) + "(" + text.substr(0, std::min<std::size_t>(text.size(), 1));
+    for (const std::string& part : parts)
+        all += "|" + part;
+    return all + ")";
+}
+
+// A term of a sum with its sign in front ("+" where none is written): the
+// sign is the leading mark of a product.
+inline std::string SignedTerm(const TAvaldis& term)
+{
+    const TAvaldisContainer* container = term.AsContainer();
+    if (!term.Is<TKorJag>() || container == nullptr || container->Children().empty()
+        || container->Children().front() == nullptr || !container->Children().front()->Is<TMark>())
+        return "+" + TermOrderFree(term);
+    const std::string sign = container->Children().front()->GetSign();
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < container->Children().size(); ++i) {
+        if (container->Children()[i] != nullptr)
+            rest.push_back(TermOrderFree(*container->Children()[i]));
+    }
+    return sign + (rest.size() == 1 ? rest.front() : KindWithParts(term, rest));
+}
+
+inline std::string TermOrderFree(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return node.GetText();
+    std::vector<std::string> parts;
+    for (const auto& child : container->Children()) {
+        if (child != nullptr)
+            parts.push_back(node.Is<TSumVah>() ? SignedTerm(*child) : TermOrderFree(*child));
+    }
+    if (node.Is<TSumVah>())
+        std::sort(parts.begin(), parts.end());
+    else if (node.Is<TKorJag>() && parts.size() == 1)
+        return parts.front();
+    return KindWithParts(node, parts);
+}
+
+// The two texts are one expression with the terms of its sums in another
+// order.
+inline bool SameTermsInOtherOrder(const std::string& a, const std::string& b)
+{
+    try {
+        return TermOrderFree(*ParseAvaldis(a)) == TermOrderFree(*ParseAvaldis(b));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A number as written: digits, a fraction of them or a mixed number.
+inline bool WrittenNumber(const TAvaldis& node)
+{
+    if (node.Is<TArv>())
+        return true;
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr || container->Children().empty())
+        return false;
+    if (node.Is<TKorJag>())
+        return container->Children().size() == 1 && container->Children().front() != nullptr
+               && WrittenNumber(*container->Children().front());
+    if (!node.Is<TMurd>() && !node.Is<TSegaarv>())
+        return false;
+    return std::all_of(container->Children().begin(), container->Children().end(),
+                       [](const auto& child) { return child != nullptr && WrittenNumber(*child); });
+}
+
+// A term as its sign and number written as one value, with its other
+// factors in one order: `-0,5w`, `-{w/2}` and `-{1/2}w` give one text. None
+// for a term that is not a product of one number, letters and other factors
+// (two numbers to multiply, a quotient, a fraction over a letter or of a
+// sum).
+inline std::optional<std::string> TermNotationFree(const TAvaldis& term)
+{
+    TSmartArv coefficient = TSmartArv::CreateFromInt64(1);
+    std::vector<std::string> factors;
+    bool known = true;
+    bool minus = false;  // the signs written: a zero keeps them (`-0` is not `0`)
+    int numbers = 0;     // the numbers written as factors: two are a product still to compute
+    const auto take = [&](const auto& self, const TAvaldis& node) -> void {
+        const TAvaldisContainer* container = node.AsContainer();
+        if (node.Is<TArv>()) {
+            coefficient.Mul(node.Evaluate());  // a placeholder raises
+            ++numbers;
+        } else if (node.Is<TKorJag>() && container != nullptr) {
+            for (const auto& child : container->Children()) {
+                if (child == nullptr)
+                    continue;
+                if (child->Is<TMark>()) {
+                    const std::string sign = child->GetSign();
+                    if (sign == "-") {
+                        coefficient.Negate();
+                        minus = !minus;
+                    }
+                    else if (sign != "+" && sign != "*")
+                        known = false;
+                } else {
+                    self(self, *child);
+                }
+            }
+        } else if (WrittenNumber(node)) {
+            coefficient.Mul(node.Evaluate());
+            ++numbers;
+        } else if (node.Is<TMurd>() && container != nullptr && container->Children().size() == 2
+                   && container->Children()[0] != nullptr && !container->Children()[0]->Is<TSumVah>()
+                   && container->Children()[1] != nullptr && WrittenNumber(*container->Children()[1])) {
+            coefficient.Divide(container->Children()[1]->Evaluate());
+            self(self, *container->Children()[0]);
+        } else if (node.Is<TMurd>() || node.Is<TSegaarv>()) {
+            known = false;
+        } else {
+            factors.push_back(TermOrderFree(node));
+        }
+    };
+    try {
+        take(take, term);
+        coefficient.Normalize();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!known || numbers > 1)
+        return std::nullopt;
+    std::sort(factors.begin(), factors.end());
+    std::string text = (coefficient.Numerator == 0 && minus ? "-" : "") + std::to_string(coefficient.Numerator) + "/" + std::to_string(coefficient.Denominator);
+    for (const std::string& factor : factors)
+        text += "*" + factor;
+    return text;
+}
+
+// The tree as text with the terms of every sum in one order and every term's
+// numbers as one value (TermNotationFree); relations and systems keep their
+// sides' order and their marks.
+inline std::string NotationFree(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container != nullptr && (node.Is<TVorrand>() || node.Is<TSysteem>() || node.Is<TSumVah>())) {
+        std::vector<std::string> parts;
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                parts.push_back(child->Is<TMark>() ? child->GetSign() : NotationFree(*child));
+        }
+        if (node.Is<TSumVah>())
+            std::sort(parts.begin(), parts.end());
+        return KindWithParts(node, parts);
+    }
+    if (const std::optional<std::string> term = TermNotationFree(node))
+        return "term(" + *term + ")";
+    return TermOrderFree(node);
+}
+
+// The fractions and mixed numbers of numbers written in the tree.
+inline void CollectWrittenFractions(const TAvaldis& node, std::vector<const TAvaldis*>& found)
+{
+    if ((node.Is<TMurd>() || node.Is<TSegaarv>()) && WrittenNumber(node)) {
+        found.push_back(&node);
+        return;
+    }
+    if (const TAvaldisContainer* container = node.AsContainer()) {
+        for (const auto& child : container->Children()) {
+            if (child != nullptr)
+                CollectWrittenFractions(*child, found);
+        }
+    }
+}
+
+// The answer is the check's answer with some of its numbers written in
+// another notation of the same value (and the terms of its sums perhaps in
+// another order): decimals for fractions or mixed numbers, a fraction before
+// a letter for the letter over a number (`{1/3}w` for `{w/3}`). The relation,
+// the sides and the letters are the check's; every fraction or mixed number of
+// numbers the answer writes is one of the check's answer or a reduced proper
+// fraction.
+inline bool SameInOtherNotation(const std::string& answer, const std::string& checkAnswer)
+{
+    if (answer == checkAnswer)
+        return false;
+    try {
+        const std::unique_ptr<TAvaldis> answerTree = ParseAvaldis(answer);
+        const std::unique_ptr<TAvaldis> checkTree = ParseAvaldis(checkAnswer);
+        std::vector<const TAvaldis*> answerFractions;
+        std::vector<const TAvaldis*> checkFractions;
+        CollectWrittenFractions(*answerTree, answerFractions);
+        CollectWrittenFractions(*checkTree, checkFractions);
+        bool anotherNotation = answer.find(',') != std::string::npos;  // a decimal or a fraction of its own
+        for (const TAvaldis* fraction : answerFractions) {
+            const bool checksOwn = std::any_of(checkFractions.begin(), checkFractions.end(), [&](const TAvaldis* own) {
+                return own->GetText() == fraction->GetText();
+            });
+            const TAvaldisContainer* parts = fraction->AsContainer();
+            const bool reducedProper = fraction->Is<TMurd>() && parts->Children().size() == 2
+                                       && parts->Children()[0]->Is<TArv>() && parts->Children()[1]->Is<TArv>()
+                                       && TSmartArv::Gcd(parts->Children()[0]->GetValue().Numerator,
+                                                         parts->Children()[1]->GetValue().Numerator)
+                                              == 1
+                                       && fraction->Evaluate().IsProperFraction();
+            if (!checksOwn && !reducedProper)
+                return false;
+            anotherNotation = anotherNotation || !checksOwn;
+        }
+        return anotherNotation && NotationFree(*answerTree) == NotationFree(*checkTree);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+struct TSolvingOutcome {
+    std::string Raised;  // what the solving raised; empty when nothing
+    std::string Told;    // the last message shown while solving; empty when none
+    bool Solved = false;       // the task counts as solved
+    bool AnswerStep = false;   // the last step is the answer step
+    std::string Answer;        // the last step's text without the boxes' marks
+};
+
+enum class ERightStepVerdict {
+    Pass,       // the check's answer
+    OtherText,  // the type's form and the task's value, written otherwise than the check's answer
+    Notation,   // the check's answer with numbers of it in another notation of the same value
+    Failure,
+};
+
+struct TRightStepJudgement {
+    ERightStepVerdict Verdict = ERightStepVerdict::Failure;
+    std::string Reason;  // why it failed, or how it differs from the check's answer
+};
+
+inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskText, const std::string& checkAnswer,
+                                        const TSolvingOutcome& outcome)
+{
+    const auto fails = [](const std::string& why) {
+        return TRightStepJudgement{ERightStepVerdict::Failure, why};
+    };
+    if (!outcome.Raised.empty())
+        return fails("the solving raised " + outcome.Raised);
+    if (!outcome.Told.empty())
+        return fails("the solving stopped with the message \"" + outcome.Told + "\"");
+    if (!outcome.Solved || !outcome.AnswerStep)
+        return fails("the solving ended without the answer");
+    if (const std::string wrong = testing_generators::AnswerValueFault(type, taskText, outcome.Answer);
+        !wrong.empty())
+        return fails("the answer is wrong: " + wrong);
+    if (const std::string form = testing_generators::LearnerAnswerFault(type, taskText, outcome.Answer); !form.empty()) {
+        if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
+            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
+            return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
+        if (SameInOtherNotation(outcome.Answer, checkAnswer)
+            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
+            return {ERightStepVerdict::Notation,
+                    "the check's answer \"" + checkAnswer + "\" with numbers in another notation"};
+        return fails("the answer is not in the type's form: " + form);
+    }
+    if (outcome.Answer != checkAnswer)
+        return {ERightStepVerdict::OtherText, "written otherwise than the check's answer \"" + checkAnswer + "\""};
+    return {ERightStepVerdict::Pass, {}};
+}
+
+}  // namespace kolvik::test
