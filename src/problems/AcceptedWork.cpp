@@ -42,8 +42,10 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
         });
         check = CheckTask(problemType, expression, parameterText, build);
     }
-    if (!check.Accepted || !then.Work)
+    if (!check.Accepted || !then.Work) {
+        bar.End();
         return check;
+    }
     // What the check spent and `then`'s part after it (as much again when
     // it has no weight: only its shares move the bar over the rest).
     const double checked = std::max(1.0, static_cast<double>(TWorkBound::SpentOnThread() - before));
@@ -55,6 +57,7 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
                                        / static_cast<double>(std::max<uint64_t>(total, 1));
                   tell(checked + part * share, checked + part);
               });
+    bar.End();
     return check;
 }
 
