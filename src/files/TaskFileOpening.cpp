@@ -6,7 +6,6 @@
 
 #include "model/BarReport.h"
 #include "model/WorkBound.h"
-#include "problems/AcceptedWork.h"
 #include "problems/TaskCheck.h"
 #include "texts/keeled.h"
 
@@ -46,11 +45,7 @@ TWeightSums WeightOf(const TTaskRecord& task)
     weight.Length = static_cast<double>(std::max<uint64_t>(length, 1));
     weight.SquareLength = weight.Length * weight.Length;
     weight.Bound = static_cast<double>(TWorkBound::LimitForLength(length));
-    // Leaning low as the teacher's check does: a task that spends more than
-    // it was expected to slows the bar down, one that spends less leaves
-    // it short of its end.
-    weight.Prior = std::min(weight.Bound, CheckExpectationLean
-                                              * static_cast<double>(ExpectedCheckUnits(task.ProblemType, length)));
+    weight.Prior = std::min(weight.Bound, static_cast<double>(ExpectedCheckUnits(task.ProblemType, length)));
     return weight;
 }
 
@@ -62,8 +57,8 @@ TWeightSums WeightOf(const TTaskRecord& task)
 // weighed by what its own checked tasks spent:
 // - a task of a type none of whose tasks has spent work yet: by its length
 //   at the units per character of every task that spent work so far, but
-//   not below a share (CheckExpectationLean) of what the check of a task of
-//   its type and length is expected to spend (ExpectedCheckUnits);
+//   not below what the check of a task of its type and length is expected
+//   to spend (ExpectedCheckUnits);
 // - a task of a type checked before, no longer than the longest checked
 //   of that type: by its length at the units per character of that type;
 // - a longer one: by the same, scaled up as far as its length exceeds the
