@@ -12,10 +12,10 @@ double CheckExpectation(double expected, double spent)
 {
     // Leaning low: a bar that expects too little slows down and still
     // moves; one that expects too much is left short of its end, where it
-    // jumps. Past half the estimate the check is thought to have as much
-    // again to come as it has spent, as an opening thinks of the task it
-    // checks: the bar's distance from its top then halves as the work
-    // doubles.
+    // jumps. Past half of that share of the estimate the check is thought
+    // to have as much again to come as it has spent, as an opening thinks
+    // of the task it checks: the bar's distance from its top then halves as
+    // the work doubles.
     return spent + std::max(expected * CheckExpectationLean - spent, spent);
 }
 

@@ -43,9 +43,9 @@ inline constexpr double CheckExpectationLean = 0.1;
 // ended, `then` fills the rest of the bar from where the check left it as
 // its own reports fill theirs (a work that reports nothing leaves the bar
 // where the check left it); the bar is full once both have ended, or the
-// check has refused the task. `then` has no
-// work bound of its own: it runs under one that never runs out and only
-// counts. The verdict keeps its problem unless `then` took it.
+// check has refused the task. `then` has no work bound of its own: it runs
+// under one that never runs out and only counts. The verdict keeps its
+// problem unless `then` took it.
 TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,
                            const TProblemBuilder& build, const TAcceptedWork& then, const TWorkReport& report);
 
