@@ -19,17 +19,10 @@ uint64_t WeighedLength(const TTaskRecord& record)
     return record.InitialExpression.size() + record.ParameterText.size();
 }
 
-// The units a task of a type not yet checked is expected to spend for each
-// square of its length: its work may grow as fast as that of an equation of
-// bracketed terms (3(x+2)-5(2x-1)+...=7), which takes about two units per
-// square character from 100 to 4,000 characters (its solution opens one
-// bracket a step and every step reads the whole equation).
-constexpr double UnitsPerSquareCharacter = 2;
-
 // Sums over a set of tasks to come (or what is known of one task before it
 // is checked): their weighed lengths (each at least 1), the squares of
-// those, their bounds, and what their lengths predict before their type is
-// seen.
+// those, their bounds, and what their types and lengths predict before
+// their type is seen.
 struct TWeightSums {
     double Length = 0;
     double SquareLength = 0;
@@ -52,7 +45,7 @@ TWeightSums WeightOf(const TTaskRecord& task)
     weight.Length = static_cast<double>(std::max<uint64_t>(length, 1));
     weight.SquareLength = weight.Length * weight.Length;
     weight.Bound = static_cast<double>(TWorkBound::LimitForLength(length));
-    weight.Prior = std::min(weight.Bound, UnitsPerSquareCharacter * weight.SquareLength);
+    weight.Prior = std::min(weight.Bound, static_cast<double>(ExpectedCheckUnits(task.ProblemType, length)));
     return weight;
 }
 
@@ -64,8 +57,8 @@ TWeightSums WeightOf(const TTaskRecord& task)
 // weighed by what its own checked tasks spent:
 // - a task of a type none of whose tasks has spent work yet: by its length
 //   at the units per character of every task that spent work so far, but
-//   not below what its length predicts for the steepest growth
-//   (UnitsPerSquareCharacter);
+//   not below what the check of a task of its type and length is expected
+//   to spend (ExpectedCheckUnits);
 // - a task of a type checked before, no longer than the longest checked
 //   of that type: by its length at the units per character of that type;
 // - a longer one: by the same, scaled up as far as its length exceeds the

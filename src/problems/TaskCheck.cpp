@@ -1,6 +1,8 @@
 #include "problems/TaskCheck.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "model/Arithmetic.h"
@@ -37,6 +39,36 @@ const TAvaldis* FindInTree(const TAvaldis& node, const TFound& found, int depth)
     }
     return nullptr;
 }
+
+// What the check of a type's generated tasks joined to themselves spent,
+// in units per character and per square character: the tasks of each type
+// at its highest level joined by brackets, by signs and side by side, from
+// a few hundred characters to where the check spends 5 to 20 million units,
+// each measure within a factor of 1.8 of what they spent (2.3 for types 27
+// and 28). Where a type's joinings grow differently (types 11, 26, 28, 32,
+// 35 and 56: in proportion to the length joined by signs, much faster
+// joined in brackets), the measure is of the joining in brackets.
+struct TCheckRate {
+    int32_t Type;
+    double PerCharacter;
+    double PerSquareCharacter;
+};
+
+constexpr TCheckRate CheckRates[] = {
+    {3, 112, 3.16}, {4, 70.8, 0.2}, {5, 25.1, 0}, {6, 70.8, 1.78}, {7, 35.5, 0.00224}, {8, 56.2, 0.001},
+    {9, 35.5, 0.178}, {10, 56.2, 0.00251}, {11, 56.2, 1.58}, {12, 0, 15.8}, {13, 89.1, 0.708},
+    {14, 63.1, 0.224}, {15, 316, 0.501}, {16, 44.7, 0.2}, {17, 17.8, 0}, {20, 14.1, 0.00316},
+    {22, 22.4, 0.178}, {23, 5.62, 0.447}, {24, 25.1, 0.562}, {25, 25.1, 0}, {26, 17.8, 0.316},
+    {27, 178, 28.2}, {28, 224, 28.2}, {29, 282, 5.01}, {30, 89.1, 0.2}, {31, 63.1, 0.00251},
+    {32, 50.1, 1.58}, {33, 1.26, 7.08}, {34, 112, 5.01}, {35, 56.2, 1.78}, {36, 282, 1.78}, {40, 50.1, 2.51},
+    {41, 708, 1.26}, {42, 316, 1.58}, {43, 178, 0.0794}, {45, 39.8, 2.51}, {46, 19.9, 0}, {47, 44.7, 0.708},
+    {48, 63.1, 0.562}, {49, 28.2, 1.12}, {50, 89.1, 1.12}, {51, 79.4, 0.794}, {52, 70.8, 0.891},
+    {53, 19.9, 0.708}, {54, 0, 1.58}, {55, 50.1, 2.82}, {56, 126, 1.12}, {57, 200, 3.16}, {58, 35.5, 2.24},
+    {59, 15.8, 0}, {60, 56.2, 0}
+};
+
+// An equation of bracketed terms, where no type is measured.
+constexpr double UnmeasuredPerSquareCharacter = 2;
 
 }  // namespace
 
@@ -126,6 +158,18 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         verdict.Reason = CurrentBuildRefusal(problemType);
     }
     return verdict;
+}
+
+uint64_t ExpectedCheckUnits(int32_t problemType, std::size_t length)
+{
+    const auto characters = static_cast<double>(std::max<std::size_t>(length, 1));
+    const TCheckRate* rate = std::find_if(std::begin(CheckRates), std::end(CheckRates),
+                                          [problemType](const TCheckRate& r) { return r.Type == problemType; });
+    const double units = rate != std::end(CheckRates)
+                             ? rate->PerCharacter * characters + rate->PerSquareCharacter * characters * characters
+                             : UnmeasuredPerSquareCharacter * characters * characters;
+    const auto bound = static_cast<double>(TWorkBound::LimitForLength(length));
+    return static_cast<uint64_t>(std::min(units, bound));
 }
 
 std::string CurrentBuildRefusal(int32_t problemType)

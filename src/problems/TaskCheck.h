@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +57,19 @@ struct TTaskVerdict {
 // Never throws for a fault of the task.
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
                        const TProblemBuilder& build = {});
+
+// The units the check of a task of the type is expected to spend, the task
+// being `length` characters (its expression and parameter texts, as its
+// work bound counts them): what the check of the type's generated tasks
+// joined to themselves spent, per character and per square character (a
+// sum of like terms costs about the same for each character, an equation
+// whose solution reads the whole equation at every step the square of its
+// length), never past the task's work bound. A type without a measure of
+// its own is weighed as an equation of bracketed terms, two units a square
+// character. An estimate before the work, for the bars: what the check
+// spends is counted by its bound, and a teacher's own task may spend a few
+// times more or less than a generated one of its length.
+uint64_t ExpectedCheckUnits(int32_t problemType, std::size_t length);
 
 // The exponent of the first power (depth first, in child order) whose
 // exponent is not an integer with at most one leading sign and no brackets;

@@ -98,13 +98,13 @@ struct TBarCourse {
 // before its bar could be seen to stand: its standing still is not judged.
 inline constexpr uint64_t MinJudgedUnits = 1000000;
 
-// What a bar is held to at its end. A work that knows what it will spend
-// is held to what the person sees of its end (Seen). A work that cannot
-// know it before it has spent it (the task check alone, which shows its
-// units of its work bound), or one that stopped short of its answer, is not
-// held to its end (NotHeld); one that starts so and then knows (the
-// teacher's check and steps page, a file's opening) only to its last report
-// (LastReport).
+// What a bar is held to at its end. A work that knows or estimates what it
+// will spend (a solving, the teacher's check alone and with its answer) is
+// held to what the person sees of its end (Seen). One that stopped short
+// of its answer is not held to its end (NotHeld); one that is a check and
+// then a work whose share of the whole is known only once the check has
+// ended (the teacher's steps page, a file's opening) only to its last
+// report (LastReport).
 enum class TBarEnd { Seen, LastReport, NotHeld };
 
 // Where the bar failed its work, in words; empty when it followed it: it

@@ -10,13 +10,12 @@
 // Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
 // must end at nine tenths or more, never go back and never stand still (at
 // one place of the progress window's thousand) for more than a fifth of its
-// work. A solving's end is where its bar stood at nineteen twentieths of its
-// work, what the window last shows; the teacher's steps page and an
-// opening, which start with a check, are held to their last report; the
-// check alone and with its answer (which adds no work) cannot know what it
-// will spend before it has spent it, and shows its units of its work bound:
-// it is not held to its end, nor is a solving that stops short of its
-// answer; and a work of under a million units is over before its bar could
+// work. A solving's end, and that of the teacher's check alone and with its
+// answer (which adds no work), is where its bar stood at nineteen
+// twentieths of its work, what the window last shows; the teacher's steps
+// page and an opening, which start with a check, are held to their last
+// report; a solving that stops short of its answer is not held to its end;
+// and a work of under a million units is over before its bar could
 // be seen to stand (the windows show it after half a second of work): it is
 // held to its last report and not to its standing still. Also the named
 // long tasks.
@@ -296,7 +295,7 @@ public:
         bar.Start();
         CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, {}, bar.Report());
         bar.End();
-        Note("check", bar, test::TBarEnd::NotHeld);
+        Note("check", bar);
         {
             std::string answer;
             const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
@@ -307,7 +306,7 @@ public:
             bar.Start();
             CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, findAnswer, bar.Report());
             bar.End();
-            Note("check and answer", bar, test::TBarEnd::NotHeld);
+            Note("check and answer", bar);
         }
         for (const int32_t mode : modes) {
             TTaskRecord record;
