@@ -171,6 +171,11 @@ TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
             }
         }
     };
+    // The terms written as the task wrote them first: a term the learner
+    // moved keeps its text with the sign turned, while another term of the
+    // same value ({4/5} and {8/10}) may stand in its answer place.
+    match(false, false, TermsWrittenAlike);
+    match(true, true, TermsWrittenOpposite);
     const TProblemContext* context = &problem;
     match(false, false, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsEqual(a, b, context); });
     match(true, true, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsOpposite(a, b, context); });
@@ -198,6 +203,20 @@ int32_t ExchangeInequalityStrategy(const TProblem& problem, TAvaldis& expression
     TRuleSearchMemo::Store(&problem, expression, 23, true);
     TRuleSearchMemo::StorePlaces(&problem, expression, 23, std::move(back));
     return 23;
+}
+
+// The task's sides exchanged in value and in the count of their terms are
+// not yet the answer while a term of the task stands on its own side,
+// written as the task wrote it with its sign turned: {v/2}-{8/10}>={4/5}
+// for {8/10}<=-{4/5}+{v/2}, where 4/5 is 8/10. The strategy takes such
+// terms back. Terms the learner wrote anew (rule 33 writes a fraction as a
+// decimal) are not compared, nor is the order of the terms within a side.
+int32_t ExchangedInequalityFinalCode(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t code = ExchangedFinalCode(problem, expression);
+    if (code == -1 && TaskTermLeftOnItsSide(problem, expression))
+        return 1;
+    return code;
 }
 
 // ---- Type 30: multiply by a number ----
@@ -333,7 +352,7 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .ClassName = "TProblemVorratusVaheta",
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
-    .FinalCode = &ExchangedFinalCode,
+    .FinalCode = &ExchangedInequalityFinalCode,
     .Strategy = &ExchangeInequalityStrategy,
     .StepSign = &NoStepSign,
 };
