@@ -171,11 +171,6 @@ TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
             }
         }
     };
-    // The terms written as the task wrote them first: a term the learner
-    // moved keeps its text with the sign turned, while another term of the
-    // same value ({4/5} and {8/10}) may stand in its answer place.
-    match(false, false, TermsWrittenAlike);
-    match(true, true, TermsWrittenOpposite);
     const TProblemContext* context = &problem;
     match(false, false, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsEqual(a, b, context); });
     match(true, true, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsOpposite(a, b, context); });

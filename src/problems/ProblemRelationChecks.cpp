@@ -371,8 +371,8 @@ std::vector<const TAvaldis*> UnchargedSideTerms(const TAvaldis* side)
     return terms;
 }
 
-}  // namespace
-
+// Two terms written alike, or alike but for their leading signs, which
+// make one of them the other's opposite.
 bool TermsWrittenAlike(const TAvaldis& a, const TAvaldis& b)
 {
     return TermsWrittenWithSigns(a, b, false);
@@ -382,6 +382,8 @@ bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b)
 {
     return TermsWrittenWithSigns(a, b, true);
 }
+
+}  // namespace
 
 bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
 {

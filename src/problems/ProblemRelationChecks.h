@@ -70,11 +70,6 @@ bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwapped(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 
-// Two terms written alike, or alike but for their leading signs, which
-// make one of them the other's opposite: found by walking the trees, no
-// value worked out and no work charged.
-bool TermsWrittenAlike(const TAvaldis& a, const TAvaldis& b);
-bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b);
 // A term of the task stands on its own side of the relation written as the
 // task wrote it with its sign turned (moved across and its sides then
 // exchanged), once every term written as in the exchanged task is set
