@@ -200,6 +200,20 @@ int32_t ExchangeInequalityStrategy(const TProblem& problem, TAvaldis& expression
     return 23;
 }
 
+// The task's sides exchanged in value and in the count of their terms are
+// not yet the answer while a term of the task stands on its own side,
+// written as the task wrote it with its sign turned: {v/2}-{8/10}>={4/5}
+// for {8/10}<=-{4/5}+{v/2}, where 4/5 is 8/10. The strategy takes such
+// terms back. Terms the learner wrote anew (rule 33 writes a fraction as a
+// decimal) are not compared, nor is the order of the terms within a side.
+int32_t ExchangedInequalityFinalCode(const TProblem& problem, TAvaldis& expression)
+{
+    const int32_t code = ExchangedFinalCode(problem, expression);
+    if (code == -1 && TaskTermLeftOnItsSide(problem, expression))
+        return 1;
+    return code;
+}
+
 // ---- Type 30: multiply by a number ----
 
 TIntegers MultiplyRules()
@@ -333,7 +347,7 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .ClassName = "TProblemVorratusVaheta",
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
-    .FinalCode = &ExchangedFinalCode,
+    .FinalCode = &ExchangedInequalityFinalCode,
     .Strategy = &ExchangeInequalityStrategy,
     .StepSign = &NoStepSign,
 };

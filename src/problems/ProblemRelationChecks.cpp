@@ -278,6 +278,152 @@ bool NoTermsMovedAcross(const TProblem& problem, const TAvaldis& expression)
 
 }  // namespace
 
+namespace {
+
+// The two trees are written alike, found by walking them without work
+// charged (the final check runs on every automatic solution, whose work
+// must not change by it).
+bool WrittenAlike(const TAvaldis& a, const TAvaldis& b, int depth)
+{
+    if (a.Kind() != b.Kind() || depth > MaxTreeDepth)
+        return false;
+    switch (a.Kind()) {
+    case TNodeKind::Arv:
+        return a.GetNumberText() == b.GetNumberText();
+    case TNodeKind::Muutuja:
+        return a.GetVariableName() == b.GetVariableName();
+    case TNodeKind::Mark:
+        return a.GetSign() == b.GetSign();
+    case TNodeKind::Sulgavaldis:
+        if (a.GetBracket() != b.GetBracket())
+            return false;
+        break;
+    case TNodeKind::Taand:
+        if (a.GetInNumerator() != b.GetInNumerator())
+            return false;
+        break;
+    case TNodeKind::VorrandAction:
+        if (a.GetActionSign() != b.GetActionSign())
+            return false;
+        break;
+    default:
+        break;
+    }
+    const TAvaldisContainer* first = a.AsContainer();
+    const TAvaldisContainer* second = b.AsContainer();
+    if (first == nullptr || second == nullptr)
+        return first == second;
+    const TAvaldised& left = first->Children();
+    const TAvaldised& right = second->Children();
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (left[i] == nullptr || right[i] == nullptr) {
+            if (left[i] != right[i])
+                return false;
+        } else if (!WrittenAlike(*left[i], *right[i], depth + 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A term without its leading signs, and whether they make it negative.
+const TAvaldis& UnsignedTerm(const TAvaldis& term, bool& negative)
+{
+    negative = false;
+    const TAvaldis* current = &term;
+    for (int depth = 0; depth < MaxTreeDepth && current->Is<TKorJag>(); ++depth) {
+        const TAvaldisContainer* product = current->AsContainer();
+        const TAvaldised& children = product->Children();
+        if (children.size() != 2 || children[0] == nullptr || children[1] == nullptr
+            || !children[0]->Is<TMark>() || (children[0]->GetSign() != "+" && children[0]->GetSign() != "-"))
+            break;
+        negative = negative != (children[0]->GetSign() == "-");
+        current = children[1].get();
+    }
+    return *current;
+}
+
+bool TermsWrittenWithSigns(const TAvaldis& a, const TAvaldis& b, bool opposite)
+{
+    bool negativeA = false;
+    bool negativeB = false;
+    const TAvaldis& first = UnsignedTerm(a, negativeA);
+    const TAvaldis& second = UnsignedTerm(b, negativeB);
+    return (negativeA != negativeB) == opposite && WrittenAlike(first, second, 0);
+}
+
+// The terms of a side, listed without work charged.
+std::vector<const TAvaldis*> UnchargedSideTerms(const TAvaldis* side)
+{
+    std::vector<const TAvaldis*> terms;
+    if (side == nullptr)
+        return terms;
+    if (!side->Is<TSumVah>()) {
+        terms.push_back(side);
+        return terms;
+    }
+    for (const auto& term : side->AsContainer()->Children()) {
+        if (term != nullptr)
+            terms.push_back(term.get());
+    }
+    return terms;
+}
+
+// Two terms written alike, or alike but for their leading signs, which
+// make one of them the other's opposite.
+bool TermsWrittenAlike(const TAvaldis& a, const TAvaldis& b)
+{
+    return TermsWrittenWithSigns(a, b, false);
+}
+
+bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b)
+{
+    return TermsWrittenWithSigns(a, b, true);
+}
+
+}  // namespace
+
+bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
+        return false;
+    struct TTerm {
+        const TAvaldis* Node;
+        bool Left;
+        bool Used = false;
+    };
+    const auto termsOf = [](const TAvaldis& relation) {
+        std::vector<TTerm> terms;
+        for (const bool left : {true, false}) {
+            for (const TAvaldis* term : UnchargedSideTerms(left ? relation.GetLeftSide() : relation.GetRightSide()))
+                terms.push_back({term, left});
+        }
+        return terms;
+    };
+    std::vector<TTerm> taskTerms = termsOf(task);
+    std::vector<TTerm> terms = termsOf(expression);
+    // The terms written as in the answer, in their answer places, first.
+    for (TTerm& term : terms) {
+        for (TTerm& taskTerm : taskTerms) {
+            if (!taskTerm.Used && term.Left != taskTerm.Left && TermsWrittenAlike(*term.Node, *taskTerm.Node)) {
+                term.Used = taskTerm.Used = true;
+                break;
+            }
+        }
+    }
+    for (const TTerm& term : terms) {
+        for (const TTerm& taskTerm : taskTerms) {
+            if (!term.Used && !taskTerm.Used && term.Left == taskTerm.Left
+                && TermsWrittenOpposite(*term.Node, *taskTerm.Node))
+                return true;
+        }
+    }
+    return false;
+}
+
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)
 {
     if (const int32_t code = IdentityGroupCode(3, expression, &problem); code != -1)

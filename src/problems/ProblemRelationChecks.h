@@ -70,6 +70,12 @@ bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwapped(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 
+// A term of the task stands on its own side of the relation written as the
+// task wrote it with its sign turned (moved across and its sides then
+// exchanged), once every term written as in the exchanged task is set
+// aside. Walks the trees without work charged.
+bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression);
+
 // The final check and strategy of the exchange-the-sides types (3, 29):
 // solved when the sides are exactly exchanged; the identity codes from 3,
 // 2 for sides exchanged with their signs changed (rule 33 repairs it), 1

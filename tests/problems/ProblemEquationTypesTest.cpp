@@ -101,6 +101,23 @@ TEST(EquationTransformTypes, TermsMovedAcrossAreNotExchangedSides)
               "23: -11+10t+10t=-10+10t-10t, 23: -11-10t+10t=-10-10t-10t, final");
 }
 
+// Sides equal to the exchanged sides in value and in their count of terms,
+// but with terms of the task standing on their own side, written as the task
+// wrote them with the sign turned (4/5 is 8/10): not the answer. Terms the
+// learner wrote anew, or only put in another order, do not count.
+TEST(EquationTransformTypes, TaskTermsOnTheirOwnSideAreNotExchangedSides)
+{
+    const char* const task = "{8/10}<=-{4/5}+{v/2}";
+    ExpectFinalCodes({
+        {29, task, {}, "{v/2}-{8/10}>={4/5}", 1},
+        {29, task, {}, "-{8/10}+{v/2}>={4/5}", 1},
+        {29, task, {}, "-{4/5}+{v/2}>={8/10}", Final},
+        {29, task, {}, "{v/2}-{4/5}>={8/10}", Final},
+        {29, "{1/2}<={2/4}+{w/2}", {}, "0,5+0,5w>=0,5", Final},
+        {29, "{3/7}<=-{3/7}+{w/3}", {}, "-{3/7}+{w/3}>={3/7}", Final},
+    });
+}
+
 TEST(EquationTransformTypes, RuleButtonsAndStrategies)
 {
     struct TCase {

@@ -50,6 +50,14 @@ TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearners
         {"{3/7}<=-{3/7}+{w/3}", {{0, 5}}, {}, ""},
         {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {}, ""},
         {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {30}, ""},
+        // The mark help moves both terms of one value ({8/10} and -{4/5}):
+        // turned, the sides hold them on the wrong sides, which the solving
+        // takes back (alone, with rule 30, or after one of them moved alone),
+        // ending with the answer's terms in the order the moves left them.
+        {"{8/10}<=-{4/5}+{v/2}", {}, {23}, "{v/2}-{4/5}>={8/10}"},
+        {"{8/10}<=-{4/5}+{v/2}", {}, {23, 30}, "{v/2}-{4/5}>={8/10}"},
+        {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {23}, "{v/2}-{4/5}>={8/10}"},
+        {"{8/10}<=-{4/5}+{v/2}", {{8, 14}}, {23}, "{v/2}-{4/5}>={8/10}"},
         {"{1/2}<={2/4}+{w/2}", {{0, 5}}, {}, ""},
         {"{1/2}<={2/4}+{w/2}", {}, {33}, "0,5+0,5w>=0,5"},
         {"{3/7}<=-{3/7}+{w/3}", {}, {33}, "-{3/7}+{1/3}w>={3/7}"},
