@@ -24,8 +24,8 @@
 // refuses where the input help's result of the same place was made is a
 // failure too, and so is a state where the rule-choice help says that the
 // task is solved while the answer check refuses its text. A step of the
-// helps' own that the session's checks refuse is printed as HELP and
-// counted. With --along,
+// helps' own that the session's checks refuse (the helps and the checks
+// disagree) is printed as HELP and fails the sweep as well. With --along,
 // the states of the automatic solution (taken as the learner would, with
 // the helps) are left by one right step each as well.
 //
@@ -966,5 +966,5 @@ int main(int argc, char** argv)
               <<  " the check's answers with numbers in another notation), " << total.Failures
               << " failures; slowest solving " << total.SlowestSolving << " ms; "
               << MillisecondsSince(start) / 1000.0 << " s\n";
-    return total.Failures == 0 ? 0 : 1;
+    return total.Failures == 0 && total.HelpRefused == 0 ? 0 : 1;
 }
