@@ -11,19 +11,12 @@
 
 #include "common/BarReadings.h"
 #include "common/RepeatedTasks.h"
+#include "common/Sanitized.h"
 #include "model/BarReport.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/Problem.h"
 #include "problems/TaskCheck.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KOLVIK_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KOLVIK_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace kolvik {
 namespace {

@@ -110,17 +110,23 @@ inline bool TakeHelpedStep(TSessionRig& rig, int32_t code, int32_t mode, std::st
     return TakeStepMarkedByHand(rig, code, mode, {}, refusal);
 }
 
+// A step that stopped at `where`: says so in `refusal`, with the last
+// message the learner was shown, and takes the session back to step
+// `startTop`. False, for the step was not made.
+inline bool StepRefused(TSessionRig& rig, int32_t startTop, const std::string& where, std::string& refusal)
+{
+    refusal = where + (rig.Messages.Shown.empty() ? std::string() : ": " + rig.Messages.Shown.back());
+    while (rig.S().TopStep() > startTop)
+        rig.S().StepBack(true);
+    return false;
+}
+
 inline bool TakeStepMarkedByHand(TSessionRig& rig, int32_t code, int32_t mode, const TSelections& marks,
                                  std::string& refusal)
 {
     TTaskSession& s = rig.S();
     const int32_t startTop = s.TopStep();
-    const auto refused = [&](const std::string& where) {
-        refusal = where + (rig.Messages.Shown.empty() ? std::string() : ": " + rig.Messages.Shown.back());
-        while (s.TopStep() > startTop)
-            s.StepBack(true);
-        return false;
-    };
+    const auto refused = [&](const std::string& where) { return StepRefused(rig, startTop, where, refusal); };
     s.ChooseRule(code, mode);
     if (s.TopStep() == startTop)
         return refused("the rule was not taken");

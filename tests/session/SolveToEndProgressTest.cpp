@@ -16,6 +16,7 @@
 #include "common/BarReadings.h"
 #include "common/LongEquation.h"
 #include "common/RepeatedTasks.h"
+#include "common/Sanitized.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/BarReport.h"
@@ -25,14 +26,6 @@
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KOLVIK_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KOLVIK_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace kolvik {
 namespace {

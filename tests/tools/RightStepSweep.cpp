@@ -407,10 +407,7 @@ private:
         TTaskSession& s = rig.S();
         const int32_t startTop = s.TopStep();
         const auto refused = [&](const std::string& where) {
-            refusal = where + (rig.Messages.Shown.empty() ? std::string() : ": " + rig.Messages.Shown.back());
-            while (s.TopStep() > startTop)
-                s.StepBack(true);
-            return false;
+            return test::StepRefused(rig, startTop, where, refusal);
         };
         const std::string before = s.CurrentStep().ExpressionText;
         s.ChooseRule(choice.Code, mode);
