@@ -35,6 +35,8 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
     for (const int32_t code : made) {
         if (const int32_t step = Unpassed(code, from_, false); step >= 0)
             marks_[static_cast<std::size_t>(step)] = TMark::Learners;
+        else
+            learnersBeyond_ = true;
     }
     // Under way first: the search for the first rule, or its lookup, and
     // the first step still to come, as the check made them.
@@ -99,6 +101,13 @@ void TSolveToEndProgress::Sum()
 void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kept)
 {
     if (path_ != nullptr) {
+        if (passes_ > 0) {
+            // The step under way and the search that found this one are
+            // behind.
+            doneWork_ = through_;
+            doneUnits_ = Spent();
+            done_.emplace_back(doneWork_, doneUnits_);
+        }
         underWay_ = -1;
         std::size_t from = from_;
         if (kept != nullptr && kept->Index >= 0 && static_cast<std::size_t>(kept->Index) >= from_
@@ -120,7 +129,9 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
         if (passes_++ > 0)
             searching_ = searched;
         search_ = 0;
+        beyond_ = false;
         if (code == -1) {
+            noFurther_ = true;
             // No further rule: the search that found none is behind; what
             // is left (the final check and the answer) is under way.
             std::replace(marks_.begin(), marks_.end(), TMark::Ahead, TMark::Passed);
@@ -134,6 +145,8 @@ void TSolveToEndProgress::Passing(int32_t code, const TProblem::TSolvedStep* kep
                                      == marks_.begin() + static_cast<std::ptrdiff_t>(end_ - 1);
             if (last)
                 marks_[end_ - 1] = TMark::Passed;
+        } else {
+            beyond_ = true;
         }
         Sum();
     }
@@ -160,7 +173,28 @@ void TSolveToEndProgress::Report()
     } else if (path_ != nullptr && spent > through_) {
         const double rate = static_cast<double>(spent) / static_cast<double>(through_);
         total = static_cast<uint64_t>(rate * static_cast<double>(expected_));
+    } else if (path_ != nullptr && doneUnits_ < doneWork_ && doneWork_ >= expected_ / 10) {
+        // The steps behind spent less than the check's work for them: the
+        // rest is expected at the rate of the later half of them (the rate
+        // drifts as the text changes; the work behind only grows).
+        double rate = static_cast<double>(doneUnits_) / static_cast<double>(doneWork_);
+        const auto half = std::lower_bound(done_.begin(), done_.end(), doneWork_ / 2,
+                                           [](const std::pair<uint64_t, uint64_t>& at, uint64_t work) {
+                                               return at.first < work;
+                                           });
+        if (half != done_.end() && half->first < doneWork_ && half->second < doneUnits_)
+            rate = static_cast<double>(doneUnits_ - half->second) / static_cast<double>(doneWork_ - half->first);
+        rate = std::min(rate, 1.0);
+        const uint64_t ahead = expected_ - std::min(expected_, through_);
+        total = std::max(static_cast<uint64_t>(rate * static_cast<double>(expected_)),
+                         spent + static_cast<uint64_t>(rate * static_cast<double>(ahead)));
     }
+    // A step beyond the check's solution, or any step once all of that
+    // solution's work is behind when the learner's steps went beyond it,
+    // is expected to take as much as the solving's steps so far took each,
+    // until no further rule is found.
+    if ((beyond_ || (learnersBeyond_ && through_ >= expected_)) && !noFurther_ && passes_ > 0)
+        total = std::max(total, spent + spent / static_cast<uint64_t>(passes_));
     // Never within a tenth of the end before the end.
     bar_(spent, std::max(total, spent + spent / 9));
 }

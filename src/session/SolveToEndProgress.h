@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/BarReport.h"
@@ -43,14 +44,24 @@ namespace kolvik {
 // spends that solution's work, and the rest of that work at the same rate
 // what is still to come. A solving that writes more than the check did (the
 // boxes of the input modes, steps split into parts) spends more units on
-// the same work, and so is expected to spend more in all; it is never
-// expected to spend less than that solution's work. Without that solution,
-// a bound given is the total. Until it has written its answer, it is never
-// thought to be within a tenth of its end: at least a ninth as much again
-// as it has spent is still to come (a solving whose last steps take more
-// than the check's did, or whose answer takes long to write, leaves its bar
-// room to move, and the bar is seen at nine tenths or more when its last
-// twentieth begins).
+// the same work, and so is expected to spend more in all. It is expected
+// to spend less than that solution's work only when the steps behind it, a
+// tenth of that work or more, spent less than the check did on them (a
+// solving off that solution's way may search for less than the check
+// did): then the rest of that work is expected at the rate of the later
+// half of them. A step of the solving that passes no step of that solution
+// (its rule has none left, nor one the learner took) is beyond that
+// solution's work: while it is under way, at least as much again as the
+// solving's steps so far took each is still to come. So too, once all of
+// that work is behind, when a step of the learner's passed no step of that
+// solution (the solving's way is longer than that solution's), until the
+// search finds no further rule. Without that
+// solution, a bound given is the total. Until it has written its answer, it
+// is never thought to be within a tenth of its end: at least a ninth as
+// much again as it has spent is still to come (a solving whose last steps
+// take more than the check's did, or whose answer takes long to write,
+// leaves its bar room to move, and the bar is seen at nine tenths or more
+// when its last twentieth begins).
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
@@ -106,9 +117,17 @@ private:
     int32_t underWay_ = -1;    // the step taken to be under way before the solving's first step is due
     uint64_t search_ = 0;      // the search for the first rule, when the solving makes it, until it is due
     int32_t passes_ = 0;       // the solving's steps due so far
+    bool beyond_ = false;          // the step under way passes no step of the check's solution
+    bool learnersBeyond_ = false;  // a step of the learner's passed none
+    bool noFurther_ = false;       // the search found no further rule
     bool searching_ = false;   // it searches for the steps to come: its last step (not its first) was searched for
     uint64_t expected_ = 1;    // the work the solving is expected to spend (without the check's solution, the bound)
     uint64_t through_ = 0;     // of it, the work passed, the step under way included
+    uint64_t doneWork_ = 0;    // the work behind when the last step was due (from the second on)
+    uint64_t doneUnits_ = 0;   // the units spent on it
+    // The work behind and the units spent on it at each step due (from the
+    // second on), in order.
+    std::vector<std::pair<uint64_t, uint64_t>> done_;
     bool answered_ = false;    // the solving ended with its answer
     uint64_t startUnits_ = 0;  // SpentOnThread at the start
     TBarReport bar_;

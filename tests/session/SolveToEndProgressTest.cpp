@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/BarReadings.h"
@@ -23,7 +25,9 @@
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
+#include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
+#include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 
@@ -238,6 +242,62 @@ INSTANTIATE_TEST_SUITE_P(SidesJoined256Times, JoinedTaskBar,
                          ::testing::Values(TJoinedTask{3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256)},
                                            TJoinedTask{29, test::SidesRepeated("-4", "<", "7(7-10b)", 256)}));
 #endif
+
+// After a learner's own step off the check's way, from the task's text in
+// input mode 0: the solving's bar follows the steps to the answer.
+struct TOffWayStep {
+    int32_t Type;
+    std::string Text;
+    std::string Parameters;
+    int32_t Rule;
+    bool AtHelpsPlaces;  // else at the first place of its own (each part of the help's places alone first)
+    std::string Name;
+};
+
+std::ostream& operator<<(std::ostream& out, const TOffWayStep& step) { return out << step.Name; }
+
+class OffWayStepBar : public ::testing::TestWithParam<TOffWayStep> {};
+
+TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
+{
+    const TOffWayStep& task = GetParam();
+    TTaskVerdict check = CheckTask(task.Type, task.Text, task.Parameters);
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TBarHost host;
+    TSessionRig rig(std::move(check.Problem), task.Text, task.Type, task.Parameters, &host);
+    TTaskSession& s = rig.S();
+    const test::TRightParamWindowScope windows;
+    std::string refusal;
+    TSelections marks;
+    if (!task.AtHelpsPlaces) {
+        const std::vector<TSelections> places = test::PlacesBeyondHelp(*s.Problem(), task.Text, task.Rule, 1);
+        ASSERT_FALSE(places.empty());
+        for (const TSelection& part : places.front())
+            marks.push_back(SelectionWithBoxMarks(task.Text, part));
+    }
+    ASSERT_TRUE(test::TakeStepMarkedByHand(rig, task.Rule, InputModeVaba, marks, refusal)) << refusal;
+    s.SolveToEnd(InputModeVaba);
+    ASSERT_TRUE(s.Solved());
+    ExpectBarFollowsItsWork(host.Bar, task.Name);
+}
+
+// Type 34: the learner adds numbers (rule 6) before the check would; the
+// solving's steps, off the check's way, then spend less than the check's,
+// ever less as the text shortens. Type 3: the learner moves one term across
+// (rule 23), which the check's solution never does; the solving then takes
+// steps beyond that solution, each as long as a search over the whole text.
+// Type 29: the learner moves terms across (rule 23) where the check
+// exchanges the sides; after the solving's exchange a search as long as
+// the whole check's work finds the rule still to come.
+INSTANTIATE_TEST_SUITE_P(
+    JoinedTasks, OffWayStepBar,
+    ::testing::Values(TOffWayStep{34, test::SidesRepeated("{7+5b/2}-{5(7-2b)/9}", ">", "-3{4/9}", 16), "?-5?", 6,
+                                  true,
+                                  "type 34, rule 6 before the check's"},
+                      TOffWayStep{3, test::SidesRepeated("-7+4a", "=", "-8-12a", 64), "", 23, false,
+                                  "type 3, one term moved across"},
+                      TOffWayStep{29, test::SidesRepeated("{1/3}", ">", "{3a/5}-{a/3}", 32), "", 23, true,
+                                  "type 29, terms moved across before the sides are exchanged"}));
 
 // The teacher's steps page in input mode 2 of the divisions joined 100 and
 // 120 times (type 14): the check spends a little of its bound, the preview

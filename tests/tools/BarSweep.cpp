@@ -6,7 +6,9 @@
 // solving to the end in each input mode, from the task, after a right step
 // of the learner's own (the rule, places and result the helps give) and
 // after one off the check's way (the check's first rule at only the last of
-// the places its search finds, where it finds more than one).
+// the places its search finds, where it finds more than one; else the first
+// rule made at a place other than the mark help's, or a rule other than the
+// one the rule-choice help names, at the help's places).
 // Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
 // must end at nine tenths or more, never go back and never stand still (at
 // one place of the progress window's thousand) for more than a fifth of its
@@ -55,6 +57,7 @@
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
+#include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 #include "texts/keeled.h"
@@ -184,7 +187,8 @@ std::vector<TLongTask> LongTaskOfType(int32_t type, uint64_t units)
                         break;
                 }
                 return {{type, joined(times), parameters,
-                         "type " + std::to_string(type) + " `" + expression + "` x" + std::to_string(times)}};
+                         "type " + std::to_string(type) + " `" + expression + "`"
+                             + (parameters.empty() ? "" : " with `" + parameters + "`") + " x" + std::to_string(times)}};
             }
         }
     }
@@ -272,6 +276,56 @@ bool TakeLastPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& refusa
     return false;
 }
 
+// Where no step at the last of a rule's places is made: the learner's
+// step in the input mode of the first rule, of the check's solution and
+// then of the type's buttons and extra rules, that is made at a place
+// other than the mark help's (each part of the help's places alone, then
+// the places of the rule's search over the whole text and in its first
+// parts, up to four), or
+// with the help's places of a rule other than the one the rule-choice help
+// names. Its parameter and result are the helps'. True
+// when it was made (`taken` says which); false (the session back where it
+// was) when none was.
+bool TakeOtherPlaceStep(test::TSessionRig& rig, int32_t mode, std::string& taken, std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const std::string text = s.CurrentStep().ExpressionText;
+    int32_t next = -1;
+    try {
+        next = s.Problem()->NextRule(*ParseAvaldis(text));
+    } catch (const std::exception&) {
+    }
+    std::vector<int32_t> codes;
+    if (const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath()) {
+        for (const TProblem::TSolvedPathStep& step : *path)
+            codes.push_back(step.Code);
+    }
+    for (const int32_t code : test::LearnerRules(*s.Problem()))
+        codes.push_back(code);
+    std::vector<int32_t> tried;
+    for (const int32_t code : codes) {
+        if (code <= 0 || std::find(tried.begin(), tried.end(), code) != tried.end())
+            continue;
+        tried.push_back(code);
+        const std::string rule = "rule " + std::to_string(code);
+        for (const TSelections& place : test::PlacesBeyondHelp(*s.Problem(), text, code, 4, 8)) {
+            TSelections marks;
+            for (const TSelection& part : place)
+                marks.push_back(SelectionWithBoxMarks(text, part));
+            if (test::TakeStepMarkedByHand(rig, code, mode, marks, refusal)) {
+                taken = rule + " at a place of its own";
+                return true;
+            }
+        }
+        if (code != next && test::TakeHelpedStep(rig, code, mode, refusal)) {
+            taken = rule + " at the help's places";
+            return true;
+        }
+    }
+    refusal = "no rule is taken at a place other than the help's";
+    return false;
+}
+
 class TSweep {
 public:
     void Run(const TLongTask& task)
@@ -341,18 +395,24 @@ public:
                     };
                     if (from == TStart::LastPlaceStep && mode != InputModeVaba && !OffWayInEveryMode)
                         continue;
-                    if ((from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal))
-                        || (from == TStart::LastPlaceStep && !TakeLastPlaceStep(rig, mode, refusal))) {
+                    std::string taken;
+                    if (from == TStart::LastPlaceStep && !TakeLastPlaceStep(rig, mode, refusal)) {
+                        const std::string lastPlace = refusal;
+                        if (!TakeOtherPlaceStep(rig, mode, taken, refusal)) {
+                            std::cout << "  " << work << ": no step (" << lastPlace << "; " << refusal << ")\n";
+                            continue;
+                        }
+                    }
+                    if (from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal)) {
                         std::cout << "  " << work << ": no step (" << refusal << ")\n";
                         continue;
                     }
                     s.SolveToEnd(mode);
+                    Note(work + (taken.empty() ? "" : " (" + taken + ")") + (s.Solved() ? "" : " (stopped unsolved)"),
+                         host.Bar, s.Solved() ? test::TBarEnd::Seen : test::TBarEnd::NotHeld);
                 } catch (const std::exception& e) {
                     std::cout << "  " << work << ": " << e.what() << "\n";
-                    continue;
                 }
-                Note(work + (s.Solved() ? "" : " (stopped unsolved)"), host.Bar,
-                     s.Solved() ? test::TBarEnd::Seen : test::TBarEnd::NotHeld);
             }
         }
     }

@@ -80,6 +80,7 @@
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
+#include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
@@ -199,79 +200,6 @@ std::string PathText(const std::vector<TChoice>& path)
     for (const TChoice& choice : path)
         all += (all.empty() ? "" : ",") + ChoiceText(choice);
     return all;
-}
-
-// The nodes of the tree in preorder.
-void CollectNodes(TAvaldis& node, std::vector<TAvaldis*>& nodes)
-{
-    nodes.push_back(&node);
-    if (TAvaldisContainer* container = node.AsContainer()) {
-        for (const auto& child : container->Children()) {
-            if (child != nullptr)
-                CollectNodes(*child, nodes);
-        }
-    }
-}
-
-// The places of the rule in the text other than the mark help's, at most
-// `most` (in the order: each part of the help's places alone, then the
-// rule's search over the whole text and in each node of it, each place
-// found with its parts together and then each part alone). Positions in
-// the text without the boxes' marks.
-std::vector<TSelections> PlacesBeyondHelp(const TProblem& problem, const std::string& text, int32_t code, int most)
-{
-    std::vector<TSelections> places;
-    if (most <= 0)
-        return places;
-    std::unique_ptr<TAvaldis> tree;
-    try {
-        tree = ParseAvaldis(text);
-    } catch (const std::exception&) {
-        return places;
-    }
-    std::vector<TSelections> seen;
-    const auto add = [&](const TSelections& place) {
-        if (place.empty() || static_cast<int>(places.size()) >= most
-            || std::find(seen.begin(), seen.end(), place) != seen.end())
-            return;
-        seen.push_back(place);
-        places.push_back(place);
-    };
-    const auto addWithParts = [&](const TSelections& found) {
-        TSelections merged;
-        MergeSelections(found, merged);
-        add(merged);
-        if (merged.size() > 1) {
-            for (const TSelection& part : merged)
-                add({part});
-        }
-    };
-    // The help's own places are place 0; their parts alone follow.
-    try {
-        std::unique_ptr<TAvaldis> copy = tree->Clone();
-        TSelections help;
-        MergeSelections(problem.HelpPlaces(code, *copy), help);
-        seen.push_back(help);
-        if (help.size() > 1) {
-            for (const TSelection& part : help)
-                add({part});
-        }
-    } catch (const std::exception&) {
-    }
-    std::vector<TAvaldis*> nodes;
-    CollectNodes(*tree, nodes);
-    for (std::size_t i = 0; i < nodes.size() && static_cast<int>(places.size()) < most; ++i) {
-        try {
-            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
-            std::unique_ptr<TAvaldis> copy = tree->Clone();
-            std::vector<TAvaldis*> copied;
-            CollectNodes(*copy, copied);
-            if (rule && i < copied.size())
-                addWithParts(FindRuleSelections(*rule, *copied[i]));
-        } catch (const std::exception&) {
-        }
-    }
-    return places;
 }
 
 // The result of the current input stage as the learner types it: the
@@ -420,7 +348,7 @@ private:
                     return refused("the mark help found no place");
             } else {
                 const std::vector<TSelections> places =
-                    PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place);
+                    test::PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place);
                 if (static_cast<int>(places.size()) < choice.Place)
                     return refused("no place " + std::to_string(choice.Place));
                 TSelections marks;
@@ -516,7 +444,7 @@ private:
         const std::string text = s.CurrentStep().ExpressionText;
         for (const int32_t code : RulesWithPlaces(*s.Problem(), text)) {
             const int places =
-                static_cast<int>(PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
+                static_cast<int>(test::PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
             for (int place = 0; place <= places; ++place) {
                 bool helpedMade = false;
                 for (const bool typed : {false, true}) {
