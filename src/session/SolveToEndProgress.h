@@ -55,13 +55,13 @@ namespace kolvik {
 // solving's steps so far took each is still to come. So too, once all of
 // that work is behind, when a step of the learner's passed no step of that
 // solution (the solving's way is longer than that solution's), until the
-// search finds no further rule. Without that
-// solution, a bound given is the total. Until it has written its answer, it
-// is never thought to be within a tenth of its end: at least a ninth as
-// much again as it has spent is still to come (a solving whose last steps
-// take more than the check's did, or whose answer takes long to write,
-// leaves its bar room to move, and the bar is seen at nine tenths or more
-// when its last twentieth begins).
+// search finds no further rule. Without that solution, a bound given is
+// the total. Until it has written its answer, it is never thought to be
+// within a tenth of its end: at least a ninth as much again as it has spent
+// is still to come (a solving whose last steps take more than the check's
+// did, or whose answer takes long to write, leaves its bar room to move,
+// and the bar is seen at nine tenths or more when its last twentieth
+// begins).
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
@@ -117,9 +117,9 @@ private:
     int32_t underWay_ = -1;    // the step taken to be under way before the solving's first step is due
     uint64_t search_ = 0;      // the search for the first rule, when the solving makes it, until it is due
     int32_t passes_ = 0;       // the solving's steps due so far
-    bool beyond_ = false;          // the step under way passes no step of the check's solution
+    bool beyond_ = false;      // the step under way passes no step of the check's solution
     bool learnersBeyond_ = false;  // a step of the learner's passed none
-    bool noFurther_ = false;       // the search found no further rule
+    bool noFurther_ = false;   // the search found no further rule
     bool searching_ = false;   // it searches for the steps to come: its last step (not its first) was searched for
     uint64_t expected_ = 1;    // the work the solving is expected to spend (without the check's solution, the bound)
     uint64_t through_ = 0;     // of it, the work passed, the step under way included
