@@ -9,7 +9,7 @@
 namespace kolvik {
 
 TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start, const std::vector<int32_t>& made,
-                                         bool searches, uint64_t fallback, TWorkReport report)
+                                         bool searches, std::size_t length, uint64_t fallback, TWorkReport report)
     : path_(problem.SolvedPath()),
       expected_(std::max<uint64_t>(fallback, 1)),
       bar_(std::move(report)),
@@ -37,6 +37,31 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
             marks_[static_cast<std::size_t>(step)] = TMark::Learners;
         else
             learnersBeyond_ = true;
+    }
+    // The learner's own steps off the check's way may have done at once
+    // what that solution does in many steps of other rules. Where that
+    // solution's texts only shorten, the length of the learner's text tells
+    // how far: it stands for the steps that shortened that solution's text
+    // two thirds as much as the learner's steps shortened it (they may
+    // shorten it more for the same work, or less), and the steps before the
+    // first whose result is no longer than that are the learner's too. The
+    // task's own text is taken to be as long as its first step's result.
+    const std::size_t startLength = (*path_)[from_ > 0 ? from_ - 1 : from_].Length;
+    if (searches && !made.empty() && startLength > length) {
+        std::size_t shorter = from_;
+        std::size_t before = startLength;
+        const std::size_t shortened = length + (startLength - length) / 3;
+        bool shortens = true;
+        while (shortens && shorter + 1 < end_ && (*path_)[shorter].Length > shortened) {
+            shortens = (*path_)[shorter].Length <= before;
+            before = (*path_)[shorter++].Length;
+        }
+        if (shortens && shorter + 1 < end_) {
+            for (std::size_t i = from_; i < shorter; ++i) {
+                if (marks_[i] == TMark::Ahead)
+                    marks_[i] = TMark::Learners;
+            }
+        }
     }
     // Under way first: the search for the first rule, or its lookup, and
     // the first step still to come, as the check made them.

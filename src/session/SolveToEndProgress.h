@@ -71,10 +71,11 @@ public:
     // The solving starts at the step `start` of the check's solution (-1:
     // not known) after the learner's own steps of the rules `made`, which
     // passed that solution's steps as the solving's own steps pass them,
-    // searching for its first rule when `searches`; `fallback` is the total
-    // when nothing is known.
+    // searching for its first rule when `searches`, from a text of `length`
+    // characters (without the boxes' marks); `fallback` is the total when
+    // nothing is known.
     TSolveToEndProgress(const TProblem& problem, int32_t start, const std::vector<int32_t>& made, bool searches,
-                        uint64_t fallback, TWorkReport report);
+                        std::size_t length, uint64_t fallback, TWorkReport report);
     ~TSolveToEndProgress();
     TSolveToEndProgress(const TSolveToEndProgress&) = delete;
     TSolveToEndProgress& operator=(const TSolveToEndProgress&) = delete;

@@ -626,9 +626,11 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     if (report) {
         std::vector<int32_t> made;
         const int32_t near = SolvedPathStepNear(run.Start, made);
-        progress = std::make_unique<TSolveToEndProgress>(
-            *problem_, near, made, problem_->SolvedStepAfter(RemoveBoxMarks(run.StartText)) == nullptr,
-            TWorkBound::LimitForLength(run.StartText.size()), report);
+        const std::string startText = RemoveBoxMarks(run.StartText);
+        progress = std::make_unique<TSolveToEndProgress>(*problem_, near, made,
+                                                         problem_->SolvedStepAfter(startText) == nullptr,
+                                                         startText.size(),
+                                                         TWorkBound::LimitForLength(run.StartText.size()), report);
     }
     std::string working = run.StartText;
     std::unique_ptr<TAvaldis> tree;

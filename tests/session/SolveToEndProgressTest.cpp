@@ -288,7 +288,12 @@ TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
 // steps beyond that solution, each as long as a search over the whole text.
 // Type 29: the learner moves terms across (rule 23) where the check
 // exchanges the sides; after the solving's exchange a search as long as
-// the whole check's work finds the rule still to come.
+// the whole check's work finds the rule still to come. Types 41 and 40:
+// the learner adds the numbers of each side at once (rule 6), which the
+// check does one by one with rule 16 before its own rule 6: the solving
+// skips a quarter of the check's steps, which only the length of the
+// learner's text tells (type 41); in type 40 that length says twice as
+// many as the solving skips.
 INSTANTIATE_TEST_SUITE_P(
     JoinedTasks, OffWayStepBar,
     ::testing::Values(TOffWayStep{34, test::SidesRepeated("{7+5b/2}-{5(7-2b)/9}", ">", "-3{4/9}", 16), "?-5?", 6,
@@ -297,7 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TOffWayStep{3, test::SidesRepeated("-7+4a", "=", "-8-12a", 64), "", 23, false,
                                   "type 3, one term moved across"},
                       TOffWayStep{29, test::SidesRepeated("{1/3}", ">", "{3a/5}-{a/3}", 32), "", 23, true,
-                                  "type 29, terms moved across before the sides are exchanged"}));
+                                  "type 29, terms moved across before the sides are exchanged"},
+                      TOffWayStep{41,
+                                  test::SidesRepeated("-5a-9b", "=", "7", 128) + "&"
+                                      + test::SidesRepeated("-2a-b", "=", "-9", 128),
+                                  "", 6, true, "type 41, the numbers added at once"},
+                      TOffWayStep{40, test::SidesRepeated("3b-a", "=", "-3", 256), "?a?", 6, true,
+                                  "type 40, the numbers added at once"}));
 
 // The teacher's steps page in input mode 2 of the divisions joined 100 and
 // 120 times (type 14): the check spends a little of its bound, the preview
