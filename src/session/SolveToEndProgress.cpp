@@ -47,6 +47,24 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
     // first whose result is no longer than that are the learner's too. The
     // task's own text is taken to be as long as its first step's result.
     const std::size_t startLength = (*path_)[from_ > 0 ? from_ - 1 : from_].Length;
+    // The other way round: where the steps the learner's steps passed
+    // shortened that solution's text twice as much as the learner's
+    // shortened it, the learner took them in part (at some of their
+    // places), and the solving takes the rest of them.
+    if (searches && !made.empty()) {
+        std::size_t passed = 0;  // what the passed steps shortened
+        bool shortens = true;
+        for (std::size_t i = from_; i < end_; ++i) {
+            if (marks_[i] != TMark::Learners)
+                continue;
+            const std::size_t before = (*path_)[i > 0 ? i - 1 : i].Length;
+            shortens = shortens && (*path_)[i].Length <= before;
+            passed += before - std::min(before, (*path_)[i].Length);
+        }
+        const std::size_t own = startLength - std::min(startLength, length);
+        if (shortens && own < passed / 2)
+            std::replace(marks_.begin(), marks_.end(), TMark::Learners, TMark::Ahead);
+    }
     if (searches && !made.empty() && startLength > length) {
         std::size_t shorter = from_;
         std::size_t before = startLength;

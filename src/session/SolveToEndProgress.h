@@ -30,7 +30,10 @@ namespace kolvik {
 // on still to come, as that solution took them. A step of the solving whose
 // rule has no such step left but one the learner took shows that the
 // learner took it in part (at some of its places): the rest of that step
-// is the solving's. Until the solving's first step tells which, the steps
+// is the solving's. So too, from the start, where the learner's steps
+// shortened the text less than half as much as the steps they passed
+// shortened that solution's; where they shortened it more, they did the
+// work of steps of other rules as well (see the constructor). Until the solving's first step tells which, the steps
 // the learner took are expected too.
 //
 // It expects the work of the steps it has not passed: each step's work as

@@ -250,8 +250,9 @@ struct TOffWayStep {
     std::string Text;
     std::string Parameters;
     int32_t Rule;
-    bool AtHelpsPlaces;  // else at the first place of its own (each part of the help's places alone first)
+    bool AtHelpsPlaces;  // else at the first place of its own that is taken (each part of the help's places alone first)
     std::string Name;
+    int32_t Mode = InputModeVaba;
 };
 
 std::ostream& operator<<(std::ostream& out, const TOffWayStep& step) { return out << step.Name; }
@@ -268,15 +269,21 @@ TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
     TTaskSession& s = rig.S();
     const test::TRightParamWindowScope windows;
     std::string refusal;
-    TSelections marks;
-    if (!task.AtHelpsPlaces) {
-        const std::vector<TSelections> places = test::PlacesBeyondHelp(*s.Problem(), task.Text, task.Rule, 1);
-        ASSERT_FALSE(places.empty());
-        for (const TSelection& part : places.front())
-            marks.push_back(SelectionWithBoxMarks(task.Text, part));
+    bool made = false;
+    if (task.AtHelpsPlaces) {
+        made = test::TakeHelpedStep(rig, task.Rule, task.Mode, refusal);
+    } else {
+        // The first of its own places whose marking the check takes.
+        for (const TSelections& place : test::PlacesBeyondHelp(*s.Problem(), task.Text, task.Rule, 4, 8)) {
+            TSelections marks;
+            for (const TSelection& part : place)
+                marks.push_back(SelectionWithBoxMarks(task.Text, part));
+            if ((made = test::TakeStepMarkedByHand(rig, task.Rule, task.Mode, marks, refusal)))
+                break;
+        }
     }
-    ASSERT_TRUE(test::TakeStepMarkedByHand(rig, task.Rule, InputModeVaba, marks, refusal)) << refusal;
-    s.SolveToEnd(InputModeVaba);
+    ASSERT_TRUE(made) << refusal;
+    s.SolveToEnd(task.Mode);
     ASSERT_TRUE(s.Solved());
     ExpectBarFollowsItsWork(host.Bar, task.Name);
 }
@@ -293,7 +300,9 @@ TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
 // check does one by one with rule 16 before its own rule 6: the solving
 // skips a quarter of the check's steps, which only the length of the
 // learner's text tells (type 41); in type 40 that length says twice as
-// many as the solving skips.
+// many as the solving skips. Type 60: the learner gathers one pair of like
+// terms (rule 1) where the check's step gathers them all; the solving's
+// step of that rule is the rest of the check's, not its next.
 INSTANTIATE_TEST_SUITE_P(
     JoinedTasks, OffWayStepBar,
     ::testing::Values(TOffWayStep{34, test::SidesRepeated("{7+5b/2}-{5(7-2b)/9}", ">", "-3{4/9}", 16), "?-5?", 6,
@@ -309,6 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "", 6, true, "type 41, the numbers added at once"},
                       TOffWayStep{40, test::SidesRepeated("3b-a", "=", "-3", 256), "?a?", 6, true,
                                   "type 40, the numbers added at once"}));
+#ifdef KOLVIK_TEST_SANITIZED
+// Under the sanitizers a text of 49,151 characters takes minutes.
+#else
+INSTANTIATE_TEST_SUITE_P(
+    LongText, OffWayStepBar,
+    ::testing::Values(TOffWayStep{60, test::Repeated("7y-4+2y+10ay-2a-10ay-2y", "+7y-4+2y+10ay-2a-10ay-2y", 2047),
+                                  "", 1, false, "type 60, one pair of terms gathered, mode 2", InputModeOsaline}));
+#endif
 
 // The teacher's steps page in input mode 2 of the divisions joined 100 and
 // 120 times (type 14): the check spends a little of its bound, the preview
