@@ -38,19 +38,15 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
         else
             learnersBeyond_ = true;
     }
-    // The learner's own steps off the check's way may have done at once
-    // what that solution does in many steps of other rules. Where that
-    // solution's texts only shorten, the length of the learner's text tells
-    // how far: it stands for the steps that shortened that solution's text
-    // two thirds as much as the learner's steps shortened it (they may
-    // shorten it more for the same work, or less), and the steps before the
-    // first whose result is no longer than that are the learner's too. The
-    // task's own text is taken to be as long as its first step's result.
+    // How much the learner's own steps off the check's way shortened the
+    // text tells more of what they did, where that solution's texts only
+    // shorten. The task's own text is taken to be as long as its first
+    // step's result.
     const std::size_t startLength = (*path_)[from_ > 0 ? from_ - 1 : from_].Length;
-    // The other way round: where the steps the learner's steps passed
-    // shortened that solution's text twice as much as the learner's
-    // shortened it, the learner took them in part (at some of their
-    // places), and the solving takes the rest of them.
+    // Where the steps the learner's steps passed shortened that solution's
+    // text twice as much as the learner's shortened it, the learner took
+    // them in part (at some of their places), and the solving takes the
+    // rest of them.
     if (searches && !made.empty()) {
         std::size_t passed = 0;  // what the passed steps shortened
         bool shortens = true;
@@ -65,6 +61,12 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, int32_t start,
         if (shortens && own < passed / 2)
             std::replace(marks_.begin(), marks_.end(), TMark::Learners, TMark::Ahead);
     }
+    // The learner's steps may have done at once what that solution does in
+    // many steps of other rules: they stand for the steps that shortened
+    // that solution's text two thirds as much as the learner's steps
+    // shortened it (they may shorten it more for the same work, or less),
+    // and the steps before the first whose result is no longer than that
+    // are the learner's too.
     if (searches && !made.empty() && startLength > length) {
         std::size_t shorter = from_;
         std::size_t before = startLength;

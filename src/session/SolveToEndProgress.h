@@ -33,8 +33,9 @@ namespace kolvik {
 // is the solving's. So too, from the start, where the learner's steps
 // shortened the text less than half as much as the steps they passed
 // shortened that solution's; where they shortened it more, they did the
-// work of steps of other rules as well (see the constructor). Until the solving's first step tells which, the steps
-// the learner took are expected too.
+// work of steps of other rules as well (see the constructor). Until the
+// solving's first step tells which, the steps the learner took are
+// expected too.
 //
 // It expects the work of the steps it has not passed: each step's work as
 // the check made it, and its search too where the solving searches for it:

@@ -40,8 +40,8 @@ inline void CollectNodes(TAvaldis& node, std::vector<TAvaldis*>& nodes)
 // then each part alone). Positions in the text without the boxes' marks.
 // The search in a node takes a copy of the text: on a long text, searching
 // in each node takes long.
-inline std::vector<TSelections> PlacesBeyondHelp(const TProblem& problem, const std::string& text, int32_t code, int most,
-                                                 std::size_t nodes = std::size_t(-1))
+inline std::vector<TSelections> PlacesBeyondHelp(const TProblem& problem, const std::string& text, int32_t code,
+                                                 int most, std::size_t nodes = std::size_t(-1))
 {
     std::vector<TSelections> places;
     if (most <= 0)

@@ -243,14 +243,15 @@ INSTANTIATE_TEST_SUITE_P(SidesJoined256Times, JoinedTaskBar,
                                            TJoinedTask{29, test::SidesRepeated("-4", "<", "7(7-10b)", 256)}));
 #endif
 
-// After a learner's own step off the check's way, from the task's text in
-// input mode 0: the solving's bar follows the steps to the answer.
+// After a learner's own step off the check's way from the task's text, in
+// the case's input mode (0 unless named): the solving's bar follows the
+// steps to the answer.
 struct TOffWayStep {
     int32_t Type;
     std::string Text;
     std::string Parameters;
     int32_t Rule;
-    bool AtHelpsPlaces;  // else at the first place of its own that is taken (each part of the help's places alone first)
+    bool AtHelpsPlaces;  // else at the first of its own places that is taken
     std::string Name;
     int32_t Mode = InputModeVaba;
 };

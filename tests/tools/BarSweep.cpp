@@ -186,9 +186,10 @@ std::vector<TLongTask> LongTaskOfType(int32_t type, uint64_t units)
                     if (spent >= units)
                         break;
                 }
+                const std::string with = parameters.empty() ? "" : " with `" + parameters + "`";
                 return {{type, joined(times), parameters,
-                         "type " + std::to_string(type) + " `" + expression + "`"
-                             + (parameters.empty() ? "" : " with `" + parameters + "`") + " x" + std::to_string(times)}};
+                         "type " + std::to_string(type) + " `" + expression + "`" + with + " x"
+                             + std::to_string(times)}};
             }
         }
     }
