@@ -142,25 +142,12 @@ TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
         return {};
-    struct TTerm {
-        const TAvaldis* Node;
-        bool Left;
-        bool Used = false;
-    };
-    const auto termsOf = [](const TAvaldis& relation) {
-        std::vector<TTerm> terms;
-        for (const bool left : {true, false}) {
-            for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide()))
-                terms.push_back({term, left});
-        }
-        return terms;
-    };
-    std::vector<TTerm> taskTerms = termsOf(task);
-    std::vector<TTerm> terms = termsOf(expression);
+    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, true);
+    std::vector<TSideTerm> terms = RelationSideTerms(expression, true);
     TSelections back;
     const auto match = [&](bool sameSide, bool moves, const auto& alike) {
-        for (TTerm& term : terms) {
-            for (TTerm& taskTerm : taskTerms) {
+        for (TSideTerm& term : terms) {
+            for (TSideTerm& taskTerm : taskTerms) {
                 if (term.Used || taskTerm.Used || (term.Left == taskTerm.Left) != sameSide
                     || !alike(*term.Node, *taskTerm.Node))
                     continue;

@@ -385,37 +385,41 @@ bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b)
 
 }  // namespace
 
+std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation, bool charged)
+{
+    std::vector<TSideTerm> terms;
+    for (const bool left : {true, false}) {
+        const TAvaldis* side = left ? relation.GetLeftSide() : relation.GetRightSide();
+        const auto add = [&terms, left](const auto& list) {
+            for (const TAvaldis* term : list)
+                terms.push_back({term, left});
+        };
+        if (charged)
+            add(SideTerms(side));
+        else
+            add(UnchargedSideTerms(side));
+    }
+    return terms;
+}
+
 bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
 {
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
         return false;
-    struct TTerm {
-        const TAvaldis* Node;
-        bool Left;
-        bool Used = false;
-    };
-    const auto termsOf = [](const TAvaldis& relation) {
-        std::vector<TTerm> terms;
-        for (const bool left : {true, false}) {
-            for (const TAvaldis* term : UnchargedSideTerms(left ? relation.GetLeftSide() : relation.GetRightSide()))
-                terms.push_back({term, left});
-        }
-        return terms;
-    };
-    std::vector<TTerm> taskTerms = termsOf(task);
-    std::vector<TTerm> terms = termsOf(expression);
+    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, false);
+    std::vector<TSideTerm> terms = RelationSideTerms(expression, false);
     // The terms written as in the answer, in their answer places, first.
-    for (TTerm& term : terms) {
-        for (TTerm& taskTerm : taskTerms) {
+    for (TSideTerm& term : terms) {
+        for (TSideTerm& taskTerm : taskTerms) {
             if (!taskTerm.Used && term.Left != taskTerm.Left && TermsWrittenAlike(*term.Node, *taskTerm.Node)) {
                 term.Used = taskTerm.Used = true;
                 break;
             }
         }
     }
-    for (const TTerm& term : terms) {
-        for (const TTerm& taskTerm : taskTerms) {
+    for (const TSideTerm& term : terms) {
+        for (const TSideTerm& taskTerm : taskTerms) {
             if (!term.Used && !taskTerm.Used && term.Left == taskTerm.Left
                 && TermsWrittenOpposite(*term.Node, *taskTerm.Node))
                 return true;

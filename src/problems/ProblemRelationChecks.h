@@ -70,6 +70,18 @@ bool SidesUnchanged(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwapped(const TProblem& problem, const TAvaldis& expression);
 bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 
+// A term of a relation's side, as the term matchers of the exchange types
+// pair the task's terms with an answer's.
+struct TSideTerm {
+    const TAvaldis* Node;
+    bool Left;
+    bool Used = false;
+};
+// The terms of the relation's sides, the left side's first: listed as
+// SideTerms lists them, with its work charged, when `charged`; else
+// without work charged.
+std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation, bool charged);
+
 // A term of the task stands on its own side of the relation written as the
 // task wrote it with its sign turned (moved across and its sides then
 // exchanged), once every term written as in the exchanged task is set
