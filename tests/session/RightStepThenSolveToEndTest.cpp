@@ -337,12 +337,16 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
 // open; solving to the end from the task stops at the same step and says so.
 // The refusal and the instruction say the way on: where the learner may
 // choose the input mode (a plain task list), to take the step again in
-// input mode "Vaba", whose result fits; else to cancel the step.
+// input mode "Vaba", whose result fits: cancelled back to its marking and
+// "Vaba" chosen there, the step goes on in it (before, in the boxes of
+// "Struktuurne" again, refused again); else to cancel the step.
 TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 {
     struct TModeChoiceHost : TSessionHost {
         bool Choice = false;
+        int32_t Mode = InputModeStruktuurne;
         bool InputModeChoice() const override { return Choice; }
+        int32_t ChosenInputMode() const override { return Choice ? Mode : -1; }
     };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
     for (const bool modeChoice : {true, false}) {
@@ -370,14 +374,28 @@ TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
         EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + said) << modeChoice;
         EXPECT_EQ(s.InstructionText(), said) << modeChoice;
         EXPECT_FALSE(s.ConfirmInput()) << modeChoice;
+        if (modeChoice) {
+            while (test::AtInputStage(s.CurrentStep()))
+                s.CancelInput();
+            ASSERT_EQ(s.CurrentStep().StepState, StepStateMarking);
+            host.Mode = InputModeVaba;
+            s.InputModeChosen();
+            rig.Messages.Shown.clear();
+            s.ConfirmMark();
+            for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
+                s.InputHelp();
+                ASSERT_TRUE(s.ConfirmInput())
+                    << (rig.Messages.Shown.empty() ? std::string() : rig.Messages.Shown.back());
+                test::EditorDropsEmptyBoxes(s, s.TopStep());
+            }
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished);
+            EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeVaba);
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << rig.Messages.Shown.front();
+            continue;
+        }
         while (s.TopStep() > 0 && s.CurrentStep().StepState != StepStateFinished)
             s.StepBack(true);
         ASSERT_EQ(s.TopStep(), 0);
-        if (modeChoice) {
-            std::string refusal;
-            EXPECT_TRUE(test::TakeHelpedStep(rig, 33, InputModeVaba, refusal)) << refusal;
-            continue;
-        }
         rig.Messages.Shown.clear();
         s.SolveToEnd(InputModeStruktuurne);
         EXPECT_FALSE(s.Solved());
