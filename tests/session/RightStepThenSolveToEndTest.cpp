@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,22 @@ struct TLearnerPath {
     std::string Answer = {};
 };
 
+// Every step that solving to the end took after step `start` is of a rule
+// the learner has a button for (or an extra rule of the type): the
+// rule-choice help names the strategy's rules, and a rule without a button
+// would be named to a learner who cannot choose it.
+void ExpectLearnerRulesOnly(TSessionRig& rig, int32_t start, const std::string& where)
+{
+    const std::vector<int32_t> rules = test::LearnerRules(*rig.S().Problem());
+    for (int32_t i = start + 1; i <= rig.S().TopStep(); ++i) {
+        const int32_t code = rig.S().Step(i).RuleCode;
+        EXPECT_TRUE(code < 0 || std::find(rules.begin(), rules.end(), code) != rules.end())
+            << where << ": rule " << code << " at step " << i << " has no button: " << rig.Steps();
+    }
+}
+
 // The learner's steps, then solving to the end in the mode: the answer step
-// holds the check's answer (or the path's own).
+// holds the check's answer (or the path's own), reached by the learner's rules.
 void ExpectSolvedToTheCheckedAnswer(const TLearnerPath& path, int32_t mode)
 {
     const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
@@ -55,6 +70,7 @@ void ExpectSolvedToTheCheckedAnswer(const TLearnerPath& path, int32_t mode)
     EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
     EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
     EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+    ExpectLearnerRulesOnly(rig, start, where);
 }
 
 // A letter equation solved for a letter: the learner takes the help's common
@@ -255,9 +271,10 @@ void TakeHandStep(test::TSessionRig& rig, const TSelections& marks, int32_t mode
 // place (the first of the rule's search); the rule-choice help then names a
 // rule, and solving to the end computes the factor, multiplies, writes the
 // fraction of a finite value as its number (rule 10; 12069/3 as 4023) and a
-// decimal beside a fraction as a fraction (rule 11), and ends with the
-// check's answer; the answer is no error. Before, it stopped at 12069/3,
-// and the rule-choice help called the task solved.
+// decimal beside a fraction as a fraction (rule 11), rules the learner has
+// buttons for, and ends with the check's answer; the answer is no error.
+// Before, it stopped at 12069/3, and the rule-choice help called the task
+// solved.
 TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
 {
     const TLearnerPath helped[] = {
@@ -300,6 +317,7 @@ TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
             EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
             EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
             EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+            ExpectLearnerRulesOnly(rig, start, where);
             for (const std::string& kind : rig.Records.Kinds)
                 EXPECT_EQ(kind.rfind("error", 0), std::string::npos) << where << ": " << kind;
         }
