@@ -75,6 +75,18 @@ std::string Msg300() { return MSG[300]; }
 
 std::string SamplePath() { return (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string(); }
 
+// The window shown at 1000 x 700 with the task list `list` opened in it,
+// active again after the progress window.
+bool OpenShown(TFormMain& window, const fs::path& list)
+{
+    window.resize(1000, 700);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.OpenFile(list.string()))
+        return false;
+    window.activateWindow();  // back from the progress window
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The first task of the open work whose problem type is `type`; -1 for none.
 int32_t FirstOfType(const TFormMain& window, int32_t type)
 {
@@ -432,12 +444,7 @@ private slots:
         const fs::path list = folder.Home() / "vorrand.txt";
         std::ofstream(list, std::ios::binary) << "Lahenda\r\n3\r\n\r\n2x+3=5-x\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         TFrameTegevused& panel = *window.FrameTegevused;
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -551,12 +558,7 @@ private slots:
         const fs::path list = folder.Home() / "murd.txt";
         std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();  // back from the progress window
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         // The input mode with boxes.
         QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
@@ -604,12 +606,7 @@ private slots:
         const fs::path list = folder.Home() / "murd.txt";
         std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/14}\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();  // back from the progress window
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -669,12 +666,7 @@ private slots:
         std::ofstream(list, std::ios::binary) << "Koonda\r\n60\r\n\r\n2x+3x\r\n";
         messages_->Shown.clear();
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();  // back from the progress window
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         TFrameTegevused& panel = *window.FrameTegevused;
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
