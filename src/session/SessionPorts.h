@@ -72,6 +72,9 @@ public:
     // The learner may choose the input mode of the next step (a plain task
     // list); else the task's own mode holds.
     virtual bool InputModeChoice() const { return false; }
+    // The input mode the learner's choice shows now (0..2); -1 while the
+    // learner has no choice.
+    virtual int32_t ChosenInputMode() const { return -1; }
     // Runs a long work of the session (solving to the end) and returns when
     // it has ended, throwing what it threw. The work tells how far it has
     // come through the report it is given, when that is not empty: a bar's

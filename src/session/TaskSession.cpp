@@ -204,6 +204,8 @@ void TTaskSession::ActivateTask()
         StartFirstStep();
     for (int32_t i = 0; i <= topStep_; ++i)
         ShowStepIfNeeded(i);
+    // The choice may have changed while another task was worked on.
+    FollowModeChoice();
     UpdateEditModes();
     Log(ActivateTaskLogText(record_.InitialExpression));
 }
@@ -598,6 +600,26 @@ void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
     Changed();
     if (!NeedsMarks(ruleCode, inputMode, Step(topStep_ - 1).ExpressionText) || previousRule == ruleCode)
         ConfirmMark();
+}
+
+bool TTaskSession::FollowModeChoice()
+{
+    const int32_t mode = ports_.Host != nullptr ? ports_.Host->ChosenInputMode() : -1;
+    if (topStep_ < 1 || mode < 0 || mode > 2)
+        return false;
+    TSolutionStep& step = CurrentStep();
+    if (step.StepState != StepStateMarking || step.StepInputMode == mode)
+        return false;
+    step.StepInputMode = mode;
+    Unsaved();
+    return true;
+}
+
+void TTaskSession::InputModeChosen()
+{
+    hold_.Check();
+    if (FollowModeChoice())
+        Changed();
 }
 
 class TTaskSession::TApplyHost : public TApplyDialogueHost {

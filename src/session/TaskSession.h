@@ -162,6 +162,13 @@ public:
 
     // ---- Solving a step ----
     void ChooseRule(int32_t ruleCode, int32_t inputMode);
+    // The learner changed the input-mode choice (the host's
+    // ChosenInputMode). A step at its marking has built nothing in its mode
+    // yet: it goes on in the mode chosen, as choosing its rule again in that
+    // mode makes it. A result being typed keeps the boxes of its mode (its
+    // marking, when the learner cancels back to it, takes the choice then);
+    // a finished step leaves the choice to the next rule chosen.
+    void InputModeChosen();
     // The learner confirmed the marks of the previous step's editor (handed
     // in with SetStepMarks). Marks that are no sub-expression raise
     // ESelectException / EOrderException: the editor checks them first.
@@ -217,6 +224,10 @@ private:
     void SetEndSign(TSolutionStep& step, int32_t ruleCode);
     void ClearEndSign(TSolutionStep& step);
     bool NeedsMarks(int32_t ruleCode, int32_t mode, const std::string& text);
+    // A current step at its marking takes the input mode the learner's
+    // choice shows (with no choice it keeps its own); true when its mode
+    // changed.
+    bool FollowModeChoice();
     void RebuildTemplate();
     // The current step's structured-result parameter (the work marked
     // unsaved); nullptr when the current step has none.

@@ -144,6 +144,11 @@ TFrameTegevused::TFrameTegevused(QWidget* parent) : QWidget(parent)
         modeLabels_[static_cast<size_t>(mode)] = label;
     }
     radios_[0]->setChecked(true);
+    for (QRadioButton* radio : radios_)
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                ModeChosen();
+        });
     radioGroup_->setFixedHeight(18 + 3 * 18 + 4);
 
     buttonLahendus_ = NewButton(panelBottom_, QStringLiteral("ButtonLahendus"), BottomButtonHeight);
@@ -187,12 +192,30 @@ void TFrameTegevused::Done()
 
 int32_t TFrameTegevused::InputMode() const
 {
+    if (ModeRadioShown())
+        return ChosenMode();
+    TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
+    return ActionInputMode(false, -1, task != nullptr ? task->Record().TaskInputMode : 0);
+}
+
+int32_t TFrameTegevused::ChosenMode() const
+{
+    if (!ModeRadioShown())
+        return -1;
     int32_t chosen = -1;
     for (int mode = 0; mode < 3; ++mode)
         if (radios_[static_cast<size_t>(mode)]->isChecked())
             chosen = mode;
+    return ActionInputMode(true, chosen, 0);
+}
+
+void TFrameTegevused::ModeChosen()
+{
     TFrameUlesanneListis* task = ActiveTask ? ActiveTask() : nullptr;
-    return ActionInputMode(ModeRadioShown(), chosen, task != nullptr ? task->Record().TaskInputMode : 0);
+    if (task == nullptr || !ModeRadioShown())
+        return;
+    task->InputModeChosen();
+    Done();
 }
 
 void TFrameTegevused::ApplyRuleButton(int32_t ruleCode)

@@ -57,9 +57,14 @@ public:
     void ButtonLahClick();
     void ButtonAbiClick();
     void ButtonLahendusClick();
+    // A mode's radio button became checked: the active task hears of the
+    // learner's choice (a step at its marking goes on in it).
+    void ModeChosen();
     // The input mode of an action: the chosen radio button while the choice
     // is shown, else the active task's own mode.
     int32_t InputMode() const;
+    // The mode the choice shows while it is shown; -1 while it is hidden.
+    int32_t ChosenMode() const;
 
     // ---- Showing ----
     // Shows only the rule buttons of the problem type (negative: none), top

@@ -493,6 +493,11 @@ void TFormMain::SpeedButtonSisseClick()
     MemoTekstOpilasele->show();
 }
 
+int32_t TFormMain::ChosenInputMode() const
+{
+    return ModeChoiceVisible && FrameTegevused ? FrameTegevused->ChosenMode() : -1;
+}
+
 void TFormMain::UpdateTegevused()
 {
     if (FrameTegevused) {

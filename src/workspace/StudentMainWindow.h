@@ -124,6 +124,7 @@ public:
     void MarkUnsaved() override { SetFileSaved(false); }
     void StepsChanged() override { UpdateTegevused(); }
     bool InputModeChoice() const override { return ModeChoiceVisible; }
+    int32_t ChosenInputMode() const override;
     // A session's long work (solving to the end) runs on the opening thread,
     // the progress window shown when it takes longer than a moment.
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;

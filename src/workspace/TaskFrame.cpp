@@ -454,6 +454,14 @@ void TFrameUlesanneListis::SolveToEnd(int32_t inputMode)
     ShowSolvedColour();
 }
 
+void TFrameUlesanneListis::InputModeChosen()
+{
+    if (session_->HeldByWork())
+        return;  // the choice waits for the next rule chosen
+    Tick();
+    session_->InputModeChosen();
+}
+
 // ---- The step views ----
 
 void TFrameUlesanneListis::SyncText(int32_t index)
@@ -651,6 +659,11 @@ void TFrameUlesanneListis::ShowSolutionPanel()
 bool TFrameUlesanneListis::InputModeChoice() const
 {
     return host_ != nullptr && host_->InputModeChoice();
+}
+
+int32_t TFrameUlesanneListis::ChosenInputMode() const
+{
+    return host_ != nullptr ? host_->ChosenInputMode() : -1;
 }
 
 void TFrameUlesanneListis::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)

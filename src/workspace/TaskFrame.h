@@ -97,6 +97,8 @@ public:
     void GiveAnswer();
     void RuleSelectHelp();
     void SolveToEnd(int32_t inputMode);
+    // The learner chose another input mode (the host's ChosenInputMode).
+    void InputModeChosen();
 
     // The controls of shown step `index`, made now when they were not yet
     // (null when the step is not shown).
@@ -131,6 +133,7 @@ private:
     void StepsChanged() override;
     void ShowSolutionPanel() override;
     bool InputModeChoice() const override;
+    int32_t ChosenInputMode() const override;
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;
 
     void Tick();

@@ -1,7 +1,8 @@
 // The sweep: for every problem type whose row is built, every level and 20
 // seeds, the dispatch gives a task that its type accepts (the automatic
 // solution reaches a final form), and the answer it reaches has the task's
-// value and the form its type promises (GeneratedAnswerCheck.h). Types join
+// value and the form its type promises (GeneratedAnswerCheck.h), reached by
+// rules the learner has buttons for. Types join
 // the sweep as their rows are built. A failure names the type, the level
 // index, the seed state that reproduces it (SetRandomState), the text and the
 // answer.
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -62,6 +64,26 @@ uint32_t SweepSeed(int32_t type, int32_t levelIndex, int seed)
            + static_cast<uint32_t>(seed) * 7919u + 1u;
 }
 
+// The rules of the check's solution are the learner's: each is among the
+// type's buttons or its extra rules. The rule-choice help names the rules of
+// the same strategy, and must never name one the learner cannot choose.
+// "" when so; otherwise the first rule that is not.
+std::string RuleWithoutButton(const TProblem& problem)
+{
+    const std::vector<TProblem::TSolvedPathStep>* path = problem.SolvedPath();
+    if (path == nullptr)
+        return "no solution kept by the check";
+    const TIntegers buttons = problem.AllowedRules();
+    const TIntegers extra = problem.ExtraRules();
+    for (const TProblem::TSolvedPathStep& step : *path) {
+        if (step.Code < 0 || std::find(buttons.begin(), buttons.end(), step.Code) != buttons.end()
+            || std::find(extra.begin(), extra.end(), step.Code) != extra.end())
+            continue;
+        return "the solution takes rule " + std::to_string(step.Code) + ", which has no button";
+    }
+    return "";
+}
+
 // One generated task: the dispatch with the program's generators and the
 // program's validation (the one task check), whose accepted
 // problem is kept so that its answer is computed without building it again.
@@ -77,6 +99,8 @@ std::string GenerateAndSolve(int32_t type, int32_t levelIndex, std::string& text
     text = GenerateTask(type, levelIndex, Generators(), validate);
     if (text.empty() || !accepted)
         return "no task generated in 11 attempts";
+    if (std::string fault = RuleWithoutButton(*accepted); !fault.empty())
+        return fault;
     try {
         answer = accepted->ComputeAnswerText();
         if (answer.empty())

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,22 @@ struct TLearnerPath {
     std::string Answer = {};
 };
 
+// Every step that solving to the end took after step `start` is of a rule
+// the learner has a button for (or an extra rule of the type): the
+// rule-choice help names the strategy's rules, and a rule without a button
+// would be named to a learner who cannot choose it.
+void ExpectLearnerRulesOnly(TSessionRig& rig, int32_t start, const std::string& where)
+{
+    const std::vector<int32_t> rules = test::LearnerRules(*rig.S().Problem());
+    for (int32_t i = start + 1; i <= rig.S().TopStep(); ++i) {
+        const int32_t code = rig.S().Step(i).RuleCode;
+        EXPECT_TRUE(code < 0 || std::find(rules.begin(), rules.end(), code) != rules.end())
+            << where << ": rule " << code << " at step " << i << " has no button: " << rig.Steps();
+    }
+}
+
 // The learner's steps, then solving to the end in the mode: the answer step
-// holds the check's answer (or the path's own).
+// holds the check's answer (or the path's own), reached by the learner's rules.
 void ExpectSolvedToTheCheckedAnswer(const TLearnerPath& path, int32_t mode)
 {
     const std::string where = "type " + std::to_string(path.Type) + " " + path.Task + ", mode " + std::to_string(mode);
@@ -55,6 +70,7 @@ void ExpectSolvedToTheCheckedAnswer(const TLearnerPath& path, int32_t mode)
     EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
     EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
     EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+    ExpectLearnerRulesOnly(rig, start, where);
 }
 
 // A letter equation solved for a letter: the learner takes the help's common
@@ -255,9 +271,10 @@ void TakeHandStep(test::TSessionRig& rig, const TSelections& marks, int32_t mode
 // place (the first of the rule's search); the rule-choice help then names a
 // rule, and solving to the end computes the factor, multiplies, writes the
 // fraction of a finite value as its number (rule 10; 12069/3 as 4023) and a
-// decimal beside a fraction as a fraction (rule 11), and ends with the
-// check's answer; the answer is no error. Before, it stopped at 12069/3,
-// and the rule-choice help called the task solved.
+// decimal beside a fraction as a fraction (rule 11), rules the learner has
+// buttons for, and ends with the check's answer; the answer is no error.
+// Before, it stopped at 12069/3, and the rule-choice help called the task
+// solved.
 TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
 {
     const TLearnerPath helped[] = {
@@ -300,6 +317,7 @@ TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
             EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
             EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
             EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
+            ExpectLearnerRulesOnly(rig, start, where);
             for (const std::string& kind : rig.Records.Kinds)
                 EXPECT_EQ(kind.rfind("error", 0), std::string::npos) << where << ": " << kind;
         }
@@ -337,12 +355,16 @@ TEST(RightStepThenSolveToEnd, TheFactoredEquationIsATaskOfItsOwn)
 // open; solving to the end from the task stops at the same step and says so.
 // The refusal and the instruction say the way on: where the learner may
 // choose the input mode (a plain task list), to take the step again in
-// input mode "Vaba", whose result fits; else to cancel the step.
+// input mode "Vaba", whose result fits: cancelled back to its marking and
+// "Vaba" chosen there, the step goes on in it (before, in the boxes of
+// "Struktuurne" again, refused again); else to cancel the step.
 TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
 {
     struct TModeChoiceHost : TSessionHost {
         bool Choice = false;
+        int32_t Mode = InputModeStruktuurne;
         bool InputModeChoice() const override { return Choice; }
+        int32_t ChosenInputMode() const override { return Choice ? Mode : -1; }
     };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
     for (const bool modeChoice : {true, false}) {
@@ -370,14 +392,28 @@ TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
         EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + said) << modeChoice;
         EXPECT_EQ(s.InstructionText(), said) << modeChoice;
         EXPECT_FALSE(s.ConfirmInput()) << modeChoice;
+        if (modeChoice) {
+            while (test::AtInputStage(s.CurrentStep()))
+                s.CancelInput();
+            ASSERT_EQ(s.CurrentStep().StepState, StepStateMarking);
+            host.Mode = InputModeVaba;
+            s.InputModeChosen();
+            rig.Messages.Shown.clear();
+            s.ConfirmMark();
+            for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
+                s.InputHelp();
+                ASSERT_TRUE(s.ConfirmInput())
+                    << (rig.Messages.Shown.empty() ? std::string() : rig.Messages.Shown.back());
+                test::EditorDropsEmptyBoxes(s, s.TopStep());
+            }
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished);
+            EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeVaba);
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << rig.Messages.Shown.front();
+            continue;
+        }
         while (s.TopStep() > 0 && s.CurrentStep().StepState != StepStateFinished)
             s.StepBack(true);
         ASSERT_EQ(s.TopStep(), 0);
-        if (modeChoice) {
-            std::string refusal;
-            EXPECT_TRUE(test::TakeHelpedStep(rig, 33, InputModeVaba, refusal)) << refusal;
-            continue;
-        }
         rig.Messages.Shown.clear();
         s.SolveToEnd(InputModeStruktuurne);
         EXPECT_FALSE(s.Solved());

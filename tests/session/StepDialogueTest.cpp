@@ -500,6 +500,96 @@ TEST(StepDialogue, RuleButtonsWhileMarking)
     EXPECT_EQ(s.Step(0).StepMarks, (TSelections{{0, 3}}));
 }
 
+// A plain task list's input-mode choice: the mode it shows and the
+// refreshes asked for.
+struct TModeChoiceHost : TSessionHost {
+    int32_t Mode = -1;
+    int Refreshes = 0;
+    bool InputModeChoice() const override { return Mode >= 0; }
+    int32_t ChosenInputMode() const override { return Mode; }
+    void StepsChanged() override { ++Refreshes; }
+};
+
+// The result template rule 1 builds at 2x+3x in the mode, chosen as the
+// step's rule in that mode.
+std::string CollectedTemplate(int32_t mode)
+{
+    TSessionRig rig(TestProblem("2x+3x"), "2x+3x", 0);
+    rig.S().ChooseRule(1, mode);
+    rig.Mark({{0, 2}, {2, 5}});
+    return rig.S().CurrentStep().ExpressionText;
+}
+
+// The input mode chosen in the middle of a step. A step at its marking has
+// built nothing yet: it goes on in the mode chosen, its instruction and the
+// result it builds those of that mode, as choosing its rule again in that
+// mode makes them. A result being typed keeps its boxes; its marking, when
+// the learner cancels back to it, takes the choice then. A finished step,
+// and a task whose mode is its own (no choice), are left as they are; a
+// marking left while another task was worked on takes the choice when its
+// task is worked on again.
+TEST(StepDialogue, TheInputModeChosenWhileMarking)
+{
+    const std::string vaba = CollectedTemplate(InputModeVaba);
+    const std::string struktuurne = CollectedTemplate(InputModeStruktuurne);
+    ASSERT_NE(vaba, struktuurne);
+    TModeChoiceHost host;
+    host.Mode = InputModeStruktuurne;
+    TSessionRig rig(TestProblem("2x+3x"), "2x+3x", 0, "", &host);
+    TTaskSession& s = rig.S();
+    s.InputModeChosen();  // nothing under way
+    EXPECT_EQ(s.TopStep(), 0);
+
+    s.ChooseRule(1, InputModeStruktuurne);
+    host.Mode = InputModeVaba;
+    host.Refreshes = 0;
+    s.InputModeChosen();
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking);
+    EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeVaba);
+    EXPECT_EQ(host.Refreshes, 1);
+    EXPECT_EQ(s.InstructionText(), InstructionText(1, StepStateMarking, s.CurrentStep().ExpressionText, InputModeVaba));
+    rig.Mark({{0, 2}, {2, 5}});
+    EXPECT_EQ(s.CurrentStep().ExpressionText, vaba);
+
+    // Chosen while typing: the boxes stay; cancelled back to the marking,
+    // the step goes on in the mode chosen.
+    host.Mode = InputModeStruktuurne;
+    s.InputModeChosen();
+    EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeVaba);
+    EXPECT_EQ(s.CurrentStep().ExpressionText, vaba);
+    s.CancelInput();
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking);
+    EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeStruktuurne);
+    s.ConfirmMark();
+    EXPECT_EQ(s.CurrentStep().ExpressionText, struktuurne);
+    s.InputHelp();
+    ASSERT_TRUE(s.ConfirmInput());
+
+    // A finished step leaves the choice to the next rule.
+    const std::string steps = rig.Steps();
+    host.Mode = InputModeOsaline;
+    s.InputModeChosen();
+    EXPECT_EQ(rig.Steps(), steps);
+    EXPECT_EQ(s.CurrentStep().StepInputMode, InputModeStruktuurne);
+
+    // No choice: the step keeps its mode.
+    TModeChoiceHost none;
+    TSessionRig own(TestProblem("2x+3x"), "2x+3x", 0, "", &none);
+    own.S().ChooseRule(1, InputModeStruktuurne);
+    own.S().InputModeChosen();
+    EXPECT_EQ(own.S().CurrentStep().StepInputMode, InputModeStruktuurne);
+
+    // Chosen while another task was worked on.
+    TSessionRig later(TestProblem("2x+3x"), "2x+3x", 0, "", &host);
+    later.S().ChooseRule(1, InputModeOsaline);
+    later.S().DeactivateTask();
+    host.Mode = InputModeVaba;
+    later.S().ActivateTask();
+    EXPECT_EQ(later.S().CurrentStep().StepInputMode, InputModeVaba);
+    later.Mark({{0, 2}, {2, 5}});
+    EXPECT_EQ(later.S().CurrentStep().ExpressionText, vaba);
+}
+
 // Markings the editor refuses by itself become the learner's error records
 // of kind 1 (no rule, no mode) with the editor's text, marks and the refused
 // range; the log gets the editor's block where there is one.

@@ -33,7 +33,9 @@
 #include "workspace/MessageService.h"
 #include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
+#include "rules/Rule.h"
 #include "session/SolutionStep.h"
+#include "session/TaskSession.h"
 #include "workspace/SolutionStepView.h"
 #include "workspace/StudentMainWindow.h"
 
@@ -72,6 +74,18 @@ void DoubleClick(QWidget* widget, QPoint at)
 std::string Msg300() { return MSG[300]; }
 
 std::string SamplePath() { return (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string(); }
+
+// The window shown at 1000 x 700 with the task list `list` opened in it,
+// active again after the progress window.
+bool OpenShown(TFormMain& window, const fs::path& list)
+{
+    window.resize(1000, 700);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || !window.OpenFile(list.string()))
+        return false;
+    window.activateWindow();  // back from the progress window
+    return QTest::qWaitForWindowActive(&window);
+}
 
 // The first task of the open work whose problem type is `type`; -1 for none.
 int32_t FirstOfType(const TFormMain& window, int32_t type)
@@ -430,12 +444,7 @@ private slots:
         const fs::path list = folder.Home() / "vorrand.txt";
         std::ofstream(list, std::ios::binary) << "Lahenda\r\n3\r\n\r\n2x+3=5-x\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         TFrameTegevused& panel = *window.FrameTegevused;
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -549,12 +558,7 @@ private slots:
         const fs::path list = folder.Home() / "murd.txt";
         std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/18}\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();  // back from the progress window
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         // The input mode with boxes.
         QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
@@ -602,12 +606,7 @@ private slots:
         const fs::path list = folder.Home() / "murd.txt";
         std::ofstream(list, std::ios::binary) << "Taanda\r\n2\r\n\r\n{12/14}\r\n";
         TFormMain window(folder.Paths());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(list.string()));
-        window.activateWindow();  // back from the progress window
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(OpenShown(window, list));
         QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -652,6 +651,78 @@ private slots:
         key(Qt::Key_Return);
         QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
         QCOMPARE(frame.Session().Step(top).StepState, StepStateFinished);
+    }
+
+    // 2x+3x, "Struktuurne", Koondan, both terms marked and confirmed: the
+    // template's boxes. ✘ shows the marking again, and "Vaba" is clicked:
+    // the radio shows it, the instruction is that of "Vaba", and the step
+    // confirmed again is built in "Vaba" (before, in the boxes of
+    // "Struktuurne" again). "Struktuurne" clicked while typing leaves the
+    // boxes as they are; ✘ back to the marking, the step goes on in it.
+    void TheInputModeChosenWhileMarkingTakesTheStep()
+    {
+        test::ProgramFolder folder("mode_while_marking");
+        const fs::path list = folder.Home() / "koonda.txt";
+        std::ofstream(list, std::ios::binary) << "Koonda\r\n60\r\n\r\n2x+3x\r\n";
+        messages_->Shown.clear();
+        TFormMain window(folder.Paths());
+        QVERIFY(OpenShown(window, list));
+        TFrameTegevused& panel = *window.FrameTegevused;
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QVERIFY(panel.ModeRadioShown());
+        QTest::mouseClick(panel.ModeRadio(1), Qt::LeftButton);
+        QVERIFY(panel.ModeRadio(1)->isChecked());
+        TTaskSession& s = frame.Session();
+        QTest::mouseClick(panel.RuleButton(1), Qt::LeftButton);
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        QVERIFY(marking != nullptr);
+        QCOMPARE(marking->Text(), std::string("2x+3x"));
+        marking->SetSelections({{0, 2}, {2, 5}});
+        Press(marking, C::Kinnita);
+        QCOMPARE(s.CurrentStep().StepState, StepStateFirstInput);
+        const std::string boxes = frame.StepEditor(1)->Text();
+        const auto juhis = [&] { return FromQString(window.LabelJuhis->text()); };
+        // ✘ asks whether to cancel; the learner says yes.
+        const auto cancel = [&] {
+            messages_->DialogAnswers.push_back(TModalResult::Yes);
+            Press(frame.StepEditor(1), C::Katkesta);
+        };
+        // Only the questions of ✘ were shown.
+        const auto noMessage = [&] {
+            return std::all_of(messages_->Shown.begin(), messages_->Shown.end(), [](const auto& shown) {
+                return shown.MessageKind == TAnsweringMessageService::Kind::Dialog;
+            });
+        };
+
+        cancel();
+        QCOMPARE(s.CurrentStep().StepState, StepStateMarking);
+        QCOMPARE(marking->EditMode(), EditModeMarking);
+        QTest::mouseClick(panel.ModeRadio(0), Qt::LeftButton);
+        QVERIFY(panel.ModeRadio(0)->isChecked());
+        QCOMPARE(s.CurrentStep().StepInputMode, InputModeVaba);
+        QCOMPARE(juhis(), s.InstructionText());
+        QCOMPARE(juhis(), InstructionText(1, StepStateMarking, s.CurrentStep().ExpressionText, InputModeVaba));
+        Press(marking, C::Kinnita);
+        QVERIFY(noMessage());
+        QCOMPARE(s.CurrentStep().StepState, StepStateFirstInput);
+        QCOMPARE(s.CurrentStep().StepInputMode, InputModeVaba);
+        TFrameAvaldis* free = frame.StepEditor(1);
+        QVERIFY(free != nullptr && free->isVisible());
+        const std::string whole = free->Text();
+        QVERIFY(whole != boxes);
+        QApplication::processEvents();
+        test::Screenshot(window, "student_work_mode_while_marking");
+
+        QTest::mouseClick(panel.ModeRadio(1), Qt::LeftButton);
+        QCOMPARE(frame.StepEditor(1)->Text(), whole);
+        QCOMPARE(s.CurrentStep().StepInputMode, InputModeVaba);
+        cancel();
+        QCOMPARE(s.CurrentStep().StepInputMode, InputModeStruktuurne);
+        QCOMPARE(juhis(), s.InstructionText());
+        Press(marking, C::Kinnita);
+        QCOMPARE(frame.StepEditor(1)->Text(), boxes);
+        QVERIFY(noMessage());
     }
 
     // The task list: the active task's formula shows no caret, and only the
