@@ -486,7 +486,9 @@ bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expre
     } catch (const EWorkBoundExceeded&) {
         throw;
     } catch (const Exception&) {
-        return false;  // a term with a letter in a bracket: the rule refuses it
+        // The rule refuses a term it cannot write (a letter in a bracket),
+        // or its step fails otherwise: the sides are turned instead.
+        return false;
     }
     if (!turned || !turned->Is<TVorrand>())
         return false;
