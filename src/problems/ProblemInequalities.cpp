@@ -165,20 +165,25 @@ TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
 }
 
 // While the relation keeps the task's sign, its sides still face the task's
-// way, whatever terms the learner has moved: rule 30 turns them. After that
-// every term stands as in the answer, or on the side the task had it with
-// its sign changed (a term the learner moved), and rule 23 takes those back
-// across (at the places chosen here where a memo of the step keeps them,
-// else at its search's). The solving never multiplies the sides by -1
-// itself: that writes every term anew (a fraction as a decimal) and cannot
-// take a term with brackets.
+// way, whatever terms the learner has moved. Where every term was moved
+// across (2x+1<5 written -5<-2x-1), multiplying the sides by -1 turns them
+// back, if that step writes every term as it stands (whole numbers,
+// decimals, letters with such coefficients). Else rule 30 turns the sides;
+// after that every term stands as in the answer, or on the side the task
+// had it with its sign changed (a term the learner moved), and rule 23
+// takes those back across (at the places chosen here where a memo of the
+// step keeps them, else at its search's): multiplying by -1 would write a
+// fraction as a decimal, and it cannot take a term with a letter in a
+// bracket.
 int32_t ExchangeInequalityStrategy(const TProblem& problem, TAvaldis& expression)
 {
     const int32_t identity = TProblem::NextPowerIdentityRule(expression, &problem);
     if (identity != -1)
         return identity;
-    if (SidesUnchanged(problem, expression) || RelationSign(expression) == RelationSign(*problem.Avaldis))
+    if (SidesUnchanged(problem, expression))
         return 30;
+    if (RelationSign(expression) == RelationSign(*problem.Avaldis))
+        return EveryTermTurnedBackAsWritten(problem, expression) ? 33 : 30;
     TSelections back = TermsToTakeBack(problem, expression);
     if (back.empty())
         return TProblem::RuleApplies(23, expression, &problem) ? 23 : -1;

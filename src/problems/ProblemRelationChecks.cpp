@@ -1,11 +1,15 @@
 #include "problems/ProblemRelationChecks.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
+#include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
@@ -328,30 +332,56 @@ bool WrittenAlike(const TAvaldis& a, const TAvaldis& b, int depth)
     return true;
 }
 
-// A term without its leading signs, and whether they make it negative.
-const TAvaldis& UnsignedTerm(const TAvaldis& term, bool& negative)
+// A term's factors without its leading signs, and whether those signs make
+// it negative: -{4/5} gives {4/5}, -2x gives 2 and x as 2x does, 5 itself.
+struct TUnsignedFactors {
+    bool Negative = false;
+    std::vector<const TAvaldis*> Factors;
+};
+
+bool IsPlusOrMinus(const TAvaldis* node)
 {
-    negative = false;
+    return node != nullptr && node->Is<TMark>() && (node->GetSign() == "+" || node->GetSign() == "-");
+}
+
+TUnsignedFactors UnsignedFactors(const TAvaldis& term)
+{
+    TUnsignedFactors result;
     const TAvaldis* current = &term;
     for (int depth = 0; depth < MaxTreeDepth && current->Is<TKorJag>(); ++depth) {
-        const TAvaldisContainer* product = current->AsContainer();
-        const TAvaldised& children = product->Children();
-        if (children.size() != 2 || children[0] == nullptr || children[1] == nullptr
-            || !children[0]->Is<TMark>() || (children[0]->GetSign() != "+" && children[0]->GetSign() != "-"))
+        const TAvaldised& children = current->AsContainer()->Children();
+        if (children.size() < 2 || !IsPlusOrMinus(children[0].get()) || children[1] == nullptr)
             break;
-        negative = negative != (children[0]->GetSign() == "-");
+        result.Negative = result.Negative != (children[0]->GetSign() == "-");
+        if (children.size() > 2) {
+            for (std::size_t i = 1; i < children.size(); ++i)
+                result.Factors.push_back(children[i].get());
+            return result;
+        }
         current = children[1].get();
     }
-    return *current;
+    if (current->Is<TKorJag>()) {
+        for (const auto& child : current->AsContainer()->Children())
+            result.Factors.push_back(child.get());
+    } else {
+        result.Factors.push_back(current);
+    }
+    return result;
 }
 
 bool TermsWrittenWithSigns(const TAvaldis& a, const TAvaldis& b, bool opposite)
 {
-    bool negativeA = false;
-    bool negativeB = false;
-    const TAvaldis& first = UnsignedTerm(a, negativeA);
-    const TAvaldis& second = UnsignedTerm(b, negativeB);
-    return (negativeA != negativeB) == opposite && WrittenAlike(first, second, 0);
+    const TUnsignedFactors first = UnsignedFactors(a);
+    const TUnsignedFactors second = UnsignedFactors(b);
+    if ((first.Negative != second.Negative) != opposite || first.Factors.size() != second.Factors.size())
+        return false;
+    for (std::size_t i = 0; i < first.Factors.size(); ++i) {
+        const TAvaldis* x = first.Factors[i];
+        const TAvaldis* y = second.Factors[i];
+        if (x == nullptr || y == nullptr ? x != y : !WrittenAlike(*x, *y, 0))
+            return false;
+    }
+    return true;
 }
 
 // The terms of a side, listed without work charged.
@@ -426,6 +456,50 @@ bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
         }
     }
     return false;
+}
+
+bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expression)
+{
+    const TAvaldis& task = *problem.Avaldis;
+    if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
+        return false;
+    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, false);
+    const std::vector<TSideTerm> terms = RelationSideTerms(expression, false);
+    if (terms.size() != taskTerms.size())
+        return false;
+    for (const TSideTerm& term : terms) {
+        bool found = false;
+        for (TSideTerm& taskTerm : taskTerms) {
+            if (!taskTerm.Used && term.Left != taskTerm.Left && TermsWrittenOpposite(*term.Node, *taskTerm.Node)) {
+                taskTerm.Used = found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    // Only now the step itself, on a copy: no automatic solution from a
+    // task's text passes the walk above, so their work stays as it was.
+    std::unique_ptr<TAvaldis> turned = expression.Clone();
+    try {
+        problem.ApplyRuleAutomatically(turned, BothSidesRule);
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        // The rule refuses a term it cannot write (a letter in a bracket),
+        // or its step fails otherwise: the sides are turned instead.
+        return false;
+    }
+    if (!turned || !turned->Is<TVorrand>())
+        return false;
+    const std::vector<TSideTerm> written = RelationSideTerms(*turned, false);
+    if (written.size() != terms.size())
+        return false;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (written[i].Left != terms[i].Left || !TermsWrittenOpposite(*written[i].Node, *terms[i].Node))
+            return false;
+    }
+    return true;
 }
 
 int32_t ExchangedFinalCode(const TProblem& problem, TAvaldis& expression)

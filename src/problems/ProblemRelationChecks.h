@@ -88,6 +88,16 @@ std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation, bool charged)
 // aside. Walks the trees without work charged.
 bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression);
 
+// Every term of the relation is one of the task's terms of the other side,
+// written as the task wrote it with its sign turned (each moved across), and
+// rule 33's step (by -1) writes each of them back as it stands, its sign
+// turned again: that step ends with the task's terms exchanged, written as
+// the task wrote them. Not so where the step writes a term anew (a fraction
+// as a decimal, {w/3} as {1/3}w) or refuses it (a letter in a bracket). The
+// walk over the terms charges no work; the step, tried on a copy only after
+// it, does.
+bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expression);
+
 // The final check and strategy of the exchange-the-sides types (3, 29):
 // solved when the sides are exactly exchanged; the identity codes from 3,
 // 2 for sides exchanged with their signs changed (rule 33 repairs it), 1

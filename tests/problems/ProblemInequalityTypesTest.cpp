@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "problems/ProblemMessages.h"
+#include "ProblemTypeTestSupport.h"
 #include "problems/ProblemTypeFixtures.h"
 
 namespace kolvik {
@@ -68,6 +69,7 @@ TEST(InequalityTransformTypes, FinalCheckCodes)
         {28, "x+2<5", {"2"}, "x>-{1/6}", Final},
         {29, "2x+1<5", {}, "2x+1<5", 1},
         {29, "2x+1<5", {}, "5>2x+1", Final},
+        {29, "2x+1<5", {}, "-5<-2x-1", 2},  // every term moved across with its sign changed
         {30, "x<3", {"-2"}, "x<3", 1},
         {30, "x<3", {"-2"}, "-2x>-6", Final},
         {31, "3x>6", {"3"}, "3x>6", 1},
@@ -76,6 +78,35 @@ TEST(InequalityTransformTypes, FinalCheckCodes)
         {33, "{x/2}<{1/3}", {}, "{x/2}<{1/3}", 1},
         {33, "{x/2}<{1/3}", {}, "3x<2", Final},
     });
+}
+
+// Type 29 after the learner moved every term across: multiplying the sides
+// by -1 turns them back where that step writes every term as it stands;
+// where it would write a term anew (a fraction as a decimal, {w/3} as
+// {1/3}w) or cannot take it (a letter in a bracket), the sides are turned
+// and the moved terms taken back, so that the answer keeps the task's terms
+// as the task wrote them.
+TEST(InequalityTransformTypes, ExchangeAfterEveryTermMovedAcross)
+{
+    const struct {
+        std::string Task;
+        std::string State;
+        std::string Steps;
+    } cases[] = {
+        {"2x+1<5", "2x+1<5", "30: 5>2x+1, final"},
+        {"2x+1<5", "-5<-2x-1", "33: 5>2x+1, final"},
+        {"2x+1<5", "-5<-1-2x", "33: 5>1+2x, final"},  // the moved terms in another order
+        {"3x-2y<-4", "4<-3x+2y", "33: -4>3x-2y, final"},
+        {"0,5c+0,1>=0,5", "-0,5>=-0,5c-0,1", "33: 0,5<=0,5c+0,1, final"},
+        {"{x/2}+1<5", "-5<-{x/2}-1", "30: -{x/2}-1>-5, 23: 5>{x/2}+1, final"},
+        {"{3/7}<=-{3/7}+{w/3}", "{3/7}-{w/3}<=-{3/7}",
+         "30: -{3/7}>={3/7}-{w/3}, 23: -{3/7}+{w/3}>={3/7}, final"},
+        {"6>=-6(3+s)", "6(3+s)>=-6", "30: -6<=6(3+s), 23: -6(3+s)<=6, final"},
+        // Not every term moved: the sides are turned first.
+        {"2x+1<5", "2x<5-1", "30: 5-1>2x, 23: 5>2x+1, final"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepsFrom(29, c.Task, c.State), c.Steps) << c.Task << " at " << c.State;
 }
 
 TEST(InequalityTransformTypes, SolvedExamplesAndTemplates)

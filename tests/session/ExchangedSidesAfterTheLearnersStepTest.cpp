@@ -46,6 +46,7 @@ TEST(RightStepThenSolveToEnd, AnInequalityWhoseSidesAreExchangedAfterTheLearners
         {"6>9(c-3)+6(5c+5)", {{0, 1}}, {}, ""},
         {"6>=-6(3+s)", {{0, 1}}, {30}, ""},
         {"2x+1<5", {{3, 4}}, {}, ""},
+        {"2x+1<5", {{0, 2}, {3, 4}, {5, 6}}, {}, ""},  // every term moved: multiplied by -1
         {"2x+1<5", {{0, 2}, {5, 6}}, {30}, "5>1+2x"},
         {"{3/7}<=-{3/7}+{w/3}", {{0, 5}}, {}, ""},
         {"{8/10}<=-{4/5}+{v/2}", {{0, 6}}, {}, ""},
