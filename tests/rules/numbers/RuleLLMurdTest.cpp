@@ -300,7 +300,8 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
         const char* text;
         const char* result;
     } cases[] = {
-        {&sameDenominator, "{20/29}+{15/29}-1", "-{-6/29}"},
+        {&sameDenominator, "{20/29}+{15/29}-1", "{6/29}"},  // the whole part does not pay: the sign turns
+        {&sameDenominator, "1-{20/29}-{15/29}", "-{6/29}"},
         {&sameDenominator, "{19/36}+1-{30/36}", "{25/36}"},
         {&sameDenominator, "{12/25}-{21/25}+1", "{16/25}"},
         {&sameDenominator, "1-{5/24}-{19/24}", "{0/24}"},
@@ -321,9 +322,9 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
     }
     // The boxes of each mode hold the total, and the typed checks take it.
     const TTemplateCase templates[] = {
-        {"`{20/29}``+{15/29}``-1`", 0, "??", "?-{-6/29}?", {15}},
-        {"`{20/29}``+{15/29}``-1`", 1, "????{??/??}", "?-???{?-6?/?29?}", {10, 7, 13, 7}},
-        {"`{20/29}``+{15/29}``-1`", 2, "????{????/??}", "?-???{?-??6?/?29?}", {10, 7, 10, 7, 7}},
+        {"`{20/29}``+{15/29}``-1`", 0, "??", "?{6/29}?", {15}},
+        {"`{20/29}``+{15/29}``-1`", 1, "????{??/??}", "????{?6?/?29?}", {10, 7, 13, 7}},
+        {"`{20/29}``+{15/29}``-1`", 2, "????{????/??}", "????{???6?/?29?}", {10, 7, 10, 7, 7}},
     };
     for (const TTemplateCase& c : templates) {
         TRuleLLMurd rule(&sameDenominator);
