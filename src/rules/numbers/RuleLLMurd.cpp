@@ -546,22 +546,10 @@ bool SignDiffers(const std::string& expected, const std::string& typed)
     return expected == "-" ? typed != "-" : typed == "-";
 }
 
-// A typed mixed number whose fraction part is negative or not proper (as
-// 1{-11/36} or 1{35/29}): its whole part is not the result's.
-bool WholePartOff(const TAvaldis& typed)
-{
-    const TAvaldis* number = &typed;
-    if (typed.Is<TKorJag>() && typed.ChildCount() == 2 && typed.GetChild(0)->Is<TMark>())
-        number = typed.GetChild(1);
-    if (!number->Is<TSegaarv>() || number->ChildCount() < 2 || !number->GetChild(1)->Is<TMurd>())
-        return false;
-    const TSmartArv part = number->GetChild(1)->Evaluate();
-    return part.IsNegative() || part.CompareInt64(1) >= 0;
-}
-
-// oneNumerator: the result's whole part is the one the rule writes (see
-// BuildSumRow), in every mode.
-void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes, bool oneNumerator)
+// Only the value: a typed mixed number out of its form where the rule's own
+// result writes none (1{35/29} for 2{6/29}) is refused by the check every
+// rule's typed result gets (rules/TypedMixedNumbers.h).
+void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes)
 {
     const TAvaldis* sum = row.Result->Parent();
     const TSmartArv expected = row.Result->Evaluate();
@@ -574,8 +562,6 @@ void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes, bool on
         RefuseTyped(ErrSignMissing, 0);
     if (!Equal(box.Value(), expected))
         RefuseTyped(ErrResult, 0);
-    if (oneNumerator && row.HasWhole && row.HasFraction && WholePartOff(*box.Tree))
-        RefuseTyped(ErrWholePart, 0);
 }
 
 void CheckWholePart(const TSumRow& row, const std::vector<TTypedBox>& boxes, int32_t mode, bool oneNumerator)
@@ -712,7 +698,7 @@ void CheckSumRow(const TSumRow& row, const TAvaldis& built, const TStrings& type
     if (boxes.empty())
         throw EInternalError("the sum row has no box");
     if (mode == InputModeVaba)
-        CheckMode0(row, boxes, oneNumerator);
+        CheckMode0(row, boxes);
     else
         CheckStructured(row, expected, boxes, mode, oneNumerator);
 }

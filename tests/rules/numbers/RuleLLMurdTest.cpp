@@ -330,9 +330,12 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
         TRuleLLMurd rule(&sameDenominator);
         test::ExpectTemplate(rule, c);
     }
-    // The typed result must have the whole part the rule writes: a mixed
-    // number whose fraction part is negative or improper is refused even
-    // where its value is right (code 20, the whole part), in every mode.
+    // The typed whole part's box must hold the whole part the rule writes:
+    // a mixed number whose fraction part is negative or improper is refused
+    // even where its value is right (code 20, the whole part). In mode 0
+    // the rule checks the value; such a mixed number is refused there by
+    // the check of every rule's typed result (rules/TypedMixedNumbers.h,
+    // tests/session/TypedMixedNumberFormTest.cpp).
     const struct {
         const char* marked;
         int32_t mode;
@@ -341,11 +344,8 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
     } typed[] = {
         {"`{19/36}``+1``-{30/36}`", 0, {"{25/36}"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 0, {"{50/72}"}, "ok"},
-        {"`{19/36}``+1``-{30/36}`", 0, {"1{-11/36}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``-1`", 0, {"{6/29}"}, "ok"},
-        {"`{20/29}``+{15/29}``-1`", 0, {"-1{-35/29}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``+1`", 0, {"2{6/29}"}, "ok"},
-        {"`{20/29}``+{15/29}``+1`", 0, {"1{35/29}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``+1`", 0, {"{64/29}"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 1, {"", "", "25", "36"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 1, {"", "1", "-11", "36"}, "error 20 #1"},
