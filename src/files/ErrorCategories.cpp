@@ -1,5 +1,7 @@
 #include "files/ErrorCategories.h"
 
+#include <cstddef>
+
 #include "texts/RuleErrorTexts.h"
 
 namespace kolvik {
@@ -95,7 +97,8 @@ const std::vector<int32_t>& TErrorCategoryTable::Row(int32_t ruleCode) const
 int32_t TErrorCategoryTable::Category(int32_t ruleCode, int32_t errorCode) const
 {
     const std::vector<int32_t>& row = Row(ruleCode);
-    if (errorCode == MixedNumberFormError && !row.empty())
+    if (errorCode == MixedNumberFormError && IsBuilt() && ruleCode >= 1
+        && static_cast<std::size_t>(ruleCode) < rows_.size())
         return 11;
     if (errorCode < 0 || static_cast<std::size_t>(errorCode) >= row.size())
         return 0;

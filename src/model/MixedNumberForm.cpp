@@ -1,5 +1,6 @@
 #include "model/MixedNumberForm.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 

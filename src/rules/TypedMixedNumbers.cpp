@@ -1,5 +1,6 @@
 #include "rules/TypedMixedNumbers.h"
 
+#include <cstddef>
 #include <memory>
 
 #include "model/AvaldisParser.h"
