@@ -1,5 +1,9 @@
 #include "files/ErrorCategories.h"
 
+#include <cstddef>
+
+#include "texts/RuleErrorTexts.h"
+
 namespace kolvik {
 
 TErrorCategoryTable ErrorCategoryTable;
@@ -93,6 +97,9 @@ const std::vector<int32_t>& TErrorCategoryTable::Row(int32_t ruleCode) const
 int32_t TErrorCategoryTable::Category(int32_t ruleCode, int32_t errorCode) const
 {
     const std::vector<int32_t>& row = Row(ruleCode);
+    if (errorCode == MixedNumberFormError && IsBuilt() && ruleCode >= 1
+        && static_cast<std::size_t>(ruleCode) < rows_.size())
+        return 11;
     if (errorCode < 0 || static_cast<std::size_t>(errorCode) >= row.size())
         return 0;
     return row[static_cast<std::size_t>(errorCode)];

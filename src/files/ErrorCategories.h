@@ -26,7 +26,9 @@ public:
     const std::vector<int32_t>& Row(int32_t ruleCode) const;
 
     // Records of a rule's rejected input (error kinds 5, 6, 7): 0 for a rule
-    // or a code outside the table, else the entry.
+    // or a code outside the table, else the entry; in a built table any
+    // rule's MixedNumberFormError is 11, an entered form the rule does not
+    // write.
     int32_t Category(int32_t ruleCode, int32_t errorCode) const;
     // Records of a rejected marking (error kind 2): as Category, except that
     // a negative code (the rule applies nowhere) gives 1 for a rule inside

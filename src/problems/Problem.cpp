@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/Avaldis.h"
+#include "model/MixedNumberForm.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
@@ -131,6 +132,13 @@ void TProblem::CheckFinal(TAvaldis& expression) const
     } else if (descriptor_.CheckFinal != nullptr) {
         descriptor_.CheckFinal(*this, expression);
     }
+    // No type's answer writes a mixed number out of its form (0{9/10},
+    // 1{35/29}, 3{-23/29}), which a learner's typed result is refused for
+    // too. Where the type's own check passes such an answer, no rule of the
+    // type goes on from it: the rule-choice help and solving to the end say
+    // this text as well.
+    if (MixedNumberFaults(expression).Any())
+        throw EProblemException(MixedNumberFormCode);
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const

@@ -52,10 +52,13 @@ public:
     // Checks that Avaldis is a task of the type; raises EProblemException.
     virtual void ValidateTask();
     // Returns when expression is a finished answer, else raises
-    // EProblemException with what is still to do.
+    // EProblemException with what is still to do: the type's own check,
+    // then, for every type, MixedNumberFormCode for a mixed number out of
+    // its form (model/MixedNumberForm.h).
     virtual void CheckFinal(TAvaldis& expression) const;
     // The rule the automatic strategy applies next, -1 when the expression is
-    // final: -1 when CheckFinal passes; else the type's strategy.
+    // final: -1 when the type's own final check passes (FinalCode, else
+    // CheckFinal); else the type's strategy.
     virtual int32_t NextRule(TAvaldis& expression) const;
     // The connector shown in front of a step made by the rule.
     virtual std::string StepSign(int32_t ruleCode) const;

@@ -32,6 +32,8 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return Msg(52);
     if (code == EqualSidesCode)
         return EqualSidesText(problemType);
+    if (code == MixedNumberFormCode)
+        return AddedMsg(TAddedMsg::MixedNumberForm);
     const auto index = static_cast<std::size_t>(static_cast<uint32_t>(code));
     if (index >= ref->size || index >= ref->table->size())
         throw ERangeError("no message " + std::to_string(code) + " for problem type " + std::to_string(problemType));

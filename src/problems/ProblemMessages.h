@@ -9,7 +9,8 @@ namespace kolvik {
 // The text of code in the message table of a problem type, in the current
 // language (the five texts of type 39 are fixed). A type outside 0..60 gives
 // MSG[52] "Tundmatu viga!" whatever the code; EqualSidesCode gives
-// EqualSidesText; any other code outside the type's table raises ERangeError.
+// EqualSidesText, MixedNumberFormCode MSG_ADDED's mixed number form; any
+// other code outside the type's table raises ERangeError.
 std::string GetProblemMessage(int32_t problemType, int32_t code);
 
 // The refusal of an exchange-the-sides task (types 3 and 29) whose two sides
@@ -20,6 +21,12 @@ inline constexpr int32_t EqualSidesCode = 1000;
 // Its text: the inequality's (TAddedMsg::EqualSidesInequality) for type 29,
 // the equation's (TAddedMsg::EqualSidesEquation) for every other type.
 std::string EqualSidesText(int32_t problemType);
+
+// The refusal of an answer of any type that writes a mixed number out of its
+// form (model/MixedNumberForm.h): the final check's code past every type's
+// table, whose text the added general texts hold
+// (TAddedMsg::MixedNumberForm), the one the typed results get.
+inline constexpr int32_t MixedNumberFormCode = 1001;
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
 // type's table has none (and for a type outside 0..60).

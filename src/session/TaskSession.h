@@ -21,6 +21,7 @@
 
 namespace kolvik {
 
+class TRule;
 class TRuleSearchMemo;
 class TSolveToEndProgress;
 class TTreeFactsPass;
@@ -277,6 +278,7 @@ private:
 
     // Parts of the actions
     bool CheckInput(bool& completed);
+    bool CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first);
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     void AppendAnswerStep(const std::string& text, int32_t mode);

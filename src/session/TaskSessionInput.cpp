@@ -6,6 +6,7 @@
 #include "model/AvaldisStrings.h"
 #include "files/ActionLog.h"
 #include "rules/RuleFactory.h"
+#include "rules/TypedMixedNumbers.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -32,6 +33,8 @@ bool TTaskSession::CheckInput(bool& completed)
             if (!ReportInputError(e, typed, {}))
                 return false;
         }
+        if (!CheckTypedMixedNumbersOf(*rule, typed, nullptr))
+            return false;
         try {
             if (rule->CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
                 current.ExpressionText = source->TextWithFilledBoxes();
@@ -57,6 +60,23 @@ bool TTaskSession::CheckInput(bool& completed)
             if (!ReportInputError(e, typed, first))
                 return false;
         }
+        if (!CheckTypedMixedNumbersOf(*rule, typed, &first))
+            return false;
+    }
+    return true;
+}
+
+// A typed mixed number out of its form where the rule's own result writes
+// none so (rules/TypedMixedNumbers.h), in every input mode. False: refused
+// (the learner was told). first: the first stage's boxes at the second.
+bool TTaskSession::CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first)
+{
+    const TSolutionStep& current = CurrentStep();
+    try {
+        CheckTypedMixedNumbers(rule, *MarkedExpression(Step(topStep_ - (first != nullptr ? 2 : 1))),
+                               current.ExpressionText, current.RuleObject.get(), current.StepInputMode, first);
+    } catch (const ERuleException& e) {
+        return ReportInputError(e, typed, first != nullptr ? *first : TStrings());
     }
     return true;
 }

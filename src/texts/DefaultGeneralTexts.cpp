@@ -446,6 +446,8 @@ const char* const kMsgAdded[] = {
     "Võta see samm tagasi",  // SolvingCurrentUnread
     "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
     "Vali teine reegel",  // HelpSkipsPlaces
+    "Segaarv kirjutatakse nullist erineva täisosaga ja lihtmurruga, mille lugeja on märgita ja nimetajast "
+    "väiksem",  // MixedNumberForm
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

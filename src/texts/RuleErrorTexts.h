@@ -65,6 +65,11 @@ extern std::vector<std::string> LIIDA_VORRANDID_ERRORS;  // rule 51, 26 texts
 extern std::vector<std::string> ARV_ASTEND_ERRORS;  // rule 52, 15 texts
 extern std::vector<std::string> TOO_SULGUDE_ETTE_ERRORS;  // rule 53, 34 texts
 
+// The error of any rule's typed result that writes a mixed number out of its
+// form (rules/TypedMixedNumbers.h): past every table, its text is
+// MSG_ADDED's (TAddedMsg::MixedNumberForm).
+inline constexpr int MixedNumberFormError = 1000;
+
 // The table of a rule code 1..53 (its section key, the table and its fixed
 // element count); nullptr for any other code.
 const TextTableRef* RuleErrorTable(int ruleCode);

@@ -432,6 +432,9 @@ std::string RuleErrorText(int ruleCode, int errorCode) {
     if (errorCode < 0) {
         return TextAt(MSG, 403);
     }
+    if (errorCode == MixedNumberFormError) {
+        return AddedMsg(TAddedMsg::MixedNumberForm);
+    }
     const TextTableRef* ref = RuleErrorTable(ruleCode);
     if (ref == nullptr) {
         return TextAt(MSG, 51);

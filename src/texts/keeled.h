@@ -62,6 +62,7 @@ enum class TAddedMsg : std::size_t {
     SolvingCurrentTooLong,  // solving to the end: the current step's text is too long
     SolvingCurrentUnread,   // solving to the end: the current step's text cannot be read
     HelpSkipsPlaces,        // the mark help passed over every place of the rule
+    MixedNumberForm,        // a mixed number typed or given as the answer out of its form
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -129,7 +130,8 @@ void LoadLanguage(const std::string& path);
 // when that fails, as for a file that `LoadLanguage` refuses).
 void ReadLanguageHeader(const std::string& path);
 
-// The message of a rule exception: MSG[403] for an error code below 0, the
+// The message of a rule exception: MSG[403] for an error code below 0,
+// MSG_ADDED's mixed number form for MixedNumberFormError (any rule), the
 // element of the rule's error table (empty past its end) for a rule code
 // 1..53, MSG[51] for any other rule code.
 std::string RuleErrorText(int ruleCode, int errorCode);

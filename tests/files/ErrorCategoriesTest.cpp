@@ -43,6 +43,11 @@ TEST(ErrorCategories, LookupsOutsideTheTableGiveNoCategory)
     EXPECT_EQ(table.Category(36, 22), 1);
     EXPECT_EQ(table.Category(1, 23), 0);  // the length of rule 1's row
     EXPECT_EQ(table.Category(1, -1), 0);
+    // The typed mixed number out of its form, which any rule refuses, is
+    // an entered form the rule does not write.
+    EXPECT_EQ(table.Category(6, MixedNumberFormError), 11);
+    EXPECT_EQ(table.Category(35, MixedNumberFormError), 11);
+    EXPECT_EQ(table.Category(54, MixedNumberFormError), 0);
     // A rule that applies nowhere (code lowered by 1000) is an impossible rule.
     EXPECT_EQ(table.MarkingCategory(7, -995), 1);
     EXPECT_EQ(table.MarkingCategory(0, -995), 1);
@@ -56,6 +61,7 @@ TEST(ErrorCategories, AnUnbuiltTableLeavesOnlyTheFixedCategories)
 {
     const TErrorCategoryTable teacher;
     EXPECT_EQ(teacher.Category(15, 3), 0);
+    EXPECT_EQ(teacher.Category(6, MixedNumberFormError), 0);
     EXPECT_EQ(teacher.MarkingCategory(7, -995), 0);
 
     const std::vector<int32_t> subject = {1, 2, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18};

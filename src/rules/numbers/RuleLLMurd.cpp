@@ -366,13 +366,24 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
             added.MulInt64(units);
             value.Add(added);
             const TSmartArv borrowed = TSmartArv::CreateFromInt64(units);
-            if (value.CompareInt64(0) >= 0)
+            TSmartArv rest = wholeAbs;
+            rest.Sub(borrowed);
+            if (value.CompareInt64(0) >= 0) {
                 only->GetChild(0)->SetSign("");
+            } else if (oneNumerator && rest.CompareInt64(0) == 0) {
+                // The whole part did not pay the numerators' total: the
+                // value's sign is the other of the whole parts' one, which
+                // the result's sign was taken from. The total is written in
+                // the form of a value, as where the whole part pays it: the
+                // sign turned and the numerator without its minus
+                // ({20/29}+{15/29}-1 gives {6/29}, not -{-6/29}).
+                only->GetChild(0)->SetSign("");
+                const bool first = sum->IndexOfChild(marked.Terms.front()) == 0;
+                row.Sign->SetSign(negative ? (first ? "" : "+") : "-");
+            }
             value.Abs();
             only->GetChild(1)->SetValue(value);
             only->GetChild(1)->UpdateNumberText();
-            TSmartArv rest = wholeAbs;
-            rest.Sub(borrowed);
             wholeNode->SetValue(rest);
             wholeNode->UpdateNumberText();
             if (rest.CompareInt64(0) == 0)
@@ -535,22 +546,10 @@ bool SignDiffers(const std::string& expected, const std::string& typed)
     return expected == "-" ? typed != "-" : typed == "-";
 }
 
-// A typed mixed number whose fraction part is negative or not proper (as
-// 1{-11/36} or 1{35/29}): its whole part is not the result's.
-bool WholePartOff(const TAvaldis& typed)
-{
-    const TAvaldis* number = &typed;
-    if (typed.Is<TKorJag>() && typed.ChildCount() == 2 && typed.GetChild(0)->Is<TMark>())
-        number = typed.GetChild(1);
-    if (!number->Is<TSegaarv>() || number->ChildCount() < 2 || !number->GetChild(1)->Is<TMurd>())
-        return false;
-    const TSmartArv part = number->GetChild(1)->Evaluate();
-    return part.IsNegative() || part.CompareInt64(1) >= 0;
-}
-
-// oneNumerator: the result's whole part is the one the rule writes (see
-// BuildSumRow), in every mode.
-void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes, bool oneNumerator)
+// Only the value: a typed mixed number out of its form where the rule's own
+// result writes none (1{35/29} for 2{6/29}) is refused by the check every
+// rule's typed result gets (rules/TypedMixedNumbers.h).
+void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes)
 {
     const TAvaldis* sum = row.Result->Parent();
     const TSmartArv expected = row.Result->Evaluate();
@@ -563,8 +562,6 @@ void CheckMode0(const TSumRow& row, const std::vector<TTypedBox>& boxes, bool on
         RefuseTyped(ErrSignMissing, 0);
     if (!Equal(box.Value(), expected))
         RefuseTyped(ErrResult, 0);
-    if (oneNumerator && row.HasWhole && row.HasFraction && WholePartOff(*box.Tree))
-        RefuseTyped(ErrWholePart, 0);
 }
 
 void CheckWholePart(const TSumRow& row, const std::vector<TTypedBox>& boxes, int32_t mode, bool oneNumerator)
@@ -701,7 +698,7 @@ void CheckSumRow(const TSumRow& row, const TAvaldis& built, const TStrings& type
     if (boxes.empty())
         throw EInternalError("the sum row has no box");
     if (mode == InputModeVaba)
-        CheckMode0(row, boxes, oneNumerator);
+        CheckMode0(row, boxes);
     else
         CheckStructured(row, expected, boxes, mode, oneNumerator);
 }

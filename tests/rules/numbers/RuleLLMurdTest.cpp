@@ -300,7 +300,8 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
         const char* text;
         const char* result;
     } cases[] = {
-        {&sameDenominator, "{20/29}+{15/29}-1", "-{-6/29}"},
+        {&sameDenominator, "{20/29}+{15/29}-1", "{6/29}"},  // the whole part does not pay: the sign turns
+        {&sameDenominator, "1-{20/29}-{15/29}", "-{6/29}"},
         {&sameDenominator, "{19/36}+1-{30/36}", "{25/36}"},
         {&sameDenominator, "{12/25}-{21/25}+1", "{16/25}"},
         {&sameDenominator, "1-{5/24}-{19/24}", "{0/24}"},
@@ -321,17 +322,20 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
     }
     // The boxes of each mode hold the total, and the typed checks take it.
     const TTemplateCase templates[] = {
-        {"`{20/29}``+{15/29}``-1`", 0, "??", "?-{-6/29}?", {15}},
-        {"`{20/29}``+{15/29}``-1`", 1, "????{??/??}", "?-???{?-6?/?29?}", {10, 7, 13, 7}},
-        {"`{20/29}``+{15/29}``-1`", 2, "????{????/??}", "?-???{?-??6?/?29?}", {10, 7, 10, 7, 7}},
+        {"`{20/29}``+{15/29}``-1`", 0, "??", "?{6/29}?", {15}},
+        {"`{20/29}``+{15/29}``-1`", 1, "????{??/??}", "????{?6?/?29?}", {10, 7, 13, 7}},
+        {"`{20/29}``+{15/29}``-1`", 2, "????{????/??}", "????{???6?/?29?}", {10, 7, 10, 7, 7}},
     };
     for (const TTemplateCase& c : templates) {
         TRuleLLMurd rule(&sameDenominator);
         test::ExpectTemplate(rule, c);
     }
-    // The typed result must have the whole part the rule writes: a mixed
-    // number whose fraction part is negative or improper is refused even
-    // where its value is right (code 20, the whole part), in every mode.
+    // The typed whole part's box must hold the whole part the rule writes:
+    // a mixed number whose fraction part is negative or improper is refused
+    // even where its value is right (code 20, the whole part). In mode 0
+    // the rule checks the value; such a mixed number is refused there by
+    // the check of every rule's typed result (rules/TypedMixedNumbers.h,
+    // tests/session/TypedMixedNumberFormTest.cpp).
     const struct {
         const char* marked;
         int32_t mode;
@@ -340,11 +344,8 @@ TEST(RuleLLMurd, AddsAWholeToFractionsOfOneDenominatorAsOneNumerator)
     } typed[] = {
         {"`{19/36}``+1``-{30/36}`", 0, {"{25/36}"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 0, {"{50/72}"}, "ok"},
-        {"`{19/36}``+1``-{30/36}`", 0, {"1{-11/36}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``-1`", 0, {"{6/29}"}, "ok"},
-        {"`{20/29}``+{15/29}``-1`", 0, {"-1{-35/29}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``+1`", 0, {"2{6/29}"}, "ok"},
-        {"`{20/29}``+{15/29}``+1`", 0, {"1{35/29}"}, "error 20 #0"},
         {"`{20/29}``+{15/29}``+1`", 0, {"{64/29}"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 1, {"", "", "25", "36"}, "ok"},
         {"`{19/36}``+1``-{30/36}`", 1, {"", "1", "-11", "36"}, "error 20 #1"},
