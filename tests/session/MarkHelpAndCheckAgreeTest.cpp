@@ -13,6 +13,7 @@
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -143,6 +144,60 @@ TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
         ASSERT_EQ(s.TopStep(), top) << where;
         rig.Messages.Shown.clear();
         ExpectSolvedToTheAnswer(rig, mode, answer, where);
+    }
+}
+
+// Type 41: rule 13 writes {w/8} of c=5-{w/8} as w:8; put into -7c+w=15 that
+// gives -7(5-w:8), which no rule of the type opens. The mark help passes
+// over the place (it offers another, or says so); marked by hand,
+// confirming it is refused with the help's own text, counted as no error,
+// and solving goes on from the state.
+TEST(MarkHelpAndCheckAgree, APlaceTheTypeCannotGoOnFromIsRefusedAsTheHelpSays)
+{
+    const std::string task = "c=5-{w/8}&-7c+w=15";
+    const std::string skips = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+    const struct {
+        std::vector<int32_t> Before;  // the helps' steps first
+        std::string At;               // the text where rule 13 is marked by hand
+        std::size_t From;             // at the first {w/8} from here
+    } cases[] = {
+        {{}, task, 0},
+        {{36}, "c=5-{w/8}&-7(5-{w/8})+w=15", 10},  // the one in brackets
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : kModes) {
+            const std::string where = Where(41, c.At, mode);
+            TTaskVerdict check = CheckTask(41, task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+            TSessionRig rig(std::move(check.Problem), task, 41);
+            const test::TRightParamWindowScope windows;
+            TTaskSession& s = rig.S();
+            for (const int32_t code : c.Before) {
+                std::string refusal;
+                ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ": " << refusal;
+            }
+            const std::string text = s.CurrentStep().ExpressionText;
+            ASSERT_EQ(RemoveBoxMarks(text), c.At) << where;
+            const int32_t top = s.TopStep();
+            const std::size_t fraction = RemoveBoxMarks(text).find("{w/8}", c.From);
+            ASSERT_NE(fraction, std::string::npos) << where;
+            const int32_t start = static_cast<int32_t>(fraction);
+            const TSelections byHand = {SelectionWithBoxMarks(text, {start, start + 5})};
+            s.ChooseRule(13, mode);
+            s.MarkHelp();
+            EXPECT_NE(s.Step(top).StepMarks, byHand) << where;
+            rig.Records.Kinds.clear();
+            rig.Messages.Shown.clear();
+            rig.Mark(byHand);
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking) << where << ": " << rig.Steps();
+            EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + skips}) << where;
+            EXPECT_TRUE(rig.Records.Kinds.empty()) << where << ": " << rig.Records.Kinds.front();
+            s.CancelMark();
+            ASSERT_EQ(s.TopStep(), top) << where;
+            rig.Messages.Shown.clear();
+            ExpectSolvedToTheAnswer(rig, mode, answer, where);
+        }
     }
 }
 
