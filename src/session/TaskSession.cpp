@@ -686,8 +686,8 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
 bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
 {
     const TSolutionStep& marked = *steps_[static_cast<size_t>(topStep_ - 1)];
-    if (!problem_ || marked.StepMarks.empty())
-        return false;
+    if (!problem_ || problem_->Descriptor().HelpOffers == nullptr || marked.StepMarks.empty())
+        return false;  // the type lets every place be taken, or nothing is marked
     try {
         const std::unique_ptr<TAvaldis> tree = ParseText(marked.ExpressionText);
         TSelections marks;
