@@ -145,8 +145,12 @@ struct TEnteredTask {
 };
 constexpr TEnteredTask EnteredTasks[] = {
     // Rule 13 at the place the mark help passes over: c=5-w:8, put into
-    // -7c+w=15, gives -7(5-w:8), which no rule of the type opens.
+    // -7c+w=15, gives -7(5-w:8), which no rule of the type opens; so a
+    // letter's fraction alone, over a negative number, or before a number.
     {41, "c=5-{w/8}&-7c+w=15"},
+    {41, "c={w/-8}&-7c+w=15"},
+    {41, "x=3-{y/4}&2x+y=10"},
+    {41, "a={b/3}+2&a-b=4"},
 };
 
 struct TCounts {
