@@ -1,5 +1,8 @@
 #include "model/AvaldisParser.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -68,6 +71,12 @@ std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text)
     return parser.Parse(text);
 }
 
+std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text, std::size_t maxLength)
+{
+    TAvaldisParser parser;
+    return parser.Parse(text, maxLength);
+}
+
 void TAvaldisParser::DeleteAll(std::string_view part, std::string& text)
 {
     // A deletion forms a new occurrence only next to one deleted before, so
@@ -97,10 +106,10 @@ void TAvaldisParser::RemoveEmptyTemplates(std::string& text)
     DeleteAll("{/}", text);
 }
 
-std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text)
+std::unique_ptr<TAvaldis> TAvaldisParser::Parse(std::string_view text, std::size_t maxLength)
 {
-    if (text.size() > MaxAvaldisTextLength) {
-        Fail(0, static_cast<int32_t>(MaxAvaldisTextLength) + 1);
+    if (text.size() > maxLength) {
+        Fail(0, static_cast<int32_t>(std::min<std::size_t>(maxLength, std::numeric_limits<int32_t>::max() - 1)) + 1);
     }
     TWorkBound::Charge(1 + text.size());
     pos_ = 0;

@@ -49,7 +49,8 @@ public:
     // accepts; one level more is reported as code 0 at the opening character.
     static constexpr int MaxNestingDepth = 100;
 
-    std::unique_ptr<TAvaldis> Parse(std::string_view text);
+    // A text longer than maxLength is refused (code 0).
+    std::unique_ptr<TAvaldis> Parse(std::string_view text, std::size_t maxLength = MaxAvaldisTextLength);
 
     // Deletes every "^{}", then every "{}", then every "{/}": the empty
     // templates of the input buttons.
@@ -99,5 +100,9 @@ private:
 // Parses text into a new tree owned by the caller. Raises EParseException
 // (and EArithmException for a number too large).
 std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text);
+// The same within another bound on the text's length: for a text the
+// program made itself of expressions it holds, which its own work bounds
+// keep in check (the sum of two steps may be twice as long as a step).
+std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text, std::size_t maxLength);
 
 }  // namespace kolvik

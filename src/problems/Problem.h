@@ -80,6 +80,11 @@ public:
     // rule's own search (FindRuleSelections). Empty when there is none. The
     // search's exceptions pass on.
     TSelections HelpPlaces(int32_t ruleCode, TAvaldis& expression) const;
+    // The type's rules lead on from what the rule writes at the place
+    // (TProblemDescriptor::HelpOffers; for most types every place): the
+    // mark help offers no other place, and the session refuses another
+    // place the learner marks by hand as the marking is confirmed.
+    bool LeadsOnFrom(int32_t ruleCode, const TAvaldis& expression, const TSelections& place) const;
 
     // The class-level operations for this problem's own type.
     TIntegers AllowedRules() const { return AllowedRules(ProblemType()); }

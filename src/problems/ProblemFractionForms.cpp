@@ -307,9 +307,13 @@ TIntegers KymToHarRules()
     return {11, 7};
 }
 
+// A positive decimal, as the check's message says: a zero written with
+// decimals (0,000) is no integer to the number's notation, but there is no
+// fraction to write it as.
 void ValidateKymToHar(const TProblem& problem)
 {
-    Require(TRule::IsKymnend(problem.Avaldis.get()), 0);
+    const TAvaldis* task = problem.Avaldis.get();
+    Require(TRule::IsKymnend(task) && task->Evaluate().CompareInt64(0) > 0, 0);
 }
 
 int32_t KymToHarCode(const TProblem& problem, TAvaldis& expression)

@@ -109,6 +109,19 @@ std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, c
     return std::nullopt;
 }
 
+bool TProblem::LeadsOnFrom(int32_t ruleCode, const TAvaldis& expression, const TSelections& place) const
+{
+    if (descriptor_.HelpOffers == nullptr)
+        return true;
+    std::unique_ptr<TAvaldis> result;
+    try {
+        result = ResultAtPlace(*this, ruleCode, expression, place);
+    } catch (const Exception&) {
+        return true;  // what the rule makes of the place is the rule's own to say
+    }
+    return !result || descriptor_.HelpOffers(*this, ruleCode, expression, *result);
+}
+
 TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
 {
     std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, this);
@@ -117,17 +130,7 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
     TSelections first = FindRuleSelections(*rule, expression);
     if (first.empty())
         return first;
-    const auto typeGoesOn = [&](const TSelections& place) {
-        if (descriptor_.HelpOffers == nullptr)
-            return true;
-        std::unique_ptr<TAvaldis> result;
-        try {
-            result = ResultAtPlace(*this, ruleCode, expression, place);
-        } catch (const Exception&) {
-            return true;  // what the rule makes of the place is the rule's own to say
-        }
-        return !result || descriptor_.HelpOffers(*this, ruleCode, expression, *result);
-    };
+    const auto typeGoesOn = [&](const TSelections& place) { return LeadsOnFrom(ruleCode, expression, place); };
     // The help never offers a place that confirming it would refuse.
     const auto offered = [&](const TSelections& place) {
         return MarkingAccepts(*rule, expression, place) && typeGoesOn(place);

@@ -53,11 +53,16 @@ bool TryGetText(const TAvaldis& node, std::string& text)
 }
 
 // A new tree of the text, or nullptr when it does not parse (or holds a
-// number too large).
+// number too large). The engine reads only texts it made: a sum, difference
+// or product of expressions the program holds, each read within the
+// parser's bound (together they may be longer: both sides of a step's
+// typed part and the part it stands for), and the steps of a run, which the
+// run's own bounds keep short enough (TNormalFormLimits). The parser's bound
+// on a text from the learner or a file is not theirs.
 std::unique_ptr<TAvaldis> TryParse(std::string_view text)
 {
     try {
-        return ParseAvaldis(text);
+        return ParseAvaldis(text, text.size());
     } catch (...) {
         return nullptr;
     }

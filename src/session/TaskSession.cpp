@@ -6,6 +6,8 @@
 #include "files/ErrorsLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/RecordLines.h"
+#include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
@@ -657,6 +659,15 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     auto rule = CreateRuleByCode(ruleCode, problem_.get());
     if (!rule)
         return;
+    // A place the rule takes, but from which the type's rules do not lead
+    // on to the answer, is one the mark help passes over: the marking is
+    // refused with what the help says of it. The step would be right, so
+    // it counts as no error.
+    if (MarksLeadNowhere(ruleCode)) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::HelpSkipsPlaces), 3);
+        UpdateEditModes();
+        return;
+    }
     TApplyHost host(*this);
     TApplyDialogueResult result;
     try {
@@ -692,6 +703,26 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
         ConfirmInput();
     UpdateEditModes();
     Changed();
+}
+
+bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
+{
+    const TSolutionStep& marked = *steps_[static_cast<size_t>(topStep_ - 1)];
+    if (!problem_ || problem_->Descriptor().HelpOffers == nullptr || marked.StepMarks.empty())
+        return false;  // the type lets every place be taken, or nothing is marked
+    try {
+        const std::unique_ptr<TAvaldis> tree = ParseText(marked.ExpressionText);
+        TSelections marks;
+        for (const TSelection& mark : marked.StepMarks)
+            marks.push_back(SelectionWithoutBoxMarks(marked.ExpressionText, mark));
+        TSelections place;
+        MergeSelections(marks, place);
+        const std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem_.get());
+        return rule && !MarkingRefusal(*rule, *tree, place).has_value()
+               && !problem_->LeadsOnFrom(ruleCode, *tree, place);
+    } catch (const Exception&) {
+        return false;  // the rule's own checks say what is wrong with the marks
+    }
 }
 
 void TTaskSession::CancelMark()

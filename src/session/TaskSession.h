@@ -281,6 +281,10 @@ private:
     bool CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first);
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
+    // The learner's marks in the step before the current one are a place
+    // the rule takes from which the type's rules do not lead on
+    // (TProblem::LeadsOnFrom).
+    bool MarksLeadNowhere(int32_t ruleCode) const;
     void AppendAnswerStep(const std::string& text, int32_t mode);
     struct TSolveToEndRun;
     void SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report);

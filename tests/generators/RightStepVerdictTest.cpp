@@ -125,5 +125,31 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
     }
 }
 
+// A refused step of the helps' own fails the sweep (its HELP line counts
+// among the failures); a place marked by hand, a help that found no place
+// and a typed result do not, by this verdict.
+TEST(RightStepVerdict, OnlyTheHelpsOwnRefusedStepFails)
+{
+    const struct {
+        bool HelpsPlaces;
+        bool Typed;
+        const char* Refusal;
+        bool Fails;
+    } cases[] = {
+        {true, false, "the input help's result was refused: error(3): Kümnendmurru täisosa tuleb teisendada segaarvu "
+                      "täisosaks", true},
+        {true, false, "the marking was refused: error(3): Viga üleviimisel", true},
+        {false, false, "the marking was refused: error(3): Valitud reeglit saab siin rakendada, kuid selle ülesande "
+                       "tüübi reeglid ei vii sealt lahenduseni. Vali teine reegel", false},
+        {false, false, "the input help's result was refused", false},
+        {true, false, "the mark help found no place: help: Vali teine reegel", false},
+        {true, false, "the rule was not taken", false},
+        {true, true, "the typed result was refused", false},
+        {true, true, "the marking was refused", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpsOwnStepRefused(c.HelpsPlaces, c.Typed, c.Refusal), c.Fails) << c.Refusal;
+}
+
 }  // namespace
 }  // namespace kolvik::test

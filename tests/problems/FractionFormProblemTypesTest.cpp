@@ -42,6 +42,13 @@ TEST(FractionFormTypes, TaskChecks)
         {21, "{1/2} {1/3} {1/4}", "problem 0"},
         {37, "0,25", "accepted"},
         {37, "3", "problem 0"},
+        {37, "16,00", "problem 0"},
+        // A positive decimal: a zero written with decimals is none, though
+        // the notation keeps its denominator (0/1000, not an integer).
+        {37, "0,000", "problem 0"},
+        {37, "0,00", "problem 0"},
+        {37, "0,001", "accepted"},
+        {37, "10,0", "problem 0"},
         {38, "{1/3}", "problem 1"},  // no finite decimal
         {38, "0,5", "problem 0"},
         {44, "1", "accepted"},

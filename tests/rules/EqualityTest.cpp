@@ -370,6 +370,31 @@ TEST(Equality, AnExpressionIsEqualToItself)
     EXPECT_FALSE(ExpressionsEqual(*Parse("x^{y}:0"), *Parse("x^{y}:0"), nullptr));
 }
 
+// Two expressions each within the parser's bound make a difference beyond
+// it (a typed side of a long equation and the side it stands for): the
+// engine reads its own texts within its work bounds, not the parser's bound
+// on a learner's or a file's text. Depends on the collect-like-terms rule.
+TEST(Equality, TwoExpressionsAreComparedWhateverTheLengthOfTheirDifference)
+{
+    std::string sum = "4a";
+    std::string reordered = "0,9a-6+4a";
+    while (sum.size() <= MaxAvaldisTextLength / 2) {
+        sum += "+4a+0,9a-6";
+        reordered += "+0,9a-6+4a";
+    }
+    reordered += "+4a";
+    sum += "+4a+0,9a-6";
+    const std::unique_ptr<TAvaldis> a = Parse(sum);
+    const std::unique_ptr<TAvaldis> b = Parse(reordered);
+    const std::unique_ptr<TAvaldis> other = Parse(sum + "+1");
+    EXPECT_TRUE(ExpressionsEqual(*a, *b, nullptr));
+    EXPECT_TRUE(ExpressionsEqual(*a, *a, nullptr));
+    EXPECT_FALSE(ExpressionsEqual(*a, *other, nullptr));
+    EXPECT_FALSE(ExpressionsOpposite(*a, *b, nullptr));
+    // The texts a learner or a file gives keep the parser's bound.
+    EXPECT_THROW(Parse(sum + "-(" + sum + ")"), EParseException);
+}
+
 // Depends on the collect-like-terms rule (1).
 TEST(Equality, EveryGroupOfLikeTermsIsCollectedInOneStep)
 {

@@ -3,7 +3,8 @@
 // inequality that make nothing, exchanged (rule 30), and terms that make
 // nothing, their common factor taken out (rule 53). A zero is its own
 // opposite, so the checks' "the signs are reversed" does not hold there.
-// Solving to the end then ends with the task's answer.
+// Solving to the end then ends with the task's answer. So at the lengths
+// and the draws where the helps and the checks once disagreed.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/Sanitized.h"
 #include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 
@@ -20,6 +23,17 @@ namespace kolvik {
 namespace {
 
 using test::TSessionRig;
+
+// The errors the session counted (its helps are counted apart).
+std::vector<std::string> Errors(const TSessionRig& rig)
+{
+    std::vector<std::string> errors;
+    for (const std::string& kind : rig.Records.Kinds) {
+        if (kind.rfind("error", 0) == 0)
+            errors.push_back(kind);
+    }
+    return errors;
+}
 
 TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
 {
@@ -54,6 +68,60 @@ TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
         }
     }
 }
+
+// Type 37 at level index 1 drew 0,000 from the right-step sweep's state of
+// seed 6006: no positive decimal, which the task check now refuses, so the
+// generator draws again. The helps' rule 11 from the task it gives is
+// accepted with no error counted, and solving goes on to the answer.
+TEST(HelpsOwnResult, TheGeneratedDecimalIsPositiveAndItsConversionAccepted)
+{
+    constexpr uint32_t ZeroDrawnState = 84621037;
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        test::TGeneratedTask generated = test::GenerateFromState(37, 1, ZeroDrawnState);
+        ASSERT_TRUE(generated.Problem) << generated.Text;
+        const std::string where = generated.Text + ", mode " + std::to_string(mode);
+        EXPECT_GT(generated.Problem->Avaldis->Evaluate().CompareInt64(0), 0) << where;
+        const std::string answer = RemoveBoxMarks(generated.Problem->CheckedAnswerText());
+        TSessionRig rig(std::move(generated.Problem), generated.Text, 37);
+        const test::TRightParamWindowScope windows;
+        std::string refusal;
+        ASSERT_TRUE(test::TakeHelpedStep(rig, 11, mode, refusal)) << where << ": " << refusal;
+        EXPECT_EQ(Errors(rig), std::vector<std::string>{}) << where;
+        rig.S().SolveToEnd(mode);
+        EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+        EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
+    }
+}
+
+#ifdef KOLVIK_TEST_SANITIZED
+// Under the sanitizers the step on a side of 53,000 characters takes tens of
+// seconds.
+#else
+// Rule 23 at the mark help's places in an equation with a long side, input
+// mode 0: the typed side stands for the side it makes, and their
+// difference, which the check simplifies, is longer than a text a learner
+// may enter. The input help's result is accepted at every length the task
+// check accepts (the bars' sweep's task, a-6-8a and 4a+0,9a+0,1a each
+// joined to itself 4,096 times, so), and solving goes on to the answer.
+TEST(HelpsOwnResult, ASideLongerThanHalfATextIsMovedAsTheHelpsSay)
+{
+    std::string right = "4a+0,9a+0,1a";
+    for (int i = 1; i < 4096; ++i)
+        right += "+4a+0,9a+0,1a";
+    const std::string task = "a-6-8a=" + right;
+    TTaskVerdict check = CheckTask(7, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+    TSessionRig rig(std::move(check.Problem), task, 7);
+    const test::TRightParamWindowScope windows;
+    std::string refusal;
+    ASSERT_TRUE(test::TakeHelpedStep(rig, 23, InputModeVaba, refusal)) << refusal;
+    EXPECT_EQ(Errors(rig), std::vector<std::string>{});
+    rig.S().SolveToEnd(InputModeVaba);
+    EXPECT_TRUE(rig.S().Solved());
+    EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer);
+}
+#endif
 
 }  // namespace
 }  // namespace kolvik

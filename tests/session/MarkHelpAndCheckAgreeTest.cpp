@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -35,6 +37,30 @@ void ExpectSolvedToTheAnswer(TSessionRig& rig, int32_t mode, const std::string& 
     EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where << ": " << rig.Steps();
     EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
     EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+}
+
+// A session on the task after the helps' steps of the rules in the mode (a
+// TRightParamWindowScope must be open), with the check's answer; null, the
+// failure added, where the check refuses the task or a step is not made.
+std::unique_ptr<TSessionRig> AfterHelpedSteps(int32_t type, const std::string& task,
+                                              const std::vector<int32_t>& rules, int32_t mode, std::string& answer)
+{
+    const std::string where = Where(type, task, mode);
+    TTaskVerdict check = CheckTask(type, task, "");
+    if (!check.Accepted) {
+        ADD_FAILURE() << where << ": " << check.Reason;
+        return nullptr;
+    }
+    answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+    auto rig = std::make_unique<TSessionRig>(std::move(check.Problem), task, type);
+    for (const int32_t code : rules) {
+        std::string refusal;
+        if (!test::TakeHelpedStep(*rig, code, mode, refusal)) {
+            ADD_FAILURE() << where << ", rule " << code << ": " << refusal;
+            return nullptr;
+        }
+    }
+    return rig;
 }
 
 // Rule 38 gathers factors of equal value as one base (2^{3}, 2 and {6/3};
@@ -118,16 +144,12 @@ TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
     const std::string task = "-4x+a=-6&10x+a=18";
     for (const int32_t mode : kModes) {
         const std::string where = Where(42, task, mode);
-        TTaskVerdict check = CheckTask(42, task, "");
-        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
-        TSessionRig rig(std::move(check.Problem), task, 42);
         const test::TRightParamWindowScope windows;
+        std::string answer;
+        const std::unique_ptr<TSessionRig> started = AfterHelpedSteps(42, task, {33, 51, 33}, mode, answer);
+        ASSERT_TRUE(started) << where;
+        TSessionRig& rig = *started;
         TTaskSession& s = rig.S();
-        for (const int32_t code : {33, 51, 33}) {
-            std::string refusal;
-            ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal)) << where << ", rule " << code << ": " << refusal;
-        }
         ASSERT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), "x=1{5/7}&10x+a=18") << where;
         const int32_t top = s.TopStep();
         s.ChooseRule(33, mode);
@@ -143,6 +165,56 @@ TEST(MarkHelpAndCheckAgree, RuleThirtyThreeSkipsTheMixedNumbersEquation)
         ASSERT_EQ(s.TopStep(), top) << where;
         rig.Messages.Shown.clear();
         ExpectSolvedToTheAnswer(rig, mode, answer, where);
+    }
+}
+
+// Type 41: rule 13 writes {w/8} of c=5-{w/8} as w:8; put into -7c+w=15 that
+// gives -7(5-w:8), which no rule of the type opens. The mark help passes
+// over the place (it offers another, or says so); marked by hand,
+// confirming it is refused with the help's own text, counted as no error,
+// and solving goes on from the state.
+TEST(MarkHelpAndCheckAgree, APlaceTheTypeCannotGoOnFromIsRefusedAsTheHelpSays)
+{
+    const std::string task = "c=5-{w/8}&-7c+w=15";
+    const std::string skips = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+    const struct {
+        std::vector<int32_t> Before;  // the helps' steps first
+        std::string At;               // the text where rule 13 is marked by hand
+        std::size_t From;             // at the first {w/8} from here
+    } cases[] = {
+        {{}, task, 0},
+        {{36}, "c=5-{w/8}&-7(5-{w/8})+w=15", 10},  // the one in brackets
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : kModes) {
+            const std::string where = Where(41, c.At, mode);
+            const test::TRightParamWindowScope windows;
+            std::string answer;
+            const std::unique_ptr<TSessionRig> started = AfterHelpedSteps(41, task, c.Before, mode, answer);
+            ASSERT_TRUE(started) << where;
+            TSessionRig& rig = *started;
+            TTaskSession& s = rig.S();
+            const std::string text = s.CurrentStep().ExpressionText;
+            ASSERT_EQ(RemoveBoxMarks(text), c.At) << where;
+            const int32_t top = s.TopStep();
+            const std::size_t fraction = RemoveBoxMarks(text).find("{w/8}", c.From);
+            ASSERT_NE(fraction, std::string::npos) << where;
+            const int32_t start = static_cast<int32_t>(fraction);
+            const TSelections byHand = {SelectionWithBoxMarks(text, {start, start + 5})};
+            s.ChooseRule(13, mode);
+            s.MarkHelp();
+            EXPECT_NE(s.Step(top).StepMarks, byHand) << where;
+            rig.Records.Kinds.clear();
+            rig.Messages.Shown.clear();
+            rig.Mark(byHand);
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking) << where << ": " << rig.Steps();
+            EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + skips}) << where;
+            EXPECT_TRUE(rig.Records.Kinds.empty()) << where << ": " << rig.Records.Kinds.front();
+            s.CancelMark();
+            ASSERT_EQ(s.TopStep(), top) << where;
+            rig.Messages.Shown.clear();
+            ExpectSolvedToTheAnswer(rig, mode, answer, where);
+        }
     }
 }
 

@@ -25,7 +25,8 @@
 // failure too, and so is a state where the rule-choice help says that the
 // task is solved while the answer check refuses its text. A step of the
 // helps' own that the session's checks refuse (the helps and the checks
-// disagree) is printed as HELP and fails the sweep as well. With --along,
+// disagree) is printed as HELP and counted among the failures
+// (HelpsOwnStepRefused in RightStepVerdict.h). With --along,
 // the states of the automatic solution (taken as the learner would, with
 // the helps) are left by one right step each as well.
 //
@@ -44,6 +45,8 @@
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
 // level indexes (0 is the first level). --task sweeps one entered task
 // ("expression" or "expression;parameters") instead of generated ones.
+// Without --levels the entered tasks of EnteredTasks are swept besides the
+// generated ones of their types.
 // --jobs runs that many processes, each taking the next task as it is free.
 // --verbose also prints the steps the session did not make, the right
 // answers written otherwise than the check's, and each task's counts as it
@@ -124,11 +127,30 @@ struct TOptions {
     std::vector<TChoice> Path;
 };
 
-// A task of the sweep: generated (type, level index, seed) or entered.
+// A task of the sweep: generated (type, level index, seed) or entered
+// (level index -1, its text).
 struct TItem {
     int32_t Type = 0;
     int32_t Level = -1;
     int Seed = -1;
+    std::string Text;
+};
+
+// Entered tasks swept besides the generated ones of their types: shapes a
+// teacher may enter that no generator makes, where a right step once led
+// where no rule went on.
+struct TEnteredTask {
+    int32_t Type;
+    const char* Text;
+};
+constexpr TEnteredTask EnteredTasks[] = {
+    // Rule 13 at the place the mark help passes over: c=5-w:8, put into
+    // -7c+w=15, gives -7(5-w:8), which no rule of the type opens; so a
+    // letter's fraction alone, over a negative number, or before a number.
+    {41, "c=5-{w/8}&-7c+w=15"},
+    {41, "c={w/-8}&-7c+w=15"},
+    {41, "x=3-{y/4}&2x+y=10"},
+    {41, "a={b/3}+2&a-b=4"},
 };
 
 struct TCounts {
@@ -463,12 +485,9 @@ private:
                         // The mark help's places refused by the marking, or
                         // the input help's result by the input's check: the
                         // helps and the checks disagree.
-                        const bool helpRefused =
-                            place == 0 && !typed
-                            && (refusal.rfind("the marking was refused", 0) == 0
-                                || refusal.rfind("the input help's result was refused", 0) == 0);
-                        if (helpRefused) {
+                        if (test::HelpsOwnStepRefused(place == 0, typed, refusal)) {
                             ++counts_.HelpRefused;
+                            ++counts_.Failures;
                             std::vector<TChoice> longer = path;
                             longer.push_back(choice);
                             out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
@@ -674,7 +693,7 @@ TCounts SweepItem(const TOptions& options, const TItem& item, std::ostream& out)
 {
     test::TRightParamWindowScope windows;
     if (item.Level < 0)
-        return TTaskSweep(options, item, item.Type, options.TaskText, out).Run();
+        return TTaskSweep(options, item, item.Type, item.Text, out).Run();
     test::TGeneratedTask generated =
         test::GenerateFromState(item.Type, item.Level, SweepSeedState(item.Type, item.Level, item.Seed));
     if (generated.Text.empty() || !generated.Problem)
@@ -760,7 +779,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
 std::vector<TItem> Items(const TOptions& options)
 {
     if (options.TaskType > 0)
-        return {TItem{options.TaskType, -1, -1}};
+        return {TItem{options.TaskType, -1, -1, options.TaskText}};
     std::vector<TItem> items;
     for (const int32_t type : options.Types) {
         if (type < 1 || type > 60 || FindProblemDescriptor(type) == nullptr)
@@ -771,8 +790,14 @@ std::vector<TItem> Items(const TOptions& options)
                 && std::find(options.Levels.begin(), options.Levels.end(), level) == options.Levels.end())
                 continue;
             for (int seed = options.SeedFrom; seed < options.SeedFrom + options.Seeds; ++seed)
-                items.push_back({type, level, seed});
+                items.push_back({type, level, seed, {}});
         }
+    }
+    // The entered tasks of the types, unless levels are chosen.
+    for (const TEnteredTask& entered : EnteredTasks) {
+        if (options.Levels.empty()
+            && std::find(options.Types.begin(), options.Types.end(), entered.Type) != options.Types.end())
+            items.push_back({entered.Type, -1, -1, entered.Text});
     }
     return items;
 }
@@ -889,7 +914,7 @@ int main(int argc, char** argv)
               << " solvings to the end (" << total.OtherText
               << " right answers in the type's form written otherwise than the check's, " << total.Notation
               <<  " the check's answers with numbers in another notation), " << total.Failures
-              << " failures; slowest solving " << total.SlowestSolving << " ms; "
+              << " failures (the HELP lines among them); slowest solving " << total.SlowestSolving << " ms; "
               << MillisecondsSince(start) / 1000.0 << " s\n";
-    return total.Failures == 0 && total.HelpRefused == 0 ? 0 : 1;
+    return total.Failures == 0 ? 0 : 1;
 }

@@ -298,4 +298,17 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
     return {ERightStepVerdict::Pass, {}};
 }
 
+// A step the sweep tried that the session did not make fails the sweep
+// when it was the helps' own (the mark help's places, the input help's
+// result) and the session's checks refused its marking or its result: the
+// helps and the checks disagree. (A place marked by hand, or a rule whose
+// help finds no place, may be refused rightly; a typed result refused
+// where the input help's was made is judged apart.)
+inline bool HelpsOwnStepRefused(bool helpsPlaces, bool typed, const std::string& refusal)
+{
+    return helpsPlaces && !typed
+           && (refusal.rfind("the marking was refused", 0) == 0
+               || refusal.rfind("the input help's result was refused", 0) == 0);
+}
+
 }  // namespace kolvik::test
