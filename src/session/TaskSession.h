@@ -266,6 +266,10 @@ private:
 
     // Parts of the actions
     bool CheckInput(bool& completed);
+    std::unique_ptr<TAvaldis> StageSource() const;
+    void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
+    std::string RightResultText(TRule& rule);
+    bool ResultReadsBack();
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     void AppendAnswerStep(const std::string& text, int32_t mode);

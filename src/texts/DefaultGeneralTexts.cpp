@@ -446,6 +446,9 @@ const char* const kMsgAdded[] = {
     "Võta see samm tagasi",  // SolvingCurrentUnread
     "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
     "Vali teine reegel",  // HelpSkipsPlaces
+    "Programm ei suuda selle sammu tulemust lugeda. Kirjuta see nii, nagu avaldises kirjutatakse: astme alus, "
+    "mis on murd või märgiga arv, sulgudesse ja kahe järjestikuse märgi asemele üks märk",  // ResultUnread
+    "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));
