@@ -70,22 +70,6 @@ std::string WithContents(const std::string& text, const std::vector<TBoxSpan>& s
     return written;
 }
 
-// The text before box `index` with every box before it emptied: what the
-// rule's template has there.
-std::string SkeletonBefore(const std::string& text, std::size_t index)
-{
-    const std::vector<TBoxSpan> spans = BoxSpans(text);
-    if (index >= spans.size())
-        return text;
-    std::string skeleton;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= index; ++i) {
-        skeleton.append(text, from, spans[i].Start - from);
-        from = spans[i].End;
-    }
-    return skeleton;
-}
-
 // The content of box `index` of a result's text, past its first `skip`
 // characters, is a sub-expression of the text's parse (or neighbouring
 // children of one node, a sign among them), the empty boxes dropped: it
@@ -204,51 +188,67 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
         return text;
     // The learner's text, its boxes' contents apart.
     std::string frame = text;
+    std::vector<TBoxSpan> spans = BoxSpans(frame);
     TStrings contents;
-    for (const TBoxSpan& span : BoxSpans(text))
+    for (const TBoxSpan& span : spans)
         contents.push_back(text.substr(span.Start, span.End - span.Start));
+    const std::vector<TBoxSpan> rightSpans = BoxSpans(rightText);
     TStrings around = BoxContents(rightText);
     const bool right = around.size() == contents.size() && ResultParses(rightText);
     if (!right)
         around = contents;
-    const auto written = [&frame](const TStrings& in) { return WithContents(frame, BoxSpans(frame), in); };
+    // The text between box i and the box before it (or the text's start).
+    const auto segment = [](const std::string& in, const std::vector<TBoxSpan>& boxes, std::size_t i,
+                            std::size_t end) {
+        const std::size_t from = i > 0 ? boxes[i - 1].End + 1 : 0;
+        return std::string_view(in).substr(from, end - from);
+    };
     // The boxes rewritten, each with where its value starts.
     std::vector<std::pair<std::size_t, std::size_t>> rewritten;
     for (std::size_t i = 0; i < contents.size(); ++i) {
-        TStrings trial = around;
-        trial[i] = contents[i];
-        if (ResultParses(written(trial)))
-            continue;
-        std::vector<TWriting> writings = OtherWritings(contents[i]);
         // Signs typed before the box, outside it, where the rule's result
-        // has none: they join the box's content.
-        const std::size_t open = BoxSpans(frame)[i].Start - 1;
+        // has none (the text before the box is the rule's without them),
+        // may join the box's content.
+        const std::size_t open = spans[i].Start - 1;
         std::size_t run = open;
         while (run > 0 && (frame[run - 1] == '+' || frame[run - 1] == '-'))
             --run;
-        std::string without = frame;
-        without.erase(run, open - run);
-        if (right && run < open && SkeletonBefore(without, i) == SkeletonBefore(rightText, i))
+        const bool extraSigns = right && run < open
+                                && segment(frame, spans, i, run)
+                                       == segment(rightText, rightSpans, i, rightSpans[i].Start - 1);
+        // A box that holds the rule's own content where it stands reads
+        // beside the others' (a long task's result is parsed once a box the
+        // learner wrote otherwise, not once a box).
+        if (right && contents[i] == around[i] && !extraSigns)
+            continue;
+        TStrings trial = around;
+        trial[i] = contents[i];
+        if (ResultParses(WithContents(frame, spans, trial)))
+            continue;
+        std::vector<TWriting> writings = OtherWritings(contents[i]);
+        if (extraSigns)
             writings.push_back({JoinedSigns(frame.substr(run, open - run) + contents[i]), 0, true});
         bool reads = false;
         for (const TWriting& writing : writings) {
-            const std::string kept = frame;
+            std::string candidateFrame = frame;
             if (writing.Absorbs)
-                frame = without;
+                candidateFrame.erase(run, open - run);
+            const std::vector<TBoxSpan> candidateSpans = writing.Absorbs ? BoxSpans(candidateFrame) : spans;
             trial[i] = writing.Text;
-            const std::string candidate = written(trial);
+            const std::string candidate = WithContents(candidateFrame, candidateSpans, trial);
             if (ResultParses(candidate) && StandsWhole(candidate, i, writing.ValueStart)) {
+                frame = std::move(candidateFrame);
+                spans = candidateSpans;
                 contents[i] = writing.Text;
                 rewritten.emplace_back(i, writing.ValueStart);
                 reads = true;
                 break;
             }
-            frame = kept;
         }
         if (!reads)
             return std::nullopt;
     }
-    const std::string result = written(contents);
+    const std::string result = WithContents(frame, spans, contents);
     if (!ResultParses(result))
         return std::nullopt;
     for (const auto& [box, valueStart] : rewritten) {

@@ -116,6 +116,10 @@ bool TTaskSession::ResultReadsBack()
     if (written) {
         try {
             CheckStageResult(*rule, *StageSource(), BoxContents(*written));
+        } catch (const ERuleException& e) {
+            // A warning the learner has answered already, of the writing typed.
+            if (!IsRuleWarning(e))
+                written.reset();
         } catch (const Exception&) {
             written.reset();
         }
