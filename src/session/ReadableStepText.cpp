@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -70,31 +73,47 @@ std::string WithContents(const std::string& text, const std::vector<TBoxSpan>& s
     return written;
 }
 
-// The content of box `index` of a result's text, past its first `skip`
-// characters, is a sub-expression of the text's parse (or neighbouring
-// children of one node, a sign among them), the empty boxes dropped: it
-// stands whole where it is.
-bool StandsWhole(const std::string& text, std::size_t index, std::size_t skip)
+// Where the content of box `index` of a result's text, past its first
+// `skip` characters, stands in the text's parse (the empty boxes dropped):
+// for each node it covers, the classes of its ancestors and its index under
+// each. nullopt when it covers no sub-expression (nor neighbouring children
+// of one node, a sign among them): it does not stand whole there.
+using TPlace = std::vector<std::vector<std::pair<std::type_index, int>>>;
+
+std::optional<TPlace> PlaceOf(const std::string& text, std::size_t index, std::size_t skip)
 {
     const std::vector<TBoxSpan> spans = BoxSpans(text);
     if (index >= spans.size() || spans[index].Start + skip >= spans[index].End)
-        return false;
+        return std::nullopt;
     std::size_t kept = 0;  // the box's index among the boxes that are not empty
     for (std::size_t i = 0; i < index; ++i)
         kept += spans[i].End > spans[i].Start ? 1 : 0;
     const std::string plain = RemoveEmptyBoxes(text, nullptr, nullptr);
     const std::vector<TBoxSpan> keptSpans = BoxSpans(plain);
     if (kept >= keptSpans.size())
-        return false;
+        return std::nullopt;
     try {
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(plain);
         const TSelection value = {static_cast<int32_t>(keptSpans[kept].Start + skip),
                                   static_cast<int32_t>(keptSpans[kept].End)};
         SelectChild(*tree, SelectionWithoutBoxMarks(plain, value));
-        return true;
+        TPlace place;
+        for (const TAvaldis* node : tree->GetSelected()) {
+            place.emplace_back();
+            for (; node->Parent() != nullptr; node = node->Parent())
+                place.back().emplace_back(typeid(*node->Parent()), node->Parent()->IndexOfChild(node));
+        }
+        return place;
     } catch (const Exception&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+// The operation sign "*" or ":" a box's content starts with, where it has
+// one: the sign that joins its value to the factor before it.
+std::size_t OperationSignLength(const std::string& content)
+{
+    return !content.empty() && (content[0] == '*' || content[0] == ':') ? 1 : 0;
 }
 
 // Each run of "+" and "-" of the content as one sign.
@@ -129,7 +148,7 @@ struct TWriting {
 // brackets, with its signs joined in brackets.
 std::vector<TWriting> OtherWritings(const std::string& content)
 {
-    const std::size_t start = !content.empty() && (content[0] == '*' || content[0] == ':') ? 1 : 0;
+    const std::size_t start = OperationSignLength(content);
     const std::string sign = content.substr(0, start);
     const std::string value = content.substr(start);
     const std::string joined = JoinedSigns(value);
@@ -236,7 +255,18 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
             const std::vector<TBoxSpan> candidateSpans = writing.Absorbs ? BoxSpans(candidateFrame) : spans;
             trial[i] = writing.Text;
             const std::string candidate = WithContents(candidateFrame, candidateSpans, trial);
-            if (ResultParses(candidate) && StandsWhole(candidate, i, writing.ValueStart)) {
+            if (!ResultParses(candidate))
+                continue;
+            // The value stands whole, where the rule's own content stands
+            // in the rule's result (not a mixed number's whole part in
+            // brackets, a factor before its fraction).
+            const std::optional<TPlace> place = PlaceOf(candidate, i, writing.ValueStart);
+            trial[i] = around[i];
+            const bool placed = place.has_value()
+                                && (!right
+                                    || place == PlaceOf(WithContents(candidateFrame, candidateSpans, trial), i,
+                                                        OperationSignLength(around[i])));
+            if (placed) {
                 frame = std::move(candidateFrame);
                 spans = candidateSpans;
                 contents[i] = writing.Text;
@@ -252,7 +282,7 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
     if (!ResultParses(result))
         return std::nullopt;
     for (const auto& [box, valueStart] : rewritten) {
-        if (!StandsWhole(result, box, valueStart))
+        if (!PlaceOf(result, box, valueStart))
             return std::nullopt;
     }
     return result;

@@ -28,9 +28,15 @@ bool ReadsAsNumberedOperations(const std::string& text);
 // Each box whose content does not read where it stands (beside the other
 // boxes' contents of `rightText`, the rule's own result with the same boxes,
 // when it has them; else beside the learner's) is written in the first of
-// these writings that reads and stands there whole (a sub-expression of the
-// parse): its runs of "+" and "-" as one sign ("-" for an odd number of
-// "-"), the content in brackets, its signs so joined in brackets. The text
+// these writings that reads with its value standing whole (a sub-expression
+// of the parse) where the rule's own content stands in the rule's result
+// (under parents of the same kinds, at the same indexes: `9{6/1}`'s whole
+// part typed `{9/1}` is not bracketed into a factor): its runs of "+" and
+// "-" as one sign ("-" for an odd number of "-"), the value (past an
+// operation sign "*" or ":" the content starts with) in brackets, its signs
+// so joined in brackets; or, where signs are typed just before the box,
+// outside it, and the rule's result has none there, those signs and the
+// content joined into the box. The text
 // as given when it parses; nullopt when some box reads in none of these
 // writings, or the rewritten boxes together do not. The text is read as
 // the editor leaves it (ResultTextReads); its empty boxes stay.

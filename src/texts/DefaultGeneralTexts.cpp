@@ -447,7 +447,8 @@ const char* const kMsgAdded[] = {
     "Valitud reeglit saab siin rakendada, kuid selle ülesande tüübi reeglid ei vii sealt lahenduseni. "
     "Vali teine reegel",  // HelpSkipsPlaces
     "Programm ei suuda selle sammu tulemust lugeda. Kirjuta see nii, nagu avaldises kirjutatakse: astme alus, "
-    "mis on murd või märgiga arv, sulgudesse ja kahe järjestikuse märgi asemele üks märk",  // ResultUnread
+    "mis on murd või märgiga arv, sulgudesse, kahe järjestikuse märgi asemele üks märk ja segaarvu täisosa "
+    "täisarvuna",  // ResultUnread
     "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
 };
 

@@ -127,6 +127,44 @@ TEST(TypedResultReadsBack, AResultThatReadsInNoWritingIsRefusedWithWhatToWrite)
     }
 }
 
+// A mixed number's whole part typed as a fraction reads in no writing of
+// the same value: in brackets it would be a factor before the fraction
+// part. The result is refused; typed with the whole part as an integer
+// (the input help's result), it is taken.
+TEST(TypedResultReadsBack, AWholePartTypedAsAFractionIsRefused)
+{
+    const std::string task = "5{3/8}+3{2/4}";
+    TTaskVerdict check = CheckTask(26, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), task, 26);
+    const test::TRightParamWindowScope windows;
+    TTaskSession& s = rig.S();
+    s.ChooseRule(6, InputModeStruktuurne);
+    s.MarkHelp();
+    s.ConfirmMark();
+    ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << rig.Steps();
+    // The common denominator's factors by the input help, then the sum.
+    s.InputHelp();
+    ASSERT_TRUE(s.ConfirmInput()) << rig.Steps();
+    ASSERT_EQ(s.CurrentStep().StepState, StepStateSecondInput) << rig.Steps();
+    test::AddResultSlots(s);
+    const std::string pattern = s.CurrentStep().ExpressionText;
+    s.InputHelp();
+    const TStrings right = s.CurrentStep().Typed();
+    TStrings typed = right;
+    for (std::string& content : typed) {
+        if (!content.empty() && content.find_first_not_of("0123456789") == std::string::npos)
+            content = "{" + content + "/1}";
+    }
+    s.SetStepText(s.TopStep(), TSessionRig::Filled(pattern, typed));
+    rig.Messages.Shown.clear();
+    EXPECT_FALSE(s.ConfirmInput()) << s.CurrentStep().ExpressionText;
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::ResultUnread)});
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateSecondInput);
+    s.SetStepText(s.TopStep(), TSessionRig::Filled(pattern, right));
+    EXPECT_TRUE(s.ConfirmInput()) << rig.Steps();
+}
+
 // The writings tried, on texts whose boxes the rule's check took as right
 // values: beside the rule's own result, a box is written in the first
 // writing that reads with its content standing whole where it is.
@@ -142,6 +180,7 @@ TEST(TypedResultReadsBack, TheFirstWritingThatReadsWithTheValueWhole)
         {"-?{4/2}?^{2}-?{2/1}?", "-?2?^{2}-?2?", "-?({4/2})?^{2}-?{2/1}?"},  // only where it does not
         {"4a?*{3/1}?^{2}", "4a?*3?^{2}", "4a?*({3/1})?^{2}"},              // the operation sign stays out
         {"?+-2?^{2}+1", "?(-2)?^{2}+1", "?(-2)?^{2}+1"},                  // not -2^{2}: the value whole
+        {"18s?-??{9/1}?{?6?/?7?}", "18s?-??9?{?6?/?7?}", std::nullopt},  // a whole part is no factor
         {"?+-x?+1", "?-x?+1", "?-x?+1"},                                  // signs joined
         {"2s+?-?(x)", "2s?-?(x)", "2s?-?(x)"},                            // a sign typed before the box
         {"2s+?-?(x)", "2s+?-?(x)", std::nullopt},                         // the rule's own "+": no extra

@@ -227,7 +227,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Vali teine reegel"},
         {21, TAddedMsg::ResultUnread,
          "Programm ei suuda selle sammu tulemust lugeda. Kirjuta see nii, nagu avaldises kirjutatakse: astme alus, "
-         "mis on murd või märgiga arv, sulgudesse ja kahe järjestikuse märgi asemele üks märk"},
+         "mis on murd või märgiga arv, sulgudesse, kahe järjestikuse märgi asemele üks märk ja segaarvu täisosa "
+         "täisarvuna"},
         {22, TAddedMsg::CurrentUnread, "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
