@@ -100,8 +100,10 @@ std::optional<TPlace> PlaceOf(const std::string& text, std::size_t index, std::s
         TPlace place;
         for (const TAvaldis* node : tree->GetSelected()) {
             place.emplace_back();
-            for (; node->Parent() != nullptr; node = node->Parent())
-                place.back().emplace_back(typeid(*node->Parent()), node->Parent()->IndexOfChild(node));
+            for (const TAvaldis* parent = node->Parent(); parent != nullptr; parent = parent->Parent()) {
+                place.back().emplace_back(typeid(*parent), parent->IndexOfChild(node));
+                node = parent;
+            }
         }
         return place;
     } catch (const Exception&) {
