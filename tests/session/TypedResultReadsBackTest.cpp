@@ -82,7 +82,8 @@ TEST(TypedResultReadsBack, ARightValueIsWrittenSoThatItReads)
         ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
         const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
         TSessionRig rig(std::move(check.Problem), c.Task, c.Type, c.Parameters);
-        ASSERT_TRUE(TypeAtPart(rig, c, InputModeVaba)) << where << ": " << rig.Steps() << (rig.Messages.Shown.empty() ? "" : rig.Messages.Shown.back());
+        ASSERT_TRUE(TypeAtPart(rig, c, InputModeVaba))
+            << where << ": " << rig.Steps() << (rig.Messages.Shown.empty() ? "" : ", " + rig.Messages.Shown.back());
         TTaskSession& s = rig.S();
         EXPECT_EQ(s.TopStep(), 1) << where;
         EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished) << where;
