@@ -279,6 +279,10 @@ private:
     // Parts of the actions
     bool CheckInput(bool& completed);
     bool CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first);
+    std::unique_ptr<TAvaldis> StageSource() const;
+    void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
+    std::string RightResultText(TRule& rule);
+    bool ResultReadsBack();
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place

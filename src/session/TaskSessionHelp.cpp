@@ -27,6 +27,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/SharedRules.h"
+#include "session/ReadableStepText.h"
 #include "session/SolveToEndProgress.h"
 #include "session/SolveToEndStop.h"
 #include "session/TaskSession.h"
@@ -35,42 +36,6 @@
 namespace kolvik {
 
 namespace {
-
-
-// Rule 17 writes each operation sign of the expression with its number,
-// "{sign@number}" (in input modes 1 and 2 the number in its box), which no
-// expression is: the text reads as such when every group of that form,
-// taken back to its sign, leaves an expression that parses.
-bool ReadsAsNumberedOperations(const std::string& text)
-{
-    const std::string plain = RemoveBoxMarks(text);
-    std::string signs;
-    signs.reserve(plain.size());
-    int32_t groups = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        std::size_t end = i + 3;
-        const bool sign = end < plain.size() && std::string_view("+-*:").find(plain[i + 1]) != std::string_view::npos;
-        if (plain[i] == '{' && sign && plain[i + 2] == '@') {
-            while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
-                ++end;
-            if (end > i + 3 && end < plain.size() && plain[end] == '}') {
-                signs += plain[i + 1];
-                ++groups;
-                i = end;
-                continue;
-            }
-        }
-        signs += plain[i];
-    }
-    if (groups == 0)
-        return false;
-    try {
-        ParseAvaldis(signs);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
 
 std::string ClassNameOf(const std::exception& e)
 {
@@ -112,18 +77,26 @@ void TTaskSession::RuleSelectHelp()
     const TSolutionStep& step = Step(index);
     int32_t code = -1;
     // Where no rule goes on but the final check refuses the text, the help
-    // says what the check says is left, never that the task is solved.
+    // says what the check says is left, never that the task is solved; nor
+    // of a text it cannot read (a damaged solution file's step), whose way
+    // on is to take the step back. The text of rule 17, which reads as its
+    // numbered operations and parses as no expression, is the answer.
     std::string unfinished;
+    const bool reads = StepTextReads(step.ExpressionText, step.RuleCode);
+    if (!reads)
+        unfinished = AddedMsg(TAddedMsg::CurrentUnread);
     try {
-        auto tree = ParseText(step.ExpressionText);
-        code = problem_->NextRule(*tree);
-        if (code == -1) {
-            try {
-                problem_->CheckFinal(*tree);
-            } catch (const EProblemException& e) {
+        if (reads) {
+            auto tree = ParseText(step.ExpressionText);
+            code = problem_->NextRule(*tree);
+            if (code == -1) {
                 try {
-                    unfinished = GetProblemMessage(record_.ProblemType, e.Code);
-                } catch (const Exception&) {
+                    problem_->CheckFinal(*tree);
+                } catch (const EProblemException& e) {
+                    try {
+                        unfinished = GetProblemMessage(record_.ProblemType, e.Code);
+                    } catch (const Exception&) {
+                    }
                 }
             }
         }
@@ -327,6 +300,13 @@ void TTaskSession::GiveAnswer()
         return;
     Unsaved();
     const std::string text = CurrentStep().ExpressionText;
+    // A text that cannot be read again (a damaged solution file's step) is
+    // no answer: the learner is told to take the step back.
+    if (!StepTextReads(text, CurrentStep().RuleCode)) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::CurrentUnread), 3);
+        UpdateEditModes();
+        return;
+    }
     try {
         // The text of a step of rule 17 (type 46's answer) is the answer as
         // it stands; any other text gets the type's final check.

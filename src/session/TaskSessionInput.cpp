@@ -1,16 +1,37 @@
 // The input stages of a step: checking the typed result, the second stage,
 // cancelling, and the structured result's terms.
 
+#include <optional>
+
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "files/ActionLog.h"
 #include "rules/RuleFactory.h"
 #include "rules/TypedMixedNumbers.h"
+#include "session/ReadableStepText.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
+
+// The marked expression the current input stage's result is made from.
+std::unique_ptr<TAvaldis> TTaskSession::StageSource() const
+{
+    return MarkedExpression(Step(topStep_ - (Step(topStep_).StepState == StepStateSecondInput ? 2 : 1)));
+}
+
+// The rule's check of the result typed at the current input stage, made
+// from source: returns when it is right, else raises the rule's error.
+void TTaskSession::CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed)
+{
+    const TSolutionStep& current = CurrentStep();
+    if (current.StepState == StepStateSecondInput)
+        rule.CheckStage2Result(source, typed, current.RuleObject.get(), current.StepInputMode,
+                               Step(topStep_ - 1).Typed());
+    else
+        rule.CheckTypedResult(source, typed, current.RuleObject.get(), current.StepInputMode);
+}
 
 // The checks of the current input stage. False: the input was refused (the
 // learner was told). completed: CompleteResult replaced the step's text.
@@ -22,45 +43,35 @@ bool TTaskSession::CheckInput(bool& completed)
     if (!rule)
         return false;
     const TStrings typed = current.Typed();
-    if (current.StepState == StepStateFirstInput) {
-        std::unique_ptr<TAvaldis> source = MarkedExpression(Step(topStep_ - 1));
-        try {
-            rule->CheckTypedResult(*source, typed, current.RuleObject.get(), current.StepInputMode);
-        } catch (const EArithmException& e) {
-            ReportArithmError(e.Code);
+    const bool second = current.StepState == StepStateSecondInput;
+    if (!second && current.StepState != StepStateFirstInput)
+        return true;
+    const TStrings first = second ? Step(topStep_ - 1).Typed() : TStrings();
+    std::unique_ptr<TAvaldis> source = StageSource();
+    try {
+        CheckStageResult(*rule, *source, typed);
+    } catch (const EArithmException& e) {
+        ReportArithmError(e.Code);
+        return false;
+    } catch (const ERuleException& e) {
+        if (!ReportInputError(e, typed, first))
             return false;
-        } catch (const ERuleException& e) {
-            if (!ReportInputError(e, typed, {}))
-                return false;
+    }
+    if (!CheckTypedMixedNumbersOf(*rule, typed, second ? &first : nullptr))
+        return false;
+    if (second)
+        return true;
+    try {
+        if (rule->CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
+            current.ExpressionText = source->TextWithFilledBoxes();
+            current.StepBoxCodes = source->GetConstraintCodes();
+            completed = true;
         }
-        if (!CheckTypedMixedNumbersOf(*rule, typed, nullptr))
-            return false;
-        try {
-            if (rule->CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
-                current.ExpressionText = source->TextWithFilledBoxes();
-                current.StepBoxCodes = source->GetConstraintCodes();
-                completed = true;
-            }
-        } catch (const EArithmException& e) {
-            ReportArithmError(e.Code);
-            return false;
-        } catch (const ERuleException& e) {
-            if (!ReportInputError(e, typed, {}))
-                return false;
-        }
-    } else if (current.StepState == StepStateSecondInput) {
-        std::unique_ptr<TAvaldis> source = MarkedExpression(Step(topStep_ - 2));
-        const TStrings first = Step(topStep_ - 1).Typed();
-        try {
-            rule->CheckStage2Result(*source, typed, current.RuleObject.get(), current.StepInputMode, first);
-        } catch (const EArithmException& e) {
-            ReportArithmError(e.Code);
-            return false;
-        } catch (const ERuleException& e) {
-            if (!ReportInputError(e, typed, first))
-                return false;
-        }
-        if (!CheckTypedMixedNumbersOf(*rule, typed, &first))
+    } catch (const EArithmException& e) {
+        ReportArithmError(e.Code);
+        return false;
+    } catch (const ERuleException& e) {
+        if (!ReportInputError(e, typed, {}))
             return false;
     }
     return true;
@@ -73,11 +84,71 @@ bool TTaskSession::CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, 
 {
     const TSolutionStep& current = CurrentStep();
     try {
-        CheckTypedMixedNumbers(rule, *MarkedExpression(Step(topStep_ - (first != nullptr ? 2 : 1))),
-                               current.ExpressionText, current.RuleObject.get(), current.StepInputMode, first);
+        CheckTypedMixedNumbers(rule, *StageSource(), current.ExpressionText, current.RuleObject.get(),
+                               current.StepInputMode, first);
     } catch (const ERuleException& e) {
         return ReportInputError(e, typed, first != nullptr ? *first : TStrings());
     }
+    return true;
+}
+
+// The rule's own result of the current input stage, its boxes holding their
+// right contents; empty when it cannot be made.
+std::string TTaskSession::RightResultText(TRule& rule)
+{
+    const TSolutionStep& current = CurrentStep();
+    try {
+        std::unique_ptr<TAvaldis> source = StageSource();
+        if (current.StepState == StepStateSecondInput) {
+            const TSolutionStep& first = Step(topStep_ - 1);
+            rule.ApplyStage2(source, first.Typed(), first.RuleObject.get(), first.StepInputMode);
+        } else {
+            rule.Apply(source, current.StepInputMode, current.RuleObject.get());
+        }
+        return source ? source->TextWithFilledBoxes() : std::string();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+// A step is taken only when its text reads back: a right result the
+// learner wrote so that it does not (a fraction as a power's base without
+// brackets, "+-" before a bracket) is written so that it does, where the
+// rule's check accepts that writing too; else the input stays open and the
+// learner is told what to write.
+bool TTaskSession::ResultReadsBack()
+{
+    TSolutionStep& current = CurrentStep();
+    if (ResultTextReads(current.ExpressionText, current.RuleCode))
+        return true;
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    // A first stage that a second one follows writes the rule's working (rule
+    // 7's cancelled factors), read by the rule's second stage, not as an
+    // expression.
+    if (rule && current.StepState == StepStateFirstInput
+        && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1)
+        return true;
+    std::optional<std::string> written;
+    if (rule)
+        written = ReadableResultText(current.ExpressionText, RightResultText(*rule));
+    if (written) {
+        try {
+            CheckStageResult(*rule, *StageSource(), BoxContents(*written));
+        } catch (const ERuleException& e) {
+            // A warning the learner has answered already, of the writing typed.
+            if (!IsRuleWarning(e))
+                written.reset();
+        } catch (const Exception&) {
+            written.reset();
+        }
+    }
+    if (!written) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::ResultUnread), 3);
+        Changed();
+        return false;
+    }
+    current.ExpressionText = *written;
+    Update(topStep_);
     return true;
 }
 
@@ -155,6 +226,8 @@ bool TTaskSession::ConfirmInput()
         Changed();
         return false;
     }
+    if (!ResultReadsBack())
+        return false;
     bool accepted = false;
     try {
         accepted = FinishInput();
@@ -205,7 +278,6 @@ void TTaskSession::CancelInput()
             ports_.Views->HideStep(topStep_);
         current.Shown = false;
         current.StepState = StepStateMarking;
-        FollowModeChoice();
         TSolutionStep& previous = Step(topStep_ - 1);
         ClearEndSign(previous);
         Update(topStep_ - 1);

@@ -448,6 +448,10 @@ const char* const kMsgAdded[] = {
     "Vali teine reegel",  // HelpSkipsPlaces
     "Segaarv kirjutatakse nullist erineva täisosaga ja lihtmurruga, mille lugeja on märgita ja nimetajast "
     "väiksem",  // MixedNumberForm
+    "Programm ei suuda selle sammu tulemust lugeda. Kirjuta see nii, nagu avaldises kirjutatakse: astme alus, "
+    "mis on murd või märgiga arv, sulgudesse, kahe järjestikuse märgi asemele üks märk ja segaarvu täisosa "
+    "täisarvuna",  // ResultUnread
+    "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

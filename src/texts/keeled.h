@@ -63,6 +63,8 @@ enum class TAddedMsg : std::size_t {
     SolvingCurrentUnread,   // solving to the end: the current step's text cannot be read
     HelpSkipsPlaces,        // the mark help passed over every place of the rule
     MixedNumberForm,        // a mixed number typed or given as the answer out of its form
+    ResultUnread,           // the learner's result reads in no writing the program may give it: what to write
+    CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
