@@ -726,6 +726,10 @@ private:
         outcome.Answer = RemoveBoxMarks(last.ExpressionText);
         const test::TRightStepJudgement judged = test::JudgeSolving(type_, text_, checkAnswer_, outcome);
         if (show) {
+            for (std::size_t i = 0; i < path.size() && i < pathWritings_.size(); ++i) {
+                if (path[i].Writing > 0)
+                    out_ << "rule " << ChoiceText(path[i]) << " typed " << pathWritings_[i] << "\n";
+            }
             out_ << "mode " << mode << ": solved " << s.Solved() << " in " << ms << " ms, steps:\n";
             for (int32_t i = 0; i <= s.TopStep(); ++i)
                 out_ << "  " << i << (i == start ? " (solving starts)" : "") << " rule " << s.Step(i).RuleCode << ": "
