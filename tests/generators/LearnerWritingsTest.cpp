@@ -34,6 +34,7 @@ TEST(LearnerWritings, EachKeepsTheValueWhereItStandsApart)
         {"a mixed number", "x=??", {"2{6/29}"}, {"x=?1{35/29}?", "x=?3{-23/29}?", "x=?(2{6/29})?"}},
         {"a mixed number with the whole part 1", "??", {"1{6/29}"}, {"?2{-23/29}?", "?(1{6/29})?"}},
         {"a decimal", "a+??", {"0,5"}, {"a+?(0,5)?"}},
+        {"a zero as a fraction", "x=??", {"{0/1}"}, {"x=?({0/1})?"}},
         {"a sign box", "x^{4}??(-0,4)", {"-"}, {"x^{4}+?-?(-0,4)"}},
         {"a sum to compute, alone", "??", {"{40+24/29}"}, {"?1{35/29}?", "?3{-23/29}?", "?(2{6/29})?"}},
         {"a sum to compute, a side", "x=??", {"7+2"}, {"x=?{9/1}?", "x=?{18/2}?", "x=?(9)?"}},

@@ -173,7 +173,7 @@ inline std::vector<std::pair<std::string, std::string>> ValueWritings(const std:
         const long long a = std::stoll(v.Numerator);
         const long long b = std::stoll(v.Denominator);
         const std::string fraction = "{" + v.Numerator + "/" + v.Denominator + "}";
-        if (v.Whole.empty() && a < b)
+        if (v.Whole.empty() && 0 < a && a < b)
             found.push_back({sign + "0" + fraction, "a zero whole part"});
         if (!v.Whole.empty() && 0 < a && a < b) {
             const long long w = std::stoll(v.Whole);

@@ -9,7 +9,12 @@
 // of those alone), the learner marking them by hand; the result comes from
 // the input help and, with --typed, typed by the learner as well (the
 // boxes' contents the rule's own result gives, typed into the step's
-// boxes: the editor's text handed to the session, with no input help). A
+// boxes: the editor's text handed to the session, with no input help);
+// with --writings, typed also in each of the learner's other writings of
+// those contents (LearnerWritings.h: a whole number as a fraction, a zero
+// whole part, an improper or negative fraction part, a bracket around a
+// value, a value computed at once, a "+" before a minus), which must be
+// refused at once with a message or taken with a text that reads back. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -22,8 +27,10 @@
 // check's answer with numbers in another notation of the same value (a
 // decimal for a fraction). A typed result the session
 // refuses where the input help's result of the same place was made is a
-// failure too, and so is a state where the rule-choice help says that the
-// task is solved while the answer check refuses its text. A step of the
+// failure too, and so is a state whose text does not read back, one where
+// the rule-choice help says that the task is solved while the answer check
+// refuses its text, and one the answer check takes as finished with an
+// answer out of the type's form. A step of the
 // helps' own that the session's checks refuse (the helps and the checks
 // disagree) is printed as HELP and fails the sweep as well. With --along,
 // the states of the automatic solution (taken as the learner would, with
@@ -34,12 +41,13 @@
 // with, and with the command that repeats it (--path), which prints the
 // solving step by step. A step of a path is written CODE or CODE.PLACE (the
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
-// the learner typed its result (5.2t).
+// the learner typed its result (5.2t), and the writing's number after that
+// when typed in another writing (5.2t3).
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--along] [--jobs 1] [--task TYPE TEXT] [--path STEP,STEP...]
-//       [--verbose]
+//       [--writings] [--along] [--jobs 1] [--task TYPE TEXT]
+//       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
 // level indexes (0 is the first level). --task sweeps one entered task
