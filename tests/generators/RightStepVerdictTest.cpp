@@ -151,5 +151,77 @@ TEST(RightStepVerdict, OnlyTheHelpsOwnRefusedStepFails)
         EXPECT_EQ(HelpsOwnStepRefused(c.HelpsPlaces, c.Typed, c.Refusal), c.Fails) << c.Refusal;
 }
 
+// A state's text, its rule-choice help and its answer check (what
+// "Annan vastuse" answers of it): they must agree, and an answer the check
+// takes must be in the type's form.
+TEST(RightStepVerdict, AStatesHelpAndAnswerCheckAgree)
+{
+    const auto state = [](bool reads, bool helpSaysSolved, const std::string& refusal, const std::string& answer) {
+        TStateOutcome outcome;
+        outcome.Reads = reads;
+        outcome.HelpSaysSolved = helpSaysSolved;
+        outcome.AnswerRefusal = refusal;
+        outcome.Answer = answer;
+        return outcome;
+    };
+    const std::string unfinished = "code 3: Murd tuleb taandada";
+    struct TStateCase {
+        const char* What;
+        int32_t Type;
+        const char* Task;
+        const char* CheckAnswer;
+        TStateOutcome State;
+        const char* FaultPart;  // empty: no fault
+    } cases[] = {
+        {"a step on the way", 17, "{40/29}+{24/29}", "{64/29}", state(true, false, unfinished, ""), ""},
+        {"the answer", 17, "{40/29}+{24/29}", "{64/29}", state(true, true, "", "{64/29}"), ""},
+        {"an unreadable text", 36, "-c^{2}-x-x^{3}+3;c=?2? x=?2?", "-15", state(false, true, "", ""),
+         "does not read back"},
+        {"the help says solved, the check refuses", 17, "{40/29}+{24/29}", "{64/29}",
+         state(true, true, unfinished, ""), "says that the task is solved"},
+        {"the check takes a zero whole part", 17, "{7/10}+{2/10}", "{9/10}", state(true, true, "", "0{9/10}"),
+         "form"},
+        {"the check takes an improper fraction part", 17, "{40/29}+{24/29}", "{64/29}",
+         state(true, false, "", "1{35/29}"), "form"},
+        {"the check takes a bracketed value", 3, "-7=10t", "10t=-7", state(true, true, "", "10t=-(7)"), "form"},
+        {"the check's answer otherwise written in the form", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11",
+         state(true, true, "", "8-5s=3+11s-11"), ""},
+        {"the check takes a wrong value", 17, "{40/29}+{24/29}", "{64/29}", state(true, true, "", "{65/29}"),
+         "wrong"},
+    };
+    for (const TStateCase& c : cases) {
+        const std::string fault = StateFault(c.Type, c.Task, c.CheckAnswer, c.State);
+        if (std::string(c.FaultPart).empty())
+            EXPECT_EQ(fault, "") << c.What;
+        else
+            EXPECT_NE(fault.find(c.FaultPart), std::string::npos) << c.What << ": " << fault;
+    }
+}
+
+// A right value typed in another writing is refused with a message, or taken
+// with a text that reads back.
+TEST(RightStepVerdict, AWritingIsRefusedWithAMessageOrReadsBack)
+{
+    const auto outcome = [](bool taken, const std::string& told, bool reads) {
+        TWritingOutcome o;
+        o.Taken = taken;
+        o.Told = told;
+        o.Reads = reads;
+        return o;
+    };
+    EXPECT_EQ(JudgeWriting(outcome(false, "error(3): Kui täisosa on null, siis seda ei kirjutata", false)).Verdict,
+              EWritingVerdict::Refused);
+    EXPECT_EQ(JudgeWriting(outcome(true, "", true)).Verdict, EWritingVerdict::Taken);
+    // A warning the learner answered and the step taken: judged by its text.
+    EXPECT_EQ(JudgeWriting(outcome(true, "warning: Kas jätkata?", true)).Verdict, EWritingVerdict::Taken);
+    const TWritingJudgement silent = JudgeWriting(outcome(false, "", false));
+    EXPECT_EQ(silent.Verdict, EWritingVerdict::Failure);
+    EXPECT_NE(silent.Reason.find("without a message"), std::string::npos) << silent.Reason;
+    const TWritingJudgement unreadable = JudgeWriting(outcome(true, "", false));
+    EXPECT_EQ(unreadable.Verdict, EWritingVerdict::Failure);
+    EXPECT_NE(unreadable.Reason.find("does not read back"), std::string::npos) << unreadable.Reason;
+    EXPECT_EQ(JudgeWriting(outcome(true, "warning: Kas jätkata?", false)).Verdict, EWritingVerdict::Failure);
+}
+
 }  // namespace
 }  // namespace kolvik::test

@@ -9,7 +9,12 @@
 // of those alone), the learner marking them by hand; the result comes from
 // the input help and, with --typed, typed by the learner as well (the
 // boxes' contents the rule's own result gives, typed into the step's
-// boxes: the editor's text handed to the session, with no input help). A
+// boxes: the editor's text handed to the session, with no input help);
+// with --writings, typed also in each of the learner's other writings of
+// those contents (LearnerWritings.h: a whole number as a fraction, a zero
+// whole part, an improper or negative fraction part, a bracket around a
+// value, a value computed at once, a "+" before a minus), which must be
+// refused at once with a message or taken with a text that reads back. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -22,8 +27,10 @@
 // check's answer with numbers in another notation of the same value (a
 // decimal for a fraction). A typed result the session
 // refuses where the input help's result of the same place was made is a
-// failure too, and so is a state where the rule-choice help says that the
-// task is solved while the answer check refuses its text. A step of the
+// failure too, and so is a state whose text does not read back, one where
+// the rule-choice help says that the task is solved while the answer check
+// refuses its text, and one the answer check takes as finished with an
+// answer out of the type's form. A step of the
 // helps' own that the session's checks refuse (the helps and the checks
 // disagree) is printed as HELP and counted among the failures
 // (HelpsOwnStepRefused in RightStepVerdict.h). With --along,
@@ -35,12 +42,13 @@
 // with, and with the command that repeats it (--path), which prints the
 // solving step by step. A step of a path is written CODE or CODE.PLACE (the
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
-// the learner typed its result (5.2t).
+// the learner typed its result (5.2t), and the writing's number after that
+// when typed in another writing (5.2t3).
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--along] [--jobs 1] [--task TYPE TEXT] [--path STEP,STEP...]
-//       [--verbose]
+//       [--writings] [--along] [--jobs 1] [--task TYPE TEXT]
+//       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
 // level indexes (0 is the first level). --task sweeps one entered task
@@ -77,6 +85,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "problems/ProblemChecks.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
@@ -87,6 +96,7 @@
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
+#include "tools/LearnerWritings.h"
 #include "tools/RightStepVerdict.h"
 
 namespace kolvik {
@@ -97,16 +107,19 @@ using test::TSessionRig;
 // One step of a path: the rule, where it is marked (0: the mark help's
 // places; k: the k-th of the other places, PlacesBeyondHelp) and whether
 // the learner typed the result (else the input help gave it).
+// A typed result may be in the k-th of the learner's other writings
+// (LearnerWritings.h), counted over the step's input stages in order.
 struct TChoice {
     int32_t Code = 0;
     int Place = 0;
     bool Typed = false;
+    int Writing = 0;  // 0: the contents the rule's own result gives
 };
 
 std::string ChoiceText(const TChoice& choice)
 {
     return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
-           + (choice.Typed ? "t" : "");
+           + (choice.Typed ? "t" : "") + (choice.Writing > 0 ? std::to_string(choice.Writing) : std::string());
 }
 
 struct TOptions {
@@ -118,6 +131,7 @@ struct TOptions {
     std::vector<int32_t> Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
     int Places = 0;      // places beyond the help's per rule and state
     bool Typed = false;  // the learner's typed results beside the input help's
+    bool Writings = false;  // and typed in the learner's other writings
     bool Along = false;
     int Jobs = 1;
     bool Verbose = false;
@@ -165,6 +179,8 @@ struct TCounts {
     int Notation = 0;       // the check's answers with numbers in another notation of the same value
     long Milliseconds = 0;  // the task's whole time
     long SlowestSolving = 0;
+    int Writings = 0;         // typed steps in the learner's other writings
+    int WritingsRefused = 0;  // of those, refused with a message
 
     void Add(const TCounts& c)
     {
@@ -179,12 +195,15 @@ struct TCounts {
         Notation += c.Notation;
         Milliseconds += c.Milliseconds;
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
+        Writings += c.Writings;
+        WritingsRefused += c.WritingsRefused;
     }
     std::string ToLine() const
     {
         std::ostringstream out;
         out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
-            << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving;
+            << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving << " " << Writings << " "
+            << WritingsRefused;
         return out.str();
     }
     static TCounts FromLine(const std::string& line)
@@ -192,7 +211,7 @@ struct TCounts {
         TCounts c;
         std::istringstream in(line);
         in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Notation >> c.Milliseconds
-            >> c.SlowestSolving;
+            >> c.SlowestSolving >> c.Writings >> c.WritingsRefused;
         return c;
     }
 };
@@ -227,9 +246,12 @@ std::string PathText(const std::vector<TChoice>& path)
 // The result of the current input stage as the learner types it: the
 // contents of the boxes the rule's own result has at the marked places,
 // typed into the step's boxes in order (the editor's text, handed to the
-// session as the task frame does). False when the result cannot be made.
-bool TypeResult(TTaskSession& s)
+// session as the task frame does); with `writing` k from 1 to their number
+// (set in `writings`), the k-th of the learner's other writings of them
+// instead (`what` says which). False when the result cannot be made.
+bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writings, std::string& what)
 {
+    writings = 0;
     const int32_t top = s.TopStep();
     TSolutionStep& current = s.CurrentStep();
     const int32_t mode = current.StepInputMode;
@@ -280,39 +302,76 @@ bool TypeResult(TTaskSession& s)
     }
     if (next != contents.size())
         return false;
+    const std::vector<test::TLearnerWriting> others = test::LearnerWritings(pattern, contents);
+    writings = others.size();
+    if (writing >= 1 && writing <= others.size()) {
+        typed = others[writing - 1].Text;
+        what = others[writing - 1].What;
+    }
     s.SetStepText(top, typed);
     return true;
 }
 
-// Where the rule-choice help says that the task is solved (its strategy
-// names no rule), the answer check must take the text as finished: what
-// the answer check says otherwise; empty when they agree (or the text is
-// none the help reads).
-std::string SolvedWithoutAnswer(const TProblem& problem, int32_t type, const std::string& text)
+// What the rule-choice help and the answer check say of the text, as the
+// session's help and "Annan vastuse" read it: the help's strategy naming no
+// rule, or raising other than with a problem's message (which the help
+// shows), says that the task is solved; the answer given is the type's
+// answer of the text.
+test::TStateOutcome StateOf(const TProblem& problem, int32_t type, const std::string& text)
 {
+    test::TStateOutcome state;
     std::unique_ptr<TAvaldis> tree;
-    int32_t code = -1;
     try {
         tree = ParseAvaldis(text);
-        code = problem.NextRule(*tree);
     } catch (const std::exception&) {
-        return {};
+        return state;
     }
-    if (code >= 0)
-        return {};
+    state.Reads = true;
+    try {
+        state.HelpSaysSolved = problem.NextRule(*tree->Clone()) < 0;
+    } catch (const EProblemException&) {
+    } catch (const std::exception&) {
+        state.HelpSaysSolved = true;
+    }
     try {
         problem.CheckFinal(*tree);
+        state.Answer = RemoveBoxMarks(problem.AnswerText(*tree));
     } catch (const EProblemException& e) {
         std::string message;
         try {
             message = GetProblemMessage(type, e.Code);
         } catch (const std::exception&) {
         }
-        return "the rule-choice help says that the task is solved, the answer check refuses it (code "
-               + std::to_string(e.Code) + ": " + message + ")";
-    } catch (const std::exception&) {
+        state.AnswerRefusal = "code " + std::to_string(e.Code) + ": " + message;
+    } catch (const std::exception& e) {
+        state.AnswerRefusal = std::string("raised ") + typeid(e).name() + " " + e.what();
     }
-    return {};
+    return state;
+}
+
+// Where the rule-choice help says that the task is solved, the answer check
+// must take the text as finished: what the answer check says otherwise;
+// empty when they agree (or the text is none the help reads).
+std::string SolvedWithoutAnswer(const TProblem& problem, int32_t type, const std::string& text)
+{
+    const test::TStateOutcome state = StateOf(problem, type, text);
+    if (!state.Reads || !state.HelpSaysSolved || state.AnswerRefusal.empty())
+        return {};
+    return test::StateFault(type, {}, {}, state);
+}
+
+// The step's text reads again; a step of rule 17 (type 46's answer) writes
+// its operations numbered, which the answer takes as they stand.
+bool ReadsBack(const TSolutionStep& step)
+{
+    if (step.RuleCode == OrderOfOperationsRule)
+        return true;
+    try {
+        ParseAvaldis(step.ExpressionText);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // One task in every mode of the options.
@@ -349,9 +408,16 @@ public:
 private:
     // The step of the choice in the input mode (a TRightParamWindowScope
     // is open). True when it was made; otherwise the session is back where
-    // it was and `refusal` says where the step stopped.
-    bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal)
+    // it was and `refusal` says where the step stopped. A typed step sets
+    // `writings` to the number of the learner's other writings of its
+    // stages' results (of those it reached) and `writing_` to what the
+    // writing it typed is.
+    bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
+                  std::size_t* writings = nullptr)
     {
+        writing_.clear();
+        if (writings != nullptr)
+            *writings = 0;
         if (choice.Place == 0 && !choice.Typed)
             return test::TakeHelpedStep(rig, choice.Code, mode, refusal);
         TTaskSession& s = rig.S();
@@ -384,14 +450,23 @@ private:
         } else if (choice.Place > 0) {
             return refused("the rule is taken without marks");
         }
+        // The writing still to type: counted on over the stages passed.
+        std::size_t writing = static_cast<std::size_t>(std::max(0, choice.Writing));
         for (int stage = 0; stage < 3; ++stage) {
-            if (!test::AtInputStage(s.CurrentStep()))
+            if (!test::AtInputStage(s.CurrentStep())) {
+                if (writing > 0)
+                    return refused("no writing " + std::to_string(choice.Writing));
                 return true;
+            }
             test::AddResultSlots(s);
             const int32_t top = s.TopStep();
             if (choice.Typed) {
-                if (!TypeResult(s))
+                std::size_t here = 0;
+                if (!TypeResult(s, writing, here, writing_))
                     return refused("no result to type");
+                if (writings != nullptr)
+                    *writings += here;
+                writing = writing <= here ? 0 : writing - here;
             } else {
                 s.InputHelp();
             }
@@ -404,10 +479,12 @@ private:
     }
 
     // A session on the checked task, its learner's steps made along the
-    // path; null when a step was not made (`why` says which).
+    // path; null when a step was not made (`why` says which). `texts` gets
+    // the steps' texts, and pathWritings_ what each step's writing was.
     std::unique_ptr<TSessionRig> Replay(int32_t mode, const std::vector<TChoice>& path, std::string& why,
                                         std::vector<std::string>* texts = nullptr)
     {
+        pathWritings_.clear();
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
         if (!check.Accepted) {
             why = "the check refuses the task: " + check.Reason;
@@ -422,6 +499,7 @@ private:
             }
             if (texts != nullptr)
                 texts->push_back(rig->S().CurrentStep().ExpressionText);
+            pathWritings_.push_back(writing_);
         }
         return rig;
     }
@@ -469,12 +547,13 @@ private:
                 static_cast<int>(test::PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
             for (int place = 0; place <= places; ++place) {
                 bool helpedMade = false;
+                std::size_t writings = 0;
                 for (const bool typed : {false, true}) {
                     if (typed && !options_.Typed)
                         continue;
                     const TChoice choice{code, place, typed};
                     std::string refusal;
-                    if (!TakeStep(*rig, choice, mode, refusal)) {
+                    if (!TakeStep(*rig, choice, mode, refusal, &writings)) {
                         if (typed && helpedMade) {
                             std::vector<TChoice> longer = path;
                             longer.push_back(choice);
@@ -510,9 +589,63 @@ private:
                     longer.push_back(choice);
                     next.push_back(std::move(longer));
                 }
+                if (options_.Writings) {
+                    for (std::size_t k = 1; k <= writings; ++k)
+                        StepInWriting(*rig, mode, path, {code, place, true, static_cast<int>(k)}, top, seen, next);
+                }
             }
         }
         return next;
+    }
+
+    // The typed step of the choice in one of the learner's other writings:
+    // refused at once with a message, or taken with a text that reads back
+    // (RightStepVerdict.h); a state so reached is stepped and solved on
+    // from as any other.
+    void StepInWriting(TSessionRig& rig, int32_t mode, const std::vector<TChoice>& path, const TChoice& choice,
+                       int32_t top, std::set<std::string>& seen, std::vector<std::vector<TChoice>>& next)
+    {
+        TTaskSession& s = rig.S();
+        std::vector<TChoice> longer = path;
+        longer.push_back(choice);
+        const std::size_t toldBefore = rig.Messages.Shown.size();
+        std::string refusal;
+        test::TWritingOutcome outcome;
+        outcome.Taken = TakeStep(rig, choice, mode, refusal);
+        if (!outcome.Taken && refusal.rfind("the typed result was refused", 0) != 0) {
+            // Not a refusal of the writing: a later stage the sweep cannot type.
+            ++counts_.Refused;
+            if (options_.Verbose)
+                out_ << "  not typed: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", ["
+                     << PathText(longer) << "], " << writing_ << ": " << refusal << "\n";
+            return;
+        }
+        ++counts_.Writings;
+        if (rig.Messages.Shown.size() > toldBefore)
+            outcome.Told = rig.Messages.Shown.back();
+        std::string reached;
+        if (outcome.Taken) {
+            reached = s.CurrentStep().ExpressionText;
+            outcome.Reads = ReadsBack(s.CurrentStep());
+            while (s.TopStep() > top)
+                s.StepBack(true);
+        }
+        const test::TWritingJudgement judged = test::JudgeWriting(outcome);
+        if (judged.Verdict == test::EWritingVerdict::Failure) {
+            Failure(mode, longer,
+                    judged.Reason + ": " + writing_
+                        + (outcome.Taken ? ", the step " + Quoted(reached) : ", the refusal: " + refusal));
+        } else if (judged.Verdict == test::EWritingVerdict::Refused) {
+            ++counts_.Refused;
+            ++counts_.WritingsRefused;
+            if (options_.Verbose)
+                out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", ["
+                     << PathText(longer) << "], " << writing_ << ": " << outcome.Told << "\n";
+        } else {
+            ++counts_.Steps;
+            if (seen.insert(reached).second)
+                next.push_back(std::move(longer));
+        }
     }
 
     // The steps of the automatic solution as the learner takes them with
@@ -589,9 +722,17 @@ private:
         }
         TTaskSession& s = rig->S();
         const int32_t start = s.TopStep();
-        if (const std::string disagreement = SolvedWithoutAnswer(*s.Problem(), type_, s.CurrentStep().ExpressionText);
-            !disagreement.empty())
-            Failure(mode, path, disagreement + " at " + Quoted(s.CurrentStep().ExpressionText), &texts);
+        // The state's text reads again, and its helps and its answer check
+        // agree (rule 17's numbered operations are the answer as they stand).
+        const std::string& at = s.CurrentStep().ExpressionText;
+        if (!ReadsBack(s.CurrentStep())) {
+            Failure(mode, path, "the step's text does not read back: " + Quoted(at), &texts);
+            return;
+        }
+        if (const test::TStateOutcome state = StateOf(*s.Problem(), type_, at); state.Reads) {
+            if (const std::string fault = test::StateFault(type_, text_, checkAnswer_, state); !fault.empty())
+                Failure(mode, path, fault + " at " + Quoted(at), &texts);
+        }
         const std::size_t toldBefore = rig->Messages.Shown.size();
         ++counts_.Solvings;
         const auto began = std::chrono::steady_clock::now();
@@ -612,6 +753,10 @@ private:
         outcome.Answer = RemoveBoxMarks(last.ExpressionText);
         const test::TRightStepJudgement judged = test::JudgeSolving(type_, text_, checkAnswer_, outcome);
         if (show) {
+            for (std::size_t i = 0; i < path.size() && i < pathWritings_.size(); ++i) {
+                if (path[i].Writing > 0)
+                    out_ << "rule " << ChoiceText(path[i]) << " typed " << pathWritings_[i] << "\n";
+            }
             out_ << "mode " << mode << ": solved " << s.Solved() << " in " << ms << " ms, steps:\n";
             for (int32_t i = 0; i <= s.TopStep(); ++i)
                 out_ << "  " << i << (i == start ? " (solving starts)" : "") << " rule " << s.Step(i).RuleCode << ": "
@@ -656,6 +801,8 @@ private:
             out_ << " none (from the task)";
         for (std::size_t i = 0; i < path.size(); ++i) {
             out_ << " rule " << ChoiceText(path[i]);
+            if (texts != nullptr && path[i].Writing > 0 && i < pathWritings_.size())
+                out_ << " [" << pathWritings_[i] << "]";
             if (texts != nullptr && i < texts->size())
                 out_ << " -> " << Quoted((*texts)[i]);
             out_ << (i + 1 < path.size() ? "," : "");
@@ -686,6 +833,8 @@ private:
     std::string checkAnswer_;
     std::ostream& out_;
     TCounts counts_;
+    std::string writing_;  // what the writing of the last typed step was
+    std::vector<std::string> pathWritings_;  // of each step of the last path replayed
 };
 
 // The sweep of one item: its output and its counts.
@@ -708,9 +857,12 @@ std::vector<TChoice> ParsePath(const std::string& text)
     std::string part;
     while (std::getline(in, part, ',')) {
         TChoice choice;
-        choice.Typed = !part.empty() && part.back() == 't';
-        if (choice.Typed)
-            part.pop_back();
+        const std::size_t t = part.find('t');
+        choice.Typed = t != std::string::npos;
+        if (choice.Typed) {
+            choice.Writing = std::atoi(part.substr(t + 1).c_str());
+            part.erase(t);
+        }
         const std::size_t dot = part.find('.');
         choice.Code = std::atoi(part.substr(0, dot).c_str());
         choice.Place = dot == std::string::npos ? 0 : std::atoi(part.substr(dot + 1).c_str());
@@ -758,6 +910,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Places = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--typed")
             options.Typed = true;
+        else if (arg == "--writings")
+            options.Typed = options.Writings = true;
         else if (arg == "--along")
             options.Along = true;
         else if (arg == "--jobs" && hasValue)
@@ -894,7 +1048,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--along] [--jobs 1] [--task TYPE TEXT]\n"
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--jobs 1]\n"
+                     "    [--task TYPE TEXT]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;
     }
@@ -908,6 +1063,9 @@ int main(int argc, char** argv)
         for (const TItem& item : items)
             total.Add(SweepItem(options, item, std::cout));
     }
+    if (options.Writings)
+        std::cout << "writings: " << total.Writings << " typed steps in the learner's other writings, "
+                  << total.WritingsRefused << " of them refused with a message\n";
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
               << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
               << " of them the helps' own, refused by the session's checks), " << total.Solvings

@@ -311,4 +311,71 @@ inline bool HelpsOwnStepRefused(bool helpsPlaces, bool typed, const std::string&
                || refusal.rfind("the input help's result was refused", 0) == 0);
 }
 
+// What the helps and the answer check say of a state the learner reached:
+// its text must read again (a text the program cannot read leaves the
+// learner stuck: no help and no answer goes on from it); where the
+// rule-choice help's strategy names no rule, the answer check must take the
+// text as finished; and where the answer check takes it as finished, the
+// answer "Annan vastuse" then gives must be one of the task's value in the
+// type's form (as the answer of a solving is judged).
+struct TStateOutcome {
+    bool Reads = false;           // the text parses
+    bool HelpSaysSolved = false;  // the rule-choice help's strategy names no rule
+    std::string AnswerRefusal;    // what the answer check says of the text; empty when it takes it as finished
+    std::string Answer;           // the answer given of the text where the answer check takes it
+};
+
+// Empty when the state's helps and answer check agree; otherwise why not.
+inline std::string StateFault(int32_t type, const std::string& taskText, const std::string& checkAnswer,
+                              const TStateOutcome& state)
+{
+    if (!state.Reads)
+        return "the step's text does not read back";
+    if (state.HelpSaysSolved && !state.AnswerRefusal.empty())
+        return "the rule-choice help says that the task is solved, the answer check refuses it ("
+               + state.AnswerRefusal + ")";
+    if (state.AnswerRefusal.empty()) {
+        TSolvingOutcome answered;
+        answered.Solved = true;
+        answered.AnswerStep = true;
+        answered.Answer = state.Answer;
+        const TRightStepJudgement judged = JudgeSolving(type, taskText, checkAnswer, answered);
+        if (judged.Verdict == ERightStepVerdict::Failure)
+            return "the answer check takes the text as finished, the answer \"" + state.Answer + "\": " + judged.Reason;
+    }
+    return {};
+}
+
+// What a typed step in another writing of the learner's (LearnerWritings.h)
+// left: a right value, so the session either refuses it at once with a
+// message that says what to write, or takes it and its text reads again.
+struct TWritingOutcome {
+    bool Taken = false;  // the session made the step
+    std::string Told;    // the message shown while the step was refused; empty when none
+    bool Reads = false;  // the taken step's text parses
+};
+
+enum class EWritingVerdict {
+    Refused,  // refused with a message: nothing more to check
+    Taken,    // taken and read back: its state is checked and solved on from as any other
+    Failure,
+};
+
+struct TWritingJudgement {
+    EWritingVerdict Verdict = EWritingVerdict::Failure;
+    std::string Reason;  // why it failed
+};
+
+inline TWritingJudgement JudgeWriting(const TWritingOutcome& outcome)
+{
+    if (!outcome.Taken) {
+        if (outcome.Told.empty())
+            return {EWritingVerdict::Failure, "a right value in another writing was refused without a message"};
+        return {EWritingVerdict::Refused, {}};
+    }
+    if (!outcome.Reads)
+        return {EWritingVerdict::Failure, "a right value in another writing was taken, and the step's text does not read back"};
+    return {EWritingVerdict::Taken, {}};
+}
+
 }  // namespace kolvik::test
