@@ -278,6 +278,7 @@ void TTaskSession::CancelInput()
             ports_.Views->HideStep(topStep_);
         current.Shown = false;
         current.StepState = StepStateMarking;
+        FollowModeChoice();
         TSolutionStep& previous = Step(topStep_ - 1);
         ClearEndSign(previous);
         Update(topStep_ - 1);

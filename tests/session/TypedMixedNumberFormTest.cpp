@@ -27,7 +27,7 @@ std::string FormText()
     return AddedMsg(TAddedMsg::MixedNumberForm);
 }
 
-struct TTypedCase {
+struct TMixedNumberCase {
     int32_t Type;
     std::string Task;
     std::vector<int32_t> Before;  // helped steps before rule 6
@@ -37,7 +37,7 @@ struct TTypedCase {
 };
 
 // Rule 6 at the mark help's places, its result typed into the boxes.
-void ExpectTyped(const TTypedCase& c)
+void ExpectTyped(const TMixedNumberCase& c)
 {
     const std::string where = "type " + std::to_string(c.Type) + " " + c.Task + ", mode " + std::to_string(c.Mode)
                               + ", typed " + testing::PrintToString(c.Typed);
@@ -79,7 +79,7 @@ TEST(TypedMixedNumberForm, RefusedInEveryModeWhereTheRulesOwnResultHasNone)
 {
     const std::string zeroWhole = RuleErrorText(6, 18);  // "Kui täisosa on null, siis seda ei kirjutata"
     const std::string wholePart = RuleErrorText(6, 20);  // "Viga täisosa arvutamisel"
-    const TTypedCase cases[] = {
+    const TMixedNumberCase cases[] = {
         {17, "{7/10}+{2/10}", {}, InputModeVaba, {"0{9/10}"}, FormText()},
         {17, "{7/10}+{2/10}", {}, InputModeVaba, {"{9/10}"}, ""},
         {17, "{40/29}+{24/29}", {}, InputModeVaba, {"1{35/29}"}, FormText()},
@@ -110,7 +110,7 @@ TEST(TypedMixedNumberForm, RefusedInEveryModeWhereTheRulesOwnResultHasNone)
         {25, "{19/36}+1-{30/36}", {}, InputModeVaba, {"1{-11/36}"}, ""},
         {25, "{19/36}+1-{30/36}", {}, InputModeVaba, {"0{25/36}"}, FormText()},
     };
-    for (const TTypedCase& c : cases)
+    for (const TMixedNumberCase& c : cases)
         ExpectTyped(c);
 }
 
