@@ -26,6 +26,19 @@ if [ "${1:-}" = --brief ]; then
   shift
   label=tsan_brief
   targets=(kolvik_tests_session StudentMainWindowQtTest TeacherMainQtTest)
+  # The session's cases that solve tasks of tens of thousands of characters
+  # on the test's own thread start no thread: the sanitizer has nothing to
+  # see in them, and they take three quarters of the session's time under
+  # it. The whole run keeps them; the normal and the address-checking runs
+  # of the test command run them too.
+  long_single_thread_cases=(SolveToEnd.AStepTooLongForTheModeStopsTheSolvingAndSaysSo
+    SolveToEnd.ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode
+    RightStepThenSolveToEnd.AResultTooLongToBeReadAgainIsRefused
+    SolutionPreview.EndsALongTaskOfManyPassesWithItsAnswer
+    SolveToEndBarSteps.FollowsStepsSplitIntoParts
+    SolveToEndBarSteps.TheTeachersStepsPageOfStepsSplitIntoParts)
+  GTEST_FILTER="-$(IFS=:; echo "${long_single_thread_cases[*]}")"
+  export GTEST_FILTER
 fi
 "$root/tools/install-deps.sh"
 
