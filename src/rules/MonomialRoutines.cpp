@@ -171,11 +171,11 @@ TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant
         if (TRule::IsMuutuja(&element) || TRule::IsAste(&element) || element.Is<TKorJag>()) {
             AddFactorPowers(element, result, multiply, variant);
         } else if (element.Is<TSulgavaldis>()) {
+            // A bracket counts by what it holds however many bracket levels
+            // stand around it: ((2y)) adds y as (2y) does.
             const TAvaldis* content = nullptr;
-            if (variant.EveryBracketAddsContent)
+            if (variant.EveryBracketAddsContent || !IsBracketOfMonomials(&element, variant))
                 content = StripBrackets(&element);
-            else if (!IsBracketOfMonomials(&element, variant) && element.ChildCount() > 0)
-                content = element.GetChild(0);
             if (content != nullptr)
                 AddFactorPowers(*content, result, multiply, variant);
         } else if (variant.FractionAddsNumerator && element.Is<TMurd>() && element.ChildCount() == 2

@@ -28,8 +28,9 @@ struct TMonomialVariant {
     // Empty: every factor that is not a sign is evaluated.
     std::function<bool(const TAvaldis& factor)> SkipFactor;
     // MarkedVarPows: true, every bracket adds the variable part of what it
-    // holds (however many bracket levels there are); false, a bracket of
-    // monomials adds nothing and any other bracket adds its inner expression.
+    // holds; false, a bracket of monomials adds nothing and any other bracket
+    // adds what it holds. Either way what a bracket holds is read with all its
+    // bracket levels taken off.
     bool EveryBracketAddsContent = false;
     // The terms of a bracket of monomials (and the fractions MarkedVarPows
     // reads by their numerator) pass this test. Empty: TRule::IsMonomial

@@ -160,8 +160,11 @@ void TRuleYkslAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         throw EInternalError("no power of a monomial is marked");
     const TAvaldis* exponent = node->GetChild(1);
     const TAvaldis* base = node->GetChild(0);
-    if (base->Is<TSulgavaldis>() && base->ChildCount() > 0)
-        base = base->GetChild(0);
+    // The monomial inside however many brackets: ((2y))^{2} is (2y)^{2}.
+    if (base->Is<TSulgavaldis>())
+        base = StripBrackets(base);
+    if (base == nullptr)
+        throw EInternalError("a power of an empty bracket is marked");
 
     TVarPows pows = BaseVarPows(*base);
     TSmartArv value = base->Evaluate();
