@@ -247,8 +247,10 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
         if (ResultParses(WithContents(frame, spans, trial)))
             continue;
         std::vector<TWriting> writings = OtherWritings(contents[i]);
+        // Signs typed before the box join its own sign first ("+-7" is
+        // "-7"), before its value is bracketed.
         if (extraSigns)
-            writings.push_back({JoinedSigns(frame.substr(run, open - run) + contents[i]), 0, true});
+            writings.insert(writings.begin(), {JoinedSigns(frame.substr(run, open - run) + contents[i]), 0, true});
         bool reads = false;
         for (const TWriting& writing : writings) {
             std::string candidateFrame = frame;

@@ -31,12 +31,13 @@ bool ReadsAsNumberedOperations(const std::string& text);
 // these writings that reads with its value standing whole (a sub-expression
 // of the parse) where the rule's own content stands in the rule's result
 // (under parents of the same kinds, at the same indexes: `9{6/1}`'s whole
-// part typed `{9/1}` is not bracketed into a factor): its runs of "+" and
-// "-" as one sign ("-" for an odd number of "-"), the value (past an
-// operation sign "*" or ":" the content starts with) in brackets, its signs
-// so joined in brackets; or, where signs are typed just before the box,
-// outside it, and the rule's result has none there, those signs and the
-// content joined into the box. The text
+// part typed `{9/1}` is not bracketed into a factor): where signs are
+// typed just before the box, outside it, and the rule's result has none
+// there, those signs and the content's joined into one sign in the box
+// (`+?-7?` as `?-7?`, not `+(-7)`); its runs of "+" and "-" as one sign
+// ("-" for an odd number of "-"), the value (past an operation sign "*" or
+// ":" the content starts with) in brackets, its signs so joined in
+// brackets. The text
 // as given when it parses; nullopt when some box reads in none of these
 // writings, or the rewritten boxes together do not. The text is read as
 // the editor leaves it (ResultTextReads); its empty boxes stay.

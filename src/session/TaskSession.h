@@ -282,6 +282,7 @@ private:
     std::unique_ptr<TAvaldis> StageSource() const;
     void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
     std::string RightResultText(TRule& rule);
+    bool TakeOwnNumberWritings();
     bool ResultReadsBack();
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);

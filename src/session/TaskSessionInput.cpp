@@ -9,6 +9,7 @@
 #include "files/ActionLog.h"
 #include "rules/RuleFactory.h"
 #include "rules/TypedMixedNumbers.h"
+#include "session/OwnNumberWriting.h"
 #include "session/ReadableStepText.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
@@ -111,6 +112,51 @@ std::string TTaskSession::RightResultText(TRule& rule)
     }
 }
 
+// A number the learner typed, accepted by the rule's check, in a writing
+// that is not plain (`{14/2}`, `(2)`, `+-7`: session/OwnNumberWriting.h)
+// where the rule's own result writes the same number in the same box: the
+// box takes the rule's own writing, so that the step is the one the helps'
+// own reaches and the rules go on from it as from theirs (a whole number
+// written as a fraction or a number in brackets is taken by no rule and is
+// no answer). Where the rule writes a computation there and the number
+// stands alone, the input stays open and the learner is told to write the
+// number plain. False: refused (the learner was told). A first stage that a
+// second one follows writes the rule's working, read by the rule's second
+// stage.
+bool TTaskSession::TakeOwnNumberWritings()
+{
+    TSolutionStep& current = CurrentStep();
+    if (!HasOtherNumberWriting(current.ExpressionText))
+        return true;
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule
+        || (current.StepState == StepStateFirstInput
+            && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1))
+        return true;
+    const std::string rightText = RightResultText(*rule);
+    if (rightText.empty())
+        return true;
+    const TOwnNumberWritings own = OwnNumberWritings(current.ExpressionText, rightText);
+    if (own.Refused) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::NumberWriting), 3);
+        Changed();
+        return false;
+    }
+    if (own.Text == current.ExpressionText)
+        return true;
+    try {
+        CheckStageResult(*rule, *StageSource(), BoxContents(own.Text));
+    } catch (const ERuleException& e) {
+        if (!IsRuleWarning(e))
+            return true;
+    } catch (const Exception&) {
+        return true;
+    }
+    current.ExpressionText = own.Text;
+    Update(topStep_);
+    return true;
+}
+
 // A step is taken only when its text reads back: a right result the
 // learner wrote so that it does not (a fraction as a power's base without
 // brackets, "+-" before a bracket) is written so that it does, where the
@@ -149,7 +195,7 @@ bool TTaskSession::ResultReadsBack()
     }
     current.ExpressionText = *written;
     Update(topStep_);
-    return true;
+    return TakeOwnNumberWritings();
 }
 
 // The accepted input: the second stage follows, or the step is complete.
@@ -217,6 +263,8 @@ bool TTaskSession::ConfirmInput()
             return false;
         }
     }
+    if (!TakeOwnNumberWritings())
+        return false;
     // A result whose text could not be read again (in input modes 1 and 2
     // the boxes' marks lengthen the steps of a very long task) would leave
     // the learner at a step nothing can go on from: the input stays open.

@@ -452,6 +452,8 @@ const char* const kMsgAdded[] = {
     "mis on murd või märgiga arv, sulgudesse, kahe järjestikuse märgi asemele üks märk ja segaarvu täisosa "
     "täisarvuna",  // ResultUnread
     "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
+    "Kirjuta arv nii, nagu see avaldises kirjutatakse: ilma sulgudeta, ühe märgiga ja täisarvuline murd "
+    "täisarvuna",  // NumberWriting
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

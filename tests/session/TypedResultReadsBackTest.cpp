@@ -1,9 +1,11 @@
-// A step is taken only when its text reads back. A right value the learner
-// typed in a writing that does not read where it stands (a whole number
-// written as a fraction as a power's base, "+" typed before the sign box's
-// "-") is written so that it reads, and solving goes on from it to the
-// answer; a result that reads in no such writing is refused with what to
-// write. The rule-choice help and the answer at a step whose text cannot
+// A step is taken only when its text reads back, and leads on. A right
+// value the learner typed in a writing that does not read where it stands
+// (a whole number written as a fraction as a power's base, "+" typed before
+// the sign box's "-") is written so that it reads, a number in a writing
+// the rule does not write (in brackets, with two signs, a whole number as a
+// fraction) as the rule writes it, and solving goes on from it to the
+// answer; a result that reads in no such writing, or a number computed at
+// once in such a writing, is refused with what to write. The rule-choice help and the answer at a step whose text cannot
 // be read (a damaged solution file's) say so, never that the task is solved.
 
 #include <gtest/gtest.h>
@@ -58,44 +60,104 @@ bool TypeAtPart(TSessionRig& rig, const TTypedCase& c, int32_t mode)
     return s.ConfirmInput();
 }
 
-// Right values typed in input mode 0 in a writing that does not read where
-// the box stands: the step is taken written so that it reads, and solving
-// to the end goes on from it to the check's answer.
+// The learner types `c.Typed` in input mode 0 at `c.Part`: the step is
+// taken with the text `c.Written`, no message and no error, and solving to
+// the end goes on from it to the check's answer.
+void ExpectTakenAndSolvedOn(const TTypedCase& c)
+{
+    const std::string where = "type " + std::to_string(c.Type) + " " + c.Task + ", typed " + c.Typed.back();
+    TTaskVerdict check = CheckTask(c.Type, c.Task, c.Parameters);
+    ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+    const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+    TSessionRig rig(std::move(check.Problem), c.Task, c.Type, c.Parameters);
+    ASSERT_TRUE(TypeAtPart(rig, c, InputModeVaba))
+        << where << ": " << rig.Steps() << (rig.Messages.Shown.empty() ? "" : ", " + rig.Messages.Shown.back());
+    TTaskSession& s = rig.S();
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished) << where;
+    EXPECT_EQ(s.CurrentStep().ExpressionText, c.Written) << where;
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    EXPECT_TRUE(rig.Records.FirstInput.empty()) << where;
+    s.SolveToEnd(InputModeVaba);
+    EXPECT_TRUE(s.Solved()) << where << ": " << rig.Steps();
+    EXPECT_EQ(s.CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+    EXPECT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+}
+
+// Right values typed in a writing that does not read where the box stands:
+// a whole number as a fraction is taken as the rule writes it (a power's
+// base of its own, `-2^{2}`), and "+" typed before the sign box's "-" is
+// joined with it.
 TEST(TypedResultReadsBack, ARightValueIsWrittenSoThatItReads)
 {
     const std::string longProduct = "(-0,1x^{5}s^{3})*4s^{2}x^{4}*(-0,4s^{2}x^{4})^{3}";
     const TTypedCase cases[] = {
-        {36, "-c^{2}-x-x^{3}+3", "c=?2? x=?2?", 36, "c", {"{4/2}"}, "-?({4/2})?^{2}-x-x^{3}+3"},
-        {36, "-c^{2}-x-x^{3}+3", "c=?2? x=?2?", 36, "c", {"{2/1}"}, "-?({2/1})?^{2}-x-x^{3}+3"},
-        {36, "c^{3}-c^{2}+1", "c=?2?", 36, "c", {"{2/1}", "{4/2}"}, "?({2/1})?^{3}-?({4/2})?^{2}+1"},
-        {49, "4av^{2}*a", "a=?2? v=?3?", 36, "v", {"*{3/1}"}, "4a?*({3/1})?^{2}*a"},
-        {49, "v^{3}*4a", "a=?2? v=?3?", 36, "v", {"{3/1}"}, "?({3/1})?^{3}*4a"},
+        {36, "-c^{2}-x-x^{3}+3", "c=?2? x=?2?", 36, "c", {"{4/2}"}, "-?2?^{2}-x-x^{3}+3"},
+        {36, "-c^{2}-x-x^{3}+3", "c=?2? x=?2?", 36, "c", {"{2/1}"}, "-?2?^{2}-x-x^{3}+3"},
+        {36, "c^{3}-c^{2}+1", "c=?2?", 36, "c", {"{2/1}", "{4/2}"}, "?2?^{3}-?2?^{2}+1"},
+        {49, "4av^{2}*a", "a=?2? v=?3?", 36, "v", {"*{3/1}"}, "4a?*3?^{2}*a"},
+        {49, "v^{3}*4a", "a=?2? v=?3?", 36, "v", {"{3/1}"}, "?3?^{3}*4a"},
         {24, "3x^{2}*2s+" + longProduct, "", 8, "(-0,4s^{2}x^{4})^{3}", {"-", "0,064s^{6}x^{12}"},
          "3x^{2}*2s?-?(-0,1x^{5}s^{3})*4s^{2}x^{4}*?0,064s^{6}x^{12}?", "+"},
         {24, longProduct, "", 8, "(-0,4s^{2}x^{4})^{3}", {"-", "0,064s^{6}x^{12}"},
          "?-?(-0,1x^{5}s^{3})*4s^{2}x^{4}*?0,064s^{6}x^{12}?", "+"},
     };
     const test::TRightParamWindowScope windows;
-    for (const TTypedCase& c : cases) {
-        const std::string where = "type " + std::to_string(c.Type) + " " + c.Task + ", typed " + c.Typed[0];
-        TTaskVerdict check = CheckTask(c.Type, c.Task, c.Parameters);
-        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
-        TSessionRig rig(std::move(check.Problem), c.Task, c.Type, c.Parameters);
-        ASSERT_TRUE(TypeAtPart(rig, c, InputModeVaba))
-            << where << ": " << rig.Steps() << (rig.Messages.Shown.empty() ? "" : ", " + rig.Messages.Shown.back());
+    for (const TTypedCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
+// A right number typed in a writing the rule does not write, which reads:
+// a whole number as a fraction, the number in brackets, two signs. The box
+// takes the rule's own writing, so that the step is the helps' own, and
+// solving goes on to the answer in the type's form (taken as typed, the
+// answer was `10t=-{14/2}` or `y=-(1,25)`, or solving stopped).
+TEST(TypedResultReadsBack, ANumberWrittenOtherwiseIsTakenAsTheRuleWritesIt)
+{
+    const TTypedCase cases[] = {
+        {3, "-7=10t", "", 33, "-7=10t", {"{14/2}", "-10t"}, "?7?=?-10t?"},
+        {10, "-4y=5", "", 33, "-4y=5", {"y", "-(1,25)"}, "?y?=?-1,25?"},
+        {4, "-13a+7=8-6+12a", "", 1, "8-6", {"(2)"}, "-13a+7=?2?+12a"},
+        {47, "176:2-65", "", 5, "176:2", {"", "{88/1}"}, "???88?-65"},
+        {4, "-14+6y=-9+2+y", "", 1, "-9+2", {"-7"}, "-14+6y=?-7?+y", "+"},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TTypedCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
+// A value the learner computed at once where the rule writes the
+// computation, typed in brackets or as a whole fraction: no rule takes the
+// brackets away, so the result is refused at once with what to write; the
+// number written plain is then taken. A rule whose point is a form keeps
+// refusing the form unchanged (rule 7's fraction left unreduced).
+TEST(TypedResultReadsBack, AComputedNumberWrittenOtherwiseIsRefusedWithWhatToWrite)
+{
+    for (const std::string typed : {"({2/3})", "-(-{2/3})"}) {
+        TTaskVerdict check = CheckTask(17, "{7/12}+{1/12}", "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TSessionRig rig(std::move(check.Problem), "{7/12}+{1/12}", 17);
         TTaskSession& s = rig.S();
-        EXPECT_EQ(s.TopStep(), 1) << where;
-        EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished) << where;
-        EXPECT_EQ(s.CurrentStep().ExpressionText, c.Written) << where;
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
-        EXPECT_TRUE(rig.Records.FirstInput.empty()) << where;
-        s.SolveToEnd(InputModeVaba);
-        EXPECT_TRUE(s.Solved()) << where << ": " << rig.Steps();
-        EXPECT_EQ(s.CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
-        EXPECT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        const TTypedCase c = {17, "{7/12}+{1/12}", "", 6, "{7/12}+{1/12}", {typed}, ""};
+        EXPECT_FALSE(TypeAtPart(rig, c, InputModeVaba)) << typed;
+        EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << typed;
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::NumberWriting)})
+            << typed;
+        rig.Messages.Shown.clear();
+        EXPECT_TRUE(rig.Type({"{2/3}"})) << rig.Steps();
+        s.GiveAnswer();
+        EXPECT_TRUE(s.Solved()) << rig.Steps();
     }
+    TTaskVerdict check = CheckTask(2, "{6/8}", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), "{6/8}", 2);
+    TTaskSession& s = rig.S();
+    s.ChooseRule(7, InputModeVaba);
+    rig.Mark({{0, 5}});
+    EXPECT_FALSE(rig.Type({"6", "8"})) << rig.Steps();
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput);
+    ASSERT_EQ(rig.Messages.Shown.size(), 1U);
+    EXPECT_NE(rig.Messages.Shown[0], "error(3): " + AddedMsg(TAddedMsg::NumberWriting));
 }
 
 // Signs typed before the sign box that join it in no right writing, or
@@ -129,10 +191,9 @@ TEST(TypedResultReadsBack, AResultThatReadsInNoWritingIsRefusedWithWhatToWrite)
 }
 
 // A mixed number's whole part typed as a fraction reads in no writing of
-// the same value: in brackets it would be a factor before the fraction
-// part. The result is refused; typed with the whole part as an integer
-// (the input help's result), it is taken.
-TEST(TypedResultReadsBack, AWholePartTypedAsAFractionIsRefused)
+// the same value (in brackets it would be a factor before the fraction
+// part): it takes the rule's own writing, and the step is the input help's.
+TEST(TypedResultReadsBack, AWholePartTypedAsAFractionTakesTheRulesWriting)
 {
     const std::string task = "5{3/8}+3{2/4}";
     TTaskVerdict check = CheckTask(26, task, "");
@@ -157,13 +218,15 @@ TEST(TypedResultReadsBack, AWholePartTypedAsAFractionIsRefused)
         if (!content.empty() && content.find_first_not_of("0123456789") == std::string::npos)
             content = "{" + content + "/1}";
     }
+    ASSERT_NE(typed, right);
     s.SetStepText(s.TopStep(), TSessionRig::Filled(pattern, typed));
     rig.Messages.Shown.clear();
-    EXPECT_FALSE(s.ConfirmInput()) << s.CurrentStep().ExpressionText;
-    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::ResultUnread)});
-    EXPECT_EQ(s.CurrentStep().StepState, StepStateSecondInput);
-    s.SetStepText(s.TopStep(), TSessionRig::Filled(pattern, right));
-    EXPECT_TRUE(s.ConfirmInput()) << rig.Steps();
+    EXPECT_TRUE(s.ConfirmInput()) << s.CurrentStep().ExpressionText;
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << rig.Messages.Shown.front();
+    EXPECT_EQ(s.CurrentStep().StepState, StepStateFinished);
+    EXPECT_EQ(s.CurrentStep().ExpressionText, TSessionRig::Filled(pattern, right));
+    s.SolveToEnd(InputModeStruktuurne);
+    EXPECT_TRUE(s.Solved()) << rig.Steps();
 }
 
 // The writings tried, on texts whose boxes the rule's check took as right
@@ -184,6 +247,8 @@ TEST(TypedResultReadsBack, TheFirstWritingThatReadsWithTheValueWhole)
         {"18s?-??{9/1}?{?6?/?7?}", "18s?-??9?{?6?/?7?}", std::nullopt},  // a whole part is no factor
         {"?+-x?+1", "?-x?+1", "?-x?+1"},                                  // signs joined
         {"2s+?-?(x)", "2s?-?(x)", "2s?-?(x)"},                            // a sign typed before the box
+        {"5y+?-7?=14", "5y?-7?=14", "5y?-7?=14"},                         // "+-" as "-", not "+(-7)"
+        {"+?-12b+8?=1", "?-12b+8?=1", "?-12b+8?=1"},
         {"2s+?-?(x)", "2s+?-?(x)", std::nullopt},                         // the rule's own "+": no extra
         {"2s*?-?(x)", "2s?-?(x)", std::nullopt},                          // no sign run to join
         {"2?+?", "2?+?", std::nullopt},                                   // a lone sign reads nowhere
