@@ -133,7 +133,7 @@ TEST(RightStepVerdict, OnlyTheHelpsOwnRefusedStepFails)
     const struct {
         bool HelpsPlaces;
         bool Typed;
-        const char* Refusal;
+        std::string Refusal;
         bool Fails;
     } cases[] = {
         {true, false, "the input help's result was refused: error(3): Kümnendmurru täisosa tuleb teisendada segaarvu "
@@ -146,6 +146,10 @@ TEST(RightStepVerdict, OnlyTheHelpsOwnRefusedStepFails)
         {true, false, "the rule was not taken", false},
         {true, true, "the typed result was refused", false},
         {true, true, "the marking was refused", false},
+        // Too long to be read again: refused by design, with the way on.
+        {true, false, "the input help's result was refused: error(3): " + AddedMsg(TAddedMsg::StepTooLong), false},
+        {true, false, "the input help's result was refused: error(3): " + AddedMsg(TAddedMsg::StepTooLongCancel),
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HelpsOwnStepRefused(c.HelpsPlaces, c.Typed, c.Refusal), c.Fails) << c.Refusal;

@@ -61,6 +61,7 @@
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
 #include "texts/keeled.h"
+#include "tools/RightStepVerdict.h"
 
 namespace kolvik {
 namespace {
@@ -405,7 +406,11 @@ public:
                         }
                     }
                     if (from == TStart::HelpedStep && !test::TakeHelpedStep(rig, code(), mode, refusal)) {
-                        std::cout << "  " << work << ": no step (" << refusal << ")\n";
+                        // The helps' own step refused by the session's checks: they disagree.
+                        const bool fails = test::HelpsOwnStepRefused(true, false, refusal);
+                        refusedHelps_ += fails ? 1 : 0;
+                        std::cout << "  " << work << ": no step (" << refusal << ")"
+                                  << (fails ? "  FAILS: the helps' own step was refused" : "") << "\n";
                         continue;
                     }
                     s.SolveToEnd(mode);
@@ -424,6 +429,7 @@ public:
     bool OffWayInEveryMode = true;
 
     int Failed() const { return failed_; }
+    int RefusedHelps() const { return refusedHelps_; }
     int Bars() const { return bars_; }
 
 private:
@@ -442,6 +448,7 @@ private:
     }
 
     int failed_ = 0;
+    int refusedHelps_ = 0;  // steps of the helps' own that the session's checks refused
     int bars_ = 0;
 };
 
@@ -502,6 +509,7 @@ int main(int argc, char** argv)
                 sweep.Run(task);
         }
     }
-    std::cout << sweep.Failed() << " of " << sweep.Bars() << " bars fail\n";
-    return sweep.Failed() > 0 ? 1 : 0;
+    std::cout << sweep.Failed() << " of " << sweep.Bars() << " bars fail; " << sweep.RefusedHelps()
+              << " steps of the helps' own refused\n";
+    return sweep.Failed() + sweep.RefusedHelps() > 0 ? 1 : 0;
 }

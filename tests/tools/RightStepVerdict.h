@@ -30,6 +30,7 @@
 #include "generators/GeneratedAnswerCheck.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "texts/keeled.h"
 
 namespace kolvik::test {
 
@@ -303,9 +304,15 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
 // result) and the session's checks refused its marking or its result: the
 // helps and the checks disagree. (A place marked by hand, or a rule whose
 // help finds no place, may be refused rightly; a typed result refused
-// where the input help's was made is judged apart.)
+// where the input help's was made is judged apart; a result too long to be
+// read again, a step of input modes 1 and 2 on a task of tens of thousands
+// of characters, is refused whoever made it, with the way on.)
 inline bool HelpsOwnStepRefused(bool helpsPlaces, bool typed, const std::string& refusal)
 {
+    for (const TAddedMsg tooLong : {TAddedMsg::StepTooLong, TAddedMsg::StepTooLongCancel}) {
+        if (refusal.find(AddedMsg(tooLong)) != std::string::npos)
+            return false;
+    }
     return helpsPlaces && !typed
            && (refusal.rfind("the marking was refused", 0) == 0
                || refusal.rfind("the input help's result was refused", 0) == 0);
