@@ -180,6 +180,7 @@ struct TStepWork {
     uint64_t Searched = 0;
     uint64_t Applied = 0;
     std::size_t Length = 0;  // of the step's result's text
+    TTextFingerprint Text;   // of the step's result's text
 };
 
 // Fills WorkToEnd of the kept steps and the solution's path (each step's
@@ -202,7 +203,7 @@ uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch,
         toEnd += work[i].Facts + work[i].Applied;
         if (work[i].Kept != nullptr)
             work[i].Kept->WorkToEnd = toEnd;
-        path[i] = {work[i].Code, toEnd, work[i].Search, work[i].Length};
+        path[i] = {work[i].Code, toEnd, work[i].Search, work[i].Length, work[i].Text};
     }
     return path.front().Search + toEnd;
 }
@@ -232,9 +233,9 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                     TSolvedStep{step.Code, static_cast<int32_t>(work.size()), std::move(step.Places), 0});
                 kept = added ? &at->second : nullptr;
             }
-            work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
-                            step.Text.size()});
             previousText = TTextFingerprint::Of(step.Text);
+            work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
+                            step.Text.size(), *previousText});
             return false;
         });
         if (reached != nullptr) {
