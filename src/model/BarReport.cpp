@@ -15,9 +15,8 @@ constexpr double TopShare = static_cast<double>(BarPlaces - 1) / static_cast<dou
 double EstimatedTotal(const TWorkEstimate& estimate)
 {
     const double ahead = std::max(estimate.Ahead, 0.0);
-    const double measured = std::max(estimate.From - ahead, 0.0) + ahead;
-    const double rate =
-        measured > 0 ? (estimate.SpentThen + estimate.Rate * ahead) / measured : estimate.Rate;
+    const double measured = std::max(estimate.Behind, 0.0) + ahead;
+    const double rate = measured > 0 ? (estimate.SpentThen + estimate.Rate * ahead) / measured : estimate.Rate;
     const double underWay = std::max(estimate.Spent - estimate.SpentThen, 0.0);
     const double expected = rate * ahead;
     return estimate.Spent + (underWay > estimate.Trust * expected ? underWay : expected - underWay);

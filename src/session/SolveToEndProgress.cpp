@@ -38,58 +38,60 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, std::string_vi
         rate_ = CheckExpectationLean;
         trust_ = 0.5;
     }
-    from_ = AheadFrom(text, searches);
-    ahead_ = from_;
-    lowest_ = from_;
+    ahead_ = AheadFrom(text, false, searches);
 }
 
 TSolveToEndProgress::~TSolveToEndProgress() = default;
 
 uint64_t TSolveToEndProgress::Spent() const { return TWorkBound::SpentOnThread() - startUnits_; }
 
-double TSolveToEndProgress::AheadAt(std::size_t index, bool search) const
+double TSolveToEndProgress::AheadAt(std::size_t index, bool due, bool search) const
 {
     const TProblem::TSolvedPathStep& step = (*path_)[index];
-    return static_cast<double>(step.WorkToEnd + (search ? step.Search : 0));
+    if (step.Code == -1)  // the final check: its work holds the search that finds no further rule
+        return static_cast<double>(step.WorkToEnd - (due && !search ? std::min(step.Search, step.WorkToEnd) : 0));
+    return static_cast<double>(step.WorkToEnd - (due ? std::min(step.Facts, step.WorkToEnd) : 0)
+                               + (search ? step.Search : 0));
 }
 
-double TSolveToEndProgress::AheadFrom(std::string_view text, bool search) const
+double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool search) const
 {
     const std::size_t length = text.size();
     if (path_ == nullptr)
         return static_cast<double>(ExpectedCheckUnits(type_, length));
     if (const auto step = steps_.find(TTextFingerprint::Of(text)); step != steps_.end())
-        return AheadAt(step->second, search);
-    // The text before each step: the task's own, then each step's result.
-    // The first one no longer than this text, and the one before it.
+        return AheadAt(step->second, due, search);
+    // Off that solution's way the solving searches for its next rule. The
+    // text before each step: the task's own, then each step's result; the
+    // first one no longer than this text, and the one before it.
     const auto before = [this](std::size_t k) { return k == 0 ? taskLength_ : (*path_)[k - 1].Length; };
     std::size_t at = 0;
     while (at < end_ && before(at) > length)
         ++at;
     if (at == end_)
-        return AheadAt(end_ - 1, search);  // shorter than every text of that solution
+        return AheadAt(end_ - 1, due, true);  // shorter than every text of that solution
     if (at == 0)
-        return AheadAt(0, search);
+        return AheadAt(0, due, true);
     const auto longer = static_cast<double>(before(at - 1));
     const auto shorter = static_cast<double>(before(at));
     const double share = (static_cast<double>(length) - shorter) / (longer - shorter);
-    return AheadAt(at, search) + share * (AheadAt(at - 1, search) - AheadAt(at, search));
+    return AheadAt(at, due, true) + share * (AheadAt(at - 1, due, true) - AheadAt(at, due, true));
 }
 
 void TSolveToEndProgress::Read(double ahead)
 {
-    ahead_ = ahead;
-    if (ahead < lowest_) {
-        lowest_ = ahead;
+    if (ahead < ahead_) {
+        behind_ += ahead_ - ahead;
         spentThen_ = static_cast<double>(Spent());
     }
+    ahead_ = ahead;
 }
 
 void TSolveToEndProgress::Passing(std::string_view text, bool final)
 {
     // No further rule: the final check and the answer are still to come,
     // about as much as that solution's final check.
-    Read(final && path_ != nullptr ? AheadAt(end_ - 1, false) : AheadFrom(text, false));
+    Read(final && path_ != nullptr ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false));
     Report();
 }
 
@@ -106,7 +108,7 @@ void TSolveToEndProgress::Report()
         bar_(spent, spent);
         return;
     }
-    const double total = EstimatedTotal({static_cast<double>(spent), spentThen_, from_, ahead_, rate_, trust_});
+    const double total = EstimatedTotal({static_cast<double>(spent), spentThen_, behind_, ahead_, rate_, trust_});
     bar_(spent, std::max(spent, static_cast<uint64_t>(total + 0.5)));
 }
 

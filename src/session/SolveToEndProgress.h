@@ -56,10 +56,11 @@ public:
 private:
     uint64_t Spent() const;
     // The check's work from the text before step `index` of its solution to
-    // the end, its search for that step's rule too when `search`.
-    double AheadAt(std::size_t index, bool search) const;
+    // the end: less its facts pass (its search, for the final check) when
+    // the step is `due`; with its search when `search`.
+    double AheadAt(std::size_t index, bool due, bool search) const;
     // The check's work from `text`.
-    double AheadFrom(std::string_view text, bool search) const;
+    double AheadFrom(std::string_view text, bool due, bool search) const;
     // A new reading of the work still to come.
     void Read(double ahead);
 
@@ -72,10 +73,9 @@ private:
     int32_t type_ = 0;
     double rate_ = 1;
     double trust_ = 0.95;
-    double from_ = 0;            // the work expected at the start
     double ahead_ = 0;           // the work still to come, as last read
-    double lowest_ = 0;          // the lowest reading so far
-    double spentThen_ = 0;       // the units spent when it was read
+    double behind_ = 0;          // the work passed: the sum of the readings' falls
+    double spentThen_ = 0;       // the units spent when the reading last fell
     bool answered_ = false;      // the solving ended with its answer
     uint64_t startUnits_ = 0;    // SpentOnThread at the start
     TBarReport bar_;
