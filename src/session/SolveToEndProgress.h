@@ -19,16 +19,18 @@ namespace kolvik {
 //
 // The work still to come is read from the text the solving stands at, in
 // the check's own solution (TProblem::SolvedPath): where the text is one of
-// that solution's (the task's own, a kept one), that solution's work from
-// it to the end; else that work at the text's length, between the two
-// steps of that solution whose texts are as long and as short (the last
-// one as long or longer), in proportion to the length. The search for the
-// next rule is behind once a step is due; the search for the first one is
-// ahead at the start where the solving makes it. The rate is 1: that
-// solution measured this very task. Without that solution, the type's work
-// for a text of that length (ExpectedCheckUnits), at the task check's rate
-// (CheckExpectationLean). The units spent since the reading last fell below
-// every reading before it are under way.
+// that solution's (the task's own, a step's result), that solution's work
+// from it to the end; else that work at the text's length, between the
+// first of that solution's texts no longer than it and the one before, in
+// proportion to the length, with the search for the next rule (off that
+// solution's way the solving searches for it). Once a step is due (its
+// rule found), its facts pass and its search are behind. The rate assumed
+// is 1, that solution having measured this very task; without it, the
+// type's work for a text of that length (ExpectedCheckUnits), leaning low
+// as the task check's bar does (CheckExpectation). On a case: that
+// solution spent 100 from the task, 60 from the text after its first step;
+// the solving from the task (its search among the 100) has that text after
+// 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84 expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
