@@ -18,7 +18,7 @@ double CheckExpectation(double expected, double spent)
     // jumps. Past half of that share of the estimate the check is thought
     // to have as much again to come as it has spent: the bar's distance
     // from its top then halves as the work doubles.
-    return EstimatedTotal({spent, 0, 0, expected, CheckExpectationLean, 0.5});
+    return EstimatedTotal({spent, 0, 0, expected, CheckExpectationLean, CheckExpectationTrust});
 }
 
 TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,

@@ -36,7 +36,7 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, std::string_vi
             steps_.emplace((*path_)[i].Text, i + 1);
     } else {
         rate_ = CheckExpectationLean;
-        trust_ = 0.5;
+        trust_ = CheckExpectationTrust;
     }
     ahead_ = AheadFrom(text, false, searches);
 }

@@ -58,8 +58,9 @@ public:
 private:
     uint64_t Spent() const;
     // The check's work from the text before step `index` of its solution to
-    // the end: less its facts pass (its search, for the final check) when
-    // the step is `due`; with its search when `search`.
+    // the end: less its facts pass when the step is `due`, with its search
+    // when `search` (the final check's work holds its search: less that
+    // search when it is `due` and not `search`).
     double AheadAt(std::size_t index, bool due, bool search) const;
     // The check's work from `text`.
     double AheadFrom(std::string_view text, bool due, bool search) const;
@@ -73,7 +74,7 @@ private:
     // and each step's result.
     std::unordered_map<TTextFingerprint, std::size_t, TTextFingerprintHash> steps_;
     int32_t type_ = 0;
-    double rate_ = 1;
+    double rate_ = 1;            // TWorkEstimate's Rate and Trust
     double trust_ = 0.95;
     double ahead_ = 0;           // the work still to come, as last read
     double behind_ = 0;          // the work passed: the sum of the readings' falls
