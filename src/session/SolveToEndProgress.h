@@ -28,9 +28,10 @@ namespace kolvik {
 // is 1, that solution having measured this very task; without it, the
 // type's work for a text of that length (ExpectedCheckUnits), leaning low
 // as the task check's bar does (CheckExpectation). On a case: that
-// solution spent 100 from the task, 60 from the text after its first step;
-// the solving from the task (its search among the 100) has that text after
-// 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84 expected still.
+// solution spent 100 from the task (its first search among it) and 60 from
+// the text after its first step (that step's facts pass aside); the
+// solving's second step is due on that text after 80 units: 40 passed,
+// rate (80 + 60) / 100 = 1.4, 84 expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
