@@ -12,6 +12,16 @@ constexpr double TopShare = static_cast<double>(BarPlaces - 1) / static_cast<dou
 
 }  // namespace
 
+double EstimatedTotal(const TWorkEstimate& estimate)
+{
+    const double ahead = std::max(estimate.Ahead, 0.0);
+    const double measured = std::max(estimate.Behind, 0.0) + ahead;
+    const double rate = measured > 0 ? (estimate.SpentThen + estimate.Rate * ahead) / measured : estimate.Rate;
+    const double underWay = std::max(estimate.Spent - estimate.SpentThen, 0.0);
+    const double expected = rate * ahead;
+    return estimate.Spent + (underWay > estimate.Trust * expected ? underWay : expected - underWay);
+}
+
 TBarReport::TBarReport(TWorkReport to) : to_(std::move(to)) {}
 
 void TBarReport::operator()(uint64_t done, uint64_t total)

@@ -11,6 +11,33 @@ namespace kolvik {
 // working thread, within the work; it may not charge work itself.
 using TWorkReport = std::function<void(uint64_t done, uint64_t total)>;
 
+// The one estimate of what a long work will spend in all, for its bar (a
+// solving to the end, the teacher's check), made anew at each report:
+//   rate  = (SpentThen + Rate * Ahead) / (Behind + Ahead)
+//   rest  = rate * Ahead - UnderWay,  UnderWay = Spent - SpentThen,
+//           or, once UnderWay passes Trust of rate * Ahead, UnderWay
+//   total = Spent + rest
+// Ahead is the work still to come as read from where the work stands, in a
+// measure of work (the check's own solution of the task, or the type's
+// work for a text's length); Behind is the work it has passed, the sum of
+// the falls of that reading. The rate is what the work behind cost, the
+// work to come taken at the rate assumed before the work shows its own
+// (Rate). The units spent since the reading last fell are under way: a
+// work past Trust of what was expected of it is thought to have as much
+// again to come as it has spent since, so that its bar's distance from
+// the top halves as those units double. On a case: 40 passed at 80 units,
+// 60 ahead, 90 spent now, Rate 1, Trust 0.95: rate (80 + 60) / 100 = 1.4,
+// rest 84 - 10 = 74, total 164.
+struct TWorkEstimate {
+    double Spent = 0;      // units spent so far
+    double SpentThen = 0;  // of them, when the reading last fell (0 when it never did)
+    double Behind = 0;     // the work passed
+    double Ahead = 0;      // the work still to come, as read now
+    double Rate = 1;       // units a measure of work is taken to cost before the work shows its own
+    double Trust = 0.95;   // the share of the rest expected that the work under way is trusted to
+};
+double EstimatedTotal(const TWorkEstimate& estimate);
+
 // The places a bar shows, from empty to full.
 inline constexpr int64_t BarPlaces = 1000;
 

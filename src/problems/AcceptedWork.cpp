@@ -10,13 +10,15 @@ namespace kolvik {
 
 double CheckExpectation(double expected, double spent)
 {
+    // The bars' one estimate (EstimatedTotal): the check shows no progress
+    // of its own, so all of it is under way, with the type's work for the
+    // task's length still to come at the rate of CheckExpectationLean.
     // Leaning low: a bar that expects too little slows down and still
     // moves; one that expects too much is left short of its end, where it
     // jumps. Past half of that share of the estimate the check is thought
-    // to have as much again to come as it has spent, as an opening thinks
-    // of the task it checks: the bar's distance from its top then halves as
-    // the work doubles.
-    return spent + std::max(expected * CheckExpectationLean - spent, spent);
+    // to have as much again to come as it has spent: the bar's distance
+    // from its top then halves as the work doubles.
+    return EstimatedTotal({spent, 0, 0, expected, CheckExpectationLean, CheckExpectationTrust});
 }
 
 TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,

@@ -26,15 +26,19 @@ struct TAcceptedWork {
 
 // What the bar of a task check expects it to spend in all, having spent
 // `spent` units of a check expected (ExpectedCheckUnits) to spend
-// `expected`: a share (CheckExpectationLean) of the estimate while the
-// check is within half of that share, then as much again as it has spent.
-// The check's work is known only once it is done, and the estimate
-// measured on generated tasks may be far from a teacher's own task of the
-// same length: a check that spends from under a third of the estimate to
-// eight times it is seen at nine tenths of its bar before it ends, its bar
-// never standing for a fifth of its work.
+// `expected`, by the bars' one estimate (EstimatedTotal: the type's work
+// for the task's length at the rate CheckExpectationLean, trusted to
+// CheckExpectationTrust of it, the whole check under way): a share of the
+// estimate while the check is within half of that share, then as much
+// again as it has spent. The check's work is known only once it is done,
+// and the estimate measured on generated tasks may be far from a teacher's
+// own task of the same length: a check that spends from under a third of
+// the estimate to eight times it is seen at nine tenths of its bar before
+// it ends, its bar never standing for a fifth of its work. A solving to the
+// end without the check's solution takes the type's work alike.
 double CheckExpectation(double expected, double spent);
 inline constexpr double CheckExpectationLean = 0.1;
+inline constexpr double CheckExpectationTrust = 0.5;
 
 // CheckTask and, when the task is accepted, `then` on the problem it built,
 // as one work with one bar (`report`, through the bar's one rule
