@@ -80,6 +80,7 @@
 #include "rules/RuleFactory.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
+#include "session/ChosenStep.h"
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
@@ -89,22 +90,10 @@
 namespace kolvik {
 namespace {
 
+using test::ChoiceText;
+using test::PathText;
+using test::TChoice;
 using test::TSessionRig;
-
-// One step of a path: the rule, where it is marked (0: the mark help's
-// places; k: the k-th of the other places, PlacesBeyondHelp) and whether
-// the learner typed the result (else the input help gave it).
-struct TChoice {
-    int32_t Code = 0;
-    int Place = 0;
-    bool Typed = false;
-};
-
-std::string ChoiceText(const TChoice& choice)
-{
-    return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
-           + (choice.Typed ? "t" : "");
-}
 
 struct TOptions {
     std::vector<int32_t> Types;
@@ -194,74 +183,6 @@ std::string Quoted(const std::string& text)
            + "\"";
 }
 
-std::string PathText(const std::vector<TChoice>& path)
-{
-    std::string all;
-    for (const TChoice& choice : path)
-        all += (all.empty() ? "" : ",") + ChoiceText(choice);
-    return all;
-}
-
-// The result of the current input stage as the learner types it: the
-// contents of the boxes the rule's own result has at the marked places,
-// typed into the step's boxes in order (the editor's text, handed to the
-// session as the task frame does). False when the result cannot be made.
-bool TypeResult(TTaskSession& s)
-{
-    const int32_t top = s.TopStep();
-    TSolutionStep& current = s.CurrentStep();
-    const int32_t mode = current.StepInputMode;
-    std::unique_ptr<TRule> rule = CreateRuleByCode(current.RuleCode, s.Problem());
-    if (!rule)
-        return false;
-    const auto marked = [](const TSolutionStep& step) {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(step.ExpressionText);
-        for (const TSelection& mark : step.StepMarks)
-            SelectChild(*tree, SelectionWithoutBoxMarks(step.ExpressionText, mark));
-        return tree;
-    };
-    std::string filled;
-    try {
-        std::unique_ptr<TAvaldis> source;
-        if (current.StepState == StepStateFirstInput) {
-            source = marked(s.Step(top - 1));
-            rule->CheckMarks(*source);
-            rule->Apply(source, mode, current.RuleObject.get());
-        } else {
-            const TSolutionStep& first = s.Step(top - 1);
-            source = marked(s.Step(top - 2));
-            rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), mode);
-        }
-        if (!source)
-            return false;
-        filled = source->TextWithFilledBoxes();
-    } catch (const std::exception&) {
-        return false;
-    }
-    const TStrings contents = BoxContents(filled);
-    const std::string& pattern = current.ExpressionText;
-    std::string typed;
-    std::size_t next = 0;
-    bool inside = false;
-    for (const char c : pattern) {
-        if (c != '?') {
-            if (!inside)
-                typed += c;
-            continue;
-        }
-        if (!inside) {
-            if (next >= contents.size())
-                return false;
-            typed += "?" + contents[next++] + "?";
-        }
-        inside = !inside;
-    }
-    if (next != contents.size())
-        return false;
-    s.SetStepText(top, typed);
-    return true;
-}
-
 // Where the rule-choice help says that the task is solved (its strategy
 // names no rule), the answer check must take the text as finished: what
 // the answer check says otherwise; empty when they agree (or the text is
@@ -325,62 +246,6 @@ public:
     }
 
 private:
-    // The step of the choice in the input mode (a TRightParamWindowScope
-    // is open). True when it was made; otherwise the session is back where
-    // it was and `refusal` says where the step stopped.
-    bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal)
-    {
-        if (choice.Place == 0 && !choice.Typed)
-            return test::TakeHelpedStep(rig, choice.Code, mode, refusal);
-        TTaskSession& s = rig.S();
-        const int32_t startTop = s.TopStep();
-        const auto refused = [&](const std::string& where) {
-            return test::StepRefused(rig, startTop, where, refusal);
-        };
-        const std::string before = s.CurrentStep().ExpressionText;
-        s.ChooseRule(choice.Code, mode);
-        if (s.TopStep() == startTop)
-            return refused("the rule was not taken");
-        if (s.CurrentStep().StepState == StepStateMarking) {
-            if (choice.Place == 0) {
-                s.MarkHelp();
-                if (s.Step(s.TopStep() - 1).StepMarks.empty())
-                    return refused("the mark help found no place");
-            } else {
-                const std::vector<TSelections> places =
-                    test::PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place);
-                if (static_cast<int>(places.size()) < choice.Place)
-                    return refused("no place " + std::to_string(choice.Place));
-                TSelections marks;
-                for (const TSelection& part : places[static_cast<std::size_t>(choice.Place - 1)])
-                    marks.push_back(SelectionWithBoxMarks(before, part));
-                s.SetStepMarks(s.TopStep() - 1, marks);
-            }
-            s.ConfirmMark();
-            if (s.CurrentStep().StepState == StepStateMarking)
-                return refused("the marking was refused");
-        } else if (choice.Place > 0) {
-            return refused("the rule is taken without marks");
-        }
-        for (int stage = 0; stage < 3; ++stage) {
-            if (!test::AtInputStage(s.CurrentStep()))
-                return true;
-            test::AddResultSlots(s);
-            const int32_t top = s.TopStep();
-            if (choice.Typed) {
-                if (!TypeResult(s))
-                    return refused("no result to type");
-            } else {
-                s.InputHelp();
-            }
-            rig.Messages.WarningAnswer = true;
-            if (!s.ConfirmInput())
-                return refused(choice.Typed ? "the typed result was refused" : "the input help's result was refused");
-            test::EditorDropsEmptyBoxes(s, top);
-        }
-        return refused("more than two input stages");
-    }
-
     // A session on the checked task, its learner's steps made along the
     // path; null when a step was not made (`why` says which).
     std::unique_ptr<TSessionRig> Replay(int32_t mode, const std::vector<TChoice>& path, std::string& why,
@@ -394,7 +259,7 @@ private:
         auto rig = std::make_unique<TSessionRig>(std::move(check.Problem), expression_, type_, parameters_);
         for (std::size_t i = 0; i < path.size(); ++i) {
             std::string refusal;
-            if (!TakeStep(*rig, path[i], mode, refusal)) {
+            if (!test::TakeChosenStep(*rig, path[i], mode, refusal)) {
                 why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i]) + "): " + refusal;
                 return nullptr;
             }
@@ -402,28 +267,6 @@ private:
                 texts->push_back(rig->S().CurrentStep().ExpressionText);
         }
         return rig;
-    }
-
-    // The rules whose search finds a place in the text.
-    std::vector<int32_t> RulesWithPlaces(const TProblem& problem, const std::string& text) const
-    {
-        std::vector<int32_t> found;
-        std::unique_ptr<TAvaldis> tree;
-        try {
-            tree = ParseAvaldis(text);
-        } catch (const std::exception&) {
-            return found;
-        }
-        for (const int32_t code : test::LearnerRules(problem)) {
-            try {
-                std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
-                std::unique_ptr<TAvaldis> copy = tree->Clone();
-                if (rule && !FindRuleSelections(*rule, *copy).empty())
-                    found.push_back(code);
-            } catch (const std::exception&) {
-            }
-        }
-        return found;
     }
 
     // The right steps from the state the path reaches, each to a text not
@@ -442,84 +285,60 @@ private:
         TTaskSession& s = rig->S();
         const int32_t top = s.TopStep();
         const std::string text = s.CurrentStep().ExpressionText;
-        for (const int32_t code : RulesWithPlaces(*s.Problem(), text)) {
-            const int places =
-                static_cast<int>(test::PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
-            for (int place = 0; place <= places; ++place) {
-                bool helpedMade = false;
-                for (const bool typed : {false, true}) {
-                    if (typed && !options_.Typed)
-                        continue;
-                    const TChoice choice{code, place, typed};
-                    std::string refusal;
-                    if (!TakeStep(*rig, choice, mode, refusal)) {
-                        if (typed && helpedMade) {
-                            std::vector<TChoice> longer = path;
-                            longer.push_back(choice);
-                            Failure(mode, longer, "a right result typed by the learner was refused: " + refusal);
-                            continue;
-                        }
-                        ++counts_.Refused;
-                        // The mark help's places refused by the marking, or
-                        // the input help's result by the input's check: the
-                        // helps and the checks disagree.
-                        const bool helpRefused =
-                            place == 0 && !typed
-                            && (refusal.rfind("the marking was refused", 0) == 0
-                                || refusal.rfind("the input help's result was refused", 0) == 0);
-                        if (helpRefused) {
-                            ++counts_.HelpRefused;
-                            std::vector<TChoice> longer = path;
-                            longer.push_back(choice);
-                            out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
-                                 << ", after [" << PathText(path) << "], rule " << code << ": " << refusal
-                                 << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
-                        } else if (options_.Verbose)
-                            out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
-                                 << ", after [" << PathText(path) << "], rule "
-                                 << ChoiceText(choice) << ": " << refusal << "\n";
-                        continue;
-                    }
-                    helpedMade = helpedMade || !typed;
-                    ++counts_.Steps;
-                    const std::string reached = s.CurrentStep().ExpressionText;
-                    while (s.TopStep() > top)
-                        s.StepBack(true);
-                    if (!seen.insert(reached).second)
-                        continue;
+        // Whether the input help's result was made at the choice's place
+        // (a typed result follows it there).
+        bool helpedMade = false;
+        for (const TChoice& choice : test::ChoicesAt(*s.Problem(), text, options_.Places, options_.Typed)) {
+            helpedMade = choice.Typed && helpedMade;
+            std::string refusal;
+            if (!test::TakeChosenStep(*rig, choice, mode, refusal)) {
+                if (choice.Typed && helpedMade) {
                     std::vector<TChoice> longer = path;
                     longer.push_back(choice);
-                    next.push_back(std::move(longer));
+                    Failure(mode, longer, "a right result typed by the learner was refused: " + refusal);
+                    continue;
                 }
+                ++counts_.Refused;
+                // The mark help's places refused by the marking, or the
+                // input help's result by the input's check: the helps and
+                // the checks disagree.
+                const bool helpRefused = choice.Place == 0 && !choice.Typed
+                                         && (refusal.rfind("the marking was refused", 0) == 0
+                                             || refusal.rfind("the input help's result was refused", 0) == 0);
+                if (helpRefused) {
+                    ++counts_.HelpRefused;
+                    std::vector<TChoice> longer = path;
+                    longer.push_back(choice);
+                    out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", after ["
+                         << PathText(path) << "], rule " << choice.Code << ": " << refusal
+                         << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
+                } else if (options_.Verbose)
+                    out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
+                         << ", after [" << PathText(path) << "], rule " << ChoiceText(choice) << ": " << refusal
+                         << "\n";
+                continue;
             }
+            helpedMade = !choice.Typed;
+            ++counts_.Steps;
+            const std::string reached = s.CurrentStep().ExpressionText;
+            while (s.TopStep() > top)
+                s.StepBack(true);
+            if (!seen.insert(reached).second)
+                continue;
+            std::vector<TChoice> longer = path;
+            longer.push_back(choice);
+            next.push_back(std::move(longer));
         }
         return next;
     }
 
     // The steps of the automatic solution as the learner takes them with
-    // the helps (each rule the strategy names); stops at rule 17, at a
-    // refused step or at the guard's length.
+    // the helps (TakeAutomaticSteps).
     std::vector<TChoice> AutomaticPath(int32_t mode)
     {
-        std::vector<TChoice> path;
         std::string why;
-        std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
-        if (!rig)
-            return path;
-        TTaskSession& s = rig->S();
-        for (int step = 0; step < MaxSolverSteps; ++step) {
-            int32_t code = -1;
-            try {
-                code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-            } catch (const std::exception&) {
-                break;
-            }
-            std::string refusal;
-            if (code < 0 || code == 17 || !test::TakeHelpedStep(*rig, code, mode, refusal))
-                break;
-            path.push_back({code, 0, false});
-        }
-        return path;
+        std::unique_ptr<TSessionRig> rig = Replay(mode, {}, why);
+        return rig ? test::TakeAutomaticSteps(*rig, mode) : std::vector<TChoice>();
     }
 
     void SweepMode(int32_t mode)
@@ -682,24 +501,6 @@ TCounts SweepItem(const TOptions& options, const TItem& item, std::ostream& out)
     return TTaskSweep(options, item, item.Type, generated.Text, out).Run();
 }
 
-std::vector<TChoice> ParsePath(const std::string& text)
-{
-    std::vector<TChoice> path;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        TChoice choice;
-        choice.Typed = !part.empty() && part.back() == 't';
-        if (choice.Typed)
-            part.pop_back();
-        const std::size_t dot = part.find('.');
-        choice.Code = std::atoi(part.substr(0, dot).c_str());
-        choice.Place = dot == std::string::npos ? 0 : std::atoi(part.substr(dot + 1).c_str());
-        path.push_back(choice);
-    }
-    return path;
-}
-
 std::vector<int32_t> ParseList(const std::string& text)
 {
     std::vector<int32_t> values;
@@ -750,7 +551,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.TaskText = argv[++i];
         } else if (arg == "--path" && hasValue) {
             options.PathGiven = true;
-            options.Path = ParsePath(argv[++i]);
+            options.Path = test::ParsePath(argv[++i]);
         } else
             return false;
     }

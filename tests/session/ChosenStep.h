@@ -1,0 +1,253 @@
+#pragma once
+
+// A learner's right step chosen by its rule, its place and how its result
+// is written: at the mark help's places or at another place of the rule's
+// own search marked by hand (RulePlaces.h), the result from the input help
+// or typed by the learner. The right-step sweep and the bars' sweep take
+// their steps so, and write a path of them as CODE, CODE.PLACE (the PLACE-th
+// place beyond the help's, from 1), with "t" after it for a typed result.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "model/RecordLines.h"
+#include "problems/Problem.h"
+#include "rules/RuleFactory.h"
+#include "session/HelpedStep.h"
+#include "session/RulePlaces.h"
+#include "session/SessionFakes.h"
+
+namespace kolvik::test {
+
+// One step of a path: the rule, where it is marked (0: the mark help's
+// places; k: the k-th of the other places, PlacesBeyondHelp) and whether
+// the learner typed the result (else the input help gave it).
+struct TChoice {
+    int32_t Code = 0;
+    int Place = 0;
+    bool Typed = false;
+};
+
+inline std::string ChoiceText(const TChoice& choice)
+{
+    return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
+           + (choice.Typed ? "t" : "");
+}
+
+inline std::string PathText(const std::vector<TChoice>& path)
+{
+    std::string all;
+    for (const TChoice& choice : path)
+        all += (all.empty() ? "" : ",") + ChoiceText(choice);
+    return all;
+}
+
+inline std::vector<TChoice> ParsePath(const std::string& text)
+{
+    std::vector<TChoice> path;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        TChoice choice;
+        choice.Typed = !part.empty() && part.back() == 't';
+        if (choice.Typed)
+            part.pop_back();
+        const std::size_t dot = part.find('.');
+        choice.Code = std::atoi(part.substr(0, dot).c_str());
+        choice.Place = dot == std::string::npos ? 0 : std::atoi(part.substr(dot + 1).c_str());
+        path.push_back(choice);
+    }
+    return path;
+}
+
+// The result of the current input stage as the learner types it: the
+// contents of the boxes the rule's own result has at the marked places,
+// typed into the step's boxes in order (the editor's text, handed to the
+// session as the task frame does). False when the result cannot be made.
+inline bool TypeResult(TTaskSession& s)
+{
+    const int32_t top = s.TopStep();
+    TSolutionStep& current = s.CurrentStep();
+    const int32_t mode = current.StepInputMode;
+    std::unique_ptr<TRule> rule = CreateRuleByCode(current.RuleCode, s.Problem());
+    if (!rule)
+        return false;
+    const auto marked = [](const TSolutionStep& step) {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(step.ExpressionText);
+        for (const TSelection& mark : step.StepMarks)
+            SelectChild(*tree, SelectionWithoutBoxMarks(step.ExpressionText, mark));
+        return tree;
+    };
+    std::string filled;
+    try {
+        std::unique_ptr<TAvaldis> source;
+        if (current.StepState == StepStateFirstInput) {
+            source = marked(s.Step(top - 1));
+            rule->CheckMarks(*source);
+            rule->Apply(source, mode, current.RuleObject.get());
+        } else {
+            const TSolutionStep& first = s.Step(top - 1);
+            source = marked(s.Step(top - 2));
+            rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), mode);
+        }
+        if (!source)
+            return false;
+        filled = source->TextWithFilledBoxes();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const TStrings contents = BoxContents(filled);
+    const std::string& pattern = current.ExpressionText;
+    std::string typed;
+    std::size_t next = 0;
+    bool inside = false;
+    for (const char c : pattern) {
+        if (c != '?') {
+            if (!inside)
+                typed += c;
+            continue;
+        }
+        if (!inside) {
+            if (next >= contents.size())
+                return false;
+            typed += "?" + contents[next++] + "?";
+        }
+        inside = !inside;
+    }
+    if (next != contents.size())
+        return false;
+    s.SetStepText(top, typed);
+    return true;
+}
+
+// The step of the choice in the input mode (a TRightParamWindowScope is
+// open); the other places are searched for in the first `nodes` nodes of
+// the text (PlacesBeyondHelp). True when it was made; otherwise the session
+// is back where it was and `refusal` says where the step stopped.
+inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
+                           std::size_t nodes = std::size_t(-1))
+{
+    if (choice.Place == 0 && !choice.Typed)
+        return TakeHelpedStep(rig, choice.Code, mode, refusal);
+    TTaskSession& s = rig.S();
+    const int32_t startTop = s.TopStep();
+    const auto refused = [&](const std::string& where) { return StepRefused(rig, startTop, where, refusal); };
+    const std::string before = s.CurrentStep().ExpressionText;
+    s.ChooseRule(choice.Code, mode);
+    if (s.TopStep() == startTop)
+        return refused("the rule was not taken");
+    if (s.CurrentStep().StepState == StepStateMarking) {
+        if (choice.Place == 0) {
+            s.MarkHelp();
+            if (s.Step(s.TopStep() - 1).StepMarks.empty())
+                return refused("the mark help found no place");
+        } else {
+            const std::vector<TSelections> places =
+                PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place, nodes);
+            if (static_cast<int>(places.size()) < choice.Place)
+                return refused("no place " + std::to_string(choice.Place));
+            TSelections marks;
+            for (const TSelection& part : places[static_cast<std::size_t>(choice.Place - 1)])
+                marks.push_back(SelectionWithBoxMarks(before, part));
+            s.SetStepMarks(s.TopStep() - 1, marks);
+        }
+        s.ConfirmMark();
+        if (s.CurrentStep().StepState == StepStateMarking)
+            return refused("the marking was refused");
+    } else if (choice.Place > 0) {
+        return refused("the rule is taken without marks");
+    }
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!AtInputStage(s.CurrentStep()))
+            return true;
+        AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        if (choice.Typed) {
+            if (!TypeResult(s))
+                return refused("no result to type");
+        } else {
+            s.InputHelp();
+        }
+        rig.Messages.WarningAnswer = true;
+        if (!s.ConfirmInput())
+            return refused(choice.Typed ? "the typed result was refused" : "the input help's result was refused");
+        EditorDropsEmptyBoxes(s, top);
+    }
+    return refused("more than two input stages");
+}
+
+// The rules of the type's buttons and extra rules whose search finds a
+// place in the text.
+inline std::vector<int32_t> RulesWithPlaces(const TProblem& problem, const std::string& text)
+{
+    std::vector<int32_t> found;
+    std::unique_ptr<TAvaldis> tree;
+    try {
+        tree = ParseAvaldis(text);
+    } catch (const std::exception&) {
+        return found;
+    }
+    for (const int32_t code : LearnerRules(problem)) {
+        try {
+            std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+            std::unique_ptr<TAvaldis> copy = tree->Clone();
+            if (rule && !FindRuleSelections(*rule, *copy).empty())
+                found.push_back(code);
+        } catch (const std::exception&) {
+        }
+    }
+    return found;
+}
+
+// The steps to try at the text, in order: each rule whose search finds a
+// place at the help's places and at up to `places` others (in the first
+// `nodes` nodes of the text), each with the input help's result and, when
+// `typed`, with a typed one after it.
+inline std::vector<TChoice> ChoicesAt(const TProblem& problem, const std::string& text, int places, bool typed,
+                                      std::size_t nodes = std::size_t(-1))
+{
+    std::vector<TChoice> choices;
+    for (const int32_t code : RulesWithPlaces(problem, text)) {
+        const int found = static_cast<int>(PlacesBeyondHelp(problem, text, code, places, nodes).size());
+        for (int place = 0; place <= found; ++place) {
+            choices.push_back({code, place, false});
+            if (typed)
+                choices.push_back({code, place, true});
+        }
+    }
+    return choices;
+}
+
+// The steps of the automatic solution taken on as the learner takes them
+// with the helps (each rule the strategy names), left made: the path of
+// them. Stops at rule 17 (whose result is the answer itself), at a refused
+// step or at the guard's length.
+inline std::vector<TChoice> TakeAutomaticSteps(TSessionRig& rig, int32_t mode)
+{
+    std::vector<TChoice> path;
+    TTaskSession& s = rig.S();
+    for (int step = 0; step < MaxSolverSteps; ++step) {
+        int32_t code = -1;
+        try {
+            code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
+        } catch (const std::exception&) {
+            break;
+        }
+        std::string refusal;
+        if (code < 0 || code == 17 || !TakeHelpedStep(rig, code, mode, refusal))
+            break;
+        path.push_back({code, 0, false});
+    }
+    return path;
+}
+
+}  // namespace kolvik::test
