@@ -7,6 +7,7 @@
 // their steps so, and write a path of them as CODE, CODE.PLACE (the PLACE-th
 // place beyond the help's, from 1), with "t" after it for a typed result.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -228,14 +229,14 @@ inline std::vector<TChoice> ChoicesAt(const TProblem& problem, const std::string
 }
 
 // The steps of the automatic solution taken on as the learner takes them
-// with the helps (each rule the strategy names), left made: the path of
-// them. Stops at rule 17 (whose result is the answer itself), at a refused
-// step or at the guard's length.
-inline std::vector<TChoice> TakeAutomaticSteps(TSessionRig& rig, int32_t mode)
+// with the helps (each rule the strategy names), at most `most`, left made:
+// the path of them. Stops at rule 17 (whose result is the answer itself),
+// at a refused step or at the guard's length.
+inline std::vector<TChoice> TakeAutomaticSteps(TSessionRig& rig, int32_t mode, std::size_t most = MaxSolverSteps)
 {
     std::vector<TChoice> path;
     TTaskSession& s = rig.S();
-    for (int step = 0; step < MaxSolverSteps; ++step) {
+    for (std::size_t step = 0; step < std::min<std::size_t>(most, MaxSolverSteps); ++step) {
         int32_t code = -1;
         try {
             code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
