@@ -13,9 +13,9 @@
 // taken with the helps (its first and last and evenly between, four in
 // all). The second steps and the steps from the check's solution take the
 // state's steps in turn: from the k-th state the k-th of its steps (the
-// next made where that one is not, or reaches a text
-// met before), so that over the states every kind of step is taken. Each
-// text is solved from once per mode.
+// next one where that one is not made or reaches a text met before), so
+// that over the states every kind of step is taken. Each text is solved
+// from once per mode.
 // Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
 // must end at nine tenths or more, never go back and never stand still (at
 // one place of the progress window's thousand) for more than a fifth of its
@@ -35,15 +35,15 @@
 // --units: the check's work a joined task grows to (default 10 million).
 // --type: those types only; --part: the types whose number leaves K when
 // divided by N. --named: only the named long tasks, each with the steps
-// named for it as well. --brief: tasks of a million units; the steps at
-// one other place a rule, from the last state of the check's solution, and
-// in one input mode a type (the type's number modulo 3; the solving from
-// the task in every mode). --places: the other places a rule is taken at
-// (default 2). --modes: those input modes only. --along K, --path STEPS:
-// only the solving after the first K steps of the check's solution and
-// then those steps (written as the right-step sweep writes them: CODE,
-// CODE.PLACE, with "t" for a typed result), no teacher's work. --trace:
-// every report
+// named for it as well. --brief: tasks of a million units or 10,000
+// characters, whichever the joining reaches first; the steps at one other
+// place a rule, from the last state of the check's solution, and in one
+// input mode a type (the type's number modulo 3; the solving from the task
+// in every mode). --places: the other places a rule is taken at (default
+// 2). --modes: those input modes only. --along K, --path STEPS: only the
+// solving after the first K steps of the check's solution and then those
+// steps (written as the right-step sweep writes them: CODE, CODE.PLACE,
+// with "t" for a typed result), no teacher's work. --trace: every report
 // of every bar too. Prints one line per bar and ends with the count of bars
 // that fail; the exit code is 1 when any fails.
 
@@ -243,7 +243,7 @@ std::vector<TLongTask> NamedTasks()
         // Rule 6 at the help's places; one fraction reduced by hand, its
         // result typed.
         {12, sides("{3/12}", "=", "{3c/4}-{1/6}"), "?-{7/9}?", "type 12 `{3/12}={3c/4}-{1/6}` with `?-{7/9}?` x256",
-         {"6", "9.1t"}}};
+         {"6", "7.1t"}}};
     for (const int32_t type : {7, 36, 23}) {
         for (TLongTask& task : LongTaskOfType(type, 10000000))
             tasks.push_back(std::move(task));
@@ -261,7 +261,7 @@ struct TRun {
 
 class TSweep {
 public:
-    std::vector<int32_t> Modes;
+    std::vector<int32_t> Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
     bool Trace = false;     // every report of every bar too
     bool Brief = false;     // the steps in one input mode a type
     int Places = 2;         // the other places a rule is taken at
@@ -498,7 +498,6 @@ int main(int argc, char** argv)
     int parts = 1;
     std::vector<int32_t> types;
     TSweep sweep;
-    sweep.Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
     bool usage = false;
     for (int i = 1; i < argc && !usage; ++i) {
         const bool value = i + 1 < argc;
