@@ -19,11 +19,12 @@
 // Each bar is judged by the bars' verdict (BarFault, BarReadings.h): it
 // must end at nine tenths or more, never go back and never stand still (at
 // one place of the progress window's thousand) for more than a fifth of its
-// work. A solving's end, and that of the teacher's check alone and with its
-// answer (which adds no work), is where its bar stood at nineteen
-// twentieths of its work, what the window last shows; the teacher's steps
-// page and an opening, which start with a check, are held to their last
-// report; a solving that stops short of its answer is not held to its end;
+// work. A solving's end, and that of the teacher's check alone, with its
+// answer and with its steps page, is where its bar stood at nineteen
+// twentieths of its work, what the window last shows; an opening of a
+// file, whose bar counts the file's tasks, is held to its last report; a
+// solving or a steps page that stops short of its answer is not held to
+// its end;
 // and a work of under a million units is over before its bar could
 // be seen to stand (the windows show it after half a second of work): it is
 // held to its last report and not to its standing still. A failing bar is
@@ -333,7 +334,7 @@ private:
                 preview != nullptr && preview->Session().TopStep() >= 0
                 && preview->Session().Step(preview->Session().TopStep()).CaptionIndex == AnswerCaptionIndex;
             Note("check and steps, mode " + std::to_string(mode) + (answered ? "" : " (stopped unsolved)"), bar,
-                 answered ? test::TBarEnd::LastReport : test::TBarEnd::NotHeld, " --modes " + std::to_string(mode));
+                 answered ? test::TBarEnd::Seen : test::TBarEnd::NotHeld, " --modes " + std::to_string(mode));
         }
     }
 
