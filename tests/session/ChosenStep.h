@@ -167,23 +167,7 @@ inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode
     } else if (choice.Place > 0) {
         return refused("the rule is taken without marks");
     }
-    for (int stage = 0; stage < 3; ++stage) {
-        if (!AtInputStage(s.CurrentStep()))
-            return true;
-        AddResultSlots(s);
-        const int32_t top = s.TopStep();
-        if (choice.Typed) {
-            if (!TypeResult(s))
-                return refused("no result to type");
-        } else {
-            s.InputHelp();
-        }
-        rig.Messages.WarningAnswer = true;
-        if (!s.ConfirmInput())
-            return refused(choice.Typed ? "the typed result was refused" : "the input help's result was refused");
-        EditorDropsEmptyBoxes(s, top);
-    }
-    return refused("more than two input stages");
+    return ConfirmResults(rig, startTop, choice.Typed ? TypeResult : nullptr, refusal);
 }
 
 // The rules of the type's buttons and extra rules whose search finds a
