@@ -222,8 +222,8 @@ std::vector<TLongTask> LongTaskOfType(int32_t type, uint64_t units, std::size_t 
 // The long tasks the bars were once measured on, each with the steps its
 // bars were measured after: the long type 3, 29 and 14 tasks; generated
 // tasks joined by "+" 256 times (type 28 and 12 each side so: 4,864 and
-// 5,119 characters; type 15 and 16: 9,983 and 20,223 characters); and the
-// sweep's own long type 7, 36 and 23 tasks of ten million units.
+// 5,119 characters; type 15 and 16: 9,983 and 20,223 characters). Those of
+// types 7, 36 and 23 are the sweep's own.
 std::vector<TLongTask> NamedTasks()
 {
     const auto sides = [](const std::string& left, const std::string& sign, const std::string& right) {
@@ -231,7 +231,7 @@ std::vector<TLongTask> NamedTasks()
     };
     const std::string type15 = "(6x^{2}v^{2}-4xv^{2}y)(2v-5x+6xv^{2}y)";
     const std::string type16 = "(9va^{2}y-9v^{2}ay^{2})(81v^{2}a^{4}y^{2}+81v^{3}a^{3}y^{3}+81v^{4}a^{2}y^{4})";
-    std::vector<TLongTask> tasks = {
+    return {
         // Rule 23 at one term.
         {3, test::SidesRepeated("3+11s-11", "=", "-5s+8", 256), "", "type 3 `3+11s-11=-5s+8` x256", {"23.1"}},
         {29, test::SidesRepeated("-4", "<", "7(7-10b)", 256), "", "type 29 `-4<7(7-10b)` x256", {}},
@@ -245,11 +245,6 @@ std::vector<TLongTask> NamedTasks()
         // result typed.
         {12, sides("{3/12}", "=", "{3c/4}-{1/6}"), "?-{7/9}?", "type 12 `{3/12}={3c/4}-{1/6}` with `?-{7/9}?` x256",
          {"6", "7.1t"}}};
-    for (const int32_t type : {7, 36, 23}) {
-        for (TLongTask& task : LongTaskOfType(type, 10000000))
-            tasks.push_back(std::move(task));
-    }
-    return tasks;
 }
 
 // A solving's steps before it: the first `Along` steps of the check's
