@@ -394,12 +394,16 @@ private:
         if (PathGiven)
             return {{Along, Path, "after the given steps"}};
         std::vector<TRun> runs = {{0, {}, "from the task"}};
-        for (const std::string& path : task.Paths)
-            runs.push_back({0, test::ParsePath(path), "after the named steps"});
-        if (Brief && mode != task.Type % 3)
-            return runs;
         std::set<std::string> seen = {task.Expression};
         std::string why;
+        for (const std::string& path : task.Paths) {
+            const TRun run{0, test::ParsePath(path), "after the named steps"};
+            runs.push_back(run);
+            if (std::unique_ptr<test::TSessionRig> there = Replay(task, mode, run, why))
+                seen.insert(there->S().CurrentStep().ExpressionText);
+        }
+        if (Brief && mode != task.Type % 3)
+            return runs;
         std::unique_ptr<test::TSessionRig> rig = Replay(task, mode, {}, why);
         if (!rig)
             return runs;
