@@ -244,7 +244,7 @@ std::vector<TLongTask> NamedTasks()
         // Rule 6 at the help's places; one fraction reduced by hand, its
         // result typed.
         {12, sides("{3/12}", "=", "{3c/4}-{1/6}"), "?-{7/9}?", "type 12 `{3/12}={3c/4}-{1/6}` with `?-{7/9}?` x256",
-         {"6", "7.1t"}}};
+         {"6", "7.3t"}}};
 }
 
 // A solving's steps before it: the first `Along` steps of the check's
