@@ -9,17 +9,38 @@ namespace {
 
 // The bar's last place but one, where it stands at most until the work has ended.
 constexpr double TopShare = static_cast<double>(BarPlaces - 1) / static_cast<double>(BarPlaces);
+// Where a work with a tenth as much again as it has spent still to come stands.
+constexpr double TailShare = 10.0 / 11.0;
 
 }  // namespace
 
-double EstimatedTotal(const TWorkEstimate& estimate)
+TWorkEstimate::TWorkEstimate(double ahead, double rate, double before)
+    : ahead_(std::max(ahead, 0.0)), before_(before), spentThen_(before), rate_(rate)
 {
-    const double ahead = std::max(estimate.Ahead, 0.0);
-    const double measured = std::max(estimate.Behind, 0.0) + ahead;
-    const double rate = measured > 0 ? (estimate.SpentThen + estimate.Rate * ahead) / measured : estimate.Rate;
-    const double underWay = std::max(estimate.Spent - estimate.SpentThen, 0.0);
-    const double expected = rate * ahead;
-    return estimate.Spent + (underWay > estimate.Trust * expected ? underWay : expected - underWay);
+}
+
+void TWorkEstimate::Read(double ahead, double spent)
+{
+    ahead = std::max(ahead, 0.0);
+    if (ahead < ahead_) {
+        behind_ += ahead_ - ahead;
+        spentThen_ = spent;
+    }
+    ahead_ = ahead;
+}
+
+double TWorkEstimate::Total(double spent, double shown)
+{
+    const double measured = behind_ + ahead_;
+    const double rate = measured > 0 ? (spentThen_ - before_ + rate_ * ahead_) / measured : rate_;
+    const double rest = rate * ahead_ - std::max(spent - spentThen_, 0.0);
+    if (tail_)
+        return spent + std::max(rest, 3 * spent);
+    if (rest < spent / 10 || shown >= TailShare) {
+        tail_ = true;
+        return spent + std::max(rest, spent / 10);
+    }
+    return spent + rest;
 }
 
 TBarReport::TBarReport(TWorkReport to) : to_(std::move(to)) {}

@@ -14,6 +14,7 @@
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
+#include "problems/SolverStepsHeard.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
@@ -146,6 +147,11 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
         if (!written.insert(TTextFingerprint::Of(step.Text)).second)
             RaiseUnsolvableTask(problem.ProblemType());
         current = ParseStep(step.Text);
+        // The step's work besides its search: its facts pass, marking, rule
+        // and parse, what a solving that takes this step without searching
+        // for it spends as well.
+        TSolverStepsHeard::Tell(step.Text.size(),
+                                step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched);
         if (!current)
             return end;
     }

@@ -34,11 +34,15 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, std::string_vi
         steps_.emplace(TTextFingerprint::Of(taskText), 0);
         for (std::size_t i = 0; i + 1 < end_; ++i)
             steps_.emplace((*path_)[i].Text, i + 1);
-    } else {
-        rate_ = CheckExpectationLean;
-        trust_ = CheckExpectationTrust;
     }
-    ahead_ = AheadFrom(text, false, searches);
+    // From a text of that solution, that solution measured the work to
+    // come; from another, a learner's step may have left less work than
+    // that solution's texts of its length (it may take at once what that
+    // solution took in many steps), or more: the reading leans low.
+    double rate = CheckExpectationLean;
+    if (path_ != nullptr)
+        rate = steps_.count(TTextFingerprint::Of(text)) > 0 ? 1 : OffWayLean;
+    estimate_ = TWorkEstimate(AheadFrom(text, false, searches), rate);
 }
 
 TSolveToEndProgress::~TSolveToEndProgress() = default;
@@ -62,8 +66,10 @@ double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool sear
     if (const auto step = steps_.find(TTextFingerprint::Of(text)); step != steps_.end())
         return AheadAt(step->second, due, search);
     // Off that solution's way the solving searches for its next rule. The
-    // text before each step: the task's own, then each step's result; the
-    // first one no longer than this text, and the one before it.
+    // text before each step: the task's own, then each step's result; this
+    // one is taken half way through the step that led to the first of them
+    // no longer than it (a step's work does not follow how much it shortens
+    // the text).
     const auto before = [this](std::size_t k) { return k == 0 ? taskLength_ : (*path_)[k - 1].Length; };
     std::size_t at = 0;
     while (at < end_ && before(at) > length)
@@ -72,26 +78,15 @@ double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool sear
         return AheadAt(end_ - 1, due, true);  // shorter than every text of that solution
     if (at == 0)
         return AheadAt(0, due, true);
-    const auto longer = static_cast<double>(before(at - 1));
-    const auto shorter = static_cast<double>(before(at));
-    const double share = (static_cast<double>(length) - shorter) / (longer - shorter);
-    return AheadAt(at, due, true) + share * (AheadAt(at - 1, due, true) - AheadAt(at, due, true));
-}
-
-void TSolveToEndProgress::Read(double ahead)
-{
-    if (ahead < ahead_) {
-        behind_ += ahead_ - ahead;
-        spentThen_ = static_cast<double>(Spent());
-    }
-    ahead_ = ahead;
+    return (AheadAt(at, due, true) + AheadAt(at - 1, due, true)) / 2;
 }
 
 void TSolveToEndProgress::Passing(std::string_view text, bool final)
 {
     // No further rule: the final check and the answer are still to come,
     // about as much as that solution's final check.
-    Read(final && path_ != nullptr ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false));
+    estimate_.Read(final && path_ != nullptr ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
+                   static_cast<double>(Spent()));
     Report();
 }
 
@@ -108,7 +103,7 @@ void TSolveToEndProgress::Report()
         bar_(spent, spent);
         return;
     }
-    const double total = EstimatedTotal({static_cast<double>(spent), spentThen_, behind_, ahead_, rate_, trust_});
+    const double total = estimate_.Total(static_cast<double>(spent), bar_.Share());
     bar_(spent, std::max(spent, static_cast<uint64_t>(total + 0.5)));
 }
 

@@ -15,29 +15,35 @@ namespace kolvik {
 
 // How far a solving to the end has come, told to its bar while it runs (on
 // the solving's thread, for as long as this lives), by the bars' one
-// estimate (EstimatedTotal) and through the bar's one rule (TBarReport).
+// estimate (TWorkEstimate) and through the bar's one rule (TBarReport).
 //
 // The work still to come is read from the text the solving stands at, in
 // the check's own solution (TProblem::SolvedPath): where the text is one of
 // that solution's (the task's own, a step's result), that solution's work
-// from it to the end; else that work at the text's length, between the
-// first of that solution's texts no longer than it and the one before, in
-// proportion to the length, with the search for the next rule (off that
-// solution's way the solving searches for it). Once a step is due (its
+// from it to the end; else that work half way between the first of that
+// solution's texts no longer than it and the one before (a step's work
+// does not follow how much it shortens the text), with the search for the
+// next rule (off that solution's way the solving searches for it). Once a step is due (its
 // rule found), its facts pass and its search are behind. The rate assumed
-// is 1, that solution having measured this very task; without it, the
-// type's work for a text of that length (ExpectedCheckUnits), leaning low
-// as the task check's bar does (CheckExpectation). On a case: that
-// solution spent 100 from the task (its first search among it) and 60 from
-// the text after its first step (that step's facts pass aside); the
-// solving's second step is due on that text after 80 units: 40 passed,
-// rate (80 + 60) / 100 = 1.4, 84 expected still.
+// is 1 from a text of that solution, which measured this very work, and
+// OffWayLean from another; without that solution, the type's work for a
+// text of that length (ExpectedCheckUnits) at CheckExpectationLean, as the
+// task check's bar reads it. On a case: that solution spent 100 from the
+// task (its first search among it) and 60 from the text after its first
+// step (that step's facts pass aside); the solving's second step is due on
+// that text after 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84
+// expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
 // each step.
 class TSolveToEndProgress {
 public:
+    // The rate at which a solving that starts off the check's solution's
+    // way takes that solution's work at its text's length to cost, before
+    // it shows its own.
+    static constexpr double OffWayLean = 0.5;
+
     // The solving starts from `text` (without the boxes' marks) of the task
     // `taskText`, searching for its first rule when `searches`.
     TSolveToEndProgress(const TProblem& problem, std::string_view taskText, std::string_view text, bool searches,
@@ -65,8 +71,6 @@ private:
     double AheadAt(std::size_t index, bool due, bool search) const;
     // The check's work from `text`.
     double AheadFrom(std::string_view text, bool due, bool search) const;
-    // A new reading of the work still to come.
-    void Read(double ahead);
 
     const std::vector<TProblem::TSolvedPathStep>* path_ = nullptr;
     std::size_t end_ = 0;        // past the solving's steps of that solution (its step of rule 17, else all)
@@ -75,11 +79,7 @@ private:
     // and each step's result.
     std::unordered_map<TTextFingerprint, std::size_t, TTextFingerprintHash> steps_;
     int32_t type_ = 0;
-    double rate_ = 1;            // TWorkEstimate's Rate and Trust
-    double trust_ = 0.95;
-    double ahead_ = 0;           // the work still to come, as last read
-    double behind_ = 0;          // the work passed: the sum of the readings' falls
-    double spentThen_ = 0;       // the units spent when the reading last fell
+    TWorkEstimate estimate_{0, 1};
     bool answered_ = false;      // the solving ended with its answer
     uint64_t startUnits_ = 0;    // SpentOnThread at the start
     TBarReport bar_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
+#include "session/SolveToEndProgress.h"
 
 namespace kolvik {
 namespace {
@@ -345,12 +347,12 @@ TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
 // check's solution spent from the text the solving starts from: from the
 // task, its search for the first rule as well; from a step the learner made
 // by the strategy in any mode (no search); from a learner's own step off the
-// check's way, from the check's text as long as that step's (after opening
-// the first bracket), with a search; from a text shorter than every text of
+// check's way (after opening the last bracket first), half way through the
+// check's first step, with a search; from a text shorter than every text of
 // the check's solution, its final check. At the step, its facts pass and its
 // search are behind (off the check's way the next search is ahead; at the
-// final check, its search): the
-// work passed, at the rate it cost, gives the rest (EstimatedTotal).
+// final check, its search): the work passed, at the rate it cost, gives the
+// rest (TWorkEstimate), the rest taken at half the rate off the check's way.
 TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
 {
     const std::string task = "3(x+2)-5(2x-1)+{x/4}+3(x+2)-5(2x-1)=7";
@@ -362,15 +364,20 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     ASSERT_GE(path->size(), 4u);
     // The work read at the start and when the first step is due; the total
     // the bar is then told, having spent `spent`.
-    const auto expectFirstTotal = [&host](uint64_t start, uint64_t due, const std::string& where) {
+    const auto expectFirstTotal = [&host](uint64_t start, uint64_t due, const std::string& where,
+                                          double rate = 1) {
         ASSERT_FALSE(host.Bar.Readings.empty()) << where;
         const TBarReadings::TReading& first = host.Bar.Readings.front();
         ASSERT_GT(first.Done, 0u) << where;
         const auto spent = static_cast<double>(first.Spent);
         const auto ahead = static_cast<double>(due);
         const double behind = static_cast<double>(start) - ahead;
-        const double expected = due < start ? spent + ahead * (spent + ahead) / (behind + ahead)
-                                            : (spent > 0.95 * ahead ? 2 * spent : ahead);
+        // Where the reading fell at the step, nothing is under way yet;
+        // else all the units spent are. A rest under a tenth of the units
+        // spent begins the tail, at a tenth.
+        const double rest =
+            due < start ? ahead * (spent + rate * ahead) / (behind + ahead) : rate * ahead - spent;
+        const double expected = spent + std::max(rest, spent / 10);
         // The total is told in whole units and the share in parts of a
         // billion: the total it gives is as near as a unit and one part.
         const double total = spent / first.Share();
@@ -396,8 +403,15 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     ASSERT_FALSE(HasFatalFailure());
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
-    expectFirstTotal(step(1).WorkToEnd + step(1).Search, step(1).WorkToEnd - step(1).Facts + step(1).Search,
-                     "after the learner's own step");
+    // The learner's text is as long as the check's after its first step: it
+    // is taken half way through that step.
+    const auto halfWay = [&step](bool due) {
+        const auto at = [&step, due](std::size_t i) {
+            return step(i).WorkToEnd - (due ? step(i).Facts : 0) + step(i).Search;
+        };
+        return (at(0) + at(1)) / 2;
+    };
+    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step", TSolveToEndProgress::OffWayLean);
     while (s.TopStep() > 0)
         s.StepBack(true);
     const std::string answer = "x=1";
@@ -406,7 +420,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
     expectFirstTotal(path->back().WorkToEnd, path->back().WorkToEnd - path->back().Search,
-                     "a text shorter than the check's");
+                     "a text shorter than the check's", TSolveToEndProgress::OffWayLean);
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ private:
                                                      const std::string&, const TWorkReport&) {
                                                answer = problem->CheckedAnswerText();
                                            },
-                                           0};
+                                           {}};
             bar.Start();
             CheckTaskThen(task.Type, task.Expression, task.Parameters, {}, findAnswer, bar.Report());
             bar.End();
