@@ -284,7 +284,11 @@ private:
 // The rule's marking check on the place taken as the learner's confirmed
 // marks (merged as the mark help puts them in the step, marked in a copy of
 // the expression): the code of its refusal, -1 where the place cannot be
-// marked at all; none where it accepts (a warning lets the learner go on).
+// marked at all, MarkingBeyondArithmetic where the check finds that the
+// rule's result there would hold numbers beyond the exact arithmetic
+// (EArithmException); none where it accepts (a warning lets the learner go
+// on).
+constexpr int32_t MarkingBeyondArithmetic = -2;
 std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place);
 
 }  // namespace kolvik

@@ -288,7 +288,8 @@ private:
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place
     // the rule takes from which the type's rules do not lead on
-    // (TProblem::LeadsOnFrom).
+    // (TProblem::LeadsOnFrom), or one where the rule's result would hold
+    // numbers beyond the exact arithmetic (MarkingBeyondArithmetic).
     bool MarksLeadNowhere(int32_t ruleCode) const;
     void AppendAnswerStep(const std::string& text, int32_t mode);
     struct TSolveToEndRun;

@@ -144,8 +144,9 @@ void TTaskSession::MarkHelp()
         MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
         // No place offered: the rule has none here; or the help passed over
         // every place the rule has, because the marking check refuses the
-        // first (its own message says what to do first) or because the type
-        // does not go on from them.
+        // first (its own message says what to do first) or because nothing
+        // goes on from them (the type's rules, or the arithmetic, which
+        // cannot hold the numbers of the rule's result there).
         std::string text;
         if (merged.empty()) {
             const TSelections found = FindRuleSelections(*rule, *tree);

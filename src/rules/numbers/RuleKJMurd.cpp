@@ -256,6 +256,32 @@ bool HasZeroDenominator(const TAvaldis& number)
     return fraction->Is<TMurd>() && fraction->GetChild(1)->Evaluate().CompareInt64(0) == 0;
 }
 
+// The numbers the rule writes from the marked entries, computed with the
+// arithmetic's checks (it raises its overflow where it cannot hold them):
+// with a fraction among the entries the products of their numerators and of
+// their denominators, else the one number their product makes.
+void ComputeResultNumbers(const TAvaldisRefs& entries, bool fractions)
+{
+    if (!fractions) {
+        const TAvaldis* product = ProductOf(entries);
+        if (product != nullptr)
+            MarkedValue(entries, *product);
+        return;
+    }
+    int64_t numerator = 1;
+    int64_t denominator = 1;
+    bool divide = false;
+    for (const TAvaldis* entry : entries) {
+        if (entry->Is<TMark>()) {
+            divide = entry->GetSign() == ":";
+            continue;
+        }
+        const auto [p, q] = OperandPair(entry);
+        numerator = TSmartArv::CheckedMul(numerator, divide ? q : p);
+        denominator = TSmartArv::CheckedMul(denominator, divide ? p : q);
+    }
+}
+
 TSmartArv TypedValue(const TAvaldis& node, int32_t box)
 {
     try {
@@ -369,6 +395,10 @@ void TRuleKJMurd::CheckMarks(TAvaldis& expression)
         if (divide && entry->Evaluate().CompareInt64(0) == 0)
             throw ERuleException(ErrDivisionByZero);
     }
+    // A result whose numbers the arithmetic cannot hold is one no check of
+    // the learner's result and no rule after it could take: the marking is
+    // refused with the arithmetic's overflow (a place the helps pass over).
+    ComputeResultNumbers(entries, fractions > 0);
 }
 
 void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* /*object*/)
