@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -191,7 +192,9 @@ std::unique_ptr<TAvaldis> FactorSide(const std::vector<int64_t>& factors, bool b
     return side;
 }
 
-std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t inputMode)
+// The factors of the fraction result's numerator and denominator: each
+// operand's numerator and denominator, exchanged behind ":".
+std::pair<std::vector<int64_t>, std::vector<int64_t>> ResultFactors(const TAvaldisRefs& entries)
 {
     std::vector<int64_t> numerator;
     std::vector<int64_t> denominator;
@@ -205,6 +208,12 @@ std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t in
         numerator.push_back(divide ? q : p);
         denominator.push_back(divide ? p : q);
     }
+    return {std::move(numerator), std::move(denominator)};
+}
+
+std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t inputMode)
+{
+    const auto [numerator, denominator] = ResultFactors(entries);
     const bool boxes = inputMode != InputModeVaba;
     auto fraction = std::make_unique<TMurd>();
     fraction->AddChild(FactorSide(numerator, boxes));
@@ -268,17 +277,11 @@ void ComputeResultNumbers(const TAvaldisRefs& entries, bool fractions)
             MarkedValue(entries, *product);
         return;
     }
-    int64_t numerator = 1;
-    int64_t denominator = 1;
-    bool divide = false;
-    for (const TAvaldis* entry : entries) {
-        if (entry->Is<TMark>()) {
-            divide = entry->GetSign() == ":";
-            continue;
-        }
-        const auto [p, q] = OperandPair(entry);
-        numerator = TSmartArv::CheckedMul(numerator, divide ? q : p);
-        denominator = TSmartArv::CheckedMul(denominator, divide ? p : q);
+    const auto [numerator, denominator] = ResultFactors(entries);
+    for (const std::vector<int64_t>* side : {&numerator, &denominator}) {
+        int64_t product = 1;
+        for (const int64_t factor : *side)
+            product = TSmartArv::CheckedMul(product, factor);
     }
 }
 
