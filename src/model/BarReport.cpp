@@ -15,7 +15,7 @@ constexpr double TailShare = 10.0 / 11.0;
 }  // namespace
 
 TWorkEstimate::TWorkEstimate(double ahead, double rate, double before)
-    : ahead_(std::max(ahead, 0.0)), before_(before), spentThen_(before), rate_(rate)
+    : ahead_(std::max(ahead, 0.0)), before_(before), spentThen_(before), rate_(rate), told_(before)
 {
 }
 
@@ -34,11 +34,18 @@ double TWorkEstimate::Total(double spent, double shown)
     const double measured = behind_ + ahead_;
     const double rate = measured > 0 ? (spentThen_ - before_ + rate_ * ahead_) / measured : rate_;
     const double rest = rate * ahead_ - std::max(spent - spentThen_, 0.0);
-    if (tail_)
-        return spent + std::max(rest, 3 * spent);
-    if (rest < spent / 10 || shown >= TailShare) {
+    const double moved = std::max(spent - told_, 0.0);
+    told_ = spent;
+    if (tail_ || shown >= TailShare) {
         tail_ = true;
-        return spent + std::max(rest, spent / 10);
+        return spent + std::max(rest, 3 * spent);
+    }
+    // The rest at which the bar's rule would take the bar from where it
+    // stands to ten elevenths with this report: no nearer its top.
+    const double landing = std::max(spent / 10, moved * ((1 - shown) / (TailShare - shown) - 1));
+    if (rest < landing) {
+        tail_ = true;
+        return spent + landing;
     }
     return spent + rest;
 }

@@ -25,10 +25,11 @@ using TWorkReport = std::function<void(uint64_t done, uint64_t total)>;
 // fall on): the rate is what the work behind cost, the work to come taken
 // at the rate assumed before the work shows its own (Rate). The tail begins
 // at the first report whose rest is under a tenth of the units spent, or
-// whose bar already stands at ten elevenths (where a work with a tenth as
-// much again to come stands); that report's total is at least
-// Spent * 11 / 10. A work seen so near its end either ends soon or was read
-// too low, and nothing tells which: its bar stands at ten elevenths or more
+// that would take the bar past ten elevenths by the bar's rule (TBarReport),
+// or whose bar already stands there (where a work with a tenth as much
+// again to come stands); that report's total takes the bar no further. A
+// work seen so near its end either ends soon or was read too low, and
+// nothing tells which: its bar stands at ten elevenths or more
 // when the last twentieth of an exact estimate begins, and after that
 // creeps on as the cube root of the units spent (from ten elevenths, a work
 // three hundred times over still moves the bar a place in every fifth of
@@ -54,6 +55,7 @@ private:
     double behind_ = 0;
     double spentThen_ = 0;
     double rate_ = 1;
+    double told_ = 0;    // the units spent at the last total
     bool tail_ = false;  // the last total was in the work's tail
 };
 
