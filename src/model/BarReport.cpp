@@ -9,8 +9,46 @@ namespace {
 
 // The bar's last place but one, where it stands at most until the work has ended.
 constexpr double TopShare = static_cast<double>(BarPlaces - 1) / static_cast<double>(BarPlaces);
+// Where a work with a tenth as much again as it has spent still to come stands.
+constexpr double TailShare = 10.0 / 11.0;
 
 }  // namespace
+
+TWorkEstimate::TWorkEstimate(double ahead, double rate, double before)
+    : ahead_(std::max(ahead, 0.0)), before_(before), spentThen_(before), rate_(rate), told_(before)
+{
+}
+
+void TWorkEstimate::Read(double ahead, double spent)
+{
+    ahead = std::max(ahead, 0.0);
+    if (ahead < ahead_) {
+        behind_ += ahead_ - ahead;
+        spentThen_ = spent;
+    }
+    ahead_ = ahead;
+}
+
+double TWorkEstimate::Total(double spent, double shown)
+{
+    const double measured = behind_ + ahead_;
+    const double rate = measured > 0 ? (spentThen_ - before_ + rate_ * ahead_) / measured : rate_;
+    const double rest = rate * ahead_ - std::max(spent - spentThen_, 0.0);
+    const double moved = std::max(spent - told_, 0.0);
+    told_ = spent;
+    if (tail_ || shown >= TailShare) {
+        tail_ = true;
+        return spent + std::max(rest, 3 * spent);
+    }
+    // The rest at which the bar's rule would take the bar from where it
+    // stands to ten elevenths with this report: no nearer its top.
+    const double landing = std::max(spent / 10, moved * ((1 - shown) / (TailShare - shown) - 1));
+    if (rest < landing) {
+        tail_ = true;
+        return spent + landing;
+    }
+    return spent + rest;
+}
 
 TBarReport::TBarReport(TWorkReport to) : to_(std::move(to)) {}
 

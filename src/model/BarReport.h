@@ -11,6 +11,54 @@ namespace kolvik {
 // working thread, within the work; it may not charge work itself.
 using TWorkReport = std::function<void(uint64_t done, uint64_t total)>;
 
+// The one estimate of what a long work will spend in all, for its bar (a
+// solving to the end, the teacher's check), made anew at each report from
+// the readings of the work still to come (Ahead), each taken where the work
+// stands, in a measure of work (the check's own solution of the task, or
+// the type's work for a text's length):
+//   Behind = the sum of the readings' falls (the work passed)
+//   rate   = (SpentThen + Rate * Ahead) / (Behind + Ahead)
+//   rest   = rate * Ahead - (Spent - SpentThen)
+//   total  = Spent + rest, and in the work's tail Spent + max(rest, 3 * Spent)
+// SpentThen is the units spent when the reading last fell (at first, those
+// spent before the first reading, which count in the rate from its first
+// fall on): the rate is what the work behind cost, the work to come taken
+// at the rate assumed before the work shows its own (Rate). The tail begins
+// at the first report whose rest is under a tenth of the units spent, or
+// that would take the bar past ten elevenths by the bar's rule (TBarReport),
+// or whose bar already stands there (where a work with a tenth as much
+// again to come stands); that report's total takes the bar no further. A
+// work seen so near its end either ends soon or was read too low, and
+// nothing tells which: its bar stands at ten elevenths or more
+// when the last twentieth of an exact estimate begins, and after that
+// creeps on as the cube root of the units spent (from ten elevenths, a work
+// three hundred times over still moves the bar a place in every fifth of
+// its units). On a case: 40 passed at 80 units, 60 ahead, 90 spent now,
+// Rate 1: rate (80 + 60) / 100 = 1.4, rest 84 - 10 = 74, total 164; at 150
+// spent, rest 84 - 70 = 14, under 15: the tail, total 165; at 200 spent,
+// total 800.
+class TWorkEstimate {
+public:
+    // The first reading, `ahead`, at the rate `rate` assumed, taken when
+    // the work had spent `before` units on what came before (of which no
+    // work was measured).
+    TWorkEstimate(double ahead, double rate, double before = 0);
+    // A new reading, `spent` units spent.
+    void Read(double ahead, double spent);
+    // What the work will spend in all, `spent` units spent, its bar showing
+    // `shown` (0 to 1).
+    double Total(double spent, double shown);
+
+private:
+    double ahead_ = 0;
+    double before_ = 0;
+    double behind_ = 0;
+    double spentThen_ = 0;
+    double rate_ = 1;
+    double told_ = 0;    // the units spent at the last total
+    bool tail_ = false;  // the last total was in the work's tail
+};
+
 // The places a bar shows, from empty to full.
 inline constexpr int64_t BarPlaces = 1000;
 

@@ -1,44 +1,50 @@
 #include "problems/AcceptedWork.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
 #include "model/WorkBound.h"
+#include "problems/SolverStepsHeard.h"
+#include "problems/TaskCheck.h"
 
 namespace kolvik {
-
-double CheckExpectation(double expected, double spent)
-{
-    // Leaning low: a bar that expects too little slows down and still
-    // moves; one that expects too much is left short of its end, where it
-    // jumps. Past half of that share of the estimate the check is thought
-    // to have as much again to come as it has spent, as an opening thinks
-    // of the task it checks: the bar's distance from its top then halves as
-    // the work doubles.
-    return spent + std::max(expected * CheckExpectationLean - spent, spent);
-}
 
 TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, const std::string& parameterText,
                            const TProblemBuilder& build, const TAcceptedWork& then, const TWorkReport& report)
 {
     // The bar is told units: the check's own as it spends them, of what it
-    // is expected to spend in all (CheckExpectation) and `then`'s weight of
+    // is expected to spend in all (TWorkEstimate) and `then`'s weight of
     // that; once the check has ended, its units and `then`'s weight of
     // them, `then`'s share of its own reports moving the bar over its part.
     TBarReport bar(report);
     const auto tell = [&bar](double done, double total) {
         bar(static_cast<uint64_t>(done + 0.5), static_cast<uint64_t>(std::max(total, done) + 0.5));
     };
-    const double weight = then.Work ? std::max(then.Weight, 0.0) : 0.0;
     const double expected =
         static_cast<double>(ExpectedCheckUnits(problemType, expression.size() + parameterText.size()));
     const uint64_t before = TWorkBound::SpentOnThread();
     TTaskVerdict check;
     {
-        const TWorkProgress within([&](uint64_t, uint64_t) {
-            const auto spent = static_cast<double>(TWorkBound::SpentOnThread() - before);
-            tell(spent, CheckExpectation(expected, spent) * (1 + weight));
+        // The work still to come is read anew from each step of the check's
+        // own solution: the type's work for a task as long as its result.
+        // A work that follows a preview (Expected) is foreseen as the work
+        // of those steps besides their searches so far.
+        TWorkEstimate estimate(expected, CheckExpectationLean);
+        double foreseen = 0;
+        const auto spentNow = [before] { return static_cast<double>(TWorkBound::SpentOnThread() - before); };
+        const auto report = [&] {
+            const double spent = spentNow();
+            tell(spent, estimate.Total(spent, bar.Share()) + foreseen);
+        };
+        const TWorkProgress within([&](uint64_t, uint64_t) { report(); });
+        const TSolverStepsHeard steps([&](std::size_t length, uint64_t work) {
+            estimate.Read(static_cast<double>(ExpectedCheckUnits(problemType, length + parameterText.size())),
+                          spentNow());
+            if (then.Expected)
+                foreseen += static_cast<double>(work);
+            report();
         });
         check = CheckTask(problemType, expression, parameterText, build);
     }
@@ -46,17 +52,21 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
         bar.End();
         return check;
     }
-    // What the check spent and `then`'s part after it (as much again when
-    // it has no weight: only its shares move the bar over the rest).
+    // What the check spent and `then`'s part after it, the work still to
+    // come read anew from what `then`'s own bar has left of that part: one
+    // estimate over the whole work, whose tail goes on from the check's
+    // when the check's bar has come so far.
     const double checked = std::max(1.0, static_cast<double>(TWorkBound::SpentOnThread() - before));
-    const double part = checked * (weight > 0 ? weight : 1);
+    const double part = then.Expected ? std::max(then.Expected(*check.Problem), 1.0) : checked;
     const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-    then.Work(std::move(check.Problem), expression, parameterText,
-              [&tell, checked, part](uint64_t done, uint64_t total) {
-                  const double share = static_cast<double>(std::min(done, total))
-                                       / static_cast<double>(std::max<uint64_t>(total, 1));
-                  tell(checked + part * share, checked + part);
-              });
+    TWorkEstimate estimate(part, 1, checked);
+    then.Work(std::move(check.Problem), expression, parameterText, [&](uint64_t done, uint64_t total) {
+        const double share =
+            static_cast<double>(std::min(done, total)) / static_cast<double>(std::max<uint64_t>(total, 1));
+        const auto spent = std::max(checked, static_cast<double>(TWorkBound::SpentOnThread() - before));
+        estimate.Read(part * (1 - share), spent);
+        tell(spent, estimate.Total(spent, bar.Share()));
+    });
     bar.End();
     return check;
 }

@@ -14,32 +14,35 @@ namespace kolvik {
 // A work that follows an accepted task check in the same work (the
 // teacher's answer or solution preview), given the problem the check built
 // and the expression and parameter text it checked, and a report through
-// which it may tell how far it has come, of a total of its own. Weight is
-// what it is expected to spend, in units of what the check spends, for the
-// bar while the check runs.
+// which it may tell how far it has come, of a total of its own. Expected is
+// what it is expected to spend, in units, told by the problem the check has
+// built and solved; without it, as much as the check spent. While the check
+// runs, the bar foresees a work with Expected as the work of the check's
+// own solution's steps besides their searches, as they are made (a preview
+// takes those steps without searching for them), and one without it not at
+// all.
 struct TAcceptedWork {
     std::function<void(std::unique_ptr<TProblem> problem, const std::string& expression,
                        const std::string& parameters, const TWorkReport& report)>
         Work;
-    double Weight = 0;
+    std::function<double(const TProblem& problem)> Expected;
 };
 
-// What the bar of a task check expects it to spend in all, having spent
-// `spent` units of a check expected (ExpectedCheckUnits) to spend
-// `expected`: a share (CheckExpectationLean) of the estimate while the
-// check is within half of that share, then as much again as it has spent.
-// The check's work is known only once it is done, and the estimate
-// measured on generated tasks may be far from a teacher's own task of the
-// same length: a check that spends from under a third of the estimate to
-// eight times it is seen at nine tenths of its bar before it ends, its bar
-// never standing for a fifth of its work.
-double CheckExpectation(double expected, double spent);
+// The rate at which the bar of a task check, and of a solving to the end
+// without the check's solution, takes the type's work for a text's length
+// (ExpectedCheckUnits) to cost before the work shows its own: leaning low.
+// The estimate, measured on generated tasks, may be far from a teacher's
+// own task of the same length; a bar that expects too little slows down
+// and still moves, one that expects too much is left short of its end,
+// where it jumps.
 inline constexpr double CheckExpectationLean = 0.1;
 
 // CheckTask and, when the task is accepted, `then` on the problem it built,
 // as one work with one bar (`report`, through the bar's one rule
 // TBarReport): while the check runs, its units of what it is expected to
-// spend (CheckExpectation) and of `then`'s weight of that; once it has
+// spend (TWorkEstimate: the type's work for the task's length still to
+// come, read anew from the length of each step's result of the check's own
+// solution, at the rate CheckExpectationLean); once it has
 // ended, `then` fills the rest of the bar from where the check left it as
 // its own reports fill theirs (a work that reports nothing leaves the bar
 // where the check left it); the bar is full once both have ended, or the

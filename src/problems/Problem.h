@@ -150,16 +150,20 @@ public:
     // rule, which a solution to the end spends as well where it does not
     // take the step from SolvedStepAfter (on the task's own expression, off
     // the validation's way); last the final check, which names no rule
-    // (Code -1), with what it spends (its search among it). After a step of
+    // (Code -1), with what it spends (its search among it, and that search
+    // alone as its Search). After a step of
     // rule 17 the units are those of the steps a solution to the end does
-    // not take. A solution to the end that leaves the validation's way can
-    // tell from it how far along it is (by the rules it applied and the
-    // length of its text) and what is left. Null when SolvedWorkFromTask is.
+    // not take. A solution to the end can tell from it how far along it is
+    // and what is left: by its text, where it is one of the validation's
+    // (each step's result's fingerprint), else by its text's length. Null
+    // when SolvedWorkFromTask is.
     struct TSolvedPathStep {
         int32_t Code = -1;
         uint64_t WorkToEnd = 0;
         uint64_t Search = 0;
         std::size_t Length = 0;  // of the step's result's text (0 for the final check)
+        TTextFingerprint Text;   // of the step's result's text (none for the final check)
+        uint64_t Facts = 0;      // of WorkToEnd, the step's facts pass, made before its search
     };
     const std::vector<TSolvedPathStep>* SolvedPath() const;
     // The length that scales the work bound of the task check and of a
@@ -280,7 +284,11 @@ private:
 // The rule's marking check on the place taken as the learner's confirmed
 // marks (merged as the mark help puts them in the step, marked in a copy of
 // the expression): the code of its refusal, -1 where the place cannot be
-// marked at all; none where it accepts (a warning lets the learner go on).
+// marked at all, MarkingBeyondArithmetic where the check finds that the
+// rule's result there would hold numbers beyond the exact arithmetic
+// (EArithmException); none where it accepts (a warning lets the learner go
+// on).
+constexpr int32_t MarkingBeyondArithmetic = -2;
 std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place);
 
 }  // namespace kolvik

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/Exception.h"
 #include "model/RecordLines.h"
@@ -103,6 +104,8 @@ std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, c
         if (IsRuleWarning(e))
             return std::nullopt;
         return e.Code;
+    } catch (const EArithmException&) {
+        return MarkingBeyondArithmetic;
     } catch (const Exception&) {
         return -1;
     }

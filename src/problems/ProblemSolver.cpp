@@ -14,6 +14,7 @@
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
+#include "problems/SolverStepsHeard.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
@@ -50,11 +51,13 @@ void CountStep(const TProblem& problem, int32_t& steps)
 }
 
 // NextRule; when it gives -1, the final check as well (which raises when the
-// expression is not final), sharing NextRule's rule searches.
-int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression)
+// expression is not final), sharing NextRule's rule searches. `found`: the
+// units spent on the thread when NextRule had ended.
+int32_t NextRuleOrFinal(const TProblem& problem, TAvaldis& expression, uint64_t& found)
 {
     const TRuleSearchMemo memo(&problem, expression);
     const int32_t code = problem.NextRule(expression);
+    found = TWorkBound::SpentOnThread();
     if (code == -1)
         problem.CheckFinal(expression);
     return code;
@@ -77,6 +80,7 @@ struct TSolverStep {
     // search (and the final check) had ended.
     uint64_t Started = 0;
     uint64_t Facts = 0;
+    uint64_t Found = 0;  // when the strategy's search had ended, before the final check
     uint64_t Searched = 0;
 };
 
@@ -90,7 +94,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TTreeFactsPass facts(*current);
         step.Facts = TWorkBound::SpentOnThread();
         const TRuleSearchMemo memo(&problem, *current);
-        step.Code = NextRuleOrFinal(problem, *current);
+        step.Code = NextRuleOrFinal(problem, *current, step.Found);
         step.Searched = TWorkBound::SpentOnThread();
         if (step.Code == -1)
             return step;
@@ -117,6 +121,7 @@ struct TSolutionEnd {
     // With Final: the units spent on the thread when the search that found
     // no further rule began and ended (TSolverStep::Started, Searched).
     uint64_t FinalStarted = 0;
+    uint64_t FinalFound = 0;
     uint64_t FinalSearched = 0;
 };
 
@@ -142,11 +147,17 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
         if (!written.insert(TTextFingerprint::Of(step.Text)).second)
             RaiseUnsolvableTask(problem.ProblemType());
         current = ParseStep(step.Text);
+        // The step's work besides its search: its facts pass, marking, rule
+        // and parse, what a solving that takes this step without searching
+        // for it spends as well.
+        TSolverStepsHeard::Tell(step.Text.size(),
+                                step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched);
         if (!current)
             return end;
     }
     end.Final = std::move(current);
     end.FinalStarted = step.Started;
+    end.FinalFound = step.Found;
     end.FinalSearched = step.Searched;
     return end;
 }
@@ -180,6 +191,7 @@ struct TStepWork {
     uint64_t Searched = 0;
     uint64_t Applied = 0;
     std::size_t Length = 0;  // of the step's result's text
+    TTextFingerprint Text;   // of the step's result's text
 };
 
 // Fills WorkToEnd of the kept steps and the solution's path (each step's
@@ -187,24 +199,26 @@ struct TStepWork {
 // step back, and returns the work from the task's expression: a solution to
 // the end makes each kept step's facts pass, marking, rule and parse, takes
 // the rule without the search, and stops after a step of rule 17, else at
-// the final check (finalSearch, the facts pass and the search that found no
-// further rule, which it makes too); from the task's expression it searches
-// for the first step as well.
-uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch,
+// the final check (finalSearch, the facts pass, the search that found no
+// further rule and the final check, which it makes too; finalFound of it up
+// to the end of that search, the final entry's Search); from the task's
+// expression it searches for the first step as well.
+uint64_t KeepWorkToEnd(const std::vector<TStepWork>& work, uint64_t finalSearch, uint64_t finalFound,
                        std::vector<TProblem::TSolvedPathStep>& path)
 {
     path.assign(work.size() + 1, {});
     uint64_t toEnd = finalSearch;
     path.back().WorkToEnd = toEnd;
+    path.back().Search = finalFound;
     for (std::size_t i = work.size(); i-- > 0;) {
         if (work[i].Code == OrderOfOperationsRule)
             toEnd = 0;
         toEnd += work[i].Facts + work[i].Applied;
         if (work[i].Kept != nullptr)
             work[i].Kept->WorkToEnd = toEnd;
-        path[i] = {work[i].Code, toEnd, work[i].Search, work[i].Length};
+        path[i] = {work[i].Code, toEnd, work[i].Search, work[i].Length, work[i].Text, work[i].Facts};
     }
-    return path.front().Search + toEnd;
+    return (work.empty() ? 0 : path.front().Search) + toEnd;
 }
 
 }  // namespace
@@ -232,9 +246,9 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                     TSolvedStep{step.Code, static_cast<int32_t>(work.size()), std::move(step.Places), 0});
                 kept = added ? &at->second : nullptr;
             }
-            work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
-                            step.Text.size()});
             previousText = TTextFingerprint::Of(step.Text);
+            work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
+                            step.Text.size(), *previousText});
             return false;
         });
         if (reached != nullptr) {
@@ -242,7 +256,8 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                 work.back().Applied =
                     (end.Final ? end.FinalStarted : TWorkBound::SpentOnThread()) - work.back().Searched;
             reached->WorkFromTask =
-                KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0, reached->Path);
+                KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0,
+                              end.Final ? end.FinalFound - end.FinalStarted : 0, reached->Path);
         }
         if (!end.Final)
             return end.LastCode == OrderOfOperationsRule ? 1 : -1;

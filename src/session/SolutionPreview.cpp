@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "files/ActionLog.h"
 
@@ -95,11 +96,6 @@ TSolutionPreview::~TSolutionPreview() = default;
 TAcceptedWork PreviewAfterCheck(const TTaskRecord& record, int32_t inputMode,
                                 std::unique_ptr<TSolutionPreview>& preview)
 {
-    // On the long linear equation the check spends about 75 and 101 million
-    // units of bounds of 101 million (7,498 and 8,716 characters), the
-    // preview 35 and 48 million in input mode 0, about 1.5 times that in
-    // modes 1 and 2, which write the boxes too.
-    constexpr double Weight = 0.5;
     return {[record, inputMode, &preview](std::unique_ptr<TProblem> problem, const std::string& expression,
                                           const std::string& parameters, const TWorkReport& report) {
                 TTaskRecord checked = record;
@@ -107,7 +103,12 @@ TAcceptedWork PreviewAfterCheck(const TTaskRecord& record, int32_t inputMode,
                 checked.SetParameterText(parameters);
                 preview = std::make_unique<TSolutionPreview>(std::move(checked), std::move(problem), inputMode, report);
             },
-            Weight};
+            // The preview takes the check's own steps without searching for
+            // them (the boxes of input modes 1 and 2 take more).
+            [](const TProblem& problem) {
+                const std::vector<TProblem::TSolvedPathStep>* path = problem.SolvedPath();
+                return path != nullptr && !path->empty() ? static_cast<double>(path->front().WorkToEnd) : 0.0;
+            }};
 }
 
 }  // namespace kolvik

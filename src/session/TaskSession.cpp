@@ -1,5 +1,6 @@
 #include "session/TaskSession.h"
 
+#include <optional>
 #include <utility>
 
 #include "files/ActionLog.h"
@@ -660,9 +661,10 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     if (!rule)
         return;
     // A place the rule takes, but from which the type's rules do not lead
-    // on to the answer, is one the mark help passes over: the marking is
-    // refused with what the help says of it. The step would be right, so
-    // it counts as no error.
+    // on to the answer (nor any rule where the arithmetic cannot hold the
+    // numbers of the rule's result), is one the mark help passes over: the
+    // marking is refused with what the help says of it. The step would be
+    // right, so it counts as no error.
     if (MarksLeadNowhere(ruleCode)) {
         ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::HelpSkipsPlaces), 3);
         UpdateEditModes();
@@ -708,8 +710,8 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
 bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
 {
     const TSolutionStep& marked = *steps_[static_cast<size_t>(topStep_ - 1)];
-    if (!problem_ || problem_->Descriptor().HelpOffers == nullptr || marked.StepMarks.empty())
-        return false;  // the type lets every place be taken, or nothing is marked
+    if (!problem_ || marked.StepMarks.empty())
+        return false;  // nothing is marked
     try {
         const std::unique_ptr<TAvaldis> tree = ParseText(marked.ExpressionText);
         TSelections marks;
@@ -718,7 +720,15 @@ bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
         TSelections place;
         MergeSelections(marks, place);
         const std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem_.get());
-        return rule && !MarkingRefusal(*rule, *tree, place).has_value()
+        if (!rule)
+            return false;
+        // Nothing goes on from a result whose numbers the arithmetic cannot
+        // hold; else the type says where its rules do not lead on (for most
+        // types every place leads on).
+        const std::optional<int32_t> refusal = MarkingRefusal(*rule, *tree, place);
+        if (refusal == MarkingBeyondArithmetic)
+            return true;
+        return !refusal.has_value() && problem_->Descriptor().HelpOffers != nullptr
                && !problem_->LeadsOnFrom(ruleCode, *tree, place);
     } catch (const Exception&) {
         return false;  // the rule's own checks say what is wrong with the marks

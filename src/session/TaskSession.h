@@ -288,7 +288,8 @@ private:
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place
     // the rule takes from which the type's rules do not lead on
-    // (TProblem::LeadsOnFrom).
+    // (TProblem::LeadsOnFrom), or one where the rule's result would hold
+    // numbers beyond the exact arithmetic (MarkingBeyondArithmetic).
     bool MarksLeadNowhere(int32_t ruleCode) const;
     void AppendAnswerStep(const std::string& text, int32_t mode);
     struct TSolveToEndRun;
@@ -301,11 +302,6 @@ private:
     // Takes back the steps above `index` that solving to the end made (the
     // step at `index` becomes the current one, as a step back leaves it).
     void DropSolvedStepsAbove(int32_t index);
-    // The step of the check's solution (its index in TProblem::SolvedPath)
-    // at the text of step `index`, else at the nearest step before it with
-    // such a text, and the rules of the steps after that one up to `index`
-    // (the learner's own); -1 when none.
-    int32_t SolvedPathStepNear(int32_t index, std::vector<int32_t>& rulesSince) const;
 
     TTaskRecord record_;
     std::unique_ptr<TProblem> problem_;

@@ -144,8 +144,9 @@ void TTaskSession::MarkHelp()
         MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
         // No place offered: the rule has none here; or the help passed over
         // every place the rule has, because the marking check refuses the
-        // first (its own message says what to do first) or because the type
-        // does not go on from them.
+        // first (its own message says what to do first) or because nothing
+        // goes on from them (the type's rules, or the arithmetic, which
+        // cannot hold the numbers of the rule's result there).
         std::string text;
         if (merged.empty()) {
             const TSelections found = FindRuleSelections(*rule, *tree);
@@ -396,7 +397,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
             memo = std::make_unique<TRuleSearchMemo>(problem_.get(), *tree);
         const int32_t next = solved != nullptr ? solved->Code : problem_->NextRule(*tree);
         if (progress != nullptr)
-            progress->Passing(next, solved);
+            progress->Passing(plain, next == -1);
         return next;
     };
     const int32_t start = topStep_;
@@ -604,13 +605,10 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     // The bar's account of the work, when the host shows one.
     std::unique_ptr<TSolveToEndProgress> progress;
     if (report) {
-        std::vector<int32_t> made;
-        const int32_t near = SolvedPathStepNear(run.Start, made);
         const std::string startText = RemoveBoxMarks(run.StartText);
-        progress = std::make_unique<TSolveToEndProgress>(*problem_, near, made,
-                                                         problem_->SolvedStepAfter(startText) == nullptr,
-                                                         startText.size(),
-                                                         TWorkBound::LimitForLength(run.StartText.size()), report);
+        progress = std::make_unique<TSolveToEndProgress>(*problem_, RemoveBoxMarks(record_.InitialExpression),
+                                                         startText, problem_->SolvedStepAfter(startText) == nullptr,
+                                                         report);
     }
     std::string working = run.StartText;
     std::unique_ptr<TAvaldis> tree;
@@ -678,25 +676,6 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
         Step(i).EditMode = EditModeView;
     if (progress)
         progress->Ended(run.Finished);
-}
-
-int32_t TTaskSession::SolvedPathStepNear(int32_t index, std::vector<int32_t>& rulesSince) const
-{
-    rulesSince.clear();
-    if (problem_->SolvedPath() == nullptr)
-        return -1;
-    // The step's own text, else the nearest text before it that the check's
-    // solution wrote (a learner's own step leaves that solution's way).
-    for (int32_t i = index; i >= 0; --i) {
-        const std::string& text = Step(i).ExpressionText;
-        const TProblem::TSolvedStep* kept = problem_->SolvedStepAfter(RemoveBoxMarks(text));
-        if (kept != nullptr || text == record_.InitialExpression) {
-            for (int32_t after = i + 1; after <= index; ++after)
-                rulesSince.push_back(Step(after).RuleCode);
-            return kept != nullptr ? kept->Index : 0;
-        }
-    }
-    return -1;
 }
 
 void TTaskSession::SolveToEnd(int32_t mode)

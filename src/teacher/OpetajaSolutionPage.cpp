@@ -62,7 +62,7 @@ void TFormOpetajaMain::SpeedButtonNaitaVastusClick()
                                            answer.clear();  // the check has just solved it; nothing more to say
                                        }
                                    },
-                                   0};
+                                   {}};
     if (!CheckYlesanneCorrect(findAnswer))
         return;
     opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, answer);

@@ -99,12 +99,12 @@ struct TBarCourse {
 inline constexpr uint64_t MinJudgedUnits = 1000000;
 
 // What a bar is held to at its end. A work that knows or estimates what it
-// will spend (a solving, the teacher's check alone and with its answer) is
-// held to what the person sees of its end (Seen). One that stopped short
-// of its answer is not held to its end (NotHeld); one that is a check and
-// then a work whose share of the whole is known only once the check has
-// ended (the teacher's steps page, a file's opening) only to its last
-// report (LastReport).
+// will spend (a solving, the teacher's check alone, with its answer and
+// with its steps page) is held to what the person sees of its end (Seen).
+// One that stopped short of its answer is not held to its end (NotHeld);
+// a file's opening, whose bar counts its tasks, each a check whose share
+// of the whole is known only once it has ended, only to its last report
+// (LastReport).
 enum class TBarEnd { Seen, LastReport, NotHeld };
 
 // Where the bar failed its work, in words; empty when it followed it: it

@@ -72,5 +72,35 @@ TEST(BarReport, ABarToldTheSharesOfAnotherShowsThemAsTheyAre)
         EXPECT_NEAR(static_cast<double>(outer[i]), static_cast<double>(inner[i]), 2.0) << i;
 }
 
+// The estimate on the case its header works by hand, and its tail: begun
+// by a rest under a tenth of the units spent, or by a bar at ten elevenths;
+// in it a new reading counts only where it expects more than three times
+// the units spent. A reading that rises passes no work.
+TEST(WorkEstimate, ReadsTheRestAtTheRateTheWorkBehindCost)
+{
+    TWorkEstimate estimate(100, 1);
+    EXPECT_DOUBLE_EQ(estimate.Total(10, 0), 100);
+    estimate.Read(60, 80);
+    EXPECT_DOUBLE_EQ(estimate.Total(90, 0), 164);   // rate 1.4, rest 84 - 10
+    EXPECT_DOUBLE_EQ(estimate.Total(150, 0), 165);  // rest 14, under 15: the tail
+    EXPECT_DOUBLE_EQ(estimate.Total(200, 0), 800);
+    estimate.Read(1000, 200);
+    EXPECT_DOUBLE_EQ(estimate.Total(200, 0), 200 + (80 + 1000.0) / 1040 * 1000 - 120);
+
+    TWorkEstimate rising(100, 1);
+    rising.Read(150, 50);  // the text grew: nothing passed, nothing under way ended
+    EXPECT_DOUBLE_EQ(rising.Total(60, 0), 150);
+
+    TWorkEstimate shown(1000, 1);
+    EXPECT_DOUBLE_EQ(shown.Total(100, 10.0 / 11), 1000);
+    EXPECT_DOUBLE_EQ(shown.Total(500, 0), 2000);
+
+    // 300 units came before the first reading: they are not of its work.
+    TWorkEstimate after(100, 1, 300);
+    EXPECT_DOUBLE_EQ(after.Total(320, 0), 400);
+    after.Read(50, 350);  // 50 passed at 50 units
+    EXPECT_DOUBLE_EQ(after.Total(350, 0), 400);
+}
+
 }  // namespace
 }  // namespace kolvik

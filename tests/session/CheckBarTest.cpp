@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,18 +22,30 @@
 namespace kolvik {
 namespace {
 
-// A check expected to spend `expected` units that spends `spent`, reporting
-// after each share of its bound as the check does, through the bar's rule.
-test::TBarReadings CheckBar(uint64_t expected, uint64_t spent)
+// A work of `steps` steps of `perStep` units each, its estimate read first
+// as `first` at the rate `rate` and again after each step as `reading`
+// gives it, reporting after each share of units and at each step.
+test::TBarReadings SteppedWork(double first, double rate, int steps, uint64_t perStep,
+                               const std::function<double(int)>& reading)
 {
     test::TBarReadings bar;
     uint64_t at = 0;
     TBarReport report([&bar, &at](uint64_t done, uint64_t total) { bar.Readings.push_back({done, total, at}); });
-    for (at = TWorkBound::ShareUnits; at <= spent; at += TWorkBound::ShareUnits) {
-        const auto units = static_cast<double>(at);
-        report(at, static_cast<uint64_t>(CheckExpectation(static_cast<double>(expected), units)));
+    TWorkEstimate estimate(first, rate);
+    const auto tell = [&] {
+        report(at, static_cast<uint64_t>(estimate.Total(static_cast<double>(at), report.Share())));
+    };
+    for (int step = 1; step <= steps; ++step) {
+        const uint64_t end = at + perStep;
+        for (at = (at / TWorkBound::ShareUnits + 1) * TWorkBound::ShareUnits; at < end; at += TWorkBound::ShareUnits)
+            tell();
+        at = end;
+        if (step < steps) {
+            estimate.Read(reading(step), static_cast<double>(at));
+            tell();
+        }
     }
-    bar.Work = spent;
+    bar.Work = at;
     return bar;
 }
 
@@ -43,8 +56,34 @@ TEST(CheckBar, FollowsAWorkFarFromItsEstimate)
     constexpr uint64_t Expected = 20000000;
     for (const double times : {0.3, 0.5, 1.0, 2.0, 4.0, 8.0}) {
         const auto spent = static_cast<uint64_t>(times * Expected);
-        const test::TBarCourse course = test::CourseOf(CheckBar(Expected, spent));
+        // A check that makes no step: its estimate is never read again.
+        const test::TBarCourse course =
+            test::CourseOf(SteppedWork(static_cast<double>(Expected), CheckExpectationLean, 1, spent, {}));
         EXPECT_EQ(test::BarFault(course), "") << times << " times the estimate: " << course.Text();
+    }
+}
+
+// A work read once that meets its reading or spends up to a hundred times
+// it; a work read at each of a hundred equal steps whose readings fall with
+// the square of what is left (the type's work for a text's length, where
+// the steps take as much each), read low or high from the start: each bar
+// is seen at nine tenths or more at the end, never goes back and never
+// stands for a fifth of its work.
+TEST(CheckBar, FollowsWorksTheirReadingsMisjudge)
+{
+    constexpr double Reading = 2000000;
+    for (const double times : {1.0, 1.5, 3.0, 10.0, 100.0}) {
+        const test::TBarCourse course =
+            test::CourseOf(SteppedWork(Reading, 1, 1, static_cast<uint64_t>(times * Reading), {}));
+        EXPECT_EQ(test::BarFault(course), "") << "read once, " << times << " times its reading: " << course.Text();
+    }
+    for (const double rate : {0.1, 1.0, 10.0}) {
+        const auto squared = [](int step) {
+            const double left = 1 - step / 100.0;
+            return Reading * left * left;
+        };
+        const test::TBarCourse course = test::CourseOf(SteppedWork(Reading, rate, 100, 20000, squared));
+        EXPECT_EQ(test::BarFault(course), "") << "readings falling as a square, rate " << rate << ": " << course.Text();
     }
 }
 
@@ -62,7 +101,7 @@ TEST(CheckBar, TheAnswerOfALongEquationEndsNearFull)
     const TAcceptedWork findAnswer{[&answer](std::unique_ptr<TProblem> problem, const std::string&,
                                              const std::string&,
                                              const TWorkReport&) { answer = problem->CheckedAnswerText(); },
-                                   0};
+                                   {}};
     test::TBarReadings bar;
     bar.Start();
     const TTaskVerdict check = CheckTaskThen(3, task, "", {}, findAnswer, bar.Report());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,32 @@ inline bool StepRefused(TSessionRig& rig, int32_t startTop, const std::string& w
     return false;
 }
 
+// The step's input stages after its marking, each result from the input
+// help or, with `type`, typed by it (false when it has none to type), and
+// confirmed. True when the step was made; otherwise the session is back at
+// step `startTop` and `refusal` says where the step stopped.
+inline bool ConfirmResults(TSessionRig& rig, int32_t startTop, const std::function<bool(TTaskSession&)>& type,
+                           std::string& refusal)
+{
+    TTaskSession& s = rig.S();
+    const auto refused = [&](const std::string& where) { return StepRefused(rig, startTop, where, refusal); };
+    for (int stage = 0; stage < 3; ++stage) {
+        if (!AtInputStage(s.CurrentStep()))
+            return true;
+        AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        if (type == nullptr)
+            s.InputHelp();
+        else if (!type(s))
+            return refused("no result to type");
+        rig.Messages.WarningAnswer = true;
+        if (!s.ConfirmInput())
+            return refused(type == nullptr ? "the input help's result was refused" : "the typed result was refused");
+        EditorDropsEmptyBoxes(s, top);
+    }
+    return refused("more than two input stages");
+}
+
 inline bool TakeStepMarkedByHand(TSessionRig& rig, int32_t code, int32_t mode, const TSelections& marks,
                                  std::string& refusal)
 {
@@ -141,18 +168,7 @@ inline bool TakeStepMarkedByHand(TSessionRig& rig, int32_t code, int32_t mode, c
     }
     if (s.CurrentStep().StepState == StepStateMarking)
         return refused("the marking was refused");
-    for (int stage = 0; stage < 3; ++stage) {
-        if (!AtInputStage(s.CurrentStep()))
-            return true;
-        AddResultSlots(s);
-        const int32_t top = s.TopStep();
-        s.InputHelp();
-        rig.Messages.WarningAnswer = true;
-        if (!s.ConfirmInput())
-            return refused("the input help's result was refused");
-        EditorDropsEmptyBoxes(s, top);
-    }
-    return refused("more than two input stages");
+    return ConfirmResults(rig, startTop, nullptr, refusal);
 }
 
 }  // namespace kolvik::test

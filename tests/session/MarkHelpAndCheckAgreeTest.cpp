@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
@@ -215,6 +216,49 @@ TEST(MarkHelpAndCheckAgree, APlaceTheTypeCannotGoOnFromIsRefusedAsTheHelpSays)
             rig.Messages.Shown.clear();
             ExpectSolvedToTheAnswer(rig, mode, answer, where);
         }
+    }
+}
+
+// Rule 5 writes the product of fractions as the products of their
+// numerators and of their denominators. On 1{4/8}:1{8/16} joined by ":" to
+// itself 8 times the denominator's, 8*24*(12*24)^{7}, is beyond the exact
+// arithmetic (the check's solution reduces each fraction first): the input
+// help's result could not be checked nor any rule go on from it. The mark
+// help passes over the place; marked by hand, confirming it is refused with
+// the help's own text, counted as no error. Two of the operands make small
+// products and are taken; solving to the end goes on to the answer.
+TEST(MarkHelpAndCheckAgree, AProductBeyondTheArithmeticIsPassedOverAndRefusedAsTheHelpSays)
+{
+    const std::string part = "1{4/8}:1{8/16}";
+    const std::string task = test::Repeated(part, ":" + part, 7);
+    const std::string skips = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+    for (const int32_t mode : kModes) {
+        const std::string where = Where(45, task, mode);
+        const test::TRightParamWindowScope windows;
+        std::string answer;
+        const std::unique_ptr<TSessionRig> started = AfterHelpedSteps(45, task, {}, mode, answer);
+        ASSERT_TRUE(started) << where;
+        TSessionRig& rig = *started;
+        TTaskSession& s = rig.S();
+        s.ChooseRule(5, mode);
+        s.MarkHelp();
+        EXPECT_TRUE(s.Step(0).StepMarks.empty()) << where;
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"help: " + skips}) << where;
+        rig.Records.Kinds.clear();
+        rig.Messages.Shown.clear();
+        const std::string text = s.Step(0).ExpressionText;
+        rig.Mark({SelectionWithBoxMarks(text, {0, static_cast<int32_t>(task.size())})});
+        EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking) << where << ": " << rig.Steps();
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + skips}) << where;
+        EXPECT_TRUE(rig.Records.Kinds.empty()) << where << ": " << rig.Records.Kinds.front();
+        rig.Messages.Shown.clear();
+        rig.Mark({SelectionWithBoxMarks(text, {0, static_cast<int32_t>(part.size())})});
+        EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << where << ": " << rig.Steps();
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        s.CancelInput();
+        s.CancelMark();
+        ASSERT_EQ(s.TopStep(), 0) << where;
+        ExpectSolvedToTheAnswer(rig, mode, answer, where);
     }
 }
 

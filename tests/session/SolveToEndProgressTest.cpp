@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "session/SolutionPreview.h"
+#include "session/SolveToEndProgress.h"
 
 namespace kolvik {
 namespace {
@@ -340,15 +342,18 @@ TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
     }
 }
 
-// The bar's first total is what the check spent from where the solving
-// starts: from the task, its search for the first rule as well; from a step
-// the learner made by the strategy in any mode (less, and no search); from
-// a learner's own step off the check's way, what the check spent from the
-// step that step's rule passed, with a search. Where the check did not
-// pass, nothing is known: the total is the check's bound for the text's
-// length. While the first step is under way the bar shows the units spent
-// of that total.
-TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
+// The bar's first total is read when the solving's first step is due (a
+// short task spends less than a share of units before it), from what the
+// check's solution spent from the text the solving starts from: from the
+// task, its search for the first rule as well; from a step the learner made
+// by the strategy in any mode (no search); from a learner's own step off the
+// check's way (after opening the last bracket first), half way through the
+// check's first step, with a search; from a text shorter than every text of
+// the check's solution, its final check. At the step, its facts pass and its
+// search are behind (off the check's way the next search is ahead; at the
+// final check, its search): the work passed, at the rate it cost, gives the
+// rest (TWorkEstimate), the rest taken at half the rate off the check's way.
+TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
 {
     const std::string task = "3(x+2)-5(2x-1)+{x/4}+3(x+2)-5(2x-1)=7";
     TBarHost host;
@@ -357,20 +362,31 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
     const std::vector<TProblem::TSolvedPathStep>* path = s.Problem()->SolvedPath();
     ASSERT_NE(path, nullptr);
     ASSERT_GE(path->size(), 4u);
-    const auto withSearch = [](const TProblem::TSolvedPathStep& step) { return step.WorkToEnd + step.Search; };
-    const auto expectFirstTotal = [&host](uint64_t expected, const std::string& where) {
+    // The work read at the start and when the first step is due; the total
+    // the bar is then told, having spent `spent`.
+    const auto expectFirstTotal = [&host](uint64_t start, uint64_t due, const std::string& where,
+                                          double rate = 1) {
         ASSERT_FALSE(host.Bar.Readings.empty()) << where;
         const TBarReadings::TReading& first = host.Bar.Readings.front();
         ASSERT_GT(first.Done, 0u) << where;
-        // The share is told in parts of a billion: the total it gives is as
-        // near as one part of it.
-        const double total = static_cast<double>(first.Spent) / first.Share();
-        EXPECT_NEAR(total, static_cast<double>(expected), 1e-4 * total + total / static_cast<double>(first.Done))
-            << where;
+        const auto spent = static_cast<double>(first.Spent);
+        const auto ahead = static_cast<double>(due);
+        const double behind = static_cast<double>(start) - ahead;
+        // Where the reading fell at the step, nothing is under way yet;
+        // else all the units spent are. A rest under a tenth of the units
+        // spent begins the tail, at a tenth.
+        const double rest =
+            due < start ? ahead * (spent + rate * ahead) / (behind + ahead) : rate * ahead - spent;
+        const double expected = spent + std::max(rest, spent / 10);
+        // The total is told in whole units and the share in parts of a
+        // billion: the total it gives is as near as a unit and one part.
+        const double total = spent / first.Share();
+        EXPECT_NEAR(total, expected, 1 + 1e-4 * total + total / static_cast<double>(first.Done)) << where;
     };
+    const auto step = [path](std::size_t i) { return (*path)[i]; };
     s.SolveToEnd(InputModeVaba);
-    expectFirstTotal(withSearch(path->front()), "from the task");
-    EXPECT_EQ(withSearch(path->front()), s.Problem()->SolvedWorkFromTask());
+    expectFirstTotal(step(0).WorkToEnd + step(0).Search, step(0).WorkToEnd - step(0).Facts, "from the task");
+    EXPECT_EQ(step(0).WorkToEnd + step(0).Search, s.Problem()->SolvedWorkFromTask());
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
         while (s.TopStep() > 0)
             s.StepBack(true);
@@ -378,7 +394,8 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
         ASSERT_FALSE(HasFatalFailure()) << "mode " << mode;
         s.SolveToEnd(mode);
         EXPECT_TRUE(s.Solved()) << "mode " << mode;
-        expectFirstTotal((*path)[2].WorkToEnd, "after two steps, mode " + std::to_string(mode));
+        expectFirstTotal(step(2).WorkToEnd, step(2).WorkToEnd - step(2).Facts,
+                         "after two steps, mode " + std::to_string(mode));
     }
     while (s.TopStep() > 0)
         s.StepBack(true);
@@ -386,14 +403,24 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftOrTheBound)
     ASSERT_FALSE(HasFatalFailure());
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
-    expectFirstTotal(withSearch((*path)[1]), "after the learner's own step");
+    // The learner's text is as long as the check's after its first step: it
+    // is taken half way through that step.
+    const auto halfWay = [&step](bool due) {
+        const auto at = [&step, due](std::size_t i) {
+            return step(i).WorkToEnd - (due ? step(i).Facts : 0) + step(i).Search;
+        };
+        return (at(0) + at(1)) / 2;
+    };
+    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step", TSolveToEndProgress::OffWayLean);
     while (s.TopStep() > 0)
         s.StepBack(true);
-    const std::string other = "3(x+2)-5(2x-1)=8";
-    s.SetStepText(0, other);
+    const std::string answer = "x=1";
+    ASSERT_GT((*path)[path->size() - 2].Length, answer.size());
+    s.SetStepText(0, answer);
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
-    expectFirstTotal(TWorkBound::LimitForLength(other.size()), "another task's text");
+    expectFirstTotal(path->back().WorkToEnd, path->back().WorkToEnd - path->back().Search,
+                     "a text shorter than the check's", TSolveToEndProgress::OffWayLean);
 }
 
 }  // namespace

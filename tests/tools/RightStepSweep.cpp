@@ -90,37 +90,22 @@
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
+#include "session/ChosenStep.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
-#include "tools/LearnerWritings.h"
 #include "tools/RightStepVerdict.h"
 
 namespace kolvik {
 namespace {
 
+using test::ChoiceText;
+using test::PathText;
+using test::TChoice;
 using test::TSessionRig;
-
-// One step of a path: the rule, where it is marked (0: the mark help's
-// places; k: the k-th of the other places, PlacesBeyondHelp) and whether
-// the learner typed the result (else the input help gave it).
-// A typed result may be in the k-th of the learner's other writings
-// (LearnerWritings.h), counted over the step's input stages in order.
-struct TChoice {
-    int32_t Code = 0;
-    int Place = 0;
-    bool Typed = false;
-    int Writing = 0;  // 0: the contents the rule's own result gives
-};
-
-std::string ChoiceText(const TChoice& choice)
-{
-    return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
-           + (choice.Typed ? "t" : "") + (choice.Writing > 0 ? std::to_string(choice.Writing) : std::string());
-}
 
 struct TOptions {
     std::vector<int32_t> Types;
@@ -235,83 +220,6 @@ std::string Quoted(const std::string& text)
            + "\"";
 }
 
-std::string PathText(const std::vector<TChoice>& path)
-{
-    std::string all;
-    for (const TChoice& choice : path)
-        all += (all.empty() ? "" : ",") + ChoiceText(choice);
-    return all;
-}
-
-// The result of the current input stage as the learner types it: the
-// contents of the boxes the rule's own result has at the marked places,
-// typed into the step's boxes in order (the editor's text, handed to the
-// session as the task frame does); with `writing` k from 1 to their number
-// (set in `writings`), the k-th of the learner's other writings of them
-// instead (`what` says which). False when the result cannot be made.
-bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writings, std::string& what)
-{
-    writings = 0;
-    const int32_t top = s.TopStep();
-    TSolutionStep& current = s.CurrentStep();
-    const int32_t mode = current.StepInputMode;
-    std::unique_ptr<TRule> rule = CreateRuleByCode(current.RuleCode, s.Problem());
-    if (!rule)
-        return false;
-    const auto marked = [](const TSolutionStep& step) {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(step.ExpressionText);
-        for (const TSelection& mark : step.StepMarks)
-            SelectChild(*tree, SelectionWithoutBoxMarks(step.ExpressionText, mark));
-        return tree;
-    };
-    std::string filled;
-    try {
-        std::unique_ptr<TAvaldis> source;
-        if (current.StepState == StepStateFirstInput) {
-            source = marked(s.Step(top - 1));
-            rule->CheckMarks(*source);
-            rule->Apply(source, mode, current.RuleObject.get());
-        } else {
-            const TSolutionStep& first = s.Step(top - 1);
-            source = marked(s.Step(top - 2));
-            rule->ApplyStage2(source, first.Typed(), first.RuleObject.get(), mode);
-        }
-        if (!source)
-            return false;
-        filled = source->TextWithFilledBoxes();
-    } catch (const std::exception&) {
-        return false;
-    }
-    const TStrings contents = BoxContents(filled);
-    const std::string& pattern = current.ExpressionText;
-    std::string typed;
-    std::size_t next = 0;
-    bool inside = false;
-    for (const char c : pattern) {
-        if (c != '?') {
-            if (!inside)
-                typed += c;
-            continue;
-        }
-        if (!inside) {
-            if (next >= contents.size())
-                return false;
-            typed += "?" + contents[next++] + "?";
-        }
-        inside = !inside;
-    }
-    if (next != contents.size())
-        return false;
-    const std::vector<test::TLearnerWriting> others = test::LearnerWritings(pattern, contents);
-    writings = others.size();
-    if (writing >= 1 && writing <= others.size()) {
-        typed = others[writing - 1].Text;
-        what = others[writing - 1].What;
-    }
-    s.SetStepText(top, typed);
-    return true;
-}
-
 // What the rule-choice help and the answer check say of the text, as the
 // session's help and "Annan vastuse" read it: the help's strategy naming no
 // rule, or raising other than with a problem's message (which the help
@@ -407,75 +315,20 @@ public:
 
 private:
     // The step of the choice in the input mode (a TRightParamWindowScope
-    // is open). True when it was made; otherwise the session is back where
-    // it was and `refusal` says where the step stopped. A typed step sets
-    // `writings` to the number of the learner's other writings of its
-    // stages' results (of those it reached) and `writing_` to what the
-    // writing it typed is.
+    // is open; TakeChosenStep). True when it was made; otherwise the
+    // session is back where it was and `refusal` says where the step
+    // stopped. A typed step sets `writings` to the number of the learner's
+    // other writings of its stages' results (of those it reached) and
+    // `writing_` to what the writing it typed is.
     bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
                   std::size_t* writings = nullptr)
     {
         writing_.clear();
+        std::size_t offered = 0;
+        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &writing_);
         if (writings != nullptr)
-            *writings = 0;
-        if (choice.Place == 0 && !choice.Typed)
-            return test::TakeHelpedStep(rig, choice.Code, mode, refusal);
-        TTaskSession& s = rig.S();
-        const int32_t startTop = s.TopStep();
-        const auto refused = [&](const std::string& where) {
-            return test::StepRefused(rig, startTop, where, refusal);
-        };
-        const std::string before = s.CurrentStep().ExpressionText;
-        s.ChooseRule(choice.Code, mode);
-        if (s.TopStep() == startTop)
-            return refused("the rule was not taken");
-        if (s.CurrentStep().StepState == StepStateMarking) {
-            if (choice.Place == 0) {
-                s.MarkHelp();
-                if (s.Step(s.TopStep() - 1).StepMarks.empty())
-                    return refused("the mark help found no place");
-            } else {
-                const std::vector<TSelections> places =
-                    test::PlacesBeyondHelp(*s.Problem(), before, choice.Code, choice.Place);
-                if (static_cast<int>(places.size()) < choice.Place)
-                    return refused("no place " + std::to_string(choice.Place));
-                TSelections marks;
-                for (const TSelection& part : places[static_cast<std::size_t>(choice.Place - 1)])
-                    marks.push_back(SelectionWithBoxMarks(before, part));
-                s.SetStepMarks(s.TopStep() - 1, marks);
-            }
-            s.ConfirmMark();
-            if (s.CurrentStep().StepState == StepStateMarking)
-                return refused("the marking was refused");
-        } else if (choice.Place > 0) {
-            return refused("the rule is taken without marks");
-        }
-        // The writing still to type: counted on over the stages passed.
-        std::size_t writing = static_cast<std::size_t>(std::max(0, choice.Writing));
-        for (int stage = 0; stage < 3; ++stage) {
-            if (!test::AtInputStage(s.CurrentStep())) {
-                if (writing > 0)
-                    return refused("no writing " + std::to_string(choice.Writing));
-                return true;
-            }
-            test::AddResultSlots(s);
-            const int32_t top = s.TopStep();
-            if (choice.Typed) {
-                std::size_t here = 0;
-                if (!TypeResult(s, writing, here, writing_))
-                    return refused("no result to type");
-                if (writings != nullptr)
-                    *writings += here;
-                writing = writing <= here ? 0 : writing - here;
-            } else {
-                s.InputHelp();
-            }
-            rig.Messages.WarningAnswer = true;
-            if (!s.ConfirmInput())
-                return refused(choice.Typed ? "the typed result was refused" : "the input help's result was refused");
-            test::EditorDropsEmptyBoxes(s, top);
-        }
-        return refused("more than two input stages");
+            *writings = offered;
+        return made;
     }
 
     // A session on the checked task, its learner's steps made along the
@@ -504,26 +357,52 @@ private:
         return rig;
     }
 
-    // The rules whose search finds a place in the text.
-    std::vector<int32_t> RulesWithPlaces(const TProblem& problem, const std::string& text) const
+    // The step of the choice from the state the rig is at, taken back once
+    // made: the path to it added to `next` when it reaches a text not in
+    // `seen`. `helpedMade`: the input help's result was made at the
+    // choice's place (so a typed one refused there fails), and is set so for
+    // the next choice; `writings` gets the number of the learner's other
+    // writings of a typed result.
+    void StepFrom(TSessionRig& rig, int32_t mode, const std::vector<TChoice>& path, const TChoice& choice, int32_t top,
+                  bool& helpedMade, std::size_t& writings, std::set<std::string>& seen,
+                  std::vector<std::vector<TChoice>>& next)
     {
-        std::vector<int32_t> found;
-        std::unique_ptr<TAvaldis> tree;
-        try {
-            tree = ParseAvaldis(text);
-        } catch (const std::exception&) {
-            return found;
-        }
-        for (const int32_t code : test::LearnerRules(problem)) {
-            try {
-                std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
-                std::unique_ptr<TAvaldis> copy = tree->Clone();
-                if (rule && !FindRuleSelections(*rule, *copy).empty())
-                    found.push_back(code);
-            } catch (const std::exception&) {
+        TTaskSession& s = rig.S();
+        std::string refusal;
+        if (!TakeStep(rig, choice, mode, refusal, &writings)) {
+            if (choice.Typed && helpedMade) {
+                std::vector<TChoice> longer = path;
+                longer.push_back(choice);
+                Failure(mode, longer, "a right result typed by the learner was refused: " + refusal);
+                return;
             }
+            ++counts_.Refused;
+            // The mark help's places refused by the marking, or the input
+            // help's result by the input's check: the helps and the checks
+            // disagree.
+            if (test::HelpsOwnStepRefused(choice.Place == 0, choice.Typed, refusal)) {
+                ++counts_.HelpRefused;
+                ++counts_.Failures;
+                std::vector<TChoice> longer = path;
+                longer.push_back(choice);
+                out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", after ["
+                     << PathText(path) << "], rule " << choice.Code << ": " << refusal
+                     << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
+            } else if (options_.Verbose)
+                out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", after ["
+                     << PathText(path) << "], rule " << ChoiceText(choice) << ": " << refusal << "\n";
+            return;
         }
-        return found;
+        helpedMade = !choice.Typed;
+        ++counts_.Steps;
+        const std::string reached = s.CurrentStep().ExpressionText;
+        while (s.TopStep() > top)
+            s.StepBack(true);
+        if (!seen.insert(reached).second)
+            return;
+        std::vector<TChoice> longer = path;
+        longer.push_back(choice);
+        next.push_back(std::move(longer));
     }
 
     // The right steps from the state the path reaches, each to a text not
@@ -542,56 +421,17 @@ private:
         TTaskSession& s = rig->S();
         const int32_t top = s.TopStep();
         const std::string text = s.CurrentStep().ExpressionText;
-        for (const int32_t code : RulesWithPlaces(*s.Problem(), text)) {
-            const int places =
-                static_cast<int>(test::PlacesBeyondHelp(*s.Problem(), text, code, options_.Places).size());
-            for (int place = 0; place <= places; ++place) {
-                bool helpedMade = false;
-                std::size_t writings = 0;
-                for (const bool typed : {false, true}) {
-                    if (typed && !options_.Typed)
-                        continue;
-                    const TChoice choice{code, place, typed};
-                    std::string refusal;
-                    if (!TakeStep(*rig, choice, mode, refusal, &writings)) {
-                        if (typed && helpedMade) {
-                            std::vector<TChoice> longer = path;
-                            longer.push_back(choice);
-                            Failure(mode, longer, "a right result typed by the learner was refused: " + refusal);
-                            continue;
-                        }
-                        ++counts_.Refused;
-                        // The mark help's places refused by the marking, or
-                        // the input help's result by the input's check: the
-                        // helps and the checks disagree.
-                        if (test::HelpsOwnStepRefused(place == 0, typed, refusal)) {
-                            ++counts_.HelpRefused;
-                            ++counts_.Failures;
-                            std::vector<TChoice> longer = path;
-                            longer.push_back(choice);
-                            out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
-                                 << ", after [" << PathText(path) << "], rule " << code << ": " << refusal
-                                 << "\n  repeat: " << RepeatCommand(mode, longer) << "\n";
-                        } else if (options_.Verbose)
-                            out_ << "  refused: type " << type_ << ", task " << Quoted(text_) << ", mode " << mode
-                                 << ", after [" << PathText(path) << "], rule "
-                                 << ChoiceText(choice) << ": " << refusal << "\n";
-                        continue;
-                    }
-                    helpedMade = helpedMade || !typed;
-                    ++counts_.Steps;
-                    const std::string reached = s.CurrentStep().ExpressionText;
-                    while (s.TopStep() > top)
-                        s.StepBack(true);
-                    if (!seen.insert(reached).second)
-                        continue;
-                    std::vector<TChoice> longer = path;
-                    longer.push_back(choice);
-                    next.push_back(std::move(longer));
-                }
-                if (options_.Writings) {
-                    for (std::size_t k = 1; k <= writings; ++k)
-                        StepInWriting(*rig, mode, path, {code, place, true, static_cast<int>(k)}, top, seen, next);
+        // Whether the input help's result was made at the choice's place
+        // (a typed result follows it there).
+        bool helpedMade = false;
+        for (const TChoice& choice : test::ChoicesAt(*s.Problem(), text, options_.Places, options_.Typed)) {
+            helpedMade = choice.Typed && helpedMade;
+            std::size_t writings = 0;
+            StepFrom(*rig, mode, path, choice, top, helpedMade, writings, seen, next);
+            if (options_.Writings && choice.Typed) {
+                for (std::size_t k = 1; k <= writings; ++k) {
+                    StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k)}, top, seen,
+                                  next);
                 }
             }
         }
@@ -649,29 +489,12 @@ private:
     }
 
     // The steps of the automatic solution as the learner takes them with
-    // the helps (each rule the strategy names); stops at rule 17, at a
-    // refused step or at the guard's length.
+    // the helps (TakeAutomaticSteps).
     std::vector<TChoice> AutomaticPath(int32_t mode)
     {
-        std::vector<TChoice> path;
         std::string why;
-        std::unique_ptr<TSessionRig> rig = Replay(mode, path, why);
-        if (!rig)
-            return path;
-        TTaskSession& s = rig->S();
-        for (int step = 0; step < MaxSolverSteps; ++step) {
-            int32_t code = -1;
-            try {
-                code = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
-            } catch (const std::exception&) {
-                break;
-            }
-            std::string refusal;
-            if (code < 0 || code == 17 || !test::TakeHelpedStep(*rig, code, mode, refusal))
-                break;
-            path.push_back({code, 0, false});
-        }
-        return path;
+        std::unique_ptr<TSessionRig> rig = Replay(mode, {}, why);
+        return rig ? test::TakeAutomaticSteps(*rig, mode) : std::vector<TChoice>();
     }
 
     void SweepMode(int32_t mode)
@@ -850,27 +673,6 @@ TCounts SweepItem(const TOptions& options, const TItem& item, std::ostream& out)
     return TTaskSweep(options, item, item.Type, generated.Text, out).Run();
 }
 
-std::vector<TChoice> ParsePath(const std::string& text)
-{
-    std::vector<TChoice> path;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        TChoice choice;
-        const std::size_t t = part.find('t');
-        choice.Typed = t != std::string::npos;
-        if (choice.Typed) {
-            choice.Writing = std::atoi(part.substr(t + 1).c_str());
-            part.erase(t);
-        }
-        const std::size_t dot = part.find('.');
-        choice.Code = std::atoi(part.substr(0, dot).c_str());
-        choice.Place = dot == std::string::npos ? 0 : std::atoi(part.substr(dot + 1).c_str());
-        path.push_back(choice);
-    }
-    return path;
-}
-
 std::vector<int32_t> ParseList(const std::string& text)
 {
     std::vector<int32_t> values;
@@ -923,7 +725,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.TaskText = argv[++i];
         } else if (arg == "--path" && hasValue) {
             options.PathGiven = true;
-            options.Path = ParsePath(argv[++i]);
+            options.Path = test::ParsePath(argv[++i]);
         } else
             return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -191,7 +192,9 @@ std::unique_ptr<TAvaldis> FactorSide(const std::vector<int64_t>& factors, bool b
     return side;
 }
 
-std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t inputMode)
+// The factors of the fraction result's numerator and denominator: each
+// operand's numerator and denominator, exchanged behind ":".
+std::pair<std::vector<int64_t>, std::vector<int64_t>> ResultFactors(const TAvaldisRefs& entries)
 {
     std::vector<int64_t> numerator;
     std::vector<int64_t> denominator;
@@ -205,6 +208,12 @@ std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t in
         numerator.push_back(divide ? q : p);
         denominator.push_back(divide ? p : q);
     }
+    return {std::move(numerator), std::move(denominator)};
+}
+
+std::unique_ptr<TAvaldis> FractionResult(const TAvaldisRefs& entries, int32_t inputMode)
+{
+    const auto [numerator, denominator] = ResultFactors(entries);
     const bool boxes = inputMode != InputModeVaba;
     auto fraction = std::make_unique<TMurd>();
     fraction->AddChild(FactorSide(numerator, boxes));
@@ -254,6 +263,26 @@ bool HasZeroDenominator(const TAvaldis& number)
 {
     const TAvaldis* fraction = number.Is<TSegaarv>() ? number.GetChild(1) : &number;
     return fraction->Is<TMurd>() && fraction->GetChild(1)->Evaluate().CompareInt64(0) == 0;
+}
+
+// The numbers the rule writes from the marked entries, computed with the
+// arithmetic's checks (it raises its overflow where it cannot hold them):
+// with a fraction among the entries the products of their numerators and of
+// their denominators, else the one number their product makes.
+void ComputeResultNumbers(const TAvaldisRefs& entries, bool fractions)
+{
+    if (!fractions) {
+        const TAvaldis* product = ProductOf(entries);
+        if (product != nullptr)
+            MarkedValue(entries, *product);
+        return;
+    }
+    const auto [numerator, denominator] = ResultFactors(entries);
+    for (const std::vector<int64_t>* side : {&numerator, &denominator}) {
+        int64_t product = 1;
+        for (const int64_t factor : *side)
+            product = TSmartArv::CheckedMul(product, factor);
+    }
 }
 
 TSmartArv TypedValue(const TAvaldis& node, int32_t box)
@@ -369,6 +398,10 @@ void TRuleKJMurd::CheckMarks(TAvaldis& expression)
         if (divide && entry->Evaluate().CompareInt64(0) == 0)
             throw ERuleException(ErrDivisionByZero);
     }
+    // A result whose numbers the arithmetic cannot hold is one no check of
+    // the learner's result and no rule after it could take: the marking is
+    // refused with the arithmetic's overflow (a place the helps pass over).
+    ComputeResultNumbers(entries, fractions > 0);
 }
 
 void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode, const TRuleObject* /*object*/)
