@@ -15,9 +15,9 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
                            const TProblemBuilder& build, const TAcceptedWork& then, const TWorkReport& report)
 {
     // The bar is told units: the check's own as it spends them, of what it
-    // is expected to spend in all (TWorkEstimate) and `then`'s weight of
-    // that; once the check has ended, its units and `then`'s weight of
-    // them, `then`'s share of its own reports moving the bar over its part.
+    // is expected to spend in all (TWorkEstimate) and what `then` is
+    // foreseen to spend; once the check has ended, the units of both, of
+    // what the check spent and what `then`'s bar has left of its part.
     TBarReport bar(report);
     const auto tell = [&bar](double done, double total) {
         bar(static_cast<uint64_t>(done + 0.5), static_cast<uint64_t>(std::max(total, done) + 0.5));
