@@ -84,9 +84,11 @@ double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool sear
 void TSolveToEndProgress::Passing(std::string_view text, bool final)
 {
     // No further rule: the final check and the answer are still to come,
-    // about as much as that solution's final check.
-    estimate_.Read(final && path_ != nullptr ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
-                   static_cast<double>(Spent()));
+    // about as much as that solution's final check. Without that solution
+    // the work was read once, from the text the solving started at.
+    if (path_ != nullptr)
+        estimate_.Read(final ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
+                       static_cast<double>(Spent()));
     Report();
 }
 

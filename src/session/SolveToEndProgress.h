@@ -27,8 +27,8 @@ namespace kolvik {
 // rule found), its facts pass and its search are behind. The rate assumed
 // is 1 from a text of that solution, which measured this very work, and
 // OffWayLean from another; without that solution, the type's work for a
-// text of that length (ExpectedCheckUnits) at CheckExpectationLean, as the
-// task check's bar reads it. On a case: that solution spent 100 from the
+// text of the starting text's length (ExpectedCheckUnits), read once at
+// CheckExpectationLean, as the task check's bar reads it. On a case: that solution spent 100 from the
 // task (its first search among it) and 60 from the text after its first
 // step (that step's facts pass aside); the solving's second step is due on
 // that text after 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84
