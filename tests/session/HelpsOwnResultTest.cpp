@@ -14,6 +14,7 @@
 
 #include "common/Sanitized.h"
 #include "model/AvaldisStrings.h"
+#include "model/CommonTypes.h"
 #include "problems/TaskCheck.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
@@ -65,6 +66,49 @@ TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
             EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
             EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
             EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        }
+    }
+}
+
+// Rule 23 moves a monomial in brackets as a term of its side, and its
+// result writes the bracket behind the new sign (-(-3b)). In input modes 1
+// and 2 the check of the typed term takes that writing as the rule writes
+// it: the input help's result is accepted with no error counted, here and
+// after a first move left the bracket alone on its side (the bars' sweep's
+// type 57 task, -3b and 7+6ba+2a each joined to itself), and solving goes
+// on to the answer.
+TEST(HelpsOwnResult, ATermInBracketsIsMovedAsTheHelpsSay)
+{
+    const struct {
+        int32_t type;
+        const char* task;
+        const char* parameters;
+        TSelections firstMarks;  // a first rule 23 at these places; none: no such step
+    } cases[] = {
+        {57, "(-3b)=7+2a", "a", {}},
+        {3, "2x=(-3x)+5", "", {}},
+        {57, "-3b+(-3b)=7+6ba+2a+(7+6ba+2a)", "a", {{0, 3}}},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = std::to_string(c.type) + " " + c.task + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(c.type, c.task, c.parameters);
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+            TSessionRig rig(std::move(check.Problem), c.task, c.type, c.parameters);
+            const test::TRightParamWindowScope windows;
+            std::string refusal;
+            if (!c.firstMarks.empty()) {
+                ASSERT_TRUE(test::TakeStepMarkedByHand(rig, 23, mode, c.firstMarks, refusal))
+                    << where << ": " << refusal;
+            }
+            ASSERT_TRUE(test::TakeHelpedStep(rig, 23, mode, refusal)) << where << ": " << refusal;
+            EXPECT_NE(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText).find("-(-3"), std::string::npos)
+                << where << ": " << rig.Steps();
+            EXPECT_EQ(Errors(rig), std::vector<std::string>{}) << where;
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
         }
     }
 }
