@@ -33,7 +33,7 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
         // its brackets opened, is near its end; one many steps shorter may
         // be far from it). A work that follows a preview (Expected) is
         // foreseen as the work of those steps besides their searches so far.
-        TWorkEstimate estimate(expected, CheckExpectationLean);
+        TWorkEstimate estimate(expected, OtherWorkLean);
         double foreseen = 0;
         const auto report = [&] {
             const auto spent = static_cast<double>(TWorkBound::SpentOnThread() - before);

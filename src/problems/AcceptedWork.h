@@ -28,23 +28,11 @@ struct TAcceptedWork {
     std::function<double(const TProblem& problem)> Expected;
 };
 
-// The rate at which the bar of a task check, and of a solving to the end
-// without the check's solution, takes the type's work for a text's length
-// (ExpectedCheckUnits) to cost: the low end of that measure. Made on the
-// types' generated tasks joined to themselves, it is within a factor of
-// about two of what a check of a task as long spends (the long tasks of
-// every type measured spent from 0.58 to 4 times it): a bar that expects
-// too little slows down and still moves (TWorkEstimate's tail), one that
-// expects too much is left short of its end, where it jumps; one that
-// expects a tenth of the work stands near its top from the work's first
-// tenth on.
-inline constexpr double CheckExpectationLean = 0.5;
-
 // CheckTask and, when the task is accepted, `then` on the problem it built,
 // as one work with one bar (`report`, through the bar's one rule
 // TBarReport): while the check runs, its units of what it is expected to
 // spend (TWorkEstimate: the type's work for the task's length, at the rate
-// CheckExpectationLean, read once); once it has
+// OtherWorkLean, read once); once it has
 // ended, `then` fills the rest of the bar from where the check left it as
 // its own reports fill theirs (a work that reports nothing leaves the bar
 // where the check left it); the bar is full once both have ended, or the

@@ -59,7 +59,7 @@ TEST(CheckBar, FollowsAWorkFarFromItsEstimate)
         const auto spent = static_cast<uint64_t>(times * Expected);
         // A check that makes no step: its estimate is never read again.
         const test::TBarCourse course =
-            test::CourseOf(SteppedWork(static_cast<double>(Expected), CheckExpectationLean, 1, spent, {}));
+            test::CourseOf(SteppedWork(static_cast<double>(Expected), OtherWorkLean, 1, spent, {}));
         EXPECT_EQ(test::BarFault(course), "") << times << " times the estimate: " << course.Text();
     }
 }
