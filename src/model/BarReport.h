@@ -59,6 +59,20 @@ private:
     bool tail_ = false;  // the last total was in the work's tail
 };
 
+// The rate at which a work takes a reading made on other works to cost,
+// before it shows its own: the type's work for a task of the text's length
+// (the teacher's check; a solving to the end without the check's solution),
+// or the check's solution's work from a text of its length off that
+// solution's way (a solving after the learner's own step). A reading of
+// this very work (the check's solution from one of its texts) is taken at
+// 1. Both others are far from the work at times, either way: the checks of
+// the long tasks of every type spent from 0.58 to 4 times the type's work,
+// the solvings off the check's way from 0.8 to 70 times that solution's
+// (most of them 1.1 to 7 times). A bar that expects too little slows down
+// and still moves (the tail above); one that expects too much is left
+// short of its end, where it jumps: the rate is the low end, half.
+inline constexpr double OtherWorkLean = 0.5;
+
 // The places a bar shows, from empty to full.
 inline constexpr int64_t BarPlaces = 1000;
 

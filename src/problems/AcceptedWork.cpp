@@ -27,23 +27,23 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
     const uint64_t before = TWorkBound::SpentOnThread();
     TTaskVerdict check;
     {
-        // The work still to come is read anew from each step of the check's
-        // own solution: the type's work for a task as long as its result.
-        // A work that follows a preview (Expected) is foreseen as the work
-        // of those steps besides their searches so far.
-        TWorkEstimate estimate(expected, CheckExpectationLean);
+        // The check's work is read once, from the task: the type's work for
+        // a task of its length. Its solution's texts on the way are no
+        // reading of the work still to come (a text a step has made longer,
+        // its brackets opened, is near its end; one many steps shorter may
+        // be far from it). A work that follows a preview (Expected) is
+        // foreseen as the work of those steps besides their searches so far.
+        TWorkEstimate estimate(expected, OtherWorkLean);
         double foreseen = 0;
-        const auto spentNow = [before] { return static_cast<double>(TWorkBound::SpentOnThread() - before); };
         const auto report = [&] {
-            const double spent = spentNow();
+            const auto spent = static_cast<double>(TWorkBound::SpentOnThread() - before);
             tell(spent, estimate.Total(spent, bar.Share()) + foreseen);
         };
         const TWorkProgress within([&](uint64_t, uint64_t) { report(); });
-        const TSolverStepsHeard steps([&](std::size_t length, uint64_t work) {
-            estimate.Read(static_cast<double>(ExpectedCheckUnits(problemType, length + parameterText.size())),
-                          spentNow());
-            if (then.Expected)
-                foreseen += static_cast<double>(work);
+        const TSolverStepsHeard steps([&](std::size_t, uint64_t work) {
+            if (!then.Expected)
+                return;
+            foreseen += static_cast<double>(work);
             report();
         });
         check = CheckTask(problemType, expression, parameterText, build);

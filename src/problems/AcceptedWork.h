@@ -28,21 +28,11 @@ struct TAcceptedWork {
     std::function<double(const TProblem& problem)> Expected;
 };
 
-// The rate at which the bar of a task check, and of a solving to the end
-// without the check's solution, takes the type's work for a text's length
-// (ExpectedCheckUnits) to cost before the work shows its own: leaning low.
-// The estimate, measured on generated tasks, may be far from a teacher's
-// own task of the same length; a bar that expects too little slows down
-// and still moves, one that expects too much is left short of its end,
-// where it jumps.
-inline constexpr double CheckExpectationLean = 0.1;
-
 // CheckTask and, when the task is accepted, `then` on the problem it built,
 // as one work with one bar (`report`, through the bar's one rule
 // TBarReport): while the check runs, its units of what it is expected to
-// spend (TWorkEstimate: the type's work for the task's length still to
-// come, read anew from the length of each step's result of the check's own
-// solution, at the rate CheckExpectationLean); once it has
+// spend (TWorkEstimate: the type's work for the task's length, at the rate
+// OtherWorkLean, read once); once it has
 // ended, `then` fills the rest of the bar from where the check left it as
 // its own reports fill theirs (a work that reports nothing leaves the bar
 // where the check left it); the bar is full once both have ended, or the

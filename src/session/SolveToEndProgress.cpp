@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "problems/AcceptedWork.h"
 #include "problems/ProblemChecks.h"
 #include "problems/TaskCheck.h"
 
@@ -36,13 +35,9 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, std::string_vi
             steps_.emplace((*path_)[i].Text, i + 1);
     }
     // From a text of that solution, that solution measured the work to
-    // come; from another, a learner's step may have left less work than
-    // that solution's texts of its length (it may take at once what that
-    // solution took in many steps), or more: the reading leans low.
-    double rate = CheckExpectationLean;
-    if (path_ != nullptr)
-        rate = steps_.count(TTextFingerprint::Of(text)) > 0 ? 1 : OffWayLean;
-    estimate_ = TWorkEstimate(AheadFrom(text, false, searches), rate);
+    // come; from another, it is a reading of other works.
+    const bool measured = path_ != nullptr && steps_.count(TTextFingerprint::Of(text)) > 0;
+    estimate_ = TWorkEstimate(AheadFrom(text, false, searches), measured ? 1 : OtherWorkLean);
 }
 
 TSolveToEndProgress::~TSolveToEndProgress() = default;
@@ -84,9 +79,11 @@ double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool sear
 void TSolveToEndProgress::Passing(std::string_view text, bool final)
 {
     // No further rule: the final check and the answer are still to come,
-    // about as much as that solution's final check.
-    estimate_.Read(final && path_ != nullptr ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
-                   static_cast<double>(Spent()));
+    // about as much as that solution's final check. Without that solution
+    // the work was read once, from the text the solving started at.
+    if (path_ != nullptr)
+        estimate_.Read(final ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
+                       static_cast<double>(Spent()));
     Report();
 }
 

@@ -26,24 +26,20 @@ namespace kolvik {
 // next rule (off that solution's way the solving searches for it). Once a step is due (its
 // rule found), its facts pass and its search are behind. The rate assumed
 // is 1 from a text of that solution, which measured this very work, and
-// OffWayLean from another; without that solution, the type's work for a
-// text of that length (ExpectedCheckUnits) at CheckExpectationLean, as the
-// task check's bar reads it. On a case: that solution spent 100 from the
-// task (its first search among it) and 60 from the text after its first
-// step (that step's facts pass aside); the solving's second step is due on
-// that text after 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84
-// expected still.
+// OtherWorkLean from another (a learner's step may have left less work
+// than that solution's texts of its length, or much more); without that
+// solution, the type's work for a text of the starting text's length
+// (ExpectedCheckUnits), read once at OtherWorkLean, as the task check's bar
+// reads it. On a case: that solution spent 100 from the task (its first
+// search among it) and 60 from the text after its first step (that step's
+// facts pass aside); the solving's second step is due on that text after
+// 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84 expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
 // each step.
 class TSolveToEndProgress {
 public:
-    // The rate at which a solving that starts off the check's solution's
-    // way takes that solution's work at its text's length to cost, before
-    // it shows its own.
-    static constexpr double OffWayLean = 0.5;
-
     // The solving starts from `text` (without the boxes' marks) of the task
     // `taskText`, searching for its first rule when `searches`.
     TSolveToEndProgress(const TProblem& problem, std::string_view taskText, std::string_view text, bool searches,

@@ -49,16 +49,17 @@ test::TBarReadings SteppedWork(double first, double rate, int steps, uint64_t pe
     return bar;
 }
 
-// From under a third of the estimate to eight times it, the bar is seen at nine
-// tenths or more at the end, never goes back and never stands.
+// From half the estimate (the low end of the type's measure) to three
+// hundred times it, the bar is seen at nine tenths or more at the end,
+// never goes back and never stands.
 TEST(CheckBar, FollowsAWorkFarFromItsEstimate)
 {
     constexpr uint64_t Expected = 20000000;
-    for (const double times : {0.3, 0.5, 1.0, 2.0, 4.0, 8.0}) {
+    for (const double times : {0.5, 0.6, 1.0, 2.0, 8.0, 300.0}) {
         const auto spent = static_cast<uint64_t>(times * Expected);
         // A check that makes no step: its estimate is never read again.
         const test::TBarCourse course =
-            test::CourseOf(SteppedWork(static_cast<double>(Expected), CheckExpectationLean, 1, spent, {}));
+            test::CourseOf(SteppedWork(static_cast<double>(Expected), OtherWorkLean, 1, spent, {}));
         EXPECT_EQ(test::BarFault(course), "") << times << " times the estimate: " << course.Text();
     }
 }
@@ -88,7 +89,9 @@ TEST(CheckBar, FollowsWorksTheirReadingsMisjudge)
 }
 
 // The teacher's "Näita vastust" on the long type 3 task: the check and the
-// answer as one work; the bar is seen near its end before the work ends.
+// answer as one work, of which the check's first step comes after four
+// fifths; the bar opens low (under a half at a tenth of the work, where
+// the window first shows it) and is seen near its end before the work ends.
 TEST(CheckBar, TheAnswerOfALongEquationEndsNearFull)
 {
 #ifdef KOLVIK_TEST_SANITIZED
@@ -110,6 +113,12 @@ TEST(CheckBar, TheAnswerOfALongEquationEndsNearFull)
     EXPECT_FALSE(answer.empty());
     const test::TBarCourse course = test::CourseOf(bar);
     EXPECT_EQ(test::BarFault(course), "") << course.Text();
+    double atATenth = 0;
+    for (const test::TBarReadings::TReading& reading : bar.Readings) {
+        if (10 * reading.Spent <= bar.Work)
+            atATenth = reading.Share();
+    }
+    EXPECT_LT(atATenth, 0.5) << course.Text();
 }
 
 }  // namespace

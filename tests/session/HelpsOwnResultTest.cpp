@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/Sanitized.h"
 #include "model/AvaldisStrings.h"
+#include "model/CommonTypes.h"
 #include "problems/TaskCheck.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
@@ -35,37 +37,82 @@ std::vector<std::string> Errors(const TSessionRig& rig)
     return errors;
 }
 
+// A step made with the helps: rule `Code` at the mark help's places, or at
+// `Marks` where given.
+struct THelpedStep {
+    int32_t Code;
+    TSelections Marks = {};
+};
+
+// A task and the steps taken from it.
+struct THelpedPath {
+    int32_t type;
+    const char* task;
+    const char* parameters;
+    std::vector<THelpedStep> steps;
+};
+
+// In each input mode, the task's session after the path's steps, looked at
+// by `after` where given, then solved to the end: it ends solved, with the
+// check's answer and no message.
+void ExpectStepsThenTheAnswer(const THelpedPath& path,
+                              const std::function<void(TSessionRig&, const std::string&)>& after = {})
+{
+    const std::string task = path.task;
+    const int32_t type = path.type;
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        const std::string where = std::to_string(type) + " " + task + ", mode " + std::to_string(mode);
+        TTaskVerdict check = CheckTask(type, task, path.parameters);
+        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+        TSessionRig rig(std::move(check.Problem), task, type, path.parameters);
+        const test::TRightParamWindowScope windows;
+        for (const THelpedStep& step : path.steps) {
+            std::string refusal;
+            ASSERT_TRUE(test::TakeStepMarkedByHand(rig, step.Code, mode, step.Marks, refusal))
+                << where << ", rule " << step.Code << ": " << refusal;
+        }
+        if (after)
+            after(rig, where);
+        rig.S().SolveToEnd(mode);
+        EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+        EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    }
+}
+
 TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
 {
-    const struct {
-        int32_t type;
-        const char* task;
-        const char* parameters;
-        std::vector<int32_t> steps;
-    } paths[] = {
-        {11, "-9+4z=4z-9", "", {23, 30}},     // 4z-4z=-9+9 exchanged
-        {32, "-10-v>=-v-1-9", "", {23, 30}},  // the same in an inequality
-        {32, "-10-v>=-v-1-9", "", {27, 30}},
-        {57, "3+z=5t", "t", {27, 53}},        // 5t and -5t of 3+z-3-5t=5t-3-5t
+    const THelpedPath paths[] = {
+        {11, "-9+4z=4z-9", "", {{23}, {30}}},     // 4z-4z=-9+9 exchanged
+        {32, "-10-v>=-v-1-9", "", {{23}, {30}}},  // the same in an inequality
+        {32, "-10-v>=-v-1-9", "", {{27}, {30}}},
+        {57, "3+z=5t", "t", {{27}, {53}}},        // 5t and -5t of 3+z-3-5t=5t-3-5t
+    };
+    for (const auto& path : paths)
+        ExpectStepsThenTheAnswer(path);
+}
+
+// Rule 23 moves a monomial in brackets as a term of its side, and its
+// result writes the bracket behind the new sign (-(-3b)). In input modes 1
+// and 2 the check of the typed term takes that writing as the rule writes
+// it: the input help's result is accepted with no error counted, here and
+// after a first move left the bracket alone on its side (the bars' sweep's
+// type 57 task, -3b and 7+6ba+2a each joined to itself), and solving goes
+// on to the answer.
+TEST(HelpsOwnResult, ATermInBracketsIsMovedAsTheHelpsSay)
+{
+    const THelpedPath paths[] = {
+        {57, "(-3b)=7+2a", "a", {{23}}},
+        {3, "2x=(-3x)+5", "", {{23}}},
+        {57, "-3b+(-3b)=7+6ba+2a+(7+6ba+2a)", "a", {{23, {{0, 3}}}, {23}}},  // -3b moved first
     };
     for (const auto& path : paths) {
-        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-            const std::string where = std::to_string(path.type) + " " + path.task + ", mode " + std::to_string(mode);
-            TTaskVerdict check = CheckTask(path.type, path.task, path.parameters);
-            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-            const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
-            TSessionRig rig(std::move(check.Problem), path.task, path.type, path.parameters);
-            const test::TRightParamWindowScope windows;
-            for (const int32_t code : path.steps) {
-                std::string refusal;
-                ASSERT_TRUE(test::TakeHelpedStep(rig, code, mode, refusal))
-                    << where << ", rule " << code << ": " << refusal;
-            }
-            rig.S().SolveToEnd(mode);
-            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
-            EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
-            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
-        }
+        ExpectStepsThenTheAnswer(path, [](TSessionRig& rig, const std::string& where) {
+            EXPECT_NE(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText).find("-(-3"), std::string::npos)
+                << where << ": " << rig.Steps();
+            EXPECT_EQ(Errors(rig), std::vector<std::string>{}) << where;
+        });
     }
 }
 

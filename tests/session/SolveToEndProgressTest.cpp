@@ -411,7 +411,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
         };
         return (at(0) + at(1)) / 2;
     };
-    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step", TSolveToEndProgress::OffWayLean);
+    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step", OtherWorkLean);
     while (s.TopStep() > 0)
         s.StepBack(true);
     const std::string answer = "x=1";
@@ -420,7 +420,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
     expectFirstTotal(path->back().WorkToEnd, path->back().WorkToEnd - path->back().Search,
-                     "a text shorter than the check's", TSolveToEndProgress::OffWayLean);
+                     "a text shorter than the check's", OtherWorkLean);
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ void TRuleLiikmedTeiselePoolele::CheckTypedResult(TAvaldis& expression, const TS
         const std::unique_ptr<TAvaldis> input = ParseOrNull(text);
         if (!input)
             RefuseTyped(ErrNoParse, at + 1);
-        if (!IsMonomial(input.get(), false))
+        // A term the rule moves is a monomial, or one in brackets, which
+        // arrives as its bracket behind the new sign (-(-3b)): the typed
+        // term is judged so, its signed bracket by its content.
+        if (!IsMonomial(input.get(), true))
             RefuseTyped(ErrNotMonomial, at + 1);
         TTermMatch match = TTermMatch::None;
         try {

@@ -120,6 +120,7 @@ TEST(RuleLiikmedTeiselePoolele, Templates)
         {"`x=3`", 0, "??=??", "?-3?=?-x?", {18, 18}},
         {"`x=-3`", 0, "??=??", "?3?=?-x?", {18, 18}},
         {"`2x`+3<5", 1, "3??5????", "3?<?5?-??2x?", {5, 10, 22}},
+        {"`(-3b)`=7+`2a`", 1, "????=7????", "?-??2a?=7?-??(-3b)?", {10, 22, 10, 22}},
         {"`3`=x", 2, "??=x??3", "?0?=x?-?3", {7, 10}},
         {"`3`=x", 0, "??=x??", "?0?=x?-3?", {18, 18}},
         // A zero arrives as 0, never as -0.
@@ -179,6 +180,16 @@ TEST(RuleLiikmedTeiselePoolele, TypedResult)
         {"`0=4c`", 0, {"-4c", "-0"}, "ok"},
         {"`2x`+3<5", 1, {"<", "-", "2x"}, "ok"},
         {"`2x`+3<5", 1, {">", "-", "2x"}, "error 24 #0"},
+        // A monomial in brackets arrives as its bracket behind the new sign,
+        // as the template writes it; the learner may write it plain.
+        {"`(-3b)`=7+`2a`", 1, {"-", "2a", "-", "(-3b)"}, "ok"},
+        {"`(-3b)`=7+`2a`", 1, {"-", "2a", "+", "3b"}, "ok"},
+        {"`(-3b)`=7+`2a`", 1, {"-", "2a", "+", "(-3b)"}, "error 5 #2"},
+        {"`(-3b)`=7+`2a`", 1, {"-", "2a", "+", "(3a)"}, "error 12 #3"},
+        {"`(-3b)`=7+`2a`", 1, {"-", "2a", "-", "(-3b+1)"}, "error 11 #3"},
+        {"`(-3b)`=7+`2a`", 2, {"-", "-"}, "ok"},
+        {"`(-3b)`=7+`2a`", 2, {"-", "+"}, "error 5 #1"},
+        {"2x`+3`=5`-x`", 1, {"+", "x", "-", "(3)"}, "ok"},
     };
     for (const auto& c : cases) {
         TRuleLiikmedTeiselePoolele rule(nullptr);
