@@ -40,7 +40,7 @@ TTaskVerdict CheckTaskThen(int32_t problemType, const std::string& expression, c
             tell(spent, estimate.Total(spent, bar.Share()) + foreseen);
         };
         const TWorkProgress within([&](uint64_t, uint64_t) { report(); });
-        const TSolverStepsHeard steps([&](std::size_t, uint64_t work) {
+        const TSolverStepsHeard steps([&](uint64_t work) {
             if (!then.Expected)
                 return;
             foreseen += static_cast<double>(work);

@@ -150,8 +150,7 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
         // The step's work besides its search: its facts pass, marking, rule
         // and parse, what a solving that takes this step without searching
         // for it spends as well.
-        TSolverStepsHeard::Tell(step.Text.size(),
-                                step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched);
+        TSolverStepsHeard::Tell(step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched);
         if (!current)
             return end;
     }

@@ -9,10 +9,10 @@ TSolverStepsHeard::TSolverStepsHeard(THear hear) : hear_(std::move(hear))
     Open([](const TSolverStepsHeard&) { return false; });
 }
 
-void TSolverStepsHeard::Tell(std::size_t length, uint64_t work)
+void TSolverStepsHeard::Tell(uint64_t work)
 {
     if (const TSolverStepsHeard* heard = Active(); heard != nullptr && heard->hear_)
-        heard->hear_(length, work);
+        heard->hear_(work);
 }
 
 }  // namespace kolvik

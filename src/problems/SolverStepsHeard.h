@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -9,21 +8,20 @@
 namespace kolvik {
 
 // Hears, while it lives, the steps of the automatic solutions made on its
-// thread, as each is made: the length of its result's text and the units
-// it spent besides its search (its facts pass, marking, rule and parse), so
-// that a work whose bar waits on a solution (the task check) can read how
-// far it has come, and what a solving that takes the same steps without
-// searching for them will spend. The hearing runs on the working thread, within the
-// work; it may not charge work itself. Scopes nest: the innermost one
-// hears.
+// thread, as each is made: the units it spent besides its search (its facts
+// pass, marking, rule and parse), what a solving that takes the same step
+// without searching for it will spend (the teacher's preview after the task
+// check foresees its work so). The hearing runs on the working thread,
+// within the work; it may not charge work itself. Scopes nest: the
+// innermost one hears.
 class TSolverStepsHeard : public TAmbientScope<TSolverStepsHeard> {
 public:
-    using THear = std::function<void(std::size_t length, uint64_t work)>;
+    using THear = std::function<void(uint64_t work)>;
     explicit TSolverStepsHeard(THear hear);
 
-    // Tells the scope active on this thread, if any, of a step whose result
-    // is `length` characters long, having spent `work` besides its search.
-    static void Tell(std::size_t length, uint64_t work);
+    // Tells the scope active on this thread, if any, of a step that spent
+    // `work` besides its search.
+    static void Tell(uint64_t work);
 
 private:
     THear hear_;
