@@ -29,6 +29,15 @@ void TWorkEstimate::Read(double ahead, double spent)
     ahead_ = ahead;
 }
 
+void TWorkEstimate::Remeasure(double ahead, double rate, double spent)
+{
+    ahead_ = std::max(ahead, 0.0);
+    before_ = spent;
+    behind_ = 0;
+    spentThen_ = spent;
+    rate_ = rate;
+}
+
 double TWorkEstimate::Total(double spent, double shown)
 {
     const double measured = behind_ + ahead_;

@@ -45,6 +45,11 @@ public:
     TWorkEstimate(double ahead, double rate, double before = 0);
     // A new reading, `spent` units spent.
     void Read(double ahead, double spent);
+    // A new reading in another measure, at the rate `rate` assumed, `spent`
+    // units spent: the work is read anew from it, what was spent before it
+    // being no work of that measure (the rate learned in the other measure
+    // says nothing of this one). A tail begun stays.
+    void Remeasure(double ahead, double rate, double spent);
     // What the work will spend in all, `spent` units spent, its bar showing
     // `shown` (0 to 1).
     double Total(double spent, double shown);
@@ -59,18 +64,15 @@ private:
     bool tail_ = false;  // the last total was in the work's tail
 };
 
-// The rate at which a work takes a reading made on other works to cost,
+// The rate at which a work takes a reading made on other tasks to cost,
 // before it shows its own: the type's work for a task of the text's length
-// (the teacher's check; a solving to the end without the check's solution),
-// or the check's solution's work from a text of its length off that
-// solution's way (a solving after the learner's own step). A reading of
-// this very work (the check's solution from one of its texts) is taken at
-// 1. Both others are far from the work at times, either way: the checks of
-// the long tasks of every type spent from 0.58 to 4 times the type's work,
-// the solvings off the check's way from 0.8 to 70 times that solution's
-// (most of them 1.1 to 7 times). A bar that expects too little slows down
-// and still moves (the tail above); one that expects too much is left
-// short of its end, where it jumps: the rate is the low end, half.
+// (the teacher's check; a solving to the end without the check's
+// solution). The check's solution of the task itself is read at 1 (see
+// TSolveToEndProgress). The type's work is far from a task's at times,
+// either way: the checks of the long tasks of every type spent from 0.58
+// to 4 times it. A bar that expects too little slows down and still moves
+// (the tail above); one that expects too much is left short of its end,
+// where it jumps: the rate is the low end, half.
 inline constexpr double OtherWorkLean = 0.5;
 
 // The places a bar shows, from empty to full.

@@ -34,10 +34,10 @@ TSolveToEndProgress::TSolveToEndProgress(const TProblem& problem, std::string_vi
         for (std::size_t i = 0; i + 1 < end_; ++i)
             steps_.emplace((*path_)[i].Text, i + 1);
     }
-    // From a text of that solution, that solution measured the work to
-    // come; from another, it is a reading of other works.
-    const bool measured = path_ != nullptr && steps_.count(TTextFingerprint::Of(text)) > 0;
-    estimate_ = TWorkEstimate(AheadFrom(text, false, searches), measured ? 1 : OtherWorkLean);
+    // That solution's work is read at the rate 1, the type's (made on other
+    // tasks) at OtherWorkLean.
+    onWay_ = path_ != nullptr && steps_.count(TTextFingerprint::Of(text)) > 0;
+    estimate_ = TWorkEstimate(AheadFrom(text, false, searches), path_ != nullptr ? 1 : OtherWorkLean);
 }
 
 TSolveToEndProgress::~TSolveToEndProgress() = default;
@@ -60,20 +60,21 @@ double TSolveToEndProgress::AheadFrom(std::string_view text, bool due, bool sear
         return static_cast<double>(ExpectedCheckUnits(type_, length));
     if (const auto step = steps_.find(TTextFingerprint::Of(text)); step != steps_.end())
         return AheadAt(step->second, due, search);
-    // Off that solution's way the solving searches for its next rule. The
-    // text before each step: the task's own, then each step's result; this
-    // one is taken half way through the step that led to the first of them
-    // no longer than it (a step's work does not follow how much it shortens
-    // the text).
+    // Off that solution's way the solving searches for its rule where that
+    // solution did not: the step's search is read with that solution's at
+    // that point. The text before each step: the task's own, then each
+    // step's result; this one is taken half way through the step that led
+    // to the first of them no longer than it (a step's work does not follow
+    // how much it shortens the text).
     const auto before = [this](std::size_t k) { return k == 0 ? taskLength_ : (*path_)[k - 1].Length; };
     std::size_t at = 0;
     while (at < end_ && before(at) > length)
         ++at;
     if (at == end_)
-        return AheadAt(end_ - 1, due, true);  // shorter than every text of that solution
+        return AheadAt(end_ - 1, due, search);  // shorter than every text of that solution
     if (at == 0)
-        return AheadAt(0, due, true);
-    return (AheadAt(at, due, true) + AheadAt(at - 1, due, true)) / 2;
+        return AheadAt(0, due, search);
+    return (AheadAt(at, due, search) + AheadAt(at - 1, due, search)) / 2;
 }
 
 void TSolveToEndProgress::Passing(std::string_view text, bool final)
@@ -81,9 +82,18 @@ void TSolveToEndProgress::Passing(std::string_view text, bool final)
     // No further rule: the final check and the answer are still to come,
     // about as much as that solution's final check. Without that solution
     // the work was read once, from the text the solving started at.
-    if (path_ != nullptr)
-        estimate_.Read(final ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false),
-                       static_cast<double>(Spent()));
+    if (path_ != nullptr) {
+        const double ahead = final ? AheadAt(end_ - 1, true, false) : AheadFrom(text, true, false);
+        const auto spent = static_cast<double>(Spent());
+        // Back on that solution's way from off it, the work to come is that
+        // solution's own: what the steps off it cost says nothing of it.
+        const bool onWay = steps_.count(TTextFingerprint::Of(text)) > 0;
+        if (onWay && !onWay_)
+            estimate_.Remeasure(ahead, 1, spent);
+        else
+            estimate_.Read(ahead, spent);
+        onWay_ = onWay;
+    }
     Report();
 }
 

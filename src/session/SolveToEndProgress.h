@@ -22,18 +22,25 @@ namespace kolvik {
 // that solution's (the task's own, a step's result), that solution's work
 // from it to the end; else that work half way between the first of that
 // solution's texts no longer than it and the one before (a step's work
-// does not follow how much it shortens the text), with the search for the
-// next rule (off that solution's way the solving searches for it). Once a step is due (its
-// rule found), its facts pass and its search are behind. The rate assumed
-// is 1 from a text of that solution, which measured this very work, and
-// OtherWorkLean from another (a learner's step may have left less work
-// than that solution's texts of its length, or much more); without that
-// solution, the type's work for a text of the starting text's length
-// (ExpectedCheckUnits), read once at OtherWorkLean, as the task check's bar
-// reads it. On a case: that solution spent 100 from the task (its first
-// search among it) and 60 from the text after its first step (that step's
-// facts pass aside); the solving's second step is due on that text after
-// 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84 expected still.
+// does not follow how much it shortens the text), with that solution's
+// search there while the solving's own search for its rule is to come.
+// Once a step is due (its rule found), its facts pass and its search are
+// behind. That solution's work is read at the rate 1, on its way and off
+// it: it measured this very task. Off its way the solvings the bars' sweep
+// takes spent from about as much to eighty times more, most of them two to
+// ten times: each of their steps searches for its rule, where the solving
+// takes that solution's own steps without a search (after rule 23 at one
+// term the long type 3 task is searched whole three times, and its solving
+// spends four times its reading). Coming back onto
+// that solution's way, the work is read anew (TWorkEstimate::Remeasure):
+// what is to come is that solution's own, and what the steps off it cost
+// says nothing of it. Without that solution, the type's work for a text of
+// the starting text's length (ExpectedCheckUnits), read once at
+// OtherWorkLean, as the task check's bar reads it. On a case: that
+// solution spent 100 from the task (its first search among it) and 60 from
+// the text after its first step (that step's facts pass aside); the
+// solving's second step is due on that text after 80 units: 40 passed,
+// rate (80 + 60) / 100 = 1.4, 84 expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
@@ -76,6 +83,7 @@ private:
     std::unordered_map<TTextFingerprint, std::size_t, TTextFingerprintHash> steps_;
     int32_t type_ = 0;
     TWorkEstimate estimate_{0, 1};
+    bool onWay_ = false;         // the text last read is one of that solution's
     bool answered_ = false;      // the solving ended with its answer
     uint64_t startUnits_ = 0;    // SpentOnThread at the start
     TBarReport bar_;

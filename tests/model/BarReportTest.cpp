@@ -100,6 +100,16 @@ TEST(WorkEstimate, ReadsTheRestAtTheRateTheWorkBehindCost)
     EXPECT_DOUBLE_EQ(after.Total(320, 0), 400);
     after.Read(50, 350);  // 50 passed at 50 units
     EXPECT_DOUBLE_EQ(after.Total(350, 0), 400);
+
+    // Read anew in another measure: the rate of 3 the first one showed (120
+    // units for 40) is not this one's.
+    TWorkEstimate remeasured(100, 1);
+    remeasured.Read(60, 120);
+    EXPECT_DOUBLE_EQ(remeasured.Total(120, 0), 120 + 60 * (120 + 60.0) / 100);
+    remeasured.Remeasure(50, 1, 130);
+    EXPECT_DOUBLE_EQ(remeasured.Total(140, 0), 180);
+    remeasured.Read(30, 150);  // 20 passed at 20 units
+    EXPECT_DOUBLE_EQ(remeasured.Total(150, 0), 180);
 }
 
 }  // namespace

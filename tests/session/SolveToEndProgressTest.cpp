@@ -352,7 +352,7 @@ TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
 // the check's solution, its final check. At the step, its facts pass and its
 // search are behind (off the check's way the next search is ahead; at the
 // final check, its search): the work passed, at the rate it cost, gives the
-// rest (TWorkEstimate), the rest taken at half the rate off the check's way.
+// rest (TWorkEstimate).
 TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
 {
     const std::string task = "3(x+2)-5(2x-1)+{x/4}+3(x+2)-5(2x-1)=7";
@@ -407,11 +407,11 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     // is taken half way through that step.
     const auto halfWay = [&step](bool due) {
         const auto at = [&step, due](std::size_t i) {
-            return step(i).WorkToEnd - (due ? step(i).Facts : 0) + step(i).Search;
+            return step(i).WorkToEnd - (due ? step(i).Facts : 0) + (due ? 0 : step(i).Search);
         };
         return (at(0) + at(1)) / 2;
     };
-    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step", OtherWorkLean);
+    expectFirstTotal(halfWay(false), halfWay(true), "after the learner's own step");
     while (s.TopStep() > 0)
         s.StepBack(true);
     const std::string answer = "x=1";
@@ -420,7 +420,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     s.SolveToEnd(InputModeVaba);
     EXPECT_TRUE(s.Solved());
     expectFirstTotal(path->back().WorkToEnd, path->back().WorkToEnd - path->back().Search,
-                     "a text shorter than the check's", OtherWorkLean);
+                     "a text shorter than the check's");
 }
 
 }  // namespace
