@@ -256,6 +256,7 @@ struct TOffWayStep {
     bool AtHelpsPlaces;  // else at the first of its own places that is taken
     std::string Name;
     int32_t Mode = InputModeVaba;
+    int Along = 0;  // the steps of the check's way taken first, by the helps
 };
 
 std::ostream& operator<<(std::ostream& out, const TOffWayStep& step) { return out << step.Name; }
@@ -271,6 +272,8 @@ TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
     TSessionRig rig(std::move(check.Problem), task.Text, task.Type, task.Parameters, &host);
     TTaskSession& s = rig.S();
     const test::TRightParamWindowScope windows;
+    LearnerSteps(rig, task.Mode, task.Along);
+    ASSERT_FALSE(HasFatalFailure());
     std::string refusal;
     bool made = false;
     if (task.AtHelpsPlaces) {
@@ -305,7 +308,14 @@ TEST_P(OffWayStepBar, FollowsTheSolvingToItsAnswer)
 // learner's text tells (type 41); in type 40 that length says twice as
 // many as the solving skips. Type 60: the learner gathers one pair of like
 // terms (rule 1) where the check's step gathers them all; the solving's
-// step of that rule is the rest of the check's, not its next.
+// step of that rule is the rest of the check's, not its next. Type 7: the
+// learner moves one term across (rule 23) where the check moves them all;
+// the solving's one step, its search longer than the check's, comes back
+// onto the check's way, and the rest is the check's final check. Type 28:
+// the learner opens a bracket (rule 16) that the check opens a step later;
+// three steps off the check's way, each with its search, come back onto it,
+// whose forty steps the solving takes without one: what the steps off it
+// cost is no rate for them.
 INSTANTIATE_TEST_SUITE_P(
     JoinedTasks, OffWayStepBar,
     ::testing::Values(TOffWayStep{34, test::SidesRepeated("{7+5b/2}-{5(7-2b)/9}", ">", "-3{4/9}", 16), "?-5?", 6,
@@ -320,7 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       + test::SidesRepeated("-2a-b", "=", "-9", 128),
                                   "", 6, true, "type 41, the numbers added at once"},
                       TOffWayStep{40, test::SidesRepeated("3b-a", "=", "-3", 256), "?a?", 6, true,
-                                  "type 40, the numbers added at once"}));
+                                  "type 40, the numbers added at once"},
+                      TOffWayStep{7,
+                                  test::Repeated("a-6-8a", "+a-6-8a", 2047) + "="
+                                      + test::Repeated("4a+0,9a+0,1a", "+4a+0,9a+0,1a", 2047),
+                                  "", 23, false, "type 7, one term moved across, then the check's way"},
+                      TOffWayStep{28, test::SidesRepeated("{3/5}-{a/3}", ">", "{1/3}", 32), "?{3/5}?", 16, true,
+                                  "type 28, a bracket opened late, then the check's way", InputModeVaba, 78}));
 #ifdef KOLVIK_TEST_SANITIZED
 // Under the sanitizers a text of 49,151 characters takes minutes.
 #else
