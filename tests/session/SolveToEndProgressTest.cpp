@@ -22,7 +22,6 @@
 #include "common/Sanitized.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
-#include "model/BarReport.h"
 #include "model/WorkBound.h"
 #include "problems/AcceptedWork.h"
 #include "problems/ProblemFactory.h"
@@ -366,9 +365,8 @@ TEST(SolveToEndBarSteps, TheTeachersStepsPageOfStepsSplitIntoParts)
 // check's way (after opening the last bracket first), half way through the
 // check's first step, with a search; from a text shorter than every text of
 // the check's solution, its final check. At the step, its facts pass and its
-// search are behind (off the check's way the next search is ahead; at the
-// final check, its search): the work passed, at the rate it cost, gives the
-// rest (TWorkEstimate).
+// search are behind (at the final check, its search): the work passed, at
+// the rate it cost, gives the rest (TWorkEstimate).
 TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
 {
     const std::string task = "3(x+2)-5(2x-1)+{x/4}+3(x+2)-5(2x-1)=7";
@@ -380,8 +378,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
     ASSERT_GE(path->size(), 4u);
     // The work read at the start and when the first step is due; the total
     // the bar is then told, having spent `spent`.
-    const auto expectFirstTotal = [&host](uint64_t start, uint64_t due, const std::string& where,
-                                          double rate = 1) {
+    const auto expectFirstTotal = [&host](uint64_t start, uint64_t due, const std::string& where) {
         ASSERT_FALSE(host.Bar.Readings.empty()) << where;
         const TBarReadings::TReading& first = host.Bar.Readings.front();
         ASSERT_GT(first.Done, 0u) << where;
@@ -391,8 +388,7 @@ TEST(SolveToEndBarTotal, StartsAsTheCheckedWorkLeftFromTheText)
         // Where the reading fell at the step, nothing is under way yet;
         // else all the units spent are. A rest under a tenth of the units
         // spent begins the tail, at a tenth.
-        const double rest =
-            due < start ? ahead * (spent + rate * ahead) / (behind + ahead) : rate * ahead - spent;
+        const double rest = due < start ? ahead * (spent + ahead) / (behind + ahead) : ahead - spent;
         const double expected = spent + std::max(rest, spent / 10);
         // The total is told in whole units and the share in parts of a
         // billion: the total it gives is as near as a unit and one part.
