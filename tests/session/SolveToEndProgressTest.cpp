@@ -333,12 +333,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TOffWayStep{7,
                                   test::Repeated("a-6-8a", "+a-6-8a", 2047) + "="
                                       + test::Repeated("4a+0,9a+0,1a", "+4a+0,9a+0,1a", 2047),
-                                  "", 23, false, "type 7, one term moved across, then the check's way"},
-                      TOffWayStep{28, test::SidesRepeated("{3/5}-{a/3}", ">", "{1/3}", 32), "?{3/5}?", 16, true,
-                                  "type 28, a bracket opened late, then the check's way", InputModeVaba, 78}));
+                                  "", 23, false, "type 7, one term moved across, then the check's way"}));
 #ifdef KOLVIK_TEST_SANITIZED
-// Under the sanitizers a text of 49,151 characters takes minutes.
+// Under the sanitizers a text of 49,151 characters takes minutes, and the
+// 78 steps of the check's way before type 28's bracket most of a minute.
 #else
+INSTANTIATE_TEST_SUITE_P(
+    LateInTheChecksWay, OffWayStepBar,
+    ::testing::Values(TOffWayStep{28, test::SidesRepeated("{3/5}-{a/3}", ">", "{1/3}", 32), "?{3/5}?", 16, true,
+                                  "type 28, a bracket opened late, then the check's way", InputModeVaba, 78}));
 INSTANTIATE_TEST_SUITE_P(
     LongText, OffWayStepBar,
     ::testing::Values(TOffWayStep{60, test::Repeated("7y-4+2y+10ay-2a-10ay-2y", "+7y-4+2y+10ay-2a-10ay-2y", 2047),
