@@ -31,16 +31,16 @@ namespace kolvik {
 // ten times: each of their steps searches for its rule, where the solving
 // takes that solution's own steps without a search (after rule 23 at one
 // term the long type 3 task is searched whole three times, and its solving
-// spends four times its reading). Coming back onto
-// that solution's way, the work is read anew (TWorkEstimate::Remeasure):
-// what is to come is that solution's own, and what the steps off it cost
-// says nothing of it. Without that solution, the type's work for a text of
-// the starting text's length (ExpectedCheckUnits), read once at
-// OtherWorkLean, as the task check's bar reads it. On a case: that
-// solution spent 100 from the task (its first search among it) and 60 from
-// the text after its first step (that step's facts pass aside); the
-// solving's second step is due on that text after 80 units: 40 passed,
-// rate (80 + 60) / 100 = 1.4, 84 expected still.
+// spends four times its reading). Coming back onto that solution's way,
+// the work is read anew (TWorkEstimate::Remeasure): what is to come is
+// that solution's own, and what the steps off it cost says nothing of it.
+// Without that solution, the type's work for a text of the starting
+// text's length (ExpectedCheckUnits), read once at OtherWorkLean, as the
+// task check's bar reads it. On a case: that solution spent 100 from the
+// task (its first search among it) and 60 from the text after its first
+// step (that step's facts pass aside); the solving's second step is due on
+// that text after 80 units: 40 passed, rate (80 + 60) / 100 = 1.4, 84
+// expected still.
 //
 // It counts the units under a work bound that never runs out (the solving
 // has no bound of its own), and reports after each share of them and at
