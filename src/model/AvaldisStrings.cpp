@@ -176,23 +176,36 @@ std::string DeleteBoxMarks(std::string_view text)
     return RemoveBoxMarks(text);
 }
 
+TBoxedText SplitBoxes(std::string_view text)
+{
+    TBoxedText boxed;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t open = text.find('?', from);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('?', open + 1);
+        if (close == std::string_view::npos) {
+            boxed.Outside.back().append(text.substr(from));
+            return boxed;
+        }
+        boxed.Outside.back().append(text.substr(from, open - from));
+        boxed.Contents.emplace_back(text.substr(open + 1, close - open - 1));
+        boxed.Starts.push_back(open + 1);
+        boxed.Outside.emplace_back();
+        from = close + 1;
+    }
+}
+
+std::string TBoxedText::With(const std::vector<std::string>& contents) const
+{
+    std::string text = Outside.front();
+    for (std::size_t i = 0; i < Contents.size(); ++i)
+        text += "?" + (i < contents.size() ? contents[i] : Contents[i]) + "?" + Outside[i + 1];
+    return text;
+}
+
 TStrings BoxContents(std::string_view text)
 {
-    TStrings r;
-    bool inside = false;
-    size_t open = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '?') {
-            continue;
-        }
-        if (inside) {
-            r.emplace_back(text.substr(open + 1, i - open - 1));
-        } else {
-            open = i;
-        }
-        inside = !inside;
-    }
-    return r;
+    return SplitBoxes(text).Contents;
 }
 
 TTStrings BoxContentsOrWhole(std::string_view text)

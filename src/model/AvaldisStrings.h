@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CommonTypes.h"
 #include "model/Exception.h"
@@ -32,8 +34,24 @@ inline bool InCharSet(const TCharSet& set, char c)
 std::string RemoveBoxMarks(std::string_view text);
 std::string DeleteBoxMarks(std::string_view text);
 
-// The contents of the boxes in text order; empty when there is no "?". An
-// unpaired last "?" adds nothing.
+// A text apart at its boxes, the one reading of a box every reader shares:
+// the texts outside the boxes (one more than the boxes: before the first,
+// between them, after the last) and the boxes' contents, each with where it
+// starts in the text (past its opening "?"). A last "?" without its pair
+// opens no box: it and what follows stay in the last text outside, as
+// written.
+struct TBoxedText {
+    std::vector<std::string> Outside = {std::string()};
+    std::vector<std::string> Contents;
+    std::vector<std::size_t> Starts;
+
+    // The text again with `contents` in its boxes (as many as it has).
+    std::string With(const std::vector<std::string>& contents) const;
+};
+TBoxedText SplitBoxes(std::string_view text);
+
+// The contents of the boxes in text order (SplitBoxes); empty when there is
+// no "?". An unpaired last "?" adds nothing.
 TStrings BoxContents(std::string_view text);
 // As BoxContents, but a text without "?" gives one element, the whole text.
 TTStrings BoxContentsOrWhole(std::string_view text);

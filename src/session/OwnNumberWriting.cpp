@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 
 namespace kolvik {
 
@@ -152,35 +153,6 @@ std::string OperationSign(const std::string& content)
     return !content.empty() && (content[0] == '*' || content[0] == ':') ? content.substr(0, 1) : std::string();
 }
 
-// A text apart: the texts outside its boxes (one more than the boxes) and
-// the boxes' contents.
-struct TBoxedText {
-    std::vector<std::string> Outside = {std::string()};
-    std::vector<std::string> Contents;
-};
-
-TBoxedText BoxedText(const std::string& text)
-{
-    TBoxedText boxed;
-    bool inside = false;
-    for (const char c : text) {
-        if (c == '?') {
-            if (inside)
-                boxed.Outside.emplace_back();
-            else
-                boxed.Contents.emplace_back();
-            inside = !inside;
-        } else {
-            (inside ? boxed.Contents.back() : boxed.Outside.back()) += c;
-        }
-    }
-    if (inside) {  // an unpaired last "?" holds no box
-        boxed.Outside.back() += "?" + boxed.Contents.back();
-        boxed.Contents.pop_back();
-    }
-    return boxed;
-}
-
 // The plain writing of a content without the "+" it may start with (after
 // its operation sign): the number it writes, compared.
 std::optional<std::string> NumberWritten(const std::string& content)
@@ -239,7 +211,7 @@ std::optional<std::string> PlainNumberWriting(const std::string& content)
 
 bool HasOtherNumberWriting(const std::string& text)
 {
-    for (const std::string& content : BoxedText(text).Contents) {
+    for (const std::string& content : SplitBoxes(text).Contents) {
         const std::optional<std::string> plain = PlainNumberWriting(content);
         if (plain && *plain != content)
             return true;
@@ -250,8 +222,8 @@ bool HasOtherNumberWriting(const std::string& text)
 TOwnNumberWritings OwnNumberWritings(const std::string& text, const std::string& rightText)
 {
     TOwnNumberWritings result = {text, false};
-    const TBoxedText typed = BoxedText(text);
-    const TBoxedText right = BoxedText(rightText);
+    const TBoxedText typed = SplitBoxes(text);
+    const TBoxedText right = SplitBoxes(rightText);
     if (typed.Outside != right.Outside)
         return result;
     std::string written = typed.Outside[0];

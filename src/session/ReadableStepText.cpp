@@ -46,15 +46,10 @@ struct TBoxSpan {
 
 std::vector<TBoxSpan> BoxSpans(const std::string& text)
 {
+    const TBoxedText boxed = SplitBoxes(text);
     std::vector<TBoxSpan> spans;
-    std::size_t open = text.find('?');
-    while (open != std::string::npos) {
-        const std::size_t close = text.find('?', open + 1);
-        if (close == std::string::npos)
-            break;
-        spans.push_back({open + 1, close});
-        open = text.find('?', close + 1);
-    }
+    for (std::size_t i = 0; i < boxed.Contents.size(); ++i)
+        spans.push_back({boxed.Starts[i], boxed.Starts[i] + boxed.Contents[i].size()});
     return spans;
 }
 

@@ -115,6 +115,33 @@ TEST(AvaldisStrings, BoxMarks)
     EXPECT_EQ(BoxContentsOrWhole("?1?+?2?"), (TTStrings{"1", "2"}));
 }
 
+// Every reader of a step's boxes reads them so: a stray last "?" opens no
+// box, and it stays, with what follows it, in the text outside.
+TEST(AvaldisStrings, SplitBoxesKeepsAStrayMarkOutside)
+{
+    struct TCase {
+        const char* Text;
+        std::vector<std::string> Outside;
+        std::vector<std::string> Contents;
+        std::vector<std::size_t> Starts;
+    };
+    const TCase cases[] = {
+        {"2s?-?(x+?1?)", {"2s", "(x+", ")"}, {"-", "1"}, {3, 9}},
+        {"????", {"", "", ""}, {"", ""}, {1, 3}},
+        {"a?x?b?c", {"a", "b?c"}, {"x"}, {2}},
+        {"?x?y?", {"", "y?"}, {"x"}, {1}},
+        {"12", {"12"}, {}, {}},
+    };
+    for (const TCase& c : cases) {
+        const TBoxedText boxed = SplitBoxes(c.Text);
+        EXPECT_EQ(boxed.Outside, c.Outside) << c.Text;
+        EXPECT_EQ(boxed.Contents, c.Contents) << c.Text;
+        EXPECT_EQ(boxed.Starts, c.Starts) << c.Text;
+        EXPECT_EQ(boxed.With(boxed.Contents), c.Text) << c.Text;
+    }
+    EXPECT_EQ(SplitBoxes("?1?+?2?").With({"3"}), "?3?+?2?");  // a box beyond the list keeps its content
+}
+
 TEST(AvaldisStrings, SelectionsWithAndWithoutMarks)
 {
     struct Case {

@@ -120,24 +120,9 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writin
     }
     const TStrings contents = BoxContents(filled);
     const std::string& pattern = current.ExpressionText;
-    std::string typed;
-    std::size_t next = 0;
-    bool inside = false;
-    for (const char c : pattern) {
-        if (c != '?') {
-            if (!inside)
-                typed += c;
-            continue;
-        }
-        if (!inside) {
-            if (next >= contents.size())
-                return false;
-            typed += "?" + contents[next++] + "?";
-        }
-        inside = !inside;
-    }
-    if (next != contents.size())
+    if (SplitBoxes(pattern).Contents.size() != contents.size())
         return false;
+    std::string typed = SplitBoxes(pattern).With(contents);
     const std::vector<TLearnerWriting> others = LearnerWritings(pattern, contents);
     writings = others.size();
     if (writing >= 1 && writing <= others.size()) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/AvaldisStrings.h"
 #include "problems/ProblemFactory.h"
 #include "session/TaskSession.h"
 
@@ -155,19 +156,7 @@ struct TSessionRig {
     }
     static std::string Filled(const std::string& pattern, const TStrings& typed)
     {
-        std::string text;
-        size_t next = 0;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            const size_t close = pattern[i] == '?' ? pattern.find('?', i + 1) : std::string::npos;
-            if (close == std::string::npos) {
-                text += pattern[i];
-                continue;
-            }
-            text += "?" + (next < typed.size() ? typed[next] : pattern.substr(i + 1, close - i - 1)) + "?";
-            ++next;
-            i = close;
-        }
-        return text;
+        return SplitBoxes(pattern).With(typed);
     }
 };
 

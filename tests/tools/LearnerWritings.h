@@ -200,22 +200,10 @@ inline std::vector<TLearnerWriting> LearnerWritings(const std::string& pattern, 
     using namespace writings_detail;
     // The pattern's parts outside the boxes: before the first box, between
     // the boxes and after the last.
-    std::vector<std::string> outside(1);
-    bool inside = false;
-    std::size_t boxes = 0;
-    for (const char c : pattern) {
-        if (c == '?') {
-            if (!inside)
-                ++boxes;
-            else
-                outside.emplace_back();
-            inside = !inside;
-        } else if (!inside) {
-            outside.back() += c;
-        }
-    }
+    const TBoxedText boxed = SplitBoxes(pattern);
+    const std::vector<std::string>& outside = boxed.Outside;
     std::vector<TLearnerWriting> found;
-    if (inside || boxes != contents.size())
+    if (boxed.Contents.size() != contents.size())
         return found;
     const auto text = [&](std::size_t box, const std::string& written, const std::string& before) {
         std::string all;
