@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,11 +279,16 @@ private:
 
     // Parts of the actions
     bool CheckInput(bool& completed);
-    bool CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first);
+    bool CheckTypedMixedNumbers(TRule& rule);
     std::unique_ptr<TAvaldis> StageSource() const;
     void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
     std::string RightResultText(TRule& rule);
-    bool TakeOwnNumberWritings();
+    std::string MakeRightResultText(TRule& rule);
+    bool ReadAsTheRulesValue(TRule& rule);
+    void TakeTheRulesWriting();
+    bool KeptWritingsLeadOn();
+    bool LeadsOn(const std::string& text) const;
+    void RefuseWriting(const std::string& message, std::optional<std::size_t> box);
     bool ResultReadsBack();
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
@@ -319,6 +325,9 @@ private:
     // ports nothing (what each flag of a work says: session/WorkHold.h).
     bool quiet_ = false;
     TWorkHold hold_;  // held while solving to the end runs as a work
+    // The rule's own result of the input stage being confirmed, made once a
+    // confirmation (RightResultText); none until asked.
+    std::optional<std::string> stageRight_;
 };
 
 // The instruction-panel text of a step: a rule made without a problem gives

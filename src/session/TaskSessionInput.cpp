@@ -7,10 +7,11 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "files/ActionLog.h"
+#include "rules/EmptyBoxes.h"
 #include "rules/RuleFactory.h"
 #include "rules/TypedMixedNumbers.h"
-#include "session/OwnNumberWriting.h"
 #include "session/ReadableStepText.h"
+#include "session/RuleWriting.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -43,7 +44,7 @@ bool TTaskSession::CheckInput(bool& completed)
     auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
     if (!rule)
         return false;
-    const TStrings typed = current.Typed();
+    TStrings typed = current.Typed();
     const bool second = current.StepState == StepStateSecondInput;
     if (!second && current.StepState != StepStateFirstInput)
         return true;
@@ -55,11 +56,11 @@ bool TTaskSession::CheckInput(bool& completed)
         ReportArithmError(e.Code);
         return false;
     } catch (const ERuleException& e) {
-        if (!ReportInputError(e, typed, first))
+        if (!IsRuleWarning(e) && ReadAsTheRulesValue(*rule))
+            typed = current.Typed();
+        else if (!ReportInputError(e, typed, first))
             return false;
     }
-    if (!CheckTypedMixedNumbersOf(*rule, typed, second ? &first : nullptr))
-        return false;
     if (second)
         return true;
     try {
@@ -79,23 +80,37 @@ bool TTaskSession::CheckInput(bool& completed)
 }
 
 // A typed mixed number out of its form where the rule's own result writes
-// none so (rules/TypedMixedNumbers.h), in every input mode. False: refused
-// (the learner was told). first: the first stage's boxes at the second.
-bool TTaskSession::CheckTypedMixedNumbersOf(TRule& rule, const TStrings& typed, const TStrings* first)
+// none so (rules/TypedMixedNumbers.h), in every input mode: the rule's
+// check has taken the result, so its value is right, and the learner is
+// told the form and counted no error. False: refused.
+bool TTaskSession::CheckTypedMixedNumbers(TRule& rule)
 {
     const TSolutionStep& current = CurrentStep();
+    const bool second = current.StepState == StepStateSecondInput;
+    const TStrings first = second ? Step(topStep_ - 1).Typed() : TStrings();
     try {
-        CheckTypedMixedNumbers(rule, *StageSource(), current.ExpressionText, current.RuleObject.get(),
-                               current.StepInputMode, first);
+        kolvik::CheckTypedMixedNumbers(rule, *StageSource(), current.ExpressionText, current.RuleObject.get(),
+                                       current.StepInputMode, second ? &first : nullptr);
     } catch (const ERuleException& e) {
-        return ReportInputError(e, typed, first != nullptr ? *first : TStrings());
+        RefuseWriting(RuleErrorMessage(current.RuleCode, e.Code), e.Value >= 0 ? std::optional<std::size_t>(0)
+                                                                               : std::nullopt);
+        return false;
+    } catch (const Exception&) {
     }
     return true;
 }
 
 // The rule's own result of the current input stage, its boxes holding their
-// right contents; empty when it cannot be made.
+// right contents; empty when it cannot be made. Made once a confirmation:
+// it does not hang on what the learner typed.
 std::string TTaskSession::RightResultText(TRule& rule)
+{
+    if (!stageRight_)
+        stageRight_ = MakeRightResultText(rule);
+    return *stageRight_;
+}
+
+std::string TTaskSession::MakeRightResultText(TRule& rule)
 {
     const TSolutionStep& current = CurrentStep();
     try {
@@ -112,49 +127,180 @@ std::string TTaskSession::RightResultText(TRule& rule)
     }
 }
 
-// A number the learner typed, accepted by the rule's check, in a writing
-// that is not plain (`{14/2}`, `(2)`, `+-7`: session/OwnNumberWriting.h)
-// where the rule's own result writes the same number in the same box: the
-// box takes the rule's own writing, so that the step is the one the helps'
-// own reaches and the rules go on from it as from theirs (a whole number
-// written as a fraction or a number in brackets is taken by no rule and is
-// no answer). Where the rule writes a computation there and the number
-// stands alone, the input stays open and the learner is told to write the
-// number plain. False: refused (the learner was told). A first stage that a
-// second one follows writes the rule's working, read by the rule's second
-// stage.
-bool TTaskSession::TakeOwnNumberWritings()
+// A refusal of a result the learner wrote right in value but otherwise
+// than the rule writes it, which the learner is told without an error:
+// the input stays open, the box (when there is one) shown.
+void TTaskSession::RefuseWriting(const std::string& message, std::optional<std::size_t> box)
 {
     TSolutionStep& current = CurrentStep();
-    if (!HasOtherNumberWriting(current.ExpressionText))
+    if (current.Shown && box) {
+        TErrorPlace place;
+        place.BoxIndex = static_cast<int32_t>(*box);
+        ports_.Views->ShowErrorPlace(topStep_, place);
+    }
+    ports_.Messages->ShowErrorMessage(message, 3);
+    Changed();
+}
+
+// A result the rule's check refused whose every box the learner wrote
+// differently from the rule's own result holds the rule's own value in a
+// writing a learner uses (a run of signs, a leading zero, brackets, a
+// fraction's signs, a decimal for a fraction, the factors' order, a
+// power as a product, a mixed number as a sum: LearnersWritingKey), and
+// shows what the rule does to the step's source (ShowsTheRulesWork: not
+// the source's form typed back where the rule's point is a form), is read
+// as its value: the boxes take the rule's own writing, and the step goes
+// on as the rule's check takes it. Not the first stage of a two-stage
+// rule, which writes the rule's working. False: the refusal stands.
+bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
+{
+    TSolutionStep& current = CurrentStep();
+    if (current.StepState == StepStateFirstInput
+        && rule.StageCount(current.StepInputMode, current.RuleObject.get()) > 1)
+        return false;
+    const std::string rightText = RightResultText(rule);
+    if (rightText.empty())
+        return false;
+    const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
+    if (!writings.Judged())
+        return false;
+    bool differs = false;
+    for (const TResultWritings::TUnit& unit : writings.Units()) {
+        if (unit.Kind == TResultWritings::EKind::Same)
+            continue;
+        if (!unit.LearnersWriting)
+            return false;
+        differs = true;
+    }
+    const TSolutionStep& source = Step(topStep_ - (current.StepState == StepStateSecondInput ? 2 : 1));
+    if (!differs || !writings.ShowsTheRulesWork(source.ExpressionText))
+        return false;
+    const std::string taken = writings.WithRulesWritingOfLearnersWritings();
+    try {
+        CheckStageResult(rule, *StageSource(), BoxContents(taken));
+    } catch (const ERuleException& e) {
+        if (!IsRuleWarning(e))
+            return false;
+    } catch (const Exception&) {
+        return false;
+    }
+    current.ExpressionText = taken;
+    Update(topStep_);
+    return true;
+}
+
+// Whether the type's rules go on from the text to the answer in the
+// type's form: the solver solves it.
+bool TTaskSession::LeadsOn(const std::string& text) const
+{
+    try {
+        const std::unique_ptr<TAvaldis> tree = ParseText(RemoveEmptyBoxes(text, nullptr, nullptr));
+        problem_->SolveAutomatically(*tree);
         return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Once the rule's check has taken the result: every box whose value is the
+// rule's own content's there, computed no further than the rule writes it,
+// takes the rule's own writing (session/RuleWriting.h), so that the step is
+// the one the helps' own reach and the type's rules go on from it as from
+// theirs (the factors' order, a decimal's zeros, brackets, signs, a
+// fraction's signs, a whole number as a fraction, a mixed number as a
+// sum). The first stage of a two-stage rule writes the rule's working,
+// read by its second stage: it is left as typed.
+void TTaskSession::TakeTheRulesWriting()
+{
+    TSolutionStep& current = CurrentStep();
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule
+        || (current.StepState == StepStateFirstInput
+            && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1))
+        return;
+    const std::string rightText = RightResultText(*rule);
+    if (rightText.empty() || rightText == current.ExpressionText)
+        return;
+    const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
+    const std::string written = writings.WithRulesWriting(TResultWritings::EKind::RuleValue);
+    if (written == current.ExpressionText)
+        return;
+    try {
+        CheckStageResult(*rule, *StageSource(), BoxContents(written));
+    } catch (const ERuleException& e) {
+        if (!IsRuleWarning(e))
+            return;
+    } catch (const Exception&) {
+        return;
+    }
+    current.ExpressionText = written;
+    Update(topStep_);
+}
+
+// The boxes the learner wrote otherwise than the rule, once the result
+// reads (a value computed further than the rule writes it: `{4/4}` where
+// the rule writes `{1+3/4}`; another value the check took), keep the
+// learner's writing where the type's rules lead on from the step; else
+// their plain writing where they lead on from that (`(7)` as 7); else the
+// input stays open and the learner is told what to write, counted no
+// error. A mixed number out of its form in such a box is told its form.
+// False: refused.
+bool TTaskSession::KeptWritingsLeadOn()
+{
+    TSolutionStep& current = CurrentStep();
     auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
     if (!rule
         || (current.StepState == StepStateFirstInput
             && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1))
         return true;
-    const std::string rightText = RightResultText(*rule);
-    if (rightText.empty())
-        return true;
-    const TOwnNumberWritings own = OwnNumberWritings(current.ExpressionText, rightText);
-    if (own.Refused) {
-        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::NumberWriting), 3);
-        Changed();
+    if (!CheckTypedMixedNumbers(*rule))
         return false;
-    }
-    if (own.Text == current.ExpressionText)
+    const std::string rightText = RightResultText(*rule);
+    if (rightText.empty() || rightText == current.ExpressionText)
         return true;
-    try {
-        CheckStageResult(*rule, *StageSource(), BoxContents(own.Text));
-    } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e))
+    const TResultWritings kept(current.ExpressionText, rightText, problem_.get());
+    if (!kept.Judged())
+        return true;
+    const std::optional<std::size_t> box =
+        kept.FirstBoxNotOf({TResultWritings::EKind::Same, TResultWritings::EKind::RuleValue});
+    if (!box)
+        return true;
+    // The numbers kept, written plain first, else as typed.
+    std::string plain = current.ExpressionText;
+    for (const TResultWritings::TUnit& unit : kept.Units()) {
+        if (unit.Kind == TResultWritings::EKind::Same || unit.Kind == TResultWritings::EKind::RuleValue)
+            continue;
+        const TResultWritings now(plain, rightText, problem_.get());
+        std::vector<std::string> contents = now.TypedContents(unit);
+        bool changed = false;
+        for (std::string& content : contents) {
+            const std::optional<std::string> number = PlainNumberWriting(content);
+            if (number && *number != content) {
+                content = *number;
+                changed = true;
+            }
+        }
+        if (changed)
+            plain = now.WithUnitContent(unit, contents);
+    }
+    for (const std::string& text : {plain, current.ExpressionText}) {
+        if (text != current.ExpressionText) {
+            try {
+                CheckStageResult(*rule, *StageSource(), BoxContents(text));
+            } catch (const Exception&) {
+                continue;
+            }
+        }
+        if (LeadsOn(text)) {
+            if (text != current.ExpressionText) {
+                current.ExpressionText = text;
+                Update(topStep_);
+            }
             return true;
-    } catch (const Exception&) {
-        return true;
+        }
     }
-    current.ExpressionText = own.Text;
-    Update(topStep_);
-    return true;
+    RefuseWriting(AddedMsg(TAddedMsg::WritingLeadsNowhere), box);
+    return false;
 }
 
 // A step is taken only when its text reads back: a right result the
@@ -195,7 +341,7 @@ bool TTaskSession::ResultReadsBack()
     }
     current.ExpressionText = *written;
     Update(topStep_);
-    return TakeOwnNumberWritings();
+    return true;
 }
 
 // The accepted input: the second stage follows, or the step is complete.
@@ -251,6 +397,7 @@ bool TTaskSession::ConfirmInput()
     if (state != StepStateFirstInput && state != StepStateSecondInput)
         return false;  // nothing is being typed
     Unsaved();
+    stageRight_.reset();
     {
         bool completed = false;
         try {
@@ -263,8 +410,7 @@ bool TTaskSession::ConfirmInput()
             return false;
         }
     }
-    if (!TakeOwnNumberWritings())
-        return false;
+    TakeTheRulesWriting();
     // A result whose text could not be read again (in input modes 1 and 2
     // the boxes' marks lengthen the steps of a very long task) would leave
     // the learner at a step nothing can go on from: the input stays open.
@@ -274,7 +420,7 @@ bool TTaskSession::ConfirmInput()
         Changed();
         return false;
     }
-    if (!ResultReadsBack())
+    if (!ResultReadsBack() || !KeptWritingsLeadOn())
         return false;
     bool accepted = false;
     try {

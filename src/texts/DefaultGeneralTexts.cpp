@@ -454,6 +454,8 @@ const char* const kMsgAdded[] = {
     "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
     "Kirjuta arv nii, nagu see avaldises kirjutatakse: ilma sulgudeta, ühe märgiga ja täisarvuline murd "
     "täisarvuna",  // NumberWriting
+    "Selle ülesande tüübi reeglid ei vii sellest kirjutusest lahenduseni. Kirjuta märgitud kasti sisu nii, "
+    "nagu reegel selle kirjutab: tehe, mille reegel jätab arvutamata, arvutatakse järgmise sammuga",  // WritingLeadsNowhere
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

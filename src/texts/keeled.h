@@ -65,7 +65,8 @@ enum class TAddedMsg : std::size_t {
     MixedNumberForm,        // a mixed number typed or given as the answer out of its form
     ResultUnread,           // the learner's result reads in no writing the program may give it: what to write
     CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
-    NumberWriting,          // a number typed in brackets, with two signs or as a whole fraction where the rule computes
+    NumberWriting,          // no longer shown: kept so that the lines after it keep their places in a language file
+    WritingLeadsNowhere,    // a right result written so that the type's rules do not go on from it: what to write
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -1,8 +1,11 @@
 // A mixed number out of its form (a whole part of 0, a fraction part that is
-// negative, 1 or more) that the learner types as a rule's result is refused
-// with the text of the form wanted, in every input mode, unless the rule's
-// own result writes one so; given as the answer it is refused by the final
-// check, and the rule-choice help and solving to the end say the same.
+// negative, 1 or more) that the learner types as a rule's result is written
+// as the rule writes it where the rule writes that value, and refused with
+// the text of the form wanted, counted as no error (the value is right),
+// where the rule writes a computation the learner made at once; the rule's
+// own checks refuse it as before where they judge the boxes apart. Given as
+// the answer it is refused by the final check, and the rule-choice help and
+// solving to the end say the same.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,7 @@ struct TMixedNumberCase {
     int32_t Mode;
     TStrings Typed;               // the boxes of rule 6's result
     std::string Said;             // the refusal; empty: accepted
+    std::string Taken = {};       // where accepted in the rule's writing: the step's text
 };
 
 // Rule 6 at the mark help's places, its result typed into the boxes.
@@ -59,22 +63,31 @@ void ExpectTyped(const TMixedNumberCase& c)
     const bool accepted = rig.Type(c.Typed);
     if (c.Said.empty()) {
         EXPECT_TRUE(accepted) << where << ": " << testing::PrintToString(rig.Messages.Shown);
+        if (!c.Taken.empty()) {
+            EXPECT_EQ(s.Step(top).ExpressionText, c.Taken) << where;
+        }
         return;
     }
     EXPECT_FALSE(accepted) << where << ": " << rig.Steps();
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + c.Said}) << where;
     EXPECT_EQ(s.TopStep(), top) << where;
     EXPECT_TRUE(test::AtInputStage(s.CurrentStep())) << where;
+    // The form's text refuses a right value: no error; the rule's own
+    // check's text, one.
     ASSERT_FALSE(rig.Records.Kinds.empty()) << where;
-    EXPECT_EQ(rig.Records.Kinds.back(), "error 5") << where;
+    EXPECT_EQ(rig.Records.Kinds.back(), c.Said == FormText() ? "help 2" : "error 5") << where;
 }
 
 // Types 17 and 25: the cases a learner typed in input mode 0, where the
-// value alone was checked and the answer check then said "Tubli!"; with
-// the whole part's own box (modes 1 and 2) the zero whole part keeps the
-// rule's own text, and a typed whole part that leaves the fraction part
-// improper gets the form's text where only the total is compared (mode 1)
-// and the whole part's own text where the box is compared (mode 2).
+// value alone was checked and the answer check then said "Tubli!". Where
+// rule 6 writes the sum's numerators as a computation the learner's number
+// is refused with the form; where it writes the value at once (a whole the
+// learner made, added to the numerators' total) the number takes the
+// rule's writing. With the whole part's own box (modes 1 and 2) the zero
+// whole part keeps the rule's own text, and a typed whole part that leaves
+// the fraction part improper gets the form's text where only the total is
+// compared (mode 1) and the whole part's own text where the box is
+// compared (mode 2).
 TEST(TypedMixedNumberForm, RefusedInEveryModeWhereTheRulesOwnResultHasNone)
 {
     const std::string zeroWhole = RuleErrorText(6, 18);  // "Kui täisosa on null, siis seda ei kirjutata"
@@ -91,10 +104,10 @@ TEST(TypedMixedNumberForm, RefusedInEveryModeWhereTheRulesOwnResultHasNone)
         {17, "{40/29}+{18/29}", {}, InputModeVaba, {"2"}, ""},
         // A whole the learner made ({36/36} reduced and its denominator
         // dropped): the rule adds it to the numerators' total at once.
-        {17, "{19/36}+{36/36}-{30/36}", {7, 41}, InputModeVaba, {"1{-11/36}"}, FormText()},
-        {17, "{20/29}+{15/29}-{29/29}", {7, 41}, InputModeVaba, {"-1{-35/29}"}, FormText()},
+        {17, "{19/36}+{36/36}-{30/36}", {7, 41}, InputModeVaba, {"1{-11/36}"}, "", "?{25/36}?"},
+        {17, "{20/29}+{15/29}-{29/29}", {7, 41}, InputModeVaba, {"-1{-35/29}"}, "", "?{6/29}?"},
         {17, "{20/29}+{15/29}-{29/29}", {7, 41}, InputModeVaba, {"{6/29}"}, ""},
-        {17, "{20/29}+{15/29}+{29/29}", {7, 41}, InputModeVaba, {"1{35/29}"}, FormText()},
+        {17, "{20/29}+{15/29}+{29/29}", {7, 41}, InputModeVaba, {"1{35/29}"}, "", "?2{6/29}?"},
         {17, "{20/29}+{15/29}+{29/29}", {7, 41}, InputModeVaba, {"2{6/29}"}, ""},
         {25, "2{1/18}-2{6/18}", {}, InputModeVaba, {"-0{5/18}"}, FormText()},
         {25, "2{1/18}-2{6/18}", {}, InputModeVaba, {"-{5/18}"}, ""},

@@ -4,9 +4,10 @@
 // the sign box's "-") is written so that it reads, a number in a writing
 // the rule does not write (in brackets, with two signs, a whole number as a
 // fraction) as the rule writes it, and solving goes on from it to the
-// answer; a result that reads in no such writing, or a number computed at
-// once in such a writing, is refused with what to write. The rule-choice help and the answer at a step whose text cannot
-// be read (a damaged solution file's) say so, never that the task is solved.
+// answer; a result that reads in no such writing is refused with what to
+// write. The rule-choice help and the answer at a step whose text cannot
+// be read (a damaged solution file's) say so, never that the task is
+// solved.
 
 #include <gtest/gtest.h>
 
@@ -127,11 +128,11 @@ TEST(TypedResultReadsBack, ANumberWrittenOtherwiseIsTakenAsTheRuleWritesIt)
 }
 
 // A value the learner computed at once where the rule writes the
-// computation, typed in brackets or as a whole fraction: no rule takes the
-// brackets away, so the result is refused at once with what to write; the
-// number written plain is then taken. A rule whose point is a form keeps
-// refusing the form unchanged (rule 7's fraction left unreduced).
-TEST(TypedResultReadsBack, AComputedNumberWrittenOtherwiseIsRefusedWithWhatToWrite)
+// computation, typed in brackets or with two signs: read as its value,
+// written plain, where the type's rules lead on from it. A rule whose point
+// is a form keeps refusing the form unchanged (rule 7's fraction left
+// unreduced), with its own error.
+TEST(TypedResultReadsBack, AComputedNumberWrittenOtherwiseIsReadAsItsValue)
 {
     for (const std::string typed : {"({2/3})", "-(-{2/3})"}) {
         TTaskVerdict check = CheckTask(17, "{7/12}+{1/12}", "");
@@ -139,12 +140,9 @@ TEST(TypedResultReadsBack, AComputedNumberWrittenOtherwiseIsRefusedWithWhatToWri
         TSessionRig rig(std::move(check.Problem), "{7/12}+{1/12}", 17);
         TTaskSession& s = rig.S();
         const TTypedCase c = {17, "{7/12}+{1/12}", "", 6, "{7/12}+{1/12}", {typed}, ""};
-        EXPECT_FALSE(TypeAtPart(rig, c, InputModeVaba)) << typed;
-        EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << typed;
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::NumberWriting)})
-            << typed;
-        rig.Messages.Shown.clear();
-        EXPECT_TRUE(rig.Type({"{2/3}"})) << rig.Steps();
+        EXPECT_TRUE(TypeAtPart(rig, c, InputModeVaba)) << typed;
+        EXPECT_EQ(s.CurrentStep().ExpressionText, "?{2/3}?") << typed;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << typed;
         s.GiveAnswer();
         EXPECT_TRUE(s.Solved()) << rig.Steps();
     }
@@ -157,7 +155,7 @@ TEST(TypedResultReadsBack, AComputedNumberWrittenOtherwiseIsRefusedWithWhatToWri
     EXPECT_FALSE(rig.Type({"6", "8"})) << rig.Steps();
     EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput);
     ASSERT_EQ(rig.Messages.Shown.size(), 1U);
-    EXPECT_NE(rig.Messages.Shown[0], "error(3): " + AddedMsg(TAddedMsg::NumberWriting));
+    EXPECT_EQ(rig.Records.Kinds.back(), "error 5");
 }
 
 // Signs typed before the sign box that join it in no right writing, or

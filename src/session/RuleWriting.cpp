@@ -1,0 +1,999 @@
+#include "session/RuleWriting.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
+#include "rules/EmptyBoxes.h"
+#include "rules/Equality.h"
+
+namespace kolvik {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsSignChar(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// ---- A number written plain ----
+
+// A number as read from a writing: its sign and its writing without one.
+struct TReadNumber {
+    bool Negative = false;
+    std::string Magnitude;
+    bool Whole = false;  // the magnitude is digits alone
+};
+
+// Reads the writings of PlainNumberWriting from `text`.
+class TNumberTextReader {
+public:
+    explicit TNumberTextReader(const std::string& text) : text_(text) {}
+
+    std::optional<TReadNumber> Whole()
+    {
+        std::optional<TReadNumber> number = Value();
+        if (!number || at_ != text_.size())
+            return std::nullopt;
+        return number;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+
+    bool Next(char c)
+    {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    std::string Digits()
+    {
+        const std::size_t from = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_]))
+            ++at_;
+        return text_.substr(from, at_ - from);
+    }
+
+    // Signs, then a bracket, a fraction or a number.
+    std::optional<TReadNumber> Value()
+    {
+        bool negative = false;
+        while (at_ < text_.size() && IsSignChar(text_[at_]))
+            negative = negative != (text_[at_++] == '-');
+        std::optional<TReadNumber> number;
+        if (Next('(')) {
+            number = Value();
+            if (!Next(')'))
+                return std::nullopt;
+        } else if (at_ < text_.size() && text_[at_] == '{') {
+            number = Fraction();
+        } else {
+            number = Number();
+        }
+        if (!number)
+            return std::nullopt;
+        number->Negative = number->Negative != negative;
+        if (number->Whole && number->Magnitude.find_first_not_of('0') == std::string::npos)
+            number->Negative = false;  // zero has no sign
+        return number;
+    }
+
+    std::optional<TReadNumber> Fraction()
+    {
+        if (!Next('{'))
+            return std::nullopt;
+        const std::optional<TReadNumber> numerator = Value();
+        if (!numerator || !Next('/'))
+            return std::nullopt;
+        const std::optional<TReadNumber> denominator = Value();
+        if (!denominator || !Next('}'))
+            return std::nullopt;
+        TReadNumber fraction;
+        fraction.Negative = numerator->Negative != denominator->Negative;
+        fraction.Magnitude = "{" + numerator->Magnitude + "/" + denominator->Magnitude + "}";
+        return fraction;
+    }
+
+    // An integer, a decimal or a mixed number (its parts digits alone).
+    std::optional<TReadNumber> Number()
+    {
+        TReadNumber number;
+        number.Magnitude = Digits();
+        if (number.Magnitude.empty())
+            return std::nullopt;
+        if (Next(',')) {
+            const std::string decimals = Digits();
+            if (decimals.empty())
+                return std::nullopt;
+            number.Magnitude += "," + decimals;
+            return number;
+        }
+        if (Next('{')) {
+            const std::string numerator = Digits();
+            if (numerator.empty() || !Next('/'))
+                return std::nullopt;
+            const std::string denominator = Digits();
+            if (denominator.empty() || !Next('}'))
+                return std::nullopt;
+            number.Magnitude += "{" + numerator + "/" + denominator + "}";
+            return number;
+        }
+        number.Whole = true;
+        return number;
+    }
+};
+
+// The operation sign "*" or ":" a box's content starts with.
+std::string OperationSign(const std::string& content)
+{
+    return !content.empty() && (content[0] == '*' || content[0] == ':') ? content.substr(0, 1) : std::string();
+}
+
+// ---- The tree as a learner's writings write it alike ----
+
+// A number written with numbers alone: a number, a fraction or a mixed
+// number of them, signed or in brackets; its value.
+std::optional<TSmartArv> NumberWritten(const TAvaldis& node)
+{
+    if (node.Is<TArv>()) {
+        return node.As<TArv>().OptionalValue();
+    }
+    if (node.Is<TSulgavaldis>())
+        return node.ChildCount() == 1 && node.GetChild(0) != nullptr ? NumberWritten(*node.GetChild(0))
+                                                                      : std::nullopt;
+    if (node.Is<TKorJag>()) {
+        // A sign and one number.
+        bool negative = false;
+        std::optional<TSmartArv> value;
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (child == nullptr)
+                return std::nullopt;
+            if (child->Is<TMark>() && !value && (child->GetSign() == "+" || child->GetSign() == "-")) {
+                negative = negative != (child->GetSign() == "-");
+                continue;
+            }
+            if (value)
+                return std::nullopt;
+            value = NumberWritten(*child);
+            if (!value)
+                return std::nullopt;
+        }
+        if (value && negative)
+            value->Negate();
+        return value;
+    }
+    if (node.Is<TSumVah>()) {
+        // A whole number and a proper fraction of its sign: the mixed number
+        // they make.
+        const TAvaldisRefs terms = node.GetChildren();
+        if (terms.size() != 2 || terms[0] == nullptr || terms[1] == nullptr)
+            return std::nullopt;
+        const std::optional<TSmartArv> whole = NumberWritten(*terms[0]);
+        const std::optional<TSmartArv> part = NumberWritten(*terms[1]);
+        if (!whole || !part || !whole->IsInteger() || whole->CompareInt64(0) == 0 || !part->IsProperFraction()
+            || whole->IsNegative() != part->IsNegative())
+            return std::nullopt;
+        TSmartArv value = *whole;
+        value.Add(*part);
+        return value;
+    }
+    if ((node.Is<TMurd>() || node.Is<TSegaarv>()) && node.ChildCount() == 2) {
+        const TAvaldis* first = node.GetChild(0);
+        const TAvaldis* second = node.GetChild(1);
+        if (first == nullptr || second == nullptr)
+            return std::nullopt;
+        const std::optional<TSmartArv> a = NumberWritten(*first);
+        const std::optional<TSmartArv> b = NumberWritten(*second);
+        if (!a || !b)
+            return std::nullopt;
+        try {
+            TSmartArv value = *a;
+            if (node.Is<TMurd>())
+                value.Divide(*b);
+            else
+                value.Add(*b);
+            value.Normalize();
+            return value;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The form a number is written in: an integer, a decimal, a fraction or a
+// mixed number; brackets and signs around it take its own.
+char WrittenForm(const TAvaldis& node)
+{
+    if (node.Is<TArv>()) {
+        // A decimal's zeros at its end are notation: `2,0` is written as 2.
+        const std::string& text = node.GetNumberText();
+        const std::size_t comma = text.find_first_of(",.");
+        return comma == std::string::npos || text.find_first_not_of('0', comma + 1) == std::string::npos ? 'i' : 'd';
+    }
+    if (node.Is<TMurd>())
+        return 'f';
+    if (node.Is<TSegaarv>() || node.Is<TSumVah>())
+        return 'm';
+    for (const TAvaldis* child : node.GetChildren()) {
+        if (child != nullptr && !child->Is<TMark>())
+            return WrittenForm(*child);
+    }
+    return 'i';
+}
+
+// A fraction of numbers whose value is neither whole nor written in lowest
+// terms: its numerator and denominator as written, signs taken before it.
+std::optional<std::string> UnreducedFractionKey(const TAvaldis& node)
+{
+    if (!node.Is<TMurd>() || node.ChildCount() != 2 || node.GetChild(0) == nullptr || node.GetChild(1) == nullptr)
+        return std::nullopt;
+    const std::optional<TSmartArv> p = NumberWritten(*node.GetChild(0));
+    const std::optional<TSmartArv> q = NumberWritten(*node.GetChild(1));
+    if (!p || !q || !p->IsInteger() || !q->IsInteger() || q->Numerator == 0)
+        return std::nullopt;
+    const int64_t a = p->Numerator;
+    const int64_t b = q->Numerator;
+    if (a % b == 0 || TSmartArv::Gcd(a, b) == 1)
+        return std::nullopt;
+    const bool negative = (a < 0) != (b < 0);
+    return std::string(negative ? "u-" : "u") + std::to_string(a < 0 ? -a : a) + "/" + std::to_string(b < 0 ? -b : b);
+}
+
+// A letter or a letter's power with a whole exponent written as a number.
+bool LetterPower(const TAvaldis& node, std::string& letter, int64_t& exponent)
+{
+    if (node.Is<TMuutuja>()) {
+        letter = node.GetVariableName();
+        exponent = 1;
+        return true;
+    }
+    if (!node.Is<TAste>() || node.ChildCount() != 2 || node.GetChild(0) == nullptr || node.GetChild(1) == nullptr)
+        return false;
+    const TAvaldis* base = node.GetChild(0);
+    while (base->Is<TSulgavaldis>() && base->ChildCount() == 1 && base->GetChild(0) != nullptr)
+        base = base->GetChild(0);
+    const std::optional<TSmartArv> power = NumberWritten(*node.GetChild(1));
+    if (!base->Is<TMuutuja>() || !power || !power->IsInteger())
+        return false;
+    letter = base->GetVariableName();
+    exponent = power->Numerator;
+    return true;
+}
+
+// The key of LearnersWritingKey; with the numbers' forms, the key of
+// WrittenFormsKey.
+class TWritingKey {
+public:
+    // forms: each number's form besides its value; ordered: a product's
+    // factors in their order, each as it is written.
+    TWritingKey(bool forms, bool ordered) : forms_(forms), ordered_(ordered) {}
+
+    std::string Of(const TAvaldis& node) const
+    {
+        if (const std::optional<std::string> unreduced = UnreducedFractionKey(node))
+            return *unreduced;
+        if (const std::optional<TSmartArv> number = NumberWritten(node))
+            return NumberKey(*number, WrittenForm(node));
+        std::string letter;
+        int64_t exponent = 0;
+        if (node.Is<TKorJag>() || (!ordered_ && LetterPower(node, letter, exponent)))
+            return ProductKey(node);
+        if (node.Is<TMuutuja>())
+            return node.GetVariableName();
+        if (node.Is<TAste>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(1) != nullptr)
+            return "p(" + Of(*node.GetChild(0)) + "^" + Of(*node.GetChild(1)) + ")";
+        if (node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr) {
+            const TAvaldis& inner = *node.GetChild(0);
+            // A bracket holding a value apart; around a sum it keeps the sum whole.
+            return inner.Is<TSumVah>() ? "(" + SumKey(inner) + ")" : Of(inner);
+        }
+        if (node.Is<TSumVah>())
+            return SumKey(node);
+        if (node.Is<TMurd>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(1) != nullptr)
+            return "f(" + Of(*node.GetChild(0)) + "/" + Of(*node.GetChild(1)) + ")";
+        if (node.Is<TMark>())
+            return node.GetSign();
+        if (node.Is<TVorrand>() || node.Is<TSysteem>()) {
+            std::string key = node.Is<TVorrand>() ? "r(" : "y(";
+            for (const TAvaldis* child : node.GetChildren())
+                key += (child != nullptr ? Of(*child) : std::string()) + "|";
+            return key + ")";
+        }
+        return "t(" + node.GetText() + ")";
+    }
+
+private:
+    std::string NumberKey(const TSmartArv& value, char form) const
+    {
+        return (forms_ ? std::string(1, form) : std::string("n")) + std::to_string(value.Numerator) + "/"
+               + std::to_string(value.Denominator);
+    }
+
+    // A product's factors (brackets around a product and signs folded in):
+    // the sign, the numbers, the letters' powers and the other factors.
+    struct TFactors {
+        bool Negative = false;
+        std::vector<std::pair<TSmartArv, char>> Numbers;
+        std::map<std::string, int64_t> Letters;
+        std::vector<std::string> Others;
+        bool Divides = false;  // a ":" joins them: their order stays
+    };
+
+    void CollectFactors(const TAvaldis& node, TFactors& factors) const
+    {
+        if (const std::optional<std::string> unreduced = UnreducedFractionKey(node)) {
+            factors.Others.push_back(*unreduced);
+            return;
+        }
+        if (const std::optional<TSmartArv> number = NumberWritten(node)) {
+            factors.Numbers.emplace_back(*number, WrittenForm(node));
+            return;
+        }
+        std::string letter;
+        int64_t exponent = 0;
+        if (LetterPower(node, letter, exponent)) {
+            factors.Letters[letter] += exponent;
+            return;
+        }
+        if (node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
+            && node.GetChild(0)->Is<TKorJag>()) {
+            CollectFactors(*node.GetChild(0), factors);
+            return;
+        }
+        if (node.Is<TKorJag>()) {
+            for (const TAvaldis* child : node.GetChildren()) {
+                if (child == nullptr)
+                    continue;
+                if (child->Is<TMark>()) {
+                    if (child->GetSign() == "-")
+                        factors.Negative = !factors.Negative;
+                    else if (child->GetSign() == ":")
+                        factors.Divides = true;
+                    continue;
+                }
+                CollectFactors(*child, factors);
+            }
+            return;
+        }
+        factors.Others.push_back(Of(node));
+    }
+
+    // The factors in their order, signs and brackets around a product
+    // folded in.
+    void OrderedFactors(const TAvaldis& node, bool& negative, std::vector<std::string>& keys) const
+    {
+        if (NumberWritten(node) || !node.Is<TKorJag>()) {
+            const bool product = node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
+                                 && node.GetChild(0)->Is<TKorJag>() && !NumberWritten(node);
+            if (!product) {
+                keys.push_back(Of(node));
+                return;
+            }
+            OrderedFactors(*node.GetChild(0), negative, keys);
+            return;
+        }
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (child == nullptr)
+                continue;
+            if (child->Is<TMark>()) {
+                if (child->GetSign() == "-")
+                    negative = !negative;
+                else if (child->GetSign() == ":")
+                    keys.push_back(":");
+                continue;
+            }
+            OrderedFactors(*child, negative, keys);
+        }
+    }
+
+    std::string ProductKey(const TAvaldis& node) const
+    {
+        if (ordered_) {
+            bool negative = false;
+            std::vector<std::string> keys;
+            OrderedFactors(node, negative, keys);
+            std::string key = negative ? "o(-" : "o(+";
+            for (const std::string& part : keys)
+                key += part + ",";
+            return key + ")";
+        }
+        TFactors factors;
+        CollectFactors(node, factors);
+        if (factors.Divides) {
+            // A quotient: its factors in their order.
+            std::string key = "q(";
+            for (const TAvaldis* child : node.GetChildren())
+                key += (child == nullptr ? std::string() : child->Is<TMark>() ? child->GetSign() : Of(*child)) + ",";
+            return key + ")";
+        }
+        std::string key;
+        if (factors.Numbers.size() <= 1) {
+            TSmartArv coefficient =
+                factors.Numbers.empty() ? TSmartArv::CreateFromInt64(1) : factors.Numbers.front().first;
+            const char form = factors.Numbers.empty() ? 'i' : factors.Numbers.front().second;
+            if (factors.Negative)
+                coefficient.Negate();
+            if (factors.Letters.empty() && factors.Others.empty())
+                return NumberKey(coefficient, form);
+            key = "m(" + NumberKey(coefficient, form);
+        } else {
+            key = std::string("m(") + (factors.Negative ? "-" : "+");
+            for (const auto& [number, form] : factors.Numbers)
+                key += NumberKey(number, form) + ",";
+        }
+        key += ";";
+        for (const auto& [letter, exponent] : factors.Letters)
+            key += letter + "^" + std::to_string(exponent) + ",";
+        std::sort(factors.Others.begin(), factors.Others.end());
+        key += ";";
+        for (const std::string& other : factors.Others)
+            key += other + ",";
+        return key + ")";
+    }
+
+    // A sum's terms in their order, each with its sign folded in; a whole
+    // number followed by a proper fraction of its sign as the mixed number
+    // they make.
+    std::string SumKey(const TAvaldis& node) const
+    {
+        std::vector<std::string> keys;
+        std::optional<TSmartArv> wholeBefore;  // the term before, a whole number
+        for (const TAvaldis* term : node.GetChildren()) {
+            if (term == nullptr)
+                continue;
+            const std::optional<TSmartArv> number = NumberWritten(*term);
+            if (number && wholeBefore && number->IsProperFraction()
+                && number->IsNegative() == wholeBefore->IsNegative() && wholeBefore->CompareInt64(0) != 0) {
+                TSmartArv mixed = *wholeBefore;
+                mixed.Add(*number);
+                keys.back() = NumberKey(mixed, 'm');
+                wholeBefore.reset();
+                continue;
+            }
+            wholeBefore.reset();
+            if (number && number->IsInteger())
+                wholeBefore = number;
+            keys.push_back(Of(*term));
+        }
+        if (keys.size() == 1)
+            return keys.front();
+        std::string key = "s(";
+        for (const std::string& part : keys)
+            key += part + ",";
+        return key + ")";
+    }
+
+    bool forms_;
+    bool ordered_;
+};
+
+// ---- Values of texts ----
+
+// The text without its empty factor slots, as a rule's working writes them
+// between factors (`?4?*??*?4?`): each with the "*" that joins it.
+std::string WithoutEmptySlots(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "??") == 0 && !written.empty() && written.back() == '*') {
+            written.pop_back();
+            ++i;
+        } else if (text.compare(i, 3, "??*") == 0) {
+            i += 2;
+        } else {
+            written += text[i];
+        }
+    }
+    return written;
+}
+
+std::unique_ptr<TAvaldis> ReadText(const std::string& text)
+{
+    for (const std::string& boxes : {text, WithoutEmptySlots(text)}) {
+        try {
+            return ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr))));
+        } catch (const std::exception&) {
+        }
+    }
+    return nullptr;
+}
+
+bool SameValueOf(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
+{
+    const bool relation = a.Is<TVorrand>() || a.Is<TSysteem>() || a.Is<TVorrandAction>();
+    if (!relation) {
+        if (b.Is<TVorrand>() || b.Is<TSysteem>() || b.Is<TVorrandAction>())
+            return false;
+        // Numbers alone are compared by their exact values.
+        try {
+            if (a.IsNumeric() && b.IsNumeric())
+                return a.Evaluate().Compare(b.Evaluate()) == 0;
+        } catch (const std::exception&) {
+        }
+        return ExpressionsEqual(a, b, problem);
+    }
+    if (a.Kind() != b.Kind() || a.ChildCount() != b.ChildCount())
+        return false;
+    for (int i = 0; i < a.ChildCount(); ++i) {
+        const TAvaldis* x = a.GetChild(i);
+        const TAvaldis* y = b.GetChild(i);
+        if (x == nullptr || y == nullptr)
+            return x == y;
+        if (x->Is<TMark>() || y->Is<TMark>()) {
+            if (!x->Is<TMark>() || !y->Is<TMark>() || x->GetSign() != y->GetSign())
+                return false;
+        } else if (!SameValueOf(*x, *y, problem)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each run of "+" and "-" as one sign.
+std::string SignRunsJoined(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsSignChar(text[i])) {
+            written += text[i++];
+            continue;
+        }
+        bool minus = false;
+        std::size_t run = i;
+        for (; run < text.size() && IsSignChar(text[run]); ++run)
+            minus = minus != (text[run] == '-');
+        written += run - i > 1 ? (minus ? '-' : '+') : text[i];
+        i = run;
+    }
+    return written;
+}
+
+// Numbers without their leading zeros: a zero not after a digit or a
+// decimal comma, before another digit.
+std::string WithoutLeadingZeros(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool leading = text[i] == '0' && i + 1 < text.size() && IsDigit(text[i + 1])
+                             && (written.empty() || (!IsDigit(written.back()) && written.back() != ','));
+        if (!leading)
+            written += text[i];
+    }
+    return written;
+}
+
+bool IsLetterChar(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+// A lone value: a number (its digits, a decimal, a fraction or a mixed
+// number of digits) or a letter, with one sign or none.
+bool LoneValue(const std::string& text, bool& signed_)
+{
+    std::size_t at = 0;
+    signed_ = !text.empty() && IsSignChar(text[0]);
+    at += signed_ ? 1 : 0;
+    if (at + 1 == text.size() && IsLetterChar(text[at]))
+        return true;
+    const auto digits = [&]() {
+        const std::size_t from = at;
+        while (at < text.size() && IsDigit(text[at]))
+            ++at;
+        return at > from;
+    };
+    const auto fraction = [&]() {
+        if (at >= text.size() || text[at] != '{')
+            return false;
+        ++at;
+        if (!digits() || at >= text.size() || text[at] != '/')
+            return false;
+        ++at;
+        if (!digits() || at >= text.size() || text[at] != '}')
+            return false;
+        ++at;
+        return true;
+    };
+    if (at < text.size() && text[at] == '{') {
+        if (!fraction())
+            return false;
+    } else {
+        if (!digits())
+            return false;
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+            if (!digits())
+                return false;
+        } else if (at < text.size() && text[at] == '{' && !fraction()) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+// The text without brackets around a lone value where they hold nothing
+// apart: not before a power's sign or what would join the value, nor, for
+// a signed value, after an operation's sign, a power's or a fraction's
+// brace.
+std::string WithoutLoneValueBrackets(const std::string& given)
+{
+    std::string text = given;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+            const std::size_t close = text.find_first_of("()", open + 1);
+            if (close == std::string::npos || text[close] != ')')
+                continue;
+            bool signed_ = false;
+            if (!LoneValue(text.substr(open + 1, close - open - 1), signed_))
+                continue;
+            const char before = open > 0 ? text[open - 1] : '\0';
+            const char after = close + 1 < text.size() ? text[close + 1] : '\0';
+            if (after == '^' || after == '(' || after == '{' || IsDigit(after) || after == ',')
+                continue;
+            if (IsDigit(before) || IsLetterChar(before) || before == ')' || before == '}' || before == ',')
+                continue;
+            if (signed_ && (before == '*' || before == ':' || before == '{' || before == '/' || before == '^'))
+                continue;
+            text = text.substr(0, open) + text.substr(open + 1, close - open - 1) + text.substr(close + 1);
+            changed = true;
+            break;
+        }
+    }
+    return text;
+}
+
+// A text, its empty boxes and marks dropped, as its notation alone writes
+// it: numbers read as the parser reads them (ReadableNumbers), brackets
+// around a lone value dropped.
+std::string WithoutDecimalZeros(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ',' || written.empty() || !IsDigit(written.back()) || i + 1 >= text.size()
+            || !IsDigit(text[i + 1])) {
+            written += text[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && IsDigit(text[end]))
+            ++end;
+        std::size_t last = end;
+        while (last > i + 1 && text[last - 1] == '0')
+            --last;
+        if (last > i + 1)
+            written += text.substr(i, last - i);
+        i = end - 1;
+    }
+    return written;
+}
+
+// The kinds of notation a writing may add to a value's: runs of signs,
+// leading zeros, a decimal's zeros at its end, brackets around a lone value.
+using TNotation = std::string (*)(const std::string&);
+constexpr TNotation NotationKinds[] = {&SignRunsJoined, &WithoutLeadingZeros, &WithoutDecimalZeros,
+                                       &WithoutLoneValueBrackets};
+
+// A text, its empty boxes and marks dropped.
+std::string Plain(const std::string& text)
+{
+    return RemoveBoxMarks(RemoveEmptyBoxes(text, nullptr, nullptr));
+}
+
+// The text without what only its notation adds.
+std::string NotationFree(const std::string& text)
+{
+    std::string written = Plain(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const TNotation kind : NotationKinds)
+            written = kind(written);
+    }
+    return written;
+}
+
+// The texts (NotationFree) of the values that stand whole in the tree:
+// every node but the parts of a number written with numbers alone.
+void CollectValueTexts(const TAvaldis& node, std::vector<std::string>& texts)
+{
+    texts.push_back(NotationFree(node.GetText()));
+    if (NumberWritten(node) || node.AsContainer() == nullptr)
+        return;
+    for (const TAvaldis* child : node.GetChildren()) {
+        if (child != nullptr && !child->Is<TMark>())
+            CollectValueTexts(*child, texts);
+    }
+}
+
+// A box content that is a sign alone (or nothing, which reads as "+").
+bool SignAlone(const std::string& content)
+{
+    return content.size() <= 1 && (content.empty() || IsSignChar(content[0]));
+}
+
+}  // namespace
+
+// ---- Free functions ----
+
+std::string ReadableNumbers(const std::string& text)
+{
+    return WithoutLeadingZeros(SignRunsJoined(text));
+}
+
+std::optional<std::string> PlainNumberWriting(const std::string& content)
+{
+    const std::string sign = OperationSign(content);
+    const std::string value = content.substr(sign.size());
+    const std::optional<TReadNumber> number = TNumberTextReader(value).Whole();
+    if (!number)
+        return std::nullopt;
+    const bool plus = !number->Negative && value[0] == '+';
+    return sign + (number->Negative ? "-" : plus ? "+" : "") + number->Magnitude;
+}
+
+int32_t OperationCount(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return 0;
+    if ((node.Is<TMurd>() || node.Is<TSegaarv>()) && NumberWritten(node))
+        return 0;
+    int32_t count = 0;
+    int32_t operands = 0;
+    for (const TAvaldis* child : node.GetChildren()) {
+        if (child == nullptr || child->Is<TMark>())
+            continue;
+        ++operands;
+        count += OperationCount(*child);
+    }
+    if (node.Is<TSumVah>() || node.Is<TKorJag>())
+        count += std::max(0, operands - 1);
+    else if (node.Is<TAste>() || node.Is<TMurd>())
+        ++count;
+    return count;
+}
+
+std::string LearnersWritingKey(const TAvaldis& node)
+{
+    return TWritingKey(false, false).Of(node);
+}
+
+std::string WrittenFormsKey(const TAvaldis& node)
+{
+    return TWritingKey(true, true).Of(node);
+}
+
+bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
+{
+    const std::string rightText = right_.With(right_.Contents);
+    const std::unique_ptr<TAvaldis> right = ReadText(rightText);
+    const std::unique_ptr<TAvaldis> source = ReadText(sourceText);
+    if (!judged_ || !right || !source)
+        return false;
+    if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
+        return true;
+    // Notation the rule takes away is not typed back.
+    const std::string typedText = Plain(Text(std::vector<bool>(typed_.Contents.size(), false)));
+    for (const TNotation kind : NotationKinds) {
+        const std::string before = Plain(sourceText);
+        const std::string after = Plain(rightText);
+        if (kind(before) != before && kind(after) == after && kind(typedText) != typedText)
+            return false;
+    }
+    // The values that stand whole in the source, as their notation writes them.
+    std::vector<std::string> carried;
+    CollectValueTexts(*source, carried);
+    for (const TUnit& unit : units_) {
+        if (unit.Kind == EKind::Same)
+            continue;
+        std::string typed;
+        std::string own;
+        for (const std::string& content : TypedContents(unit))
+            typed += content;
+        for (const std::size_t box : unit.Boxes)
+            own += right_.Contents[box];
+        const std::string written = NotationFree(own.substr(OperationSign(own).size()));
+        if (NotationFree(typed.substr(OperationSign(typed).size())) != written
+            && std::find(carried.begin(), carried.end(), written) == carried.end())
+            return false;
+    }
+    return true;
+}
+
+// ---- The typed result beside the rule's own ----
+
+TResultWritings::TResultWritings(const std::string& typedText, const std::string& rightText,
+                                 const TProblemContext* problem)
+    : typed_(SplitBoxes(typedText)), right_(SplitBoxes(rightText))
+{
+    const std::size_t boxes = right_.Contents.size();
+    if (typed_.Contents.size() != boxes || boxes == 0)
+        return;
+    signsBefore_.assign(boxes, std::string());
+    for (std::size_t k = 0; k <= boxes; ++k) {
+        const std::string& typed = typed_.Outside[k];
+        const std::string& right = right_.Outside[k];
+        if (typed == right)
+            continue;
+        if (k == boxes || typed.size() <= right.size() || typed.compare(0, right.size(), right) != 0)
+            return;
+        const std::string signs = typed.substr(right.size());
+        if (!std::all_of(signs.begin(), signs.end(), IsSignChar))
+            return;
+        signsBefore_[k] = signs;
+    }
+    judged_ = true;
+    // A sign box and the box right after it are one value.
+    for (std::size_t i = 0; i < boxes; ++i) {
+        TUnit unit;
+        unit.Boxes.push_back(i);
+        if (SignAlone(right_.Contents[i]) && i + 1 < boxes && right_.Outside[i + 1].empty())
+            unit.Boxes.push_back(++i);
+        units_.push_back(unit);
+    }
+    const std::unique_ptr<TAvaldis> right = ReadText(rightText);
+    for (TUnit& unit : units_) {
+        bool same = signsBefore_[unit.Boxes.front()].empty();
+        for (const std::size_t box : unit.Boxes)
+            same = same && typed_.Contents[box] == right_.Contents[box];
+        if (same)
+            continue;
+        unit.Kind = EKind::Other;
+        // The unit's value standing alone, as the checks read a box (an
+        // operation sign it starts with joins it to the factor before it).
+        std::string typedValue;
+        std::string rightValue;
+        for (const std::string& content : TypedContents(unit))
+            typedValue += content;
+        for (const std::size_t box : unit.Boxes)
+            rightValue += right_.Contents[box];
+        const std::string sign = OperationSign(rightValue);
+        if (OperationSign(typedValue) == sign) {
+            typedValue.erase(0, sign.size());
+            rightValue.erase(0, sign.size());
+            const auto signs = [](const std::string& text) {
+                return std::all_of(text.begin(), text.end(), IsSignChar);
+            };
+            if (signs(typedValue) && signs(rightValue)) {
+                const bool equal = ReadableNumbers(typedValue + "1") == ReadableNumbers(rightValue + "1")
+                                   || ReadableNumbers("+" + typedValue + "1") == ReadableNumbers("+" + rightValue + "1");
+                unit.Kind = equal ? EKind::RuleValue : EKind::Other;
+                unit.LearnersWriting = equal;
+                continue;
+            }
+            const std::unique_ptr<TAvaldis> typed = ReadText(typedValue);
+            const std::unique_ptr<TAvaldis> own = ReadText(rightValue);
+            if (typed && own) {
+                Classify(unit, *typed, *own, problem);
+                continue;
+            }
+        }
+        // Else in its place in the rule's own result.
+        if (!right)
+            continue;
+        if (const std::unique_ptr<TAvaldis> context = ReadText(Context(unit)))
+            Classify(unit, *context, *right, problem);
+    }
+}
+
+void TResultWritings::Classify(TUnit& unit, const TAvaldis& typed, const TAvaldis& right,
+                               const TProblemContext* problem)
+{
+    unit.LearnersWriting = LearnersWritingKey(typed) == LearnersWritingKey(right);
+    if (!unit.LearnersWriting && !SameValueOf(typed, right, problem))
+        return;
+    unit.Kind = OperationCount(typed) < OperationCount(right) ? EKind::Computed : EKind::RuleValue;
+}
+
+std::vector<std::string> TResultWritings::TypedContents(const TUnit& unit) const
+{
+    std::vector<std::string> contents;
+    for (const std::size_t box : unit.Boxes)
+        contents.push_back(typed_.Contents[box]);
+    contents.front() = signsBefore_[unit.Boxes.front()] + contents.front();
+    return contents;
+}
+
+// The rule's own result with the unit's boxes as the learner typed them
+// (a value that reads only in brackets, as the checks read a box, in them).
+std::string TResultWritings::Context(const TUnit& unit) const
+{
+    std::vector<std::string> contents = right_.Contents;
+    const std::vector<std::string> typed = TypedContents(unit);
+    for (std::size_t k = 0; k < unit.Boxes.size(); ++k)
+        contents[unit.Boxes[k]] = typed[k];
+    const std::string text = right_.With(contents);
+    if (ReadText(text))
+        return text;
+    std::string& content = contents[unit.Boxes.back()];
+    const std::string sign = OperationSign(content);
+    if (content.size() > sign.size())
+        content = sign + "(" + content.substr(sign.size()) + ")";
+    return right_.With(contents);
+}
+
+std::string TResultWritings::Text(const std::vector<bool>& ruleWriting) const
+{
+    std::string text;
+    for (std::size_t i = 0; i < typed_.Contents.size(); ++i) {
+        text += right_.Outside[i] + (ruleWriting[i] ? std::string() : signsBefore_[i]) + "?";
+        if (ruleWriting[i]) {
+            std::string own = right_.Contents[i];
+            TAvaldisParser::RemoveEmptyTemplates(own);
+            text += own;
+        } else {
+            text += typed_.Contents[i];
+        }
+        text += "?";
+    }
+    return text + right_.Outside.back();
+}
+
+std::string TResultWritings::WithRulesWriting(EKind kind) const
+{
+    std::vector<bool> ruleWriting(typed_.Contents.size(), false);
+    for (const TUnit& unit : units_) {
+        for (const std::size_t box : unit.Boxes)
+            ruleWriting[box] = unit.Kind == kind;
+    }
+    return judged_ ? Text(ruleWriting) : typed_.With(typed_.Contents);
+}
+
+std::string TResultWritings::WithRulesWritingOfLearnersWritings() const
+{
+    std::vector<bool> ruleWriting(typed_.Contents.size(), false);
+    for (const TUnit& unit : units_) {
+        for (const std::size_t box : unit.Boxes)
+            ruleWriting[box] = unit.Kind != EKind::Same && unit.LearnersWriting;
+    }
+    return judged_ ? Text(ruleWriting) : typed_.With(typed_.Contents);
+}
+
+std::string TResultWritings::WithUnitContent(const TUnit& unit, const std::vector<std::string>& contents) const
+{
+    std::vector<std::string> boxes = typed_.Contents;
+    for (std::size_t k = 0; k < unit.Boxes.size() && k < contents.size(); ++k)
+        boxes[unit.Boxes[k]] = contents[k];
+    std::string text;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const bool first = unit.Boxes.front() == i;
+        text += right_.Outside[i] + (first ? std::string() : signsBefore_[i]) + "?" + boxes[i] + "?";
+    }
+    return text + right_.Outside.back();
+}
+
+std::optional<std::size_t> TResultWritings::FirstBoxNotOf(std::initializer_list<EKind> kinds) const
+{
+    for (const TUnit& unit : units_) {
+        if (unit.Kind != EKind::Same && std::find(kinds.begin(), kinds.end(), unit.Kind) == kinds.end())
+            return unit.Boxes.front();
+    }
+    return std::nullopt;
+}
+
+}  // namespace kolvik

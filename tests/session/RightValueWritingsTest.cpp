@@ -1,0 +1,157 @@
+// A right value the learner types in another writing than the rule's is
+// written as the rule writes it, so that the step is the helps' own and
+// solving to the end goes on to the check's answer: once the rule's check
+// has taken it (the factors' order, a mixed number as a sum, a decimal's
+// zeros, a fraction's signs), and where the check refused it for its
+// writing alone (a run of signs or a leading zero in a box, brackets around
+// a zero), counted as no error. A value computed further than the rule
+// writes it is kept where the type's rules lead on from it. The source's
+// form typed back where the rule's point is a form stays an error.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisStrings.h"
+#include "problems/TaskCheck.h"
+#include "session/HelpedStep.h"
+#include "session/SessionFakes.h"
+#include "texts/keeled.h"
+
+namespace kolvik {
+namespace {
+
+using test::TSessionRig;
+
+struct TWritingCase {
+    int32_t Type;
+    std::string Task;  // with its parameters after ";"
+    int32_t Mode;
+    std::vector<int32_t> Before;  // helped steps before the typed one
+    int32_t Rule;                 // at the mark help's places
+    std::vector<TStrings> Stages;  // the boxes typed at each input stage; none: the input help's
+    std::string Taken;            // the step's text once taken
+};
+
+std::string Where(const TWritingCase& c)
+{
+    return "type " + std::to_string(c.Type) + " " + c.Task + ", mode " + std::to_string(c.Mode) + ", rule "
+           + std::to_string(c.Rule) + " typed " + testing::PrintToString(c.Stages);
+}
+
+// The helped steps, then the rule at the mark help's places with the typed
+// stages: true when every stage was taken.
+bool TypeStep(TSessionRig& rig, const TWritingCase& c)
+{
+    TTaskSession& s = rig.S();
+    std::string refusal;
+    for (const int32_t code : c.Before) {
+        if (!test::TakeHelpedStep(rig, code, c.Mode, refusal))
+            return false;
+    }
+    s.ChooseRule(c.Rule, c.Mode);
+    if (s.CurrentStep().StepState == StepStateMarking) {
+        s.MarkHelp();
+        s.ConfirmMark();
+    }
+    for (const TStrings& typed : c.Stages) {
+        if (!test::AtInputStage(s.CurrentStep()))
+            return false;
+        test::AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        if (typed.empty())
+            s.InputHelp();
+        else
+            s.SetStepText(top, TSessionRig::Filled(s.CurrentStep().ExpressionText, typed));
+        rig.Messages.WarningAnswer = true;
+        if (!s.ConfirmInput())
+            return false;
+        test::EditorDropsEmptyBoxes(s, top);
+    }
+    return !test::AtInputStage(s.CurrentStep());
+}
+
+bool ErrorCounted(const TSessionRig& rig)
+{
+    for (const std::string& kind : rig.Records.Kinds) {
+        if (kind.rfind("error", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
+{
+    const TWritingCase cases[] = {
+        // The factors' order: an answer `-w*11=50` once taken as finished.
+        {10, "-1{1/10}w=5", InputModeVaba, {20}, 33, {{}, {"-w*11", "50"}}, "?-11w?=?50?"},
+        // A mixed number as a sum: once `13t=39+6`.
+        {10, "-2,6t=-9", InputModeVaba, {}, 33, {{"t", "3+{6/13}"}}, "?t?=?3{6/13}?"},
+        // A moved term's factors: once the dead end `6y+y*5=0`.
+        {11, "6y-5=-5-5y", InputModeVaba, {}, 23, {{"+y*5", "+5"}}, "6y?+5y?=-5?+5?"},
+        // A decimal's zero: once a stop ("Nulliga jagada ei saa").
+        {32, "y-4>y", InputModeOsaline, {23}, 1, {{"", "0,0"}}, "?0?y>4"},
+        // A fraction's signs where the rule writes a decimal.
+        {10, "-4y=5", InputModeVaba, {}, 33, {{"y", "{-5/4}"}}, "?y?=?-1,25?"},
+        {10, "-4y=5", InputModeVaba, {}, 33, {{"y", "{5/-4}"}}, "?y?=?-1,25?"},
+        {10, "-4y=5", InputModeVaba, {}, 33, {{"y", "(-{5/4})"}}, "?y?=?-1,25?"},
+        // A leading zero, a run of signs in one box: refused by the rule's
+        // check, read as their value.
+        {10, "-4y=8", InputModeVaba, {}, 33, {{"y", "-02"}}, "?y?=?-2?"},
+        {10, "-4y=8", InputModeVaba, {}, 33, {{"y", "+-2"}}, "?y?=?-2?"},
+        {27, "-{7/9}-{a/4}<{2/6};?{7/9}?", InputModeVaba, {27, 6, 6}, 45, {{"(0)"}}, "?0?-{a/4}<{2/6}+{7/9}"},
+        // A whole number as a fraction: once `-12*y^{2}+4s` (rule 41).
+        {5, "2y^{2}-5y^{2}-9y^{2}+4s", InputModeVaba, {}, 1, {{"-{24/2}y^{2}"}}, "?-12y^{2}?+4s"},
+        // A fraction for a decimal: once `-0,6b=-{-1/2}`.
+        {4, "-1,4-0,1-1,1b=-1,0-0,5b", InputModeVaba, {}, 6, {{"-{3/2}"}}, "?-1,5?-1,1b=-1,0-0,5b"},
+        // Computed further than the rule writes it: kept.
+        {17, "{1/4}+{3/4}", InputModeVaba, {}, 6, {{"{4/4}"}}, "?{4/4}?"},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TWritingCase& c : cases) {
+        const std::string where = Where(c);
+        const std::size_t semicolon = c.Task.find(';');
+        const std::string expression = c.Task.substr(0, semicolon);
+        const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
+        TTaskVerdict check = CheckTask(c.Type, expression, parameters);
+        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+        TSessionRig rig(std::move(check.Problem), expression, c.Type, parameters);
+        ASSERT_TRUE(TypeStep(rig, c)) << where << ": " << rig.Steps() << " "
+                                      << testing::PrintToString(rig.Messages.Shown);
+        TTaskSession& s = rig.S();
+        EXPECT_EQ(s.CurrentStep().ExpressionText, c.Taken) << where;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        EXPECT_FALSE(ErrorCounted(rig)) << where << ": " << testing::PrintToString(rig.Records.Kinds);
+        s.SolveToEnd(c.Mode);
+        EXPECT_TRUE(s.Solved()) << where << ": " << rig.Steps();
+        EXPECT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    }
+}
+
+// Rule 41 drops a denominator of one: its source's form typed back is no
+// writing of its result, and the rule's check refuses it with its error;
+// the result in brackets is read as the rule's.
+TEST(RightValueWritings, TheSourcesFormTypedBackStaysAnError)
+{
+    const std::string task = "{6/2}-{4/6}*{5/7}-{10/6}";
+    for (const std::string typed : {"{3/1}", "(3)"}) {
+        TTaskVerdict check = CheckTask(58, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TSessionRig rig(std::move(check.Problem), task, 58);
+        const test::TRightParamWindowScope windows;
+        const TWritingCase c = {58, task, InputModeVaba, {7, 7}, 41, {{typed}}, ""};
+        const bool taken = TypeStep(rig, c);
+        EXPECT_EQ(taken, typed == "(3)") << typed << ": " << rig.Steps();
+        EXPECT_EQ(ErrorCounted(rig), typed != "(3)") << typed;
+        if (taken) {
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, "?3?-{2/3}*{5/7}-{10/6}");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolvik
