@@ -663,10 +663,11 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     // A place the rule takes, but from which the type's rules do not lead
     // on to the answer (nor any rule where the arithmetic cannot hold the
     // numbers of the rule's result), is one the mark help passes over: the
-    // marking is refused with what the help says of it. The step would be
-    // right, so it counts as no error.
-    if (MarksLeadNowhere(ruleCode)) {
-        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::HelpSkipsPlaces), 3);
+    // marking is refused with the way on, what the help says of it or, for
+    // numbers too large, to mark fewer parts or to make them smaller first.
+    // The step would be right, so it counts as no error.
+    if (const std::optional<TAddedMsg> nowhere = MarksLeadNowhere(ruleCode)) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(*nowhere), 3);
         UpdateEditModes();
         return;
     }
@@ -707,11 +708,11 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     Changed();
 }
 
-bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
+std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
 {
     const TSolutionStep& marked = *steps_[static_cast<size_t>(topStep_ - 1)];
     if (!problem_ || marked.StepMarks.empty())
-        return false;  // nothing is marked
+        return std::nullopt;  // nothing is marked
     try {
         const std::unique_ptr<TAvaldis> tree = ParseText(marked.ExpressionText);
         TSelections marks;
@@ -721,17 +722,19 @@ bool TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
         MergeSelections(marks, place);
         const std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem_.get());
         if (!rule)
-            return false;
+            return std::nullopt;
         // Nothing goes on from a result whose numbers the arithmetic cannot
         // hold; else the type says where its rules do not lead on (for most
         // types every place leads on).
         const std::optional<int32_t> refusal = MarkingRefusal(*rule, *tree, place);
         if (refusal == MarkingBeyondArithmetic)
-            return true;
-        return !refusal.has_value() && problem_->Descriptor().HelpOffers != nullptr
-               && !problem_->LeadsOnFrom(ruleCode, *tree, place);
+            return TAddedMsg::MarkedNumbersTooLarge;
+        if (!refusal.has_value() && problem_->Descriptor().HelpOffers != nullptr
+            && !problem_->LeadsOnFrom(ruleCode, *tree, place))
+            return TAddedMsg::HelpSkipsPlaces;
+        return std::nullopt;
     } catch (const Exception&) {
-        return false;  // the rule's own checks say what is wrong with the marks
+        return std::nullopt;  // the rule's own checks say what is wrong with the marks
     }
 }
 

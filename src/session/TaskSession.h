@@ -24,6 +24,7 @@ namespace kolvik {
 
 class TRule;
 class TRuleSearchMemo;
+enum class TAddedMsg : std::size_t;
 class TSolveToEndProgress;
 class TTreeFactsPass;
 
@@ -296,7 +297,7 @@ private:
     // the rule takes from which the type's rules do not lead on
     // (TProblem::LeadsOnFrom), or one where the rule's result would hold
     // numbers beyond the exact arithmetic (MarkingBeyondArithmetic).
-    bool MarksLeadNowhere(int32_t ruleCode) const;
+    std::optional<TAddedMsg> MarksLeadNowhere(int32_t ruleCode) const;
     void AppendAnswerStep(const std::string& text, int32_t mode);
     struct TSolveToEndRun;
     void SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report);

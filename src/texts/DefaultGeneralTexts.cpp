@@ -456,6 +456,8 @@ const char* const kMsgAdded[] = {
     "täisarvuna",  // NumberWriting
     "Selle ülesande tüübi reeglid ei vii sellest kirjutusest lahenduseni. Kirjuta märgitud kasti sisu nii, "
     "nagu reegel selle kirjutab: tehe, mille reegel jätab arvutamata, arvutatakse järgmise sammuga",  // WritingLeadsNowhere
+    "Selle reegli tulemuse arvud oleksid siin programmi arvutamiseks liiga suured. Märgi korraga vähem "
+    "avaldisi või lihtsusta neid enne teiste reeglitega",  // MarkedNumbersTooLarge
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

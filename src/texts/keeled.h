@@ -67,6 +67,7 @@ enum class TAddedMsg : std::size_t {
     CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
     NumberWriting,          // no longer shown: kept so that the lines after it keep their places in a language file
     WritingLeadsNowhere,    // a right result written so that the type's rules do not go on from it: what to write
+    MarkedNumbersTooLarge,  // a marking whose result's numbers the arithmetic cannot hold: the way on
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -225,9 +225,10 @@ TEST(MarkHelpAndCheckAgree, APlaceTheTypeCannotGoOnFromIsRefusedAsTheHelpSays)
 // arithmetic (the check's solution reduces each fraction first): the input
 // help's result could not be checked nor any rule go on from it. The mark
 // help passes over the place; marked by hand, confirming it is refused with
-// the help's own text, counted as no error. Two of the operands make small
-// products and are taken; solving to the end goes on to the answer.
-TEST(MarkHelpAndCheckAgree, AProductBeyondTheArithmeticIsPassedOverAndRefusedAsTheHelpSays)
+// the way on (fewer operands marked, or the numbers made smaller first),
+// counted as no error. Two of the operands make small products and are
+// taken, as the refusal says; solving to the end goes on to the answer.
+TEST(MarkHelpAndCheckAgree, AProductBeyondTheArithmeticIsPassedOverAndRefusedWithTheWayOn)
 {
     const std::string part = "1{4/8}:1{8/16}";
     const std::string task = test::Repeated(part, ":" + part, 7);
@@ -249,7 +250,9 @@ TEST(MarkHelpAndCheckAgree, AProductBeyondTheArithmeticIsPassedOverAndRefusedAsT
         const std::string text = s.Step(0).ExpressionText;
         rig.Mark({SelectionWithBoxMarks(text, {0, static_cast<int32_t>(task.size())})});
         EXPECT_EQ(s.CurrentStep().StepState, StepStateMarking) << where << ": " << rig.Steps();
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + skips}) << where;
+        EXPECT_EQ(rig.Messages.Shown,
+                  std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MarkedNumbersTooLarge)})
+            << where;
         EXPECT_TRUE(rig.Records.Kinds.empty()) << where << ": " << rig.Records.Kinds.front();
         rig.Messages.Shown.clear();
         rig.Mark({SelectionWithBoxMarks(text, {0, static_cast<int32_t>(part.size())})});
