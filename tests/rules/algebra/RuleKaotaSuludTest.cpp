@@ -20,7 +20,11 @@ TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
     const test::TSpansCase cases[] = {
         {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
         {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
-        {"(x+1)=3", "0-5"},       {"x^{(2)}", ""},      {"(x)(y+1)", "0-3"},
+        {"(x+1)=3", "0-5"},       {"(x)(y+1)", "0-3"},
+        // In a power only brackets nothing needs: around a bracket, a lone
+        // letter or a number without a sign.
+        {"(x)^{2}", "0-3"},       {"(3)^{2}", "0-3"},   {"x^{(2)}", "3-6"},     {"(-3)^{2}", ""},
+        {"(2x)^{2}", ""},         {"({1/2})^{2}", ""},
         // A signed fraction alone or after a sign; beside a number it is
         // the number's to multiply in.
         {"-(-{z/5})+z", "1-9"},   {"a+(-{z/5})", "2-10"}, {"-9(-{z/5})", ""},
@@ -42,7 +46,9 @@ TEST(RuleKaotaSulud, ChecksTheMarking)
         {"x", "mark 0"},
         {"2*`(a+b)`", "mark 3 @2-7"},
         {"`(x+1)`^{2}", "mark 5 @0-5"},
-        {"`((x+1))`^{2}", "mark 5 @0-7"},
+        {"`((x+1))`^{2}", "ok"},
+        {"`(x)`^{2}", "ok"},
+        {"`(-x)`^{2}", "mark 5 @0-4"},
         {"(`(x+1)`)^{2}", "ok"},
         {"(`a+b`)", "mark 9 @1-4"},
         {"`x`+y", "mark 2 @0-1"},
@@ -67,6 +73,11 @@ TEST(RuleKaotaSulud, BuildsSignBoxes)
         {"a:`(2*x)`", 2, "??a:2:x", "??a:2:x", {10}},
         {"a:`(2x)`", 1, "??a:2x", "??a:2x", {10}},
         {"2`(3x)`", 0, "??2*3x", "??2*3x", {10}},
+        // Side by side where the two read so as the bracket did.
+        {"2`(x)`", 0, "??2x", "??2x", {10}},
+        {"`(3)`(2y)", 0, "??3(2y)", "??3(2y)", {10}},
+        {"x`(2)`", 0, "??x*2", "??x*2", {10}},
+        {"`(3)`{1/2}", 0, "??3*{1/2}", "??3*{1/2}", {10}},
         {"`-(-2x)`", 0, "??2x", "??2x", {10}},
         {"x-`(-2x)`", 0, "x??2x", "x?+?2x", {10}},
         {"`(x)`", 0, "??x", "??x", {10}},
@@ -110,6 +121,8 @@ TEST(RuleKaotaSulud, AppliesItselfAutomatically)
         {"x-(a+b)", "x-a-b"}, {"-(a-b)", "-a+b"}, {"x-(-2x)", "x+2x"},  {"2(3x)", "2*3x"},
         {"-(0)", "-0"},       {"((x+1))^{2}", "(x+1)^{2}"}, {"(x+1)=3", "x+1=3"},
         {"-(-{z/5})+z=-1", "{z/5}+z=-1"}, {"a+(-{z/5})", "a-{z/5}"},
+        {"(x)^{2}", "x^{2}"}, {"((x))^{2}", "(x)^{2}"}, {"x^{(2)}", "x^{2}"}, {"(28)(2y)", "28(2y)"},
+        {"28(2y)", "28*2y"}, {"2(x)", "2x"},
     };
     for (const auto& c : cases) {
         TRuleKaotaSulud rule(nullptr);
