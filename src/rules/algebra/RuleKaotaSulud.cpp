@@ -203,12 +203,14 @@ bool IsSignedFraction(const TAvaldis* node)
 }
 
 // A bracket of a power's base or exponent that nothing needs: around
-// another bracket, or around a lone letter or a number without a sign
-// ((x)^{2} is x^{2}, as (3)^{2} is 3^{2}).
+// another bracket, or around a lone letter ((x)^{2} is x^{2}). A number's
+// bracket stays: 2(3)^{2} would run together, and the power rules raise a
+// bracket ((3)^{2}) where they leave a number's power (3^{2}) to its own
+// rule, which not every type has.
 bool IsNeedlessPowerBracket(const TAvaldis& bracket)
 {
     const TAvaldis* inner = bracket.GetChild(0);
-    return inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>() || (inner->Is<TArv>() && IsUnsignedNumber(inner));
+    return inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>();
 }
 
 bool Qualifies(const TAvaldis& node)

@@ -21,10 +21,10 @@ TEST(RuleKaotaSulud, FindsTheFirstBracketThatMayGo)
         {"x-(a+b)", "2-7"},       {"2(3x)", "1-5"},     {"2*(a+b)", ""},        {"-(a+b)*2", ""},
         {"(x+1)^{2}", ""},        {"((x+1))^{2}", "0-7"}, {"{(a+b)/2}", "1-6"}, {"({1/2})", "0-7"},
         {"(x+1)=3", "0-5"},       {"(x)(y+1)", "0-3"},
-        // In a power only brackets nothing needs: around a bracket, a lone
-        // letter or a number without a sign.
-        {"(x)^{2}", "0-3"},       {"(3)^{2}", "0-3"},   {"x^{(2)}", "3-6"},     {"(-3)^{2}", ""},
-        {"(2x)^{2}", ""},         {"({1/2})^{2}", ""},
+        // In a power only brackets nothing needs: around a bracket or a
+        // lone letter.
+        {"(x)^{2}", "0-3"},       {"x^{(y)}", "3-6"},   {"(3)^{2}", ""},        {"2(3)^{2}", ""},
+        {"(-3)^{2}", ""},         {"(2x)^{2}", ""},     {"({1/2})^{2}", ""},
         // A signed fraction alone or after a sign; beside a number it is
         // the number's to multiply in.
         {"-(-{z/5})+z", "1-9"},   {"a+(-{z/5})", "2-10"}, {"-9(-{z/5})", ""},
@@ -121,7 +121,7 @@ TEST(RuleKaotaSulud, AppliesItselfAutomatically)
         {"x-(a+b)", "x-a-b"}, {"-(a-b)", "-a+b"}, {"x-(-2x)", "x+2x"},  {"2(3x)", "2*3x"},
         {"-(0)", "-0"},       {"((x+1))^{2}", "(x+1)^{2}"}, {"(x+1)=3", "x+1=3"},
         {"-(-{z/5})+z=-1", "{z/5}+z=-1"}, {"a+(-{z/5})", "a-{z/5}"},
-        {"(x)^{2}", "x^{2}"}, {"((x))^{2}", "(x)^{2}"}, {"x^{(2)}", "x^{2}"}, {"(28)(2y)", "28(2y)"},
+        {"(x)^{2}", "x^{2}"}, {"((x))^{2}", "(x)^{2}"}, {"3(t)^{2}", "3t^{2}"}, {"(28)(2y)", "28(2y)"},
         {"28(2y)", "28*2y"}, {"2(x)", "2x"},
     };
     for (const auto& c : cases) {
