@@ -164,7 +164,8 @@ TSmartArv MarkedCoefficient(const TAvaldisRefs& list, const TMonomialVariant& va
 
 namespace {
 
-// A fraction whose numerator's letters the variant counts as the factor's.
+// A fraction whose numerator's letters the variant counts as the factor's
+// (in brackets or not: {(w)/8} as {w/8}).
 bool AddsNumerator(const TAvaldis& element, const TMonomialVariant& variant)
 {
     return variant.FractionAddsNumerator && element.Is<TMurd>() && element.ChildCount() == 2
@@ -189,11 +190,11 @@ TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant
             if (variant.EveryBracketAddsContent || !IsBracketOfMonomials(&element, variant))
                 content = StripBrackets(&element);
             if (content != nullptr && AddsNumerator(*content, variant))
-                AddFactorPowers(*content->GetChild(0), result, multiply, variant);
+                AddFactorPowers(*StripBrackets(content->GetChild(0)), result, multiply, variant);
             else if (content != nullptr)
                 AddFactorPowers(*content, result, multiply, variant);
         } else if (AddsNumerator(element, variant)) {
-            AddFactorPowers(*element.GetChild(0), result, multiply, variant);
+            AddFactorPowers(*StripBrackets(element.GetChild(0)), result, multiply, variant);
         }
     });
     return result;

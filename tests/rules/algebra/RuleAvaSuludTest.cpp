@@ -64,6 +64,7 @@ TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
         // A letter's fraction in brackets keeps its letter.
         {"`-7(5-({w/8}))`", 0, "??", "?-35+0,875w?", {17}},
         {"`2(a+(({b/3})))`", 0, "??", "?2a+{2/3}b?", {17}},
+        {"`-7(5-{(w)/8})`", 0, "??", "?-35+0,875w?", {17}},
         // Mode 2 prints the powers; only signs and coefficients are asked.
         {"`2(x^{2}+x)`", 2, "????x^{2}????x", "???2?x^{2}?+??2?x", {10, 6, 10, 6}},
         // Mode 1 shows every term at once.
