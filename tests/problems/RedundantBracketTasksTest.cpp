@@ -16,7 +16,7 @@ TEST(RedundantBracketTasks, SolvedToTheTypesForm)
 {
     const std::vector<SolvedCase> cases = {
         {6, "(28)(2y)", "56y"},
-        {6, "x*28*(2y)", "x*56y"},
+        {6, "28*(2y)*3", "168y"},
         {51, "((z))^{3}*z", "z^{4}"},
         {52, "(t)^{15}:t^{11}", "t^{4}"},
         {4, "4x+5x-2x=((4))-5x+3", "12x=7"},
