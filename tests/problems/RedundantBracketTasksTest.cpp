@@ -1,7 +1,8 @@
-// Tasks typed with brackets nothing needs: the program's own steps go on to
-// the answer in the type's form (no bracket around a lone letter, no "*"
-// between a number and its letter, a number in brackets moved and added as
-// a number).
+// The program's own steps go on to the answer in the type's form: from
+// tasks typed with brackets nothing needs (no bracket around a lone letter
+// is left, no "*" between a number and its letter is written, a number in
+// brackets is moved and added as a number), and from states a learner's
+// step wrote a number in another writing of its value.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,17 @@ TEST(RedundantBracketTasks, SolvedToTheTypesForm)
         {34, "{2/5}-{((x))/9}>={8/15}", "ei ole lahend", {"-{4/9}"}},
     };
     ExpectSolved(cases);
+}
+
+TEST(RedundantBracketTasks, StatesWithANumberInAnotherWriting)
+{
+    // A denominator of one dropped before a letter writes no "*".
+    EXPECT_EQ(StepsFrom(5, "2y^{2}-5y^{2}-9y^{2}+4s", "-{24/2}y^{2}+4s"),
+              "7: -{12/1}y^{2}+4s, 41: -12y^{2}+4s, final");
+    // A whole part that does not pay the fraction gives the value's sign in
+    // front of it: no minus before a negative fraction.
+    EXPECT_EQ(StepsFrom(4, "-1,4-0,1-1,1b=-1,0-0,5b", "-{3/2}-1,1b=-1,0-0,5b"),
+              "23: -1,1b+0,5b=-1,0+{3/2}, 6: -1,1b+0,5b={1/2}, 1: -0,6b={1/2}, final");
 }
 
 }  // namespace
