@@ -125,7 +125,7 @@ TSelections MovesFor(const TAvaldis& relation, const std::string& x)
         Append(found, *left);
     if (leftSum) {
         for (const TAvaldis* term : SideTerms(left)) {
-            if (IsNumberTerm(term) || (IsLetterTerm(term) && !ContainsLetter(*term, x)))
+            if (IsNumberTerm(term) || (IsMonomialTerm(term) && !ContainsLetter(*term, x)))
                 Append(found, *term);
         }
     }
