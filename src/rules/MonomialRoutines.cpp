@@ -162,6 +162,18 @@ TSmartArv MarkedCoefficient(const TAvaldisRefs& list, const TMonomialVariant& va
     return value;
 }
 
+namespace {
+
+// A fraction whose numerator's letters the variant counts as the factor's
+// (in brackets or not: {(w)/8} as {w/8}).
+bool AddsNumerator(const TAvaldis& element, const TMonomialVariant& variant)
+{
+    return variant.FractionAddsNumerator && element.Is<TMurd>() && element.ChildCount() == 2
+        && IsVariantMonomial(&element, variant) && element.GetChild(0) != nullptr;
+}
+
+}  // namespace
+
 TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant)
 {
     TVarPows result;
@@ -172,15 +184,17 @@ TVarPows MarkedVarPows(const TAvaldisRefs& list, const TMonomialVariant& variant
             AddFactorPowers(element, result, multiply, variant);
         } else if (element.Is<TSulgavaldis>()) {
             // A bracket counts by what it holds however many bracket levels
-            // stand around it: ((2y)) adds y as (2y) does.
+            // stand around it: ((2y)) adds y as (2y) does, ({w/8}) w as
+            // {w/8} does.
             const TAvaldis* content = nullptr;
             if (variant.EveryBracketAddsContent || !IsBracketOfMonomials(&element, variant))
                 content = StripBrackets(&element);
-            if (content != nullptr)
+            if (content != nullptr && AddsNumerator(*content, variant))
+                AddFactorPowers(*StripBrackets(content->GetChild(0)), result, multiply, variant);
+            else if (content != nullptr)
                 AddFactorPowers(*content, result, multiply, variant);
-        } else if (variant.FractionAddsNumerator && element.Is<TMurd>() && element.ChildCount() == 2
-                   && IsVariantMonomial(&element, variant) && element.GetChild(0) != nullptr) {
-            AddFactorPowers(*element.GetChild(0), result, multiply, variant);
+        } else if (AddsNumerator(element, variant)) {
+            AddFactorPowers(*StripBrackets(element.GetChild(0)), result, multiply, variant);
         }
     });
     return result;

@@ -97,6 +97,39 @@ bool IsUnsignedNumber(const TAvaldis* node)
         || TRule::IsMurdWithModes(node, 1, 1) || TRule::IsSegaWithModes(node, 1, 1);
 }
 
+namespace {
+
+// The factor's text begins with a letter or a bracket.
+bool BeginsWithLetterOrBracket(const TAvaldis& factor)
+{
+    const TAvaldis* node = &factor;
+    while (node != nullptr) {
+        if (node->Is<TMuutuja>() || node->Is<TSulgavaldis>())
+            return true;
+        if (!node->Is<TAste>() && !node->Is<TKorJag>())
+            return false;
+        node = node->ChildCount() > 0 ? node->GetChild(0) : nullptr;
+        if (node != nullptr && node->Is<TMark>())
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second)
+{
+    if (!BeginsWithLetterOrBracket(second) || first.Is<TSegaarv>() || first.Is<TSumVah>())
+        return false;
+    if (first.Is<TKorJag>()) {
+        for (const TAvaldis* child : first.GetChildren()) {
+            if (child == nullptr || child->Is<TMark>() || child->Is<TSegaarv>())
+                return false;
+        }
+    }
+    return true;
+}
+
 void RequireOneProduct(const TAvaldisRefs& parts, int32_t code)
 {
     if (parts.empty())

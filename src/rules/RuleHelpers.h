@@ -58,6 +58,14 @@ void ReadTypedVariablePowers(const TStrings& typed, std::size_t first, std::size
 
 // An integer, decimal, fraction or mixed number without sign or brackets.
 bool IsUnsignedNumber(const TAvaldis* node);
+// Two factors written side by side read as their product (2x, 2(a+b),
+// x^{2}y, 2xy for 2x and y) when the second begins with a letter or a
+// bracket and the first is one factor (no sum or mixed number) or factors
+// written side by side: a digit after the first would run into its number
+// (2 3, 2{1/3}), and a factor after a mark would be joined by that mark
+// (a:b c is a:(b*c)). Where they do not, a rule that joins them writes a
+// mark between them.
+bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second);
 // Refuses the marking with code unless every part is a child of the product
 // that is the common ancestor of the first and the last part (no span when
 // there is no such product, else the span of the first part outside it).

@@ -47,14 +47,20 @@
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--writings] [--along] [--jobs 1] [--task TYPE TEXT]
+//       [--writings] [--along] [--brackets] [--jobs 1] [--task TYPE TEXT]
 //       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
 // level indexes (0 is the first level). --task sweeps one entered task
 // ("expression" or "expression;parameters") instead of generated ones.
 // Without --levels the entered tasks of EnteredTasks are swept besides the
-// generated ones of their types.
+// generated ones of their types. --brackets sweeps, instead of the generated
+// tasks, the tasks a teacher may type with brackets nothing needs: each
+// generated task's variants of RedundantBrackets.h, each entered as a task
+// of its type. Such a task may be refused by the task check with a reason
+// that says what does not fit (printed as "refused", no failure); a refusal
+// that gives no reason (the type's "cannot be solved") fails, and a task
+// the check takes is swept as any other.
 // --jobs runs that many processes, each taking the next task as it is free.
 // --verbose also prints the steps the session did not make, the right
 // answers written otherwise than the check's, and each task's counts as it
@@ -97,6 +103,7 @@
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
 #include "texts/keeled.h"
+#include "tools/RedundantBrackets.h"
 #include "tools/RightStepVerdict.h"
 
 namespace kolvik {
@@ -118,6 +125,7 @@ struct TOptions {
     bool Typed = false;  // the learner's typed results beside the input help's
     bool Writings = false;  // and typed in the learner's other writings
     bool Along = false;
+    bool Brackets = false;  // the generated tasks' variants with brackets nothing needs
     int Jobs = 1;
     bool Verbose = false;
     int32_t TaskType = 0;  // an entered task instead of generated ones
@@ -133,7 +141,15 @@ struct TItem {
     int32_t Level = -1;
     int Seed = -1;
     std::string Text;
+    bool MayBeRefused = false;  // a task the check may refuse with its reason
 };
+
+// A refusal of the task check that says why the task does not fit: not the
+// bare "does not fit the type" nor the type's "cannot be solved".
+bool RefusalSaysWhy(int32_t type, const std::string& reason)
+{
+    return reason != Msg(249) && reason != Msg(248) + " " + UnsolvableTaskText(type);
+}
 
 // Entered tasks swept besides the generated ones of their types: shapes a
 // teacher may enter that no generator makes, where a right step once led
@@ -298,7 +314,9 @@ public:
         const auto start = std::chrono::steady_clock::now();
         counts_.Tasks = 1;
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
-        if (!check.Accepted) {
+        if (!check.Accepted && item_.MayBeRefused && RefusalSaysWhy(type_, check.Reason)) {
+            out_ << "refused: type " << type_ << ", task " << Quoted(text_) << ": " << check.Reason << "\n";
+        } else if (!check.Accepted) {
             Failure(-1, {}, "the check refuses the task: " + check.Reason);
         } else {
             checkAnswer_ = RemoveBoxMarks(check.Problem->CheckedAnswerText());
@@ -716,6 +734,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Typed = options.Writings = true;
         else if (arg == "--along")
             options.Along = true;
+        else if (arg == "--brackets")
+            options.Brackets = true;
         else if (arg == "--jobs" && hasValue)
             options.Jobs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--verbose")
@@ -732,11 +752,28 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
     return std::all_of(options.Modes.begin(), options.Modes.end(), [](int32_t m) { return m >= 0 && m <= 2; });
 }
 
+// The variants of the generated task with brackets nothing needs, each
+// entered as a task of its type (a task the check may refuse); the same
+// text once.
+void AddBracketVariants(const TItem& generated, std::set<std::string>& seen, std::vector<TItem>& items)
+{
+    test::TRightParamWindowScope windows;
+    const test::TGeneratedTask task = test::GenerateFromState(
+        generated.Type, generated.Level, SweepSeedState(generated.Type, generated.Level, generated.Seed));
+    if (task.Text.empty() || !task.Problem)
+        return;
+    for (std::string& variant : test::RedundantBracketVariants(task.Text)) {
+        if (seen.insert(std::to_string(generated.Type) + " " + variant).second)
+            items.push_back({generated.Type, -1, -1, std::move(variant), true});
+    }
+}
+
 std::vector<TItem> Items(const TOptions& options)
 {
     if (options.TaskType > 0)
-        return {TItem{options.TaskType, -1, -1, options.TaskText}};
+        return {TItem{options.TaskType, -1, -1, options.TaskText, options.Brackets}};
     std::vector<TItem> items;
+    std::set<std::string> variants;
     for (const int32_t type : options.Types) {
         if (type < 1 || type > 60 || FindProblemDescriptor(type) == nullptr)
             continue;
@@ -745,15 +782,28 @@ std::vector<TItem> Items(const TOptions& options)
             if (!options.Levels.empty()
                 && std::find(options.Levels.begin(), options.Levels.end(), level) == options.Levels.end())
                 continue;
-            for (int seed = options.SeedFrom; seed < options.SeedFrom + options.Seeds; ++seed)
-                items.push_back({type, level, seed, {}});
+            for (int seed = options.SeedFrom; seed < options.SeedFrom + options.Seeds; ++seed) {
+                if (options.Brackets)
+                    AddBracketVariants({type, level, seed, {}}, variants, items);
+                else
+                    items.push_back({type, level, seed, {}});
+            }
         }
     }
-    // The entered tasks of the types, unless levels are chosen.
+    // The entered tasks of the types, unless levels are chosen (and their
+    // variants with --brackets).
     for (const TEnteredTask& entered : EnteredTasks) {
-        if (options.Levels.empty()
-            && std::find(options.Types.begin(), options.Types.end(), entered.Type) != options.Types.end())
+        if (!options.Levels.empty()
+            || std::find(options.Types.begin(), options.Types.end(), entered.Type) == options.Types.end())
+            continue;
+        if (!options.Brackets) {
             items.push_back({entered.Type, -1, -1, entered.Text});
+            continue;
+        }
+        for (std::string& variant : test::RedundantBracketVariants(entered.Text)) {
+            if (variants.insert(std::to_string(entered.Type) + " " + variant).second)
+                items.push_back({entered.Type, -1, -1, std::move(variant), true});
+        }
     }
     return items;
 }
@@ -850,7 +900,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--jobs 1]\n"
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--brackets]\n"
+                     "    [--jobs 1]\n"
                      "    [--task TYPE TEXT]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;

@@ -130,12 +130,6 @@ void RemoveFactorBracket(TAvaldis& product, TAvaldis& bracket)
         if (IsOperatorMark(product.GetChild(i)))
             op = product.GetChild(i)->GetSign();
     }
-    if (at > 1 && !product.GetChild(at - 1)->Is<TMark>()) {
-        product.InsertChild(at, TMark::CreateFromSign(op));
-        ++at;
-    }
-    if (at + 1 < product.ChildCount() && !product.GetChild(at + 1)->Is<TMark>())
-        product.InsertChild(at + 1, TMark::CreateFromSign(op));
     std::unique_ptr<TAvaldis> inner = bracket.GetChild(0)->Clone();
     MergeInnerSign(*inner, signBox, product);
     if (inner->Is<TKorJag>() && op == ":") {
@@ -145,6 +139,19 @@ void RemoveFactorBracket(TAvaldis& product, TAvaldis& bracket)
                 child->SetSign(child->GetSign() == ":" ? "*" : ":");
         }
     }
+    // A factor side by side with the bracket gets the operator between it
+    // and what the bracket held, unless the two read side by side as a
+    // product as they stand (2(x) gives 2x, (3)(2y) gives 3(2y)).
+    const auto needsMark = [&](const TAvaldis& first, const TAvaldis& second) {
+        return op != "*" || !ReadsSideBySide(first, second);
+    };
+    if (at > 1 && !product.GetChild(at - 1)->Is<TMark>() && needsMark(*product.GetChild(at - 1), *inner)) {
+        product.InsertChild(at, TMark::CreateFromSign(op));
+        ++at;
+    }
+    if (at + 1 < product.ChildCount() && !product.GetChild(at + 1)->Is<TMark>()
+        && needsMark(*inner, *product.GetChild(at + 1)))
+        product.InsertChild(at + 1, TMark::CreateFromSign(op));
     product.SetChild(at, std::move(inner));
 }
 
@@ -195,6 +202,17 @@ bool IsSignedFraction(const TAvaldis* node)
            && node->GetChild(1)->Is<TMurd>();
 }
 
+// A bracket of a power's base or exponent that nothing needs: around
+// another bracket, or around a lone letter ((x)^{2} is x^{2}). A number's
+// bracket stays: 2(3)^{2} would run together, and the power rules raise a
+// bracket ((3)^{2}) where they leave a number's power (3^{2}) to its own
+// rule, which not every type has.
+bool IsNeedlessPowerBracket(const TAvaldis& bracket)
+{
+    const TAvaldis* inner = bracket.GetChild(0);
+    return inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>();
+}
+
 bool Qualifies(const TAvaldis& node)
 {
     if (!IsBracket(&node))
@@ -202,7 +220,7 @@ bool Qualifies(const TAvaldis& node)
     const TAvaldis* inner = node.GetChild(0);
     const TAvaldis* holder = node.Parent();
     if (IsPower(holder))
-        return inner->Is<TSulgavaldis>();
+        return IsNeedlessPowerBracket(node);
     if (TRule::IsMonomial(inner, false) || inner->Is<TMurd>())
         return true;
     // A sum, or a fraction with a sign in front (a letter's fraction put in
@@ -232,7 +250,8 @@ void TRuleKaotaSulud::CheckMarks(TAvaldis& expression)
         RefuseMarkAt(ErrSignWithoutPart, *parts[0]);
 
     const TAvaldis* first = parts[0];
-    const bool oneBracket = parts.size() == 1 && IsBracket(first) && !IsPower(first->Parent());
+    const bool oneBracket =
+        parts.size() == 1 && IsBracket(first) && (!IsPower(first->Parent()) || IsNeedlessPowerBracket(*first));
     const bool oneProduct = parts.size() == 1 && first->Is<TKorJag>();
     const bool signAndBracket = parts.size() == 2 && first->Is<TMark>() && IsBracket(parts[1]);
     if (!oneBracket && !oneProduct && !signAndBracket) {

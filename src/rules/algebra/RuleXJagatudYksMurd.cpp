@@ -102,8 +102,6 @@ void TRuleXJagatudYksMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
 
     const int a = parent->IndexOfChild(fraction);
     const bool divided = IsDividedFactor(*fraction, *parent);
-    if (a + 1 < parent->ChildCount() && !parent->GetChild(a + 1)->Is<TMark>())
-        parent->InsertChild(a + 1, TMark::CreateFromSign(divided ? ":" : "*"));
     const bool isSigned = IsSigned(numerator);
     const bool marked = HasMark(numerator);
     const TAvaldis* before = a > 0 ? parent->GetChild(a - 1) : nullptr;
@@ -113,11 +111,18 @@ void TRuleXJagatudYksMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t 
     const std::string beforeSign = sideBySide ? (divided ? ":" : "*") : before != nullptr ? before->GetSign() : "";
     const bool bracket = (isSigned && (a == 0 || beforeSign == "+" || beforeSign == "-" || beforeSign == "*"))
         || (beforeSign == ":" && (isSigned || marked));
+    std::unique_ptr<TAvaldis> written = bracket ? InBrackets(numerator.Clone()) : numerator.Clone();
+    // A factor that followed the fraction side by side keeps its place
+    // after an operator, unless the numerator reads with it side by side as
+    // the fraction did ({12/1}y gives 12y); a divided one keeps its ":".
+    const TAvaldis* after = a + 1 < parent->ChildCount() ? parent->GetChild(a + 1) : nullptr;
+    if (after != nullptr && !after->Is<TMark>() && (divided || !ReadsSideBySide(*written, *after)))
+        parent->InsertChild(a + 1, TMark::CreateFromSign(divided ? ":" : "*"));
 
     auto box = std::make_unique<TKorJag>();
     if (!beforeSign.empty())
         box->AddChild(TMark::CreateFromSign(beforeSign));
-    box->AddChild(bracket ? InBrackets(numerator.Clone()) : numerator.Clone());
+    box->AddChild(std::move(written));
     box->ConstraintCode = BoxExpression;
     parent->DeleteChild(a);
     parent->InsertChild(a, std::move(box));

@@ -207,13 +207,22 @@ bool IsFractionalNumber(const TAvaldis& value)
     return TRule::IsNumber(&value) && !TRule::IsTaisarvWithModes(&value, 2, 1);
 }
 
+// The letter, or the letter in brackets that nothing needs ((x), ((x))).
+bool IsBracketedLetter(const TAvaldis* node, const std::string& letter)
+{
+    while (node != nullptr && node->Is<TSulgavaldis>() && node->ChildCount() == 1)
+        node = node->GetChild(0);
+    return IsLetter(node, letter);
+}
+
 // Where the letter stands in the numerator of the fraction when the
 // numerator is the letter itself (-1) or a product (no ":") in which the
-// letter is one factor and occurs nowhere else; nothing otherwise.
+// letter is one factor and occurs nowhere else; nothing otherwise. A letter
+// in brackets counts as the letter.
 std::optional<int> LetterFactorOfNumerator(const TAvaldis& fraction, const std::string& letter)
 {
     const TAvaldis* numerator = fraction.GetChild(0);
-    if (IsLetter(numerator, letter))
+    if (IsBracketedLetter(numerator, letter))
         return -1;
     if (numerator == nullptr || !numerator->Is<TKorJag>() || CountLetter(*numerator, letter) != 1)
         return std::nullopt;
@@ -222,7 +231,7 @@ std::optional<int> LetterFactorOfNumerator(const TAvaldis& fraction, const std::
         const TAvaldis* child = numerator->GetChild(i);
         if (IsSign(child) && child->GetSign() == ":")
             return std::nullopt;
-        if (IsLetter(child, letter))
+        if (IsBracketedLetter(child, letter))
             at = i;
     }
     return at;

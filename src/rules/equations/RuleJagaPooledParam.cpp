@@ -138,6 +138,17 @@ std::string FirstLetter(const TAvaldis* node)
     return variable != nullptr ? variable->GetVariableName() : std::string();
 }
 
+// A sum in brackets, with or without a sign: a term that has no
+// coefficient of a letter ((4v+6t) is not 10v).
+bool IsBracketedSum(const TAvaldis* term)
+{
+    if (term->Is<TKorJag>() && term->ChildCount() == 2 && term->GetChild(0)->Is<TMark>())
+        term = term->GetChild(1);
+    while (term->Is<TSulgavaldis>() && term->ChildCount() == 1)
+        term = term->GetChild(0);
+    return term->Is<TSumVah>();
+}
+
 // The coefficient pairs of relation a against relation b: for each letter
 // term of b, its value and the value of a's term in the same letter.
 std::vector<TPair> CoefficientPairs(const TAvaldis& a, const TAvaldis& b)
@@ -151,7 +162,7 @@ std::vector<TPair> CoefficientPairs(const TAvaldis& a, const TAvaldis& b)
         pair.X = TermValue(*termB);
         const std::string letterB = FirstLetter(termB);
         for (const TAvaldis* termA : termsA) {
-            if (!letterB.empty() && FirstLetter(termA) == letterB) {
+            if (!letterB.empty() && FirstLetter(termA) == letterB && !IsBracketedSum(termA)) {
                 pair.Y = TermValue(*termA);
                 break;
             }
@@ -165,7 +176,7 @@ std::vector<TPair> CoefficientPairs(const TAvaldis& a, const TAvaldis& b)
         const std::string letterB = FirstLetter(&b);
         for (const TAvaldis* termA : termsA) {
             const std::string letterA = FirstLetter(termA);
-            if (!letterA.empty() && !letterB.empty() && letterA != letterB)
+            if (!letterA.empty() && !letterB.empty() && letterA != letterB && !IsBracketedSum(termA))
                 pairs.push_back({std::nullopt, TermValue(*termA)});
         }
     }

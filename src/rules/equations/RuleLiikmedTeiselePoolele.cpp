@@ -33,6 +33,43 @@ bool IsMonomialTerm(const TAvaldis* node)
     return TRule::IsMonomial(node, false);
 }
 
+// A number in more brackets than a number term may have, as a task's text
+// may leave around it, with or without a sign: ((4)), -((4)).
+bool IsBracketedNumber(const TAvaldis* node)
+{
+    if (node != nullptr && node->Is<TKorJag>() && node->ChildCount() == 2 && node->GetChild(0)->Is<TMark>())
+        node = node->GetChild(1);
+    if (node == nullptr || !node->Is<TSulgavaldis>())
+        return false;
+    while (node->Is<TSulgavaldis>() && node->ChildCount() == 1)
+        node = node->GetChild(0);
+    return TRule::IsNumber(node);
+}
+
+// A term without a letter: a number, in brackets or not (((4)) moves as 4
+// does).
+bool IsNumberTerm(const TAvaldis* node)
+{
+    return TRule::IsNumber(node) || IsBracketedNumber(node);
+}
+
+// A monomial with a letter.
+bool IsLetterTerm(const TAvaldis* node)
+{
+    return !TRule::IsNumber(node) && IsMonomialTerm(node) && !IsBracketedNumber(node);
+}
+
+bool IsNonZeroNumberTerm(const TAvaldis* node)
+{
+    if (!IsNumberTerm(node))
+        return false;
+    try {
+        return node->Evaluate().CompareInt64(0) != 0;
+    } catch (const EArithmException&) {
+        return false;
+    }
+}
+
 bool IsZeroNumberNode(const TAvaldis* node)
 {
     if (node == nullptr || !node->Is<TArv>())
@@ -80,21 +117,21 @@ TSelections MovesFor(const TAvaldis& relation, const std::string& x)
     const TAvaldis* right = relation.GetRightSide();
     const bool leftSum = left->Is<TSumVah>();
     const bool rightSum = right->Is<TSumVah>();
-    if (!leftSum && IsNonZeroNumber(left))
+    if (!leftSum && IsNonZeroNumberTerm(left))
         Append(found, *left);
-    if (!rightSum && !TRule::IsNumber(right) && IsMonomialTerm(right) && ContainsLetter(*right, x))
+    if (!rightSum && IsLetterTerm(right) && ContainsLetter(*right, x))
         Append(found, *right);
-    if (!leftSum && !TRule::IsNumber(left) && IsMonomialTerm(left) && !ContainsLetter(*left, x))
+    if (!leftSum && IsLetterTerm(left) && !ContainsLetter(*left, x))
         Append(found, *left);
     if (leftSum) {
         for (const TAvaldis* term : SideTerms(left)) {
-            if (TRule::IsNumber(term) || (IsMonomialTerm(term) && !ContainsLetter(*term, x)))
+            if (IsNumberTerm(term) || (IsMonomialTerm(term) && !ContainsLetter(*term, x)))
                 Append(found, *term);
         }
     }
     if (rightSum) {
         for (const TAvaldis* term : SideTerms(right)) {
-            if (!TRule::IsNumber(term) && IsMonomialTerm(term) && ContainsLetter(*term, x))
+            if (IsLetterTerm(term) && ContainsLetter(*term, x))
                 Append(found, *term);
         }
     }
@@ -157,11 +194,11 @@ TSelections SubstitutionMoves(const TAvaldis& relation)
     const TAvaldis* right = relation.GetRightSide();
     const bool leftSum = left->Is<TSumVah>();
     const bool rightSum = right->Is<TSumVah>();
-    if (!leftSum && IsNonZeroNumber(left))
+    if (!leftSum && IsNonZeroNumberTerm(left))
         Append(found, *left);
     if (leftSum) {
         for (const TAvaldis* term : SideTerms(left)) {
-            if (TRule::IsNumber(term))
+            if (IsNumberTerm(term))
                 Append(found, *term);
         }
     }
@@ -180,7 +217,7 @@ TSelections SubstitutionMoves(const TAvaldis& relation)
         std::string x2;
         FindTwoVariables(&relation, f, x2);
         const auto movable = [](const TAvaldis* t, const std::string& letter) {
-            return !TRule::IsNumber(t) && IsMonomialTerm(t) && HasOnlyLetter(*t, letter);
+            return IsLetterTerm(t) && HasOnlyLetter(*t, letter);
         };
         if (!leftSum && movable(left, x2))
             Append(found, *left);
@@ -200,11 +237,11 @@ TSelections SubstitutionMoves(const TAvaldis& relation)
         }
         return found;
     }
-    if (!rightSum && !TRule::IsNumber(right) && IsMonomialTerm(right))
+    if (!rightSum && IsLetterTerm(right))
         Append(found, *right);
     if (rightSum) {
         for (const TAvaldis* term : SideTerms(right)) {
-            if (!TRule::IsNumber(term) && IsMonomialTerm(term))
+            if (IsLetterTerm(term))
                 Append(found, *term);
         }
     }
@@ -216,19 +253,19 @@ TSelections OrdinaryMoves(const TAvaldis& relation)
     TSelections found;
     const TAvaldis* left = relation.GetLeftSide();
     const TAvaldis* right = relation.GetRightSide();
-    if (!left->Is<TSumVah>() && IsNonZeroNumber(left))
+    if (!left->Is<TSumVah>() && IsNonZeroNumberTerm(left))
         Append(found, *left);
-    if (!right->Is<TSumVah>() && !TRule::IsNumber(right) && IsMonomialTerm(right))
+    if (!right->Is<TSumVah>() && IsLetterTerm(right))
         Append(found, *right);
     if (left->Is<TSumVah>()) {
         for (const TAvaldis* term : SideTerms(left)) {
-            if (TRule::IsNumber(term))
+            if (IsNumberTerm(term))
                 Append(found, *term);
         }
     }
     if (right->Is<TSumVah>()) {
         for (const TAvaldis* term : SideTerms(right)) {
-            if (!TRule::IsNumber(term) && IsMonomialTerm(term))
+            if (IsLetterTerm(term))
                 Append(found, *term);
         }
     }

@@ -435,9 +435,12 @@ void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     }
 
     std::vector<const TAvaldis*> removed;
+    TAvaldisRefs kept;  // marked signs before factors that stay
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i]->Is<TMark>() || SignLeadsMarkedFactors(entries, i, *product))
             removed.push_back(entries[i]);
+        else
+            kept.push_back(entries[i]);
     }
     for (const TAvaldis* node : removed)
         product->RemoveChild(node);
@@ -448,7 +451,14 @@ void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     }
     if (p > product->ChildCount())
         p = product->ChildCount();
+    const TAvaldis* number = result->Is<TKorJag>() ? result->GetChild(result->ChildCount() - 1) : result.get();
     product->InsertChild(p, std::move(result));
+    // A marked "*" kept before the factors that followed the last marked
+    // number side by side goes where the result reads with them side by
+    // side as that number did (28*2y gives 56y).
+    if (p + 2 < product->ChildCount() && Contains(kept, product->GetChild(p + 1))
+        && IsSignText(product->GetChild(p + 1), "*") && ReadsSideBySide(*number, *product->GetChild(p + 2)))
+        product->DeleteChild(p + 1);
     product->InsertChild(0, Mark(sign.c_str(), BoxProductSign));
 }
 

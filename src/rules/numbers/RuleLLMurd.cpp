@@ -370,13 +370,13 @@ TSumRow BuildSumRow(std::unique_ptr<TAvaldis>& expression, int32_t mode, const T
             rest.Sub(borrowed);
             if (value.CompareInt64(0) >= 0) {
                 only->GetChild(0)->SetSign("");
-            } else if (oneNumerator && rest.CompareInt64(0) == 0) {
-                // The whole part did not pay the numerators' total: the
-                // value's sign is the other of the whole parts' one, which
-                // the result's sign was taken from. The total is written in
-                // the form of a value, as where the whole part pays it: the
-                // sign turned and the numerator without its minus
-                // ({20/29}+{15/29}-1 gives {6/29}, not -{-6/29}).
+            } else if (rest.CompareInt64(0) == 0) {
+                // The whole part did not pay the numerator: the value's
+                // sign is the other of the whole parts' one, which the
+                // result's sign was taken from. The value is written in the
+                // form of a value, as where the whole part pays it: the sign
+                // turned and the numerator without its minus (-1+{3/2}
+                // gives {1/2}, not -{-1/2}; {20/29}+{15/29}-1 gives {6/29}).
                 only->GetChild(0)->SetSign("");
                 const bool first = sum->IndexOfChild(marked.Terms.front()) == 0;
                 row.Sign->SetSign(negative ? (first ? "" : "+") : "-");

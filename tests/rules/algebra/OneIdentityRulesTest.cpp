@@ -52,7 +52,12 @@ TEST(RuleXJagatudYksMurd, Templates)
         {"a`*{x+1/1}`", 1, "a??", "a?*(x+1)?", {17}},
         {"a`:{2*x/1}`", 0, "a??", "a?:(2*x)?", {17}},
         {"a`:{2x/1}`", 0, "a??", "a?:2x?", {17}},
-        {"`{x/1}`y", 0, "??*y", "?x?*y", {17}},
+        // A factor that followed the fraction side by side stays so where
+        // the numerator reads with it as the fraction did.
+        {"`{x/1}`y", 0, "??y", "?x?y", {17}},
+        {"`-{12/1}`y^{2}", 0, "??y^{2}", "?-12?y^{2}", {17}},
+        {"`{12/1}`(a+b)", 0, "??(a+b)", "?12?(a+b)", {17}},
+        {"`{a:b/1}`c", 0, "??*c", "?a:b?*c", {17}},
         {"a`:{x/1}`y", 0, "a??:y", "a?:x?:y", {17}},
         // A factor written side by side before the fraction gets an
         // operator, and a signed numerator its brackets: the value stays.
@@ -61,7 +66,8 @@ TEST(RuleXJagatudYksMurd, Templates)
         {"(b)`{2x/1}`", 0, "(b)??", "(b)?*2x?", {17}},
     };
     test::ExpectTemplates<TRuleXJagatudYksMurd>(cases);
-    ExpectValueKept<TRuleXJagatudYksMurd>({"(b){2x/1}", "a:(b){2*x/1}", "(a){-y/1}", "a:{2*x/1}y", "3-{-x/1}"});
+    ExpectValueKept<TRuleXJagatudYksMurd>(
+        {"(b){2x/1}", "a:(b){2*x/1}", "(a){-y/1}", "a:{2*x/1}y", "3-{-x/1}", "{2x/1}y", "{a:b/1}c", "{-x/1}y"});
 }
 
 TEST(RuleXJagatudYksMurd, ChecksTheTypedResult)

@@ -61,6 +61,10 @@ TEST(RuleAvaSulud, BuildsTheTemplateOfEachInputMode)
         {"`{x/2}(4x+2)`", 0, "??", "?2x^{2}+x?", {17}},
         {"`2(a+{b/3})`", 0, "??", "?2a+{2/3}b?", {17}},
         {"`3(a+{b/2})`", 0, "??", "?3a+1,5b?", {17}},
+        // A letter's fraction in brackets keeps its letter.
+        {"`-7(5-({w/8}))`", 0, "??", "?-35+0,875w?", {17}},
+        {"`2(a+(({b/3})))`", 0, "??", "?2a+{2/3}b?", {17}},
+        {"`-7(5-{(w)/8})`", 0, "??", "?-35+0,875w?", {17}},
         // Mode 2 prints the powers; only signs and coefficients are asked.
         {"`2(x^{2}+x)`", 2, "????x^{2}????x", "???2?x^{2}?+??2?x", {10, 6, 10, 6}},
         // Mode 1 shows every term at once.

@@ -442,6 +442,9 @@ TEST(RuleJagaPooled, WhereTheRuleApplies)
         {TProblemClass::SusteemLiitmis, "x+2y=3&-x+5y=1", "0-6"},  // pairs (-1, 1), (5, 2): the first
         {TProblemClass::SusteemLiitmis, "2x+3y=5&x+2y=3", "8-14"},  // x has 1 in the second
         {TProblemClass::SusteemLiitmis, "x+y=3&-x+y=1", "0-5"},
+        // A sum in brackets has no coefficient to pair: its brackets go first.
+        {TProblemClass::SusteemLiitmis, "(4v+6t)=3&5v-6t=2", ""},
+        {TProblemClass::SusteemLiitmis, "-(x+2y)=1&x+y=3", ""},
     };
     for (const auto& c : cases) {
         auto task = Task(c.problemClass);

@@ -26,6 +26,11 @@ TEST(RuleLiikmedTeiselePoolele, ChoiceOfTermsPerProblemClass)
     EXPECT_EQ(Places(nullptr, "2x+3=5-x"), "2-4 6-8");
     EXPECT_EQ(Places(nullptr, "0=x"), "2-3");
     EXPECT_EQ(Places(nullptr, "x=3"), "");
+    // A number in brackets is a number: it moves as one, and stays where
+    // numbers stay.
+    EXPECT_EQ(Places(nullptr, "4x=((4))-5x+3"), "8-11");
+    EXPECT_EQ(Places(nullptr, "((4))=x"), "0-5 6-7");
+    EXPECT_EQ(Places(nullptr, "2x-((4))=x"), "9-10 2-8");
 
     TProblemContext express(static_cast<int32_t>(TProblemClass::Avalda));
     express.ParameterLetter = "y";

@@ -162,6 +162,13 @@ TEST(RuleKJMurd, AppliesItselfAutomatically)
         {"1+2*3", "1+6"},
         {"x:2*3", "x*1,5"},
         {"{1/2}*{1/3}", "{1*1/2*3}"},
+        // What followed the last number side by side follows the result so
+        // where it reads with it as with that number; a division stays.
+        {"28*2y", "56y"},
+        {"x*28*2y^{2}", "x*56y^{2}"},
+        {"28*2(a+b)", "56(a+b)"},
+        {"6:2y", "3:y"},
+        {"28*2*y", "56*y"},
     };
     for (const auto& c : cases) {
         TRuleKJMurd rule(nullptr);

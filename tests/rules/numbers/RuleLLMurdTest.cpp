@@ -377,7 +377,12 @@ TEST(RuleLLMurd, AppliesItselfAutomatically)
         {"2,5+x-1,5", "1+x"},
         // The whole units a negative numerator borrows are counted at once.
         {"999999999999-{999999999997/3}", "666666666666{2/3}"},
-        {"2-{7/3}", "{-1/3}"},
+        // A whole part that does not pay the numerator: the value's sign
+        // in front, the numerator without a minus.
+        {"2-{7/3}", "-{1/3}"},
+        {"-1+{3/2}", "{1/2}"},
+        {"x-1+{3/2}", "x+{1/2}"},
+        {"x+1-{3/2}", "x-{1/2}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis(c.text)), c.result) << c.text;
