@@ -14,7 +14,15 @@
 // those contents (LearnerWritings.h: a whole number as a fraction, a zero
 // whole part, an improper or negative fraction part, a bracket around a
 // value, a value computed at once, a "+" before a minus), which must be
-// refused at once with a message or taken with a text that reads back. A
+// refused at once with a message or taken with a text that reads back; with
+// --wide-writings, typed in each writing made from the boxes' values
+// (WideWritings.h: zeros, factor order, powers as products, mixed numbers,
+// signs, fraction signs, brackets, decimals, values computed at once; one
+// box at a time, every box at once, pairs of boxes), whose refusal must
+// besides count no error and tell none of the rules' errors where every box
+// keeps its value and the result is not the step's source typed back
+// (JudgeWriting in RightStepVerdict.h); the end prints how many of each
+// class were typed, refused, taken and failed. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -43,11 +51,12 @@
 // solving step by step. A step of a path is written CODE or CODE.PLACE (the
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
 // the learner typed its result (5.2t), and the writing's number after that
-// when typed in another writing (5.2t3).
+// when typed in another writing (5.2t3), or "w" and the number for a
+// writing made from the values (5.2w3).
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--writings] [--along] [--jobs 1] [--task TYPE TEXT]
+//       [--writings] [--wide-writings] [--along] [--jobs 1] [--task TYPE TEXT]
 //       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
@@ -65,6 +74,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -117,6 +127,7 @@ struct TOptions {
     int Places = 0;      // places beyond the help's per rule and state
     bool Typed = false;  // the learner's typed results beside the input help's
     bool Writings = false;  // and typed in the learner's other writings
+    bool WideWritings = false;  // and in the writings made from the boxes' values
     bool Along = false;
     int Jobs = 1;
     bool Verbose = false;
@@ -166,6 +177,13 @@ struct TCounts {
     long SlowestSolving = 0;
     int Writings = 0;         // typed steps in the learner's other writings
     int WritingsRefused = 0;  // of those, refused with a message
+    // Counts by name, each name a line of the census at the end: the
+    // writings made from the values by class ("writings", the class, and
+    // "typed", "refused" with a message that passes, "taken" or "failed" by
+    // their own verdict) and the failures by kind ("failures", the kind, the
+    // class of the path's last writing made from the values or "-", the
+    // type; and "messages", the kind, the message shown).
+    std::map<std::string, long> Tally;
 
     void Add(const TCounts& c)
     {
@@ -182,6 +200,8 @@ struct TCounts {
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
         Writings += c.Writings;
         WritingsRefused += c.WritingsRefused;
+        for (const auto& [name, count] : c.Tally)
+            Tally[name] += count;
     }
     std::string ToLine() const
     {
@@ -189,6 +209,9 @@ struct TCounts {
         out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
             << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving << " " << Writings << " "
             << WritingsRefused;
+        // Each name and its count after a tab (a name holds no tab nor line end).
+        for (const auto& [name, count] : Tally)
+            out << "\t" << name << "\t" << count;
         return out.str();
     }
     static TCounts FromLine(const std::string& line)
@@ -197,6 +220,16 @@ struct TCounts {
         std::istringstream in(line);
         in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Notation >> c.Milliseconds
             >> c.SlowestSolving >> c.Writings >> c.WritingsRefused;
+        std::string rest;
+        std::getline(in, rest);
+        for (std::size_t tab = rest.find('\t'); tab != std::string::npos;) {
+            const std::size_t second = rest.find('\t', tab + 1);
+            if (second == std::string::npos)
+                break;
+            const std::size_t next = rest.find('\t', second + 1);
+            c.Tally[rest.substr(tab + 1, second - tab - 1)] += std::atol(rest.substr(second + 1, next - second - 1).c_str());
+            tab = next;
+        }
         return c;
     }
 };
@@ -282,6 +315,52 @@ bool ReadsBack(const TSolutionStep& step)
     }
 }
 
+// The kind of a failure for the census: its text up to its first detail
+// (a colon, a semicolon, a quote or a bracket), numbers written N.
+std::string FailureKind(const std::string& what)
+{
+    if (what.rfind("the solving raised", 0) == 0)
+        return "the solving raised";
+    std::string kind = what.substr(0, what.find_first_of(":;\"("));
+    for (char& c : kind) {
+        if (c >= '0' && c <= '9')
+            c = 'N';
+    }
+    while (!kind.empty() && (kind.back() == ' ' || kind.back() == ','))
+        kind.pop_back();
+    return kind;
+}
+
+// The message a failure names: the first one shown ("error(3): TEXT",
+// "warning: TEXT") or the answer check's ("(code N: TEXT)"), its text up to
+// the next detail; empty when it names none.
+std::string FailureMessage(const std::string& what)
+{
+    std::size_t start = std::string::npos;
+    std::string prefix;
+    std::size_t error = what.find("error(");
+    while (error != std::string::npos && !(error + 6 < what.size() && what[error + 6] >= '0' && what[error + 6] <= '9'))
+        error = what.find("error(", error + 1);
+    if (error != std::string::npos) {
+        start = what.find("): ", error);
+        start = start == std::string::npos ? start : start + 3;
+    } else if (const std::size_t warning = what.find("warning: "); warning != std::string::npos) {
+        start = warning + 9;
+        prefix = "warning: ";
+    } else if (const std::size_t code = what.find("(code "); code != std::string::npos) {
+        start = code + 1;
+    }
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = what.find_first_of("\";)\n", start);
+    std::string message = prefix + what.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (const std::size_t detail = message.find(": ", prefix.size()); detail != std::string::npos
+        && message.rfind("code ", 0) != 0)
+        message.erase(detail);
+    std::replace(message.begin(), message.end(), '\t', ' ');
+    return message;
+}
+
 // One task in every mode of the options.
 class TTaskSweep {
 public:
@@ -318,14 +397,16 @@ private:
     // is open; TakeChosenStep). True when it was made; otherwise the
     // session is back where it was and `refusal` says where the step
     // stopped. A typed step sets `writings` to the number of the learner's
-    // other writings of its stages' results (of those it reached) and
-    // `writing_` to what the writing it typed is.
+    // other writings of its stages' results (of those it reached), typed_
+    // to the writing it typed and writing_ to what that is (its class
+    // first).
     bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
                   std::size_t* writings = nullptr)
     {
-        writing_.clear();
+        typed_ = {};
         std::size_t offered = 0;
-        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &writing_);
+        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &typed_);
+        writing_ = typed_.Class.empty() ? typed_.What : typed_.Class + ": " + typed_.What;
         if (writings != nullptr)
             *writings = offered;
         return made;
@@ -338,6 +419,7 @@ private:
                                         std::vector<std::string>* texts = nullptr)
     {
         pathWritings_.clear();
+        pathClasses_.clear();
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
         if (!check.Accepted) {
             why = "the check refuses the task: " + check.Reason;
@@ -353,6 +435,7 @@ private:
             if (texts != nullptr)
                 texts->push_back(rig->S().CurrentStep().ExpressionText);
             pathWritings_.push_back(writing_);
+            pathClasses_.push_back(typed_.Class);
         }
         return rig;
     }
@@ -383,6 +466,7 @@ private:
             if (test::HelpsOwnStepRefused(choice.Place == 0, choice.Typed, refusal)) {
                 ++counts_.HelpRefused;
                 ++counts_.Failures;
+                ++counts_.Tally["failures | the helps' own step was refused | - | type " + std::to_string(type_)];
                 std::vector<TChoice> longer = path;
                 longer.push_back(choice);
                 out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", after ["
@@ -427,11 +511,27 @@ private:
         for (const TChoice& choice : test::ChoicesAt(*s.Problem(), text, options_.Places, options_.Typed)) {
             helpedMade = choice.Typed && helpedMade;
             std::size_t writings = 0;
-            StepFrom(*rig, mode, path, choice, top, helpedMade, writings, seen, next);
+            // A typed step counts the writings made from its values when
+            // those alone are typed after it.
+            TChoice typed = choice;
+            typed.Wide = choice.Typed && options_.WideWritings && !options_.Writings;
+            StepFrom(*rig, mode, path, typed, top, helpedMade, writings, seen, next);
             if (options_.Writings && choice.Typed) {
                 for (std::size_t k = 1; k <= writings; ++k) {
                     StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k)}, top, seen,
                                   next);
+                }
+                // The typed step again, to count the writings made from its values.
+                std::string refusal;
+                if (options_.WideWritings && !TakeStep(*rig, {choice.Code, choice.Place, true, 0, true}, mode, refusal, &writings))
+                    continue;
+                while (s.TopStep() > top)
+                    s.StepBack(true);
+            }
+            if (options_.WideWritings && choice.Typed) {
+                for (std::size_t k = 1; k <= writings; ++k) {
+                    StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k), true}, top,
+                                  seen, next);
                 }
             }
         }
@@ -449,6 +549,11 @@ private:
         std::vector<TChoice> longer = path;
         longer.push_back(choice);
         const std::size_t toldBefore = rig.Messages.Shown.size();
+        const auto errors = [&] {
+            return std::count_if(rig.Records.Kinds.begin(), rig.Records.Kinds.end(),
+                                 [](const std::string& kind) { return kind.rfind("error", 0) == 0; });
+        };
+        const auto errorsBefore = errors();
         std::string refusal;
         test::TWritingOutcome outcome;
         outcome.Taken = TakeStep(rig, choice, mode, refusal);
@@ -463,6 +568,9 @@ private:
         ++counts_.Writings;
         if (rig.Messages.Shown.size() > toldBefore)
             outcome.Told = rig.Messages.Shown.back();
+        outcome.BoxValuesKept = typed_.BoxValuesKept;
+        outcome.Errors = static_cast<int>(errors() - errorsBefore);
+        outcome.SourceForm = test::SourceTypedBack(typed_.Text, typed_.Sources);
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;
@@ -470,11 +578,19 @@ private:
             while (s.TopStep() > top)
                 s.StepBack(true);
         }
-        const test::TWritingJudgement judged = test::JudgeWriting(outcome);
+        const test::TWritingJudgement judged = test::JudgeWriting(outcome, choice.Wide);
+        if (choice.Wide) {
+            ++counts_.Tally["writings | " + typed_.Class + " | typed"];
+            ++counts_.Tally["writings | " + typed_.Class + " | "
+                            + (judged.Verdict == test::EWritingVerdict::Refused ? "refused"
+                               : judged.Verdict == test::EWritingVerdict::Taken ? "taken"
+                                                                                : "failed")];
+        }
         if (judged.Verdict == test::EWritingVerdict::Failure) {
             Failure(mode, longer,
                     judged.Reason + ": " + writing_
-                        + (outcome.Taken ? ", the step " + Quoted(reached) : ", the refusal: " + refusal));
+                        + (outcome.Taken ? ", the step " + Quoted(reached) : ", the refusal: " + refusal),
+                    nullptr, typed_.Class);
         } else if (judged.Verdict == test::EWritingVerdict::Refused) {
             ++counts_.Refused;
             ++counts_.WritingsRefused;
@@ -519,9 +635,10 @@ private:
         for (int depth = 0; depth < options_.Depth; ++depth) {
             std::vector<std::vector<TChoice>> next;
             for (const std::vector<TChoice>& path : frontier) {
-                // The type's last step gives the answer itself: it is solved
-                // on from, not stepped on from.
-                if (!path.empty() && path.back().Code == 17)
+                // The type's last step gives the answer itself, and a step
+                // in a writing made from the values is one the learner wrote
+                // otherwise: each is solved on from, not stepped on from.
+                if (!path.empty() && (path.back().Code == 17 || (path.back().Wide && path.back().Writing > 0)))
                     continue;
                 for (std::vector<TChoice>& longer : StepsFrom(mode, path, seen))
                     next.push_back(std::move(longer));
@@ -608,10 +725,22 @@ private:
         }
     }
 
+    // A failure, counted in the census by its kind, the class of the path's
+    // writing made from the values (`writingClass` for one just typed, not
+    // replayed) and the type.
     void Failure(int32_t mode, const std::vector<TChoice>& path, const std::string& what,
-                 const std::vector<std::string>* texts = nullptr)
+                 const std::vector<std::string>* texts = nullptr, std::string writingClass = {})
     {
         ++counts_.Failures;
+        for (std::size_t i = path.size(); i-- > 0 && writingClass.empty();) {
+            if (path[i].Wide && path[i].Writing > 0 && i < pathClasses_.size())
+                writingClass = pathClasses_[i];
+        }
+        const std::string kind = FailureKind(what);
+        ++counts_.Tally["failures | " + kind + " | " + (writingClass.empty() ? "-" : writingClass) + " | type "
+                        + std::to_string(type_)];
+        if (const std::string message = FailureMessage(what); !message.empty())
+            ++counts_.Tally["messages | " + kind + " | " + message];
         out_ << "FAIL type " << type_;
         if (item_.Level >= 0)
             out_ << ", level index " << item_.Level << ", seed " << item_.Seed << " (state "
@@ -656,8 +785,10 @@ private:
     std::string checkAnswer_;
     std::ostream& out_;
     TCounts counts_;
-    std::string writing_;  // what the writing of the last typed step was
+    test::TTypedWriting typed_;  // the writing of the last typed step
+    std::string writing_;  // what it was, its class first
     std::vector<std::string> pathWritings_;  // of each step of the last path replayed
+    std::vector<std::string> pathClasses_;   // the class of each one's writing made from the values
 };
 
 // The sweep of one item: its output and its counts.
@@ -714,6 +845,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Typed = true;
         else if (arg == "--writings")
             options.Typed = options.Writings = true;
+        else if (arg == "--wide-writings")
+            options.Typed = options.WideWritings = true;
         else if (arg == "--along")
             options.Along = true;
         else if (arg == "--jobs" && hasValue)
@@ -815,7 +948,7 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
         std::rewind(file);
         int index = 0;
         std::size_t length = 0;
-        char countsLine[512];
+        char countsLine[65536];
         while (std::fscanf(file, "%d %zu", &index, &length) == 2 && std::fgets(countsLine, sizeof countsLine, file)) {
             std::string text(length, '\0');
             if (std::fread(text.data(), 1, length, file) != length)
@@ -850,7 +983,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--jobs 1]\n"
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--wide-writings]\n"
+                     "    [--along] [--jobs 1]\n"
                      "    [--task TYPE TEXT]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;
@@ -865,9 +999,11 @@ int main(int argc, char** argv)
         for (const TItem& item : items)
             total.Add(SweepItem(options, item, std::cout));
     }
-    if (options.Writings)
+    if (options.Writings || options.WideWritings)
         std::cout << "writings: " << total.Writings << " typed steps in the learner's other writings, "
                   << total.WritingsRefused << " of them refused with a message\n";
+    for (const auto& [name, count] : total.Tally)
+        std::cout << "census: " << name << ": " << count << "\n";
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
               << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
               << " of them the helps' own, refused by the session's checks), " << total.Solvings
