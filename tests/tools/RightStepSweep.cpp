@@ -21,8 +21,8 @@
 // box at a time, every box at once, pairs of boxes), whose refusal must
 // besides count no error and tell none of the rules' errors where every box
 // keeps its value and the result is not the step's source typed back
-// (JudgeWriting in RightStepVerdict.h); the end prints how many of each
-// class were typed, refused, taken and failed. A
+// (JudgeWriting in RightStepVerdict.h); a state such a writing reaches is
+// solved on from, not stepped on from. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -52,7 +52,10 @@
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
 // the learner typed its result (5.2t), and the writing's number after that
 // when typed in another writing (5.2t3), or "w" and the number for a
-// writing made from the values (5.2w3).
+// writing made from the values (5.2w3). The end prints a census: the
+// writings made from the values by class (typed, refused, taken, failed)
+// and the failures by kind, by the class of the writing on their path and
+// by type, and by the message they name.
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
@@ -64,7 +67,8 @@
 // ("expression" or "expression;parameters") instead of generated ones.
 // Without --levels the entered tasks of EnteredTasks are swept besides the
 // generated ones of their types.
-// --jobs runs that many processes, each taking the next task as it is free.
+// --jobs runs that many processes, each taking the next task's next mode as
+// it is free.
 // --verbose also prints the steps the session did not make, the right
 // answers written otherwise than the check's, and each task's counts as it
 // ends (on the error output). The exit code is 1 when anything failed.
@@ -130,6 +134,7 @@ struct TOptions {
     bool WideWritings = false;  // and in the writings made from the boxes' values
     bool Along = false;
     int Jobs = 1;
+    int32_t OnlyMode = -1;  // a process's share of a task: one of the modes (-1: all)
     bool Verbose = false;
     int32_t TaskType = 0;  // an entered task instead of generated ones
     std::string TaskText;
@@ -179,8 +184,9 @@ struct TCounts {
     int WritingsRefused = 0;  // of those, refused with a message
     // Counts by name, each name a line of the census at the end: the
     // writings made from the values by class ("writings", the class, and
-    // "typed", "refused" with a message that passes, "taken" or "failed" by
-    // their own verdict) and the failures by kind ("failures", the kind, the
+    // "typed", "refused" with a message that passes, "refused, the source
+    // typed back", "taken" or "failed" by their own verdict) and the
+    // failures by kind ("failures", the kind, the
     // class of the path's last writing made from the values or "-", the
     // type; and "messages", the kind, the message shown).
     std::map<std::string, long> Tally;
@@ -375,13 +381,18 @@ public:
     TCounts Run()
     {
         const auto start = std::chrono::steady_clock::now();
-        counts_.Tasks = 1;
+        // The task is counted, and its refusal told, with its first mode.
+        const bool first = options_.OnlyMode < 0 || options_.OnlyMode == options_.Modes.front();
+        counts_.Tasks = first ? 1 : 0;
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
         if (!check.Accepted) {
-            Failure(-1, {}, "the check refuses the task: " + check.Reason);
+            if (first)
+                Failure(-1, {}, "the check refuses the task: " + check.Reason);
         } else {
             checkAnswer_ = RemoveBoxMarks(check.Problem->CheckedAnswerText());
             for (const int32_t mode : options_.Modes) {
+                if (options_.OnlyMode >= 0 && mode != options_.OnlyMode)
+                    continue;
                 if (options_.PathGiven)
                     Solve(mode, options_.Path, true);
                 else
@@ -429,7 +440,8 @@ private:
         for (std::size_t i = 0; i < path.size(); ++i) {
             std::string refusal;
             if (!TakeStep(*rig, path[i], mode, refusal)) {
-                why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i]) + "): " + refusal;
+                why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i])
+                      + (writing_.empty() ? std::string() : ", typed " + writing_) + "): " + refusal;
                 return nullptr;
             }
             if (texts != nullptr)
@@ -521,12 +533,14 @@ private:
                     StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k)}, top, seen,
                                   next);
                 }
-                // The typed step again, to count the writings made from its values.
-                std::string refusal;
-                if (options_.WideWritings && !TakeStep(*rig, {choice.Code, choice.Place, true, 0, true}, mode, refusal, &writings))
-                    continue;
-                while (s.TopStep() > top)
-                    s.StepBack(true);
+                if (options_.WideWritings) {
+                    // The typed step again, to count the writings made from its values.
+                    std::string refusal;
+                    if (!TakeStep(*rig, {choice.Code, choice.Place, true, 0, true}, mode, refusal, &writings))
+                        continue;
+                    while (s.TopStep() > top)
+                        s.StepBack(true);
+                }
             }
             if (options_.WideWritings && choice.Typed) {
                 for (std::size_t k = 1; k <= writings; ++k) {
@@ -581,10 +595,12 @@ private:
         const test::TWritingJudgement judged = test::JudgeWriting(outcome, choice.Wide);
         if (choice.Wide) {
             ++counts_.Tally["writings | " + typed_.Class + " | typed"];
+            const bool source = outcome.SourceForm && judged.Verdict == test::EWritingVerdict::Refused;
             ++counts_.Tally["writings | " + typed_.Class + " | "
-                            + (judged.Verdict == test::EWritingVerdict::Refused ? "refused"
-                               : judged.Verdict == test::EWritingVerdict::Taken ? "taken"
-                                                                                : "failed")];
+                            + (source ? "refused, the source typed back"
+                               : judged.Verdict == test::EWritingVerdict::Refused ? "refused"
+                               : judged.Verdict == test::EWritingVerdict::Taken   ? "taken"
+                                                                                  : "failed")];
         }
         if (judged.Verdict == test::EWritingVerdict::Failure) {
             Failure(mode, longer,
@@ -891,10 +907,14 @@ std::vector<TItem> Items(const TOptions& options)
     return items;
 }
 
-// Runs the items in `jobs` processes, each taking the next item when it is
-// free; each item's output and counts are printed in the items' order.
+// Runs the items in `jobs` processes, each taking the next item's next
+// mode when it is free (a task whose solvings are slow in every mode keeps
+// one process the longer); each item's output and counts are printed in
+// the items' order, its modes in order.
 TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
 {
+    const std::size_t modes = options.Modes.size();
+    const int units = static_cast<int>(items.size() * modes);
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::perror("mmap");
@@ -917,19 +937,21 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
             std::exit(2);
         }
         if (pid == 0) {
-            // Each item: "index length counts" and its output.
-            for (int i = next->fetch_add(1); i < static_cast<int>(items.size()); i = next->fetch_add(1)) {
+            // Each item's mode: "index length counts" and its output.
+            for (int i = next->fetch_add(1); i < units; i = next->fetch_add(1)) {
                 std::ostringstream out;
-                const TCounts counts = SweepItem(options, items[static_cast<std::size_t>(i)], out);
+                TOptions share = options;
+                share.OnlyMode = options.Modes[static_cast<std::size_t>(i) % modes];
+                const TItem& item = items[static_cast<std::size_t>(i) / modes];
+                const TCounts counts = SweepItem(share, item, out);
                 const std::string text = out.str();
                 std::fprintf(file, "%d %zu %s\n", i, text.size(), counts.ToLine().c_str());
                 std::fwrite(text.data(), 1, text.size(), file);
                 std::fflush(file);
-                if (options.Verbose) {
-                    const TItem& item = items[static_cast<std::size_t>(i)];
-                    std::fprintf(stderr, "type %d level %d seed %d: %d solvings, %d failures, %ld ms\n", item.Type,
-                                 item.Level, item.Seed, counts.Solvings, counts.Failures, counts.Milliseconds);
-                }
+                if (options.Verbose)
+                    std::fprintf(stderr, "type %d level %d seed %d mode %d: %d solvings, %d failures, %ld ms\n",
+                                 item.Type, item.Level, item.Seed, share.OnlyMode, counts.Solvings, counts.Failures,
+                                 counts.Milliseconds);
             }
             std::fflush(nullptr);
             _exit(0);
@@ -948,21 +970,25 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
         std::rewind(file);
         int index = 0;
         std::size_t length = 0;
-        char countsLine[65536];
-        while (std::fscanf(file, "%d %zu", &index, &length) == 2 && std::fgets(countsLine, sizeof countsLine, file)) {
+        char* countsLine = nullptr;
+        std::size_t capacity = 0;
+        while (std::fscanf(file, "%d %zu", &index, &length) == 2 && getline(&countsLine, &capacity, file) > 0) {
             std::string text(length, '\0');
             if (std::fread(text.data(), 1, length, file) != length)
                 break;
             done[index] = {TCounts::FromLine(countsLine), std::move(text)};
         }
+        std::free(countsLine);
         std::fclose(file);
     }
     TCounts total;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto found = done.find(static_cast<int>(i));
+    for (int i = 0; i < units; ++i) {
+        const auto found = done.find(i);
         if (found == done.end()) {
-            std::cout << "FAIL type " << items[i].Type << ", level index " << items[i].Level << ", seed "
-                      << items[i].Seed << ": its process ended without its result (a crash?)\n";
+            const TItem& item = items[static_cast<std::size_t>(i) / modes];
+            std::cout << "FAIL type " << item.Type << ", level index " << item.Level << ", seed " << item.Seed
+                      << ", mode " << options.Modes[static_cast<std::size_t>(i) % modes]
+                      << ": its process ended without its result (a crash?)\n";
             ++total.Failures;
             continue;
         }
