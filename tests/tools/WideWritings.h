@@ -5,36 +5,37 @@
 // each class, the ways a learner types the same value.
 //
 // - zeros: a decimal's trailing zero where the value is a whole number or a
-//   decimal (`2,0`, `2,50`, `-1,250`), a leading zero (`02`, `00,5`);
+//   decimal (`2,0`, `2,50`, `-1,250`), a leading zero (`02`, `00,5`, `05y`);
 // - factor order: the number after its letters with "*" (`y*5`, `-w*11`),
 //   "*" between the number and its letters (`5*y`), the letters in another
 //   order (`ba`, `b*a` for `ab`);
-// - powers as products (`z*z`, `y*y*y`; exponents 2 and 3);
+// - powers as products (`z*z`, `5y*y*y`; exponents 2 and 3);
 // - mixed numbers: as a sum (`3+{6/13}`, `-(3+{6/13})`), a whole number as a
 //   fraction (`{2/1}`, `{4/2}`), a zero whole part, an improper or a
 //   negative fraction part;
-// - signs: a run of signs in the box (`+-9` for `-9`, `--9` for `9`), a
-//   "+" typed before the box, the minus of a sign box moved into the term
-//   box after it (`+` and `-5y` for `-` and `5y`), a minus outside a bracket
-//   (`-(9)`);
+// - signs: a run of signs where a term begins in the box (`+-9` for `-9`,
+//   `--9` and `+9` for `9`), a "+" typed before the box, the minus of a sign
+//   box moved into the term box right after it (`+` or nothing and `-5y`
+//   for `-` and `5y`), a minus outside a bracket (`-(9)`);
 // - fraction signs (`{-5/4}`, `{5/-4}`, `-{-5/-4}` for `-{5/4}`);
 // - brackets around a value, one and two levels (`(2)`, `((-{5/4}))`);
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
 //   `0,5` for `{1/2}`), where the value has a finite decimal;
 // - computed: the value of a box that computes numbers alone, standing
-//   alone, written at once (`2{6/29}` for `{40+24/29}`).
+//   alone, written at once (`2{6/29}`, `1{35/29}` for `{40+24/29}`).
 //
 // A writing rewrites a value that stands in the box as a term or a factor
 // of its own (an item: a number, a monomial, a fraction of a monomial over
-// a number), never one in a fraction's numerator or denominator or in an
-// exponent, and only where the neighbours (in the box, or outside it at its
-// edges) keep the rewritten value apart as the old one was: a value's start
-// or end changes only beside a sign, a bracket or a relation; a product
-// written otherwise not after ":" nor before a power; a sum not beside a
-// product. Each writing is checked: the item's value and, where both read,
-// the values of the whole text (PlainReading.h) are the right result's.
-// At most a few writings a class a box: one box at a time, then every box
-// in one class at once, then a few pairs of boxes in two classes.
+// a number), never one in a fraction's parts or in an exponent, and a
+// power's base only into one factor without a sign. The neighbours (in the
+// box, or outside it at its edges) keep the rewritten value apart as they
+// kept the old one: an item stands between signs, operations, brackets and
+// relations; a product written otherwise not after ":" nor before a
+// letter, a bracket or a power; a sum only between terms. Each writing is
+// checked: the item's value and, where both read, the values of the whole
+// text (PlainReading.h) are the right result's. A few writings a class a
+// box: one box at a time, then every box in one class at once, then a few
+// pairs of boxes in two classes (never two boxes next to each other).
 
 #include <algorithm>
 #include <array>
@@ -445,17 +446,17 @@ inline void AddPowers(const TItem& item, std::vector<TRewrite>& found)
         return;
     for (std::size_t i = 0; i < item.Letters.size(); ++i) {
         const std::string& factor = item.Letters[i];
-        const int exponent = factor.size() > 1 ? std::atoi(factor.substr(3).c_str()) : 1;
+        // `x^{2}`, `x^{3}`: the exponent one digit, at the factor's fourth place.
+        const int exponent = factor.size() == 5 ? factor[3] - '0' : 1;
         if (exponent < 2 || exponent > 3)
             continue;
         std::string product(1, factor[0]);
         for (int k = 1; k < exponent; ++k)
             product += std::string("*") + factor[0];
+        // A factor right after the product is joined to it with "*" (`x*x*y`).
         std::string letters;
-        for (std::size_t j = 0; j < item.Letters.size(); ++j) {
-            // A factor after the product is joined to it with "*" (`x*xy` would read the same, `x*x*y` is as typed).
-            letters += j == i ? product : (j > i && j == i + 1 ? "*" : "") + item.Letters[j];
-        }
+        for (std::size_t j = 0; j < item.Letters.size(); ++j)
+            letters += j == i ? product : (j == i + 1 ? "*" : "") + item.Letters[j];
         found.push_back({item.Sign + (item.Number ? item.Number->Text() : std::string()) + letters,
                          EWritingClass::Powers, "a power as a product"});
     }
@@ -466,29 +467,20 @@ inline void AddMixedNumbers(const TItem& item, std::vector<TRewrite>& found)
     if (!item.Value() || !item.Number || item.Number->Decimal)
         return;
     const TNumber& n = *item.Number;
+    // Numbers of up to 15 digits: twice them, or their sum, is a number still.
+    if (n.Whole.size() > 15 || n.Numerator.size() > 15 || n.Denominator.size() > 15)
+        return;
     const std::string& sign = item.Sign;
     if (!n.Fraction()) {
-        long long whole = 0;
-        try {
-            whole = std::stoll(n.Whole);
-        } catch (const std::exception&) {
-            return;
-        }
+        const long long whole = std::stoll(n.Whole);
         found.push_back({sign + "{" + n.Whole + "/1}", EWritingClass::MixedNumbers, "a whole number as a fraction"});
         found.push_back({sign + "{" + std::to_string(2 * whole) + "/2}", EWritingClass::MixedNumbers,
                          "a whole number as a fraction"});
         return;
     }
-    long long a = 0;
-    long long b = 0;
-    long long w = 0;
-    try {
-        a = std::stoll(n.Numerator);
-        b = std::stoll(n.Denominator);
-        w = n.Whole.empty() ? 0 : std::stoll(n.Whole);
-    } catch (const std::exception&) {
-        return;
-    }
+    const long long a = std::stoll(n.Numerator);
+    const long long b = std::stoll(n.Denominator);
+    const long long w = n.Whole.empty() ? 0 : std::stoll(n.Whole);
     if (b <= 0 || a <= 0 || a >= b)
         return;
     const std::string fraction = "{" + n.Numerator + "/" + n.Denominator + "}";
