@@ -26,8 +26,10 @@
 //
 // A writing rewrites a value that stands in the box as a term or a factor
 // of its own (an item: a number, a monomial, a fraction of a monomial over
-// a number), never one in a fraction's parts or in an exponent, and a
-// power's base only into one factor without a sign. The neighbours (in the
+// a number), never a whole fraction's part or exponent (`{?9?/?10?}`,
+// `x^{?2?}`: a part of the number or the power written there) though the
+// terms of a sum there (`{?8+5+3?/16}`), and a power's base only into one
+// factor without a sign. The neighbours (in the
 // box, or outside it at its edges) keep the rewritten value apart as they
 // kept the old one: an item stands between signs, operations, brackets and
 // relations; a product written otherwise not after ":" nor before a
@@ -107,8 +109,8 @@ inline bool OneOf(char c, const char* set)
 
 // An item begins after one of these (or at the text's start) and ends
 // before one of these, a letter or a bracket (its factors), or at the
-// text's end: not in a fraction's parts nor in an exponent. An item before
-// "^" is a power's base.
+// text's end; a term of a sum also at the start or the end of a fraction's
+// part or an exponent (ItemBetween). An item before "^" is a power's base.
 inline bool ItemBefore(char c)
 {
     return c == '\0' || OneOf(c, "+-(*:=<>&;| ");
@@ -117,6 +119,18 @@ inline bool ItemBefore(char c)
 inline bool ItemAfter(char c)
 {
     return c == '\0' || OneOf(c, "+-()*:=<>&;| ^") || Letter(c);
+}
+
+// An item between these characters stands apart: a value of its own, or a
+// term of a sum that begins or ends a fraction's part or an exponent
+// (`{8+5+3/16}`); a whole fraction's part or exponent (`{9/10}`, `x^{2}`)
+// is a part of the number or the power written there.
+inline bool ItemBetween(char before, char after)
+{
+    const bool partStart = before == '{' || before == '/';
+    const bool partEnd = after == '/' || after == '}';
+    return (ItemBefore(before) || (partStart && (after == '+' || after == '-')))
+           && (ItemAfter(after) || (partEnd && (before == '+' || before == '-')));
 }
 
 // The text is one factor: no sign, operation or relation outside braces
@@ -323,11 +337,16 @@ inline std::vector<TItem> Items(const std::string& s, char before, char after)
     std::vector<TItem> items;
     std::size_t p = 0;
     while (p < s.size()) {
-        const char previous = p == 0 ? '\0' : s[p - 1];
-        if (std::optional<TItem> item = ItemBefore(p == 0 ? before : previous) ? ReadItem(s, p) : std::nullopt) {
-            item->Before = p == 0 ? before : previous;
+        // (A fraction's part begins before an item only at the box's
+        // start: braces in the box are passed over below.)
+        const char left = p == 0 ? before : s[p - 1];
+        std::optional<TItem> item;
+        if (ItemBefore(left) || left == '{' || left == '/')
+            item = ReadItem(s, p);
+        if (item) {
+            item->Before = left;
             item->After = item->End == s.size() ? after : s[item->End];
-            if (ItemAfter(item->After)) {
+            if (ItemBetween(item->Before, item->After)) {
                 p = item->End;
                 items.push_back(std::move(*item));
                 continue;
