@@ -122,15 +122,17 @@ inline bool ItemAfter(char c)
 }
 
 // An item between these characters stands apart: a value of its own, or a
-// term of a sum that begins or ends a fraction's part or an exponent
-// (`{8+5+3/16}`); a whole fraction's part or exponent (`{9/10}`, `x^{2}`)
-// is a part of the number or the power written there.
-inline bool ItemBetween(char before, char after)
+// term of a sum in the box that begins or ends a fraction's part or an
+// exponent (`{?8+5+3?/16}`: the sign after or before it in the box); a
+// whole fraction's part or exponent (`{9/10}`, `x^{2}`, `{-?16?}`) is a
+// part of the number or the power written there.
+inline bool ItemBetween(char before, char after, bool beforeInBox, bool afterInBox)
 {
     const bool partStart = before == '{' || before == '/';
     const bool partEnd = after == '/' || after == '}';
-    return (ItemBefore(before) || (partStart && (after == '+' || after == '-')))
-           && (ItemAfter(after) || (partEnd && (before == '+' || before == '-')));
+    const bool signAfter = afterInBox && (after == '+' || after == '-');
+    const bool signBefore = beforeInBox && (before == '+' || before == '-');
+    return (ItemBefore(before) || (partStart && signAfter)) && (ItemAfter(after) || (partEnd && signBefore));
 }
 
 // The text is one factor: no sign, operation or relation outside braces
@@ -346,7 +348,7 @@ inline std::vector<TItem> Items(const std::string& s, char before, char after)
         if (item) {
             item->Before = left;
             item->After = item->End == s.size() ? after : s[item->End];
-            if (ItemBetween(item->Before, item->After)) {
+            if (ItemBetween(item->Before, item->After, p > 0, item->End < s.size())) {
                 p = item->End;
                 items.push_back(std::move(*item));
                 continue;
