@@ -54,6 +54,8 @@ TEST(WideWritings, EachClassWhereTheValueStandsApart)
          {"?--{40+24/29}?", "?+{40+24/29}?", "?2{6/29}?", "?1{35/29}?", "?3{-23/29}?"}},
         {"a numerator and a denominator", "{??/??}", {"9", "10"}, {}},
         {"a denominator after its sign", "{8/-??}", {"16"}, {}},
+        {"a signed numerator and denominator", "{??/??}", {"-77", "-16"}, {}},
+        {"a negative exponent", "x^{??}", {"-2"}, {}},
         {"a sum in a numerator: its terms", "{??/16}", {"8+5"},
          {"{?8,0+5?/16}", "{?08+5?/16}", "{?{8/1}+5?/16}", "{?{16/2}+5?/16}", "{?(8)+5?/16}", "{?((8))+5?/16}",
           "{?8+5,0?/16}", "{?8+{5/1}?/16}", "{?8+(5)?/16}"}},

@@ -123,15 +123,16 @@ inline bool ItemAfter(char c)
 
 // An item between these characters stands apart: a value of its own, or a
 // term of a sum in the box that begins or ends a fraction's part or an
-// exponent (`{?8+5+3?/16}`: the sign after or before it in the box); a
-// whole fraction's part or exponent (`{9/10}`, `x^{2}`, `{-?16?}`) is a
-// part of the number or the power written there.
-inline bool ItemBetween(char before, char after, bool beforeInBox, bool afterInBox)
+// exponent (`{?8+5+3?/16}`: a sign joins it to a term in the box after or
+// before it, `termAfter`, `termBefore`); a whole fraction's part or
+// exponent, signed or not (`{9/10}`, `x^{2}`, `{?-77?/-?16?}`), is a part
+// of the number or the power written there.
+inline bool ItemBetween(char before, char after, bool termBefore, bool termAfter)
 {
     const bool partStart = before == '{' || before == '/';
     const bool partEnd = after == '/' || after == '}';
-    const bool signAfter = afterInBox && (after == '+' || after == '-');
-    const bool signBefore = beforeInBox && (before == '+' || before == '-');
+    const bool signAfter = termAfter && (after == '+' || after == '-');
+    const bool signBefore = termBefore && (before == '+' || before == '-');
     return (ItemBefore(before) || (partStart && signAfter)) && (ItemAfter(after) || (partEnd && signBefore));
 }
 
@@ -348,7 +349,7 @@ inline std::vector<TItem> Items(const std::string& s, char before, char after)
         if (item) {
             item->Before = left;
             item->After = item->End == s.size() ? after : s[item->End];
-            if (ItemBetween(item->Before, item->After, p > 0, item->End < s.size())) {
+            if (ItemBetween(item->Before, item->After, p >= 2, item->End < s.size())) {
                 p = item->End;
                 items.push_back(std::move(*item));
                 continue;
