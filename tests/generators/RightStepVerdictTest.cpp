@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "texts/keeled.h"
 #include "tools/RightStepVerdict.h"
 
 namespace kolvik::test {
@@ -225,6 +226,68 @@ TEST(RightStepVerdict, AWritingIsRefusedWithAMessageOrReadsBack)
     EXPECT_EQ(unreadable.Verdict, EWritingVerdict::Failure);
     EXPECT_NE(unreadable.Reason.find("does not read back"), std::string::npos) << unreadable.Reason;
     EXPECT_EQ(JudgeWriting(outcome(true, "warning: Kas jätkata?", false)).Verdict, EWritingVerdict::Failure);
+}
+
+// Where refusals are judged (the writings made from the values), a right
+// value in every box is refused without an error counted and with a message
+// that is none of the rules' errors; the step's source typed back, and a
+// writing that moves a sign between boxes, may be refused as an error.
+TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
+{
+    const std::string ruleError = "error(3): " + RuleErrorText(7, 1);
+    const std::string mixedForm = "error(3): " + AddedMsg(TAddedMsg::MixedNumberForm);
+    const std::string writePlain = "error(3): " + AddedMsg(TAddedMsg::NumberWriting);
+    const std::string unread = "error(3): " + AddedMsg(TAddedMsg::ResultUnread);
+    const auto refused = [](const std::string& told, int errors, bool kept, bool source) {
+        TWritingOutcome o;
+        o.Told = told;
+        o.Errors = errors;
+        o.BoxValuesKept = kept;
+        o.SourceForm = source;
+        return o;
+    };
+    const struct {
+        const char* What;
+        TWritingOutcome Outcome;
+        bool Judged;
+        EWritingVerdict Expected;
+        const char* ReasonPart;
+    } cases[] = {
+        {"told what to write", refused(writePlain, 0, true, false), true, EWritingVerdict::Refused, ""},
+        {"told that it does not read", refused(unread, 0, true, false), true, EWritingVerdict::Refused, ""},
+        {"a rule's error counted", refused(ruleError, 1, true, false), true, EWritingVerdict::Failure,
+         "error counted"},
+        {"the mixed number form counted", refused(mixedForm, 1, true, false), true, EWritingVerdict::Failure,
+         "error counted"},
+        {"a rule's error text, nothing counted", refused(ruleError, 0, true, false), true, EWritingVerdict::Failure,
+         "rule's error text"},
+        {"an error counted, told what to write", refused(writePlain, 1, true, false), true,
+         EWritingVerdict::Failure, "error counted"},
+        {"the source typed back", refused(ruleError, 1, true, true), true, EWritingVerdict::Refused, ""},
+        {"a sign moved between boxes", refused(ruleError, 1, false, false), true, EWritingVerdict::Refused, ""},
+        {"refusals not judged", refused(ruleError, 1, true, false), false, EWritingVerdict::Refused, ""},
+        {"no message, though judged", refused("", 0, true, true), true, EWritingVerdict::Failure, "without a message"},
+    };
+    for (const auto& c : cases) {
+        const TWritingJudgement judged = JudgeWriting(c.Outcome, c.Judged);
+        EXPECT_EQ(judged.Verdict, c.Expected) << c.What << ": " << judged.Reason;
+        EXPECT_NE(judged.Reason.find(c.ReasonPart), std::string::npos) << c.What << ": " << judged.Reason;
+    }
+    EXPECT_FALSE(NamesRuleError("warning: Kas jätkata?"));
+    EXPECT_TRUE(NamesRuleError("warning: " + RuleErrorText(33, 2)));
+}
+
+// The typed result is the step's source typed back up to sign runs, leading
+// zeros, brackets around values and a beginning "+"; another form of it is
+// not.
+TEST(RightStepVerdict, TheSourceTypedBack)
+{
+    EXPECT_TRUE(SourceTypedBack("3+?{1/2}?", {"3+{1/2}"}));
+    EXPECT_TRUE(SourceTypedBack("x=?+-(05)?", {"?2x+1?=?3?", "x=-5"}));
+    EXPECT_TRUE(SourceTypedBack("?((-{5/4}))?", {"-{5/4}"}));
+    EXPECT_FALSE(SourceTypedBack("3+?0,5?", {"3+{1/2}"}));
+    EXPECT_FALSE(SourceTypedBack("?{-5/4}?", {"-{5/4}"}));
+    EXPECT_FALSE(SourceTypedBack("?x-(1+y)?", {"x-1+y"}));
 }
 
 }  // namespace

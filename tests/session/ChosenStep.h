@@ -4,10 +4,12 @@
 // is written: at the mark help's places or at another place of the rule's
 // own search marked by hand (RulePlaces.h), the result from the input help
 // or typed by the learner, also in one of the learner's other writings of
-// it (LearnerWritings.h). The right-step sweep and the bars' sweep take
+// it (LearnerWritings.h) or in one of the writings made from its boxes'
+// values (WideWritings.h). The right-step sweep and the bars' sweep take
 // their steps so, and write a path of them as CODE, CODE.PLACE (the PLACE-th
 // place beyond the help's, from 1), with "t" after it for a typed result and
-// the writing's number after that when typed in another writing (5.2t3).
+// the writing's number after that when typed in another writing (5.2t3), or
+// "w" and the number for one made from the values (5.2w3).
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +31,7 @@
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "tools/LearnerWritings.h"
+#include "tools/WideWritings.h"
 
 namespace kolvik::test {
 
@@ -42,12 +45,15 @@ struct TChoice {
     int Place = 0;
     bool Typed = false;
     int Writing = 0;  // 0: the contents the rule's own result gives
+    bool Wide = false;  // the writings counted are those made from the values (WideWritings.h)
 };
 
 inline std::string ChoiceText(const TChoice& choice)
 {
+    const bool wide = choice.Wide && choice.Writing > 0;
     return std::to_string(choice.Code) + (choice.Place > 0 ? "." + std::to_string(choice.Place) : std::string())
-           + (choice.Typed ? "t" : "") + (choice.Writing > 0 ? std::to_string(choice.Writing) : std::string());
+           + (choice.Typed ? (wide ? "w" : "t") : "")
+           + (choice.Writing > 0 ? std::to_string(choice.Writing) : std::string());
 }
 
 inline std::string PathText(const std::vector<TChoice>& path)
@@ -65,9 +71,10 @@ inline std::vector<TChoice> ParsePath(const std::string& text)
     std::string part;
     while (std::getline(in, part, ',')) {
         TChoice choice;
-        const std::size_t t = part.find('t');
+        const std::size_t t = part.find_first_of("tw");
         choice.Typed = t != std::string::npos;
         if (choice.Typed) {
+            choice.Wide = part[t] == 'w';
             choice.Writing = std::atoi(part.substr(t + 1).c_str());
             part.erase(t);
         }
@@ -79,13 +86,26 @@ inline std::vector<TChoice> ParsePath(const std::string& text)
     return path;
 }
 
+// A result typed in one of the learner's other writings: which, and the
+// texts its form is compared with.
+struct TTypedWriting {
+    std::string What;   // which boxes are written how
+    std::string Class;  // the class of a writing made from the values; empty for the others
+    bool BoxValuesKept = true;  // every box holds its right content's value
+    std::string Text;   // the text typed, with the boxes' marks
+    // The texts of the steps the stage's result is made from: the step
+    // before, and the marked source of a second stage.
+    std::vector<std::string> Sources;
+};
+
 // The result of the current input stage as the learner types it: the
 // contents of the boxes the rule's own result has at the marked places,
 // typed into the step's boxes in order (the editor's text, handed to the
 // session as the task frame does); with `writing` k from 1 to their number
 // (set in `writings`), the k-th of the learner's other writings of them
-// instead (`what` says which). False when the result cannot be made.
-inline bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writings, std::string& what)
+// instead (those made from the values when `wide`), which `typed` gets.
+// False when the result cannot be made.
+inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::size_t& writings, TTypedWriting& typed)
 {
     writings = 0;
     const int32_t top = s.TopStep();
@@ -122,14 +142,27 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writin
     const std::string& pattern = current.ExpressionText;
     if (SplitBoxes(pattern).Contents.size() != contents.size())
         return false;
-    std::string typed = SplitBoxes(pattern).With(contents);
-    const std::vector<TLearnerWriting> others = LearnerWritings(pattern, contents);
+    std::string text = SplitBoxes(pattern).With(contents);
+    std::vector<TWideWriting> others;
+    if (wide) {
+        others = WideWritings(pattern, contents);
+    } else {
+        for (TLearnerWriting& other : LearnerWritings(pattern, contents))
+            others.push_back({std::move(other.Text), std::move(other.What), {}, true});
+    }
     writings = others.size();
     if (writing >= 1 && writing <= others.size()) {
-        typed = others[writing - 1].Text;
-        what = others[writing - 1].What;
+        const TWideWriting& other = others[writing - 1];
+        text = other.Text;
+        typed.What = other.What;
+        typed.Class = other.Class;
+        typed.BoxValuesKept = other.BoxValuesKept;
+        typed.Text = text;
+        typed.Sources = {s.Step(top - 1).ExpressionText};
+        if (current.StepState != StepStateFirstInput)
+            typed.Sources.push_back(s.Step(top - 2).ExpressionText);
     }
-    s.SetStepText(top, typed);
+    s.SetStepText(top, text);
     return true;
 }
 
@@ -138,11 +171,11 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, std::size_t& writin
 // the text (PlacesBeyondHelp). True when it was made; otherwise the session
 // is back where it was and `refusal` says where the step stopped. A typed
 // result adds to `writings` the number of the learner's other writings its
-// stages offered, and sets `what` to what the writing typed was, when one
-// was typed.
+// stages offered, and sets `typed` to the writing it typed, when one was
+// typed.
 inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
                            std::size_t nodes = std::size_t(-1), std::size_t* writings = nullptr,
-                           std::string* what = nullptr)
+                           TTypedWriting* typed = nullptr)
 {
     if (choice.Place == 0 && !choice.Typed)
         return TakeHelpedStep(rig, choice.Code, mode, refusal);
@@ -178,10 +211,10 @@ inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode
         return ConfirmResults(rig, startTop, nullptr, refusal);
     // The writing still to type: counted on over the stages passed.
     std::size_t writing = static_cast<std::size_t>(std::max(0, choice.Writing));
-    std::string typedWhat;
+    TTypedWriting typedHere;
     const auto type = [&](TTaskSession& session) {
         std::size_t here = 0;
-        if (!TypeResult(session, writing, here, what != nullptr ? *what : typedWhat))
+        if (!TypeResult(session, writing, choice.Wide, here, typed != nullptr ? *typed : typedHere))
             return false;
         if (writings != nullptr)
             *writings += here;

@@ -14,7 +14,15 @@
 // those contents (LearnerWritings.h: a whole number as a fraction, a zero
 // whole part, an improper or negative fraction part, a bracket around a
 // value, a value computed at once, a "+" before a minus), which must be
-// refused at once with a message or taken with a text that reads back. A
+// refused at once with a message or taken with a text that reads back; with
+// --wide-writings, typed in each writing made from the boxes' values
+// (WideWritings.h: zeros, factor order, powers as products, mixed numbers,
+// signs, fraction signs, brackets, decimals, values computed at once; one
+// box at a time, every box at once, pairs of boxes), whose refusal must
+// besides count no error and tell none of the rules' errors where every box
+// keeps its value and the result is not the step's source typed back
+// (JudgeWriting in RightStepVerdict.h); a state such a writing reaches is
+// solved on from, not stepped on from. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -43,11 +51,16 @@
 // solving step by step. A step of a path is written CODE or CODE.PLACE (the
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
 // the learner typed its result (5.2t), and the writing's number after that
-// when typed in another writing (5.2t3).
+// when typed in another writing (5.2t3), or "w" and the number for a
+// writing made from the values (5.2w3). The end prints a census: the
+// writings made from the values by class (typed, refused, taken, failed)
+// and the failures by kind, by the class of the writing on their path and
+// by type, and by the message they name.
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--writings] [--along] [--brackets] [--jobs 1] [--task TYPE TEXT]
+//       [--writings] [--wide-writings] [--along] [--brackets] [--jobs 1]
+//       [--task TYPE TEXT]
 //       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
@@ -61,7 +74,8 @@
 // that says what does not fit (printed as "refused", no failure); a refusal
 // that gives no reason (the type's "cannot be solved") fails, and a task
 // the check takes is swept as any other.
-// --jobs runs that many processes, each taking the next task as it is free.
+// --jobs runs that many processes, each taking the next task's next mode as
+// it is free.
 // --verbose also prints the steps the session did not make, the right
 // answers written otherwise than the check's, and each task's counts as it
 // ends (on the error output). The exit code is 1 when anything failed.
@@ -71,6 +85,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -124,9 +139,11 @@ struct TOptions {
     int Places = 0;      // places beyond the help's per rule and state
     bool Typed = false;  // the learner's typed results beside the input help's
     bool Writings = false;  // and typed in the learner's other writings
+    bool WideWritings = false;  // and in the writings made from the boxes' values
     bool Along = false;
     bool Brackets = false;  // the generated tasks' variants with brackets nothing needs
     int Jobs = 1;
+    int32_t OnlyMode = -1;  // a process's share of a task: one of the modes (-1: all)
     bool Verbose = false;
     int32_t TaskType = 0;  // an entered task instead of generated ones
     std::string TaskText;
@@ -182,6 +199,14 @@ struct TCounts {
     long SlowestSolving = 0;
     int Writings = 0;         // typed steps in the learner's other writings
     int WritingsRefused = 0;  // of those, refused with a message
+    // Counts by name, each name a line of the census at the end: the
+    // writings made from the values by class ("writings", the class, and
+    // "typed", "refused" with a message that passes, "refused, the source
+    // typed back", "taken" or "failed" by their own verdict) and the
+    // failures by kind ("failures", the kind, the
+    // class of the path's last writing made from the values or "-", the
+    // type; and "messages", the kind, the message shown).
+    std::map<std::string, long> Tally;
 
     void Add(const TCounts& c)
     {
@@ -198,6 +223,8 @@ struct TCounts {
         SlowestSolving = std::max(SlowestSolving, c.SlowestSolving);
         Writings += c.Writings;
         WritingsRefused += c.WritingsRefused;
+        for (const auto& [name, count] : c.Tally)
+            Tally[name] += count;
     }
     std::string ToLine() const
     {
@@ -205,6 +232,9 @@ struct TCounts {
         out << Tasks << " " << States << " " << Steps << " " << Refused << " " << HelpRefused << " " << Solvings << " " << Failures << " "
             << OtherText << " " << Notation << " " << Milliseconds << " " << SlowestSolving << " " << Writings << " "
             << WritingsRefused;
+        // Each name and its count after a tab (a name holds no tab nor line end).
+        for (const auto& [name, count] : Tally)
+            out << "\t" << name << "\t" << count;
         return out.str();
     }
     static TCounts FromLine(const std::string& line)
@@ -213,6 +243,16 @@ struct TCounts {
         std::istringstream in(line);
         in >> c.Tasks >> c.States >> c.Steps >> c.Refused >> c.HelpRefused >> c.Solvings >> c.Failures >> c.OtherText >> c.Notation >> c.Milliseconds
             >> c.SlowestSolving >> c.Writings >> c.WritingsRefused;
+        std::string rest;
+        std::getline(in, rest);
+        for (std::size_t tab = rest.find('\t'); tab != std::string::npos;) {
+            const std::size_t second = rest.find('\t', tab + 1);
+            if (second == std::string::npos)
+                break;
+            const std::size_t next = rest.find('\t', second + 1);
+            c.Tally[rest.substr(tab + 1, second - tab - 1)] += std::atol(rest.substr(second + 1, next - second - 1).c_str());
+            tab = next;
+        }
         return c;
     }
 };
@@ -298,6 +338,52 @@ bool ReadsBack(const TSolutionStep& step)
     }
 }
 
+// The kind of a failure for the census: its text up to its first detail
+// (a colon, a semicolon, a quote or a bracket), numbers written N.
+std::string FailureKind(const std::string& what)
+{
+    if (what.rfind("the solving raised", 0) == 0)
+        return "the solving raised";
+    std::string kind = what.substr(0, what.find_first_of(":;\"("));
+    for (char& c : kind) {
+        if (c >= '0' && c <= '9')
+            c = 'N';
+    }
+    while (!kind.empty() && (kind.back() == ' ' || kind.back() == ','))
+        kind.pop_back();
+    return kind;
+}
+
+// The message a failure names: the first one shown ("error(3): TEXT",
+// "warning: TEXT") or the answer check's ("(code N: TEXT)"), its text up to
+// the next detail; empty when it names none.
+std::string FailureMessage(const std::string& what)
+{
+    std::size_t start = std::string::npos;
+    std::string prefix;
+    std::size_t error = what.find("error(");
+    while (error != std::string::npos && !(error + 6 < what.size() && what[error + 6] >= '0' && what[error + 6] <= '9'))
+        error = what.find("error(", error + 1);
+    if (error != std::string::npos) {
+        start = what.find("): ", error);
+        start = start == std::string::npos ? start : start + 3;
+    } else if (const std::size_t warning = what.find("warning: "); warning != std::string::npos) {
+        start = warning + 9;
+        prefix = "warning: ";
+    } else if (const std::size_t code = what.find("(code "); code != std::string::npos) {
+        start = code + 1;
+    }
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = what.find_first_of("\";)\n", start);
+    std::string message = prefix + what.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (const std::size_t detail = message.find(": ", prefix.size()); detail != std::string::npos
+        && message.rfind("code ", 0) != 0)
+        message.erase(detail);
+    std::replace(message.begin(), message.end(), '\t', ' ');
+    return message;
+}
+
 // One task in every mode of the options.
 class TTaskSweep {
 public:
@@ -312,15 +398,21 @@ public:
     TCounts Run()
     {
         const auto start = std::chrono::steady_clock::now();
-        counts_.Tasks = 1;
+        // The task is counted, and its refusal told, with its first mode.
+        const bool first = options_.OnlyMode < 0 || options_.OnlyMode == options_.Modes.front();
+        counts_.Tasks = first ? 1 : 0;
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
         if (!check.Accepted && item_.MayBeRefused && RefusalSaysWhy(type_, check.Reason)) {
-            out_ << "refused: type " << type_ << ", task " << Quoted(text_) << ": " << check.Reason << "\n";
+            if (first)
+                out_ << "refused: type " << type_ << ", task " << Quoted(text_) << ": " << check.Reason << "\n";
         } else if (!check.Accepted) {
-            Failure(-1, {}, "the check refuses the task: " + check.Reason);
+            if (first)
+                Failure(-1, {}, "the check refuses the task: " + check.Reason);
         } else {
             checkAnswer_ = RemoveBoxMarks(check.Problem->CheckedAnswerText());
             for (const int32_t mode : options_.Modes) {
+                if (options_.OnlyMode >= 0 && mode != options_.OnlyMode)
+                    continue;
                 if (options_.PathGiven)
                     Solve(mode, options_.Path, true);
                 else
@@ -336,14 +428,16 @@ private:
     // is open; TakeChosenStep). True when it was made; otherwise the
     // session is back where it was and `refusal` says where the step
     // stopped. A typed step sets `writings` to the number of the learner's
-    // other writings of its stages' results (of those it reached) and
-    // `writing_` to what the writing it typed is.
+    // other writings of its stages' results (of those it reached), typed_
+    // to the writing it typed and writing_ to what that is (its class
+    // first).
     bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
                   std::size_t* writings = nullptr)
     {
-        writing_.clear();
+        typed_ = {};
         std::size_t offered = 0;
-        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &writing_);
+        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &typed_);
+        writing_ = typed_.Class.empty() ? typed_.What : typed_.Class + ": " + typed_.What;
         if (writings != nullptr)
             *writings = offered;
         return made;
@@ -356,6 +450,7 @@ private:
                                         std::vector<std::string>* texts = nullptr)
     {
         pathWritings_.clear();
+        pathClasses_.clear();
         TTaskVerdict check = CheckTask(type_, expression_, parameters_);
         if (!check.Accepted) {
             why = "the check refuses the task: " + check.Reason;
@@ -365,12 +460,14 @@ private:
         for (std::size_t i = 0; i < path.size(); ++i) {
             std::string refusal;
             if (!TakeStep(*rig, path[i], mode, refusal)) {
-                why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i]) + "): " + refusal;
+                why = "step " + std::to_string(i + 1) + " (rule " + ChoiceText(path[i])
+                      + (writing_.empty() ? std::string() : ", typed " + writing_) + "): " + refusal;
                 return nullptr;
             }
             if (texts != nullptr)
                 texts->push_back(rig->S().CurrentStep().ExpressionText);
             pathWritings_.push_back(writing_);
+            pathClasses_.push_back(typed_.Class);
         }
         return rig;
     }
@@ -401,6 +498,7 @@ private:
             if (test::HelpsOwnStepRefused(choice.Place == 0, choice.Typed, refusal)) {
                 ++counts_.HelpRefused;
                 ++counts_.Failures;
+                ++counts_.Tally["failures | the helps' own step was refused | - | type " + std::to_string(type_)];
                 std::vector<TChoice> longer = path;
                 longer.push_back(choice);
                 out_ << "HELP type " << type_ << ", task " << Quoted(text_) << ", mode " << mode << ", after ["
@@ -445,11 +543,29 @@ private:
         for (const TChoice& choice : test::ChoicesAt(*s.Problem(), text, options_.Places, options_.Typed)) {
             helpedMade = choice.Typed && helpedMade;
             std::size_t writings = 0;
-            StepFrom(*rig, mode, path, choice, top, helpedMade, writings, seen, next);
+            // A typed step counts the writings made from its values when
+            // those alone are typed after it.
+            TChoice typed = choice;
+            typed.Wide = choice.Typed && options_.WideWritings && !options_.Writings;
+            StepFrom(*rig, mode, path, typed, top, helpedMade, writings, seen, next);
             if (options_.Writings && choice.Typed) {
                 for (std::size_t k = 1; k <= writings; ++k) {
                     StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k)}, top, seen,
                                   next);
+                }
+                if (options_.WideWritings) {
+                    // The typed step again, to count the writings made from its values.
+                    std::string refusal;
+                    if (!TakeStep(*rig, {choice.Code, choice.Place, true, 0, true}, mode, refusal, &writings))
+                        continue;
+                    while (s.TopStep() > top)
+                        s.StepBack(true);
+                }
+            }
+            if (options_.WideWritings && choice.Typed) {
+                for (std::size_t k = 1; k <= writings; ++k) {
+                    StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k), true}, top,
+                                  seen, next);
                 }
             }
         }
@@ -467,6 +583,11 @@ private:
         std::vector<TChoice> longer = path;
         longer.push_back(choice);
         const std::size_t toldBefore = rig.Messages.Shown.size();
+        const auto errors = [&] {
+            return std::count_if(rig.Records.Kinds.begin(), rig.Records.Kinds.end(),
+                                 [](const std::string& kind) { return kind.rfind("error", 0) == 0; });
+        };
+        const auto errorsBefore = errors();
         std::string refusal;
         test::TWritingOutcome outcome;
         outcome.Taken = TakeStep(rig, choice, mode, refusal);
@@ -481,6 +602,9 @@ private:
         ++counts_.Writings;
         if (rig.Messages.Shown.size() > toldBefore)
             outcome.Told = rig.Messages.Shown.back();
+        outcome.BoxValuesKept = typed_.BoxValuesKept;
+        outcome.Errors = static_cast<int>(errors() - errorsBefore);
+        outcome.SourceForm = test::SourceTypedBack(typed_.Text, typed_.Sources);
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;
@@ -488,11 +612,21 @@ private:
             while (s.TopStep() > top)
                 s.StepBack(true);
         }
-        const test::TWritingJudgement judged = test::JudgeWriting(outcome);
+        const test::TWritingJudgement judged = test::JudgeWriting(outcome, choice.Wide);
+        if (choice.Wide) {
+            ++counts_.Tally["writings | " + typed_.Class + " | typed"];
+            const bool source = outcome.SourceForm && judged.Verdict == test::EWritingVerdict::Refused;
+            ++counts_.Tally["writings | " + typed_.Class + " | "
+                            + (source ? "refused, the source typed back"
+                               : judged.Verdict == test::EWritingVerdict::Refused ? "refused"
+                               : judged.Verdict == test::EWritingVerdict::Taken   ? "taken"
+                                                                                  : "failed")];
+        }
         if (judged.Verdict == test::EWritingVerdict::Failure) {
             Failure(mode, longer,
                     judged.Reason + ": " + writing_
-                        + (outcome.Taken ? ", the step " + Quoted(reached) : ", the refusal: " + refusal));
+                        + (outcome.Taken ? ", the step " + Quoted(reached) : ", the refusal: " + refusal),
+                    nullptr, typed_.Class);
         } else if (judged.Verdict == test::EWritingVerdict::Refused) {
             ++counts_.Refused;
             ++counts_.WritingsRefused;
@@ -537,9 +671,10 @@ private:
         for (int depth = 0; depth < options_.Depth; ++depth) {
             std::vector<std::vector<TChoice>> next;
             for (const std::vector<TChoice>& path : frontier) {
-                // The type's last step gives the answer itself: it is solved
-                // on from, not stepped on from.
-                if (!path.empty() && path.back().Code == 17)
+                // The type's last step gives the answer itself, and a step
+                // in a writing made from the values is one the learner wrote
+                // otherwise: each is solved on from, not stepped on from.
+                if (!path.empty() && (path.back().Code == 17 || (path.back().Wide && path.back().Writing > 0)))
                     continue;
                 for (std::vector<TChoice>& longer : StepsFrom(mode, path, seen))
                     next.push_back(std::move(longer));
@@ -626,10 +761,22 @@ private:
         }
     }
 
+    // A failure, counted in the census by its kind, the class of the path's
+    // writing made from the values (`writingClass` for one just typed, not
+    // replayed) and the type.
     void Failure(int32_t mode, const std::vector<TChoice>& path, const std::string& what,
-                 const std::vector<std::string>* texts = nullptr)
+                 const std::vector<std::string>* texts = nullptr, std::string writingClass = {})
     {
         ++counts_.Failures;
+        for (std::size_t i = path.size(); i-- > 0 && writingClass.empty();) {
+            if (path[i].Wide && path[i].Writing > 0 && i < pathClasses_.size())
+                writingClass = pathClasses_[i];
+        }
+        const std::string kind = FailureKind(what);
+        ++counts_.Tally["failures | " + kind + " | " + (writingClass.empty() ? "-" : writingClass) + " | type "
+                        + std::to_string(type_)];
+        if (const std::string message = FailureMessage(what); !message.empty())
+            ++counts_.Tally["messages | " + kind + " | " + message];
         out_ << "FAIL type " << type_;
         if (item_.Level >= 0)
             out_ << ", level index " << item_.Level << ", seed " << item_.Seed << " (state "
@@ -674,8 +821,10 @@ private:
     std::string checkAnswer_;
     std::ostream& out_;
     TCounts counts_;
-    std::string writing_;  // what the writing of the last typed step was
+    test::TTypedWriting typed_;  // the writing of the last typed step
+    std::string writing_;  // what it was, its class first
     std::vector<std::string> pathWritings_;  // of each step of the last path replayed
+    std::vector<std::string> pathClasses_;   // the class of each one's writing made from the values
 };
 
 // The sweep of one item: its output and its counts.
@@ -732,6 +881,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Typed = true;
         else if (arg == "--writings")
             options.Typed = options.Writings = true;
+        else if (arg == "--wide-writings")
+            options.Typed = options.WideWritings = true;
         else if (arg == "--along")
             options.Along = true;
         else if (arg == "--brackets")
@@ -808,10 +959,14 @@ std::vector<TItem> Items(const TOptions& options)
     return items;
 }
 
-// Runs the items in `jobs` processes, each taking the next item when it is
-// free; each item's output and counts are printed in the items' order.
+// Runs the items in `jobs` processes, each taking the next item's next
+// mode when it is free (a task whose solvings are slow in every mode keeps
+// one process the longer); each item's output and counts are printed in
+// the items' order, its modes in order.
 TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
 {
+    const std::size_t modes = options.Modes.size();
+    const int units = static_cast<int>(items.size() * modes);
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::perror("mmap");
@@ -834,19 +989,21 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
             std::exit(2);
         }
         if (pid == 0) {
-            // Each item: "index length counts" and its output.
-            for (int i = next->fetch_add(1); i < static_cast<int>(items.size()); i = next->fetch_add(1)) {
+            // Each item's mode: "index length counts" and its output.
+            for (int i = next->fetch_add(1); i < units; i = next->fetch_add(1)) {
                 std::ostringstream out;
-                const TCounts counts = SweepItem(options, items[static_cast<std::size_t>(i)], out);
+                TOptions share = options;
+                share.OnlyMode = options.Modes[static_cast<std::size_t>(i) % modes];
+                const TItem& item = items[static_cast<std::size_t>(i) / modes];
+                const TCounts counts = SweepItem(share, item, out);
                 const std::string text = out.str();
                 std::fprintf(file, "%d %zu %s\n", i, text.size(), counts.ToLine().c_str());
                 std::fwrite(text.data(), 1, text.size(), file);
                 std::fflush(file);
-                if (options.Verbose) {
-                    const TItem& item = items[static_cast<std::size_t>(i)];
-                    std::fprintf(stderr, "type %d level %d seed %d: %d solvings, %d failures, %ld ms\n", item.Type,
-                                 item.Level, item.Seed, counts.Solvings, counts.Failures, counts.Milliseconds);
-                }
+                if (options.Verbose)
+                    std::fprintf(stderr, "type %d level %d seed %d mode %d: %d solvings, %d failures, %ld ms\n",
+                                 item.Type, item.Level, item.Seed, share.OnlyMode, counts.Solvings, counts.Failures,
+                                 counts.Milliseconds);
             }
             std::fflush(nullptr);
             _exit(0);
@@ -865,21 +1022,25 @@ TCounts RunInProcesses(const TOptions& options, const std::vector<TItem>& items)
         std::rewind(file);
         int index = 0;
         std::size_t length = 0;
-        char countsLine[512];
-        while (std::fscanf(file, "%d %zu", &index, &length) == 2 && std::fgets(countsLine, sizeof countsLine, file)) {
+        char* countsLine = nullptr;
+        std::size_t capacity = 0;
+        while (std::fscanf(file, "%d %zu", &index, &length) == 2 && getline(&countsLine, &capacity, file) > 0) {
             std::string text(length, '\0');
             if (std::fread(text.data(), 1, length, file) != length)
                 break;
             done[index] = {TCounts::FromLine(countsLine), std::move(text)};
         }
+        std::free(countsLine);
         std::fclose(file);
     }
     TCounts total;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto found = done.find(static_cast<int>(i));
+    for (int i = 0; i < units; ++i) {
+        const auto found = done.find(i);
         if (found == done.end()) {
-            std::cout << "FAIL type " << items[i].Type << ", level index " << items[i].Level << ", seed "
-                      << items[i].Seed << ": its process ended without its result (a crash?)\n";
+            const TItem& item = items[static_cast<std::size_t>(i) / modes];
+            std::cout << "FAIL type " << item.Type << ", level index " << item.Level << ", seed " << item.Seed
+                      << ", mode " << options.Modes[static_cast<std::size_t>(i) % modes]
+                      << ": its process ended without its result (a crash?)\n";
             ++total.Failures;
             continue;
         }
@@ -900,8 +1061,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--brackets]\n"
-                     "    [--jobs 1]\n"
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--wide-writings]\n"
+                     "    [--along] [--brackets] [--jobs 1]\n"
                      "    [--task TYPE TEXT]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;
@@ -916,9 +1077,11 @@ int main(int argc, char** argv)
         for (const TItem& item : items)
             total.Add(SweepItem(options, item, std::cout));
     }
-    if (options.Writings)
+    if (options.Writings || options.WideWritings)
         std::cout << "writings: " << total.Writings << " typed steps in the learner's other writings, "
                   << total.WritingsRefused << " of them refused with a message\n";
+    for (const auto& [name, count] : total.Tally)
+        std::cout << "census: " << name << ": " << count << "\n";
     std::cout << "sweep: " << total.Tasks << " tasks, " << total.States << " states, " << total.Steps
               << " right steps, " << total.Refused << " steps not made (" << total.HelpRefused
               << " of them the helps' own, refused by the session's checks), " << total.Solvings

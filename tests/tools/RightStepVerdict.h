@@ -30,7 +30,9 @@
 #include "generators/GeneratedAnswerCheck.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
+#include "tools/PlainReading.h"
 
 namespace kolvik::test {
 
@@ -353,14 +355,53 @@ inline std::string StateFault(int32_t type, const std::string& taskText, const s
     return {};
 }
 
-// What a typed step in another writing of the learner's (LearnerWritings.h)
-// left: a right value, so the session either refuses it at once with a
-// message that says what to write, or takes it and its text reads again.
+// What a typed step in another writing of the learner's (LearnerWritings.h,
+// WideWritings.h) left: a right value, so the session either refuses it at
+// once with a message that says what to write, or takes it and its text
+// reads again. Where the refusals are judged (the writings made from the
+// values), a refusal of a right value in every box must count no error and
+// must not tell one of the rules' errors: the learner made none. A result
+// that is the step's source typed back (SourceTypedBack) is no such value:
+// a rule whose point is a form (reduce a fraction, a fraction to a decimal)
+// rightly refuses its own input as an error.
 struct TWritingOutcome {
     bool Taken = false;  // the session made the step
     std::string Told;    // the message shown while the step was refused; empty when none
     bool Reads = false;  // the taken step's text parses
+    bool BoxValuesKept = false;  // every box holds its right content's value
+    int Errors = 0;              // the error records the step added
+    bool SourceForm = false;     // the typed text is the step's source typed back
 };
+
+// The message (as the fake message forms journal it, "error(3): ..." or
+// "warning: ...") is one of the rules' error texts: an element of a rule's
+// error table, the mixed number form's or the text of a rule that does not
+// apply.
+inline bool NamesRuleError(const std::string& told)
+{
+    const std::size_t colon = told.find(": ");
+    const std::string text = colon == std::string::npos ? told : told.substr(colon + 2);
+    if (text.empty())
+        return false;
+    if (text == RuleErrorText(1, -1) || text == RuleErrorText(1, MixedNumberFormError))
+        return true;
+    for (int code = 1; code <= 53; ++code) {
+        if (const TextTableRef* table = RuleErrorTable(code);
+            table != nullptr && std::find(table->table->begin(), table->table->end(), text) != table->table->end())
+            return true;
+    }
+    return false;
+}
+
+// The typed text (with or without the boxes' marks) is one of the texts
+// the stage's result is made from, up to runs of signs, leading zeros,
+// brackets around values and a "+" that begins a term (FormReading).
+inline bool SourceTypedBack(const std::string& typed, const std::vector<std::string>& sources)
+{
+    const std::string form = FormReading(typed);
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const std::string& source) { return FormReading(source) == form; });
+}
 
 enum class EWritingVerdict {
     Refused,  // refused with a message: nothing more to check
@@ -373,11 +414,21 @@ struct TWritingJudgement {
     std::string Reason;  // why it failed
 };
 
-inline TWritingJudgement JudgeWriting(const TWritingOutcome& outcome)
+// `judgeRefusals`: a refusal of a right value in every box is judged by
+// what it counts and tells.
+inline TWritingJudgement JudgeWriting(const TWritingOutcome& outcome, bool judgeRefusals = false)
 {
     if (!outcome.Taken) {
         if (outcome.Told.empty())
             return {EWritingVerdict::Failure, "a right value in another writing was refused without a message"};
+        if (judgeRefusals && outcome.BoxValuesKept && !outcome.SourceForm) {
+            if (outcome.Errors > 0)
+                return {EWritingVerdict::Failure, "a right value in another writing was refused with an error counted ("
+                                                      + std::to_string(outcome.Errors) + "): " + outcome.Told};
+            if (NamesRuleError(outcome.Told))
+                return {EWritingVerdict::Failure,
+                        "a right value in another writing was refused with a rule's error text: " + outcome.Told};
+        }
         return {EWritingVerdict::Refused, {}};
     }
     if (!outcome.Reads)

@@ -1,0 +1,159 @@
+// The writings the right-step sweep makes from the values of a step's
+// boxes: each class where its value stands apart, none in a fraction's parts
+// or an exponent, every one keeping the values of the whole text; and the
+// reading of typed texts they rest on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/PlainReading.h"
+#include "tools/WideWritings.h"
+
+namespace kolvik::test {
+namespace {
+
+std::vector<std::string> WideTexts(const std::string& pattern, const TStrings& contents)
+{
+    std::vector<std::string> texts;
+    for (const TWideWriting& writing : WideWritings(pattern, contents))
+        texts.push_back(writing.Text);
+    return texts;
+}
+
+TEST(WideWritings, EachClassWhereTheValueStandsApart)
+{
+    struct TCase {
+        const char* What;
+        const char* Pattern;
+        TStrings Contents;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {"a negative decimal, a side", "x=??", {"-1,25"},
+         {"x=?-1,250?", "x=?-01,25?", "x=?(-1,25)?", "x=?((-1,25))?", "x=?-{5/4}?", "x=?-1{1/4}?", "x=?+-1,25?",
+          "x=?-(1,25)?", "x=+?-1,25?"}},
+        {"a monomial alone", "??", {"5y"}, {"?05y?", "?y*5?", "?5*y?", "?(5y)?", "?((5y))?", "?--5y?", "?+5y?"}},
+        {"a monomial after a division: no other order of its factors", "x:??", {"5y"},
+         {"x:?05y?", "x:?(5y)?", "x:?((5y))?"}},
+        {"a power's base: one factor without a sign", "-??^{2}-x", {"2"},
+         {"-?2,0?^{2}-x", "-?02?^{2}-x", "-?{2/1}?^{2}-x", "-?{4/2}?^{2}-x", "-?(2)?^{2}-x", "-?((2))?^{2}-x"}},
+        {"a mixed number, a side", "x=??", {"3{6/13}"},
+         {"x=?3+{6/13}?", "x=?2{19/13}?", "x=?4{-7/13}?", "x=?(3{6/13})?", "x=?((3{6/13}))?", "x=?--3{6/13}?",
+          "x=?+3{6/13}?"}},
+        {"a negative mixed number in a product: as a sum in brackets", "2*??", {"-3{6/13}"},
+         {"2*?-(3+{6/13})?", "2*?-2{19/13}?", "2*?-4{-7/13}?", "2*?(-3{6/13})?", "2*?((-3{6/13}))?",
+          "2*?-(3{6/13})?"}},
+        {"a negative fraction", "??=5", {"-{5/4}"},
+         {"?{-5/4}?=5", "?{5/-4}?=5", "?-{-5/-4}?=5", "?(-{5/4})?=5", "?((-{5/4}))?=5", "?-1,25?=5", "?+-{5/4}?=5",
+          "?-({5/4})?=5", "+?-{5/4}?=5"}},
+        {"a power of a letter", "??", {"z^{3}"}, {"?z*z*z?", "?(z^{3})?", "?((z^{3}))?", "?--z^{3}?", "?+z^{3}?"}},
+        {"two letters", "??", {"ab"}, {"?ba?", "?b*a?", "?(ab)?", "?((ab))?", "?--ab?", "?+ab?"}},
+        {"a sum to compute, alone", "??", {"{40+24/29}"},
+         {"?--{40+24/29}?", "?+{40+24/29}?", "?2{6/29}?", "?1{35/29}?", "?3{-23/29}?"}},
+        {"a numerator and a denominator", "{??/??}", {"9", "10"}, {}},
+        {"a denominator after its sign", "{8/-??}", {"16"}, {}},
+        {"a signed numerator and denominator", "{??/??}", {"-77", "-16"}, {}},
+        {"a negative exponent", "x^{??}", {"-2"}, {}},
+        {"a sum in a numerator: its terms", "{??/16}", {"8+5"},
+         {"{?8,0+5?/16}", "{?08+5?/16}", "{?{8/1}+5?/16}", "{?{16/2}+5?/16}", "{?(8)+5?/16}", "{?((8))+5?/16}",
+          "{?8+5,0?/16}", "{?8+{5/1}?/16}", "{?8+(5)?/16}"}},
+        {"an exponent", "x^{??}", {"2"}, {}},
+        {"after a digit", "3??", {"4"}, {}},
+        {"a mixed number's whole part", "??{1/3}", {"2"}, {}},
+        {"a sign box alone", "x??5", {"-"}, {}},
+        {"more contents than boxes", "??", {"1", "2"}, {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(WideTexts(c.Pattern, c.Contents), c.Expected) << c.What;
+}
+
+// Input mode 1: a sign box and its term. The minus moves into the term (the
+// boxes' values change, their sum's does not); every box at once and pairs
+// of boxes leave a box's neighbours as they were.
+TEST(WideWritings, SeveralBoxesTogether)
+{
+    const std::vector<TWideWriting> found = WideWritings("????b????b=????", {"-", "12", "+", "7", "", "12"});
+    const auto has = [&](const std::string& text) {
+        return std::find_if(found.begin(), found.end(), [&](const TWideWriting& w) { return w.Text == text; });
+    };
+    const auto moved = has("?+??-12?b?+??7?b=???12?");
+    ASSERT_NE(moved, found.end());
+    EXPECT_FALSE(moved->BoxValuesKept);
+    EXPECT_EQ(moved->Class, "signs");
+    ASSERT_NE(has("???-12?b?+??7?b=???12?"), found.end());
+    const auto every = has("?-??12,0?b?+??7,0?b=???12,0?");
+    ASSERT_NE(every, found.end());
+    EXPECT_EQ(every->Class, "zeros (every box)");
+    EXPECT_TRUE(every->BoxValuesKept);
+    const auto pair = has("?-??12,0?b?+??{7/1}?b=???12?");
+    ASSERT_NE(pair, found.end());
+    EXPECT_EQ(pair->Class, "two boxes (zeros, mixed numbers)");
+    for (const TWideWriting& writing : found) {
+        // No sign box is written otherwise but where its minus moves.
+        const TStrings boxes = BoxContents(writing.Text);
+        ASSERT_EQ(boxes.size(), 6u) << writing.Text;
+        EXPECT_TRUE(boxes[2] == "+") << writing.Text;
+        EXPECT_TRUE(writing.BoxValuesKept || boxes[0] != "-") << writing.Text;
+    }
+}
+
+// Every writing keeps the values of the whole text, wherever it reads.
+TEST(WideWritings, EveryWritingKeepsTheValues)
+{
+    const struct {
+        const char* Pattern;
+        TStrings Contents;
+    } cases[] = {
+        {"??", {"-7c^{2}+3y+10c"}},
+        {"3-??:x", {"4y^{2}"}},
+        {"????????y=6(-y+5)+1", {"", "18", "+", "24"}},
+        {"{5x/7}<=??-{??/35}", {"-{1/2}x", "30"}},
+        {"x=??&y=??", {"-2{1/4}", "0,75"}},
+        {"??", {"w(7x-10)"}},
+        {"??", {"5=y-2v+12v"}},
+        {"-{2/5}*9{2/7}>????", {"", "{57*6/10*4}"}},
+    };
+    for (const auto& c : cases) {
+        const std::string right = SplitBoxes(c.Pattern).With(c.Contents);
+        const std::vector<TWideWriting> found = WideWritings(c.Pattern, c.Contents);
+        EXPECT_FALSE(found.empty()) << right;
+        for (const TWideWriting& writing : found) {
+            EXPECT_NE(writing.Text, right);
+            if (ValuesOf(writing.Text)) {
+                EXPECT_TRUE(SameValues(writing.Text, right)) << writing.Text << " for " << right;
+            }
+        }
+    }
+}
+
+TEST(PlainReading, ReadsSignRunsZerosAndBrackets)
+{
+    const struct {
+        const char* Text;
+        const char* Form;
+    } cases[] = {
+        {"+-9", "-9"},
+        {"x=--9", "x=9"},
+        {"3-+-x", "3+x"},
+        {"007+00,5-0,05", "7+0,5-0,05"},
+        {"?((2))?+?(-{5/4})?", "2-{5/4}"},
+        {"-(-9)", "9"},
+        {"(-2)^{2}", "(-2)^{2}"},
+        {"2(3)", "2(3)"},
+        {"(x+1)", "(x+1)"},
+        {"x=+5", "x=5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormReading(c.Text), c.Form) << c.Text;
+    EXPECT_TRUE(SameValues("?y*5?+?--x?", "5y+x"));
+    // A product written without "*" is one factor after ":".
+    EXPECT_TRUE(SameValues("x:(5y)=1", "x:5y=1"));
+    EXPECT_FALSE(SameValues("x:5*y=1", "x:5y=1"));
+    EXPECT_FALSE(SameValues("a-3+{6/13}", "a-3{6/13}"));
+    EXPECT_FALSE(ValuesOf("{1/2}^{2}"));
+}
+
+}  // namespace
+}  // namespace kolvik::test
