@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/MixedNumberForm.h"
 #include "model/WorkBound.h"
+#include "problems/AnswerForm.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
@@ -132,13 +133,22 @@ void TProblem::CheckFinal(TAvaldis& expression) const
     } else if (descriptor_.CheckFinal != nullptr) {
         descriptor_.CheckFinal(*this, expression);
     }
+    if (const int32_t code = FormCode(expression); code != -1)
+        throw EProblemException(code);
+}
+
+int32_t TProblem::FormCode(const TAvaldis& expression) const
+{
     // No type's answer writes a mixed number out of its form (0{9/10},
     // 1{35/29}, 3{-23/29}), which a learner's typed result is refused for
     // too. Where the type's own check passes such an answer, no rule of the
     // type goes on from it: the rule-choice help and solving to the end say
     // this text as well.
     if (MixedNumberFaults(expression).Any())
-        throw EProblemException(MixedNumberFormCode);
+        return MixedNumberFormCode;
+    // Nor is an answer out of the type's form (AnswerForm.h), the one form
+    // the tests' sweeps judge by too; the same holds of its texts.
+    return AnswerFormCode(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters);
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
@@ -146,8 +156,10 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
     try {
+        // Finished only where the whole final check passes: an answer the
+        // type's own check takes but that is out of the form is no end.
         if (descriptor_.FinalCode != nullptr) {
-            if (descriptor_.FinalCode(*this, expression) == -1)
+            if (descriptor_.FinalCode(*this, expression) == -1 && FormCode(expression) == -1)
                 return -1;
         } else {
             CheckFinal(expression);

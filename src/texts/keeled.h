@@ -66,6 +66,32 @@ enum class TAddedMsg : std::size_t {
     ResultUnread,           // the learner's result reads in no writing the program may give it: what to write
     CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
     NumberWriting,          // a number typed in brackets, with two signs or as a whole fraction where the rule computes
+    // An answer out of its type's form (problems/AnswerForm.h): a writing no
+    // answer takes, then the shape of the type's answer.
+    ProductSign,              // a "*" between a number and a letter or between letters
+    DecimalZeros,             // a decimal ending in a zero
+    NeedlessBracket,          // a bracket that holds nothing that needs it
+    DoubleSign,               // a sign before a fraction with a sign inside
+    ShapeOverDenominator,     // a fraction over the task's denominator (type 1)
+    ShapeFractionNumber,      // an integer or a fraction in lowest terms
+    ShapeImproperNumber,      // ... or a mixed number, a fraction improper or not
+    ShapeReducedNumber,       // an integer, a proper fraction in lowest terms or a mixed number
+    ShapeAnyNumber,           // ... or a decimal
+    ShapeDecimalNumber,       // an integer or a decimal
+    ShapeIntegerNumber,       // an integer
+    ShapePolynomial,          // a collected polynomial
+    ShapeFactored,            // a common factor taken out before a bracket
+    ShapePowerResult,         // monomials, powers, fractions of two monomials without a common letter, or their sum
+    ShapeCollectedRelation,   // one letter term on the left, one number on the right
+    ShapeTermsMoved,          // the letter terms on the left, the numbers on the right
+    ShapeNoFractions,         // no fraction
+    ShapeLetterAgainstNumber, // the letter alone on the left, a number on the right
+    ShapeTidy,                // no bracket, no sign inside a fraction, number fractions proper and reduced
+    ShapeExpressedLetter,     // the letter expressed alone on the left, not on the right
+    ShapeExpressedTidy,       // ... and the right side tidy
+    ShapeSolvedSystem,        // each equation "letter = number"
+    ShapeNormalForm,          // ax+by=c with integers
+    ShapeDecimalPlaces,       // a decimal of at most the places asked for
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 25}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 49}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -236,6 +236,59 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {24, TAddedMsg::NumberWriting,
          "Kirjuta arv nii, nagu see avaldises kirjutatakse: ilma sulgudeta, ühe märgiga ja täisarvuline murd "
          "täisarvuna"},
+        {25, TAddedMsg::ProductSign,
+         "Arv kirjutatakse tähtede ette ning arvu ja tähe ega kahe tähe vahele korrutusmärki „*“ ei "
+         "kirjutata: 11w, mitte w*11"},
+        {26, TAddedMsg::DecimalZeros,
+         "Kümnendmurd kirjutatakse ilma lõpunullideta: 2,0 asemel 2 ja 1,250 asemel 1,25"},
+        {27, TAddedMsg::NeedlessBracket,
+         "Sulge ei kirjutata üksiku arvu ega tähe ümber, teiste sulgude ümber ega terve võrrandi või "
+         "võrratuse poole ümber: (7) asemel 7 ja (10t)=-7 asemel 10t=-7"},
+        {28, TAddedMsg::DoubleSign,
+         "Kui murru lugejas või nimetajas on märk, siis murru ette teist märki ei kirjutata: -{-1/2} asemel "
+         "{1/2}"},
+        {29, TAddedMsg::ShapeOverDenominator, "Vastus kirjutatakse murruna, mille nimetaja on ülesandes antud arv"},
+        {30, TAddedMsg::ShapeFractionNumber, "Vastus kirjutatakse ühe arvuna: täisarvu või taandatud murruna"},
+        {31, TAddedMsg::ShapeImproperNumber,
+         "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud murru või segaarvuna"},
+        {32, TAddedMsg::ShapeReducedNumber,
+         "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud lihtmurru või segaarvuna"},
+        {33, TAddedMsg::ShapeAnyNumber,
+         "Vastus kirjutatakse ühe arvuna: täisarvu, kümnendmurru, taandatud lihtmurru või segaarvuna"},
+        {34, TAddedMsg::ShapeDecimalNumber, "Vastus kirjutatakse ühe arvuna: täisarvu või kümnendmurruna"},
+        {35, TAddedMsg::ShapeIntegerNumber, "Vastus kirjutatakse ühe täisarvuna"},
+        {36, TAddedMsg::ShapePolynomial,
+         "Vastus kirjutatakse üksliikmete summana, milles sarnased liikmed on koondatud ja igas liikmes on "
+         "arv ees ning iga täht üks kord"},
+        {37, TAddedMsg::ShapeFactored,
+         "Vastus kirjutatakse korrutisena, mille viimane tegur on sulgudes olev summa, mille liikmetel ühist "
+         "tegurit enam ei ole"},
+        {38, TAddedMsg::ShapePowerResult,
+         "Vastus kirjutatakse üksliikmena, milles on arv ees ja iga täht üks kord, astmena, kahe üksliikme murruna, "
+         "mille lugejas ja nimetajas ei ole sama tähte, või nende summana"},
+        {39, TAddedMsg::ShapeCollectedRelation, "Võrrandi vasakul pool on üks tähega liige ja paremal pool üks arv"},
+        {40, TAddedMsg::ShapeTermsMoved,
+         "Tähtedega liikmed kirjutatakse võrrandi vasakule poole ja arvud paremale poole"},
+        {41, TAddedMsg::ShapeNoFractions, "Vastuses ei ole murde"},
+        {42, TAddedMsg::ShapeLetterAgainstNumber,
+         "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv, murd taandatud lihtmurruna või "
+         "segaarvuna: näiteks x=-4{6/11}"},
+        {43, TAddedMsg::ShapeTidy,
+         "Vastuses ei ole sulge ega märki murru lugejas või nimetajas ning arvulised murrud on taandatud "
+         "lihtmurrud või segaarvud"},
+        {44, TAddedMsg::ShapeExpressedLetter,
+         "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole"},
+        {45, TAddedMsg::ShapeExpressedTidy,
+         "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte, sulge ega märki "
+         "murru lugejas või nimetajas ning arvulised murrud on taandatud lihtmurrud või segaarvud"},
+        {46, TAddedMsg::ShapeSolvedSystem,
+         "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}"},
+        {47, TAddedMsg::ShapeNormalForm,
+         "Võrrand kirjutatakse kujul ax+by=c: vasakul pool kaks tähega liiget täisarvuliste kordajatega ja "
+         "paremal pool täisarv"},
+        {48, TAddedMsg::ShapeDecimalPlaces,
+         "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
+         "nõuab"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
