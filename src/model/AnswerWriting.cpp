@@ -1,5 +1,6 @@
 #include "model/AnswerWriting.h"
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -134,16 +135,33 @@ void EachWrittenNode(const TAvaldis& root, TVisit visit)
 
 }  // namespace
 
-TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task, bool decimalPlacesKept)
+TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task, const TTStrings& parameters,
+                                         bool decimalPlacesKept)
 {
     // The task's decimals written with their zeros, each as often as it
-    // writes it.
+    // writes it: the numbers of its expression and the runs of digits of
+    // its parameters.
     std::unordered_map<std::string, int32_t> taskDecimals;
     if (task != nullptr && !decimalPlacesKept) {
         EachWrittenNode(*task, [&](const TAvaldis& node) {
             if (node.Is<TArv>() && EndsInDecimalZero(node.GetNumberText()))
                 ++taskDecimals[node.GetNumberText()];
         });
+    }
+    for (const std::string& parameter : parameters) {
+        for (std::size_t at = 0; at < parameter.size();) {
+            std::size_t end = at;
+            while (end < parameter.size() && (std::isdigit(static_cast<unsigned char>(parameter[end])) != 0
+                                              || ((parameter[end] == ',' || parameter[end] == '.') && end > at)))
+                ++end;
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            if (const std::string digits = parameter.substr(at, end - at); EndsInDecimalZero(digits))
+                ++taskDecimals[digits];
+            at = end;
+        }
     }
     TAnswerWritingFaults faults;
     EachWrittenNode(answer, [&](const TAvaldis& node) {

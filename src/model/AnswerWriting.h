@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/CommonTypes.h"
+
 namespace kolvik {
 
 class TAvaldis;
@@ -23,10 +25,11 @@ class TAvaldis;
 //   numerator is not such a sign (-{-2w+5/3}).
 // The mixed numbers out of their form are model/MixedNumberForm.h's.
 //
-// A decimal the task writes with its zeros is the task's own writing: the
-// answer may keep it as the task writes it, once for each time the task
-// writes it (no rule writes a decimal anew but by computing it, and a type
-// that moves the terms leaves 2,0c as it stands).
+// A decimal the task writes with its zeros, in its expression or its
+// parameters, is the task's own writing: the answer may keep it as the task
+// writes it, once for each time the task writes it (no rule writes a
+// decimal anew but by computing it: a type that moves the terms leaves 2,0c
+// as it stands, and a letter's value 2,50 put in for the letter stays).
 //
 // The tests read the tree as written and charge no work (TWorkBound): the
 // final checks make them on every answer.
@@ -47,10 +50,11 @@ struct TAnswerWritingFaults {
 };
 
 // The writing faults of the answer, counted by kind. task (when not null)
-// is the task the answer was reached from, whose decimals written with
-// their zeros the answer may keep; with decimalPlacesKept no decimal's
-// zeros count (an answer rounded to a number of places keeps them: 9,60).
+// and parameters are the task the answer was reached from, whose decimals
+// written with their zeros the answer may keep; with decimalPlacesKept no
+// decimal's zeros count (an answer rounded to a number of places keeps
+// them: 9,60).
 TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task = nullptr,
-                                         bool decimalPlacesKept = false);
+                                         const TTStrings& parameters = {}, bool decimalPlacesKept = false);
 
 }  // namespace kolvik

@@ -85,10 +85,13 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
     if (!form.Judged)
         return -1;
     const bool placesKept = form.Shape == TAnswerShape::DecimalPlaces;
+    // The types that keep the task's terms judge only the writings beyond
+    // the task's own; the others the task's decimals alone.
     const TAnswerWritingFaults writing =
         form.TaskTermsKept && task != nullptr
-            ? AnswerWritingFaults(answer, nullptr, placesKept).Beyond(AnswerWritingFaults(*task, nullptr, placesKept))
-            : AnswerWritingFaults(answer, task, placesKept);
+            ? AnswerWritingFaults(answer, nullptr, {}, placesKept)
+                  .Beyond(AnswerWritingFaults(*task, nullptr, {}, placesKept))
+            : AnswerWritingFaults(answer, task, parameters, placesKept);
     if (writing.ProductSigns > 0)
         return ProductSignCode;
     if (writing.DecimalZeros > 0)

@@ -42,11 +42,11 @@ enum class TAnswerShape {
     NoFractions,          // no fraction left
     LetterAgainstNumber,  // the letter alone on the left, a number of the number form on the right
     DividedEquation,      // ... where the left side is one term (type 10 divides a sum by a common factor too)
-    Tidy,                 // no bracket, no sign inside a fraction, number fractions proper and reduced
+    Tidy,                 // fractions of numbers proper, reduced and without a sign inside
     ExpressedLetter,      // the first parameter's letter alone on the left, not on the right
     ExpressedTidy,        // ... and the right side tidy
     SolvedSystem,         // each equation "letter = number" of the number form
-    NormalForm,           // two letter terms of integer coefficients against an integer
+    NormalForm,           // letter terms of integer coefficients against an integer
     DecimalPlaces,        // a decimal of at most the first parameter's places, its zeros kept
 };
 

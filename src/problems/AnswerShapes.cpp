@@ -391,22 +391,23 @@ bool HoldsFraction(const TAvaldis& node)
 
 bool IsTidy(const TAvaldis& node)
 {
-    return !AnyShapeNode(node, [](const TAvaldis& n) {
-        if (n.Is<TSulgavaldis>())
-            return true;
+    // An integer behind a sign or not.
+    const auto integerPart = [](const TAvaldis* part) {
+        if (part != nullptr && part->Is<TKorJag>() && ShapeChildCount(*part) == 2
+            && (IsShapeMark(ShapeChild(*part, 0), "-") || IsShapeMark(ShapeChild(*part, 0), "+")))
+            part = ShapeChild(*part, 1);
+        return DigitsInteger(part).has_value();
+    };
+    return !AnyShapeNode(node, [&integerPart](const TAvaldis& n) {
         if (n.Is<TSegaarv>())
             return !IsAnswerNumber(n, ReducedAnswerNumber);
-        if (!n.Is<TMurd>())
+        if (!n.Is<TMurd>() || (n.Parent() != nullptr && n.Parent()->Is<TSegaarv>()))
             return false;
-        for (std::size_t part = 0; part < 2; ++part) {
-            const TAvaldis* inside = ShapeChild(n, part);
-            if (inside != nullptr && inside->Is<TKorJag>()
-                && (IsShapeMark(ShapeChild(*inside, 0), "-") || IsShapeMark(ShapeChild(*inside, 0), "+")))
-                return true;  // a sign inside the fraction
-        }
-        const bool ofIntegers = DigitsInteger(ShapeChild(n, 0)) && DigitsInteger(ShapeChild(n, 1));
-        const bool mixedPart = n.Parent() != nullptr && n.Parent()->Is<TSegaarv>();
-        return ofIntegers && !mixedPart && !IsFractionInLowestTerms(n, true);
+        // A fraction of numbers, a sign inside it as well; one with
+        // letters is the type's own matter.
+        if (!integerPart(ShapeChild(n, 0)) || !integerPart(ShapeChild(n, 1)))
+            return false;
+        return !IsFractionInLowestTerms(n, true);
     });
 }
 
@@ -497,7 +498,7 @@ bool IsTwoLetterNormalForm(const TAvaldis& relation)
     if (!IsEquationOfSides(relation))
         return false;
     const std::optional<std::vector<TShapeMonomial>> left = ReadCollectedMonomials(*ShapeChild(relation, 0), false);
-    if (!left || left->size() != 2)
+    if (!left || left->empty() || left->size() > 2)
         return false;
     for (const TShapeMonomial& term : *left) {
         if (term.Powers.size() != 1 || term.Powers.begin()->second != 1 || !term.Coefficient.IsInteger())

@@ -49,8 +49,10 @@ bool IsFactoredProduct(const TAvaldis& node);
 
 // A common fraction or a mixed number stands somewhere in the expression.
 bool HoldsFraction(const TAvaldis& node);
-// No bracket, no sign inside a fraction's numerator or denominator, every
-// fraction of numbers and every mixed number proper and in lowest terms.
+// Every fraction of numbers proper, in lowest terms and without a sign
+// inside its numerator or denominator; every mixed number in its form. (A
+// bracket or a fraction with letters the task may write, and the type's
+// own check judges: a bracket left to remove, a fraction to reduce.)
 bool IsTidy(const TAvaldis& node);
 
 // The relations of the equation and inequality types:
@@ -70,8 +72,8 @@ bool IsDividedEquation(const TAvaldis& relation, const TNumberForm& form);
 bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter);
 // a system of equations "letter = number", the numbers of the form;
 bool IsSolvedSystem(const TAvaldis& system, const TNumberForm& form);
-// two terms of an integer times a letter on the left, an integer on the
-// right ("=" only).
+// one or two terms of an integer times a letter (different letters) on the
+// left, an integer on the right ("=" only; a letter of the task may cancel).
 bool IsTwoLetterNormalForm(const TAvaldis& relation);
 
 // A fraction of two integers over the given denominator.

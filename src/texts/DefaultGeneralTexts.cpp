@@ -479,13 +479,13 @@ const char* const kMsgAdded[] = {
     "Vastuses ei ole murde",  // ShapeNoFractions
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv, murd taandatud lihtmurruna või "
     "segaarvuna: näiteks x=-4{6/11}",  // ShapeLetterAgainstNumber
-    "Vastuses ei ole sulge ega märki murru lugejas või nimetajas ning arvulised murrud on taandatud lihtmurrud "
-    "või segaarvud",  // ShapeTidy
+    "Arvulised murrud kirjutatakse taandatud lihtmurdude või segaarvudena, mille lugejas ega nimetajas ei ole "
+    "märki",  // ShapeTidy
     "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole",  // ShapeExpressedLetter
-    "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte, sulge ega märki murru "
-    "lugejas või nimetajas ning arvulised murrud on taandatud lihtmurrud või segaarvud",  // ShapeExpressedTidy
+    "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte ja arvulised murrud on "
+    "taandatud lihtmurrud või segaarvud, mille lugejas ega nimetajas ei ole märki",  // ShapeExpressedTidy
     "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // ShapeSolvedSystem
-    "Võrrand kirjutatakse kujul ax+by=c: vasakul pool kaks tähega liiget täisarvuliste kordajatega ja paremal "
+    "Võrrand kirjutatakse kujul ax+by=c: vasakul pool tähtedega liikmed täisarvuliste kordajatega ja paremal "
     "pool täisarv",  // ShapeNormalForm
     "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
     "nõuab",  // ShapeDecimalPlaces

@@ -86,7 +86,7 @@ enum class TAddedMsg : std::size_t {
     ShapeTermsMoved,          // the letter terms on the left, the numbers on the right
     ShapeNoFractions,         // no fraction
     ShapeLetterAgainstNumber, // the letter alone on the left, a number on the right
-    ShapeTidy,                // no bracket, no sign inside a fraction, number fractions proper and reduced
+    ShapeTidy,                // fractions of numbers proper, reduced and without a sign inside
     ShapeExpressedLetter,     // the letter expressed alone on the left, not on the right
     ShapeExpressedTidy,       // ... and the right side tidy
     ShapeSolvedSystem,        // each equation "letter = number"

@@ -73,10 +73,10 @@ TEST(AnswerWriting, CountsTheWritingsNoAnswerTakesByKind)
 // once for each time it does; an answer rounded to places keeps its zeros.
 TEST(AnswerWriting, KeepsTheTasksOwnDecimalsAndTheRoundedPlaces)
 {
-    const auto zeros = [](const char* answer, const char* task, bool placesKept = false) {
+    const auto zeros = [](const char* answer, const char* task, bool placesKept = false, TTStrings parameters = {}) {
         const std::unique_ptr<TAvaldis> tree = ParseAvaldis(answer);
         const std::unique_ptr<TAvaldis> taskTree = task != nullptr ? ParseAvaldis(task) : nullptr;
-        return AnswerWritingFaults(*tree, taskTree.get(), placesKept).DecimalZeros;
+        return AnswerWritingFaults(*tree, taskTree.get(), parameters, placesKept).DecimalZeros;
     };
     EXPECT_EQ(zeros("-2,0c-0,9c=-5-0,6-0,3", "0,6-2,0c+0,3=0,9c-5"), 0);
     EXPECT_EQ(zeros("-2,0c-2,0c=-5", "0,6-2,0c=0,9c-5"), 1);
@@ -84,6 +84,9 @@ TEST(AnswerWriting, KeepsTheTasksOwnDecimalsAndTheRoundedPlaces)
     EXPECT_EQ(zeros("-2,0c=-5", nullptr), 1);
     EXPECT_EQ(zeros("9,60", "{48/5}", true), 0);
     EXPECT_EQ(zeros("9,60", "{48/5}"), 1);
+    EXPECT_EQ(zeros("2,50=2,50", "x=2,50", false, {"2,50"}), 0);  // a letter's value put in for it
+    EXPECT_EQ(zeros("2,50=2,50", "x=2,5", false, {"2,50"}), 1);
+    EXPECT_EQ(zeros("3,0+1,50", "a+b", false, {"3,0", "1,50;2"}), 0);
 
     const TAnswerWritingFaults task{1, 0, 2, 0};
     const TAnswerWritingFaults answer{1, 1, 3, 1};

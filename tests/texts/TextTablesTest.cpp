@@ -274,17 +274,17 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv, murd taandatud lihtmurruna või "
          "segaarvuna: näiteks x=-4{6/11}"},
         {43, TAddedMsg::ShapeTidy,
-         "Vastuses ei ole sulge ega märki murru lugejas või nimetajas ning arvulised murrud on taandatud "
-         "lihtmurrud või segaarvud"},
+         "Arvulised murrud kirjutatakse taandatud lihtmurdude või segaarvudena, mille lugejas ega nimetajas "
+         "ei ole märki"},
         {44, TAddedMsg::ShapeExpressedLetter,
          "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole"},
         {45, TAddedMsg::ShapeExpressedTidy,
-         "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte, sulge ega märki "
-         "murru lugejas või nimetajas ning arvulised murrud on taandatud lihtmurrud või segaarvud"},
+         "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte ja arvulised murrud "
+         "on taandatud lihtmurrud või segaarvud, mille lugejas ega nimetajas ei ole märki"},
         {46, TAddedMsg::ShapeSolvedSystem,
          "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}"},
         {47, TAddedMsg::ShapeNormalForm,
-         "Võrrand kirjutatakse kujul ax+by=c: vasakul pool kaks tähega liiget täisarvuliste kordajatega ja "
+         "Võrrand kirjutatakse kujul ax+by=c: vasakul pool tähtedega liikmed täisarvuliste kordajatega ja "
          "paremal pool täisarv"},
         {48, TAddedMsg::ShapeDecimalPlaces,
          "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
