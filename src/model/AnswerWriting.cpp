@@ -57,11 +57,33 @@ bool IsLetterOrLetterPower(const TAvaldis* node)
     return base != nullptr && base->Is<TMuutuja>();
 }
 
-// The "*" marks of a product between a number and a letter factor, either
-// way round, or between two letter factors.
-int32_t ProductSignsIn(const TAvaldis& product)
+// A bracket, or a power of one, that holds more than a number (behind a
+// sign or not): a bracketed number is a number to compute with.
+bool IsBracketFactor(const TAvaldis* node)
 {
-    int32_t count = 0;
+    if (node != nullptr && node->Is<TAste>())
+        node = WritingChild(*node, 0);
+    if (node == nullptr || !node->Is<TSulgavaldis>())
+        return false;
+    const TAvaldis* inner = WritingChild(*node, 0);
+    if (inner != nullptr && inner->Is<TKorJag>() && WritingChildCount(*inner) == 2
+        && IsLeadingSignMark(WritingChild(*inner, 0)))
+        inner = WritingChild(*inner, 1);
+    return !IsUnsignedWrittenNumber(inner);
+}
+
+// The "*" marks of a product that stand where the factors are written side
+// by side, counted apart: between a number and a letter factor, either way
+// round, or between two letter factors; and between a bracket and a
+// number, a letter factor or another bracket.
+struct TProductSigns {
+    int32_t Letters = 0;
+    int32_t Brackets = 0;
+};
+
+TProductSigns ProductSignsIn(const TAvaldis& product)
+{
+    TProductSigns count;
     const std::size_t size = WritingChildCount(product);
     for (std::size_t i = 1; i + 1 < size; ++i) {
         const TAvaldis* mark = WritingChild(product, i);
@@ -71,8 +93,14 @@ int32_t ProductSignsIn(const TAvaldis& product)
         const TAvaldis* after = WritingChild(product, i + 1);
         const bool letterBefore = IsLetterOrLetterPower(before);
         const bool letterAfter = IsLetterOrLetterPower(after);
-        if ((letterBefore && (letterAfter || IsUnsignedWrittenNumber(after))) || (IsUnsignedWrittenNumber(before) && letterAfter))
-            ++count;
+        const bool bracketBefore = IsBracketFactor(before);
+        const bool bracketAfter = IsBracketFactor(after);
+        if ((letterBefore && (letterAfter || IsUnsignedWrittenNumber(after)))
+            || (IsUnsignedWrittenNumber(before) && letterAfter))
+            ++count.Letters;
+        else if ((bracketBefore && (bracketAfter || letterAfter || IsUnsignedWrittenNumber(after)))
+                 || (bracketAfter && (letterBefore || IsUnsignedWrittenNumber(before))))
+            ++count.Brackets;
     }
     return count;
 }
@@ -82,9 +110,27 @@ bool EndsInDecimalZero(const std::string& digits)
     return digits.find_first_of(",.") != std::string::npos && !digits.empty() && digits.back() == '0';
 }
 
+// The node stands in a product right after digits, with no mark between.
+bool FollowsDigits(const TAvaldis& node)
+{
+    const TAvaldis* product = node.Parent();
+    if (product == nullptr || !product->Is<TKorJag>())
+        return false;
+    const std::size_t count = WritingChildCount(*product);
+    for (std::size_t i = 1; i < count; ++i) {
+        if (WritingChild(*product, i) == &node) {
+            const TAvaldis* before = WritingChild(*product, i - 1);
+            return before != nullptr && before->Is<TArv>();
+        }
+    }
+    return false;
+}
+
 // A bracket that holds nothing that needs it: around a lone letter or
-// number (a fraction or mixed number as a power's base needs it), around
-// another bracket, or as a whole side, item or expression.
+// number (a fraction or mixed number as a power's base needs it, and so
+// does a number that would run together with the digits before it: 2(3),
+// 2(3)^{2}), around another bracket, or as a whole side, item or
+// expression.
 bool IsNeedlessBracketNode(const TAvaldis& bracket)
 {
     const TAvaldis* inner = WritingChild(bracket, 0);
@@ -93,26 +139,41 @@ bool IsNeedlessBracketNode(const TAvaldis& bracket)
     const TAvaldis* parent = bracket.Parent();
     if (parent == nullptr || parent->Is<TVorrand>() || parent->Is<TAritms>() || parent->Is<TSysteem>())
         return true;
-    if (inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>() || inner->Is<TArv>())
+    if (inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>())
         return true;
     const bool powerBase = parent->Is<TAste>() && WritingChild(*parent, 0) == &bracket;
+    if (inner->Is<TArv>())
+        return !FollowsDigits(powerBase ? *parent : bracket);
     return IsUnsignedWrittenNumber(inner) && !powerBase;
 }
 
-// A sign directly before a fraction whose numerator or denominator is
-// itself written behind a sign.
-bool IsSignBeforeSignedFraction(const TAvaldis& product)
+// An integer or a decimal behind a sign.
+bool IsSignedDigits(const TAvaldis* node)
 {
-    const TAvaldis* sign = WritingChild(product, 0);
-    const TAvaldis* fraction = WritingChild(product, 1);
-    if (!IsLeadingSignMark(sign) || fraction == nullptr || !fraction->Is<TMurd>())
+    return node != nullptr && node->Is<TKorJag>() && WritingChildCount(*node) == 2
+           && IsLeadingSignMark(WritingChild(*node, 0)) && WritingChild(*node, 1) != nullptr
+           && WritingChild(*node, 1)->Is<TArv>();
+}
+
+// A fraction whose sign is not written before it alone: a fraction of
+// numbers with a sign inside ({-1/2}, {3/-4}), or one behind a sign whose
+// numerator or denominator is itself written behind a sign (-{-1/2},
+// -{-x/2}).
+bool IsMisplacedFractionSign(const TAvaldis& fraction)
+{
+    const TAvaldis* numerator = WritingChild(fraction, 0);
+    const TAvaldis* denominator = WritingChild(fraction, 1);
+    const auto signedPart = [](const TAvaldis* part) {
+        return part != nullptr && part->Is<TKorJag>() && IsLeadingSignMark(WritingChild(*part, 0));
+    };
+    if (!signedPart(numerator) && !signedPart(denominator))
         return false;
-    for (std::size_t part = 0; part < 2; ++part) {
-        const TAvaldis* inside = WritingChild(*fraction, part);
-        if (inside != nullptr && inside->Is<TKorJag>() && IsLeadingSignMark(WritingChild(*inside, 0)))
-            return true;
-    }
-    return false;
+    const auto numberPart = [](const TAvaldis* part) { return part != nullptr && (part->Is<TArv>() || IsSignedDigits(part)); };
+    if (numberPart(numerator) && numberPart(denominator))
+        return true;
+    const TAvaldis* product = fraction.Parent();
+    return product != nullptr && product->Is<TKorJag>() && WritingChild(*product, 1) == &fraction
+           && IsLeadingSignMark(WritingChild(*product, 0));
 }
 
 // Calls visit on every node of the tree, without recursion.
@@ -163,12 +224,25 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
             at = end;
         }
     }
+    // The "*" marks at a bracket the task writes so.
+    int32_t taskBracketSigns = 0;
+    if (task != nullptr) {
+        EachWrittenNode(*task, [&](const TAvaldis& node) {
+            if (node.Is<TKorJag>())
+                taskBracketSigns += ProductSignsIn(node).Brackets;
+        });
+    }
     TAnswerWritingFaults faults;
+    int32_t bracketSigns = 0;
     EachWrittenNode(answer, [&](const TAvaldis& node) {
         if (node.Is<TKorJag>()) {
-            faults.ProductSigns += ProductSignsIn(node);
-            if (IsSignBeforeSignedFraction(node))
-                ++faults.DoubleSigns;
+            const TProductSigns signs = ProductSignsIn(node);
+            faults.ProductSigns += signs.Letters;
+            bracketSigns += signs.Brackets;
+
+        } else if (node.Is<TMurd>()) {
+            if (IsMisplacedFractionSign(node))
+                ++faults.FractionSigns;
         } else if (node.Is<TSulgavaldis>()) {
             if (IsNeedlessBracketNode(node))
                 ++faults.NeedlessBrackets;
@@ -180,6 +254,7 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
                 ++faults.DecimalZeros;
         }
     });
+    faults.ProductSigns += bracketSigns > taskBracketSigns ? bracketSigns - taskBracketSigns : 0;
     return faults;
 }
 

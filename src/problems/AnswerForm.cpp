@@ -79,27 +79,37 @@ bool HasFormShape(const TAnswerForm& row, const TAvaldis& answer, const TTString
 
 }  // namespace
 
+TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
+                                         const TTStrings& parameters)
+{
+    if (!form.Judged)
+        return {};
+    const bool placesKept = form.Shape == TAnswerShape::DecimalPlaces;
+    TAnswerWritingFaults writing = AnswerWritingFaults(answer, task, parameters, placesKept);
+    // The types that keep the task's terms judge only the writings beyond
+    // the task's own (its decimals are set aside by their texts).
+    if (form.TaskTermsKept && task != nullptr) {
+        TAnswerWritingFaults own = AnswerWritingFaults(*task, nullptr, {}, placesKept);
+        own.DecimalZeros = 0;
+        writing = writing.Beyond(own);
+    }
+    return writing;
+}
+
 int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
                        const TTStrings& parameters)
 {
     if (!form.Judged)
         return -1;
-    const bool placesKept = form.Shape == TAnswerShape::DecimalPlaces;
-    // The types that keep the task's terms judge only the writings beyond
-    // the task's own; the others the task's decimals alone.
-    const TAnswerWritingFaults writing =
-        form.TaskTermsKept && task != nullptr
-            ? AnswerWritingFaults(answer, nullptr, {}, placesKept)
-                  .Beyond(AnswerWritingFaults(*task, nullptr, {}, placesKept))
-            : AnswerWritingFaults(answer, task, parameters, placesKept);
+    const TAnswerWritingFaults writing = JudgedWritingFaults(form, answer, task, parameters);
     if (writing.ProductSigns > 0)
         return ProductSignCode;
     if (writing.DecimalZeros > 0)
         return DecimalZerosCode;
     if (writing.NeedlessBrackets > 0)
         return NeedlessBracketCode;
-    if (writing.DoubleSigns > 0)
-        return DoubleSignCode;
+    if (writing.FractionSigns > 0)
+        return FractionSignCode;
     return HasFormShape(form, answer, parameters) ? -1 : AnswerShapeCode;
 }
 

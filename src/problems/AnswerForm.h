@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/AnswerWriting.h"
 #include "model/CommonTypes.h"
 #include "problems/AnswerShapes.h"
 #include "texts/keeled.h"
@@ -117,7 +118,7 @@ constexpr TAnswerForm DecimalPlaces = Shaped(TAnswerShape::DecimalPlaces, TAdded
 
 // The code the answer is refused with for being out of the form
 // (ProblemMessages.h: ProductSignCode, DecimalZerosCode,
-// NeedlessBracketCode, DoubleSignCode, AnswerShapeCode), -1 when it has it.
+// NeedlessBracketCode, FractionSignCode, AnswerShapeCode), -1 when it has it.
 // task is the task the answer was reached from (its decimals written with
 // their zeros the answer may keep; null when unknown), parameters its
 // parameters (type 1's denominator, type 39's places, types 40 and 57's
@@ -127,6 +128,12 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
 // The same with the form of the type's row; -1 for a type without a row.
 int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvaldis* task,
                        const TTStrings& parameters);
+
+// The writings no answer takes that the form judges in the answer
+// (model/AnswerWriting.h), the task's own set aside as the form says; none
+// for a form that judges nothing. Charges no work.
+TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
+                                         const TTStrings& parameters);
 
 // The text of AnswerShapeCode for the type's row: the shape its answer
 // takes, in the current language; empty for a type without a shape of its

@@ -155,20 +155,55 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
 {
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
+    bool ownFinal = false;
     try {
-        // Finished only where the whole final check passes: an answer the
-        // type's own check takes but that is out of the form is no end.
         if (descriptor_.FinalCode != nullptr) {
-            if (descriptor_.FinalCode(*this, expression) == -1 && FormCode(expression) == -1)
-                return -1;
+            ownFinal = descriptor_.FinalCode(*this, expression) == -1;
         } else {
-            CheckFinal(expression);
-            return -1;
+            if (descriptor_.CheckFinal != nullptr)
+                descriptor_.CheckFinal(*this, expression);
+            ownFinal = true;
         }
     } catch (const std::exception&) {
         // not finished: the strategy names the next step
     }
-    return descriptor_.Strategy != nullptr ? descriptor_.Strategy(*this, expression) : -1;
+    const auto strategy = [&] {
+        return descriptor_.Strategy != nullptr ? descriptor_.Strategy(*this, expression) : -1;
+    };
+    if (!ownFinal)
+        return strategy();
+    // Finished only where the whole final check passes. An answer the
+    // type's own check takes but out of the form is no end: the strategy
+    // is asked, and the step it names goes on only where it mends the
+    // writing (its result has the form, or fewer writings out of it). The
+    // type's own work is done there: a strategy's step that does it again
+    // or undoes it (moves a term of an exchanged side, turns a mixed number
+    // into a fraction and back) would lead round in a circle, and one that
+    // names its last rule without asking finds no place. Where none goes
+    // on, the final check's refusal says what to write.
+    if (FormCode(expression) == -1)
+        return -1;
+    const int32_t rule = strategy();
+    if (rule == -1 || !RuleApplies(rule, expression, this))
+        return -1;
+    try {
+        std::unique_ptr<TAvaldis> result = expression.Clone();
+        ApplyRuleAutomatically(result, rule);
+        if (result && (FormCode(*result) == -1 || OutOfFormWritings(*result) < OutOfFormWritings(expression)))
+            return rule;
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        // the step cannot be made: it mends nothing
+    }
+    return -1;
+}
+
+int32_t TProblem::OutOfFormWritings(const TAvaldis& expression) const
+{
+    const TMixedNumberFaults mixed = MixedNumberFaults(expression);
+    return mixed.ZeroWholeParts + mixed.FractionParts
+           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total();
 }
 
 std::string TProblem::StepSign(int32_t ruleCode) const

@@ -42,8 +42,8 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return AddedMsg(TAddedMsg::DecimalZeros);
     case NeedlessBracketCode:
         return AddedMsg(TAddedMsg::NeedlessBracket);
-    case DoubleSignCode:
-        return AddedMsg(TAddedMsg::DoubleSign);
+    case FractionSignCode:
+        return AddedMsg(TAddedMsg::FractionSign);
     case AnswerShapeCode:
         return AnswerShapeText(problemType);
     default:

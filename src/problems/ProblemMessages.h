@@ -39,7 +39,7 @@ inline constexpr int32_t MixedNumberFormCode = 1001;
 inline constexpr int32_t ProductSignCode = 1002;
 inline constexpr int32_t DecimalZerosCode = 1003;
 inline constexpr int32_t NeedlessBracketCode = 1004;
-inline constexpr int32_t DoubleSignCode = 1005;
+inline constexpr int32_t FractionSignCode = 1005;
 inline constexpr int32_t AnswerShapeCode = 1006;
 
 // The code of the type's "cannot be solved to the end" message; -1 when the

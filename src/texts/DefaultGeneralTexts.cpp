@@ -454,13 +454,13 @@ const char* const kMsgAdded[] = {
     "Programm ei suuda viimase sammu avaldist lugeda. Võta see samm tagasi",  // CurrentUnread
     "Kirjuta arv nii, nagu see avaldises kirjutatakse: ilma sulgudeta, ühe märgiga ja täisarvuline murd "
     "täisarvuna",  // NumberWriting
-    "Arv kirjutatakse tähtede ette ning arvu ja tähe ega kahe tähe vahele korrutusmärki „*“ ei kirjutata: "
-    "11w, mitte w*11",  // ProductSign
+    "Kõrvuti kirjutatavate tegurite vahele korrutusmärki „*“ ei kirjutata ja arv kirjutatakse tähtede ette: "
+    "11w, mitte w*11, ja 2(x+1), mitte 2*(x+1)",  // ProductSign
     "Kümnendmurd kirjutatakse ilma lõpunullideta: 2,0 asemel 2 ja 1,250 asemel 1,25",  // DecimalZeros
     "Sulge ei kirjutata üksiku arvu ega tähe ümber, teiste sulgude ümber ega terve võrrandi või võrratuse poole "
     "ümber: (7) asemel 7 ja (10t)=-7 asemel 10t=-7",  // NeedlessBracket
-    "Kui murru lugejas või nimetajas on märk, siis murru ette teist märki ei kirjutata: -{-1/2} asemel "
-    "{1/2}",  // DoubleSign
+    "Murru märk kirjutatakse murru ette ja ühe korra: {-1/2} asemel -{1/2} ja -{-1/2} asemel "
+    "{1/2}",  // FractionSign
     "Vastus kirjutatakse murruna, mille nimetaja on ülesandes antud arv",  // ShapeOverDenominator
     "Vastus kirjutatakse ühe arvuna: täisarvu või taandatud murruna",  // ShapeFractionNumber
     "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud murru või segaarvuna",  // ShapeImproperNumber

@@ -68,10 +68,10 @@ enum class TAddedMsg : std::size_t {
     NumberWriting,          // a number typed in brackets, with two signs or as a whole fraction where the rule computes
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
     // answer takes, then the shape of the type's answer.
-    ProductSign,              // a "*" between a number and a letter or between letters
+    ProductSign,              // a "*" where the factors are written side by side
     DecimalZeros,             // a decimal ending in a zero
     NeedlessBracket,          // a bracket that holds nothing that needs it
-    DoubleSign,               // a sign before a fraction with a sign inside
+    FractionSign,             // a fraction's sign inside it, or a second sign before it
     ShapeOverDenominator,     // a fraction over the task's denominator (type 1)
     ShapeFractionNumber,      // an integer or a fraction in lowest terms
     ShapeImproperNumber,      // ... or a mixed number, a fraction improper or not

@@ -20,15 +20,16 @@ TEST(AnswerWriting, CountsTheWritingsNoAnswerTakesByKind)
         int32_t productSigns;
         int32_t decimalZeros;
         int32_t needlessBrackets;
-        int32_t doubleSigns;
+        int32_t fractionSigns;
     } cases[] = {
         // In the form.
         {"-11w=50", 0, 0, 0, 0},
         {"-12y^{2}+4s", 0, 0, 0, 0},
-        {"3*4+2*(x+1)-(2x-1)(x+3)", 0, 0, 0, 0},  // two numbers, a bracket: the type's matter
+        {"3*4+2*{1/3}-(2x-1)(x+3)", 0, 0, 0, 0},  // between two numbers: the type's matter
         {"y=-1,25+0,5-10", 0, 0, 0, 0},
         {"-(-3b)+(-7)*2", 0, 0, 0, 0},              // a signed term needs its bracket
         {"({1/2})^{2}-(2{1/3})^{3}", 0, 0, 0, 0},  // so does a fraction as a power's base
+        {"2(3)+2(3)^{2}", 0, 0, 0, 0},              // and a number after digits
         {"v=-{-2w+5/3}-{1/2}", 0, 0, 0, 0},        // a sum in the numerator
         {"{x/2}*y", 0, 0, 0, 0},
         // A "*" between a number and a letter, either way round, or between letters.
@@ -38,6 +39,7 @@ TEST(AnswerWriting, CountsTheWritingsNoAnswerTakesByKind)
         {"x*y-x^{2}*y^{3}", 2, 0, 0, 0},
         {"{1/3}*w+2{1/2}*v-0,5*t", 3, 0, 0, 0},
         {"x*2*y", 2, 0, 0, 0},
+        {"2*(x+1)-x*(x-1)*(x+2)+(x+1)^{2}*3", 4, 0, 0, 0},  // and at a bracket
         // A decimal ending in a zero.
         {"2,0", 0, 1, 0, 0},
         {"v=30,0", 0, 1, 0, 0},
@@ -50,11 +52,12 @@ TEST(AnswerWriting, CountsTheWritingsNoAnswerTakesByKind)
         {"(10t)=-7", 0, 0, 1, 0},
         {"x=(-7)", 0, 0, 1, 0},
         {"(x+1)", 0, 0, 1, 0},
-        {"3({1/2})+2(2{1/3})", 0, 0, 2, 0},
+        {"3({1/2})+2(2{1/3})+x(3)-(3)^{2}", 0, 0, 4, 0},
         {"x=2&(y)=3", 0, 0, 1, 0},
-        // A sign before a fraction with a sign inside.
+        // A fraction's sign inside it or twice.
         {"-0,6b=-{-1/2}", 0, 0, 0, 1},
-        {"{3/-4}+x-{3/-4}+{-1/2}y", 0, 0, 0, 2},  // the first term has no sign before it
+        {"{-1/2}+x-{3/-4}+{-1,5/2}y", 0, 0, 0, 3},
+        {"{-x/2}+y-{-x/2}", 0, 0, 0, 1},  // a letter's fraction only twice
         // Each kind apart.
         {"(x)+y*2,50-{-1/3}", 1, 1, 1, 1},
     };
@@ -64,8 +67,8 @@ TEST(AnswerWriting, CountsTheWritingsNoAnswerTakesByKind)
         EXPECT_EQ(faults.ProductSigns, c.productSigns) << c.text;
         EXPECT_EQ(faults.DecimalZeros, c.decimalZeros) << c.text;
         EXPECT_EQ(faults.NeedlessBrackets, c.needlessBrackets) << c.text;
-        EXPECT_EQ(faults.DoubleSigns, c.doubleSigns) << c.text;
-        EXPECT_EQ(faults.Any(), c.productSigns + c.decimalZeros + c.needlessBrackets + c.doubleSigns > 0) << c.text;
+        EXPECT_EQ(faults.FractionSigns, c.fractionSigns) << c.text;
+        EXPECT_EQ(faults.Any(), c.productSigns + c.decimalZeros + c.needlessBrackets + c.fractionSigns > 0) << c.text;
     }
 }
 
@@ -88,13 +91,22 @@ TEST(AnswerWriting, KeepsTheTasksOwnDecimalsAndTheRoundedPlaces)
     EXPECT_EQ(zeros("2,50=2,50", "x=2,5", false, {"2,50"}), 1);
     EXPECT_EQ(zeros("3,0+1,50", "a+b", false, {"3,0", "1,50;2"}), 0);
 
+    // A "*" at a bracket the task writes may stay too; not one between a
+    // number and a letter.
+    const auto signs = [](const char* answer, const char* task) {
+        return AnswerWritingFaults(*ParseAvaldis(answer), ParseAvaldis(task).get()).ProductSigns;
+    };
+    EXPECT_EQ(signs("2*(x+1)+3<8", "2*(x+1)<5"), 0);
+    EXPECT_EQ(signs("2*(x+1)+3*(x-1)<8", "2*(x+1)<5"), 1);
+    EXPECT_EQ(signs("2*x+3<8", "2*x<5"), 1);
+
     const TAnswerWritingFaults task{1, 0, 2, 0};
     const TAnswerWritingFaults answer{1, 1, 3, 1};
     const TAnswerWritingFaults beyond = answer.Beyond(task);
     EXPECT_EQ(beyond.ProductSigns, 0);
     EXPECT_EQ(beyond.DecimalZeros, 1);
     EXPECT_EQ(beyond.NeedlessBrackets, 1);
-    EXPECT_EQ(beyond.DoubleSigns, 1);
+    EXPECT_EQ(beyond.FractionSigns, 1);
     EXPECT_FALSE(task.Beyond(answer).Any());
 }
 

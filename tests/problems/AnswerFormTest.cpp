@@ -89,7 +89,8 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {32, "x<-{1/2}", InForm},
         {27, "2(x+1)+3<8", InForm},  // a bracket the type's rules keep
         {27, "x+{2/4}<1", AnswerShapeCode},
-        {31, "x>{-1/2}", AnswerShapeCode},
+        {31, "x>{4/3}", AnswerShapeCode},
+        {31, "x>{-1/2}", FractionSignCode},
         {40, "x={y+3/2}", InForm, {"x"}},
         {40, "x=y+x", AnswerShapeCode, {"x"}},
         {40, "y=3", AnswerShapeCode, {"x"}},
@@ -104,7 +105,7 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {10, "-w*11=50", ProductSignCode},
         {17, "2,0", DecimalZerosCode},
         {51, "(z)^{4}", NeedlessBracketCode},
-        {4, "-0,6b=-{-1/2}", DoubleSignCode},
+        {4, "-0,6b=-{-1/2}", FractionSignCode},
         {12, "(5)=5", NeedlessBracketCode},
         // A decimal the task writes, in its expression or its parameters,
         // may stay; the types that keep the task's terms keep its writing.
@@ -126,7 +127,7 @@ TEST(AnswerForm, EachCodeSaysWhatToWrite)
     const std::pair<int32_t, TAddedMsg> writings[] = {{ProductSignCode, TAddedMsg::ProductSign},
                                                       {DecimalZerosCode, TAddedMsg::DecimalZeros},
                                                       {NeedlessBracketCode, TAddedMsg::NeedlessBracket},
-                                                      {DoubleSignCode, TAddedMsg::DoubleSign}};
+                                                      {FractionSignCode, TAddedMsg::FractionSign}};
     for (int32_t type = 0; type <= 60; ++type) {
         for (const auto& [code, text] : writings)
             EXPECT_EQ(GetProblemMessage(type, code), AddedMsg(text)) << type;

@@ -203,7 +203,7 @@ std::string OutOfForm(const std::string& answer, int32_t code)
                 return "(" + n.GetText() + ")";
             return std::nullopt;
         });
-    case DoubleSignCode:
+    case FractionSignCode:
         return Rewritten(answer, [](const TAvaldis& n) -> std::optional<std::string> {
             if ((!n.Is<TArv>() && !n.Is<TMurd>()) || AfterSign(n))
                 return std::nullopt;
@@ -236,7 +236,7 @@ TEST(FinalCode, AnswersOutOfTheFormAreRefusedInEveryType)
                             40, 41, 42, 43, 44, 45, 47, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60}},
         {NeedlessBracketCode,
          {2, 3, 4, 7, 8, 10, 17, 18, 19, 21, 25, 29, 30, 31, 33, 37, 38, 39, 43, 44, 45, 51, 52}},
-        {DoubleSignCode, {2, 4, 7, 18, 21, 30, 38, 39, 43, 46, 59}},
+        {FractionSignCode, {2, 4, 7, 18, 21, 30, 38, 39, 43, 46, 59}},
     };
     for (int32_t type = 0; type <= 60; ++type) {
         const TAnsweredTask task = AnsweredTask(type);

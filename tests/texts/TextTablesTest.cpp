@@ -237,16 +237,15 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Kirjuta arv nii, nagu see avaldises kirjutatakse: ilma sulgudeta, ühe märgiga ja täisarvuline murd "
          "täisarvuna"},
         {25, TAddedMsg::ProductSign,
-         "Arv kirjutatakse tähtede ette ning arvu ja tähe ega kahe tähe vahele korrutusmärki „*“ ei "
-         "kirjutata: 11w, mitte w*11"},
+         "Kõrvuti kirjutatavate tegurite vahele korrutusmärki „*“ ei kirjutata ja arv kirjutatakse tähtede "
+         "ette: 11w, mitte w*11, ja 2(x+1), mitte 2*(x+1)"},
         {26, TAddedMsg::DecimalZeros,
          "Kümnendmurd kirjutatakse ilma lõpunullideta: 2,0 asemel 2 ja 1,250 asemel 1,25"},
         {27, TAddedMsg::NeedlessBracket,
          "Sulge ei kirjutata üksiku arvu ega tähe ümber, teiste sulgude ümber ega terve võrrandi või "
          "võrratuse poole ümber: (7) asemel 7 ja (10t)=-7 asemel 10t=-7"},
-        {28, TAddedMsg::DoubleSign,
-         "Kui murru lugejas või nimetajas on märk, siis murru ette teist märki ei kirjutata: -{-1/2} asemel "
-         "{1/2}"},
+        {28, TAddedMsg::FractionSign,
+         "Murru märk kirjutatakse murru ette ja ühe korra: {-1/2} asemel -{1/2} ja -{-1/2} asemel {1/2}"},
         {29, TAddedMsg::ShapeOverDenominator, "Vastus kirjutatakse murruna, mille nimetaja on ülesandes antud arv"},
         {30, TAddedMsg::ShapeFractionNumber, "Vastus kirjutatakse ühe arvuna: täisarvu või taandatud murruna"},
         {31, TAddedMsg::ShapeImproperNumber,
