@@ -22,6 +22,8 @@ namespace kolvik {
 namespace {
 
 constexpr int32_t SubstitutionRule = 36;
+// The rules of RuleCodeInfo's subsystem 5 act on a relation's two sides.
+constexpr int32_t EquationRulesSubsystem = 5;
 constexpr int32_t SignedFractionMessage = 399;
 constexpr int32_t TestTypeParameterMessage = 0;
 
@@ -175,16 +177,19 @@ int32_t TProblem::NextRule(TAvaldis& expression) const
     // Finished only where the whole final check passes. An answer the
     // type's own check takes but out of the form is no end: the strategy
     // is asked, and the step it names goes on only where it mends the
-    // writing (its result has the form, or fewer writings out of it). The
-    // type's own work is done there: a strategy's step that does it again
-    // or undoes it (moves a term of an exchanged side, turns a mixed number
-    // into a fraction and back) would lead round in a circle, and one that
-    // names its last rule without asking finds no place. Where none goes
-    // on, the final check's refusal says what to write.
+    // writing: a rule that rewrites a part in place, whose result has the
+    // form or fewer writings out of it. The type's own work is done there:
+    // an equation rule's step (both sides multiplied, a term moved, the
+    // sides swapped) would do it again or undo it, as would a step that
+    // turns a mixed number into a fraction to be turned back, and a rule
+    // named without asking, as some strategies name their last, may find
+    // no place. Where none goes on, the final check's refusal says what to
+    // write.
     if (FormCode(expression) == -1)
         return -1;
     const int32_t rule = strategy();
-    if (rule == -1 || !RuleApplies(rule, expression, this))
+    const TRuleCodeInfo* info = RuleCodeInfo(rule);
+    if (info == nullptr || info->Subsystem == EquationRulesSubsystem || !RuleApplies(rule, expression, this))
         return -1;
     try {
         std::unique_ptr<TAvaldis> result = expression.Clone();

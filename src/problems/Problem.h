@@ -64,8 +64,9 @@ public:
     // final: -1 when the whole final check passes (the type's own, FinalCode
     // or CheckFinal, and FormCode); else the type's strategy. Where only
     // FormCode refuses, the strategy's step counts where it mends the
-    // writing (its result has the form, or fewer writings out of it); else
-    // -1: no rule goes on from an answer whose writing is left to mend.
+    // writing (a rule that rewrites a part in place, no equation rule,
+    // whose result has the form or fewer writings out of it); else -1: no
+    // rule goes on from an answer whose writing is left to mend.
     virtual int32_t NextRule(TAvaldis& expression) const;
     // The connector shown in front of a step made by the rule.
     virtual std::string StepSign(int32_t ruleCode) const;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/AvaldisParser.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
@@ -83,6 +85,45 @@ TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
         EXPECT_EQ(said.Help, help(c.Type, c.Code)) << c.State;
         EXPECT_EQ(said.Solving, error(c.Type, c.Code)) << c.State;
         EXPECT_FALSE(said.SolvedBySolving) << c.State;
+    }
+}
+
+// Where only the form refuses, the type's own work is done: no equation
+// rule's step goes on (types 3 and 29 moved a term of the exchanged sides
+// and back, type 30 multiplied both sides again, types 7, 8 and 33 named a
+// rule that found no place), nor a step that mends no writing (type 10 made
+// the mixed number a fraction and back); the help and solving to the end
+// say what to write.
+TEST(AnswerOutOfForm, OnlyAStepThatMendsTheWritingGoesOn)
+{
+    const struct {
+        int32_t Type;
+        std::string Task;
+        std::string State;
+        int32_t Code;
+    } states[] = {
+        {3, "-9a+10a+5a=15+5a", "15+5*a=-9a+10a+5a", ProductSignCode},
+        {29, "5>-5+2z", "(-5+2z)<5", NeedlessBracketCode},
+        {30, "{x/2}<2;2", "x<4,0", DecimalZerosCode},
+        {7, "2x+3=x-1", "2*x-x=-1-3", ProductSignCode},
+        {8, "{x/2}+{1/3}=2", "3*x+2=12", ProductSignCode},
+        {10, "7a=9", "(a)=1{2/7}", NeedlessBracketCode},
+    };
+    for (const auto& c : states) {
+        const std::string task = c.Task.substr(0, c.Task.find(';'));
+        const std::string parameters = c.Task.find(';') == std::string::npos ? "" : c.Task.substr(c.Task.find(';') + 1);
+        TTaskVerdict check = CheckTask(c.Type, task, parameters);
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        std::unique_ptr<TAvaldis> state = ParseAvaldis(c.State);
+        EXPECT_EQ(check.Problem->NextRule(*state), -1) << c.State;
+        TSessionRig rig(std::move(check.Problem), task, c.Type, parameters);
+        TTaskSession& s = rig.S();
+        s.SetStepText(0, c.State);
+        s.RuleSelectHelp();
+        s.SolveToEnd(InputModeVaba);
+        const std::string said = GetProblemMessage(c.Type, c.Code);
+        EXPECT_EQ(rig.Messages.Shown, (std::vector<std::string>{"help: " + said, "error(3): " + said})) << c.State;
+        EXPECT_EQ(rig.Steps(), c.State);
     }
 }
 
