@@ -26,7 +26,7 @@ std::size_t WritingChildCount(const TAvaldis& node)
     return container != nullptr ? container->Children().size() : 0;
 }
 
-bool IsLeadingSignMark(const TAvaldis* node)
+bool IsWrittenSignMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>() && (node->GetSign() == "-" || node->GetSign() == "+");
 }
@@ -67,7 +67,7 @@ bool IsBracketFactor(const TAvaldis* node)
         return false;
     const TAvaldis* inner = WritingChild(*node, 0);
     if (inner != nullptr && inner->Is<TKorJag>() && WritingChildCount(*inner) == 2
-        && IsLeadingSignMark(WritingChild(*inner, 0)))
+        && IsWrittenSignMark(WritingChild(*inner, 0)))
         inner = WritingChild(*inner, 1);
     return !IsUnsignedWrittenNumber(inner);
 }
@@ -151,7 +151,7 @@ bool IsNeedlessBracketNode(const TAvaldis& bracket)
 bool IsSignedDigits(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TKorJag>() && WritingChildCount(*node) == 2
-           && IsLeadingSignMark(WritingChild(*node, 0)) && WritingChild(*node, 1) != nullptr
+           && IsWrittenSignMark(WritingChild(*node, 0)) && WritingChild(*node, 1) != nullptr
            && WritingChild(*node, 1)->Is<TArv>();
 }
 
@@ -164,16 +164,18 @@ bool IsMisplacedFractionSign(const TAvaldis& fraction)
     const TAvaldis* numerator = WritingChild(fraction, 0);
     const TAvaldis* denominator = WritingChild(fraction, 1);
     const auto signedPart = [](const TAvaldis* part) {
-        return part != nullptr && part->Is<TKorJag>() && IsLeadingSignMark(WritingChild(*part, 0));
+        return part != nullptr && part->Is<TKorJag>() && IsWrittenSignMark(WritingChild(*part, 0));
     };
     if (!signedPart(numerator) && !signedPart(denominator))
         return false;
-    const auto numberPart = [](const TAvaldis* part) { return part != nullptr && (part->Is<TArv>() || IsSignedDigits(part)); };
+    const auto numberPart = [](const TAvaldis* part) {
+        return part != nullptr && (part->Is<TArv>() || IsSignedDigits(part));
+    };
     if (numberPart(numerator) && numberPart(denominator))
         return true;
     const TAvaldis* product = fraction.Parent();
     return product != nullptr && product->Is<TKorJag>() && WritingChild(*product, 1) == &fraction
-           && IsLeadingSignMark(WritingChild(*product, 0));
+           && IsWrittenSignMark(WritingChild(*product, 0));
 }
 
 // Calls visit on every node of the tree, without recursion.

@@ -44,7 +44,7 @@ class TAvaldis;
 // final checks make them on every answer.
 struct TAnswerWritingFaults {
     int32_t ProductSigns = 0;      // "*" where the factors are written side by side
-    int32_t DecimalZeros = 0;      // decimals ending in a zero, beyond the task's own
+    int32_t DecimalZeros = 0;      // decimals ending in a zero
     int32_t NeedlessBrackets = 0;  // brackets that hold nothing that needs them
     int32_t FractionSigns = 0;     // fractions whose sign is written inside them or twice
 
@@ -60,10 +60,9 @@ struct TAnswerWritingFaults {
 };
 
 // The writing faults of the answer, counted by kind. task (when not null)
-// and parameters are the task the answer was reached from, whose decimals
-// written with their zeros the answer may keep; with decimalPlacesKept no
-// decimal's zeros count (an answer rounded to a number of places keeps
-// them: 9,60).
+// and parameters are the task the answer was reached from, whose own
+// writings (above) the answer may keep; with decimalPlacesKept no decimal's
+// zeros count (an answer rounded to a number of places keeps them: 9,60).
 TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task = nullptr,
                                          const TTStrings& parameters = {}, bool decimalPlacesKept = false);
 

@@ -48,7 +48,7 @@ bool HasFormShape(const TAnswerForm& row, const TAvaldis& answer, const TTString
     case TAnswerShape::Factored:
         return IsFactoredProduct(answer);
     case TAnswerShape::PowerResult:
-        return IsPowerResult(answer);
+        return IsPowerLawResult(answer);
     case TAnswerShape::CollectedRelation:
         return IsCollectedRelation(answer);
     case TAnswerShape::TermsMoved:

@@ -142,7 +142,7 @@ bool AnyShapeNode(const TAvaldis& root, TVisit visit)
     return false;
 }
 
-bool HoldsLetter(const TAvaldis& node)
+bool ShapeHoldsLetter(const TAvaldis& node)
 {
     return AnyShapeNode(node, [](const TAvaldis& n) { return n.Is<TMuutuja>(); });
 }
@@ -160,8 +160,8 @@ std::vector<const TAvaldis*> TermsOfSum(const TAvaldis& node)
 
 bool IsRelationOfSides(const TAvaldis& node)
 {
-    return node.Is<TVorrand>() && ShapeChildCount(node) == 3 && ShapeChild(node, 0) != nullptr && ShapeChild(node, 2) != nullptr
-           && ShapeChild(node, 1) != nullptr && ShapeChild(node, 1)->Is<TMark>();
+    return node.Is<TVorrand>() && ShapeChildCount(node) == 3 && ShapeChild(node, 0) != nullptr
+           && ShapeChild(node, 2) != nullptr && ShapeChild(node, 1) != nullptr && ShapeChild(node, 1)->Is<TMark>();
 }
 
 bool IsEquationOfSides(const TAvaldis& node)
@@ -299,11 +299,6 @@ bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
     return false;
 }
 
-bool IsCollectedMonomial(const TAvaldis& term, bool lettersMayRepeat)
-{
-    return ReadMonomial(term, lettersMayRepeat).has_value();
-}
-
 bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
 {
     if (IsRelationOfSides(node))
@@ -312,7 +307,7 @@ bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
     return ReadCollectedMonomials(node, lettersMayRepeat).has_value();
 }
 
-bool IsPowerResult(const TAvaldis& node)
+bool IsPowerLawResult(const TAvaldis& node)
 {
     const std::vector<const TAvaldis*> terms = TermsOfSum(node);
     for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -355,7 +350,8 @@ bool IsFactoredProduct(const TAvaldis& node)
     if (!node.Is<TKorJag>() || count == 0)
         return false;
     const TAvaldis* bracket = ShapeChild(node, count - 1);
-    if (bracket == nullptr || !bracket->Is<TSulgavaldis>() || bracket->GetBracket() != "(" || ShapeChild(*bracket, 0) == nullptr)
+    if (bracket == nullptr || !bracket->Is<TSulgavaldis>() || bracket->GetBracket() != "("
+        || ShapeChild(*bracket, 0) == nullptr)
         return false;
     std::vector<TShapeMonomial> inside;
     for (const TAvaldis* term : TermsOfSum(*ShapeChild(*bracket, 0))) {
@@ -426,11 +422,11 @@ bool HasTermsMoved(const TAvaldis& relation)
     if (!IsRelationOfSides(relation))
         return false;
     for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 0))) {
-        if (term == nullptr || !HoldsLetter(*term))
+        if (term == nullptr || !ShapeHoldsLetter(*term))
             return false;
     }
     for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 2))) {
-        if (term == nullptr || HoldsLetter(*term))
+        if (term == nullptr || ShapeHoldsLetter(*term))
             return false;
     }
     return true;

@@ -28,20 +28,19 @@ struct TNumberForm {
 // part above 0 and a proper fraction in lowest terms.
 bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form);
 
-// A collected monomial: an optional sign, at most one number (first, and
-// not 1 unless it stands alone), then letters or powers of letters (or of
-// integers, 2^{5}) with an integer exponent other than 0 and 1, each base
-// once (with lettersMayRepeat as often as written), joined side by side.
-bool IsCollectedMonomial(const TAvaldis& term, bool lettersMayRepeat = false);
 // A collected monomial or a sum of them none of which are like terms,
 // without a zero term beside others and without a leading "+"; or a
-// relation of two such sides (type 6 opens the brackets of an equation).
+// relation of two such sides (type 6 opens the brackets of an equation). A
+// collected monomial: an optional sign, at most one number (first, and not 1
+// unless it stands alone), then letters or powers of letters (or of
+// integers, 2^{5}) with an integer exponent other than 0 and 1, each base
+// once (with lettersMayRepeat as often as written), joined side by side.
 bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat = false);
 // A term or a sum of terms (without a leading "+"), each a collected
 // monomial, a fraction (behind a sign or not) of two collected monomials
 // without a letter both above and below the bar, or a power behind a sign
 // or not (the power types multiply any base: (x+1)^{5}).
-bool IsPowerResult(const TAvaldis& node);
+bool IsPowerLawResult(const TAvaldis& node);
 // A product whose last factor is a bracket holding a sum of at least two
 // collected monomials with no common number factor and no letter common to
 // all of them.

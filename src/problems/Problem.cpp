@@ -143,13 +143,12 @@ int32_t TProblem::FormCode(const TAvaldis& expression) const
 {
     // No type's answer writes a mixed number out of its form (0{9/10},
     // 1{35/29}, 3{-23/29}), which a learner's typed result is refused for
-    // too. Where the type's own check passes such an answer, no rule of the
-    // type goes on from it: the rule-choice help and solving to the end say
-    // this text as well.
+    // too; nor is an answer out of the type's form (AnswerForm.h), the one
+    // form the tests' sweeps judge by too. Where the type's own check passes
+    // such an answer and no step mends it (NextRule), the rule-choice help
+    // and solving to the end say this code's text as well.
     if (MixedNumberFaults(expression).Any())
         return MixedNumberFormCode;
-    // Nor is an answer out of the type's form (AnswerForm.h), the one form
-    // the tests' sweeps judge by too; the same holds of its texts.
     return AnswerFormCode(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters);
 }
 

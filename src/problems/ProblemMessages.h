@@ -31,11 +31,11 @@ inline constexpr int32_t MixedNumberFormCode = 1001;
 
 // The refusals of an answer out of its type's form (AnswerForm.h), codes
 // past every type's table whose texts the added general texts hold: a "*"
-// between a number and a letter or between letters
-// (TAddedMsg::ProductSign), a decimal ending in a zero (DecimalZeros), a
-// bracket that holds nothing that needs it (NeedlessBracket), a sign
-// before a fraction with a sign inside (DoubleSign), and the shape of the
-// type's answer, whose text is the type's (AnswerShapeText).
+// where the factors are written side by side (TAddedMsg::ProductSign), a
+// decimal ending in a zero (DecimalZeros), a bracket that holds nothing
+// that needs it (NeedlessBracket), a fraction's sign written inside it or
+// twice (FractionSign), and the shape of the type's answer, whose text is
+// the type's (AnswerShapeText).
 inline constexpr int32_t ProductSignCode = 1002;
 inline constexpr int32_t DecimalZerosCode = 1003;
 inline constexpr int32_t NeedlessBracketCode = 1004;

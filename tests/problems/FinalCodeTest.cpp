@@ -105,7 +105,7 @@ TAnsweredTask AnsweredTask(int32_t type)
 
 // The nodes of the tree in text order, but those of an exponent; a
 // fraction's or a mixed number's parts only intoNumbers.
-void CollectNodes(const TAvaldis& node, bool intoNumbers, std::vector<const TAvaldis*>& nodes)
+void CollectTextNodes(const TAvaldis& node, bool intoNumbers, std::vector<const TAvaldis*>& nodes)
 {
     nodes.push_back(&node);
     if (node.AsContainer() == nullptr || (!intoNumbers && (node.Is<TMurd>() || node.Is<TSegaarv>())))
@@ -114,7 +114,7 @@ void CollectNodes(const TAvaldis& node, bool intoNumbers, std::vector<const TAva
         if (node.Is<TAste>() && i == 1)
             continue;
         if (const TAvaldis* child = node.GetChild(i))
-            CollectNodes(*child, intoNumbers, nodes);
+            CollectTextNodes(*child, intoNumbers, nodes);
     }
 }
 
@@ -125,7 +125,7 @@ std::string Rewritten(const std::string& answer,
 {
     const std::unique_ptr<TAvaldis> tree = ParseAvaldis(answer);
     std::vector<const TAvaldis*> nodes;
-    CollectNodes(*tree, intoNumbers, nodes);
+    CollectTextNodes(*tree, intoNumbers, nodes);
     for (const TAvaldis* node : nodes) {
         if (const std::optional<std::string> written = write(*node)) {
             const auto start = static_cast<std::size_t>(node->StartPos());
