@@ -8,6 +8,7 @@
 #include "model/Avaldis.h"
 #include "model/MixedNumberForm.h"
 #include "model/WorkBound.h"
+#include "problems/AnswerForm.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
@@ -21,6 +22,8 @@ namespace kolvik {
 namespace {
 
 constexpr int32_t SubstitutionRule = 36;
+// The rules of RuleCodeInfo's subsystem 5 act on a relation's two sides.
+constexpr int32_t EquationRulesSubsystem = 5;
 constexpr int32_t SignedFractionMessage = 399;
 constexpr int32_t TestTypeParameterMessage = 0;
 
@@ -132,31 +135,79 @@ void TProblem::CheckFinal(TAvaldis& expression) const
     } else if (descriptor_.CheckFinal != nullptr) {
         descriptor_.CheckFinal(*this, expression);
     }
+    if (const int32_t code = FormCode(expression); code != -1)
+        throw EProblemException(code);
+}
+
+int32_t TProblem::FormCode(const TAvaldis& expression) const
+{
     // No type's answer writes a mixed number out of its form (0{9/10},
     // 1{35/29}, 3{-23/29}), which a learner's typed result is refused for
-    // too. Where the type's own check passes such an answer, no rule of the
-    // type goes on from it: the rule-choice help and solving to the end say
-    // this text as well.
+    // too; nor is an answer out of the type's form (AnswerForm.h), the one
+    // form the tests' sweeps judge by too. Where the type's own check passes
+    // such an answer and no step mends it (NextRule), the rule-choice help
+    // and solving to the end say this code's text as well.
     if (MixedNumberFaults(expression).Any())
-        throw EProblemException(MixedNumberFormCode);
+        return MixedNumberFormCode;
+    return AnswerFormCode(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters);
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
 {
     // The final check and the strategy ask many of the same rules.
     const TRuleSearchMemo memo(this, expression);
+    bool ownFinal = false;
     try {
         if (descriptor_.FinalCode != nullptr) {
-            if (descriptor_.FinalCode(*this, expression) == -1)
-                return -1;
+            ownFinal = descriptor_.FinalCode(*this, expression) == -1;
         } else {
-            CheckFinal(expression);
-            return -1;
+            if (descriptor_.CheckFinal != nullptr)
+                descriptor_.CheckFinal(*this, expression);
+            ownFinal = true;
         }
     } catch (const std::exception&) {
         // not finished: the strategy names the next step
     }
-    return descriptor_.Strategy != nullptr ? descriptor_.Strategy(*this, expression) : -1;
+    const auto strategy = [&] {
+        return descriptor_.Strategy != nullptr ? descriptor_.Strategy(*this, expression) : -1;
+    };
+    if (!ownFinal)
+        return strategy();
+    // Finished only where the whole final check passes. An answer the
+    // type's own check takes but out of the form is no end: the strategy
+    // is asked, and the step it names goes on only where it mends the
+    // writing: a rule that rewrites a part in place, whose result has the
+    // form or fewer writings out of it. The type's own work is done there:
+    // an equation rule's step (both sides multiplied, a term moved, the
+    // sides swapped) would do it again or undo it, as would a step that
+    // turns a mixed number into a fraction to be turned back, and a rule
+    // named without asking, as some strategies name their last, may find
+    // no place. Where none goes on, the final check's refusal says what to
+    // write.
+    if (FormCode(expression) == -1)
+        return -1;
+    const int32_t rule = strategy();
+    const TRuleCodeInfo* info = RuleCodeInfo(rule);
+    if (info == nullptr || info->Subsystem == EquationRulesSubsystem || !RuleApplies(rule, expression, this))
+        return -1;
+    try {
+        std::unique_ptr<TAvaldis> result = expression.Clone();
+        ApplyRuleAutomatically(result, rule);
+        if (result && (FormCode(*result) == -1 || OutOfFormWritings(*result) < OutOfFormWritings(expression)))
+            return rule;
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        // the step cannot be made: it mends nothing
+    }
+    return -1;
+}
+
+int32_t TProblem::OutOfFormWritings(const TAvaldis& expression) const
+{
+    const TMixedNumberFaults mixed = MixedNumberFaults(expression);
+    return mixed.ZeroWholeParts + mixed.FractionParts
+           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total();
 }
 
 std::string TProblem::StepSign(int32_t ruleCode) const

@@ -53,12 +53,20 @@ public:
     virtual void ValidateTask();
     // Returns when expression is a finished answer, else raises
     // EProblemException with what is still to do: the type's own check,
-    // then, for every type, MixedNumberFormCode for a mixed number out of
-    // its form (model/MixedNumberForm.h).
+    // then FormCode's code.
     virtual void CheckFinal(TAvaldis& expression) const;
+    // Past the type's own check, what every answer is refused for: for
+    // every type MixedNumberFormCode for a mixed number out of its form
+    // (model/MixedNumberForm.h), then the code of an answer out of the
+    // type's form (AnswerForm.h); -1 when none. Charges no work.
+    int32_t FormCode(const TAvaldis& expression) const;
     // The rule the automatic strategy applies next, -1 when the expression is
-    // final: -1 when the type's own final check passes (FinalCode, else
-    // CheckFinal); else the type's strategy.
+    // final: -1 when the whole final check passes (the type's own, FinalCode
+    // or CheckFinal, and FormCode); else the type's strategy. Where only
+    // FormCode refuses, the strategy's step counts where it mends the
+    // writing (a rule that rewrites a part in place, no equation rule,
+    // whose result has the form or fewer writings out of it); else -1: no
+    // rule goes on from an answer whose writing is left to mend.
     virtual int32_t NextRule(TAvaldis& expression) const;
     // The connector shown in front of a step made by the rule.
     virtual std::string StepSign(int32_t ruleCode) const;
@@ -237,6 +245,10 @@ public:
     std::unique_ptr<TAnswerWindowPort> AnswerWindow;
 
 private:
+    // The mixed numbers out of their form and the writings the type's form
+    // judges (AnswerForm.h) in the expression, all counted together.
+    int32_t OutOfFormWritings(const TAvaldis& expression) const;
+
     friend std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor,
                                                    std::unique_ptr<TAvaldis> expression, TTStrings parameters);
     // The constructor's validation, in order: parameters, signed fractions,

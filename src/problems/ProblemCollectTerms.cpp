@@ -11,6 +11,7 @@ const TProblemDescriptor ProblemVorrandKoondaDescriptor = {
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
     .FinalCode = &CollectedTermsCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextCollectTermsRule,
 };
 

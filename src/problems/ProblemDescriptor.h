@@ -6,6 +6,7 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "problems/AnswerForm.h"
 #include "problems/ProblemException.h"
 
 namespace kolvik {
@@ -57,6 +58,9 @@ struct TProblemDescriptor {
     // null: always finished.
     int32_t (*FinalCode)(const TProblem& problem, TAvaldis& expression) = nullptr;
     void (*CheckFinal)(const TProblem& problem, TAvaldis& expression) = nullptr;
+    // The form of the type's answer (AnswerForm.h), judged past the type's
+    // own check. Default: none.
+    TAnswerForm AnswerForm;
     // The type's ordered strategy, run when CheckFinal refuses: the next rule
     // code, or -1 when none of its steps applies. null: -1.
     int32_t (*Strategy)(const TProblem& problem, TAvaldis& expression) = nullptr;

@@ -180,6 +180,7 @@ const TProblemDescriptor ProblemVahetaDescriptor = {
     .AllowedRules = &VahetaRules,
     .ValidateTask = &ValidateVaheta,
     .FinalCode = &ExchangedFinalCode,
+    .AnswerForm = answer_forms::TaskTermsMoved,
     .Strategy = &ExchangeStrategy,
     .StepSign = &NoStepSign,
 };
@@ -190,6 +191,7 @@ const TProblemDescriptor ProblemViiKoondaDescriptor = {
     .AllowedRules = &ViiKoondaRules,
     .ValidateTask = &ValidateViiKoonda,
     .FinalCode = &ViiKoondaFinalCode,
+    .AnswerForm = answer_forms::CollectedRelation,
     .Strategy = &ViiKoondaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -200,6 +202,7 @@ const TProblemDescriptor ProblemViiDescriptor = {
     .AllowedRules = &ViiRules,
     .ValidateTask = &ValidateVii,
     .FinalCode = &ViiFinalCode,
+    .AnswerForm = answer_forms::TermsMoved,
     .Strategy = &ViiStrategy,
     .StepSign = &NoStepSign,
 };
@@ -210,6 +213,7 @@ const TProblemDescriptor ProblemKorrutaDescriptor = {
     .AllowedRules = &KorrutaRules,
     .ValidateTask = &ValidateKorruta,
     .FinalCode = &ClearedFinalCode,
+    .AnswerForm = answer_forms::NoFractions,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };
@@ -220,6 +224,7 @@ const TProblemDescriptor ProblemJagaDescriptor = {
     .AllowedRules = &JagaRules,
     .ValidateTask = &ValidateJaga,
     .FinalCode = &JagaFinalCode,
+    .AnswerForm = answer_forms::DividedEquation,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
 };

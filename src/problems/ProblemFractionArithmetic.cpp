@@ -265,6 +265,7 @@ const TProblemDescriptor ProblemYhenimelisedMurrudDescriptor = {
     .AllowedRules = &YhenimelisedMurrudRules,
     .ValidateTask = &ValidateYhenimelisedMurrud,
     .FinalCode = &YhenimelisedMurrudCode,
+    .AnswerForm = answer_forms::ImproperKept,
     .Strategy = &NextYhenimelisedMurrud,
 };
 
@@ -274,6 +275,7 @@ const TProblemDescriptor ProblemYhenimelisedSegaDescriptor = {
     .AllowedRules = &YhenimelisedSegaRules,
     .ValidateTask = &ValidateYhenimelisedSega,
     .FinalCode = &YhenimelisedSegaCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextYhenimelisedSega,
 };
 
@@ -283,6 +285,7 @@ const TProblemDescriptor ProblemErinimelisedDescriptor = {
     .AllowedRules = &ErinimelisedRules,
     .ValidateTask = &ValidateErinimelised,
     .FinalCode = &ErinimelisedCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextErinimelised,
 };
 
@@ -292,6 +295,7 @@ const TProblemDescriptor ProblemKorrutaHarilikDescriptor = {
     .AllowedRules = &KorrutaHarilikRules,
     .ValidateTask = &ValidateKorrutaHarilik,
     .FinalCode = &ProductOfFractionsCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextProductOfFractions,
 };
 
@@ -301,6 +305,7 @@ const TProblemDescriptor ProblemJagaHarilikDescriptor = {
     .AllowedRules = &JagaHarilikRules,
     .ValidateTask = &ValidateJagaHarilik,
     .FinalCode = &ProductOfFractionsCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextProductOfFractions,
 };
 

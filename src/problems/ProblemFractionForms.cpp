@@ -423,6 +423,7 @@ const TProblemDescriptor ProblemLaiendaDescriptor = {
     .ParseParameters = &ParseLaiendaParameters,
     .ValidateTask = &ValidateLaienda,
     .CheckFinal = &CheckLaienda,
+    .AnswerForm = answer_forms::OverDenominator,
     .Strategy = &NextLaienda,
 };
 
@@ -432,6 +433,7 @@ const TProblemDescriptor ProblemTaandaDescriptor = {
     .AllowedRules = &TaandaRules,
     .ValidateTask = &ValidateTaanda,
     .FinalCode = &TaandaCode,
+    .AnswerForm = answer_forms::FractionOrInteger,
     .Strategy = &NextTaanda,
 };
 
@@ -441,6 +443,7 @@ const TProblemDescriptor ProblemLiigmurruksDescriptor = {
     .AllowedRules = &LiigmurruksRules,
     .ValidateTask = &ValidateLiigmurruks,
     .FinalCode = &LiigmurruksCode,
+    .AnswerForm = answer_forms::FractionOrInteger,
     .Strategy = &NextLiigmurruks,
 };
 
@@ -450,6 +453,7 @@ const TProblemDescriptor ProblemSegaarvuksDescriptor = {
     .AllowedRules = &SegaarvuksRules,
     .ValidateTask = &ValidateSegaarvuks,
     .FinalCode = &SegaarvuksCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextSegaarvuks,
 };
 
@@ -459,6 +463,7 @@ const TProblemDescriptor ProblemYhenimelisteksDescriptor = {
     .AllowedRules = &YhenimelisteksRules,
     .ValidateTask = &ValidateYhenimelisteks,
     .CheckFinal = &CheckYhenimelisteks,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYhenimelisteks,
     .StepSign = &NoStepSign,
 };
@@ -469,6 +474,7 @@ const TProblemDescriptor ProblemVordleDescriptor = {
     .AllowedRules = &VordleRules,
     .ValidateTask = &ValidateVordle,
     .CheckFinal = &CheckVordle,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextVordle,
     .StepSign = &NoStepSign,
     .Create = &MakeVordle,
@@ -480,6 +486,7 @@ const TProblemDescriptor ProblemKymToHarDescriptor = {
     .AllowedRules = &KymToHarRules,
     .ValidateTask = &ValidateKymToHar,
     .FinalCode = &KymToHarCode,
+    .AnswerForm = answer_forms::Reduced,
     .Strategy = &NextKymToHar,
 };
 
@@ -489,6 +496,7 @@ const TProblemDescriptor ProblemHarToKymDescriptor = {
     .AllowedRules = &HarToKymRules,
     .ValidateTask = &ValidateHarToKym,
     .FinalCode = &HarToKymCode,
+    .AnswerForm = answer_forms::DecimalOrInteger,
     .Strategy = &NextHarToKym,
 };
 
@@ -498,6 +506,7 @@ const TProblemDescriptor ProblemLeiaPoordarvDescriptor = {
     .AllowedRules = &LeiaPoordarvRules,
     .ValidateTask = &ValidateLeiaPoordarv,
     .FinalCode = &LeiaPoordarvCode,
+    .AnswerForm = answer_forms::AnyReduced,
     .Strategy = &NextLeiaPoordarv,
     .StepSign = &LeiaPoordarvSign,
 };

@@ -318,6 +318,7 @@ const TProblemDescriptor ProblemVorratusLiidaDescriptor = {
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
     .FinalCode = &AddFinalCode,
+    .AnswerForm = answer_forms::Tidy,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -330,6 +331,7 @@ const TProblemDescriptor ProblemVorratusLahutaDescriptor = {
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
     .FinalCode = &AddFinalCode,
+    .AnswerForm = answer_forms::Tidy,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -340,6 +342,7 @@ const TProblemDescriptor ProblemVorratusVahetaDescriptor = {
     .AllowedRules = &ExchangeRules,
     .ValidateTask = &ValidateExchange,
     .FinalCode = &ExchangedInequalityFinalCode,
+    .AnswerForm = answer_forms::TaskTermsMoved,
     .Strategy = &ExchangeInequalityStrategy,
     .StepSign = &NoStepSign,
 };
@@ -352,6 +355,7 @@ const TProblemDescriptor ProblemVorratusKorrutaDescriptor = {
     .ParseParameters = &ParseMultiplyParameter,
     .ValidateTask = &ValidateMultiply,
     .FinalCode = &MultiplyFinalCode,
+    .AnswerForm = answer_forms::NoFractions,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };
@@ -364,6 +368,7 @@ const TProblemDescriptor ProblemVorratusJagaDescriptor = {
     .ParseParameters = &ParseDivideParameter,
     .ValidateTask = &ValidateDivide,
     .FinalCode = &DivideFinalCode,
+    .AnswerForm = answer_forms::Tidy,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
 };
@@ -374,6 +379,7 @@ const TProblemDescriptor ProblemVorratusKorrutaNimetajagaDescriptor = {
     .AllowedRules = &ClearRules,
     .ValidateTask = &ValidateClear,
     .FinalCode = &ClearedFinalCode,
+    .AnswerForm = answer_forms::NoFractions,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };

@@ -440,6 +440,7 @@ const TProblemDescriptor ProblemAvaldaDescriptor = {
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateAvalda,
     .FinalCode = &AvaldaFinalCode,
+    .AnswerForm = answer_forms::ExpressedLetter,
     .Strategy = &AvaldaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -452,6 +453,7 @@ const TProblemDescriptor ProblemVorrandParameeterDescriptor = {
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateParameeter,
     .FinalCode = &ParameeterFinalCode,
+    .AnswerForm = answer_forms::ExpressedTidy,
     .Strategy = &ParameeterStrategy,
     .StepSign = &NoStepSign,
 };
@@ -462,6 +464,7 @@ const TProblemDescriptor ProblemVorrandNormKujuleDescriptor = {
     .AllowedRules = &NormKujuleRules,
     .ValidateTask = &ValidateNormKujule,
     .FinalCode = &NormKujuleFinalCode,
+    .AnswerForm = answer_forms::NormalForm,
     .Strategy = &NormKujuleStrategy,
     .StepSign = &NoStepSign,
 };

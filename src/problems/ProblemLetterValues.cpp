@@ -225,6 +225,7 @@ const TProblemDescriptor ProblemHulkliikmeVaartusDescriptor = {
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePolynomialValue,
     .FinalCode = &ValueFinalCode,
+    .AnswerForm = answer_forms::AnyReduced,
     .Strategy = &PolynomialValueStrategy,
     .StepSign = &ValueStepSign,
 };
@@ -237,6 +238,7 @@ const TProblemDescriptor ProblemAsteVaartusDescriptor = {
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePowerValue,
     .FinalCode = &ValueFinalCode,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &PowerValueStrategy,
     .StepSign = &ValueStepSign,
 };
@@ -249,6 +251,7 @@ const TProblemDescriptor ProblemMuutujaVaartusDescriptor = {
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidateExpressionValue,
     .FinalCode = &ValueFinalCode,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &SubstituteFirstStrategy,
     .StepSign = &ValueStepSign,
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/Exception.h"
+#include "problems/AnswerForm.h"
 #include "problems/ProblemException.h"
 #include "texts/ProblemTexts.h"
 #include "texts/keeled.h"
@@ -32,8 +33,22 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return Msg(52);
     if (code == EqualSidesCode)
         return EqualSidesText(problemType);
-    if (code == MixedNumberFormCode)
+    switch (code) {
+    case MixedNumberFormCode:
         return AddedMsg(TAddedMsg::MixedNumberForm);
+    case ProductSignCode:
+        return AddedMsg(TAddedMsg::ProductSign);
+    case DecimalZerosCode:
+        return AddedMsg(TAddedMsg::DecimalZeros);
+    case NeedlessBracketCode:
+        return AddedMsg(TAddedMsg::NeedlessBracket);
+    case FractionSignCode:
+        return AddedMsg(TAddedMsg::FractionSign);
+    case AnswerShapeCode:
+        return AnswerShapeText(problemType);
+    default:
+        break;
+    }
     const auto index = static_cast<std::size_t>(static_cast<uint32_t>(code));
     if (index >= ref->size || index >= ref->table->size())
         throw ERangeError("no message " + std::to_string(code) + " for problem type " + std::to_string(problemType));

@@ -9,8 +9,9 @@ namespace kolvik {
 // The text of code in the message table of a problem type, in the current
 // language (the five texts of type 39 are fixed). A type outside 0..60 gives
 // MSG[52] "Tundmatu viga!" whatever the code; EqualSidesCode gives
-// EqualSidesText, MixedNumberFormCode MSG_ADDED's mixed number form; any
-// other code outside the type's table raises ERangeError.
+// EqualSidesText, MixedNumberFormCode MSG_ADDED's mixed number form, the
+// answer form's codes (1002 to 1006, below) their added texts; any other
+// code outside the type's table raises ERangeError.
 std::string GetProblemMessage(int32_t problemType, int32_t code);
 
 // The refusal of an exchange-the-sides task (types 3 and 29) whose two sides
@@ -27,6 +28,19 @@ std::string EqualSidesText(int32_t problemType);
 // table, whose text the added general texts hold
 // (TAddedMsg::MixedNumberForm), the one the typed results get.
 inline constexpr int32_t MixedNumberFormCode = 1001;
+
+// The refusals of an answer out of its type's form (AnswerForm.h), codes
+// past every type's table whose texts the added general texts hold: a "*"
+// where the factors are written side by side (TAddedMsg::ProductSign), a
+// decimal ending in a zero (DecimalZeros), a bracket that holds nothing
+// that needs it (NeedlessBracket), a fraction's sign written inside it or
+// twice (FractionSign), and the shape of the type's answer, whose text is
+// the type's (AnswerShapeText).
+inline constexpr int32_t ProductSignCode = 1002;
+inline constexpr int32_t DecimalZerosCode = 1003;
+inline constexpr int32_t NeedlessBracketCode = 1004;
+inline constexpr int32_t FractionSignCode = 1005;
+inline constexpr int32_t AnswerShapeCode = 1006;
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
 // type's table has none (and for a type outside 0..60).

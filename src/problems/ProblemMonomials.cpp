@@ -93,6 +93,7 @@ const TProblemDescriptor ProblemYkslYkslKorrutDescriptor = {
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslKorrut,
     .FinalCode = &YkslYkslCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextYkslYksl,
 };
 
@@ -102,6 +103,7 @@ const TProblemDescriptor ProblemYkslYkslJagDescriptor = {
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslJag,
     .FinalCode = &YkslYkslCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextYkslYksl,
 };
 
@@ -111,6 +113,7 @@ const TProblemDescriptor ProblemYkslAstendDescriptor = {
     .AllowedRules = &YkslAstendRules,
     .ValidateTask = &ValidateYkslAstend,
     .FinalCode = &YkslAstendCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextYkslAstend,
 };
 

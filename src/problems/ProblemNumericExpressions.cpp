@@ -341,6 +341,7 @@ const TProblemDescriptor ProblemKymnendlahendDescriptor = {
     .ParseParameters = &ParseKymnendlahendParameters,
     .ValidateTask = &ValidateKymnendlahend,
     .FinalCode = &KymnendlahendCode,
+    .AnswerForm = answer_forms::DecimalPlaces,
     .Strategy = &NextKymnendlahend,
     .StepSign = &NoStepSign,
 };
@@ -351,6 +352,7 @@ const TProblemDescriptor ProblemMaaraTJDescriptor = {
     .AllowedRules = &MaaraTJRules,
     .ValidateTask = &ValidateMaaraTJ,
     .FinalCode = &MaaraTJCode,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextMaaraTJ,
     .StepSign = &NoStepSign,
     .Create = &MakeMaaraTJ,
@@ -362,6 +364,7 @@ const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateTaisAvaldis,
     .CheckFinal = &CheckTaisAvaldisFinal,
+    .AnswerForm = answer_forms::Integer,
     .Strategy = &NextValue,
 };
 
@@ -371,6 +374,7 @@ const TProblemDescriptor ProblemKymAvaldisDescriptor = {
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateKymAvaldis,
     .CheckFinal = &CheckKymAvaldisFinal,
+    .AnswerForm = answer_forms::DecimalOrInteger,
     .Strategy = &NextValue,
 };
 
@@ -380,6 +384,7 @@ const TProblemDescriptor ProblemArvutaDescriptor = {
     .AllowedRules = &ArvutaRules,
     .ValidateTask = &ValidateArvuta,
     .FinalCode = &ArvutaCode,
+    .AnswerForm = answer_forms::AnyReduced,
     .Strategy = &NextArvuta,
 };
 

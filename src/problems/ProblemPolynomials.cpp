@@ -284,6 +284,7 @@ const TProblemDescriptor ProblemKoondaDescriptor = {
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
     .FinalCode = &CollectedTermsCode,
+    .AnswerForm = answer_forms::PolynomialAsWritten,
     .Strategy = &NextCollectTermsRule,
 };
 
@@ -293,6 +294,7 @@ const TProblemDescriptor ProblemAvaSuludKoondaDescriptor = {
     .AllowedRules = &AvaSuludKoondaRules,
     .ValidateTask = &ValidateAvaSuludKoonda,
     .FinalCode = &AvaSuludKoondaCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextAvaSuludKoonda,
     .Create = &MakeAvaSuludKoonda,
 };
@@ -303,6 +305,7 @@ const TProblemDescriptor ProblemHulkliigeLLDescriptor = {
     .AllowedRules = &HulkliigeLLRules,
     .ValidateTask = &ValidateHulkliigeLL,
     .FinalCode = &HulkliigeLLCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextHulkliigeLL,
 };
 
@@ -312,6 +315,7 @@ const TProblemDescriptor ProblemHulkYkslKorrutDescriptor = {
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslKorrut,
     .FinalCode = &HulkYkslCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextHulkYksl,
 };
 
@@ -321,6 +325,7 @@ const TProblemDescriptor ProblemHulkYkslJagDescriptor = {
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslJag,
     .FinalCode = &HulkYkslCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextHulkYksl,
 };
 
@@ -330,6 +335,7 @@ const TProblemDescriptor ProblemHulkHulkKorrutDescriptor = {
     .AllowedRules = &HulkHulkKorrutRules,
     .ValidateTask = &ValidateHulkHulkKorrut,
     .FinalCode = &HulkHulkKorrutCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextHulkHulkKorrut,
 };
 
@@ -339,6 +345,7 @@ const TProblemDescriptor ProblemHulkHulkReeglidDescriptor = {
     .AllowedRules = &HulkHulkReeglidRules,
     .ValidateTask = &ValidateHulkHulkReeglid,
     .FinalCode = &HulkHulkReeglidCode,
+    .AnswerForm = answer_forms::Polynomial,
     .Strategy = &NextHulkHulkReeglid,
 };
 
@@ -348,6 +355,7 @@ const TProblemDescriptor ProblemTooSulgudeEtteDescriptor = {
     .AllowedRules = &TooSulgudeEtteRules,
     .ValidateTask = &ValidateTooSulgudeEtte,
     .FinalCode = &TooSulgudeEtteCode,
+    .AnswerForm = answer_forms::Factored,
     .Strategy = &NextTooSulgudeEtte,
 };
 

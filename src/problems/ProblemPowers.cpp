@@ -172,6 +172,7 @@ const TProblemDescriptor ProblemAsteKorrutDescriptor = {
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteKorrut,
     .FinalCode = &AsteKorrutCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextSameBase,
 };
 
@@ -181,6 +182,7 @@ const TProblemDescriptor ProblemAsteJagDescriptor = {
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteJag,
     .FinalCode = &AsteJagCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextSameBase,
 };
 
@@ -190,6 +192,7 @@ const TProblemDescriptor ProblemKorrutAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateKorrutAste,
     .FinalCode = &KorrutAsteCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextRaisedPower,
 };
 
@@ -199,6 +202,7 @@ const TProblemDescriptor ProblemJagAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateJagAste,
     .FinalCode = &JagAsteCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextRaisedPower,
 };
 
@@ -208,6 +212,7 @@ const TProblemDescriptor ProblemAsteAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateAsteAste,
     .FinalCode = &AsteAsteCode,
+    .AnswerForm = answer_forms::PowerResult,
     .Strategy = &NextRaisedPower,
 };
 

@@ -35,6 +35,7 @@ const TProblemDescriptor ProblemTestDescriptor = {
     .Type = 0,
     .ClassName = "TProblemTest",
     .AllowedRules = &AllRules,
+    .AnswerForm = answer_forms::Nothing,
     .Create = &MakeProblemTest,
 };
 

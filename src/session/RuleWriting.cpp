@@ -325,8 +325,11 @@ public:
     }
 
 private:
-    std::string NumberKey(const TSmartArv& value, char form) const
+    std::string NumberKey(TSmartArv value, char form) const
     {
+        value.Normalize();  // a zero written `0,0` has the denominator 10
+        if (value.Numerator == 0)
+            value.Denominator = 1;
         return (forms_ ? std::string(1, form) : std::string("n")) + std::to_string(value.Numerator) + "/"
                + std::to_string(value.Denominator);
     }
@@ -414,6 +417,8 @@ private:
             bool negative = false;
             std::vector<std::string> keys;
             OrderedFactors(node, negative, keys);
+            if (keys.size() == 1)
+                return (negative ? "-" : "") + keys.front();  // a term's sign before its one factor
             std::string key = negative ? "o(-" : "o(+";
             for (const std::string& part : keys)
                 key += part + ",";
@@ -421,6 +426,8 @@ private:
         }
         TFactors factors;
         CollectFactors(node, factors);
+        if (factors.Numbers.empty() && factors.Letters.empty() && factors.Others.size() == 1)
+            return (factors.Negative ? "-" : "") + factors.Others.front();  // a term's sign before its one factor
         if (factors.Divides) {
             // A quotient: its factors in their order.
             std::string key = "q(";

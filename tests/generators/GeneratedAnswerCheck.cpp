@@ -18,6 +18,8 @@
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "problems/AnswerForm.h"
+#include "problems/ProblemMessages.h"
 #include "texts/keeled.h"
 
 namespace kolvik::testing_generators {
@@ -320,317 +322,6 @@ bool IsIntegerNumber(const TAvaldis& node)
            && node.GetNumberText().find_first_of(",.") == std::string::npos;
 }
 
-bool IsDecimalNumber(const TAvaldis& node)
-{
-    return node.Is<TArv>() && !IsIntegerNumber(node);
-}
-
-// A fraction of two integers, both above 0, in lowest terms; proper when
-// the numerator is below the denominator.
-bool IsReducedFraction(const TAvaldis& node, bool properOnly)
-{
-    if (!node.Is<TMurd>() || !IsIntegerNumber(*node.GetChild(0)) || !IsIntegerNumber(*node.GetChild(1)))
-        return false;
-    const int64_t p = node.GetChild(0)->Evaluate().Numerator;
-    const int64_t q = node.GetChild(1)->Evaluate().Numerator;
-    return p > 0 && q > 1 && TSmartArv::Gcd(p, q) == 1 && (!properOnly || p < q);
-}
-
-// The number forms a type may promise.
-struct TNumberForm {
-    bool Decimals = false;  // a decimal fraction such as 0,25
-    bool Improper = false;  // an improper fraction such as {7/3}
-    bool Mixed = true;      // a mixed number such as 2{1/3}
-};
-constexpr TNumberForm Reduced{false, false, true};        // integer, proper fraction or mixed number
-constexpr TNumberForm AnyReduced{true, false, true};      // ... or a decimal
-constexpr TNumberForm ImproperKept{false, true, true};    // improper fractions may stay
-constexpr TNumberForm OnlyFractions{false, true, false};  // integer or fraction, no mixed number
-constexpr TNumberForm NoFractions{true, false, false};    // integer or decimal
-
-// One number: an optional leading "-", then an integer, or a decimal, fraction
-// or mixed number as the form allows, every fraction in lowest terms.
-bool IsNumberOf(const TAvaldis& node, const TNumberForm& form)
-{
-    bool negative = false;
-    const TAvaldis& number = Unsigned(node, negative);
-    if (IsIntegerNumber(number))
-        return true;
-    if (IsDecimalNumber(number))
-        return form.Decimals;
-    if (number.Is<TMurd>())
-        return IsReducedFraction(number, !form.Improper);
-    if (number.Is<TSegaarv>())
-        return form.Mixed && IsIntegerNumber(*number.GetChild(0)) && number.GetChild(0)->Evaluate().CompareInt64(0) > 0
-               && IsReducedFraction(*number.GetChild(1), true);
-    return false;
-}
-
-std::string NumberFault(const TAvaldis& node, const TNumberForm& form)
-{
-    if (IsNumberOf(node, form))
-        return {};
-    std::string promise = "an integer";
-    if (form.Decimals)
-        promise += ", a decimal";
-    promise += form.Improper ? ", a fraction" : ", a proper fraction";
-    if (form.Mixed)
-        promise += ", a mixed number";
-    return "not a number in lowest terms (" + promise + ")";
-}
-
-// A monomial: its coefficient and the exponent of each letter.
-struct TMonomial {
-    TSmartArv Coefficient = TSmartArv::CreateFromInt64(1);
-    std::map<std::string, int64_t> Powers;
-};
-
-// A letter or a power of a letter with an integer exponent other than 0 and
-// 1; its letter and exponent.
-bool LetterPower(const TAvaldis& node, std::string& letter, int64_t& exponent)
-{
-    if (node.Is<TMuutuja>()) {
-        letter = node.GetVariableName();
-        exponent = 1;
-        return true;
-    }
-    if (!node.Is<TAste>() || !node.GetChild(0)->Is<TMuutuja>())
-        return false;
-    TSmartArv value;
-    try {
-        value = node.GetChild(1)->Evaluate();
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!node.GetChild(1)->IsNumeric() || !value.IsInteger() || value.CompareInt64(0) == 0
-        || value.CompareInt64(1) == 0)
-        return false;
-    letter = node.GetChild(0)->GetVariableName();
-    exponent = value.Numerator;
-    return true;
-}
-
-// A collected monomial: an optional sign, at most one number (first, not 1
-// unless it stands alone), then letters or letter powers, each letter once
-// (or, with lettersMayRepeat, as often as the task wrote it), joined side by
-// side or by "*".
-std::optional<TMonomial> AsMonomial(const TAvaldis& term, bool lettersMayRepeat = false)
-{
-    TMonomial monomial;
-    TAvaldisRefs factors;
-    bool negative = false;
-    if (term.Is<TKorJag>()) {
-        const TAvaldisRefs children = term.GetChildren();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const TAvaldis* child = children[i];
-            if (child == nullptr)
-                return std::nullopt;
-            if (child->Is<TMark>()) {
-                if (i == 0 && (child->GetSign() == "-" || child->GetSign() == "+"))
-                    negative = child->GetSign() == "-";
-                else if (i == 0 || child->GetSign() != "*")
-                    return std::nullopt;
-                continue;
-            }
-            factors.push_back(const_cast<TAvaldis*>(child));
-        }
-    } else {
-        factors.push_back(const_cast<TAvaldis*>(&term));
-    }
-    if (factors.empty())
-        return std::nullopt;
-    for (std::size_t i = 0; i < factors.size(); ++i) {
-        const TAvaldis& factor = *factors[i];
-        std::string letter;
-        int64_t exponent = 0;
-        if (LetterPower(factor, letter, exponent)) {
-            if (!monomial.Powers.emplace(letter, exponent).second) {
-                if (!lettersMayRepeat)
-                    return std::nullopt;
-                monomial.Powers[letter] += exponent;
-            }
-            continue;
-        }
-        if (i != 0 || !IsNumberOf(factor, {true, true, true}))
-            return std::nullopt;
-        monomial.Coefficient = factor.Evaluate();
-        if (factors.size() > 1 && monomial.Coefficient.CompareInt64(1) == 0)
-            return std::nullopt;
-    }
-    if (negative)
-        monomial.Coefficient.Negate();
-    return monomial;
-}
-
-std::string Signature(const TMonomial& monomial)
-{
-    std::string signature;
-    for (const auto& [letter, exponent] : monomial.Powers)
-        signature += letter + "^" + std::to_string(exponent) + " ";
-    return signature;
-}
-
-// The terms of a sum, or the node itself.
-TAvaldisRefs Terms(const TAvaldis& node)
-{
-    if (node.Is<TSumVah>())
-        return node.GetChildren();
-    return {const_cast<TAvaldis*>(&node)};
-}
-
-// A monomial or a sum of monomials none of which are like terms, without a
-// zero term and without a leading "+". lettersMayRepeat: a monomial that has
-// no like term may keep a letter twice, as the task wrote it (collecting like
-// terms is all the type does).
-std::string PolynomialFault(const TAvaldis& node, std::vector<TMonomial>* monomials = nullptr,
-                            bool lettersMayRepeat = false)
-{
-    std::set<std::string> signatures;
-    const TAvaldisRefs terms = Terms(node);
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        const TAvaldis* term = terms[i];
-        if (term == nullptr)
-            return "an empty term";
-        if (i == 0 && term->Is<TKorJag>() && IsSignMark(term->GetChild(0), "+"))
-            return "a superfluous plus";
-        const std::optional<TMonomial> monomial = AsMonomial(*term, lettersMayRepeat);
-        if (!monomial)
-            return "\"" + term->GetText() + "\" is no collected monomial";
-        if (terms.size() > 1 && monomial->Coefficient.CompareInt64(0) == 0)
-            return "a zero term";
-        if (!signatures.insert(Signature(*monomial)).second)
-            return "like terms are not collected";
-        if (monomials != nullptr)
-            monomials->push_back(*monomial);
-    }
-    return {};
-}
-
-// A monomial, or a fraction (possibly behind "-") of two monomials without a
-// common letter.
-std::string PowerResultFault(const TAvaldis& node)
-{
-    bool negative = false;
-    const TAvaldis& inner = Unsigned(node, negative);
-    if (inner.Is<TMurd>() && !IsNumberOf(inner, {true, true, true})) {
-        const std::optional<TMonomial> top = AsMonomial(*inner.GetChild(0));
-        const std::optional<TMonomial> bottom = AsMonomial(*inner.GetChild(1));
-        if (!top || !bottom)
-            return "no fraction of two monomials";
-        for (const auto& [letter, exponent] : top->Powers) {
-            if (bottom->Powers.count(letter) != 0)
-                return "a letter both above and below the fraction bar";
-        }
-        return {};
-    }
-    return AsMonomial(node) ? std::string() : "no collected monomial";
-}
-
-// One product: a monomial factor and one bracket holding a sum of monomials
-// with no common factor left. (The terms in the bracket may be like terms:
-// the task may give like terms, 4v+17v, and the type only takes the common
-// factor out.)
-std::string FactoredFault(const TAvaldis& node)
-{
-    if (!node.Is<TKorJag>())
-        return "no product";
-    const TAvaldisRefs children = node.GetChildren();
-    const TAvaldis* bracket = children.empty() ? nullptr : children.back();
-    if (bracket == nullptr || !bracket->Is<TSulgavaldis>() || bracket->GetBracket() != "(")
-        return "no bracket at the end";
-    std::vector<TMonomial> inside;
-    for (const TAvaldis* term : Terms(*bracket->GetChild(0))) {
-        const std::optional<TMonomial> monomial = term != nullptr ? AsMonomial(*term) : std::nullopt;
-        if (!monomial)
-            return "inside the bracket: no monomial";
-        inside.push_back(*monomial);
-    }
-    if (inside.size() < 2)
-        return "a bracket of one term";
-    int64_t gcd = 0;
-    std::map<std::string, int> letterCount;
-    for (const TMonomial& m : inside) {
-        gcd = m.Coefficient.IsInteger() && gcd >= 0 ? TSmartArv::Gcd(gcd, m.Coefficient.Numerator) : -1;
-        for (const auto& [letter, exponent] : m.Powers) {
-            if (exponent > 0)
-                ++letterCount[letter];
-        }
-    }
-    if (gcd > 1)
-        return "a common number factor is left in the bracket";
-    for (const auto& [letter, count] : letterCount) {
-        if (count == static_cast<int>(inside.size()))
-            return "a common letter is left in the bracket";
-    }
-    return {};
-}
-
-bool ContainsNode(const TAvaldis& node, const std::function<bool(const TAvaldis&)>& test)
-{
-    if (test(node))
-        return true;
-    if (node.AsContainer() == nullptr)
-        return false;
-    for (const TAvaldis* child : node.GetChildren()) {
-        if (child != nullptr && ContainsNode(*child, test))
-            return true;
-    }
-    return false;
-}
-
-bool HasFraction(const TAvaldis& node)
-{
-    return ContainsNode(node, [](const TAvaldis& n) { return n.Is<TMurd>() || n.Is<TSegaarv>(); });
-}
-
-bool HasBracket(const TAvaldis& node)
-{
-    return ContainsNode(node, [](const TAvaldis& n) { return n.Is<TSulgavaldis>(); });
-}
-
-// A fraction with a sign inside its numerator or denominator ({-1/6}).
-bool HasSignedFractionPart(const TAvaldis& node)
-{
-    return ContainsNode(node, [](const TAvaldis& n) {
-        if (!n.Is<TMurd>())
-            return false;
-        for (const TAvaldis* part : n.GetChildren()) {
-            if (part != nullptr && part->Is<TKorJag>() && part->ChildCount() > 0
-                && (IsSignMark(part->GetChild(0), "-") || IsSignMark(part->GetChild(0), "+")))
-                return true;
-        }
-        return false;
-    });
-}
-
-// A fraction of two numbers that is not in lowest terms or is improper, or a
-// mixed number whose fraction is.
-bool HasUnreducedNumber(const TAvaldis& node)
-{
-    return ContainsNode(node, [](const TAvaldis& n) {
-        if (n.Is<TSegaarv>())
-            return !IsNumberOf(n, Reduced);
-        if (!n.Is<TMurd>() || (n.Parent() != nullptr && n.Parent()->Is<TSegaarv>()))
-            return false;
-        if (!IsIntegerNumber(*n.GetChild(0)) || !IsIntegerNumber(*n.GetChild(1)))
-            return false;
-        return !IsReducedFraction(n, true);
-    });
-}
-
-// The tidy sides of a transformed inequality or equation: no bracket, no
-// sign inside a fraction, every number fraction proper and in lowest terms.
-std::string TidyFault(const TAvaldis& relation)
-{
-    if (HasSignedFractionPart(relation))
-        return "a minus inside a fraction";
-    if (HasUnreducedNumber(relation))
-        return "a fraction not in lowest terms or improper";
-    if (HasBracket(relation))
-        return "brackets left";
-    return {};
-}
-
 // ---- Relations ----
 
 bool IsRelation(const TAvaldis& node)
@@ -878,11 +569,8 @@ std::string SolvedSystem(const TTask& task)
     TValues values;
     for (const TAvaldis* equation : answer.GetChildren()) {
         if (equation == nullptr || !IsRelation(*equation) || RelationSignOf(*equation) != "="
-            || !equation->GetLeftSide()->Is<TMuutuja>())
+            || !equation->GetLeftSide()->Is<TMuutuja>() || !equation->GetRightSide()->IsNumeric())
             return "an equation that is not \"letter = number\"";
-        const std::string fault = NumberFault(*equation->GetRightSide(), AnyReduced);
-        if (!fault.empty())
-            return equation->GetText() + ": " + fault;
         values[equation->GetLeftSide()->GetVariableName()] = equation->GetRightSide()->Evaluate();
     }
     if (values.size() != 2 || values.size() != LettersOf(*task.Expression).size())
@@ -926,27 +614,6 @@ std::string SameTwoLetterEquation(const TTask& task)
     return {};
 }
 
-// The normal form of type 56: two letter terms on the left, an integer on
-// the right.
-std::string NormalForm(const TTask& task)
-{
-    const TAvaldis& answer = *task.Answer;
-    std::vector<TMonomial> left;
-    const std::string fault = PolynomialFault(*answer.GetLeftSide(), &left);
-    if (!fault.empty())
-        return "left side: " + fault;
-    if (left.size() != 2)
-        return "not two letter terms on the left";
-    for (const TMonomial& term : left) {
-        if (term.Powers.size() != 1 || term.Powers.begin()->second != 1 || !term.Coefficient.IsInteger())
-            return "a left term that is not an integer times a letter";
-    }
-    bool negative = false;
-    if (!IsIntegerNumber(Unsigned(*answer.GetRightSide(), negative)))
-        return "the right side is no integer";
-    return {};
-}
-
 // ---- The table ----
 
 bool SidesExchanged(const TTask& task, bool flip)
@@ -956,42 +623,6 @@ bool SidesExchanged(const TTask& task, bool flip)
     return IsRelation(a) && a.GetLeftSide()->GetText() == t.GetRightSide()->GetText()
            && a.GetRightSide()->GetText() == t.GetLeftSide()->GetText()
            && RelationSignOf(a) == (flip ? Flipped(RelationSignOf(t)) : RelationSignOf(t));
-}
-
-// "letter = number" or "letter < number" and so on, the number in lowest
-// terms.
-std::string LetterAgainstNumber(const TTask& task, const TNumberForm& form)
-{
-    if (task.Answer == nullptr)
-        return {};  // "every number" or "no solution"
-    const TAvaldis& a = *task.Answer;
-    if (!IsRelation(a) || !a.GetLeftSide()->Is<TMuutuja>())
-        return "no letter alone on the left";
-    return NumberFault(*a.GetRightSide(), form);
-}
-
-// The letter terms on the left, the numbers on the right.
-std::string TermsMoved(const TAvaldis& relation)
-{
-    for (const TAvaldis* term : Terms(*relation.GetLeftSide())) {
-        if (LettersOf(*term).empty())
-            return "a number on the left";
-    }
-    for (const TAvaldis* term : Terms(*relation.GetRightSide())) {
-        if (!LettersOf(*term).empty())
-            return "a letter term on the right";
-    }
-    return {};
-}
-
-// One letter term (or a number when the letter is gone) on the left, a
-// number on the right.
-std::string CollectedRelation(const TAvaldis& relation)
-{
-    const std::optional<TMonomial> left = AsMonomial(*relation.GetLeftSide());
-    if (!left || left->Powers.size() > 1 || (left->Powers.size() == 1 && left->Powers.begin()->second != 1))
-        return "no single letter term on the left";
-    return NumberFault(*relation.GetRightSide(), {true, true, true});
 }
 
 // As many fractions as the task, each of the value of the task's in its
@@ -1127,24 +758,16 @@ std::string OrderNumbered(const TTask& task)
 using TCheckPart = std::function<std::string(const TTask&)>;
 
 // The check of a type's answer: its value (what the task asks for: the
-// value, the solutions, the letter expressed, ...), then its form (how the
-// type writes it); a form of none is no check.
+// value, the solutions, the letter expressed, ...), then its form: the
+// program's one definition of the type's form (problems/AnswerForm.h),
+// and, where the form is judged against the task beyond its parameters,
+// the part of the row (the sides exchanged, the common denominator).
 struct TCheck {
-    TCheckPart Value;
-    TCheckPart Form;
+    TCheckPart Value = {};
+    TCheckPart TaskForm = {};
 };
 
-TCheck Value(const std::function<std::string(const TAvaldis&)>& form)
-{
-    return {SameValue, [form](const TTask& task) { return form(*task.Answer); }};
-}
-
-TCheck NumberValue(const TNumberForm& numberForm)
-{
-    return Value([numberForm](const TAvaldis& a) { return NumberFault(a, numberForm); });
-}
-
-TCheck RelationCheck(bool equation, const TCheckPart& form)
+TCheck RelationCheck(bool equation, const TCheckPart& taskForm = {})
 {
     return {[equation](const TTask& task) {
                 if (task.Answer != nullptr
@@ -1152,81 +775,85 @@ TCheck RelationCheck(bool equation, const TCheckPart& form)
                     return std::string(equation ? "no equation" : "no inequality");
                 return SameSolutions(task);
             },
-            form};
+            taskForm};
 }
 
 const std::map<int32_t, TCheck>& Checks()
 {
     static const std::map<int32_t, TCheck> checks = {
         // Fractions and numbers.
-        {1, {SameValue, [](const TTask& t) {
-                 return !t.Answer->Is<TMurd>() || t.Answer->GetChild(1)->GetText() != t.Parameters.front()
-                            ? "not over the denominator " + t.Parameters.front()
-                            : std::string();
-             }}},
-        {2, NumberValue(OnlyFractions)},
-        {17, NumberValue(ImproperKept)},
-        {18, NumberValue(OnlyFractions)},
-        {19, NumberValue(Reduced)},
+        {1, {SameValue}},
+        {2, {SameValue}},
+        {17, {SameValue}},
+        {18, {SameValue}},
+        {19, {SameValue}},
         {20, {SameFractions, CommonDenominator}},
-        {21, {Comparison, {}}},
-        {25, NumberValue(Reduced)},
-        {26, NumberValue(Reduced)},
-        {37, NumberValue(Reduced)},
-        {38, NumberValue(NoFractions)},
-        {39, {Rounded, {}}},
-        {43, NumberValue(Reduced)},
-        {44, {Reciprocal, [](const TTask& t) { return NumberFault(*t.Answer, AnyReduced); }}},
-        {45, NumberValue(Reduced)},
-        {46, {OrderNumbered, {}}},
-        {47, NumberValue({false, false, false})},
-        {48, NumberValue(NoFractions)},
-        {58, NumberValue(AnyReduced)},
+        {21, {Comparison}},
+        {25, {SameValue}},
+        {26, {SameValue}},
+        {37, {SameValue}},
+        {38, {SameValue}},
+        {39, {Rounded}},
+        {43, {SameValue}},
+        {44, {Reciprocal}},
+        {45, {SameValue}},
+        {46, {OrderNumbered}},
+        {47, {SameValue}},
+        {48, {SameValue}},
+        {58, {SameValue}},
         // Polynomials and monomials.
-        {5, Value([](const TAvaldis& a) { return PolynomialFault(a, nullptr, true); })},
-        {6, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {9, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {13, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {14, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {15, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {16, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {60, Value([](const TAvaldis& a) { return PolynomialFault(a); })},
-        {59, Value(FactoredFault)},
-        {22, Value(PowerResultFault)},
-        {23, Value(PowerResultFault)},
-        {24, Value(PowerResultFault)},
-        {51, Value(PowerResultFault)},
-        {52, Value(PowerResultFault)},
-        {53, Value(PowerResultFault)},
-        {54, Value(PowerResultFault)},
-        {55, Value(PowerResultFault)},
+        {5, {SameValue}},
+        {6, {SameValue}},
+        {9, {SameValue}},
+        {13, {SameValue}},
+        {14, {SameValue}},
+        {15, {SameValue}},
+        {16, {SameValue}},
+        {60, {SameValue}},
+        {59, {SameValue}},
+        {22, {SameValue}},
+        {23, {SameValue}},
+        {24, {SameValue}},
+        {51, {SameValue}},
+        {52, {SameValue}},
+        {53, {SameValue}},
+        {54, {SameValue}},
+        {55, {SameValue}},
         // The values of letters.
-        {36, {SameValueAtParameters, [](const TTask& t) { return NumberFault(*t.Answer, AnyReduced); }}},
-        {12, {[](const TTask& t) { return CheckedValue(t, 81, 83); }, {}}},
-        {34, {[](const TTask& t) { return CheckedValue(t, 289, 291); }, {}}},
-        {35, {NumericTruth, {}}},
+        {36, {SameValueAtParameters}},
+        {12, {[](const TTask& t) { return CheckedValue(t, 81, 83); }}},
+        {34, {[](const TTask& t) { return CheckedValue(t, 289, 291); }}},
+        {35, {NumericTruth}},
         // Equations and inequalities in one letter.
         {3, RelationCheck(true, [](const TTask& t) { return SidesExchanged(t, false) ? "" : "sides not exchanged"; })},
         {29, RelationCheck(false, [](const TTask& t) { return SidesExchanged(t, true) ? "" : "sides not exchanged"; })},
-        {4, RelationCheck(true, [](const TTask& t) { return CollectedRelation(*t.Answer); })},
-        {7, RelationCheck(true, [](const TTask& t) { return TermsMoved(*t.Answer); })},
-        {8, RelationCheck(true, [](const TTask& t) { return HasFraction(*t.Answer) ? "fractions left" : ""; })},
-        {10, RelationCheck(true, [](const TTask& t) { return LetterAgainstNumber(t, AnyReduced); })},
-        {11, RelationCheck(true, [](const TTask& t) { return LetterAgainstNumber(t, AnyReduced); })},
-        {27, RelationCheck(false, [](const TTask& t) { return TidyFault(*t.Answer); })},
-        {28, RelationCheck(false, [](const TTask& t) { return TidyFault(*t.Answer); })},
-        {30, RelationCheck(false, [](const TTask& t) { return HasFraction(*t.Answer) ? "fractions left" : ""; })},
-        {31, RelationCheck(false, [](const TTask& t) { return TidyFault(*t.Answer); })},
-        {32, RelationCheck(false, [](const TTask& t) { return LetterAgainstNumber(t, AnyReduced); })},
-        {33, RelationCheck(false, [](const TTask& t) { return HasFraction(*t.Answer) ? "fractions left" : ""; })},
+        {4, RelationCheck(true)},
+        {7, RelationCheck(true)},
+        {8, RelationCheck(true)},
+        {10, RelationCheck(true)},
+        {11, RelationCheck(true)},
+        {27, RelationCheck(false)},
+        {28, RelationCheck(false)},
+        {30, RelationCheck(false)},
+        {31, RelationCheck(false)},
+        {32, RelationCheck(false)},
+        {33, RelationCheck(false)},
         // Letters and systems.
-        {40, {ExpressedLetter, {}}},
-        {57, {ExpressedLetter, [](const TTask& t) { return TidyFault(*t.Answer->GetRightSide()); }}},
-        {41, {SolvedSystem, {}}},
-        {42, {SolvedSystem, {}}},
-        {56, {SameTwoLetterEquation, NormalForm}},
+        {40, {ExpressedLetter}},
+        {57, {ExpressedLetter}},
+        {41, {SolvedSystem}},
+        {42, {SolvedSystem}},
+        {56, {SameTwoLetterEquation}},
     };
     return checks;
+}
+
+// The answer out of the type's form as the program defines it: the text of
+// the final check's refusal.
+std::string ProgramFormFault(const TTask& task)
+{
+    const int32_t code = AnswerFormCode(task.Type, *task.Answer, task.Expression.get(), task.Parameters);
+    return code == -1 ? std::string() : "out of the type's form: " + GetProblemMessage(task.Type, code);
 }
 
 std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, bool form,
@@ -1259,10 +886,14 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
     }
     try {
         std::string fault = found->second.Value(task);
-        if (fault.empty() && form && learner && type == 20)
+        if (!fault.empty() || !form)
+            return fault;
+        if (task.Answer != nullptr)
+            fault = ProgramFormFault(task);
+        if (fault.empty() && learner && type == 20)
             return SomeCommonDenominator(task);
-        if (fault.empty() && form && found->second.Form)
-            fault = found->second.Form(task);
+        if (fault.empty() && found->second.TaskForm)
+            fault = found->second.TaskForm(task);
         return fault;
     } catch (const std::exception& e) {
         return std::string("the check failed: ") + e.what();

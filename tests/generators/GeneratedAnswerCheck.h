@@ -2,9 +2,13 @@
 
 // The check of the generator sweep on the answer a generated task reaches:
 // its value must equal the task's and its form must be the one the task's
-// type promises (an integer for the integer expressions, a reduced number for
-// the fraction types, a collected polynomial, "letter = number" for a solved
-// equation, and so on; one row per type in GeneratedAnswerCheck.cpp).
+// type promises. The form is the program's one definition of it
+// (problems/AnswerForm.h: no writing that no answer takes, an integer for
+// the integer expressions, a reduced number for the fraction types, a
+// collected polynomial, "letter = number" for a solved equation, and so
+// on), and where it is judged against the task beyond its parameters the
+// row's own (the sides exchanged, the common denominator; one row per type
+// in GeneratedAnswerCheck.cpp).
 //
 // The values are computed here, independently of the rules: exact rationals
 // with numbers put in for the letters at a few points (an equation or an

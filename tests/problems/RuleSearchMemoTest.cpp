@@ -156,8 +156,9 @@ std::string Answers(const TProblem& problem, TAvaldis& expression)
 }
 
 // Rule 33 refuses a relation with a marked part, and the strategy and the
-// final check of type 10 follow it: marks are read by what the memo keeps,
-// so a mark made while the memo lives is a change it answers after.
+// final check of type 10 follow it (no rule, and the answer is out of the
+// type's form, the letter not alone): marks are read by what the memo
+// keeps, so a mark made while the memo lives is a change it answers after.
 TEST(RuleSearchMemo, AMarkMadeWhileTheMemoLivesIsAChange)
 {
     auto problem = CreateProblemByType(10, ParseAvaldis("5a=-54"), {});
@@ -171,7 +172,7 @@ TEST(RuleSearchMemo, AMarkMadeWhileTheMemoLivesIsAChange)
         const TRuleSearchMemo own(problem.get(), *fresh);
         return Answers(*problem, *fresh);
     }();
-    EXPECT_EQ(freshAnswers, "no rule 33, next -1, final");
+    EXPECT_EQ(freshAnswers, "no rule 33, next -1, not final");
     EXPECT_EQ(Answers(*problem, *expression), freshAnswers);
     ClearMarks(*expression);
     EXPECT_EQ(Answers(*problem, *expression), "rule 33 applies, next 33, not final");

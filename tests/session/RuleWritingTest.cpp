@@ -105,6 +105,7 @@ TEST(RuleWriting, TheWritingsOfOneValue)
         {"(0)", "0", true, true},
         {"+-9", "-9", true, true},
         {"x=2,0", "x=2", true, true},
+        {"0,0", "0", true, true},
         {"{2/4}", "{1/2}", false, false},        // not a writing: a fraction reduced
         {"2*3y", "6y", false, false},            // numbers multiplied
         {"5y+3y", "8y", false, false},           // like terms collected

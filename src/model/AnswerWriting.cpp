@@ -1,0 +1,263 @@
+#include "model/AnswerWriting.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Avaldis.h"
+
+namespace kolvik {
+
+namespace {
+
+const TAvaldis* WritingChild(const TAvaldis& node, std::size_t index)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr || index >= container->Children().size())
+        return nullptr;
+    return container->Children()[index].get();
+}
+
+std::size_t WritingChildCount(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    return container != nullptr ? container->Children().size() : 0;
+}
+
+bool IsWrittenSignMark(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TMark>() && (node->GetSign() == "-" || node->GetSign() == "+");
+}
+
+// A number written without a sign: digits, a fraction of two such or a
+// mixed number of them.
+bool IsUnsignedWrittenNumber(const TAvaldis* node)
+{
+    if (node == nullptr)
+        return false;
+    if (node->Is<TArv>())
+        return true;
+    if (!node->Is<TMurd>() && !node->Is<TSegaarv>())
+        return false;
+    const TAvaldis* first = WritingChild(*node, 0);
+    const TAvaldis* second = WritingChild(*node, 1);
+    return first != nullptr && second != nullptr && IsUnsignedWrittenNumber(first) && IsUnsignedWrittenNumber(second);
+}
+
+// A letter or a power of a letter.
+bool IsLetterOrLetterPower(const TAvaldis* node)
+{
+    if (node == nullptr)
+        return false;
+    if (node->Is<TMuutuja>())
+        return true;
+    const TAvaldis* base = node->Is<TAste>() ? WritingChild(*node, 0) : nullptr;
+    return base != nullptr && base->Is<TMuutuja>();
+}
+
+// A bracket, or a power of one, that holds more than a number (behind a
+// sign or not): a bracketed number is a number to compute with.
+bool IsBracketFactor(const TAvaldis* node)
+{
+    if (node != nullptr && node->Is<TAste>())
+        node = WritingChild(*node, 0);
+    if (node == nullptr || !node->Is<TSulgavaldis>())
+        return false;
+    const TAvaldis* inner = WritingChild(*node, 0);
+    if (inner != nullptr && inner->Is<TKorJag>() && WritingChildCount(*inner) == 2
+        && IsWrittenSignMark(WritingChild(*inner, 0)))
+        inner = WritingChild(*inner, 1);
+    return !IsUnsignedWrittenNumber(inner);
+}
+
+// The "*" marks of a product that stand where the factors are written side
+// by side, counted apart: between a number and a letter factor, either way
+// round, or between two letter factors; and between a bracket and a
+// number, a letter factor or another bracket.
+struct TProductSigns {
+    int32_t Letters = 0;
+    int32_t Brackets = 0;
+};
+
+TProductSigns ProductSignsIn(const TAvaldis& product)
+{
+    TProductSigns count;
+    const std::size_t size = WritingChildCount(product);
+    for (std::size_t i = 1; i + 1 < size; ++i) {
+        const TAvaldis* mark = WritingChild(product, i);
+        if (mark == nullptr || !mark->Is<TMark>() || mark->GetSign() != "*")
+            continue;
+        const TAvaldis* before = WritingChild(product, i - 1);
+        const TAvaldis* after = WritingChild(product, i + 1);
+        const bool letterBefore = IsLetterOrLetterPower(before);
+        const bool letterAfter = IsLetterOrLetterPower(after);
+        const bool bracketBefore = IsBracketFactor(before);
+        const bool bracketAfter = IsBracketFactor(after);
+        if ((letterBefore && (letterAfter || IsUnsignedWrittenNumber(after)))
+            || (IsUnsignedWrittenNumber(before) && letterAfter))
+            ++count.Letters;
+        else if ((bracketBefore && (bracketAfter || letterAfter || IsUnsignedWrittenNumber(after)))
+                 || (bracketAfter && (letterBefore || IsUnsignedWrittenNumber(before))))
+            ++count.Brackets;
+    }
+    return count;
+}
+
+bool EndsInDecimalZero(const std::string& digits)
+{
+    return digits.find_first_of(",.") != std::string::npos && !digits.empty() && digits.back() == '0';
+}
+
+// The node stands in a product right after digits, with no mark between.
+bool FollowsDigits(const TAvaldis& node)
+{
+    const TAvaldis* product = node.Parent();
+    if (product == nullptr || !product->Is<TKorJag>())
+        return false;
+    const std::size_t count = WritingChildCount(*product);
+    for (std::size_t i = 1; i < count; ++i) {
+        if (WritingChild(*product, i) == &node) {
+            const TAvaldis* before = WritingChild(*product, i - 1);
+            return before != nullptr && before->Is<TArv>();
+        }
+    }
+    return false;
+}
+
+// A bracket that holds nothing that needs it: around a lone letter or
+// number (a fraction or mixed number as a power's base needs it, and so
+// does a number that would run together with the digits before it: 2(3),
+// 2(3)^{2}), around another bracket, or as a whole side, item or
+// expression.
+bool IsNeedlessBracketNode(const TAvaldis& bracket)
+{
+    const TAvaldis* inner = WritingChild(bracket, 0);
+    if (inner == nullptr)
+        return false;
+    const TAvaldis* parent = bracket.Parent();
+    if (parent == nullptr || parent->Is<TVorrand>() || parent->Is<TAritms>() || parent->Is<TSysteem>())
+        return true;
+    if (inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>())
+        return true;
+    const bool powerBase = parent->Is<TAste>() && WritingChild(*parent, 0) == &bracket;
+    if (inner->Is<TArv>())
+        return !FollowsDigits(powerBase ? *parent : bracket);
+    return IsUnsignedWrittenNumber(inner) && !powerBase;
+}
+
+// An integer or a decimal behind a sign.
+bool IsSignedDigits(const TAvaldis* node)
+{
+    return node != nullptr && node->Is<TKorJag>() && WritingChildCount(*node) == 2
+           && IsWrittenSignMark(WritingChild(*node, 0)) && WritingChild(*node, 1) != nullptr
+           && WritingChild(*node, 1)->Is<TArv>();
+}
+
+// A fraction whose sign is not written before it alone: a fraction of
+// numbers with a sign inside ({-1/2}, {3/-4}), or one behind a sign whose
+// numerator or denominator is itself written behind a sign (-{-1/2},
+// -{-x/2}).
+bool IsMisplacedFractionSign(const TAvaldis& fraction)
+{
+    const TAvaldis* numerator = WritingChild(fraction, 0);
+    const TAvaldis* denominator = WritingChild(fraction, 1);
+    const auto signedPart = [](const TAvaldis* part) {
+        return part != nullptr && part->Is<TKorJag>() && IsWrittenSignMark(WritingChild(*part, 0));
+    };
+    if (!signedPart(numerator) && !signedPart(denominator))
+        return false;
+    const auto numberPart = [](const TAvaldis* part) {
+        return part != nullptr && (part->Is<TArv>() || IsSignedDigits(part));
+    };
+    if (numberPart(numerator) && numberPart(denominator))
+        return true;
+    const TAvaldis* product = fraction.Parent();
+    return product != nullptr && product->Is<TKorJag>() && WritingChild(*product, 1) == &fraction
+           && IsWrittenSignMark(WritingChild(*product, 0));
+}
+
+// Calls visit on every node of the tree, without recursion.
+template <class TVisit>
+void EachWrittenNode(const TAvaldis& root, TVisit visit)
+{
+    std::vector<const TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (node == nullptr)
+            continue;
+        visit(*node);
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children())
+                pending.push_back(child.get());
+        }
+    }
+}
+
+}  // namespace
+
+TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task, const TTStrings& parameters,
+                                         bool decimalPlacesKept)
+{
+    // The task's decimals written with their zeros, each as often as it
+    // writes it: the numbers of its expression and the runs of digits of
+    // its parameters.
+    std::unordered_map<std::string, int32_t> taskDecimals;
+    if (task != nullptr && !decimalPlacesKept) {
+        EachWrittenNode(*task, [&](const TAvaldis& node) {
+            if (node.Is<TArv>() && EndsInDecimalZero(node.GetNumberText()))
+                ++taskDecimals[node.GetNumberText()];
+        });
+    }
+    for (const std::string& parameter : parameters) {
+        for (std::size_t at = 0; at < parameter.size();) {
+            std::size_t end = at;
+            while (end < parameter.size() && (std::isdigit(static_cast<unsigned char>(parameter[end])) != 0
+                                              || ((parameter[end] == ',' || parameter[end] == '.') && end > at)))
+                ++end;
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            if (const std::string digits = parameter.substr(at, end - at); EndsInDecimalZero(digits))
+                ++taskDecimals[digits];
+            at = end;
+        }
+    }
+    // The "*" marks at a bracket the task writes so.
+    int32_t taskBracketSigns = 0;
+    if (task != nullptr) {
+        EachWrittenNode(*task, [&](const TAvaldis& node) {
+            if (node.Is<TKorJag>())
+                taskBracketSigns += ProductSignsIn(node).Brackets;
+        });
+    }
+    TAnswerWritingFaults faults;
+    int32_t bracketSigns = 0;
+    EachWrittenNode(answer, [&](const TAvaldis& node) {
+        if (node.Is<TKorJag>()) {
+            const TProductSigns signs = ProductSignsIn(node);
+            faults.ProductSigns += signs.Letters;
+            bracketSigns += signs.Brackets;
+
+        } else if (node.Is<TMurd>()) {
+            if (IsMisplacedFractionSign(node))
+                ++faults.FractionSigns;
+        } else if (node.Is<TSulgavaldis>()) {
+            if (IsNeedlessBracketNode(node))
+                ++faults.NeedlessBrackets;
+        } else if (node.Is<TArv>() && !decimalPlacesKept && EndsInDecimalZero(node.GetNumberText())) {
+            const auto kept = taskDecimals.find(node.GetNumberText());
+            if (kept != taskDecimals.end() && kept->second > 0)
+                --kept->second;
+            else
+                ++faults.DecimalZeros;
+        }
+    });
+    faults.ProductSigns += bracketSigns > taskBracketSigns ? bracketSigns - taskBracketSigns : 0;
+    return faults;
+}
+
+}  // namespace kolvik

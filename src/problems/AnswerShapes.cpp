@@ -1,0 +1,524 @@
+#include "problems/AnswerShapes.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+
+namespace kolvik {
+
+namespace {
+
+// ---- Reading the tree as written, without charging work ----
+
+const TAvaldis* ShapeChild(const TAvaldis& node, std::size_t index)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr || index >= container->Children().size())
+        return nullptr;
+    return container->Children()[index].get();
+}
+
+std::size_t ShapeChildCount(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    return container != nullptr ? container->Children().size() : 0;
+}
+
+bool IsShapeMark(const TAvaldis* node, const char* sign)
+{
+    return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
+}
+
+// The node without a leading "-" (a product of the sign and one operand).
+const TAvaldis& WithoutMinus(const TAvaldis& node)
+{
+    if (node.Is<TKorJag>() && ShapeChildCount(node) == 2 && IsShapeMark(ShapeChild(node, 0), "-")
+        && ShapeChild(node, 1) != nullptr)
+        return *ShapeChild(node, 1);
+    return node;
+}
+
+// An integer written as digits alone (no comma), and its value.
+std::optional<int64_t> DigitsInteger(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TArv>() || node->GetNumberText().find_first_of(",.") != std::string::npos)
+        return std::nullopt;
+    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
+    if (!value || !value->IsInteger())
+        return std::nullopt;
+    return value->Numerator;
+}
+
+// An integer as DigitsInteger reads it, behind a "-" or not.
+std::optional<int64_t> SignedDigitsInteger(const TAvaldis* node)
+{
+    if (node == nullptr)
+        return std::nullopt;
+    const TAvaldis& number = WithoutMinus(*node);
+    const std::optional<int64_t> value = DigitsInteger(&number);
+    if (!value)
+        return std::nullopt;
+    return &number != node ? -*value : *value;
+}
+
+bool IsDecimalDigits(const TAvaldis& node)
+{
+    return node.Is<TArv>() && !DigitsInteger(&node);
+}
+
+// The value of a number as written: digits, a fraction of two integers, a
+// mixed number of integers; none for anything else or beyond the arithmetic.
+std::optional<TSmartArv> WrittenNumberValue(const TAvaldis& node)
+{
+    try {
+        if (node.Is<TArv>())
+            return node.As<TArv>().OptionalValue();
+        if (node.Is<TMurd>()) {
+            const std::optional<int64_t> p = DigitsInteger(ShapeChild(node, 0));
+            const std::optional<int64_t> q = DigitsInteger(ShapeChild(node, 1));
+            if (!p || !q || *q == 0)
+                return std::nullopt;
+            TSmartArv value = TSmartArv::CreateFromInt64(*p);
+            value.Divide(TSmartArv::CreateFromInt64(*q));
+            return value;
+        }
+        if (node.Is<TSegaarv>() && ShapeChild(node, 0) != nullptr && ShapeChild(node, 1) != nullptr) {
+            const std::optional<int64_t> whole = DigitsInteger(ShapeChild(node, 0));
+            const std::optional<TSmartArv> part = WrittenNumberValue(*ShapeChild(node, 1));
+            if (!whole || !part)
+                return std::nullopt;
+            TSmartArv value = TSmartArv::CreateFromInt64(*whole);
+            value.Add(*part);
+            return value;
+        }
+    } catch (const EArithmException&) {
+    }
+    return std::nullopt;
+}
+
+// A number written as such, behind a "-" or not, in any form.
+bool IsNumberAsWritten(const TAvaldis& node)
+{
+    return WrittenNumberValue(WithoutMinus(node)).has_value();
+}
+
+// A fraction of two integers, both above 0 and the denominator above 1, in
+// lowest terms; proper when the numerator is below the denominator.
+bool IsFractionInLowestTerms(const TAvaldis& node, bool properOnly)
+{
+    if (!node.Is<TMurd>())
+        return false;
+    const std::optional<int64_t> p = DigitsInteger(ShapeChild(node, 0));
+    const std::optional<int64_t> q = DigitsInteger(ShapeChild(node, 1));
+    return p && q && *p > 0 && *q > 1 && TSmartArv::Gcd(*p, *q) == 1 && (!properOnly || *p < *q);
+}
+
+constexpr TNumberForm AnyAnswerNumber{true, true, true, true};
+constexpr TNumberForm ReducedAnswerNumber{false, true, false, true};
+
+// Calls visit on every node of the tree until it answers true; whether it
+// did.
+template <class TVisit>
+bool AnyShapeNode(const TAvaldis& root, TVisit visit)
+{
+    std::vector<const TAvaldis*> pending{&root};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (node == nullptr)
+            continue;
+        if (visit(*node))
+            return true;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            for (const auto& child : container->Children())
+                pending.push_back(child.get());
+        }
+    }
+    return false;
+}
+
+bool ShapeHoldsLetter(const TAvaldis& node)
+{
+    return AnyShapeNode(node, [](const TAvaldis& n) { return n.Is<TMuutuja>(); });
+}
+
+// The terms of a sum, or the node itself.
+std::vector<const TAvaldis*> TermsOfSum(const TAvaldis& node)
+{
+    if (!node.Is<TSumVah>())
+        return {&node};
+    std::vector<const TAvaldis*> terms;
+    for (const auto& child : node.AsContainer()->Children())
+        terms.push_back(child.get());
+    return terms;
+}
+
+bool IsRelationOfSides(const TAvaldis& node)
+{
+    return node.Is<TVorrand>() && ShapeChildCount(node) == 3 && ShapeChild(node, 0) != nullptr
+           && ShapeChild(node, 2) != nullptr && ShapeChild(node, 1) != nullptr && ShapeChild(node, 1)->Is<TMark>();
+}
+
+bool IsEquationOfSides(const TAvaldis& node)
+{
+    return IsRelationOfSides(node) && ShapeChild(node, 1)->GetSign() == "=";
+}
+
+// ---- Monomials ----
+
+// A monomial: its coefficient and the exponent of each letter.
+struct TShapeMonomial {
+    TSmartArv Coefficient = TSmartArv::CreateFromInt64(1);
+    std::map<std::string, int64_t> Powers;
+};
+
+// A letter, or a power of a letter or of an integer (the power types
+// multiply powers of a number too: 2^{5}) with an integer exponent other
+// than 0 and 1: its base as written and exponent.
+bool ReadLetterPower(const TAvaldis& node, std::string& letter, int64_t& exponent)
+{
+    if (node.Is<TMuutuja>()) {
+        letter = node.GetVariableName();
+        exponent = 1;
+        return true;
+    }
+    const TAvaldis* base = node.Is<TAste>() ? ShapeChild(node, 0) : nullptr;
+    if (base == nullptr || (!base->Is<TMuutuja>() && !DigitsInteger(base)))
+        return false;
+    const std::optional<int64_t> power = SignedDigitsInteger(ShapeChild(node, 1));
+    if (!power || *power == 0 || *power == 1)
+        return false;
+    letter = base->Is<TMuutuja>() ? base->GetVariableName() : base->GetNumberText();
+    exponent = *power;
+    return true;
+}
+
+std::optional<TShapeMonomial> ReadMonomial(const TAvaldis& term, bool lettersMayRepeat)
+{
+    TShapeMonomial monomial;
+    std::vector<const TAvaldis*> factors;
+    bool negative = false;
+    if (term.Is<TKorJag>()) {
+        const std::size_t count = ShapeChildCount(term);
+        for (std::size_t i = 0; i < count; ++i) {
+            const TAvaldis* child = ShapeChild(term, i);
+            if (child == nullptr)
+                return std::nullopt;
+            if (child->Is<TMark>()) {
+                if (i == 0 && (child->GetSign() == "-" || child->GetSign() == "+"))
+                    negative = child->GetSign() == "-";
+                else if (i == 0 || child->GetSign() != "*")
+                    return std::nullopt;
+                continue;
+            }
+            factors.push_back(child);
+        }
+    } else {
+        factors.push_back(&term);
+    }
+    if (factors.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const TAvaldis& factor = *factors[i];
+        std::string letter;
+        int64_t exponent = 0;
+        if (ReadLetterPower(factor, letter, exponent)) {
+            if (!monomial.Powers.emplace(letter, exponent).second) {
+                if (!lettersMayRepeat)
+                    return std::nullopt;
+                monomial.Powers[letter] += exponent;
+            }
+            continue;
+        }
+        if (i != 0 || !IsAnswerNumber(factor, AnyAnswerNumber))
+            return std::nullopt;
+        const std::optional<TSmartArv> value = WrittenNumberValue(WithoutMinus(factor));
+        if (!value)
+            return std::nullopt;
+        monomial.Coefficient = *value;
+        if (&WithoutMinus(factor) != &factor)
+            monomial.Coefficient.Negate();
+        if (factors.size() > 1 && monomial.Coefficient.CompareInt64(1) == 0)
+            return std::nullopt;
+    }
+    if (negative)
+        monomial.Coefficient.Negate();
+    return monomial;
+}
+
+std::string LetterSignature(const TShapeMonomial& monomial)
+{
+    std::string signature;
+    for (const auto& [letter, exponent] : monomial.Powers)
+        signature += letter + "^" + std::to_string(exponent) + " ";
+    return signature;
+}
+
+// The monomials of a collected polynomial; none when it is not one.
+std::optional<std::vector<TShapeMonomial>> ReadCollectedMonomials(const TAvaldis& node, bool lettersMayRepeat)
+{
+    std::vector<TShapeMonomial> monomials;
+    std::set<std::string> signatures;
+    const std::vector<const TAvaldis*> terms = TermsOfSum(node);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const TAvaldis* term = terms[i];
+        if (term == nullptr)
+            return std::nullopt;
+        if (i == 0 && term->Is<TKorJag>() && IsShapeMark(ShapeChild(*term, 0), "+"))
+            return std::nullopt;
+        std::optional<TShapeMonomial> monomial = ReadMonomial(*term, lettersMayRepeat);
+        if (!monomial || (terms.size() > 1 && monomial->Coefficient.CompareInt64(0) == 0)
+            || !signatures.insert(LetterSignature(*monomial)).second)
+            return std::nullopt;
+        monomials.push_back(std::move(*monomial));
+    }
+    return monomials;
+}
+
+}  // namespace
+
+bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
+{
+    const TAvaldis& number = WithoutMinus(node);
+    if (DigitsInteger(&number))
+        return true;
+    if (IsDecimalDigits(number))
+        return form.Decimals;
+    if (number.Is<TMurd>())
+        return form.Fractions && IsFractionInLowestTerms(number, !form.Improper);
+    if (number.Is<TSegaarv>()) {
+        const std::optional<int64_t> whole = DigitsInteger(ShapeChild(number, 0));
+        const TAvaldis* part = ShapeChild(number, 1);
+        return form.Mixed && whole && *whole > 0 && part != nullptr && IsFractionInLowestTerms(*part, true);
+    }
+    return false;
+}
+
+bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
+{
+    if (IsRelationOfSides(node))
+        return ReadCollectedMonomials(*ShapeChild(node, 0), lettersMayRepeat).has_value()
+               && ReadCollectedMonomials(*ShapeChild(node, 2), lettersMayRepeat).has_value();
+    return ReadCollectedMonomials(node, lettersMayRepeat).has_value();
+}
+
+bool IsPowerLawResult(const TAvaldis& node)
+{
+    const std::vector<const TAvaldis*> terms = TermsOfSum(node);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const TAvaldis* term = terms[i];
+        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsShapeMark(ShapeChild(*term, 0), "+")))
+            return false;
+        // The term behind its sign: a power, a fraction of two monomials or
+        // a monomial.
+        const TAvaldis* inner = term;
+        if (term->Is<TKorJag>() && ShapeChildCount(*term) == 2
+            && (IsShapeMark(ShapeChild(*term, 0), "-") || IsShapeMark(ShapeChild(*term, 0), "+")))
+            inner = ShapeChild(*term, 1);
+        if (inner == nullptr)
+            return false;
+        if (inner->Is<TAste>())
+            continue;
+        if (inner->Is<TMurd>() && !IsAnswerNumber(*inner, AnyAnswerNumber)) {
+            const TAvaldis* above = ShapeChild(*inner, 0);
+            const TAvaldis* below = ShapeChild(*inner, 1);
+            const std::optional<TShapeMonomial> top = above != nullptr ? ReadMonomial(*above, false) : std::nullopt;
+            const std::optional<TShapeMonomial> bottom =
+                below != nullptr ? ReadMonomial(*below, false) : std::nullopt;
+            if (!top || !bottom)
+                return false;
+            for (const auto& [letter, exponent] : top->Powers) {
+                if (bottom->Powers.count(letter) != 0)
+                    return false;
+            }
+            continue;
+        }
+        if (!ReadMonomial(*term, false))
+            return false;
+    }
+    return true;
+}
+
+bool IsFactoredProduct(const TAvaldis& node)
+{
+    const std::size_t count = ShapeChildCount(node);
+    if (!node.Is<TKorJag>() || count == 0)
+        return false;
+    const TAvaldis* bracket = ShapeChild(node, count - 1);
+    if (bracket == nullptr || !bracket->Is<TSulgavaldis>() || bracket->GetBracket() != "("
+        || ShapeChild(*bracket, 0) == nullptr)
+        return false;
+    std::vector<TShapeMonomial> inside;
+    for (const TAvaldis* term : TermsOfSum(*ShapeChild(*bracket, 0))) {
+        std::optional<TShapeMonomial> monomial = term != nullptr ? ReadMonomial(*term, false) : std::nullopt;
+        if (!monomial)
+            return false;
+        inside.push_back(std::move(*monomial));
+    }
+    if (inside.size() < 2)
+        return false;
+    int64_t gcd = 0;
+    std::map<std::string, std::size_t> letterCount;
+    for (const TShapeMonomial& m : inside) {
+        gcd = m.Coefficient.IsInteger() && gcd >= 0 ? TSmartArv::Gcd(gcd, m.Coefficient.Numerator) : -1;
+        for (const auto& [letter, exponent] : m.Powers) {
+            if (exponent > 0)
+                ++letterCount[letter];
+        }
+    }
+    if (gcd > 1)
+        return false;
+    for (const auto& [letter, times] : letterCount) {
+        if (times == inside.size())
+            return false;
+    }
+    return true;
+}
+
+bool HoldsFraction(const TAvaldis& node)
+{
+    return AnyShapeNode(node, [](const TAvaldis& n) { return n.Is<TMurd>() || n.Is<TSegaarv>(); });
+}
+
+bool IsTidy(const TAvaldis& node)
+{
+    // An integer behind a sign or not.
+    const auto integerPart = [](const TAvaldis* part) {
+        if (part != nullptr && part->Is<TKorJag>() && ShapeChildCount(*part) == 2
+            && (IsShapeMark(ShapeChild(*part, 0), "-") || IsShapeMark(ShapeChild(*part, 0), "+")))
+            part = ShapeChild(*part, 1);
+        return DigitsInteger(part).has_value();
+    };
+    return !AnyShapeNode(node, [&integerPart](const TAvaldis& n) {
+        if (n.Is<TSegaarv>())
+            return !IsAnswerNumber(n, ReducedAnswerNumber);
+        if (!n.Is<TMurd>() || (n.Parent() != nullptr && n.Parent()->Is<TSegaarv>()))
+            return false;
+        // A fraction of numbers, a sign inside it as well; one with
+        // letters is the type's own matter.
+        if (!integerPart(ShapeChild(n, 0)) || !integerPart(ShapeChild(n, 1)))
+            return false;
+        return !IsFractionInLowestTerms(n, true);
+    });
+}
+
+bool IsCollectedRelation(const TAvaldis& relation)
+{
+    if (!IsRelationOfSides(relation))
+        return false;
+    const std::optional<TShapeMonomial> left = ReadMonomial(*ShapeChild(relation, 0), false);
+    if (!left || left->Powers.size() > 1 || (left->Powers.size() == 1 && left->Powers.begin()->second != 1))
+        return false;
+    return IsAnswerNumber(*ShapeChild(relation, 2), AnyAnswerNumber);
+}
+
+bool HasTermsMoved(const TAvaldis& relation)
+{
+    if (!IsRelationOfSides(relation))
+        return false;
+    for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 0))) {
+        if (term == nullptr || !ShapeHoldsLetter(*term))
+            return false;
+    }
+    for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 2))) {
+        if (term == nullptr || ShapeHoldsLetter(*term))
+            return false;
+    }
+    return true;
+}
+
+bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
+{
+    if (!IsRelationOfSides(relation))
+        return false;
+    const TAvaldis& left = *ShapeChild(relation, 0);
+    const TAvaldis& right = *ShapeChild(relation, 2);
+    if (left.Is<TMuutuja>())
+        return IsAnswerNumber(right, form);
+    if (!IsNumberAsWritten(right))
+        return false;
+    if (IsNumberAsWritten(left))
+        return true;  // every number solves it, or none does
+    // A product of 0 and the letter against a number: the same.
+    const TAvaldis& product = WithoutMinus(left);
+    if (!product.Is<TKorJag>())
+        return false;
+    const std::size_t count = ShapeChildCount(product);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int64_t> factor = DigitsInteger(ShapeChild(product, i));
+        if (factor && *factor == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsDividedEquation(const TAvaldis& relation, const TNumberForm& form)
+{
+    if (!IsRelationOfSides(relation))
+        return false;
+    return ShapeChild(relation, 0)->Is<TSumVah>() || IsLetterAgainstNumber(relation, form);
+}
+
+bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter)
+{
+    if (!IsEquationOfSides(relation))
+        return false;
+    const TAvaldis& left = *ShapeChild(relation, 0);
+    if (!left.Is<TMuutuja>() || left.GetVariableName() != letter)
+        return false;
+    return !AnyShapeNode(*ShapeChild(relation, 2),
+                    [&letter](const TAvaldis& n) { return n.Is<TMuutuja>() && n.GetVariableName() == letter; });
+}
+
+bool IsSolvedSystem(const TAvaldis& system, const TNumberForm& form)
+{
+    const std::size_t count = ShapeChildCount(system);
+    if (!system.Is<TSysteem>() || count == 0)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TAvaldis* equation = ShapeChild(system, i);
+        if (equation == nullptr || !IsEquationOfSides(*equation) || !ShapeChild(*equation, 0)->Is<TMuutuja>()
+            || !IsAnswerNumber(*ShapeChild(*equation, 2), form))
+            return false;
+    }
+    return true;
+}
+
+bool IsTwoLetterNormalForm(const TAvaldis& relation)
+{
+    if (!IsEquationOfSides(relation))
+        return false;
+    const std::optional<std::vector<TShapeMonomial>> left = ReadCollectedMonomials(*ShapeChild(relation, 0), false);
+    if (!left || left->empty() || left->size() > 2)
+        return false;
+    for (const TShapeMonomial& term : *left) {
+        if (term.Powers.size() != 1 || term.Powers.begin()->second != 1 || !term.Coefficient.IsInteger())
+            return false;
+    }
+    return SignedDigitsInteger(ShapeChild(relation, 2)).has_value();
+}
+
+bool IsOverDenominator(const TAvaldis& node, int64_t denominator)
+{
+    if (!node.Is<TMurd>() || !DigitsInteger(ShapeChild(node, 0)))
+        return false;
+    const std::optional<int64_t> below = DigitsInteger(ShapeChild(node, 1));
+    return below && *below == denominator;
+}
+
+bool IsDecimalOfPlaces(const TAvaldis& node, int64_t places)
+{
+    const TAvaldis& number = WithoutMinus(node);
+    if (!number.Is<TArv>())
+        return false;
+    const std::string& digits = number.GetNumberText();
+    const std::size_t comma = digits.find_first_of(",.");
+    return comma == std::string::npos || static_cast<int64_t>(digits.size() - comma - 1) <= places;
+}
+
+}  // namespace kolvik
