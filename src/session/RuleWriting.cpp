@@ -243,20 +243,84 @@ char WrittenForm(const TAvaldis& node)
     return 'i';
 }
 
-// A fraction of numbers whose value is neither whole nor written in lowest
-// terms: its numerator and denominator as written, signs taken before it.
-std::optional<std::string> UnreducedFractionKey(const TAvaldis& node)
+// A fraction of numbers as written, its numerator and denominator (signed),
+// whose value is neither whole nor written in lowest terms: in brackets or
+// behind signs, a mixed number whose fraction part is so (`0{2/4}` is
+// `{2/4}`, `1{2/4}` is `{6/4}`), or a whole number and such a fraction of
+// its sign added (`7+{2/6}` is `7{2/6}`).
+std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
 {
-    if (!node.Is<TMurd>() || node.ChildCount() != 2 || node.GetChild(0) == nullptr || node.GetChild(1) == nullptr)
+    if (node.Is<TSulgavaldis>())
+        return node.ChildCount() == 1 && node.GetChild(0) != nullptr ? UnreducedParts(*node.GetChild(0))
+                                                                      : std::nullopt;
+    if (node.Is<TKorJag>()) {
+        // A sign and one factor.
+        bool negative = false;
+        const TAvaldis* inner = nullptr;
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (child == nullptr)
+                return std::nullopt;
+            if (child->Is<TMark>() && inner == nullptr && (child->GetSign() == "+" || child->GetSign() == "-")) {
+                negative = negative != (child->GetSign() == "-");
+                continue;
+            }
+            if (inner != nullptr || child->Is<TMark>())
+                return std::nullopt;
+            inner = child;
+        }
+        std::optional<std::pair<int64_t, int64_t>> parts = inner != nullptr ? UnreducedParts(*inner) : std::nullopt;
+        if (parts && negative)
+            parts->first = -parts->first;
+        return parts;
+    }
+    // The whole number and the fraction of a mixed number, or of a sum.
+    const TAvaldis* wholeNode = nullptr;
+    const TAvaldis* fractionNode = &node;
+    if ((node.Is<TSegaarv>() || node.Is<TSumVah>()) && node.ChildCount() == 2) {
+        wholeNode = node.GetChild(0);
+        fractionNode = node.GetChild(1);
+        if (wholeNode == nullptr || fractionNode == nullptr)
+            return std::nullopt;
+    }
+    std::optional<std::pair<int64_t, int64_t>> fraction;
+    if (fractionNode->Is<TMurd>() && fractionNode->ChildCount() == 2 && fractionNode->GetChild(0) != nullptr
+        && fractionNode->GetChild(1) != nullptr) {
+        const std::optional<TSmartArv> p = NumberWritten(*fractionNode->GetChild(0));
+        const std::optional<TSmartArv> q = NumberWritten(*fractionNode->GetChild(1));
+        if (!p || !q || !p->IsInteger() || !q->IsInteger() || q->Numerator == 0)
+            return std::nullopt;
+        fraction = std::make_pair(p->Numerator, q->Numerator);
+    } else if (node.Is<TSumVah>() && wholeNode != nullptr) {
+        fraction = UnreducedParts(*fractionNode);  // a signed fraction term
+    }
+    if (!fraction || TSmartArv::Gcd(fraction->first, fraction->second) == 1)
         return std::nullopt;
-    const std::optional<TSmartArv> p = NumberWritten(*node.GetChild(0));
-    const std::optional<TSmartArv> q = NumberWritten(*node.GetChild(1));
-    if (!p || !q || !p->IsInteger() || !q->IsInteger() || q->Numerator == 0)
-        return std::nullopt;
-    const int64_t a = p->Numerator;
-    const int64_t b = q->Numerator;
+    int64_t a = fraction->first;
+    const int64_t b = fraction->second;
+    if (wholeNode != nullptr) {
+        const std::optional<TSmartArv> whole = NumberWritten(*wholeNode);
+        if (!whole || !whole->IsInteger())
+            return std::nullopt;
+        if (node.Is<TSumVah>()
+            && (whole->CompareInt64(0) == 0 || whole->IsNegative() != ((a < 0) != (b < 0))))
+            return std::nullopt;  // not a mixed number written as a sum
+        try {
+            a = TSmartArv::CheckedAdd(TSmartArv::CheckedMul(whole->Numerator, b), a);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
     if (a % b == 0 || TSmartArv::Gcd(a, b) == 1)
         return std::nullopt;
+    return std::make_pair(a, b);
+}
+
+std::optional<std::string> UnreducedFractionKey(const TAvaldis& node)
+{
+    const std::optional<std::pair<int64_t, int64_t>> parts = UnreducedParts(node);
+    if (!parts)
+        return std::nullopt;
+    const auto [a, b] = *parts;
     const bool negative = (a < 0) != (b < 0);
     return std::string(negative ? "u-" : "u") + std::to_string(a < 0 ? -a : a) + "/" + std::to_string(b < 0 ? -b : b);
 }
@@ -282,6 +346,38 @@ bool LetterPower(const TAvaldis& node, std::string& letter, int64_t& exponent)
     return true;
 }
 
+// The node without the signs before it (a product of a sign and one
+// factor, in brackets or not); `negative` turns for each "-".
+const TAvaldis& Unsigned(const TAvaldis& node, bool& negative)
+{
+    const TAvaldis* at = &node;
+    for (;;) {
+        if (at->Is<TSulgavaldis>() && at->ChildCount() == 1 && at->GetChild(0) != nullptr
+            && at->GetChild(0)->Is<TKorJag>()) {
+            at = at->GetChild(0);
+            continue;
+        }
+        if (!at->Is<TKorJag>() || at->ChildCount() != 2 || at->GetChild(0) == nullptr || at->GetChild(1) == nullptr
+            || !at->GetChild(0)->Is<TMark>()
+            || (at->GetChild(0)->GetSign() != "-" && at->GetChild(0)->GetSign() != "+"))
+            return *at;
+        negative = negative != (at->GetChild(0)->GetSign() == "-");
+        at = at->GetChild(1);
+    }
+}
+
+// A fraction over a number other than 0 whose numerator is no sum
+// (`{-a/4}`, `{3a/2}`): a product of the number's reciprocal and the
+// numerator's factors.
+bool OverANumber(const TAvaldis& node)
+{
+    if (!node.Is<TMurd>() || node.ChildCount() != 2 || node.GetChild(0) == nullptr || node.GetChild(1) == nullptr
+        || node.GetChild(0)->Is<TSumVah>())
+        return false;
+    const std::optional<TSmartArv> over = NumberWritten(*node.GetChild(1));
+    return over && over->CompareInt64(0) != 0;
+}
+
 // The key of LearnersWritingKey; with the numbers' forms, the key of
 // WrittenFormsKey.
 class TWritingKey {
@@ -293,12 +389,12 @@ public:
     std::string Of(const TAvaldis& node) const
     {
         if (const std::optional<std::string> unreduced = UnreducedFractionKey(node))
-            return *unreduced;
+            return forms_ ? WrittenForm(node) + *unreduced : *unreduced;
         if (const std::optional<TSmartArv> number = NumberWritten(node))
             return NumberKey(*number, WrittenForm(node));
         std::string letter;
         int64_t exponent = 0;
-        if (node.Is<TKorJag>() || (!ordered_ && LetterPower(node, letter, exponent)))
+        if (node.Is<TKorJag>() || (!ordered_ && (LetterPower(node, letter, exponent) || OverANumber(node))))
             return ProductKey(node);
         if (node.Is<TMuutuja>())
             return node.GetVariableName();
@@ -311,8 +407,13 @@ public:
         }
         if (node.Is<TSumVah>())
             return SumKey(node);
-        if (node.Is<TMurd>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(1) != nullptr)
-            return "f(" + Of(*node.GetChild(0)) + "/" + Of(*node.GetChild(1)) + ")";
+        if (node.Is<TMurd>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(1) != nullptr) {
+            // Its parts' signs before it.
+            bool negative = false;
+            const TAvaldis& numerator = Unsigned(*node.GetChild(0), negative);
+            const TAvaldis& denominator = Unsigned(*node.GetChild(1), negative);
+            return (negative ? "-f(" : "f(") + Of(numerator) + "/" + Of(denominator) + ")";
+        }
         if (node.Is<TMark>())
             return node.GetSign();
         if (node.Is<TVorrand>() || node.Is<TSysteem>()) {
@@ -341,13 +442,16 @@ private:
         std::vector<std::pair<TSmartArv, char>> Numbers;
         std::map<std::string, int64_t> Letters;
         std::vector<std::string> Others;
-        bool Divides = false;  // a ":" joins them: their order stays
     };
 
     void CollectFactors(const TAvaldis& node, TFactors& factors) const
     {
-        if (const std::optional<std::string> unreduced = UnreducedFractionKey(node)) {
-            factors.Others.push_back(*unreduced);
+        if (std::optional<std::string> unreduced = UnreducedFractionKey(node)) {
+            if (unreduced->compare(0, 2, "u-") == 0) {
+                unreduced->erase(1, 1);  // its sign is the product's
+                factors.Negative = !factors.Negative;
+            }
+            factors.Others.push_back(forms_ ? WrittenForm(node) + *unreduced : *unreduced);
             return;
         }
         if (const std::optional<TSmartArv> number = NumberWritten(node)) {
@@ -360,20 +464,27 @@ private:
             factors.Letters[letter] += exponent;
             return;
         }
-        if (node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
-            && node.GetChild(0)->Is<TKorJag>()) {
+        // A fraction over a number (`{-a/4}`, `{3a/2}`): its numerator's
+        // factors and the number's reciprocal.
+        if (OverANumber(node)) {
+            TSmartArv over = *NumberWritten(*node.GetChild(1));
+            over.Invert();
+            factors.Numbers.emplace_back(over, 'r');  // the reciprocal of what the fraction stands over
             CollectFactors(*node.GetChild(0), factors);
             return;
         }
-        if (node.Is<TKorJag>()) {
+        if (node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
+            && !node.GetChild(0)->Is<TSumVah>()) {
+            CollectFactors(*node.GetChild(0), factors);  // a bracket that holds a factor apart
+            return;
+        }
+        if (node.Is<TKorJag>() && !Divides(node)) {
             for (const TAvaldis* child : node.GetChildren()) {
                 if (child == nullptr)
                     continue;
                 if (child->Is<TMark>()) {
                     if (child->GetSign() == "-")
                         factors.Negative = !factors.Negative;
-                    else if (child->GetSign() == ":")
-                        factors.Divides = true;
                     continue;
                 }
                 CollectFactors(*child, factors);
@@ -383,18 +494,27 @@ private:
         factors.Others.push_back(Of(node));
     }
 
+    static bool Divides(const TAvaldis& node)
+    {
+        for (const TAvaldis* child : node.GetChildren()) {
+            if (child != nullptr && child->Is<TMark>() && child->GetSign() == ":")
+                return true;
+        }
+        return false;
+    }
+
     // The factors in their order, signs and brackets around a product
     // folded in.
     void OrderedFactors(const TAvaldis& node, bool& negative, std::vector<std::string>& keys) const
     {
         if (NumberWritten(node) || !node.Is<TKorJag>()) {
-            const bool product = node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
-                                 && node.GetChild(0)->Is<TKorJag>() && !NumberWritten(node);
-            if (!product) {
+            const bool factor = node.Is<TSulgavaldis>() && node.ChildCount() == 1 && node.GetChild(0) != nullptr
+                                && !node.GetChild(0)->Is<TSumVah>() && !NumberWritten(node);
+            if (!factor) {
                 keys.push_back(Of(node));
                 return;
             }
-            OrderedFactors(*node.GetChild(0), negative, keys);
+            OrderedFactors(*node.GetChild(0), negative, keys);  // a bracket that holds a factor apart
             return;
         }
         for (const TAvaldis* child : node.GetChildren()) {
@@ -417,6 +537,14 @@ private:
             bool negative = false;
             std::vector<std::string> keys;
             OrderedFactors(node, negative, keys);
+            // A number's sign is the product's (a number's key: its form and value).
+            for (std::string& key : keys) {
+                if (key.size() > 2 && key[1] == '-' && std::string("idfmn").find(key[0]) != std::string::npos
+                    && IsDigit(key[2])) {
+                    key.erase(1, 1);
+                    negative = !negative;
+                }
+            }
             if (keys.size() == 1)
                 return (negative ? "-" : "") + keys.front();  // a term's sign before its one factor
             std::string key = negative ? "o(-" : "o(+";
@@ -424,17 +552,75 @@ private:
                 key += part + ",";
             return key + ")";
         }
+        if (node.Is<TKorJag>() && Divides(node)) {
+            // A quotient: the products between its ":" in their order, its
+            // sign before them (`s*s*s:s^{3}` as `s^{3}:s^{3}`).
+            std::vector<TFactors> groups(1);
+            bool negative = false;
+            bool first = true;
+            for (const TAvaldis* child : node.GetChildren()) {
+                if (child == nullptr)
+                    continue;
+                if (child->Is<TMark>()) {
+                    if (first && child->GetSign() == "-")
+                        negative = !negative;
+                    else if (child->GetSign() == ":")
+                        groups.emplace_back();
+                    continue;
+                }
+                first = false;
+                CollectFactors(*child, groups.back());
+            }
+            std::string key = "q(";
+            for (TFactors& group : groups) {
+                SignsOfTheProduct(group);
+                negative = negative != group.Negative;
+                group.Negative = false;
+                key += FactorsKey(group) + ":";
+            }
+            return (negative ? "-" : "") + key + ")";
+        }
         TFactors factors;
         CollectFactors(node, factors);
+        return FactorsKey(factors);
+    }
+
+    // The numbers' signs are the product's.
+    static void SignsOfTheProduct(TFactors& factors)
+    {
+        for (auto& number : factors.Numbers) {
+            if (number.first.IsNegative()) {
+                number.first.Negate();
+                factors.Negative = !factors.Negative;
+            }
+        }
+    }
+
+    std::string FactorsKey(TFactors factors) const
+    {
+        SignsOfTheProduct(factors);
         if (factors.Numbers.empty() && factors.Letters.empty() && factors.Others.size() == 1)
             return (factors.Negative ? "-" : "") + factors.Others.front();  // a term's sign before its one factor
-        if (factors.Divides) {
-            // A quotient: its factors in their order.
-            std::string key = "q(";
-            for (const TAvaldis* child : node.GetChildren())
-                key += (child == nullptr ? std::string() : child->Is<TMark>() ? child->GetSign() : Of(*child)) + ",";
-            return key + ")";
+        // A number over which the letters' fraction stands joins the
+        // coefficient: `{a/4}` is a quarter of a.
+        std::vector<std::pair<TSmartArv, char>> written;
+        TSmartArv over = TSmartArv::CreateFromInt64(1);
+        bool fraction = false;
+        for (const auto& number : factors.Numbers) {
+            if (number.second == 'r') {
+                over.Mul(number.first);
+                fraction = true;
+            } else {
+                written.push_back(number);
+            }
         }
+        if (fraction) {
+            if (written.empty())
+                written.emplace_back(over, 'f');
+            else
+                written.front().first.Mul(over);
+        }
+        factors.Numbers = written;
         std::string key;
         if (factors.Numbers.size() <= 1) {
             TSmartArv coefficient =
@@ -476,6 +662,17 @@ private:
                 TSmartArv mixed = *wholeBefore;
                 mixed.Add(*number);
                 keys.back() = NumberKey(mixed, 'm');
+                // As a mixed number whose fraction part is not in its lowest terms.
+                if (const std::optional<std::pair<int64_t, int64_t>> part = UnreducedParts(*term)) {
+                    try {
+                        const int64_t a =
+                            TSmartArv::CheckedAdd(TSmartArv::CheckedMul(wholeBefore->Numerator, part->second), part->first);
+                        const bool negative = (a < 0) != (part->second < 0);
+                        keys.back() = std::string(forms_ ? "m" : "") + (negative ? "u-" : "u") + std::to_string(a < 0 ? -a : a)
+                                      + "/" + std::to_string(part->second < 0 ? -part->second : part->second);
+                    } catch (const std::exception&) {
+                    }
+                }
                 wholeBefore.reset();
                 continue;
             }
@@ -517,9 +714,31 @@ std::string WithoutEmptySlots(const std::string& text)
     return written;
 }
 
+// A fraction written as a power's base without brackets (`{3/1}^{2}`), in
+// them, as a learner means it.
+std::string FractionBasesBracketed(const std::string& text)
+{
+    std::string written = text;
+    for (std::size_t close = written.find("}^"); close != std::string::npos; close = written.find("}^", close + 3)) {
+        int depth = 0;
+        std::size_t open = close + 1;
+        while (open-- > 0) {
+            depth += written[open] == '}' ? 1 : written[open] == '{' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (open == std::string::npos || (open > 0 && (IsDigit(written[open - 1]) || written[open - 1] == '^')))
+            continue;
+        written.insert(close + 1, ")");
+        written.insert(open, "(");
+        close += 2;
+    }
+    return written;
+}
+
 std::unique_ptr<TAvaldis> ReadText(const std::string& text)
 {
-    for (const std::string& boxes : {text, WithoutEmptySlots(text)}) {
+    for (const std::string& boxes : {text, WithoutEmptySlots(text), FractionBasesBracketed(WithoutEmptySlots(text))}) {
         try {
             return ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr))));
         } catch (const std::exception&) {
@@ -600,47 +819,51 @@ bool IsLetterChar(char c)
 }
 
 // A lone value: a number (its digits, a decimal, a fraction or a mixed
-// number of digits) or a letter, with one sign or none.
-bool LoneValue(const std::string& text, bool& signed_)
+// number of digits), letters and letters' powers of digits, or a number
+// before them (a monomial written side by side), with one sign or none.
+// `startsWithDigit` tells whether it begins with a digit after its sign.
+bool LoneValue(const std::string& text, bool& signed_, bool& startsWithDigit)
 {
     std::size_t at = 0;
     signed_ = !text.empty() && IsSignChar(text[0]);
     at += signed_ ? 1 : 0;
-    if (at + 1 == text.size() && IsLetterChar(text[at]))
-        return true;
+    startsWithDigit = at < text.size() && IsDigit(text[at]);
     const auto digits = [&]() {
         const std::size_t from = at;
         while (at < text.size() && IsDigit(text[at]))
             ++at;
         return at > from;
     };
-    const auto fraction = [&]() {
-        if (at >= text.size() || text[at] != '{')
-            return false;
-        ++at;
-        if (!digits() || at >= text.size() || text[at] != '/')
-            return false;
-        ++at;
-        if (!digits() || at >= text.size() || text[at] != '}')
-            return false;
-        ++at;
-        return true;
+    const auto next = [&](char c) {
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
     };
+    const auto fraction = [&]() { return next('{') && digits() && next('/') && digits() && next('}'); };
+    bool any = false;
     if (at < text.size() && text[at] == '{') {
         if (!fraction())
             return false;
-    } else {
-        if (!digits())
-            return false;
-        if (at < text.size() && text[at] == ',') {
-            ++at;
+        any = true;
+    } else if (digits()) {
+        if (next(',')) {
             if (!digits())
                 return false;
         } else if (at < text.size() && text[at] == '{' && !fraction()) {
             return false;
         }
+        any = true;
     }
-    return at == text.size();
+    // Letters and their powers.
+    while (at < text.size() && IsLetterChar(text[at])) {
+        ++at;
+        if (next('^') && !(next('{') && digits() && next('}')))
+            return false;
+        any = true;
+    }
+    return any && at == text.size();
 }
 
 // The text without brackets around a lone value where they hold nothing
@@ -657,13 +880,15 @@ std::string WithoutLoneValueBrackets(const std::string& given)
             if (close == std::string::npos || text[close] != ')')
                 continue;
             bool signed_ = false;
-            if (!LoneValue(text.substr(open + 1, close - open - 1), signed_))
+            bool digitFirst = false;
+            if (!LoneValue(text.substr(open + 1, close - open - 1), signed_, digitFirst))
                 continue;
             const char before = open > 0 ? text[open - 1] : '\0';
             const char after = close + 1 < text.size() ? text[close + 1] : '\0';
             if (after == '^' || after == '(' || after == '{' || IsDigit(after) || after == ',')
                 continue;
-            if (IsDigit(before) || IsLetterChar(before) || before == ')' || before == '}' || before == ',')
+            if ((IsDigit(before) && (digitFirst || signed_)) || (IsLetterChar(before) && !signed_ && digitFirst)
+                || (IsLetterChar(before) && signed_) || before == ')' || before == '}' || before == ',')
                 continue;
             if (signed_ && (before == '*' || before == ':' || before == '{' || before == '/' || before == '^'))
                 continue;
@@ -701,40 +926,46 @@ std::string WithoutDecimalZeros(const std::string& text)
     return written;
 }
 
-// The kinds of notation a writing may add to a value's: runs of signs,
-// leading zeros, a decimal's zeros at its end, brackets around a lone value.
-using TNotation = std::string (*)(const std::string&);
-constexpr TNotation NotationKinds[] = {&SignRunsJoined, &WithoutLeadingZeros, &WithoutDecimalZeros,
-                                       &WithoutLoneValueBrackets};
-
-// A text, its empty boxes and marks dropped.
-std::string Plain(const std::string& text)
+// The text without a "+" nothing needs: at its start, after a bracket's
+// or a relation's start.
+std::string WithoutNeedlessPlus(const std::string& text)
 {
-    return RemoveBoxMarks(RemoveEmptyBoxes(text, nullptr, nullptr));
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char before = written.empty() ? '\0' : written.back();
+        const bool needless = text[i] == '+' && (before == '\0' || std::string("(=<>&|").find(before) != std::string::npos)
+                              && i + 1 < text.size() && !IsSignChar(text[i + 1]);
+        if (!needless)
+            written += text[i];
+    }
+    return written;
 }
 
-// The text without what only its notation adds.
+// The kinds of notation a writing may add to a value's: runs of signs, a
+// "+" nothing needs, leading zeros, a decimal's zeros at its end, brackets
+// around a lone value.
+using TNotation = std::string (*)(const std::string&);
+constexpr TNotation NotationKinds[] = {&SignRunsJoined, &WithoutNeedlessPlus, &WithoutLeadingZeros,
+                                       &WithoutDecimalZeros, &WithoutLoneValueBrackets};
+
+// A text, its empty boxes (with the "*" of an empty factor slot) and marks
+// dropped.
+std::string Plain(const std::string& text)
+{
+    return RemoveBoxMarks(RemoveEmptyBoxes(WithoutEmptySlots(text), nullptr, nullptr));
+}
+
+// The text as its notation alone leaves it: the kinds of notation taken
+// away, twice over (a bracket dropped may leave a run of signs).
 std::string NotationFree(const std::string& text)
 {
-    std::string written = Plain(text);
+    std::string written = text;
     for (int pass = 0; pass < 2; ++pass) {
         for (const TNotation kind : NotationKinds)
             written = kind(written);
     }
     return written;
-}
-
-// The texts (NotationFree) of the values that stand whole in the tree:
-// every node but the parts of a number written with numbers alone.
-void CollectValueTexts(const TAvaldis& node, std::vector<std::string>& texts)
-{
-    texts.push_back(NotationFree(node.GetText()));
-    if (NumberWritten(node) || node.AsContainer() == nullptr)
-        return;
-    for (const TAvaldis* child : node.GetChildren()) {
-        if (child != nullptr && !child->Is<TMark>())
-            CollectValueTexts(*child, texts);
-    }
 }
 
 // A box content that is a sign alone (or nothing, which reads as "+").
@@ -804,35 +1035,38 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
         return false;
     if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
         return true;
-    // Notation the rule takes away is not typed back.
-    const std::string typedText = Plain(Text(std::vector<bool>(typed_.Contents.size(), false)));
+    // The typed text, each value that reads only so in brackets, as the
+    // checks read a box.
+    std::string typedBoxes = Text(std::vector<bool>(typed_.Contents.size(), false));
+    std::unique_ptr<TAvaldis> typed = ReadText(typedBoxes);
+    if (!typed) {
+        std::vector<std::string> contents = typed_.Contents;
+        for (const TUnit& unit : units_) {
+            std::string& content = contents[unit.Boxes.back()];
+            const std::string sign = OperationSign(content);
+            if (unit.Kind != EKind::Same && content.size() > sign.size())
+                content = sign + "(" + content.substr(sign.size()) + ")";
+        }
+        std::vector<std::string> signs = signsBefore_;
+        typedBoxes.clear();
+        for (std::size_t i = 0; i < contents.size(); ++i)
+            typedBoxes += right_.Outside[i] + signs[i] + "?" + contents[i] + "?";
+        typedBoxes += right_.Outside.back();
+        typed = ReadText(typedBoxes);
+        if (!typed)
+            return false;
+    }
+    const std::string typedText = Plain(typedBoxes);
+    // The rule's point is a writing. Notation the rule takes away is not
+    // typed back, nor the source as its notation leaves it.
+    const std::string before = Plain(sourceText);
+    const std::string after = Plain(rightText);
     for (const TNotation kind : NotationKinds) {
-        const std::string before = Plain(sourceText);
-        const std::string after = Plain(rightText);
         if (kind(before) != before && kind(after) == after && kind(typedText) != typedText)
             return false;
     }
-    // The values that stand whole in the source, as their notation writes them.
-    std::vector<std::string> carried;
-    CollectValueTexts(*source, carried);
-    for (const TUnit& unit : units_) {
-        if (unit.Kind == EKind::Same)
-            continue;
-        std::string typed;
-        std::string own;
-        for (const std::string& content : TypedContents(unit))
-            typed += content;
-        for (const std::size_t box : unit.Boxes)
-            own += right_.Contents[box];
-        const std::string written = NotationFree(own.substr(OperationSign(own).size()));
-        if (NotationFree(typed.substr(OperationSign(typed).size())) != written
-            && std::find(carried.begin(), carried.end(), written) == carried.end())
-            return false;
-    }
-    return true;
+    return WrittenFormsKey(*typed) != WrittenFormsKey(*source) || NotationFree(typedText) == NotationFree(after);
 }
-
-// ---- The typed result beside the rule's own ----
 
 TResultWritings::TResultWritings(const std::string& typedText, const std::string& rightText,
                                  const TProblemContext* problem)

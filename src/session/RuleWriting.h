@@ -110,15 +110,14 @@ public:
     // rule's result is more than the source in another such writing (a
     // number computed, a term moved, a fraction reduced). Where it is not
     // (the rule's point is a writing: a number's form, a fraction's sign,
-    // the factors' order, a power's exponent of one), each such unit must
-    // be the rule's own but for notation (numbers written otherwise,
-    // ReadableNumbers, a decimal's zeros, brackets around a lone value), or
-    // a value the rule carries over from the source as it stands there (a
-    // coefficient of factors the rule orders); and the typed result may not
-    // hold a kind of notation the rule takes away (rule 16's brackets
-    // around a lone value, rule 19's zeros). So the source's form typed
-    // back is not read as the rule's result (`{8/2}` for rule 41's 4 from
-    // `{4/1}`, `1{1/4}` for rule 10's 1,25).
+    // the factors' order, a power's exponent of one), it does where it is
+    // the rule's result but for its notation (runs of signs, a needless
+    // "+", leading zeros, a decimal's zeros, brackets around a lone value),
+    // or is not the source typed back as the source's notation leaves it
+    // (the same numbers in the same forms, the same factors in the same
+    // order: WrittenFormsKey; `{8/2}` for rule 41's 4 from `{4/1}`); and
+    // never where it holds a kind of notation the rule takes away (rule
+    // 16's brackets around a lone value, rule 21's needless "+").
     bool ShowsTheRulesWork(const std::string& sourceText) const;
     // The first box of the units that differ and are of none of the kinds
     // given; none when there is none.

@@ -230,20 +230,22 @@ TEST(RightStepVerdict, AWritingIsRefusedWithAMessageOrReadsBack)
 
 // Where refusals are judged (the writings made from the values), a right
 // value in every box is refused without an error counted and with a message
-// that is none of the rules' errors; the step's source typed back, and a
-// writing that moves a sign between boxes, may be refused as an error.
+// that is none of the rules' errors; the step's source typed back, a value
+// computed further than the rule writes it, and a writing that moves a sign
+// between boxes, may be refused as an error.
 TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
 {
     const std::string ruleError = "error(3): " + RuleErrorText(7, 1);
     const std::string mixedForm = "error(3): " + AddedMsg(TAddedMsg::MixedNumberForm);
     const std::string writePlain = "error(3): " + AddedMsg(TAddedMsg::NumberWriting);
     const std::string unread = "error(3): " + AddedMsg(TAddedMsg::ResultUnread);
-    const auto refused = [](const std::string& told, int errors, bool kept, bool source) {
+    const auto refused = [](const std::string& told, int errors, bool kept, bool source, bool computed = false) {
         TWritingOutcome o;
         o.Told = told;
         o.Errors = errors;
         o.BoxValuesKept = kept;
         o.SourceForm = source;
+        o.Computed = computed;
         return o;
     };
     const struct {
@@ -259,6 +261,10 @@ TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
          "error counted"},
         {"the mixed number form counted", refused(mixedForm, 1, true, false), true, EWritingVerdict::Failure,
          "error counted"},
+        {"the mixed number form, nothing counted", refused(mixedForm, 0, true, false), true,
+         EWritingVerdict::Refused, ""},
+        {"computed further, the rule's error", refused(ruleError, 1, true, false, true), true,
+         EWritingVerdict::Refused, ""},
         {"a rule's error text, nothing counted", refused(ruleError, 0, true, false), true, EWritingVerdict::Failure,
          "rule's error text"},
         {"an error counted, told what to write", refused(writePlain, 1, true, false), true,
@@ -277,17 +283,16 @@ TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
     EXPECT_TRUE(NamesRuleError("warning: " + RuleErrorText(33, 2)));
 }
 
-// The typed result is the step's source typed back up to sign runs, leading
-// zeros, brackets around values and a beginning "+"; another form of it is
-// not.
+// The typed result is the step's source typed back as the session tells
+// it: where the rule's point is a writing, the source's numbers in the same
+// forms; a writing of the rule's own result, or a result that shows what
+// the rule does beyond writing, is not.
 TEST(RightStepVerdict, TheSourceTypedBack)
 {
-    EXPECT_TRUE(SourceTypedBack("3+?{1/2}?", {"3+{1/2}"}));
-    EXPECT_TRUE(SourceTypedBack("x=?+-(05)?", {"?2x+1?=?3?", "x=-5"}));
-    EXPECT_TRUE(SourceTypedBack("?((-{5/4}))?", {"-{5/4}"}));
-    EXPECT_FALSE(SourceTypedBack("3+?0,5?", {"3+{1/2}"}));
-    EXPECT_FALSE(SourceTypedBack("?{-5/4}?", {"-{5/4}"}));
-    EXPECT_FALSE(SourceTypedBack("?x-(1+y)?", {"x-1+y"}));
+    EXPECT_TRUE(SourceTypedBack("?{8/2}?", "?4?", "{4/1}"));         // rule 41
+    EXPECT_TRUE(SourceTypedBack("?{0/1}?-x", "?0?-x", "{0/9}-x"));  // rule 45
+    EXPECT_FALSE(SourceTypedBack("?(4)?", "?4?", "{4/1}"));
+    EXPECT_FALSE(SourceTypedBack("?y?=?{-5/4}?", "?y?=?-1,25?", "-4y=5|:(-4)"));  // rule 33
 }
 
 }  // namespace

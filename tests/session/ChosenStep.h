@@ -93,6 +93,7 @@ struct TTypedWriting {
     std::string Class;  // the class of a writing made from the values; empty for the others
     bool BoxValuesKept = true;  // every box holds its right content's value
     std::string Text;   // the text typed, with the boxes' marks
+    std::string Right;  // the rule's own result, its boxes holding their right contents
     // The texts of the steps the stage's result is made from: the step
     // before, and the marked source of a second stage.
     std::vector<std::string> Sources;
@@ -158,6 +159,7 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::siz
         typed.Class = other.Class;
         typed.BoxValuesKept = other.BoxValuesKept;
         typed.Text = text;
+        typed.Right = filled;
         typed.Sources = {s.Step(top - 1).ExpressionText};
         if (current.StepState != StepStateFirstInput)
             typed.Sources.push_back(s.Step(top - 2).ExpressionText);

@@ -113,6 +113,15 @@ TEST(RuleWriting, TheWritingsOfOneValue)
         {"y+2", "2+y", false, false},            // the terms' order
         {"x=2", "2=x", false, false},            // the sides
         {"{8/2}", "{4/1}", true, true},          // the source's form typed back
+        {"0{2/4}", "{2/4}", true, false},        // an unreduced fraction with a zero whole part
+        {"1{2/4}", "{6/4}", true, false},
+        {"x+7+{2/6}", "x+7{2/6}", true, true},   // ... and as a sum
+        {"-({6/4})*c", "c*{-6/4}", true, false},  // an unreduced fraction's signs and brackets
+        {"{-a/4}", "-{a/4}", true, true},        // a letter's fraction's signs
+        {"(-5s):zvy", "-5s:zvy", true, true},    // a quotient's signs and brackets
+        {"-{-3/5}y:(-2x)", "{3/5}y:(-2x)", true, true},
+        {"s*s*s:s^{3}", "s^{3}:s^{3}", true, false},
+        {"{10/-5}y*6", "-{10/5}y*6", true, true},  // two numbers to multiply, their signs the product's
     };
     for (const TCase& c : cases) {
         const std::unique_ptr<TAvaldis> a = ParseAvaldis(ReadableNumbers(c.A));
@@ -166,7 +175,7 @@ TEST(RuleWriting, TheBoxesBesideTheRulesOwnResult)
 // A result the rule's check refused, written as the rule's result in
 // writings a learner uses, shows the rule's work where the rule does more
 // than write its source otherwise; where the rule's point is a writing,
-// only in the rule's own notation or in forms the source does not have.
+// unless it is the source typed back or holds notation the rule takes away.
 TEST(RuleWriting, TheRulesWorkShownOrTheSourceTypedBack)
 {
     struct TCase {
@@ -184,7 +193,9 @@ TEST(RuleWriting, TheRulesWorkShownOrTheSourceTypedBack)
         {"?{1/1}?", "?1?", "x^{0}", true},                       // rule 47: another form than the source's
         {"?-(6)?b^{3}", "?-6?b^{3}", "-6*b^{3}", true},          // rule 2: the factors as the rule writes them
         {"?2{-2/7}?t^{2}*3", "?1{5/7}?t^{2}*3", "1{5/7}*3t^{2}", true},  // ... a value it carries over
-        {"?1{1/4}?", "?1,25?", "{5/4}", false},                  // rule 10: a form the rule does not write
+        {"?1{1/4}?", "?1,25?", "{5/4}", true},                   // rule 10: another form than the source's
+        {"?{5/4}?", "?1,25?", "{5/4}", false},                   // ... the source typed back
+        {"?(+5)?", "?5?", "+5", false},                          // rule 21: its needless "+" typed back
         {"?((0))?", "?0?", "(0)", false},                        // rule 16: its brackets are its point
         {"?(0,76)?", "?0,76?", "0,76", true},                    // rule 19: nothing to change
     };

@@ -604,7 +604,9 @@ private:
             outcome.Told = rig.Messages.Shown.back();
         outcome.BoxValuesKept = typed_.BoxValuesKept;
         outcome.Errors = static_cast<int>(errors() - errorsBefore);
-        outcome.SourceForm = test::SourceTypedBack(typed_.Text, typed_.Sources);
+        outcome.SourceForm = !typed_.Sources.empty()
+                             && test::SourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back());
+        outcome.Computed = typed_.Class.find("computed") != std::string::npos;
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;

@@ -30,6 +30,7 @@
 #include "generators/GeneratedAnswerCheck.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "session/RuleWriting.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
 #include "tools/PlainReading.h"
@@ -360,10 +361,13 @@ inline std::string StateFault(int32_t type, const std::string& taskText, const s
 // once with a message that says what to write, or takes it and its text
 // reads again. Where the refusals are judged (the writings made from the
 // values), a refusal of a right value in every box must count no error and
-// must not tell one of the rules' errors: the learner made none. A result
-// that is the step's source typed back (SourceTypedBack) is no such value:
-// a rule whose point is a form (reduce a fraction, a fraction to a decimal)
-// rightly refuses its own input as an error.
+// must not tell one of the rules' errors: the learner made none. Two
+// writings are no such value. The step's source typed back, as the program
+// itself tells it (SourceTypedBack): a rule whose point is a form (reduce
+// a fraction, a fraction to a decimal) rightly refuses its own input as an
+// error. And a value computed further than the rule writes it: the rule's
+// check may refuse the step done in one (rule 30's sides exchanged with a
+// side computed, "Poolte vahetamisel liikmete arvu ei tohi muuta").
 struct TWritingOutcome {
     bool Taken = false;  // the session made the step
     std::string Told;    // the message shown while the step was refused; empty when none
@@ -371,19 +375,20 @@ struct TWritingOutcome {
     bool BoxValuesKept = false;  // every box holds its right content's value
     int Errors = 0;              // the error records the step added
     bool SourceForm = false;     // the typed text is the step's source typed back
+    bool Computed = false;       // a value computed further than the rule writes it
 };
 
 // The message (as the fake message forms journal it, "error(3): ..." or
 // "warning: ...") is one of the rules' error texts: an element of a rule's
-// error table, the mixed number form's or the text of a rule that does not
-// apply.
+// error table or the text of a rule that does not apply. (The mixed number
+// form's text says what to write: a refusal with it counts no error.)
 inline bool NamesRuleError(const std::string& told)
 {
     const std::size_t colon = told.find(": ");
     const std::string text = colon == std::string::npos ? told : told.substr(colon + 2);
     if (text.empty())
         return false;
-    if (text == RuleErrorText(1, -1) || text == RuleErrorText(1, MixedNumberFormError))
+    if (text == RuleErrorText(1, -1))
         return true;
     for (int code = 1; code <= 53; ++code) {
         if (const TextTableRef* table = RuleErrorTable(code);
@@ -393,14 +398,14 @@ inline bool NamesRuleError(const std::string& told)
     return false;
 }
 
-// The typed text (with or without the boxes' marks) is one of the texts
-// the stage's result is made from, up to runs of signs, leading zeros,
-// brackets around values and a "+" that begins a term (FormReading).
-inline bool SourceTypedBack(const std::string& typed, const std::vector<std::string>& sources)
+// The typed text (with the boxes' marks) beside the rule's own result
+// (`right`) is the step's source (`source`, the text the stage's result is
+// made from) typed back, as the session tells it before it reads a refused
+// result as the rule's: it does not show what the rule does to the source
+// (session/RuleWriting.h, TResultWritings::ShowsTheRulesWork).
+inline bool SourceTypedBack(const std::string& typed, const std::string& right, const std::string& source)
 {
-    const std::string form = FormReading(typed);
-    return std::any_of(sources.begin(), sources.end(),
-                       [&](const std::string& source) { return FormReading(source) == form; });
+    return !TResultWritings(typed, right, nullptr).ShowsTheRulesWork(source);
 }
 
 enum class EWritingVerdict {
@@ -421,7 +426,7 @@ inline TWritingJudgement JudgeWriting(const TWritingOutcome& outcome, bool judge
     if (!outcome.Taken) {
         if (outcome.Told.empty())
             return {EWritingVerdict::Failure, "a right value in another writing was refused without a message"};
-        if (judgeRefusals && outcome.BoxValuesKept && !outcome.SourceForm) {
+        if (judgeRefusals && outcome.BoxValuesKept && !outcome.SourceForm && !outcome.Computed) {
             if (outcome.Errors > 0)
                 return {EWritingVerdict::Failure, "a right value in another writing was refused with an error counted ("
                                                       + std::to_string(outcome.Errors) + "): " + outcome.Told};

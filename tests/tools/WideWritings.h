@@ -20,7 +20,8 @@
 // - fraction signs (`{-5/4}`, `{5/-4}`, `-{-5/-4}` for `-{5/4}`);
 // - brackets around a value, one and two levels (`(2)`, `((-{5/4}))`);
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
-//   `0,5` for `{1/2}`), where the value has a finite decimal;
+//   `0,5` for `{1/2}`), where the value has a finite decimal and the
+//   fraction is in its lowest terms;
 // - computed: the value of a box that computes numbers alone, standing
 //   alone, written at once (`2{6/29}`, `1{35/29}` for `{40+24/29}`).
 //
@@ -583,6 +584,11 @@ inline void AddDecimals(const TItem& item, std::vector<TRewrite>& found)
             found.push_back({item.Sign + PlainValue(*value) + letters, EWritingClass::Decimals,
                              "a mixed number for the decimal"});
     } else if (item.Number->Fraction()) {
+        // Only a fraction in its lowest terms: a decimal for `{6/4}` reduces it too.
+        const long long p = std::stoll(item.Number->Numerator);
+        const long long q = std::stoll(item.Number->Denominator);
+        if (TSmartArv::Gcd(p, q) != 1)
+            return;
         if (const std::string decimal = DecimalValue(*value); !decimal.empty())
             found.push_back({item.Sign + decimal + letters, EWritingClass::Decimals, "a decimal for the fraction"});
     }
