@@ -27,6 +27,11 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool IsLetterChar(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
 bool IsSignChar(char c)
 {
     return c == '+' || c == '-';
@@ -736,9 +741,60 @@ std::string FractionBasesBracketed(const std::string& text)
     return written;
 }
 
+// A signed factor after "*" or ":" without brackets (`2*-3`, `a:-{1/2}`),
+// in them, as a learner means it: its signs and a number, a fraction, a
+// mixed number or a letter, with its power.
+std::string SignedFactorsBracketed(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        written += c;
+        ++i;
+        if ((c != '*' && c != ':') || i >= text.size() || (text[i] != '-' && text[i] != '+'))
+            continue;
+        std::size_t end = i;
+        while (end < text.size() && (text[end] == '-' || text[end] == '+'))
+            ++end;
+        const auto group = [&](std::size_t from) {
+            int depth = 0;
+            for (std::size_t k = from; k < text.size(); ++k) {
+                depth += text[k] == '{' ? 1 : text[k] == '}' ? -1 : 0;
+                if (depth == 0)
+                    return k + 1;
+            }
+            return std::string::npos;
+        };
+        if (end < text.size() && text[end] == '{') {
+            end = group(end);
+        } else if (end < text.size() && IsDigit(text[end])) {
+            while (end < text.size() && (IsDigit(text[end]) || text[end] == ','))
+                ++end;
+            if (end < text.size() && text[end] == '{')
+                end = group(end);
+        } else if (end < text.size() && IsLetterChar(text[end])) {
+            ++end;
+        } else {
+            continue;
+        }
+        if (end == std::string::npos)
+            continue;
+        if (end + 1 < text.size() && text[end] == '^' && text[end + 1] == '{')
+            end = group(end + 1);
+        if (end == std::string::npos)
+            continue;
+        written += "(" + text.substr(i, end - i) + ")";
+        i = end;
+    }
+    return written;
+}
+
 std::unique_ptr<TAvaldis> ReadText(const std::string& text)
 {
-    for (const std::string& boxes : {text, WithoutEmptySlots(text), FractionBasesBracketed(WithoutEmptySlots(text))}) {
+    const std::string slots = WithoutEmptySlots(text);
+    for (const std::string& boxes :
+         {text, slots, FractionBasesBracketed(slots), SignedFactorsBracketed(FractionBasesBracketed(slots))}) {
         try {
             return ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr))));
         } catch (const std::exception&) {
@@ -811,11 +867,6 @@ std::string WithoutLeadingZeros(const std::string& text)
             written += text[i];
     }
     return written;
-}
-
-bool IsLetterChar(char c)
-{
-    return c >= 'a' && c <= 'z';
 }
 
 // A lone value: a number (its digits, a decimal, a fraction or a mixed

@@ -3,13 +3,12 @@
 // A learner's right step chosen by its rule, its place and how its result
 // is written: at the mark help's places or at another place of the rule's
 // own search marked by hand (RulePlaces.h), the result from the input help
-// or typed by the learner, also in one of the learner's other writings of
-// it (LearnerWritings.h) or in one of the writings made from its boxes'
-// values (WideWritings.h). The right-step sweep and the bars' sweep take
-// their steps so, and write a path of them as CODE, CODE.PLACE (the PLACE-th
-// place beyond the help's, from 1), with "t" after it for a typed result and
-// the writing's number after that when typed in another writing (5.2t3), or
-// "w" and the number for one made from the values (5.2w3).
+// or typed by the learner, also in one of the writings made from its
+// boxes' values (WideWritings.h). The right-step sweep and the bars' sweep
+// take their steps so, and write a path of them as CODE, CODE.PLACE (the
+// PLACE-th place beyond the help's, from 1), with "t" after it for a typed
+// result, or "w" and the writing's number for one typed in another writing
+// (5.2w3).
 
 #include <algorithm>
 #include <cstddef>
@@ -30,7 +29,6 @@
 #include "session/HelpedStep.h"
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
-#include "tools/LearnerWritings.h"
 #include "tools/WideWritings.h"
 
 namespace kolvik::test {
@@ -38,14 +36,14 @@ namespace kolvik::test {
 // One step of a path: the rule, where it is marked (0: the mark help's
 // places; k: the k-th of the other places, PlacesBeyondHelp) and whether
 // the learner typed the result (else the input help gave it). A typed
-// result may be in the k-th of the learner's other writings
-// (LearnerWritings.h), counted over the step's input stages in order.
+// result may be in the k-th of the writings made from its boxes' values
+// (WideWritings.h), counted over the step's input stages in order.
 struct TChoice {
     int32_t Code = 0;
     int Place = 0;
     bool Typed = false;
     int Writing = 0;  // 0: the contents the rule's own result gives
-    bool Wide = false;  // the writings counted are those made from the values (WideWritings.h)
+    bool Wide = false;  // the writings made from the values are counted (WideWritings.h)
 };
 
 inline std::string ChoiceText(const TChoice& choice)
@@ -103,8 +101,8 @@ struct TTypedWriting {
 // contents of the boxes the rule's own result has at the marked places,
 // typed into the step's boxes in order (the editor's text, handed to the
 // session as the task frame does); with `writing` k from 1 to their number
-// (set in `writings`), the k-th of the learner's other writings of them
-// instead (those made from the values when `wide`), which `typed` gets.
+// (set in `writings`, where `wide`), the k-th of the writings made from
+// their values instead, which `typed` gets.
 // False when the result cannot be made.
 inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::size_t& writings, TTypedWriting& typed)
 {
@@ -145,12 +143,8 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::siz
         return false;
     std::string text = SplitBoxes(pattern).With(contents);
     std::vector<TWideWriting> others;
-    if (wide) {
+    if (wide)
         others = WideWritings(pattern, contents);
-    } else {
-        for (TLearnerWriting& other : LearnerWritings(pattern, contents))
-            others.push_back({std::move(other.Text), std::move(other.What), {}, true});
-    }
     writings = others.size();
     if (writing >= 1 && writing <= others.size()) {
         const TWideWriting& other = others[writing - 1];

@@ -155,6 +155,7 @@ TEST(RuleWriting, TheBoxesBesideTheRulesOwnResult)
         {"?(3+4)?", "?7?", {EKind::RuleValue}, "?7?"},                            // computed no further
         {"?{4/4}?", "?{1+3/4}?", {EKind::Computed}, "?{4/4}?"},                    // computed further
         {"??{?4?/?4?}", "??{?1+3?/?4?}", {EKind::Same, EKind::Computed, EKind::Same}, "??{?4?/?4?}"},
+        {"x*?-{-8/7}?", "x*?{8/7}?", {EKind::RuleValue}, "x*?{8/7}?"},          // a signed factor read in brackets
         {"?5?+x", "?7?+x", {EKind::Other}, "?5?+x"},                               // another value
         {"?x?", "?(x+?", {EKind::Other}, "?x?"},                                   // no value to compare
     };

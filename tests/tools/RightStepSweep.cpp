@@ -10,18 +10,15 @@
 // the input help and, with --typed, typed by the learner as well (the
 // boxes' contents the rule's own result gives, typed into the step's
 // boxes: the editor's text handed to the session, with no input help);
-// with --writings, typed also in each of the learner's other writings of
-// those contents (LearnerWritings.h: a whole number as a fraction, a zero
-// whole part, an improper or negative fraction part, a bracket around a
-// value, a value computed at once, a "+" before a minus), which must be
-// refused at once with a message or taken with a text that reads back; with
-// --wide-writings, typed in each writing made from the boxes' values
+// with --writings, typed also in each writing made from the boxes' values
 // (WideWritings.h: zeros, factor order, powers as products, mixed numbers,
 // signs, fraction signs, brackets, decimals, values computed at once; one
-// box at a time, every box at once, pairs of boxes), whose refusal must
-// besides count no error and tell none of the rules' errors where every box
-// keeps its value and the result is not the step's source typed back
-// (JudgeWriting in RightStepVerdict.h); a state such a writing reaches is
+// box at a time, every box at once, pairs of boxes), which must be refused
+// at once with a message or taken with a text that reads back, and whose
+// refusal must besides count no error and tell none of the rules' errors
+// where every box keeps its value and the result is not the step's source
+// typed back (JudgeWriting in RightStepVerdict.h); a state such a writing
+// reaches is
 // solved on from, not stepped on from. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
@@ -50,16 +47,15 @@
 // with, and with the command that repeats it (--path), which prints the
 // solving step by step. A step of a path is written CODE or CODE.PLACE (the
 // PLACE-th of the places beyond the help's, from 1), with "t" after it when
-// the learner typed its result (5.2t), and the writing's number after that
-// when typed in another writing (5.2t3), or "w" and the number for a
-// writing made from the values (5.2w3). The end prints a census: the
-// writings made from the values by class (typed, refused, taken, failed)
+// the learner typed its result (5.2t), or "w" and the number of the writing
+// made from the values it was typed in (5.2w3). The end prints a census:
+// the writings by class (typed, refused, taken, failed)
 // and the failures by kind, by the class of the writing on their path and
 // by type, and by the message they name.
 //
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
-//       [--writings] [--wide-writings] [--along] [--brackets] [--jobs 1]
+//       [--writings] [--along] [--brackets] [--jobs 1]
 //       [--task TYPE TEXT]
 //       [--path STEP,STEP...] [--verbose]
 //
@@ -138,8 +134,7 @@ struct TOptions {
     std::vector<int32_t> Modes = {InputModeVaba, InputModeStruktuurne, InputModeOsaline};
     int Places = 0;      // places beyond the help's per rule and state
     bool Typed = false;  // the learner's typed results beside the input help's
-    bool Writings = false;  // and typed in the learner's other writings
-    bool WideWritings = false;  // and in the writings made from the boxes' values
+    bool Writings = false;  // and typed in the writings made from the boxes' values
     bool Along = false;
     bool Brackets = false;  // the generated tasks' variants with brackets nothing needs
     int Jobs = 1;
@@ -543,26 +538,11 @@ private:
         for (const TChoice& choice : test::ChoicesAt(*s.Problem(), text, options_.Places, options_.Typed)) {
             helpedMade = choice.Typed && helpedMade;
             std::size_t writings = 0;
-            // A typed step counts the writings made from its values when
-            // those alone are typed after it.
+            // A typed step counts the writings made from its values.
             TChoice typed = choice;
-            typed.Wide = choice.Typed && options_.WideWritings && !options_.Writings;
+            typed.Wide = choice.Typed && options_.Writings;
             StepFrom(*rig, mode, path, typed, top, helpedMade, writings, seen, next);
             if (options_.Writings && choice.Typed) {
-                for (std::size_t k = 1; k <= writings; ++k) {
-                    StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k)}, top, seen,
-                                  next);
-                }
-                if (options_.WideWritings) {
-                    // The typed step again, to count the writings made from its values.
-                    std::string refusal;
-                    if (!TakeStep(*rig, {choice.Code, choice.Place, true, 0, true}, mode, refusal, &writings))
-                        continue;
-                    while (s.TopStep() > top)
-                        s.StepBack(true);
-                }
-            }
-            if (options_.WideWritings && choice.Typed) {
                 for (std::size_t k = 1; k <= writings; ++k) {
                     StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k), true}, top,
                                   seen, next);
@@ -883,8 +863,6 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Typed = true;
         else if (arg == "--writings")
             options.Typed = options.Writings = true;
-        else if (arg == "--wide-writings")
-            options.Typed = options.WideWritings = true;
         else if (arg == "--along")
             options.Along = true;
         else if (arg == "--brackets")
@@ -1063,8 +1041,8 @@ int main(int argc, char** argv)
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
-                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--wide-writings]\n"
-                     "    [--along] [--brackets] [--jobs 1]\n"
+                     "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--brackets]\n"
+                     "    [--jobs 1]\n"
                      "    [--task TYPE TEXT]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;
@@ -1079,7 +1057,7 @@ int main(int argc, char** argv)
         for (const TItem& item : items)
             total.Add(SweepItem(options, item, std::cout));
     }
-    if (options.Writings || options.WideWritings)
+    if (options.Writings)
         std::cout << "writings: " << total.Writings << " typed steps in the learner's other writings, "
                   << total.WritingsRefused << " of them refused with a message\n";
     for (const auto& [name, count] : total.Tally)

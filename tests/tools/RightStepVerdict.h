@@ -356,8 +356,8 @@ inline std::string StateFault(int32_t type, const std::string& taskText, const s
     return {};
 }
 
-// What a typed step in another writing of the learner's (LearnerWritings.h,
-// WideWritings.h) left: a right value, so the session either refuses it at
+// What a typed step in another writing of the learner's (WideWritings.h)
+// left: a right value, so the session either refuses it at
 // once with a message that says what to write, or takes it and its text
 // reads again. Where the refusals are judged (the writings made from the
 // values), a refusal of a right value in every box must count no error and

@@ -45,17 +45,174 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
-#include "tools/LearnerWritings.h"
 #include "tools/PlainReading.h"
 
 namespace kolvik::test {
+
+// A value written alone and its writings, which the writings below build on.
+namespace writings_detail {
+
+inline bool Digits(const std::string& s)
+{
+    if (s.empty() || s.size() > 15)
+        return false;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// A value written alone: its sign and its parts (a fraction's and a mixed
+// number's parts are digits only).
+struct TWrittenValue {
+    std::string Sign;  // "", "-" or "+"
+    std::string Whole;        // digits before the fraction (or the whole number); empty for a fraction
+    std::string Numerator;    // empty for a whole number or a decimal
+    std::string Denominator;
+    bool Decimal = false;
+};
+
+inline bool ReadValue(const std::string& text, TWrittenValue& value)
+{
+    std::string rest = text;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+        value.Sign = rest.substr(0, 1);
+        rest.erase(0, 1);
+    }
+    const std::size_t brace = rest.find('{');
+    if (brace == std::string::npos) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string::npos) {
+            value.Whole = rest;
+            return Digits(rest);
+        }
+        value.Decimal = true;
+        value.Whole = rest;
+        return Digits(rest.substr(0, comma)) && Digits(rest.substr(comma + 1));
+    }
+    if (rest.back() != '}')
+        return false;
+    value.Whole = rest.substr(0, brace);
+    const std::string fraction = rest.substr(brace + 1, rest.size() - brace - 2);
+    const std::size_t slash = fraction.find('/');
+    if (slash == std::string::npos)
+        return false;
+    value.Numerator = fraction.substr(0, slash);
+    value.Denominator = fraction.substr(slash + 1);
+    return (value.Whole.empty() || Digits(value.Whole)) && Digits(value.Numerator) && Digits(value.Denominator)
+           && std::stoll(value.Denominator) > 0;
+}
+
+// The value keeps apart from what stands before and after it outside the
+// box, as a term or a factor of its own: a sign, a bracket, a relation or
+// the text's end, and after it a letter, a bracket's start or a power's
+// sign too. A box in a fraction's numerator or denominator or in an
+// exponent (`{?9?/?10?}`, `x^{?2?}`) holds a part of a number written
+// there, not a value a learner writes otherwise.
+inline bool ApartBefore(char c)
+{
+    return c == '\0' || std::string("(+-*:=<>&; |").find(c) != std::string::npos;
+}
+
+inline bool ApartAfter(char c)
+{
+    return c == '\0' || c == '(' || std::string(")+-*:=<>&;^ |").find(c) != std::string::npos
+           || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The contents stand alone as a whole side or a bracket's whole inside, so
+// that their value may replace them however they are computed.
+inline bool AloneBefore(char c)
+{
+    return c == '\0' || std::string("(=<>&;| ").find(c) != std::string::npos;
+}
+
+inline bool AloneAfter(char c)
+{
+    return c == '\0' || std::string(")=<>&;| ").find(c) != std::string::npos;
+}
+
+// The value of contents that compute numbers alone (no letter, no
+// decimal), written as a learner writes a finished value: a whole number, a
+// proper fraction or a mixed number with a proper fraction part, reduced;
+// empty when the contents are a value written alone already or compute no
+// such value.
+inline std::string ComputedValue(const std::string& contents)
+{
+    TWrittenValue alone;
+    if (contents.empty() || ReadValue(contents, alone)
+        || contents.find_first_not_of("0123456789+-*:{}/()^") != std::string::npos)
+        return {};
+    TSmartArv value;
+    try {
+        value = ParseAvaldis(contents)->Evaluate();
+        value.Normalize();
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (value.Denominator <= 0)
+        return {};
+    const std::string sign = value.Numerator < 0 ? "-" : "";
+    const long long p = value.Numerator < 0 ? -value.Numerator : value.Numerator;
+    const long long q = value.Denominator;
+    if (q == 1)
+        return sign + std::to_string(p);
+    const std::string part = "{" + std::to_string(p % q) + "/" + std::to_string(q) + "}";
+    return sign + (p < q ? part : std::to_string(p / q) + part);
+}
+
+// A term ends or begins before the box: a "+" typed there joins a sum.
+inline bool TermBoundaryBefore(char c)
+{
+    return c == '\0' || std::string("(=<>&;)}").find(c) != std::string::npos || (c >= '0' && c <= '9')
+           || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The rewrites of one value, each with what it is.
+inline std::vector<std::pair<std::string, std::string>> ValueWritings(const std::string& contents)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    TWrittenValue v;
+    if (!ReadValue(contents, v))
+        return found;
+    const std::string sign = v.Sign;
+    if (v.Numerator.empty() && !v.Decimal) {
+        const long long n = std::stoll(v.Whole);
+        found.push_back({sign + "{" + v.Whole + "/1}", "a whole number as a fraction"});
+        found.push_back({sign + "{" + std::to_string(2 * n) + "/2}", "a whole number as a fraction"});
+    } else if (!v.Numerator.empty()) {
+        const long long a = std::stoll(v.Numerator);
+        const long long b = std::stoll(v.Denominator);
+        const std::string fraction = "{" + v.Numerator + "/" + v.Denominator + "}";
+        if (v.Whole.empty() && 0 < a && a < b)
+            found.push_back({sign + "0" + fraction, "a zero whole part"});
+        if (!v.Whole.empty() && 0 < a && a < b) {
+            const long long w = std::stoll(v.Whole);
+            if (w >= 2)
+                found.push_back({sign + std::to_string(w - 1) + "{" + std::to_string(a + b) + "/" + v.Denominator + "}",
+                                 "an improper fraction part"});
+            if (w >= 1)
+                found.push_back({sign + std::to_string(w + 1) + "{" + std::to_string(a - b) + "/" + v.Denominator + "}",
+                                 "a negative fraction part"});
+        }
+    }
+    const std::string unsigned_ = contents.substr(sign.size());
+    found.push_back({sign + "(" + unsigned_ + ")", "a bracket around the value"});
+    return found;
+}
+
+}  // namespace writings_detail
 
 enum class EWritingClass {
     Zeros,
