@@ -132,6 +132,30 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
     }
 }
 
+// Type 59 takes the common factor out and leaves the sum in the bracket:
+// the sum computed at once, where no rule of the type leads on from it, is
+// refused with what to write, counted no error; the rule's own sum is then
+// taken.
+TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWrite)
+{
+    const std::string task = "5v^{2}+23v^{2}";
+    for (const std::string typed : {"28", "(28)"}) {
+        TTaskVerdict check = CheckTask(59, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TSessionRig rig(std::move(check.Problem), task, 59);
+        const test::TRightParamWindowScope windows;
+        const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
+        EXPECT_FALSE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::WritingLeadsNowhere)})
+            << typed;
+        EXPECT_FALSE(ErrorCounted(rig)) << typed;
+        rig.Messages.Shown.clear();
+        EXPECT_TRUE(rig.Type({"5+23"})) << rig.Steps();
+        rig.S().SolveToEnd(InputModeStruktuurne);
+        EXPECT_TRUE(rig.S().Solved()) << rig.Steps();
+    }
+}
+
 // Rule 41 drops a denominator of one: its source's form typed back is no
 // writing of its result, and the rule's check refuses it with its error;
 // the result in brackets is read as the rule's.
