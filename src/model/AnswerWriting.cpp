@@ -12,20 +12,6 @@ namespace kolvik {
 
 namespace {
 
-const TAvaldis* WritingChild(const TAvaldis& node, std::size_t index)
-{
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr || index >= container->Children().size())
-        return nullptr;
-    return container->Children()[index].get();
-}
-
-std::size_t WritingChildCount(const TAvaldis& node)
-{
-    const TAvaldisContainer* container = node.AsContainer();
-    return container != nullptr ? container->Children().size() : 0;
-}
-
 bool IsWrittenSignMark(const TAvaldis* node)
 {
     return node != nullptr && node->Is<TMark>() && (node->GetSign() == "-" || node->GetSign() == "+");
@@ -41,8 +27,8 @@ bool IsUnsignedWrittenNumber(const TAvaldis* node)
         return true;
     if (!node->Is<TMurd>() && !node->Is<TSegaarv>())
         return false;
-    const TAvaldis* first = WritingChild(*node, 0);
-    const TAvaldis* second = WritingChild(*node, 1);
+    const TAvaldis* first = ChildAtOrNull(*node, 0);
+    const TAvaldis* second = ChildAtOrNull(*node, 1);
     return first != nullptr && second != nullptr && IsUnsignedWrittenNumber(first) && IsUnsignedWrittenNumber(second);
 }
 
@@ -53,7 +39,7 @@ bool IsLetterOrLetterPower(const TAvaldis* node)
         return false;
     if (node->Is<TMuutuja>())
         return true;
-    const TAvaldis* base = node->Is<TAste>() ? WritingChild(*node, 0) : nullptr;
+    const TAvaldis* base = node->Is<TAste>() ? ChildAtOrNull(*node, 0) : nullptr;
     return base != nullptr && base->Is<TMuutuja>();
 }
 
@@ -62,13 +48,13 @@ bool IsLetterOrLetterPower(const TAvaldis* node)
 bool IsBracketFactor(const TAvaldis* node)
 {
     if (node != nullptr && node->Is<TAste>())
-        node = WritingChild(*node, 0);
+        node = ChildAtOrNull(*node, 0);
     if (node == nullptr || !node->Is<TSulgavaldis>())
         return false;
-    const TAvaldis* inner = WritingChild(*node, 0);
-    if (inner != nullptr && inner->Is<TKorJag>() && WritingChildCount(*inner) == 2
-        && IsWrittenSignMark(WritingChild(*inner, 0)))
-        inner = WritingChild(*inner, 1);
+    const TAvaldis* inner = ChildAtOrNull(*node, 0);
+    if (inner != nullptr && inner->Is<TKorJag>() && ChildrenOf(*inner) == 2
+        && IsWrittenSignMark(ChildAtOrNull(*inner, 0)))
+        inner = ChildAtOrNull(*inner, 1);
     return !IsUnsignedWrittenNumber(inner);
 }
 
@@ -84,13 +70,13 @@ struct TProductSigns {
 TProductSigns ProductSignsIn(const TAvaldis& product)
 {
     TProductSigns count;
-    const std::size_t size = WritingChildCount(product);
+    const std::size_t size = ChildrenOf(product);
     for (std::size_t i = 1; i + 1 < size; ++i) {
-        const TAvaldis* mark = WritingChild(product, i);
+        const TAvaldis* mark = ChildAtOrNull(product, i);
         if (mark == nullptr || !mark->Is<TMark>() || mark->GetSign() != "*")
             continue;
-        const TAvaldis* before = WritingChild(product, i - 1);
-        const TAvaldis* after = WritingChild(product, i + 1);
+        const TAvaldis* before = ChildAtOrNull(product, i - 1);
+        const TAvaldis* after = ChildAtOrNull(product, i + 1);
         const bool letterBefore = IsLetterOrLetterPower(before);
         const bool letterAfter = IsLetterOrLetterPower(after);
         const bool bracketBefore = IsBracketFactor(before);
@@ -116,10 +102,10 @@ bool FollowsDigits(const TAvaldis& node)
     const TAvaldis* product = node.Parent();
     if (product == nullptr || !product->Is<TKorJag>())
         return false;
-    const std::size_t count = WritingChildCount(*product);
+    const std::size_t count = ChildrenOf(*product);
     for (std::size_t i = 1; i < count; ++i) {
-        if (WritingChild(*product, i) == &node) {
-            const TAvaldis* before = WritingChild(*product, i - 1);
+        if (ChildAtOrNull(*product, i) == &node) {
+            const TAvaldis* before = ChildAtOrNull(*product, i - 1);
             return before != nullptr && before->Is<TArv>();
         }
     }
@@ -133,7 +119,7 @@ bool FollowsDigits(const TAvaldis& node)
 // expression.
 bool IsNeedlessBracketNode(const TAvaldis& bracket)
 {
-    const TAvaldis* inner = WritingChild(bracket, 0);
+    const TAvaldis* inner = ChildAtOrNull(bracket, 0);
     if (inner == nullptr)
         return false;
     const TAvaldis* parent = bracket.Parent();
@@ -141,7 +127,7 @@ bool IsNeedlessBracketNode(const TAvaldis& bracket)
         return true;
     if (inner->Is<TSulgavaldis>() || inner->Is<TMuutuja>())
         return true;
-    const bool powerBase = parent->Is<TAste>() && WritingChild(*parent, 0) == &bracket;
+    const bool powerBase = parent->Is<TAste>() && ChildAtOrNull(*parent, 0) == &bracket;
     if (inner->Is<TArv>())
         return !FollowsDigits(powerBase ? *parent : bracket);
     return IsUnsignedWrittenNumber(inner) && !powerBase;
@@ -150,9 +136,9 @@ bool IsNeedlessBracketNode(const TAvaldis& bracket)
 // An integer or a decimal behind a sign.
 bool IsSignedDigits(const TAvaldis* node)
 {
-    return node != nullptr && node->Is<TKorJag>() && WritingChildCount(*node) == 2
-           && IsWrittenSignMark(WritingChild(*node, 0)) && WritingChild(*node, 1) != nullptr
-           && WritingChild(*node, 1)->Is<TArv>();
+    return node != nullptr && node->Is<TKorJag>() && ChildrenOf(*node) == 2
+           && IsWrittenSignMark(ChildAtOrNull(*node, 0)) && ChildAtOrNull(*node, 1) != nullptr
+           && ChildAtOrNull(*node, 1)->Is<TArv>();
 }
 
 // A fraction whose sign is not written before it alone: a fraction of
@@ -161,10 +147,10 @@ bool IsSignedDigits(const TAvaldis* node)
 // -{-x/2}).
 bool IsMisplacedFractionSign(const TAvaldis& fraction)
 {
-    const TAvaldis* numerator = WritingChild(fraction, 0);
-    const TAvaldis* denominator = WritingChild(fraction, 1);
+    const TAvaldis* numerator = ChildAtOrNull(fraction, 0);
+    const TAvaldis* denominator = ChildAtOrNull(fraction, 1);
     const auto signedPart = [](const TAvaldis* part) {
-        return part != nullptr && part->Is<TKorJag>() && IsWrittenSignMark(WritingChild(*part, 0));
+        return part != nullptr && part->Is<TKorJag>() && IsWrittenSignMark(ChildAtOrNull(*part, 0));
     };
     if (!signedPart(numerator) && !signedPart(denominator))
         return false;
@@ -174,8 +160,8 @@ bool IsMisplacedFractionSign(const TAvaldis& fraction)
     if (numberPart(numerator) && numberPart(denominator))
         return true;
     const TAvaldis* product = fraction.Parent();
-    return product != nullptr && product->Is<TKorJag>() && WritingChild(*product, 1) == &fraction
-           && IsWrittenSignMark(WritingChild(*product, 0));
+    return product != nullptr && product->Is<TKorJag>() && ChildAtOrNull(*product, 1) == &fraction
+           && IsWrittenSignMark(ChildAtOrNull(*product, 0));
 }
 
 // Calls visit on every node of the tree, without recursion.

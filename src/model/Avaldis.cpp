@@ -1363,6 +1363,20 @@ TAvaldisRefs TAvaldisContainer::GetConstrained() const
     return result;
 }
 
+const TAvaldis* ChildAtOrNull(const TAvaldis& node, std::size_t index)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr || index >= container->Children().size())
+        return nullptr;
+    return container->Children()[index].get();
+}
+
+std::size_t ChildrenOf(const TAvaldis& node)
+{
+    const TAvaldisContainer* container = node.AsContainer();
+    return container != nullptr ? container->Children().size() : 0;
+}
+
 TAvaldis* TAvaldisContainer::ChildOrNull(int index) const
 {
     if (index < 0 || index >= static_cast<int>(children_.size())) {

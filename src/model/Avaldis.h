@@ -767,6 +767,11 @@ private:
 
 // --- Free functions ---
 
+// The node's child at index, or nullptr where it has none there (a leaf has
+// none); and how many children it has (0 for a leaf). Neither raises.
+const TAvaldis* ChildAtOrNull(const TAvaldis& node, std::size_t index);
+std::size_t ChildrenOf(const TAvaldis& node);
+
 // p is a proper ancestor of x (IsAncestor(nullptr, x) is true for every x).
 bool IsAncestor(const TAvaldis* p, const TAvaldis* x);
 // The nearest proper ancestor of both nodes; nullptr when either is a root

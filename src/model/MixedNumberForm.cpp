@@ -12,23 +12,15 @@ namespace kolvik {
 
 namespace {
 
-const TAvaldis* ChildOf(const TAvaldis& node, std::size_t index)
-{
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr || index >= container->Children().size())
-        return nullptr;
-    return container->Children()[index].get();
-}
-
 // The value of a number node as written, also behind a sign (-23), none for
 // another node.
 std::optional<TSmartArv> WrittenNumber(const TAvaldis* node)
 {
-    if (node != nullptr && node->Is<TKorJag>() && ChildOf(*node, 2) == nullptr) {
-        const TAvaldis* sign = ChildOf(*node, 0);
+    if (node != nullptr && node->Is<TKorJag>() && ChildAtOrNull(*node, 2) == nullptr) {
+        const TAvaldis* sign = ChildAtOrNull(*node, 0);
         if (sign == nullptr || !sign->Is<TMark>() || (sign->GetSign() != "-" && sign->GetSign() != "+"))
             return std::nullopt;
-        std::optional<TSmartArv> value = WrittenNumber(ChildOf(*node, 1));
+        std::optional<TSmartArv> value = WrittenNumber(ChildAtOrNull(*node, 1));
         if (value && sign->GetSign() == "-")
             value->Negate();
         return value;
@@ -45,8 +37,8 @@ std::optional<TSmartArv> FractionValue(const TAvaldis* fraction)
 {
     if (fraction == nullptr || !fraction->Is<TMurd>())
         return std::nullopt;
-    const std::optional<TSmartArv> numerator = WrittenNumber(ChildOf(*fraction, 0));
-    const std::optional<TSmartArv> denominator = WrittenNumber(ChildOf(*fraction, 1));
+    const std::optional<TSmartArv> numerator = WrittenNumber(ChildAtOrNull(*fraction, 0));
+    const std::optional<TSmartArv> denominator = WrittenNumber(ChildAtOrNull(*fraction, 1));
     try {
         if (numerator && denominator) {
             if (denominator->CompareInt64(0) == 0)
@@ -65,10 +57,10 @@ std::optional<TSmartArv> FractionValue(const TAvaldis* fraction)
 
 void Judge(const TAvaldis& mixed, TMixedNumberFaults& faults)
 {
-    const std::optional<TSmartArv> whole = WrittenNumber(ChildOf(mixed, 0));
+    const std::optional<TSmartArv> whole = WrittenNumber(ChildAtOrNull(mixed, 0));
     if (whole && whole->CompareInt64(0) == 0)
         ++faults.ZeroWholeParts;
-    const std::optional<TSmartArv> part = FractionValue(ChildOf(mixed, 1));
+    const std::optional<TSmartArv> part = FractionValue(ChildAtOrNull(mixed, 1));
     if (part && (part->IsNegative() || part->CompareInt64(1) >= 0))
         ++faults.FractionParts;
 }

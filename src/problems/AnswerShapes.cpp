@@ -15,20 +15,6 @@ namespace {
 
 // ---- Reading the tree as written, without charging work ----
 
-const TAvaldis* ShapeChild(const TAvaldis& node, std::size_t index)
-{
-    const TAvaldisContainer* container = node.AsContainer();
-    if (container == nullptr || index >= container->Children().size())
-        return nullptr;
-    return container->Children()[index].get();
-}
-
-std::size_t ShapeChildCount(const TAvaldis& node)
-{
-    const TAvaldisContainer* container = node.AsContainer();
-    return container != nullptr ? container->Children().size() : 0;
-}
-
 bool IsShapeMark(const TAvaldis* node, const char* sign)
 {
     return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
@@ -37,9 +23,9 @@ bool IsShapeMark(const TAvaldis* node, const char* sign)
 // The node without a leading "-" (a product of the sign and one operand).
 const TAvaldis& WithoutMinus(const TAvaldis& node)
 {
-    if (node.Is<TKorJag>() && ShapeChildCount(node) == 2 && IsShapeMark(ShapeChild(node, 0), "-")
-        && ShapeChild(node, 1) != nullptr)
-        return *ShapeChild(node, 1);
+    if (node.Is<TKorJag>() && ChildrenOf(node) == 2 && IsShapeMark(ChildAtOrNull(node, 0), "-")
+        && ChildAtOrNull(node, 1) != nullptr)
+        return *ChildAtOrNull(node, 1);
     return node;
 }
 
@@ -79,17 +65,17 @@ std::optional<TSmartArv> WrittenNumberValue(const TAvaldis& node)
         if (node.Is<TArv>())
             return node.As<TArv>().OptionalValue();
         if (node.Is<TMurd>()) {
-            const std::optional<int64_t> p = DigitsInteger(ShapeChild(node, 0));
-            const std::optional<int64_t> q = DigitsInteger(ShapeChild(node, 1));
+            const std::optional<int64_t> p = DigitsInteger(ChildAtOrNull(node, 0));
+            const std::optional<int64_t> q = DigitsInteger(ChildAtOrNull(node, 1));
             if (!p || !q || *q == 0)
                 return std::nullopt;
             TSmartArv value = TSmartArv::CreateFromInt64(*p);
             value.Divide(TSmartArv::CreateFromInt64(*q));
             return value;
         }
-        if (node.Is<TSegaarv>() && ShapeChild(node, 0) != nullptr && ShapeChild(node, 1) != nullptr) {
-            const std::optional<int64_t> whole = DigitsInteger(ShapeChild(node, 0));
-            const std::optional<TSmartArv> part = WrittenNumberValue(*ShapeChild(node, 1));
+        if (node.Is<TSegaarv>() && ChildAtOrNull(node, 0) != nullptr && ChildAtOrNull(node, 1) != nullptr) {
+            const std::optional<int64_t> whole = DigitsInteger(ChildAtOrNull(node, 0));
+            const std::optional<TSmartArv> part = WrittenNumberValue(*ChildAtOrNull(node, 1));
             if (!whole || !part)
                 return std::nullopt;
             TSmartArv value = TSmartArv::CreateFromInt64(*whole);
@@ -113,8 +99,8 @@ bool IsFractionInLowestTerms(const TAvaldis& node, bool properOnly)
 {
     if (!node.Is<TMurd>())
         return false;
-    const std::optional<int64_t> p = DigitsInteger(ShapeChild(node, 0));
-    const std::optional<int64_t> q = DigitsInteger(ShapeChild(node, 1));
+    const std::optional<int64_t> p = DigitsInteger(ChildAtOrNull(node, 0));
+    const std::optional<int64_t> q = DigitsInteger(ChildAtOrNull(node, 1));
     return p && q && *p > 0 && *q > 1 && TSmartArv::Gcd(*p, *q) == 1 && (!properOnly || *p < *q);
 }
 
@@ -160,13 +146,13 @@ std::vector<const TAvaldis*> TermsOfSum(const TAvaldis& node)
 
 bool IsRelationOfSides(const TAvaldis& node)
 {
-    return node.Is<TVorrand>() && ShapeChildCount(node) == 3 && ShapeChild(node, 0) != nullptr
-           && ShapeChild(node, 2) != nullptr && ShapeChild(node, 1) != nullptr && ShapeChild(node, 1)->Is<TMark>();
+    return node.Is<TVorrand>() && ChildrenOf(node) == 3 && ChildAtOrNull(node, 0) != nullptr
+           && ChildAtOrNull(node, 2) != nullptr && ChildAtOrNull(node, 1) != nullptr && ChildAtOrNull(node, 1)->Is<TMark>();
 }
 
 bool IsEquationOfSides(const TAvaldis& node)
 {
-    return IsRelationOfSides(node) && ShapeChild(node, 1)->GetSign() == "=";
+    return IsRelationOfSides(node) && ChildAtOrNull(node, 1)->GetSign() == "=";
 }
 
 // ---- Monomials ----
@@ -187,10 +173,10 @@ bool ReadLetterPower(const TAvaldis& node, std::string& letter, int64_t& exponen
         exponent = 1;
         return true;
     }
-    const TAvaldis* base = node.Is<TAste>() ? ShapeChild(node, 0) : nullptr;
+    const TAvaldis* base = node.Is<TAste>() ? ChildAtOrNull(node, 0) : nullptr;
     if (base == nullptr || (!base->Is<TMuutuja>() && !DigitsInteger(base)))
         return false;
-    const std::optional<int64_t> power = SignedDigitsInteger(ShapeChild(node, 1));
+    const std::optional<int64_t> power = SignedDigitsInteger(ChildAtOrNull(node, 1));
     if (!power || *power == 0 || *power == 1)
         return false;
     letter = base->Is<TMuutuja>() ? base->GetVariableName() : base->GetNumberText();
@@ -204,9 +190,9 @@ std::optional<TShapeMonomial> ReadMonomial(const TAvaldis& term, bool lettersMay
     std::vector<const TAvaldis*> factors;
     bool negative = false;
     if (term.Is<TKorJag>()) {
-        const std::size_t count = ShapeChildCount(term);
+        const std::size_t count = ChildrenOf(term);
         for (std::size_t i = 0; i < count; ++i) {
-            const TAvaldis* child = ShapeChild(term, i);
+            const TAvaldis* child = ChildAtOrNull(term, i);
             if (child == nullptr)
                 return std::nullopt;
             if (child->Is<TMark>()) {
@@ -269,7 +255,7 @@ std::optional<std::vector<TShapeMonomial>> ReadCollectedMonomials(const TAvaldis
         const TAvaldis* term = terms[i];
         if (term == nullptr)
             return std::nullopt;
-        if (i == 0 && term->Is<TKorJag>() && IsShapeMark(ShapeChild(*term, 0), "+"))
+        if (i == 0 && term->Is<TKorJag>() && IsShapeMark(ChildAtOrNull(*term, 0), "+"))
             return std::nullopt;
         std::optional<TShapeMonomial> monomial = ReadMonomial(*term, lettersMayRepeat);
         if (!monomial || (terms.size() > 1 && monomial->Coefficient.CompareInt64(0) == 0)
@@ -292,8 +278,8 @@ bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
     if (number.Is<TMurd>())
         return form.Fractions && IsFractionInLowestTerms(number, !form.Improper);
     if (number.Is<TSegaarv>()) {
-        const std::optional<int64_t> whole = DigitsInteger(ShapeChild(number, 0));
-        const TAvaldis* part = ShapeChild(number, 1);
+        const std::optional<int64_t> whole = DigitsInteger(ChildAtOrNull(number, 0));
+        const TAvaldis* part = ChildAtOrNull(number, 1);
         return form.Mixed && whole && *whole > 0 && part != nullptr && IsFractionInLowestTerms(*part, true);
     }
     return false;
@@ -302,8 +288,8 @@ bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
 bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
 {
     if (IsRelationOfSides(node))
-        return ReadCollectedMonomials(*ShapeChild(node, 0), lettersMayRepeat).has_value()
-               && ReadCollectedMonomials(*ShapeChild(node, 2), lettersMayRepeat).has_value();
+        return ReadCollectedMonomials(*ChildAtOrNull(node, 0), lettersMayRepeat).has_value()
+               && ReadCollectedMonomials(*ChildAtOrNull(node, 2), lettersMayRepeat).has_value();
     return ReadCollectedMonomials(node, lettersMayRepeat).has_value();
 }
 
@@ -312,21 +298,21 @@ bool IsPowerLawResult(const TAvaldis& node)
     const std::vector<const TAvaldis*> terms = TermsOfSum(node);
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const TAvaldis* term = terms[i];
-        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsShapeMark(ShapeChild(*term, 0), "+")))
+        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsShapeMark(ChildAtOrNull(*term, 0), "+")))
             return false;
         // The term behind its sign: a power, a fraction of two monomials or
         // a monomial.
         const TAvaldis* inner = term;
-        if (term->Is<TKorJag>() && ShapeChildCount(*term) == 2
-            && (IsShapeMark(ShapeChild(*term, 0), "-") || IsShapeMark(ShapeChild(*term, 0), "+")))
-            inner = ShapeChild(*term, 1);
+        if (term->Is<TKorJag>() && ChildrenOf(*term) == 2
+            && (IsShapeMark(ChildAtOrNull(*term, 0), "-") || IsShapeMark(ChildAtOrNull(*term, 0), "+")))
+            inner = ChildAtOrNull(*term, 1);
         if (inner == nullptr)
             return false;
         if (inner->Is<TAste>())
             continue;
         if (inner->Is<TMurd>() && !IsAnswerNumber(*inner, AnyAnswerNumber)) {
-            const TAvaldis* above = ShapeChild(*inner, 0);
-            const TAvaldis* below = ShapeChild(*inner, 1);
+            const TAvaldis* above = ChildAtOrNull(*inner, 0);
+            const TAvaldis* below = ChildAtOrNull(*inner, 1);
             const std::optional<TShapeMonomial> top = above != nullptr ? ReadMonomial(*above, false) : std::nullopt;
             const std::optional<TShapeMonomial> bottom =
                 below != nullptr ? ReadMonomial(*below, false) : std::nullopt;
@@ -346,15 +332,15 @@ bool IsPowerLawResult(const TAvaldis& node)
 
 bool IsFactoredProduct(const TAvaldis& node)
 {
-    const std::size_t count = ShapeChildCount(node);
+    const std::size_t count = ChildrenOf(node);
     if (!node.Is<TKorJag>() || count == 0)
         return false;
-    const TAvaldis* bracket = ShapeChild(node, count - 1);
+    const TAvaldis* bracket = ChildAtOrNull(node, count - 1);
     if (bracket == nullptr || !bracket->Is<TSulgavaldis>() || bracket->GetBracket() != "("
-        || ShapeChild(*bracket, 0) == nullptr)
+        || ChildAtOrNull(*bracket, 0) == nullptr)
         return false;
     std::vector<TShapeMonomial> inside;
-    for (const TAvaldis* term : TermsOfSum(*ShapeChild(*bracket, 0))) {
+    for (const TAvaldis* term : TermsOfSum(*ChildAtOrNull(*bracket, 0))) {
         std::optional<TShapeMonomial> monomial = term != nullptr ? ReadMonomial(*term, false) : std::nullopt;
         if (!monomial)
             return false;
@@ -389,9 +375,9 @@ bool IsTidy(const TAvaldis& node)
 {
     // An integer behind a sign or not.
     const auto integerPart = [](const TAvaldis* part) {
-        if (part != nullptr && part->Is<TKorJag>() && ShapeChildCount(*part) == 2
-            && (IsShapeMark(ShapeChild(*part, 0), "-") || IsShapeMark(ShapeChild(*part, 0), "+")))
-            part = ShapeChild(*part, 1);
+        if (part != nullptr && part->Is<TKorJag>() && ChildrenOf(*part) == 2
+            && (IsShapeMark(ChildAtOrNull(*part, 0), "-") || IsShapeMark(ChildAtOrNull(*part, 0), "+")))
+            part = ChildAtOrNull(*part, 1);
         return DigitsInteger(part).has_value();
     };
     return !AnyShapeNode(node, [&integerPart](const TAvaldis& n) {
@@ -401,7 +387,7 @@ bool IsTidy(const TAvaldis& node)
             return false;
         // A fraction of numbers, a sign inside it as well; one with
         // letters is the type's own matter.
-        if (!integerPart(ShapeChild(n, 0)) || !integerPart(ShapeChild(n, 1)))
+        if (!integerPart(ChildAtOrNull(n, 0)) || !integerPart(ChildAtOrNull(n, 1)))
             return false;
         return !IsFractionInLowestTerms(n, true);
     });
@@ -411,21 +397,21 @@ bool IsCollectedRelation(const TAvaldis& relation)
 {
     if (!IsRelationOfSides(relation))
         return false;
-    const std::optional<TShapeMonomial> left = ReadMonomial(*ShapeChild(relation, 0), false);
+    const std::optional<TShapeMonomial> left = ReadMonomial(*ChildAtOrNull(relation, 0), false);
     if (!left || left->Powers.size() > 1 || (left->Powers.size() == 1 && left->Powers.begin()->second != 1))
         return false;
-    return IsAnswerNumber(*ShapeChild(relation, 2), AnyAnswerNumber);
+    return IsAnswerNumber(*ChildAtOrNull(relation, 2), AnyAnswerNumber);
 }
 
 bool HasTermsMoved(const TAvaldis& relation)
 {
     if (!IsRelationOfSides(relation))
         return false;
-    for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 0))) {
+    for (const TAvaldis* term : TermsOfSum(*ChildAtOrNull(relation, 0))) {
         if (term == nullptr || !ShapeHoldsLetter(*term))
             return false;
     }
-    for (const TAvaldis* term : TermsOfSum(*ShapeChild(relation, 2))) {
+    for (const TAvaldis* term : TermsOfSum(*ChildAtOrNull(relation, 2))) {
         if (term == nullptr || ShapeHoldsLetter(*term))
             return false;
     }
@@ -436,8 +422,8 @@ bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
 {
     if (!IsRelationOfSides(relation))
         return false;
-    const TAvaldis& left = *ShapeChild(relation, 0);
-    const TAvaldis& right = *ShapeChild(relation, 2);
+    const TAvaldis& left = *ChildAtOrNull(relation, 0);
+    const TAvaldis& right = *ChildAtOrNull(relation, 2);
     if (left.Is<TMuutuja>())
         return IsAnswerNumber(right, form);
     if (!IsNumberAsWritten(right))
@@ -448,9 +434,9 @@ bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
     const TAvaldis& product = WithoutMinus(left);
     if (!product.Is<TKorJag>())
         return false;
-    const std::size_t count = ShapeChildCount(product);
+    const std::size_t count = ChildrenOf(product);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<int64_t> factor = DigitsInteger(ShapeChild(product, i));
+        const std::optional<int64_t> factor = DigitsInteger(ChildAtOrNull(product, i));
         if (factor && *factor == 0)
             return true;
     }
@@ -461,29 +447,29 @@ bool IsDividedEquation(const TAvaldis& relation, const TNumberForm& form)
 {
     if (!IsRelationOfSides(relation))
         return false;
-    return ShapeChild(relation, 0)->Is<TSumVah>() || IsLetterAgainstNumber(relation, form);
+    return ChildAtOrNull(relation, 0)->Is<TSumVah>() || IsLetterAgainstNumber(relation, form);
 }
 
 bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter)
 {
     if (!IsEquationOfSides(relation))
         return false;
-    const TAvaldis& left = *ShapeChild(relation, 0);
+    const TAvaldis& left = *ChildAtOrNull(relation, 0);
     if (!left.Is<TMuutuja>() || left.GetVariableName() != letter)
         return false;
-    return !AnyShapeNode(*ShapeChild(relation, 2),
+    return !AnyShapeNode(*ChildAtOrNull(relation, 2),
                     [&letter](const TAvaldis& n) { return n.Is<TMuutuja>() && n.GetVariableName() == letter; });
 }
 
 bool IsSolvedSystem(const TAvaldis& system, const TNumberForm& form)
 {
-    const std::size_t count = ShapeChildCount(system);
+    const std::size_t count = ChildrenOf(system);
     if (!system.Is<TSysteem>() || count == 0)
         return false;
     for (std::size_t i = 0; i < count; ++i) {
-        const TAvaldis* equation = ShapeChild(system, i);
-        if (equation == nullptr || !IsEquationOfSides(*equation) || !ShapeChild(*equation, 0)->Is<TMuutuja>()
-            || !IsAnswerNumber(*ShapeChild(*equation, 2), form))
+        const TAvaldis* equation = ChildAtOrNull(system, i);
+        if (equation == nullptr || !IsEquationOfSides(*equation) || !ChildAtOrNull(*equation, 0)->Is<TMuutuja>()
+            || !IsAnswerNumber(*ChildAtOrNull(*equation, 2), form))
             return false;
     }
     return true;
@@ -493,21 +479,21 @@ bool IsTwoLetterNormalForm(const TAvaldis& relation)
 {
     if (!IsEquationOfSides(relation))
         return false;
-    const std::optional<std::vector<TShapeMonomial>> left = ReadCollectedMonomials(*ShapeChild(relation, 0), false);
+    const std::optional<std::vector<TShapeMonomial>> left = ReadCollectedMonomials(*ChildAtOrNull(relation, 0), false);
     if (!left || left->empty() || left->size() > 2)
         return false;
     for (const TShapeMonomial& term : *left) {
         if (term.Powers.size() != 1 || term.Powers.begin()->second != 1 || !term.Coefficient.IsInteger())
             return false;
     }
-    return SignedDigitsInteger(ShapeChild(relation, 2)).has_value();
+    return SignedDigitsInteger(ChildAtOrNull(relation, 2)).has_value();
 }
 
 bool IsOverDenominator(const TAvaldis& node, int64_t denominator)
 {
-    if (!node.Is<TMurd>() || !DigitsInteger(ShapeChild(node, 0)))
+    if (!node.Is<TMurd>() || !DigitsInteger(ChildAtOrNull(node, 0)))
         return false;
-    const std::optional<int64_t> below = DigitsInteger(ShapeChild(node, 1));
+    const std::optional<int64_t> below = DigitsInteger(ChildAtOrNull(node, 1));
     return below && *below == denominator;
 }
 

@@ -100,6 +100,16 @@ bool TTaskSession::CheckTypedMixedNumbers(TRule& rule)
     return true;
 }
 
+// The current input stage writes the rule's working, read by its second
+// stage, not a result (rule 7's cancelled factors): the first stage of a
+// two-stage rule.
+bool TTaskSession::StageWritesWorking(TRule& rule) const
+{
+    const TSolutionStep& current = Step(topStep_);
+    return current.StepState == StepStateFirstInput
+           && rule.StageCount(current.StepInputMode, current.RuleObject.get()) > 1;
+}
+
 // The rule's own result of the current input stage, its boxes holding their
 // right contents; empty when it cannot be made. Made once a confirmation:
 // it does not hang on what the learner typed.
@@ -155,8 +165,7 @@ void TTaskSession::RefuseWriting(const std::string& message, std::optional<std::
 bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
 {
     TSolutionStep& current = CurrentStep();
-    if (current.StepState == StepStateFirstInput
-        && rule.StageCount(current.StepInputMode, current.RuleObject.get()) > 1)
+    if (StageWritesWorking(rule))
         return false;
     const std::string rightText = RightResultText(rule);
     if (rightText.empty())
@@ -214,9 +223,7 @@ void TTaskSession::TakeTheRulesWriting()
 {
     TSolutionStep& current = CurrentStep();
     auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule
-        || (current.StepState == StepStateFirstInput
-            && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1))
+    if (!rule || StageWritesWorking(*rule))
         return;
     const std::string rightText = RightResultText(*rule);
     if (rightText.empty() || rightText == current.ExpressionText)
@@ -249,9 +256,7 @@ bool TTaskSession::KeptWritingsLeadOn()
 {
     TSolutionStep& current = CurrentStep();
     auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule
-        || (current.StepState == StepStateFirstInput
-            && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1))
+    if (!rule || StageWritesWorking(*rule))
         return true;
     if (!CheckTypedMixedNumbers(*rule))
         return false;
@@ -317,8 +322,7 @@ bool TTaskSession::ResultReadsBack()
     // A first stage that a second one follows writes the rule's working (rule
     // 7's cancelled factors), read by the rule's second stage, not as an
     // expression.
-    if (rule && current.StepState == StepStateFirstInput
-        && rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1)
+    if (rule && StageWritesWorking(*rule))
         return true;
     std::optional<std::string> written;
     if (rule)
