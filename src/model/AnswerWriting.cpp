@@ -164,24 +164,6 @@ bool IsMisplacedFractionSign(const TAvaldis& fraction)
            && IsWrittenSignMark(ChildAtOrNull(*product, 0));
 }
 
-// Calls visit on every node of the tree, without recursion.
-template <class TVisit>
-void EachWrittenNode(const TAvaldis& root, TVisit visit)
-{
-    std::vector<const TAvaldis*> pending{&root};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (node == nullptr)
-            continue;
-        visit(*node);
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            for (const auto& child : container->Children())
-                pending.push_back(child.get());
-        }
-    }
-}
-
 }  // namespace
 
 TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task, const TTStrings& parameters,
@@ -189,12 +171,14 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
 {
     // The task's decimals written with their zeros, each as often as it
     // writes it: the numbers of its expression and the runs of digits of
-    // its parameters.
+    // its parameters. (The walks below visit every node: their tests answer
+    // false.)
     std::unordered_map<std::string, int32_t> taskDecimals;
     if (task != nullptr && !decimalPlacesKept) {
-        EachWrittenNode(*task, [&](const TAvaldis& node) {
+        AnyNode(*task, [&](const TAvaldis& node) {
             if (node.Is<TArv>() && EndsInDecimalZero(node.GetNumberText()))
                 ++taskDecimals[node.GetNumberText()];
+            return false;
         });
     }
     for (const std::string& parameter : parameters) {
@@ -215,14 +199,15 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
     // The "*" marks at a bracket the task writes so.
     int32_t taskBracketSigns = 0;
     if (task != nullptr) {
-        EachWrittenNode(*task, [&](const TAvaldis& node) {
+        AnyNode(*task, [&](const TAvaldis& node) {
             if (node.Is<TKorJag>())
                 taskBracketSigns += ProductSignsIn(node).Brackets;
+            return false;
         });
     }
     TAnswerWritingFaults faults;
     int32_t bracketSigns = 0;
-    EachWrittenNode(answer, [&](const TAvaldis& node) {
+    AnyNode(answer, [&](const TAvaldis& node) {
         if (node.Is<TKorJag>()) {
             const TProductSigns signs = ProductSignsIn(node);
             faults.ProductSigns += signs.Letters;
@@ -241,6 +226,7 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
             else
                 ++faults.DecimalZeros;
         }
+        return false;
     });
     faults.ProductSigns += bracketSigns > taskBracketSigns ? bracketSigns - taskBracketSigns : 0;
     return faults;

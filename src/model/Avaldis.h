@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -771,6 +772,11 @@ private:
 // none); and how many children it has (0 for a leaf). Neither raises.
 const TAvaldis* ChildAtOrNull(const TAvaldis& node, std::size_t index);
 std::size_t ChildrenOf(const TAvaldis& node);
+// A node of the expression (itself or one below it) passes the test, asked
+// of the nodes in pre-order until one passes, without recursion. The walk
+// itself spends no work (TWorkBound): a strategy may ask it without changing
+// the work its solutions count.
+bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test);
 
 // p is a proper ancestor of x (IsAncestor(nullptr, x) is true for every x).
 bool IsAncestor(const TAvaldis* p, const TAvaldis* x);

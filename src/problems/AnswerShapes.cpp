@@ -107,30 +107,9 @@ bool IsFractionInLowestTerms(const TAvaldis& node, bool properOnly)
 constexpr TNumberForm AnyAnswerNumber{true, true, true, true};
 constexpr TNumberForm ReducedAnswerNumber{false, true, false, true};
 
-// Calls visit on every node of the tree until it answers true; whether it
-// did.
-template <class TVisit>
-bool AnyShapeNode(const TAvaldis& root, TVisit visit)
-{
-    std::vector<const TAvaldis*> pending{&root};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (node == nullptr)
-            continue;
-        if (visit(*node))
-            return true;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            for (const auto& child : container->Children())
-                pending.push_back(child.get());
-        }
-    }
-    return false;
-}
-
 bool ShapeHoldsLetter(const TAvaldis& node)
 {
-    return AnyShapeNode(node, [](const TAvaldis& n) { return n.Is<TMuutuja>(); });
+    return AnyNode(node, [](const TAvaldis& n) { return n.Is<TMuutuja>(); });
 }
 
 // The terms of a sum, or the node itself.
@@ -368,7 +347,7 @@ bool IsFactoredProduct(const TAvaldis& node)
 
 bool HoldsFraction(const TAvaldis& node)
 {
-    return AnyShapeNode(node, [](const TAvaldis& n) { return n.Is<TMurd>() || n.Is<TSegaarv>(); });
+    return AnyNode(node, [](const TAvaldis& n) { return n.Is<TMurd>() || n.Is<TSegaarv>(); });
 }
 
 bool IsTidy(const TAvaldis& node)
@@ -380,7 +359,7 @@ bool IsTidy(const TAvaldis& node)
             part = ChildAtOrNull(*part, 1);
         return DigitsInteger(part).has_value();
     };
-    return !AnyShapeNode(node, [&integerPart](const TAvaldis& n) {
+    return !AnyNode(node, [&integerPart](const TAvaldis& n) {
         if (n.Is<TSegaarv>())
             return !IsAnswerNumber(n, ReducedAnswerNumber);
         if (!n.Is<TMurd>() || (n.Parent() != nullptr && n.Parent()->Is<TSegaarv>()))
@@ -457,7 +436,7 @@ bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter)
     const TAvaldis& left = *ChildAtOrNull(relation, 0);
     if (!left.Is<TMuutuja>() || left.GetVariableName() != letter)
         return false;
-    return !AnyShapeNode(*ChildAtOrNull(relation, 2),
+    return !AnyNode(*ChildAtOrNull(relation, 2),
                     [&letter](const TAvaldis& n) { return n.Is<TMuutuja>() && n.GetVariableName() == letter; });
 }
 

@@ -280,25 +280,6 @@ bool ContainsLetter(const TAvaldis& expression, const std::string& name)
     return !name.empty() && expression.GetText().find(name) != std::string::npos;
 }
 
-bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test)
-{
-    std::vector<const TAvaldis*> pending = {&expression};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (test(*node))
-            return true;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            const TAvaldised& children = container->Children();
-            for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                if (*child)
-                    pending.push_back(child->get());
-            }
-        }
-    }
-    return false;
-}
-
 bool IsWrittenDecimal(const TAvaldis& node)
 {
     return node.Is<TArv>() && node.GetNumberText().find_first_of(",.") != std::string::npos;

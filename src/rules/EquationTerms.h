@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,11 +98,6 @@ const TAvaldis* FindFirstVariable(const TAvaldis* expression);
 void FindTwoVariables(const TAvaldis* expression, std::string& first, std::string& second);
 // The letter occurs in the expression's linear text.
 bool ContainsLetter(const TAvaldis& expression, const std::string& name);
-// A node of the expression (itself or one below it) passes the test, asked
-// of the nodes in pre-order until one passes. The walk itself spends no
-// work (TWorkBound): a strategy may ask it without changing the work its
-// solutions count.
-bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test);
 // The node is a number written with a decimal separator (4,5).
 bool IsWrittenDecimal(const TAvaldis& node);
 // The variable a substitution or an expressing step acts on: the first

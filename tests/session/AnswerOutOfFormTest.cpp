@@ -61,16 +61,19 @@ TStateSaid SaidAt(int32_t type, const std::string& task, const std::string& stat
     return said;
 }
 
+// A state out of the type's answer form, and the code that refuses it.
+struct TFormState {
+    int32_t Type;
+    std::string Task;
+    std::string State;
+    int32_t Code;
+};
+
 TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
 {
     const auto error = [](int32_t type, int32_t code) { return "error(3): " + GetProblemMessage(type, code); };
     const auto help = [](int32_t type, int32_t code) { return "help: " + GetProblemMessage(type, code); };
-    const struct {
-        int32_t Type;
-        std::string Task;
-        std::string State;
-        int32_t Code;
-    } states[] = {
+    const TFormState states[] = {
         {10, "5a=3", "-a*5=3", ProductSignCode},
         {5, "2y^{2}-5y^{2}-9y^{2}+4s", "-12*y^{2}+4s", ProductSignCode},
         {17, "{7/10}+{13/10}", "2,0", DecimalZerosCode},
@@ -96,12 +99,7 @@ TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
 // say what to write.
 TEST(AnswerOutOfForm, OnlyAStepThatMendsTheWritingGoesOn)
 {
-    const struct {
-        int32_t Type;
-        std::string Task;
-        std::string State;
-        int32_t Code;
-    } states[] = {
+    const TFormState states[] = {
         {3, "-9a+10a+5a=15+5a", "15+5*a=-9a+10a+5a", ProductSignCode},
         {29, "5>-5+2z", "(-5+2z)<5", NeedlessBracketCode},
         {30, "{x/2}<2;2", "x<4,0", DecimalZerosCode},
