@@ -1045,6 +1045,22 @@ std::optional<std::string> PlainNumberWriting(const std::string& content)
     return sign + (number->Negative ? "-" : plus ? "+" : "") + number->Magnitude;
 }
 
+std::optional<std::string> WholeNumberDigits(const std::string& content)
+{
+    const std::optional<std::string> plain = PlainNumberWriting(content);
+    if (!plain || !OperationSign(*plain).empty())
+        return std::nullopt;
+    try {
+        TSmartArv value = ParseAvaldis(ReadableNumbers(*plain))->Evaluate();
+        value.Normalize();
+        if (!value.IsInteger())
+            return std::nullopt;
+        return std::to_string(value.NumeratorInt64());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 int32_t OperationCount(const TAvaldis& node)
 {
     const TAvaldisContainer* container = node.AsContainer();

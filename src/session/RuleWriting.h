@@ -35,6 +35,10 @@ std::string ReadableNumbers(const std::string& text);
 // letter, an operation between numbers, a mixed number with a sign inside,
 // a bracket not closed, nothing).
 std::optional<std::string> PlainNumberWriting(const std::string& content);
+// A box's content as a writing of one whole number (PlainNumberWriting, its
+// value whole: `08`, `(8)`, `+-8`, `8,0`, `{16/2}`), written as its digits,
+// a minus before a negative one; nullopt where it is none.
+std::optional<std::string> WholeNumberDigits(const std::string& content);
 
 // The operations the tree writes: a sum of n terms or a product of n
 // factors n - 1 besides its parts', a power one, a fraction one unless it

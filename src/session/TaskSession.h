@@ -287,6 +287,7 @@ private:
     std::string RightResultText(TRule& rule);
     std::string MakeRightResultText(TRule& rule);
     bool ReadAsTheRulesValue(TRule& rule);
+    bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting();
     bool KeptWritingsLeadOn();
     bool LeadsOn(const std::string& text) const;

@@ -160,13 +160,14 @@ void TTaskSession::RefuseWriting(const std::string& message, std::optional<std::
 // shows what the rule does to the step's source (ShowsTheRulesWork: not
 // the source's form typed back where the rule's point is a form), is read
 // as its value: the boxes take the rule's own writing, and the step goes
-// on as the rule's check takes it. Not the first stage of a two-stage
-// rule, which writes the rule's working. False: the refusal stands.
+// on as the rule's check takes it. The first stage of a two-stage rule
+// writes the rule's working: its whole numbers are read so
+// (TakeWorkingDigits). False: the refusal stands.
 bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
 {
     TSolutionStep& current = CurrentStep();
     if (StageWritesWorking(rule))
-        return false;
+        return TakeWorkingDigits(rule);
     const std::string rightText = RightResultText(rule);
     if (rightText.empty())
         return false;
@@ -198,6 +199,38 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
     return true;
 }
 
+// The first stage of a two-stage rule writes the rule's working: numbers
+// the learner chose (the quotients over and under rule 7's struck numbers,
+// the expanding factors of rules 9 and 6), which the rule writes as whole
+// numbers' digits and its second stage reads as they stand. A box holding
+// a whole number in another writing a learner uses (`08`, `(8)`, `+-8`,
+// `8,0`, `{16/2}`) takes its digits where the rule's check takes the text
+// so. True: taken.
+bool TTaskSession::TakeWorkingDigits(TRule& rule)
+{
+    TSolutionStep& current = CurrentStep();
+    const TBoxedText boxed = SplitBoxes(current.ExpressionText);
+    std::vector<std::string> contents = boxed.Contents;
+    for (std::string& content : contents) {
+        if (const std::optional<std::string> digits = WholeNumberDigits(content))
+            content = *digits;
+    }
+    if (contents == boxed.Contents)
+        return false;
+    const std::string written = boxed.With(contents);
+    try {
+        CheckStageResult(rule, *StageSource(), BoxContents(written));
+    } catch (const ERuleException& e) {
+        if (!IsRuleWarning(e))
+            return false;
+    } catch (const Exception&) {
+        return false;
+    }
+    current.ExpressionText = written;
+    Update(topStep_);
+    return true;
+}
+
 // Whether the type's rules go on from the text to the answer in the
 // type's form: the solver solves it.
 bool TTaskSession::LeadsOn(const std::string& text) const
@@ -218,13 +251,18 @@ bool TTaskSession::LeadsOn(const std::string& text) const
 // theirs (the factors' order, a decimal's zeros, brackets, signs, a
 // fraction's signs, a whole number as a fraction, a mixed number as a
 // sum). The first stage of a two-stage rule writes the rule's working,
-// read by its second stage: it is left as typed.
+// read by its second stage: its whole numbers take their digits
+// (TakeWorkingDigits), the rest is left as typed.
 void TTaskSession::TakeTheRulesWriting()
 {
     TSolutionStep& current = CurrentStep();
     auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule || StageWritesWorking(*rule))
+    if (!rule)
         return;
+    if (StageWritesWorking(*rule)) {
+        TakeWorkingDigits(*rule);
+        return;
+    }
     const std::string rightText = RightResultText(*rule);
     if (rightText.empty() || rightText == current.ExpressionText)
         return;

@@ -132,6 +132,45 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
     }
 }
 
+// A two-stage rule's first stage writes its working: the numbers the
+// learner chose (rule 7's quotients over and under the struck numbers, rule
+// 9's expanding factor). A whole number there in another writing takes its
+// digits, counted no error (once refused with "Viga sisestamisel", or taken
+// as `(8)` and then a dead end at `{(8)/16}`); a wrong value stays the
+// rule's error.
+TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
+{
+    const TWritingCase cases[] = {
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"08", "016"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"(8)", "16"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"-(-8)", "+-+-16"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"{16/2}", "16,0"}}, "{{16#?8?}/{32_?16?}}"},
+        {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"02"}, {}}, "{{1/2}@?2?}"},
+        {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"(+2)"}, {}}, "{{1/2}@?2?}"},
+        {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"{4/2}"}, {}}, "{{1/2}@?2?}"},
+        {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"-2"}, {}}, ""},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TWritingCase& c : cases) {
+        const std::string where = Where(c);
+        const std::size_t semicolon = c.Task.find(';');
+        const std::string expression = c.Task.substr(0, semicolon);
+        const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
+        TTaskVerdict check = CheckTask(c.Type, expression, parameters);
+        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+        TSessionRig rig(std::move(check.Problem), expression, c.Type, parameters);
+        const bool taken = TypeStep(rig, c);
+        EXPECT_EQ(taken, !c.Taken.empty()) << where << ": " << rig.Steps();
+        EXPECT_EQ(ErrorCounted(rig), c.Taken.empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
+        if (!taken)
+            continue;
+        EXPECT_EQ(rig.S().Step(1).ExpressionText, c.Taken) << where;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        rig.S().SolveToEnd(c.Mode);
+        EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+    }
+}
+
 // Type 59 takes the common factor out and leaves the sum in the bracket:
 // the sum computed at once, where no rule of the type leads on from it, is
 // refused with what to write, counted no error; the rule's own sum is then

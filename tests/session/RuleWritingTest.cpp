@@ -64,6 +64,18 @@ TEST(RuleWriting, ANumberWrittenPlain)
         EXPECT_EQ(PlainNumberWriting(c.Content), c.Plain) << c.Content;
 }
 
+TEST(RuleWriting, WholeNumberDigits)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"8", "8"},       {"08", "8"},          {"+-8", "-8"},   {"-(-8)", "8"},  {"(+8)", "8"},
+        {"8,0", "8"},     {"{16/2}", "8"},      {"-{-8/1}", "8"}, {"1{2/2}", "2"}, {"-00", "0"},
+        {"{1/2}", std::nullopt}, {"0,50", std::nullopt}, {"2x", std::nullopt}, {"*3", std::nullopt},
+        {"3+5", std::nullopt},   {"", std::nullopt},
+    };
+    for (const auto& [content, digits] : cases)
+        EXPECT_EQ(WholeNumberDigits(content), digits) << content;
+}
+
 TEST(RuleWriting, OperationsAWritingLeaves)
 {
     const std::pair<std::string, int> cases[] = {

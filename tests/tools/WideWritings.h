@@ -265,13 +265,26 @@ inline bool OneOf(char c, const char* set)
     return c != '\0' && std::string(set).find(c) != std::string::npos;
 }
 
+// A box of a rule's working holds one value of its own: the quotient
+// written over or under a struck number (`16#?8?`, `32_?16?`), a fraction's
+// expanding factor (`{1/2}@?2?`).
+inline bool WorkingBefore(char c)
+{
+    return OneOf(c, "#_@");
+}
+
+inline bool WorkingBox(char before, char after)
+{
+    return WorkingBefore(before) && after == '}';
+}
+
 // An item begins after one of these (or at the text's start) and ends
 // before one of these, a letter or a bracket (its factors), or at the
 // text's end; a term of a sum also at the start or the end of a fraction's
 // part or an exponent (ItemBetween). An item before "^" is a power's base.
 inline bool ItemBefore(char c)
 {
-    return c == '\0' || OneOf(c, "+-(*:=<>&;| ");
+    return c == '\0' || OneOf(c, "+-(*:=<>&;| ") || WorkingBefore(c);
 }
 
 inline bool ItemAfter(char c)
@@ -291,7 +304,8 @@ inline bool ItemBetween(char before, char after, bool termBefore, bool termAfter
     const bool partEnd = after == '/' || after == '}';
     const bool signAfter = termAfter && (after == '+' || after == '-');
     const bool signBefore = termBefore && (before == '+' || before == '-');
-    return (ItemBefore(before) || (partStart && signAfter)) && (ItemAfter(after) || (partEnd && signBefore));
+    return WorkingBox(before, after)
+           || ((ItemBefore(before) || (partStart && signAfter)) && (ItemAfter(after) || (partEnd && signBefore)));
 }
 
 // The text is one factor: no sign, operation or relation outside braces
@@ -333,7 +347,7 @@ inline bool SumAfter(char c)
 // with the sign outside the box).
 inline bool SignRunBefore(char c)
 {
-    return c == '\0' || OneOf(c, "(=<>&;| ");
+    return c == '\0' || OneOf(c, "(=<>&;| ") || WorkingBefore(c);
 }
 
 // A number as written: whole digits, a decimal, a fraction of digits or a
@@ -782,7 +796,8 @@ inline bool HoldsValue(const std::string& content)
 inline std::vector<TRewrite> SignRewrites(const std::string& content, char before, char after)
 {
     std::vector<TRewrite> found;
-    if (!HoldsValue(content) || !ItemBefore(before) || !ItemAfter(after) || after == '^')
+    if (!HoldsValue(content) || !(WorkingBox(before, after) || (ItemBefore(before) && ItemAfter(after)))
+        || after == '^')
         return found;
     const char* run = "a sign run in the box";
     if (content.front() == '-') {
@@ -804,7 +819,7 @@ inline std::vector<TRewrite> SignRewrites(const std::string& content, char befor
 inline std::vector<TRewrite> ComputedRewrites(const std::string& content, char before, char after)
 {
     std::vector<TRewrite> found;
-    if (!writings_detail::AloneBefore(before) || !writings_detail::AloneAfter(after))
+    if (!WorkingBox(before, after) && (!writings_detail::AloneBefore(before) || !writings_detail::AloneAfter(after)))
         return found;
     const std::string value = writings_detail::ComputedValue(content);
     if (value.empty())
