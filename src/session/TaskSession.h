@@ -283,6 +283,7 @@ private:
     bool CheckTypedMixedNumbers(TRule& rule);
     std::unique_ptr<TAvaldis> StageSource() const;
     void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
+    bool StageTakes(TRule& rule, const std::string& text);
     bool StageWritesWorking(TRule& rule) const;
     std::string RightResultText(TRule& rule);
     std::string MakeRightResultText(TRule& rule);

@@ -35,6 +35,21 @@ void TTaskSession::CheckStageResult(TRule& rule, TAvaldis& source, const TString
         rule.CheckTypedResult(source, typed, current.RuleObject.get(), current.StepInputMode);
 }
 
+// Whether the rule's check of the current input stage takes the text's
+// boxes: right, or only warned of (a warning the learner has answered
+// already, of the writing typed).
+bool TTaskSession::StageTakes(TRule& rule, const std::string& text)
+{
+    try {
+        CheckStageResult(rule, *StageSource(), BoxContents(text));
+        return true;
+    } catch (const ERuleException& e) {
+        return IsRuleWarning(e);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 // The checks of the current input stage. False: the input was refused (the
 // learner was told). completed: CompleteResult replaced the step's text.
 bool TTaskSession::CheckInput(bool& completed)
@@ -186,14 +201,8 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
     if (!differs || !writings.ShowsTheRulesWork(source.ExpressionText))
         return false;
     const std::string taken = writings.WithRulesWritingOfLearnersWritings();
-    try {
-        CheckStageResult(rule, *StageSource(), BoxContents(taken));
-    } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e))
-            return false;
-    } catch (const Exception&) {
+    if (!StageTakes(rule, taken))
         return false;
-    }
     current.ExpressionText = taken;
     Update(topStep_);
     return true;
@@ -218,14 +227,8 @@ bool TTaskSession::TakeWorkingDigits(TRule& rule)
     if (contents == boxed.Contents)
         return false;
     const std::string written = boxed.With(contents);
-    try {
-        CheckStageResult(rule, *StageSource(), BoxContents(written));
-    } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e))
-            return false;
-    } catch (const Exception&) {
+    if (!StageTakes(rule, written))
         return false;
-    }
     current.ExpressionText = written;
     Update(topStep_);
     return true;
@@ -268,16 +271,8 @@ void TTaskSession::TakeTheRulesWriting()
         return;
     const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
     const std::string written = writings.WithRulesWriting(TResultWritings::EKind::RuleValue);
-    if (written == current.ExpressionText)
+    if (written == current.ExpressionText || !StageTakes(*rule, written))
         return;
-    try {
-        CheckStageResult(*rule, *StageSource(), BoxContents(written));
-    } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e))
-            return;
-    } catch (const Exception&) {
-        return;
-    }
     current.ExpressionText = written;
     Update(topStep_);
 }
@@ -365,17 +360,8 @@ bool TTaskSession::ResultReadsBack()
     std::optional<std::string> written;
     if (rule)
         written = ReadableResultText(current.ExpressionText, RightResultText(*rule));
-    if (written) {
-        try {
-            CheckStageResult(*rule, *StageSource(), BoxContents(*written));
-        } catch (const ERuleException& e) {
-            // A warning the learner has answered already, of the writing typed.
-            if (!IsRuleWarning(e))
-                written.reset();
-        } catch (const Exception&) {
-            written.reset();
-        }
-    }
+    if (written && !StageTakes(*rule, *written))
+        written.reset();
     if (!written) {
         ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::ResultUnread), 3);
         Changed();

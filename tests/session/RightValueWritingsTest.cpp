@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,20 @@ bool TypeStep(TSessionRig& rig, const TWritingCase& c)
     return !test::AtInputStage(s.CurrentStep());
 }
 
+// A session on the case's task, which the task check takes (its answer in
+// `answer`); nullptr where the check refuses it.
+std::unique_ptr<TSessionRig> RigFor(const TWritingCase& c, std::string& answer)
+{
+    const std::size_t semicolon = c.Task.find(';');
+    const std::string expression = c.Task.substr(0, semicolon);
+    const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
+    TTaskVerdict check = CheckTask(c.Type, expression, parameters);
+    if (!check.Accepted)
+        return nullptr;
+    answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
+    return std::make_unique<TSessionRig>(std::move(check.Problem), expression, c.Type, parameters);
+}
+
 bool ErrorCounted(const TSessionRig& rig)
 {
     for (const std::string& kind : rig.Records.Kinds) {
@@ -112,13 +127,10 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {
         const std::string where = Where(c);
-        const std::size_t semicolon = c.Task.find(';');
-        const std::string expression = c.Task.substr(0, semicolon);
-        const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
-        TTaskVerdict check = CheckTask(c.Type, expression, parameters);
-        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-        const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
-        TSessionRig rig(std::move(check.Problem), expression, c.Type, parameters);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
+        TSessionRig& rig = *rigged;
         ASSERT_TRUE(TypeStep(rig, c)) << where << ": " << rig.Steps() << " "
                                       << testing::PrintToString(rig.Messages.Shown);
         TTaskSession& s = rig.S();
@@ -153,12 +165,10 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {
         const std::string where = Where(c);
-        const std::size_t semicolon = c.Task.find(';');
-        const std::string expression = c.Task.substr(0, semicolon);
-        const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
-        TTaskVerdict check = CheckTask(c.Type, expression, parameters);
-        ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-        TSessionRig rig(std::move(check.Problem), expression, c.Type, parameters);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
+        TSessionRig& rig = *rigged;
         const bool taken = TypeStep(rig, c);
         EXPECT_EQ(taken, !c.Taken.empty()) << where << ": " << rig.Steps();
         EXPECT_EQ(ErrorCounted(rig), c.Taken.empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
@@ -179,11 +189,12 @@ TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWri
 {
     const std::string task = "5v^{2}+23v^{2}";
     for (const std::string typed : {"28", "(28)"}) {
-        TTaskVerdict check = CheckTask(59, task, "");
-        ASSERT_TRUE(check.Accepted) << check.Reason;
-        TSessionRig rig(std::move(check.Problem), task, 59);
-        const test::TRightParamWindowScope windows;
         const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << "the task check refuses the task";
+        TSessionRig& rig = *rigged;
+        const test::TRightParamWindowScope windows;
         EXPECT_FALSE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::WritingLeadsNowhere)})
             << typed;
@@ -202,11 +213,12 @@ TEST(RightValueWritings, TheSourcesFormTypedBackStaysAnError)
 {
     const std::string task = "{6/2}-{4/6}*{5/7}-{10/6}";
     for (const std::string typed : {"{3/1}", "(3)"}) {
-        TTaskVerdict check = CheckTask(58, task, "");
-        ASSERT_TRUE(check.Accepted) << check.Reason;
-        TSessionRig rig(std::move(check.Problem), task, 58);
-        const test::TRightParamWindowScope windows;
         const TWritingCase c = {58, task, InputModeVaba, {7, 7}, 41, {{typed}}, ""};
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << "the task check refuses the task";
+        TSessionRig& rig = *rigged;
+        const test::TRightParamWindowScope windows;
         const bool taken = TypeStep(rig, c);
         EXPECT_EQ(taken, typed == "(3)") << typed << ": " << rig.Steps();
         EXPECT_EQ(ErrorCounted(rig), typed != "(3)") << typed;
