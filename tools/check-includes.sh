@@ -32,16 +32,19 @@ part_end() {
 
 alone=$root/build-alone
 cmake -S "$root" -B "$alone" -DKOLVIK_UNITY_BATCH=0 -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+folders=("$@")
+[ ${#folders[@]} -gt 0 ] || folders=(src tests bench)
+prefixes=$(for f in "${folders[@]}"; do echo "$root/${f%/}/"; done | jq -R . | jq -s .)
 # The moc output that the Qt Test files include, made as their build makes
-# it but without building what they link.
+# it but without building what they link: for the targets with a file below
+# the folders (none for src/files).
 for info in "$alone"/*/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
+  jq -e --argjson prefixes "$prefixes" \
+    'any(.SOURCES[][0]; . as $f | any($prefixes[]; . as $p | $f | startswith($p)))' "$info" >/dev/null || continue
   (cd "$(jq -r .CMAKE_CURRENT_BINARY_DIR "$info")" && cmake -E cmake_autogen "$info" Release >/dev/null)
 done
 # One line per file of ours: its compile command, syntax only, that names
 # the file when it fails.
-folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(src tests bench)
-prefixes=$(for f in "${folders[@]}"; do echo "$root/${f%/}/"; done | jq -R . | jq -s .)
 jq -r --argjson prefixes "$prefixes" '.[]
   | select(.file as $f | any($prefixes[]; . as $p | $f | startswith($p)))
   | "cd \(.directory | @sh) && \(.command | sub(" -o [^ ]+ "; " -o /dev/null ")) -fsyntax-only"
