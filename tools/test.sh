@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 # 1. the normal build (gcc) and all its tests; the window-placement and the
-#    close tests once more under Xvfb with a window manager, beside 2.;
+#    close tests once more under Xvfb with a window manager;
 # 2. the sanitizer build with clang (tools/build-asan.sh): the core library
 #    and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #    and the fuzz targets over the same compile of the core; the window
@@ -14,12 +14,11 @@
 # 5. the thread check's brief run (tools/tsan.sh --brief): the session's
 #    tests and the window tests of the works under ThreadSanitizer, begun
 #    beside 4.
-# Each stage prints its time when it ends. Tests that leave the processors
-# idle (the placement tests mostly wait on the window manager; the sanitizer
-# tests' longest cases end alone) have work beside them that fills the gaps:
-# that work runs at a lower priority, so that the tests keep the processors
-# when they need them, and the output of what ran in the background follows
-# when it ends.
+# Each stage prints its time when it ends. The sanitizer tests leave a
+# processor idle as their longest cases end alone: the thread check's build
+# and run begin beside them and fill those gaps, at a lower priority, so
+# that the tests keep the processors when they need them; its output
+# follows when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -47,7 +46,6 @@ stage_end "gcc build's tests"
 # manager's own close (through the X server), which the toolkit drops for a
 # window under a modal one; and the student's Tab stops, where the window
 # manager decides which window is active and so whether a focus is drawn.
-placement_log=$root/build/placement-tests.log
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
   "$0/PlacementQtTest" || status=1
@@ -57,23 +55,16 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt \
     aCloseOfTheProgressWindowAsItGoesClosesTheProgram || status=1
   "$0/StudentWorkQtTest" EveryTabStopIsAControlInSight || status=1
-  kill $wm; exit $status' "$root/build/tests" >"$placement_log" 2>&1 &
-placement=$!
+  kill $wm; exit $status' "$root/build/tests"
+stage_end "placement and close tests under a window manager"
 
 # The include check, briefly: the files of one folder each compiled on its
 # own (the whole check is too long for this command; see README).
-nice -n 10 "$root/tools/check-includes.sh" src/files
+"$root/tools/check-includes.sh" src/files
 stage_end "include check of src/files"
 
-nice -n 10 "$root/tools/build-asan.sh"
-placement_status=0
-wait "$placement" || placement_status=$?
-cat "$placement_log"
-if [ "$placement_status" -ne 0 ]; then
-  echo "The placement and close tests under a window manager failed." >&2
-  exit 1
-fi
-stage_end "sanitizer build (beside the include check and it: the placement and close tests under a window manager)"
+"$root/tools/build-asan.sh"
+stage_end "sanitizer build"
 
 # The thread check, briefly: the session's tests and the cases of the works
 # of both programs under ThreadSanitizer (the whole check, ./tools/tsan.sh,
