@@ -169,50 +169,17 @@ bool IsMisplacedFractionSign(const TAvaldis& fraction)
 TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis* task, const TTStrings& parameters,
                                          bool decimalPlacesKept)
 {
-    // The task's decimals written with their zeros, each as often as it
-    // writes it: the numbers of its expression and the runs of digits of
-    // its parameters. (The walks below visit every node: their tests answer
-    // false.)
-    std::unordered_map<std::string, int32_t> taskDecimals;
-    if (task != nullptr && !decimalPlacesKept) {
-        AnyNode(*task, [&](const TAvaldis& node) {
-            if (node.Is<TArv>() && EndsInDecimalZero(node.GetNumberText()))
-                ++taskDecimals[node.GetNumberText()];
-            return false;
-        });
-    }
-    for (const std::string& parameter : parameters) {
-        for (std::size_t at = 0; at < parameter.size();) {
-            std::size_t end = at;
-            while (end < parameter.size() && (std::isdigit(static_cast<unsigned char>(parameter[end])) != 0
-                                              || ((parameter[end] == ',' || parameter[end] == '.') && end > at)))
-                ++end;
-            if (end == at) {
-                ++at;
-                continue;
-            }
-            if (const std::string digits = parameter.substr(at, end - at); EndsInDecimalZero(digits))
-                ++taskDecimals[digits];
-            at = end;
-        }
-    }
-    // The "*" marks at a bracket the task writes so.
-    int32_t taskBracketSigns = 0;
-    if (task != nullptr) {
-        AnyNode(*task, [&](const TAvaldis& node) {
-            if (node.Is<TKorJag>())
-                taskBracketSigns += ProductSignsIn(node).Brackets;
-            return false;
-        });
-    }
+    // The answer's writings; the task is read only for what the answer
+    // writes so: its decimals with their zeros and its "*" at a bracket.
+    // (The walks visit every node: their tests answer false.)
     TAnswerWritingFaults faults;
     int32_t bracketSigns = 0;
+    std::vector<std::string> decimals;  // the answer's, written with their zeros
     AnyNode(answer, [&](const TAvaldis& node) {
         if (node.Is<TKorJag>()) {
             const TProductSigns signs = ProductSignsIn(node);
             faults.ProductSigns += signs.Letters;
             bracketSigns += signs.Brackets;
-
         } else if (node.Is<TMurd>()) {
             if (IsMisplacedFractionSign(node))
                 ++faults.FractionSigns;
@@ -220,14 +187,54 @@ TAnswerWritingFaults AnswerWritingFaults(const TAvaldis& answer, const TAvaldis*
             if (IsNeedlessBracketNode(node))
                 ++faults.NeedlessBrackets;
         } else if (node.Is<TArv>() && !decimalPlacesKept && EndsInDecimalZero(node.GetNumberText())) {
-            const auto kept = taskDecimals.find(node.GetNumberText());
+            decimals.push_back(node.GetNumberText());
+        }
+        return false;
+    });
+    if (!decimals.empty()) {
+        // The task's decimals written with their zeros, each as often as it
+        // writes it: the numbers of its expression and the runs of digits of
+        // its parameters; each keeps one of the answer's.
+        std::unordered_map<std::string, int32_t> taskDecimals;
+        if (task != nullptr) {
+            AnyNode(*task, [&](const TAvaldis& node) {
+                if (node.Is<TArv>() && EndsInDecimalZero(node.GetNumberText()))
+                    ++taskDecimals[node.GetNumberText()];
+                return false;
+            });
+        }
+        for (const std::string& parameter : parameters) {
+            for (std::size_t at = 0; at < parameter.size();) {
+                std::size_t end = at;
+                while (end < parameter.size() && (std::isdigit(static_cast<unsigned char>(parameter[end])) != 0
+                                                  || ((parameter[end] == ',' || parameter[end] == '.') && end > at)))
+                    ++end;
+                if (end == at) {
+                    ++at;
+                    continue;
+                }
+                if (const std::string digits = parameter.substr(at, end - at); EndsInDecimalZero(digits))
+                    ++taskDecimals[digits];
+                at = end;
+            }
+        }
+        for (const std::string& decimal : decimals) {
+            const auto kept = taskDecimals.find(decimal);
             if (kept != taskDecimals.end() && kept->second > 0)
                 --kept->second;
             else
                 ++faults.DecimalZeros;
         }
-        return false;
-    });
+    }
+    // The "*" marks at a bracket beyond those the task writes so.
+    int32_t taskBracketSigns = 0;
+    if (bracketSigns > 0 && task != nullptr) {
+        AnyNode(*task, [&](const TAvaldis& node) {
+            if (node.Is<TKorJag>())
+                taskBracketSigns += ProductSignsIn(node).Brackets;
+            return false;
+        });
+    }
     faults.ProductSigns += bracketSigns > taskBracketSigns ? bracketSigns - taskBracketSigns : 0;
     return faults;
 }

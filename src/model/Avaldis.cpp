@@ -1377,25 +1377,6 @@ std::size_t ChildrenOf(const TAvaldis& node)
     return container != nullptr ? container->Children().size() : 0;
 }
 
-bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test)
-{
-    std::vector<const TAvaldis*> pending = {&expression};
-    while (!pending.empty()) {
-        const TAvaldis* node = pending.back();
-        pending.pop_back();
-        if (test(*node))
-            return true;
-        if (const TAvaldisContainer* container = node->AsContainer()) {
-            const TAvaldised& children = container->Children();
-            for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                if (*child)
-                    pending.push_back(child->get());
-            }
-        }
-    }
-    return false;
-}
-
 TAvaldis* TAvaldisContainer::ChildOrNull(int index) const
 {
     if (index < 0 || index >= static_cast<int>(children_.size())) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -776,7 +775,25 @@ std::size_t ChildrenOf(const TAvaldis& node);
 // of the nodes in pre-order until one passes, without recursion. The walk
 // itself spends no work (TWorkBound): a strategy may ask it without changing
 // the work its solutions count.
-bool AnyNode(const TAvaldis& expression, const std::function<bool(const TAvaldis&)>& test);
+template <class TTest>
+bool AnyNode(const TAvaldis& expression, TTest test)
+{
+    std::vector<const TAvaldis*> pending = {&expression};
+    while (!pending.empty()) {
+        const TAvaldis* node = pending.back();
+        pending.pop_back();
+        if (test(*node))
+            return true;
+        if (const TAvaldisContainer* container = node->AsContainer()) {
+            const TAvaldised& children = container->Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (*child)
+                    pending.push_back(child->get());
+            }
+        }
+    }
+    return false;
+}
 
 // p is a proper ancestor of x (IsAncestor(nullptr, x) is true for every x).
 bool IsAncestor(const TAvaldis* p, const TAvaldis* x);

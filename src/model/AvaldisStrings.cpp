@@ -176,6 +176,23 @@ std::string DeleteBoxMarks(std::string_view text)
     return RemoveBoxMarks(text);
 }
 
+std::string JoinedSignRuns(std::string_view text)
+{
+    std::string joined;
+    joined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '+' && text[i] != '-') {
+            joined += text[i++];
+            continue;
+        }
+        bool minus = false;
+        for (; i < text.size() && (text[i] == '+' || text[i] == '-'); ++i)
+            minus = minus != (text[i] == '-');
+        joined += minus ? '-' : '+';
+    }
+    return joined;
+}
+
 TBoxedText SplitBoxes(std::string_view text)
 {
     TBoxedText boxed;

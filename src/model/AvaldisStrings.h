@@ -34,6 +34,10 @@ inline bool InCharSet(const TCharSet& set, char c)
 std::string RemoveBoxMarks(std::string_view text);
 std::string DeleteBoxMarks(std::string_view text);
 
+// Each run of "+" and "-" as one sign: "-" for an odd number of "-"
+// (`+-9` is -9, `--9` is 9); nothing else is changed.
+std::string JoinedSignRuns(std::string_view text);
+
 // A text apart at its boxes, the one reading of a box every reader shares:
 // the texts outside the boxes (one more than the boxes: before the first,
 // between them, after the last) and the boxes' contents, each with where it

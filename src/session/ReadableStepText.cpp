@@ -113,24 +113,6 @@ std::size_t OperationSignLength(const std::string& content)
     return !content.empty() && (content[0] == '*' || content[0] == ':') ? 1 : 0;
 }
 
-// Each run of "+" and "-" of the content as one sign.
-std::string JoinedSigns(const std::string& content)
-{
-    std::string joined;
-    joined.reserve(content.size());
-    for (std::size_t i = 0; i < content.size();) {
-        if (content[i] != '+' && content[i] != '-') {
-            joined += content[i++];
-            continue;
-        }
-        bool minus = false;
-        for (; i < content.size() && (content[i] == '+' || content[i] == '-'); ++i)
-            minus = minus != (content[i] == '-');
-        joined += minus ? '-' : '+';
-    }
-    return joined;
-}
-
 // Another writing of a box's content: its text, and where the value in it
 // starts (past the operation sign that joins it to the factor before it).
 struct TWriting {
@@ -148,7 +130,7 @@ std::vector<TWriting> OtherWritings(const std::string& content)
     const std::size_t start = OperationSignLength(content);
     const std::string sign = content.substr(0, start);
     const std::string value = content.substr(start);
-    const std::string joined = JoinedSigns(value);
+    const std::string joined = JoinedSignRuns(value);
     std::vector<TWriting> writings;
     if (value.empty())
         return writings;
@@ -245,7 +227,7 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
         // Signs typed before the box join its own sign first ("+-7" is
         // "-7"), before its value is bracketed.
         if (extraSigns)
-            writings.insert(writings.begin(), {JoinedSigns(frame.substr(run, open - run) + contents[i]), 0, true});
+            writings.insert(writings.begin(), {JoinedSignRuns(frame.substr(run, open - run) + contents[i]), 0, true});
         bool reads = false;
         for (const TWriting& writing : writings) {
             std::string candidateFrame = frame;

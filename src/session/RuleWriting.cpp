@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/AvaldisConsts.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -21,11 +22,6 @@
 namespace kolvik {
 
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool IsLetterChar(char c)
 {
@@ -834,26 +830,6 @@ bool SameValueOf(const TAvaldis& a, const TAvaldis& b, const TProblemContext* pr
     return true;
 }
 
-// Each run of "+" and "-" as one sign.
-std::string SignRunsJoined(const std::string& text)
-{
-    std::string written;
-    written.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (!IsSignChar(text[i])) {
-            written += text[i++];
-            continue;
-        }
-        bool minus = false;
-        std::size_t run = i;
-        for (; run < text.size() && IsSignChar(text[run]); ++run)
-            minus = minus != (text[run] == '-');
-        written += run - i > 1 ? (minus ? '-' : '+') : text[i];
-        i = run;
-    }
-    return written;
-}
-
 // Numbers without their leading zeros: a zero not after a digit or a
 // decimal comma, before another digit.
 std::string WithoutLeadingZeros(const std::string& text)
@@ -997,8 +973,9 @@ std::string WithoutNeedlessPlus(const std::string& text)
 // "+" nothing needs, leading zeros, a decimal's zeros at its end, brackets
 // around a lone value.
 using TNotation = std::string (*)(const std::string&);
-constexpr TNotation NotationKinds[] = {&SignRunsJoined, &WithoutNeedlessPlus, &WithoutLeadingZeros,
-                                       &WithoutDecimalZeros, &WithoutLoneValueBrackets};
+constexpr TNotation NotationKinds[] = {[](const std::string& text) { return JoinedSignRuns(text); },
+                                       &WithoutNeedlessPlus, &WithoutLeadingZeros, &WithoutDecimalZeros,
+                                       &WithoutLoneValueBrackets};
 
 // A text, its empty boxes (with the "*" of an empty factor slot) and marks
 // dropped.
@@ -1031,7 +1008,7 @@ bool SignAlone(const std::string& content)
 
 std::string ReadableNumbers(const std::string& text)
 {
-    return WithoutLeadingZeros(SignRunsJoined(text));
+    return WithoutLeadingZeros(JoinedSignRuns(text));
 }
 
 std::optional<std::string> PlainNumberWriting(const std::string& content)
