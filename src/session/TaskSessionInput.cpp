@@ -9,6 +9,7 @@
 #include "files/ActionLog.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/RuleFactory.h"
+#include "rules/RuleMessages.h"
 #include "rules/TypedMixedNumbers.h"
 #include "session/ReadableStepText.h"
 #include "session/RuleWriting.h"
