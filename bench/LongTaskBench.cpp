@@ -4,10 +4,19 @@
 // characters (the longest task text the readers accept), with the slope of
 // log(time) over log(length).
 //
-// Goals (Release): each common shape (0 to 3) at 100,000 characters accepted
-// or refused in under 1 s, and the slope of its series at most 1.2
+// Goals (Release): each common shape (0 to 3 and 9) at 100,000 characters
+// accepted or refused in under 1 s, and the slope of its series at most 1.2
 // (BM_LongTaskSlope); the shapes that need more work than the bound allows
 // (4 and 7) refused when the bound is spent.
+//
+// Shape 9 (type 29 x+x+...+x<1): its final check paired each of the
+// answer's terms with the task's by comparing it with every task term in
+// turn, a walk without work charged, so the work bound did not see it.
+// Before (processor time, load about 7 on 8 cores): 32 ms at 10,000
+// characters, 242 ms at 31,623, 1.90 s at 100,000 (reported past 5 s on a
+// slower machine), slope from 10,000 characters 1.74. After (the terms
+// counted by how they are written): 16 ms, 80 ms and 210 ms, slope from
+// 10,000 characters 1.13 (the solver alone 1.18 to 1.22, as shape 3's).
 //
 // Figures before the work bound and the linear searches (processor time):
 // type 5 x+x+...+x 4,000 characters 0.37 s, 16,000 characters 5.3 s; type 58
@@ -79,6 +88,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,16 +143,20 @@ std::string Repeated(const std::string& first, const std::string& more, std::siz
 // (x+1)(x+1)...(x+1), 7 type 6 (x+1)+(x+1)+...+(x+1); and 8 the linear
 // equation 3(x+2)-5(2x-1)+{x/4}+...=7 (type 11), whose solution opens its
 // brackets one step each, every step on the whole equation: work that grows
-// with the square of its length.
-constexpr int ShapeCount = 9;
+// with the square of its length; 9 type 29 x+x+...+x<1, the inequality's
+// sides to be exchanged, whose final check pairs the answer's terms with
+// the task's.
+constexpr int ShapeCount = 10;
 constexpr int LinearEquationShape = 8;
+constexpr int ExchangedSidesShape = 9;
 
 const char* ShapeName(int shape)
 {
     static const char* const names[ShapeCount] = {"type 5 x+x+...", "type 58 1+1+...", "type 36 a+a+...",
                                                   "type 12 x+x+...=n", "type 36 many steps",
                                                   "type 52 x*x*...",   "type 49 (x+1)(x+1)...",
-                                                  "type 6 (x+1)+(x+1)+...", "type 11 3(x+2)-5(2x-1)+{x/4}+...=7"};
+                                                  "type 6 (x+1)+(x+1)+...", "type 11 3(x+2)-5(2x-1)+{x/4}+...=7",
+                                                  "type 29 x+x+...<1"};
     return names[shape];
 }
 
@@ -168,6 +182,8 @@ TLongTask LongTask(int shape, std::size_t length)
         return {6, Repeated("(x+1)", "+(x+1)", length), {}};
     case LinearEquationShape:
         return {11, Repeated("3(x+2)-5(2x-1)+{x/4}", "+3(x+2)-5(2x-1)+{x/4}", length - 2) + "=7", {}};
+    case ExchangedSidesShape:
+        return {29, Repeated("x", "+x", length - 2) + "<1", {}};
     default: {
         std::string text = "a";
         for (int i = 0; text.size() + 8 <= length; ++i)
@@ -317,8 +333,8 @@ BENCHMARK(BM_TwoThousandLikeTerms)->Unit(benchmark::kMillisecond);
 
 // One shape's series at once: the best of three checks (and solutions) per
 // length in processor seconds, the slope of log(time) over log(length)
-// fitted by least squares from 1,000 to 100,000 characters, and the time at
-// 100,000 characters.
+// fitted by least squares from 1,000 to 100,000 characters and from 10,000
+// to 100,000, and the time at 100,000 characters.
 void BM_LongTaskSlope(benchmark::State& state)
 {
     SetUp();
@@ -345,6 +361,12 @@ void BM_LongTaskSlope(benchmark::State& state)
     }
     const std::vector<double> lengths(Lengths().begin(), Lengths().end());
     state.counters["slope"] = LogLogSlope(lengths, best);
+    // From 10,000 characters on, where a square term shows past the work
+    // every length shares.
+    const std::size_t from = static_cast<std::size_t>(
+        std::find(Lengths().begin(), Lengths().end(), std::size_t{10000}) - Lengths().begin());
+    state.counters["slope_from_10000"] = LogLogSlope({lengths.begin() + static_cast<std::ptrdiff_t>(from), lengths.end()},
+                                                     {best.begin() + static_cast<std::ptrdiff_t>(from), best.end()});
     state.counters["at1000_ms"] = best.front() * 1000;
     state.counters["at100000_ms"] = best.back() * 1000;
     if (!solveOnly)
@@ -353,7 +375,7 @@ void BM_LongTaskSlope(benchmark::State& state)
 }
 // Arg 1: 0 the task check, 1 the solver alone (the shapes the check accepts).
 BENCHMARK(BM_LongTaskSlope)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, ExchangedSidesShape}, {0, 1}})
     ->Args({4, 0})
     ->Args({5, 0})
     ->Args({6, 0})

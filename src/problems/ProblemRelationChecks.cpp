@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -284,54 +286,6 @@ bool NoTermsMovedAcross(const TProblem& problem, const TAvaldis& expression)
 
 namespace {
 
-// The two trees are written alike, found by walking them without work
-// charged (the final check runs on every automatic solution, whose work
-// must not change by it).
-bool WrittenAlike(const TAvaldis& a, const TAvaldis& b, int depth)
-{
-    if (a.Kind() != b.Kind() || depth > MaxTreeDepth)
-        return false;
-    switch (a.Kind()) {
-    case TNodeKind::Arv:
-        return a.GetNumberText() == b.GetNumberText();
-    case TNodeKind::Muutuja:
-        return a.GetVariableName() == b.GetVariableName();
-    case TNodeKind::Mark:
-        return a.GetSign() == b.GetSign();
-    case TNodeKind::Sulgavaldis:
-        if (a.GetBracket() != b.GetBracket())
-            return false;
-        break;
-    case TNodeKind::Taand:
-        if (a.GetInNumerator() != b.GetInNumerator())
-            return false;
-        break;
-    case TNodeKind::VorrandAction:
-        if (a.GetActionSign() != b.GetActionSign())
-            return false;
-        break;
-    default:
-        break;
-    }
-    const TAvaldisContainer* first = a.AsContainer();
-    const TAvaldisContainer* second = b.AsContainer();
-    if (first == nullptr || second == nullptr)
-        return first == second;
-    const TAvaldised& left = first->Children();
-    const TAvaldised& right = second->Children();
-    if (left.size() != right.size())
-        return false;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] == nullptr || right[i] == nullptr) {
-            if (left[i] != right[i])
-                return false;
-        } else if (!WrittenAlike(*left[i], *right[i], depth + 1)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A term's factors without its leading signs, and whether those signs make
 // it negative: -{4/5} gives {4/5}, -2x gives 2 and x as 2x does, 5 itself.
 struct TUnsignedFactors {
@@ -369,20 +323,136 @@ TUnsignedFactors UnsignedFactors(const TAvaldis& term)
     return result;
 }
 
-bool TermsWrittenWithSigns(const TAvaldis& a, const TAvaldis& b, bool opposite)
+// Appends the key of a tree as it is written: two trees are written alike
+// (the same kinds of nodes, numbers, letters, signs and brackets, in the
+// same places) exactly when their keys are equal. False, the key then
+// unfinished, for a tree deeper than the recursive operations accept, which
+// is written alike with none. Walks the tree without work charged (the
+// final check runs on every automatic solution, whose work must not change
+// by it).
+bool AppendWrittenKey(const TAvaldis& node, int depth, std::string& key)
 {
-    const TUnsignedFactors first = UnsignedFactors(a);
-    const TUnsignedFactors second = UnsignedFactors(b);
-    if ((first.Negative != second.Negative) != opposite || first.Factors.size() != second.Factors.size())
+    if (depth > MaxTreeDepth)
         return false;
-    for (std::size_t i = 0; i < first.Factors.size(); ++i) {
-        const TAvaldis* x = first.Factors[i];
-        const TAvaldis* y = second.Factors[i];
-        if (x == nullptr || y == nullptr ? x != y : !WrittenAlike(*x, *y, 0))
+    const auto appendText = [&key](const std::string& text) {
+        key += std::to_string(text.size());
+        key += ':';
+        key += text;
+    };
+    key += static_cast<char>('A' + static_cast<int>(node.Kind()));
+    switch (node.Kind()) {
+    case TNodeKind::Arv:
+        appendText(node.GetNumberText());
+        return true;
+    case TNodeKind::Muutuja:
+        appendText(node.GetVariableName());
+        return true;
+    case TNodeKind::Mark:
+        appendText(node.GetSign());
+        return true;
+    case TNodeKind::Sulgavaldis:
+        appendText(node.GetBracket());
+        break;
+    case TNodeKind::Taand:
+        key += node.GetInNumerator() ? '1' : '0';
+        break;
+    case TNodeKind::VorrandAction:
+        appendText(node.GetActionSign());
+        break;
+    default:
+        break;
+    }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr) {
+        key += '.';
+        return true;
+    }
+    const TAvaldised& children = container->Children();
+    key += '(';
+    key += std::to_string(children.size());
+    for (const auto& child : children) {
+        if (child == nullptr)
+            key += '_';
+        else if (!AppendWrittenKey(*child, depth + 1, key))
             return false;
     }
+    key += ')';
     return true;
 }
+
+// A term's key: the sign its leading signs make ('+' or '-'), then its
+// unsigned factors' keys. Two terms are written alike exactly when their
+// keys are equal, and one is written as the other with its sign turned
+// (-2x and 2x, -(-{4/5}) and -{4/5}) exactly when their keys differ in the
+// first character alone. Empty for a term written alike with none.
+std::string TermWrittenKey(const TAvaldis& term)
+{
+    const TUnsignedFactors factors = UnsignedFactors(term);
+    std::string key(1, factors.Negative ? '-' : '+');
+    for (const TAvaldis* factor : factors.Factors) {
+        if (factor == nullptr)
+            key += '_';
+        else if (!AppendWrittenKey(*factor, 0, key))
+            return {};
+    }
+    return key;
+}
+
+// The key of a term written as the term of `key` with its sign turned.
+std::string TurnedWrittenKey(std::string key)
+{
+    if (!key.empty())
+        key[0] = key[0] == '-' ? '+' : '-';
+    return key;
+}
+
+bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b)
+{
+    const std::string key = TermWrittenKey(a);
+    return !key.empty() && TurnedWrittenKey(key) == TermWrittenKey(b);
+}
+
+// The terms of a relation's sides counted by side and key. A matcher takes
+// a term of a key from a side by counting it down: which of the terms
+// written alike it takes makes no difference, and pairing the terms of two
+// long sides (a sum of like terms is one key) costs their length, not its
+// square.
+class TWrittenTermCounts {
+public:
+    explicit TWrittenTermCounts(const std::vector<TSideTerm>& terms)
+    {
+        for (const TSideTerm& term : terms) {
+            std::string key = TermWrittenKey(*term.Node);
+            if (!key.empty())
+                ++counts_[SideKey(term.Left, key)];
+        }
+    }
+
+    bool Has(bool left, const std::string& key) const
+    {
+        if (key.empty())
+            return false;
+        const auto found = counts_.find(SideKey(left, key));
+        return found != counts_.end() && found->second > 0;
+    }
+
+    // Takes a term of the key from the side; false when none is left.
+    bool Take(bool left, const std::string& key)
+    {
+        if (key.empty())
+            return false;
+        const auto found = counts_.find(SideKey(left, key));
+        if (found == counts_.end() || found->second == 0)
+            return false;
+        --found->second;
+        return true;
+    }
+
+private:
+    static std::string SideKey(bool left, const std::string& key) { return (left ? "L" : "R") + key; }
+
+    std::unordered_map<std::string, std::size_t> counts_;
+};
 
 // The terms of a side, listed without work charged.
 std::vector<const TAvaldis*> UnchargedSideTerms(const TAvaldis* side)
@@ -399,18 +469,6 @@ std::vector<const TAvaldis*> UnchargedSideTerms(const TAvaldis* side)
             terms.push_back(term.get());
     }
     return terms;
-}
-
-// Two terms written alike, or alike but for their leading signs, which
-// make one of them the other's opposite.
-bool TermsWrittenAlike(const TAvaldis& a, const TAvaldis& b)
-{
-    return TermsWrittenWithSigns(a, b, false);
-}
-
-bool TermsWrittenOpposite(const TAvaldis& a, const TAvaldis& b)
-{
-    return TermsWrittenWithSigns(a, b, true);
 }
 
 }  // namespace
@@ -437,23 +495,17 @@ bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
         return false;
-    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, false);
-    std::vector<TSideTerm> terms = RelationSideTerms(expression, false);
+    TWrittenTermCounts taskTerms(RelationSideTerms(task, false));
     // The terms written as in the answer, in their answer places, first.
-    for (TSideTerm& term : terms) {
-        for (TSideTerm& taskTerm : taskTerms) {
-            if (!taskTerm.Used && term.Left != taskTerm.Left && TermsWrittenAlike(*term.Node, *taskTerm.Node)) {
-                term.Used = taskTerm.Used = true;
-                break;
-            }
-        }
+    std::vector<std::pair<bool, std::string>> others;
+    for (const TSideTerm& term : RelationSideTerms(expression, false)) {
+        std::string key = TermWrittenKey(*term.Node);
+        if (!taskTerms.Take(!term.Left, key))
+            others.emplace_back(term.Left, std::move(key));
     }
-    for (const TSideTerm& term : terms) {
-        for (const TSideTerm& taskTerm : taskTerms) {
-            if (!term.Used && !taskTerm.Used && term.Left == taskTerm.Left
-                && TermsWrittenOpposite(*term.Node, *taskTerm.Node))
-                return true;
-        }
+    for (const auto& [left, key] : others) {
+        if (taskTerms.Has(left, TurnedWrittenKey(key)))
+            return true;
     }
     return false;
 }
@@ -463,19 +515,13 @@ bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expre
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
         return false;
-    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, false);
+    const std::vector<TSideTerm> taskTermList = RelationSideTerms(task, false);
     const std::vector<TSideTerm> terms = RelationSideTerms(expression, false);
-    if (terms.size() != taskTerms.size())
+    if (terms.size() != taskTermList.size())
         return false;
+    TWrittenTermCounts taskTerms(taskTermList);
     for (const TSideTerm& term : terms) {
-        bool found = false;
-        for (TSideTerm& taskTerm : taskTerms) {
-            if (!taskTerm.Used && term.Left != taskTerm.Left && TermsWrittenOpposite(*term.Node, *taskTerm.Node)) {
-                taskTerm.Used = found = true;
-                break;
-            }
-        }
-        if (!found)
+        if (!taskTerms.Take(!term.Left, TurnedWrittenKey(TermWrittenKey(*term.Node))))
             return false;
     }
     // Only now the step itself, on a copy: no automatic solution from a

@@ -420,6 +420,17 @@ TEST(ProblemConstruction, LongBracketEquationIsAccepted)
     EXPECT_EQ(Outcome(*FindProblemDescriptor(11), task, {}), "accepted");
 }
 
+// A long sum of like terms whose sides are to be exchanged (10,001
+// characters) is made, its answer the task's sides exchanged: the final
+// check pairs the answer's terms with the task's by how they are written,
+// a term of a kind at a time, not each with every other.
+TEST(ProblemConstruction, LongSumOfLikeTermsHasItsSidesExchanged)
+{
+    const std::string sum = test::Repeated("x", "+x", 4999);
+    const auto problem = CreateProblemByType(29, ParseAvaldis(sum + "<1"), {});
+    EXPECT_EQ(problem->CheckedAnswerText(), "1>" + sum);
+}
+
 // The common long shapes are checked in work that grows with their length
 // and no faster: four times the terms, at most five times the work.
 TEST(ProblemConstruction, LongTasksOfTheCommonShapesTakeLinearWork)

@@ -70,6 +70,13 @@ TEST(InequalityTransformTypes, FinalCheckCodes)
         {29, "2x+1<5", {}, "2x+1<5", 1},
         {29, "2x+1<5", {}, "5>2x+1", Final},
         {29, "2x+1<5", {}, "-5<-2x-1", 2},  // every term moved across with its sign changed
+        // Terms written alike are paired by how many of them each side
+        // holds: of two -{4/5} one stands as the task wrote it, the other
+        // is the task's {8/10} left on its own side with its sign turned.
+        {29, "{8/10}+{8/10}<=-{4/5}-{4/5}+{v/2}", {}, "{v/2}-{4/5}-{4/5}>={8/10}+{8/10}", Final},
+        {29, "{8/10}+{8/10}<=-{4/5}-{4/5}+{v/2}", {}, "{v/2}-{4/5}-{8/10}>={8/10}+{4/5}", 1},
+        {29, "{8/10}+{8/10}<=-{4/5}-{4/5}+{v/2}", {}, "{v/2}-{8/10}-{8/10}>={4/5}+{4/5}", 1},
+        {29, "x+x+x<1", {}, "1>x+x+x", Final},
         {30, "x<3", {"-2"}, "x<3", 1},
         {30, "x<3", {"-2"}, "-2x>-6", Final},
         {31, "3x>6", {"3"}, "3x>6", 1},
