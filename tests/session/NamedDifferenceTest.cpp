@@ -66,6 +66,8 @@ TEST(NamedDifference, TheRefusalSaysWhatDiffersAndTheRulesResultIsTakenThen)
         {10, "-3a=3", InputModeStruktuurne, 33, {"-", "1", "", "a"}, TAddedMsg::SidesExchanged, true,
          {"", "a", "-", "1"}},
         {32, "-2y<4", InputModeVaba, 33, {"-2", "<", "y"}, TAddedMsg::SidesExchanged, true, {"y", ">", "-2"}},
+        {42, "t+40w=2&-3t+8w=-6", InputModeVaba, 33, {"6", "3t+120w"}, TAddedMsg::SidesExchanged, true,
+         {"3t+120w", "6"}},
         {10, "-3a=3", InputModeVaba, 33, {"1", "a"}, std::nullopt, true, {"a", "-1"}},
         // Rule 46's source typed back: once "Lisateisendused pole lubatud".
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"x^{1}"}, TAddedMsg::ExponentOne, true, {"x"}},
