@@ -10,18 +10,18 @@ namespace kolvik {
 
 namespace {
 
-constexpr uint8_t SignBoxCodes[] = {3, 10};
+constexpr uint8_t SignBoxConstraintCodes[] = {3, 10};
 
-bool IsSign(char c)
+bool IsSignCharacter(char c)
 {
     return c == '+' || c == '-';
 }
 
-bool IsSignBox(const TConstraintCodes& codes, std::size_t box)
+bool HoldsSignBoxCode(const TConstraintCodes& codes, std::size_t box)
 {
     if (box >= codes.size())
         return false;
-    for (const uint8_t code : SignBoxCodes) {
+    for (const uint8_t code : SignBoxConstraintCodes) {
         if (codes[box] == code)
             return true;
     }
@@ -44,8 +44,8 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
     for (std::size_t box = 0; box + 1 < contents.size(); ++box) {
         const std::string& sign = contents[box];
         const std::string& term = contents[box + 1];
-        if (IsSignBox(codes, box) && sign.size() == 1 && IsSign(sign[0]) && boxed.Outside[box + 1].empty()
-            && term.size() > 1 && IsSign(term[0]))
+        if (HoldsSignBoxCode(codes, box) && sign.size() == 1 && IsSignCharacter(sign[0]) && boxed.Outside[box + 1].empty()
+            && term.size() > 1 && IsSignCharacter(term[0]))
             terms.push_back(box + 1);
     }
     if (terms.empty())
