@@ -74,6 +74,22 @@ const std::vector<std::vector<int32_t>>& CategoryRows()
 
 const std::vector<int32_t> NoRow;
 
+// The category of an error past every table (texts/RuleErrorTexts.h), any
+// rule's; 0 for another code.
+int32_t CategoryPastTheTables(int32_t errorCode)
+{
+    switch (errorCode) {
+    case MixedNumberFormError:  // an entered form the rule does not write
+    case SidesExchangedError:
+    case ExponentOneError:
+        return 11;
+    case SignTwiceError:  // a sign error
+        return 13;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 bool IsSubjectErrorCategory(int32_t category)
@@ -97,9 +113,9 @@ const std::vector<int32_t>& TErrorCategoryTable::Row(int32_t ruleCode) const
 int32_t TErrorCategoryTable::Category(int32_t ruleCode, int32_t errorCode) const
 {
     const std::vector<int32_t>& row = Row(ruleCode);
-    if (errorCode == MixedNumberFormError && IsBuilt() && ruleCode >= 1
-        && static_cast<std::size_t>(ruleCode) < rows_.size())
-        return 11;
+    if (const int32_t past = CategoryPastTheTables(errorCode);
+        past != 0 && IsBuilt() && ruleCode >= 1 && static_cast<std::size_t>(ruleCode) < rows_.size())
+        return past;
     if (errorCode < 0 || static_cast<std::size_t>(errorCode) >= row.size())
         return 0;
     return row[static_cast<std::size_t>(errorCode)];

@@ -13,6 +13,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
+#include "session/RefusalDifference.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -469,9 +470,16 @@ void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed,
                           current.RuleObject ? current.RuleObject->CaptionText() : std::string(), typed, first));
 }
 
-bool TTaskSession::ReportInputError(const ERuleException& e, const TStrings& typed, const TStrings& first)
+bool TTaskSession::ReportInputError(const ERuleException& refusal, const TStrings& typed, const TStrings& first)
 {
     TSolutionStep& current = Step(topStep_);
+    // The refusal as the learner is told it: a difference the check cannot
+    // see named (session/RefusalDifference.h).
+    const TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
+        const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
+        return rule && StageTakes(*rule, text);
+    });
+    const ERuleException& e = told.Refusal();
     if (current.Shown) {
         TErrorPlace place;
         place.BoxIndex = e.Value;

@@ -492,6 +492,11 @@ const char* const kMsgAdded[] = {
     "pool täisarv",  // ShapeNormalForm
     "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
     "nõuab",  // ShapeDecimalPlaces
+    "Pooled on vahetatud: poolte korrutamisel või jagamisel jääb vasaku poole tulemus vasakule ja parema poole "
+    "tulemus paremale. Pooli vahetab reegel „Vahetan pooli“",  // SidesExchanged
+    "Tulemusse on jäänud astendaja 1: aste astendajaga 1 kirjutatakse ilma astendajata, x^{1} asemel x",  // ExponentOne
+    "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult "
+    "märgikasti",  // SignTwice
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

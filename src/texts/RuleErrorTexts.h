@@ -65,10 +65,20 @@ extern std::vector<std::string> LIIDA_VORRANDID_ERRORS;  // rule 51, 26 texts
 extern std::vector<std::string> ARV_ASTEND_ERRORS;  // rule 52, 15 texts
 extern std::vector<std::string> TOO_SULGUDE_ETTE_ERRORS;  // rule 53, 34 texts
 
-// The error of any rule's typed result that writes a mixed number out of its
-// form (rules/TypedMixedNumbers.h): past every table, its text is
-// MSG_ADDED's (TAddedMsg::MixedNumberForm).
+// Errors of any rule's typed result past every table, whose texts are
+// MSG_ADDED's (RuleErrorText):
+// - a mixed number written out of its form (rules/TypedMixedNumbers.h),
+//   TAddedMsg::MixedNumberForm;
 inline constexpr int MixedNumberFormError = 1000;
+// - a relation's sides typed exchanged where the rule keeps them in place,
+//   TAddedMsg::SidesExchanged;
+inline constexpr int SidesExchangedError = 1001;
+// - a power to the first (x^{1}) typed where the rule writes its base,
+//   TAddedMsg::ExponentOne;
+inline constexpr int ExponentOneError = 1002;
+// - a sign typed in a sign box and again before the term in the box right
+//   after it, TAddedMsg::SignTwice.
+inline constexpr int SignTwiceError = 1003;
 
 // The table of a rule code 1..53 (its section key, the table and its fixed
 // element count); nullptr for any other code.

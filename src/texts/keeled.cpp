@@ -432,8 +432,17 @@ std::string RuleErrorText(int ruleCode, int errorCode) {
     if (errorCode < 0) {
         return TextAt(MSG, 403);
     }
-    if (errorCode == MixedNumberFormError) {
+    switch (errorCode) {
+    case MixedNumberFormError:
         return AddedMsg(TAddedMsg::MixedNumberForm);
+    case SidesExchangedError:
+        return AddedMsg(TAddedMsg::SidesExchanged);
+    case ExponentOneError:
+        return AddedMsg(TAddedMsg::ExponentOne);
+    case SignTwiceError:
+        return AddedMsg(TAddedMsg::SignTwice);
+    default:
+        break;
     }
     const TextTableRef* ref = RuleErrorTable(ruleCode);
     if (ref == nullptr) {

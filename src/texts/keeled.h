@@ -94,6 +94,11 @@ enum class TAddedMsg : std::size_t {
     ShapeSolvedSystem,        // each equation "letter = number"
     ShapeNormalForm,          // ax+by=c with integers
     ShapeDecimalPlaces,       // a decimal of at most the places asked for
+    // A typed result refused with the error it makes named (rules' errors
+    // past every table, texts/RuleErrorTexts.h).
+    SidesExchanged,  // a relation's sides typed exchanged where the rule keeps them in place
+    ExponentOne,     // a power to the first typed where the rule writes its base alone
+    SignTwice,       // a sign typed in a sign box and again before the term of the box after it
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -162,7 +167,8 @@ void LoadLanguage(const std::string& path);
 void ReadLanguageHeader(const std::string& path);
 
 // The message of a rule exception: MSG[403] for an error code below 0,
-// MSG_ADDED's mixed number form for MixedNumberFormError (any rule), the
+// MSG_ADDED's text for an error past every table (MixedNumberFormError and
+// those after it in texts/RuleErrorTexts.h, any rule), the
 // element of the rule's error table (empty past its end) for a rule code
 // 1..53, MSG[51] for any other rule code.
 std::string RuleErrorText(int ruleCode, int errorCode);

@@ -48,6 +48,12 @@ TEST(ErrorCategories, LookupsOutsideTheTableGiveNoCategory)
     EXPECT_EQ(table.Category(6, MixedNumberFormError), 11);
     EXPECT_EQ(table.Category(35, MixedNumberFormError), 11);
     EXPECT_EQ(table.Category(54, MixedNumberFormError), 0);
+    // The other errors past every table: a form the rule does not write, a
+    // sign error.
+    EXPECT_EQ(table.Category(33, SidesExchangedError), 11);
+    EXPECT_EQ(table.Category(46, ExponentOneError), 11);
+    EXPECT_EQ(table.Category(1, SignTwiceError), 13);
+    EXPECT_EQ(table.Category(1, SignTwiceError + 1), 0);
     // A rule that applies nowhere (code lowered by 1000) is an impossible rule.
     EXPECT_EQ(table.MarkingCategory(7, -995), 1);
     EXPECT_EQ(table.MarkingCategory(0, -995), 1);

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 51}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 54}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -294,6 +294,13 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {50, TAddedMsg::ShapeDecimalPlaces,
          "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
          "nõuab"},
+        {51, TAddedMsg::SidesExchanged,
+         "Pooled on vahetatud: poolte korrutamisel või jagamisel jääb vasaku poole tulemus vasakule ja parema "
+         "poole tulemus paremale. Pooli vahetab reegel „Vahetan pooli“"},
+        {52, TAddedMsg::ExponentOne,
+         "Tulemusse on jäänud astendaja 1: aste astendajaga 1 kirjutatakse ilma astendajata, x^{1} asemel x"},
+        {53, TAddedMsg::SignTwice,
+         "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult märgikasti"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
@@ -358,6 +365,13 @@ TEST_F(TextTablesTest, RuleAndProblemMessageLookups) {
     EXPECT_EQ(RuleErrorText(1, 0), KOONDA_ERRORS[0]);
     EXPECT_EQ(RuleErrorText(53, 33), TOO_SULGUDE_ETTE_ERRORS[33]);
     EXPECT_EQ(RuleErrorText(1, 23), "");
+    // The errors past every table, of any rule, are MSG_ADDED's.
+    EXPECT_EQ(RuleErrorText(6, MixedNumberFormError), AddedMsg(TAddedMsg::MixedNumberForm));
+    EXPECT_EQ(RuleErrorText(33, SidesExchangedError), AddedMsg(TAddedMsg::SidesExchanged));
+    EXPECT_EQ(RuleErrorText(38, ExponentOneError), AddedMsg(TAddedMsg::ExponentOne));
+    EXPECT_EQ(RuleErrorText(46, ExponentOneError), AddedMsg(TAddedMsg::ExponentOne));
+    EXPECT_EQ(RuleErrorText(1, SignTwiceError), AddedMsg(TAddedMsg::SignTwice));
+    EXPECT_EQ(RuleErrorText(1, SignTwiceError + 1), "");
     for (int rule : {0, 54, -3}) {
         EXPECT_EQ(RuleErrorText(rule, 0), "Tundmatu viga!");
     }

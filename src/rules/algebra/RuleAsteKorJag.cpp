@@ -9,6 +9,7 @@
 #include "rules/PowerRoutines.h"
 #include "rules/RuleHelpers.h"
 #include "rules/algebra/IdentityRuleSupport.h"
+#include "texts/RuleErrorTexts.h"
 
 namespace kolvik {
 
@@ -160,6 +161,7 @@ struct TTypedPower {
     std::string Sign;
     std::unique_ptr<TAvaldis> Base;
     TSmartArv Exponent = TSmartArv::CreateFromInt64(1);
+    bool ExponentWritten = false;  // an exponent typed, not 1 for a base alone
 };
 
 TSmartArv ReadExponentBox(const std::string& text, int32_t box)
@@ -187,6 +189,7 @@ TTypedPower ReadTyped(const TStrings& typed, int32_t mode, const std::string& ri
         if (!power.Base)
             RefuseTyped(ErrUnreadable, 1);
         power.Exponent = ReadExponentBox(TypedBox(typed, 2), 2);
+        power.ExponentWritten = !TypedBox(typed, 2).empty();
         return power;
     }
     if (mode == InputModeOsaline) {
@@ -218,6 +221,7 @@ TTypedPower ReadTyped(const TStrings& typed, int32_t mode, const std::string& ri
         if (!ContainsOnlyNumbers(x->GetChild(1)))
             RefuseTyped(ErrTypedExponentNotNumeric, 0);
         power.Exponent = x->GetChild(1)->Evaluate();
+        power.ExponentWritten = true;
         power.Base = x->GetChild(0)->Clone();
     } else {
         power.Base = x->Clone();
@@ -452,8 +456,14 @@ void TRuleAsteKorJag::CheckTypedResult(TAvaldis& expression, const TStrings& typ
     const int32_t baseBox = inputMode == InputModeStruktuurne ? 1 : 0;
     const bool typedOne = IsOne(*power.Base);
     const bool rightOne = IsOne(rightBase);
-    if (!ExpressionsEqual(*power.Base, rightBase, Problem) && !(rightOne && power.Exponent.CompareInt64(0) == 0))
+    if (!ExpressionsEqual(*power.Base, rightBase, Problem) && !(rightOne && power.Exponent.CompareInt64(0) == 0)) {
+        // The rule's power raised to the first, (w^{8})^{1} for w^{8}: the
+        // exponent 1 is what differs, not the base.
+        if (power.ExponentWritten && (t == ":") == (s == ":") && power.Exponent.CompareInt64(1) == 0
+            && ExpressionsEqual(*power.Base, *r->GetChild(1), Problem))
+            RefuseTyped(ExponentOneError, inputMode == InputModeStruktuurne ? 2 : 0);
         RefuseTyped(ErrWrongBase, baseBox);
+    }
     if (!IsBaseForm(*power.Base))
         RefuseTyped(ErrBaseNeedsBrackets, baseBox);
     TSmartArv y = power.Exponent;

@@ -5,6 +5,7 @@
 #include "rules/Equality.h"
 #include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
+#include "texts/RuleErrorTexts.h"
 
 namespace kolvik {
 
@@ -113,6 +114,11 @@ void TRulePowerIdentity::CheckTypedResult(TAvaldis& expression, const TStrings& 
         return;  // exactly the expected text: no equality proof needed
     if (!ExpressionsEqual(*typed, *right, Problem))
         RefuseTyped(ErrWrongValue, 0);
+    // Rule 46's power to the first left in the result (the source typed
+    // back, x^{1} for x): the exponent 1 is what differs.
+    if (testsExponent_ && requiredValue_ == 1
+        && !FirstPlace(*typed, [this](const TAvaldis& node) { return Fits(node); }).empty())
+        RefuseTyped(ExponentOneError, 0);
     RefuseTyped(ErrOtherForm, 0);
 }
 

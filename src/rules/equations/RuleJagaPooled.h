@@ -50,6 +50,10 @@ public:
     // The second row, built from the relation before the rule.
     void ApplyStage2(std::unique_ptr<TAvaldis>& expression, const TStrings& firstStage, const TRuleObject* object,
                      int32_t inputMode) override;
+    // A second row whose sides are the rule's sides exchanged (for an
+    // inequality, its relation reversed with them) is refused with
+    // SidesExchangedError (texts/RuleErrorTexts.h) whatever box the check
+    // met first.
     void CheckStage2Result(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                            int32_t inputMode, const TStrings& firstStage) override;
     int32_t StageCount(int32_t inputMode, const TRuleObject* object) override;
@@ -64,6 +68,14 @@ protected:
     // multiply or divide by its own factor; in a system solved by the
     // addition method, else the equation to multiply.
     TSelections FindSelections(TAvaldis& expression) override;
+
+private:
+    // The second row's check, box by box.
+    void CheckStage2Boxes(TAvaldis& expression, const TStrings& typed, const TRuleObject* object, int32_t inputMode,
+                          const TStrings& firstStage);
+    // Whether the typed second row is the rule's with its sides exchanged.
+    bool SidesExchanged(TAvaldis& expression, const TStrings& typed, const TRuleObject* object, int32_t inputMode,
+                        const TStrings& firstStage);
 };
 
 // The operation and operand of a parameter object: the object must be a

@@ -7,6 +7,7 @@
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
 #include "rules/equations/RuleJagaPooled.h"
+#include "texts/RuleErrorTexts.h"
 
 namespace kolvik {
 
@@ -260,6 +261,80 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
 
 void TRuleJagaPooled::CheckStage2Result(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
                                         int32_t inputMode, const TStrings& firstStage)
+{
+    try {
+        CheckStage2Boxes(expression, typed, object, inputMode, firstStage);
+    } catch (const ERuleException& e) {
+        // The sides' places are what differs, the values are the rule's:
+        // exchanging them is another rule's step ("Vahetan pooli").
+        if (!IsRuleWarning(e) && SidesExchanged(expression, typed, object, inputMode, firstStage))
+            RefuseTyped(SidesExchangedError, 0);
+        throw;
+    }
+}
+
+// The typed sides, each read as one expression (mode 0's side boxes; in
+// modes 1 and 2 each side's terms written one after another: sign, term,
+// the letters shown), compared with the rule's sides, which its row of mode
+// 0 holds in its boxes.
+bool TRuleJagaPooled::SidesExchanged(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                                     int32_t inputMode, const TStrings& firstStage)
+{
+    try {
+        const TAvaldis& relation = ActedRelationOrRefuse(expression, ErrNoRelation);
+        std::unique_ptr<TAvaldis> whole = relation.Clone();
+        ApplyStage2(whole, firstStage, object, InputModeVaba);
+        const TAvaldisRefs rightSides = whole->GetConstrained();
+        if (rightSides.size() < 2)
+            return false;
+        const std::string& rightRelation = whole->GetRelation()->GetSign();
+        std::string sides[2];
+        std::string typedRelation = "=";
+        if (inputMode == InputModeVaba) {
+            sides[0] = TypedBox(typed, 0);
+            sides[1] = TypedBox(typed, rightSides.size() - 1);
+            if (rightRelation != "=")
+                typedRelation = TypedBox(typed, 1);
+        } else {
+            std::unique_ptr<TAvaldis> row = relation.Clone();
+            ApplyStage2(row, firstStage, object, inputMode);
+            const TAvaldisRefs boxes = row->GetConstrained();
+            for (std::size_t p = 0; p < boxes.size(); ++p) {
+                const TAvaldis* box = boxes[p];
+                if (!box->Is<TMark>())
+                    continue;
+                if (box->ConstraintCode == BoxRelation) {
+                    typedRelation = TypedBox(typed, p);
+                    continue;
+                }
+                const std::string& s = TypedBox(typed, p);
+                const std::string& b = TypedBox(typed, p + 1);
+                const std::string term = inputMode == InputModeStruktuurne
+                                             ? (b.empty() ? std::string() : s + b)
+                                             : s + b + VariableText(*box->Parent());
+                if (term.empty())
+                    continue;
+                std::string& side = sides[IsAncestor(row->GetLeftSide(), box) ? 0 : 1];
+                if ((!s.empty() && s != "+" && s != "-") || (s.empty() && !side.empty()))
+                    return false;
+                side += term;
+            }
+        }
+        if (typedRelation != (rightRelation == "=" ? rightRelation : ReversedRelation(rightRelation)))
+            return false;
+        const std::unique_ptr<TAvaldis> left = ParseOrNull(sides[0]);
+        const std::unique_ptr<TAvaldis> right = ParseOrNull(sides[1]);
+        const TAvaldis& rightLeft = *rightSides.front();
+        const TAvaldis& rightRight = *rightSides.back();
+        return left && right && ExpressionsEqual(*left, rightRight, Problem)
+               && ExpressionsEqual(*right, rightLeft, Problem) && !ExpressionsEqual(*left, rightLeft, Problem);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void TRuleJagaPooled::CheckStage2Boxes(TAvaldis& expression, const TStrings& typed, const TRuleObject* object,
+                                       int32_t inputMode, const TStrings& firstStage)
 {
     const TAvaldis& relation = ActedRelationOrRefuse(expression, ErrNoRelation);
     const std::string original = relation.GetRelation()->GetSign();

@@ -91,6 +91,10 @@ TEST(PowerIdentityRules, CheckTheTypedResult)
         {"`x^{1}`", 0, "", "error 3 #0"},
         {"`x^{1}`", 0, "x+", "error 2 #0"},
         {"`(a+b)^{1}`", 0, "(a+b)", "ok"},
+        // The source typed back: its exponent 1 is what differs.
+        {"`x^{1}`", 0, "x^{1}", "error 1002 #0"},
+        {"`x^{1}`", 0, "(x^{1})", "error 1002 #0"},
+        {"`(a+b)^{1}`", 0, "(a+b)^{1}", "error 1002 #0"},
     });
     identity::ExpectTypedOutcomes<TRuleXAstmesNull>({{"2`x^{0}`", 0, "1", "ok"}, {"2`x^{0}`", 0, "*1", "error 2 #0"}});
     identity::ExpectTypedOutcomes<TRuleYksAstmesX>({{"`1^{x}`", 0, "1", "ok"}, {"`1^{x}`", 0, "1,0", "error 5 #0"}});

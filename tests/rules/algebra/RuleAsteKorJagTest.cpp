@@ -145,6 +145,13 @@ TEST(RuleAsteKorJag, ChecksTheTypedResult)
         {"`a^{2}:a^{2}`", 0, {"1^{7}"}, "ok"},
         {"`a^{2}:a^{2}`", 0, {"a^{0}"}, "ok"},
         {"`a^{2}:a^{2}`", 0, {"a^{1}"}, "error 13 #0"},
+        // The rule's power raised to the first: its exponent 1 is what
+        // differs; a power typed whole into the base box is a wrong base.
+        {"`a^{2}*a^{3}`", 0, {"(a^{5})^{1}"}, "error 1002 #0"},
+        {"x-`a^{2}*a^{3}`", 0, {"-(a^{5})^{1}"}, "error 1002 #0"},
+        {"`a^{2}*a^{3}`", 0, {"(a^{4})^{1}"}, "error 13 #0"},
+        {"`a^{2}*a^{3}`", 1, {"", "(a^{5})", "1"}, "error 1002 #2"},
+        {"`a^{2}*a^{3}`", 1, {"", "a^{5}", ""}, "error 13 #1"},
         {"`(a+1)^{2}*(a+1)`", 0, {"a+1^{3}"}, "error 9 #0"},
         {"`(2a)^{2}*2a`", 0, {"2a^{3}"}, "error 9 #0"},
         {"`a^{2}*a^{3}`", 1, {"", "a", "5"}, "ok"},

@@ -336,6 +336,13 @@ TEST(RuleJagaPooled, SecondRowCheck)
         {"-x<3", ":(-1)", 0, {"-x", ">", "3"}, "error 17 #0"},
         {"-x<3", ":(-1)", 0, {"x", ">", "3"}, "error 19 #2"},
         {"x<3", "*2", 0, {"2x", ">", "6"}, "error 12 #1"},
+        // The sides exchanged (an inequality's relation reversed with them):
+        // the sides' places are what differs; the relation kept is wrong.
+        {"2x=6", "*2", 0, {"12", "4x"}, "error 1001 #0"},
+        {"-x<3", ":(-1)", 0, {"-3", "<", "x"}, "error 1001 #0"},
+        {"-x<3", ":(-1)", 0, {"-3", ">", "x"}, "error 19 #0"},
+        {"2x=6", "*2", 1, {"", "12", "", "4x"}, "error 1001 #0"},
+        {"{x/2}+{1/3}=1", "*6", 1, {"", "6", "", "", "", "3x+2"}, "error 1001 #0"},
         {"3x=4", ":2", 0, {"{3/2}x", "2"}, "ok"},
         // Mode 1: a sign box and a term box per term.
         {"{x/2}+{1/3}=1", "*6", 1, {"", "3x", "+", "2", "", "6"}, "ok"},
