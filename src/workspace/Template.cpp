@@ -71,6 +71,8 @@ QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arro
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setToolTipDuration(kButtonHintMilliseconds);
     button->setArrowType(arrow);  // where the panel border moves
+    // No Tab stop while both panels show (HideButtonsFollowPanels).
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -538,6 +540,7 @@ void TFormTemplate::ButtonHideYlClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
+    HideButtonsFollowPanels();
 }
 
 void TFormTemplate::ButtonHideLahClick() {
@@ -549,6 +552,19 @@ void TFormTemplate::ButtonHideLahClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
+    HideButtonsFollowPanels();
+}
+
+void TFormTemplate::HideButtonsFollowPanels() {
+    const bool both = BothPanelsVisible();
+    for (QToolButton* button : {ButtonHideYl, ButtonHideLah}) {
+        button->setFocusPolicy(both ? Qt::NoFocus : Qt::TabFocus);
+        // The panel is back: the keys go on past the button, where Space
+        // would hide a panel again.
+        if (both && button->hasFocus()) {
+            focusNextChild();
+        }
+    }
 }
 
 }  // namespace kolvik

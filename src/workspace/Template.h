@@ -67,6 +67,10 @@ public:
     // The button at the work area's inner edge: hides the work area, or
     // brings back the task list when that is hidden.
     void ButtonHideLahClick();
+    // While both panels show, the hide buttons are no Tab stops, so that the
+    // keys never hide a panel by the way (the mouse does); while a panel is
+    // hidden, the button that brings it back is one, so that the keys can.
+    void HideButtonsFollowPanels();
 
     // Set by derived windows to refresh their action buttons.
     virtual void UpdateTegevused() {}

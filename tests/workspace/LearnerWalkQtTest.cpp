@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitterHandle>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include <ranges>
 #include <string>
 
+#include "TabStops.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "common/ScrollByHand.h"
@@ -681,6 +683,36 @@ private slots:
         QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
         QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
         QVERIFY(window.UserErrorList.empty());
+    }
+
+    // From the step being typed, Tab and Shift+Tab go round the window
+    // without stopping on a hide button or the splitter, where Space would
+    // fold the work area away.
+    void theKeysGoRoundWithoutHidingTheWorkArea()
+    {
+        test::ProgramFolder folder("tab_round");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QVERIFY(step0 != nullptr);
+        step0->FocusEditor();
+        QCOMPARE(QApplication::focusWidget(), step0);
+        for (const bool backward : {true, false}) {
+            const QSet<QWidget*> stops = test::TabStops(window, backward);
+            QVERIFY(stops.contains(step0) && stops.contains(window.SpeedButtonAva));
+            for (QWidget* stop : stops)
+                QVERIFY2(stop != window.ButtonHideLah && stop != window.ButtonHideYl &&
+                             qobject_cast<QSplitterHandle*>(stop) == nullptr,
+                         qPrintable(stop->objectName()));
+        }
+        QVERIFY(!window.PanelRight->isHidden() && !window.PanelLeft->isHidden());
     }
 
     // A rule list taller than the panel: the bar takes its width beside the
