@@ -532,7 +532,8 @@ void TFormTemplate::SetLeftPanelWidth(int width) {
 }
 
 void TFormTemplate::ButtonHideYlClick() {
-    if (BothPanelsVisible()) {
+    const bool hiding = BothPanelsVisible();
+    if (hiding) {
         SavedLeftWidth = PanelLeft->width();
         PanelLeft->hide();
     } else {
@@ -540,11 +541,12 @@ void TFormTemplate::ButtonHideYlClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
-    HideButtonsFollowPanels();
+    HideButtonsFollowPanels(hiding ? nullptr : PanelRight);
 }
 
 void TFormTemplate::ButtonHideLahClick() {
-    if (BothPanelsVisible()) {
+    const bool hiding = BothPanelsVisible();
+    if (hiding) {
         SavedLeftWidth = PanelLeft->width();
         PanelRight->hide();
     } else {
@@ -552,18 +554,26 @@ void TFormTemplate::ButtonHideLahClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
-    HideButtonsFollowPanels();
+    HideButtonsFollowPanels(hiding ? nullptr : PanelLeft);
 }
 
-void TFormTemplate::HideButtonsFollowPanels() {
+void TFormTemplate::HideButtonsFollowPanels(QWidget* shown) {
     const bool both = BothPanelsVisible();
+    const bool keysOnButton = ButtonHideYl->hasFocus() || ButtonHideLah->hasFocus();
     for (QToolButton* button : {ButtonHideYl, ButtonHideLah}) {
         button->setFocusPolicy(both ? Qt::NoFocus : Qt::TabFocus);
-        // The panel is back: the keys go on past the button, where Space
-        // would hide a panel again.
-        if (both && button->hasFocus()) {
-            focusNextChild();
+    }
+    // The keys that brought a panel back go on in it, off the button, where
+    // Space would hide a panel again.
+    if (both && keysOnButton && shown != nullptr) {
+        for (QWidget* next = shown->nextInFocusChain(); next != shown; next = next->nextInFocusChain()) {
+            if (shown->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                next->isVisibleTo(this) && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
         }
+        focusNextChild();
     }
 }
 

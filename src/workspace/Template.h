@@ -70,7 +70,8 @@ public:
     // While both panels show, the hide buttons are no Tab stops, so that the
     // keys never hide a panel by the way (the mouse does); while a panel is
     // hidden, the button that brings it back is one, so that the keys can.
-    void HideButtonsFollowPanels();
+    // The keys that brought back the panel `shown` go to its first Tab stop.
+    void HideButtonsFollowPanels(QWidget* shown);
 
     // Set by derived windows to refresh their action buttons.
     virtual void UpdateTegevused() {}

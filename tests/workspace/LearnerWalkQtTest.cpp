@@ -687,7 +687,8 @@ private slots:
 
     // From the step being typed, Tab and Shift+Tab go round the window
     // without stopping on a hide button or the splitter, where Space would
-    // fold the work area away.
+    // fold the work area away; a work area the mouse folded away the keys
+    // bring back.
     void theKeysGoRoundWithoutHidingTheWorkArea()
     {
         test::ProgramFolder folder("tab_round");
@@ -713,6 +714,16 @@ private slots:
                          qPrintable(stop->objectName()));
         }
         QVERIFY(!window.PanelRight->isHidden() && !window.PanelLeft->isHidden());
+
+        // The work area hidden with the mouse comes back by the keys, which
+        // then go on in it.
+        QTest::mouseClick(window.ButtonHideLah, Qt::LeftButton);
+        QVERIFY(window.PanelRight->isHidden());
+        QVERIFY(test::TabTo(window, window.ButtonHideYl));
+        QTest::keyClick(window.ButtonHideYl, Qt::Key_Space);
+        QVERIFY(!window.PanelRight->isHidden());
+        QVERIFY(window.PanelRight->isAncestorOf(QApplication::focusWidget()));
+        Shot(window, "walk-work-area-back");
     }
 
     // A rule list taller than the panel: the bar takes its width beside the

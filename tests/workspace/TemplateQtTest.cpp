@@ -316,7 +316,7 @@ private slots:
     // The keys never hide a panel: while both show, Tab and Shift+Tab stop
     // on neither hide button (nor on the splitter). A panel the mouse hid is
     // brought back by the keys: Tab reaches the button that shows it, Space
-    // presses it, and the keys go on past it.
+    // presses it, and the keys go on in the panel.
     void theKeysNeverHideAPanelAndBringAHiddenOneBack() {
         test::ProgramFolder folder("panel_keys");
         TFormTemplate window(folder.Paths());
@@ -338,13 +338,16 @@ private slots:
         const auto bothShown = [&] { return !window.PanelLeft->isHidden() && !window.PanelRight->isHidden(); };
         QVERIFY(bothShown());
 
+        // The bare base's work area has no Tab stop for the keys to go to:
+        // they go on to the next one.
         const struct {
             QToolButton* hides;
             QFrame* hidden;
             QToolButton* bringsBack;
+            bool hasTabStops;
         } panels[] = {
-            {window.ButtonHideLah, window.PanelRight, window.ButtonHideYl},
-            {window.ButtonHideYl, window.PanelLeft, window.ButtonHideLah},
+            {window.ButtonHideLah, window.PanelRight, window.ButtonHideYl, false},
+            {window.ButtonHideYl, window.PanelLeft, window.ButtonHideLah, true},
         };
         for (const auto& panel : panels) {
             QTest::mouseClick(panel.hides, Qt::LeftButton);
@@ -353,6 +356,7 @@ private slots:
             QTest::keyClick(panel.bringsBack, Qt::Key_Space);
             QVERIFY(bothShown());
             QVERIFY(QApplication::focusWidget() != panel.bringsBack);
+            QCOMPARE(panel.hidden->isAncestorOf(QApplication::focusWidget()), panel.hasTabStops);
             QVERIFY(noHideButton(test::TabStops(window, false, 30)));
         }
         window.close();
