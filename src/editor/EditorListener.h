@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
     virtual bool AskYesNo(const std::string& /*question*/) { return false; }
     // An error message shown to the learner, OK enabled after the wait.
     virtual void ErrorMessage(const std::string& /*text*/, int /*waitSeconds*/) {}
+    // A typed key the input box under the caret does not take (its
+    // constraint code given): the text stayed as it was.
+    virtual void KeyRefused(uint8_t /*code*/, char32_t /*key*/) {}
 
     // --- The owner ---
     // A refused marking, before its message: the owner records it as a learner

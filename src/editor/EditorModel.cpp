@@ -257,7 +257,20 @@ void TEditorModel::TypeCharacter(char32_t key)
         }
         return;
     }
-    if (!KeyFilterPasses(CurrentConstraintCode(), key) || readOnly_) {
+    if (readOnly_) {
+        return;
+    }
+    const uint8_t code = CurrentConstraintCode();
+    const auto command = KeyCommand(key);
+    const bool taken = KeyFilterPasses(code, key) && (command ? KeyFilterPasses(code, *command)
+                                                              : key == U'.' || Insertable(key));
+    if (!taken) {
+        // A box says which keys it does not take; outside the boxes (code 4)
+        // and without boxes nothing is typed anyway, and a control
+        // character is no key typed into a box.
+        if (InputMode() && code != 4 && key >= U' ' && key != 127) {
+            Notify([&](TEditorListener& l) { l.KeyRefused(code, key); });
+        }
         return;
     }
     if (key == U' ') {
@@ -268,7 +281,7 @@ void TEditorModel::TypeCharacter(char32_t key)
             return;
         }
     }
-    if (const auto command = KeyCommand(key)) {
+    if (command) {
         ExecuteCommand(*command);
         return;
     }
@@ -276,9 +289,7 @@ void TEditorModel::TypeCharacter(char32_t key)
         TypeCharacter(U',');
         return;
     }
-    if (Insertable(key)) {
-        ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
-    }
+    ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
 }
 
 void TEditorModel::ExecuteCommand(TEditorCommand command)

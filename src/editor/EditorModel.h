@@ -89,7 +89,9 @@ public:
     // A typed character (a Unicode code point). Enter (13) and Esc (27) press
     // Kinnita and Katkesta; "&", "^", "\", "[", "]", "(", ")" and "/" stand for
     // their commands and "." for ","; every other character is text, inserted
-    // only when it is a character of the notation the box accepts.
+    // only when it is a character of the notation the box accepts. In the
+    // input modes a printable key that a box does not take is told to the
+    // listener (KeyRefused).
     void TypeCharacter(char32_t key);
     // A command of the panel (or of a typed character), filtered by the box.
     void ExecuteCommand(TEditorCommand command);

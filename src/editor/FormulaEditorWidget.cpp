@@ -19,6 +19,7 @@
 #include "editor/PointToCharIndex.h"
 #include "editor/QtFormulaPainter.h"
 #include "editor/ReportingScrollBox.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 
@@ -633,6 +634,7 @@ void TFrameAvaldis::keyPressEvent(QKeyEvent* event)
                                   (mods & Qt::AltModifier) != 0};
     const TEditorKey key = EditorKeyOf(event->key());
     QPointer<TFrameAvaldis> alive(this);
+    keyRefusal_.clear();
     if (!model_.KeyDown(key, modifiers)) {
         for (const char32_t c : CharactersOf(*event)) {
             model_.TypeCharacter(c);
@@ -647,6 +649,9 @@ void TFrameAvaldis::keyPressEvent(QKeyEvent* event)
     UpdatePanelButtons();
     RedrawFormula(true);
     event->accept();
+    if (OnKeyHandled) {
+        OnKeyHandled(this, keyRefusal_);
+    }
 }
 
 void TFrameAvaldis::keyReleaseEvent(QKeyEvent* event)
@@ -1064,6 +1069,11 @@ void TFrameAvaldis::ErrorMessage(const std::string& text, int waitSeconds)
     if (dialogs.ShowError) {
         dialogs.ShowError(text, waitSeconds);
     }
+}
+
+void TFrameAvaldis::KeyRefused(uint8_t code, char32_t key)
+{
+    keyRefusal_ = KeyRefusedText(code, key);
 }
 
 void TFrameAvaldis::MarkRefused(const TMarkRefusal& refusal)

@@ -190,6 +190,11 @@ public:
     // A refused marking, before its message is shown: the owner makes the
     // learner's error record and writes the log block (when not empty).
     std::function<void(const TMarkRefusal&)> OnMarkRefused;
+    // After every key the frame handled: the learner's text that says which
+    // typed key the input box under the caret did not take and what the box
+    // takes (KeyRefusedText), or an empty text when the box took the keys.
+    // The owner shows it where the learner looks, until the next key.
+    std::function<void(TFrameAvaldis*, const std::string& refusal)> OnKeyHandled;
 
 protected:
     // Tab and Shift+Tab go from box to box of a formula that takes input;
@@ -213,6 +218,7 @@ private:
     void CopyToClipboard(const std::string& text) override;
     bool AskYesNo(const std::string& question) override;
     void ErrorMessage(const std::string& text, int waitSeconds) override;
+    void KeyRefused(uint8_t code, char32_t key) override;
     void MarkRefused(const TMarkRefusal& refusal) override;
     bool ConstraintEditConfirmed() override;
     void ConstraintEditHelp() override;
@@ -266,6 +272,7 @@ private:
     TFrameNupud* nupud_ = nullptr;
     QTimer* timer_ = nullptr;
 
+    std::string keyRefusal_;  // of the key being handled
     bool cursorShown_ = false;
     bool activated_ = false;
     bool abiEnabledSelect_ = true;

@@ -146,6 +146,15 @@ void TFormOpetajaMain::BuildParameterPage()
     page->addWidget(ScrollBox5);
     FrameAvaldisParameetrid = opetaja::NewFormula(ScrollBox5, "FrameAvaldisParameetrid", 6);
     FrameAvaldisParameetrid->OnResize = [this](TFrameAvaldis*) { ScrollBox5->FitContent(2); };
+    // A key a box of the template does not take is said where the page
+    // explains the values, until the next key.
+    FrameAvaldisParameetrid->OnKeyHandled = [this](TFrameAvaldis*, const std::string& refusal) {
+        if (!refusal.empty())
+            LabelParVaartused->setText(ToQString(refusal));
+        else if (parKeyRefusalShown_)
+            LabelParVaartused->setText(parValuesText_);
+        parKeyRefusalShown_ = !refusal.empty();
+    };
     auto* buttons = new QHBoxLayout;
     SpeedButtonParNous = NewButton(TabSheetParameetrid, "SpeedButtonParNous");
     SpeedButtonParTuhista = NewButton(TabSheetParameetrid, "SpeedButtonParTuhista");
@@ -351,7 +360,9 @@ void TFormOpetajaMain::SpeedButtonParameetridClick()
     const TParamTemplate templ = opetaja::PageTemplate(PageProblemType(), expression);
     if (templ.Codes.empty())
         return;
-    LabelParVaartused->setText(ToQString(opetaja::TextAt(PROBLEM_PARAM_TEXT, templ.CaptionIndex)));
+    parValuesText_ = ToQString(opetaja::TextAt(PROBLEM_PARAM_TEXT, templ.CaptionIndex));
+    parKeyRefusalShown_ = false;
+    LabelParVaartused->setText(parValuesText_);
     FrameAvaldisParameetrid->SetText(FillTemplate(templ.Text, BoxContents(FrameAvaldisParameetrid2->Text())));
     FrameAvaldisParameetrid->SetConstraintCodes(templ.Codes);
     FrameAvaldisParameetrid->RedrawDetached();

@@ -329,6 +329,9 @@ private:
     QPointer<TFrameAvaldis> pageOpenedFrom_;
     // Where the teacher scrolled the list sideways.
     int listSideScroll_ = 0;
+    // The parameter page's explanation, shown again after a key's refusal.
+    QString parValuesText_;
+    bool parKeyRefusalShown_ = false;
     QButtonGroup* helpGroups_[4] = {};
     QButtonGroup* modeGroup_ = nullptr;
     QButtonGroup* sisGenGroup_ = nullptr;

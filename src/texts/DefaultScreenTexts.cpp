@@ -252,6 +252,39 @@ static const char* const kFileParameters[] = {
     "Faili parool on sisestamata. Sisesta parool või vali, et faili ei panda parooli alla",  // 0
 };
 
+// What an input box takes, by its constraint code (the box's line of the
+// table is its code; 4 is no box), then the line that names the key a box
+// did not take ("%1" stands for the key) and the line for a blank.
+static const char* const kKeyRefused[] = {
+    "Siia saab kirjutada avaldise: numbreid, tähti, tehte- ja võrdlusmärke, sulge, murde ja astmeid",  // 0
+    "Siia saab kirjutada ainult numbreid, koma, märke + ja -, sulge ja murde (klahviga \\)",  // 1
+    "Siia saab kirjutada ainult tähti",  // 2
+    "Siia saab kirjutada ainult tehtemärke +, -, * ja :",  // 3
+    "",  // 4
+    "Siia saab kirjutada ainult võrdlusmärke <, ≤, =, ≥ ja >",  // 5
+    "Siia saab kirjutada ainult numbreid, koma ja murde (klahviga \\)",  // 6
+    "Siia saab kirjutada ainult numbreid",  // 7
+    "Siia saab kirjutada ainult numbreid ja koma",  // 8
+    "Siia saab kirjutada ainult võrdlusmärke <, = ja >",  // 9
+    "Siia saab kirjutada ainult märke + ja -",  // 10
+    "Siia saab kirjutada ainult märke * ja :",  // 11
+    "Siia saab kirjutada avaldise, kuid mitte tühikut ega märki &",  // 12
+    "Siia saab kirjutada ainult numbreid ja märke + ja -",  // 13
+    "Siia saab kirjutada ainult numbreid, koma ja märke + ja -",  // 14
+    "Siia saab kirjutada ainult numbreid, märke + ja - ning murde (klahviga \\)",  // 15
+    "Siia saab kirjutada ainult numbreid, koma, märke + ja - ning murde (klahviga \\)",  // 16
+    "Siia saab kirjutada avaldise, kuid mitte tühikut ega võrdlusmärke",  // 17
+    "Siia saab kirjutada avaldise, kuid mitte tühikut, sulge ega võrdlusmärke",  // 18
+    "Siia saab kirjutada ainult numbreid ja korrutusmärki *",  // 19
+    "Siia saab kirjutada ainult numbreid, korrutusmärki * ja murde (klahviga \\)",  // 20
+    "Siia saab kirjutada ainult tähti, numbreid, märki -, koma, astmeid (klahviga ^) ja murde (klahviga \\)",  // 21
+    "Siia saab kirjutada ainult tähti, numbreid, koma, astmeid (klahviga ^) ja murde (klahviga \\)",  // 22
+    "Siia saab kirjutada ainult sulge",  // 23
+    "Siia saab kirjutada ainult numbreid ja märki -",  // 24
+    "See kast ei võta märki „%1“",  // 25: a key the box did not take
+    "See kast ei võta tühikut",  // 26: a blank the box did not take
+};
+
 static_assert(std::size(kErrorsSelection) == 4);
 static_assert(std::size(kQuest) == 2);
 static_assert(std::size(kParserErrors) == 10);
@@ -265,6 +298,7 @@ static_assert(std::size(kIdHelpType) == 7);
 static_assert(std::size(kIdStatsType) == 11);
 static_assert(std::size(kFileDialog) == 5);
 static_assert(std::size(kFileParameters) == 1);
+static_assert(std::size(kKeyRefused) == 27);
 
 }  // namespace
 
@@ -282,6 +316,7 @@ void SetDefaultScreenTexts() {
     AssignTexts(ID_STATS_TYPE, kIdStatsType);
     AssignTexts(FILE_DIALOG, kFileDialog);
     AssignTexts(FILE_PARAMETERS, kFileParameters);
+    AssignTexts(KEY_REFUSED, kKeyRefused);
 }
 
 }  // namespace kolvik

@@ -41,6 +41,7 @@ std::vector<std::string> ID_HELP_TYPE(7);
 std::vector<std::string> ID_STATS_TYPE(11);
 std::vector<std::string> FILE_DIALOG(5);
 std::vector<std::string> FILE_PARAMETERS(1);
+std::vector<std::string> KEY_REFUSED(27);
 TGeneratorTexts PROBLEM_TYPE_GENER_TEKST;
 TGeneratorTexts PROBLEM_TYPE_GENER_SELETUS;
 
@@ -87,6 +88,7 @@ std::vector<TextTableRef> BuildFixedTables() {
         {"ID_STATS_TYPE", &ID_STATS_TYPE, 11},
         {"FILE_DIALOG", &FILE_DIALOG, 5},
         {"FILE_PARAMETERS", &FILE_PARAMETERS, 1},
+        {"KEY_REFUSED", &KEY_REFUSED, 27},
     };
     for (int rule = 1; rule <= 53; ++rule) {
         if (const TextTableRef* ref = RuleErrorTable(rule)) {
@@ -457,6 +459,59 @@ std::string ProblemMessageText(int problemType, int code) {
         return TextAt(MSG, 52);
     }
     return TextAt(*ref->table, code);
+}
+
+namespace {
+
+// The UTF-8 bytes of one code point (an invalid one as U+FFFD).
+std::string Utf8Of(char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        c = 0xFFFD;
+    }
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string KeyRefusedText(int code, char32_t key) {
+    if (key < 32 || (key >= 127 && key < 160)) {
+        return std::string();  // a control character: no key of the text
+    }
+    std::string text;
+    if (key == U' ') {
+        text = TextAt(KEY_REFUSED, 26);
+    } else {
+        text = TextAt(KEY_REFUSED, 25);
+        if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+            text.replace(at, 2, Utf8Of(key));
+        }
+    }
+    // Lines 0..24 say what a box of each code takes; the lines after them
+    // are no box's.
+    constexpr int kLastCode = 24;
+    if (code <= kLastCode) {
+        const std::string& takes = TextAt(KEY_REFUSED, code);
+        if (!takes.empty()) {
+            text += text.empty() ? takes : ". " + takes;
+        }
+    }
+    return text;
 }
 
 }  // namespace kolvik

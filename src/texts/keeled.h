@@ -136,6 +136,10 @@ extern std::vector<std::string> FILE_DIALOG;
 // The teacher's file parameters page: 0 the refusal of a password chosen
 // and left empty.
 extern std::vector<std::string> FILE_PARAMETERS;
+// A key an input box did not take: 0..24 what a box of that constraint code
+// takes (4 is no box), 25 the key not taken ("%1" stands for the key), 26 a
+// blank not taken.
+extern std::vector<std::string> KEY_REFUSED;
 
 // Generator level names and explanations: [problem type 0..60][level index];
 // list t holds GenMaxLevel[t] + 1 texts once the defaults are installed.
@@ -175,5 +179,9 @@ std::string RuleErrorText(int ruleCode, int errorCode);
 // The message of a problem exception: the element of the type's table (empty
 // past its end or below 0) for a problem type 0..60, MSG[52] otherwise.
 std::string ProblemMessageText(int problemType, int code);
+// What the learner is told when an input box of the constraint code did not
+// take the typed key: that the box does not take it, then what the box
+// takes. Empty for a control character.
+std::string KeyRefusedText(int code, char32_t key);
 
 }  // namespace kolvik

@@ -79,6 +79,15 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
     };
     frame_->AfterConstraintEditCancelAction = [this] { reject(); };
     frame_->AfterConstraintEditHelpAction = [this] { InputHelp(); };
+    // A key the box did not take is told where the rule's text stands, until
+    // the next key.
+    frame_->OnKeyHandled = [this](TFrameAvaldis*, const std::string& refusal) {
+        if (!refusal.empty())
+            ShowLabel(refusal);
+        else if (keyRefusalShown_)
+            ShowLabel(labelText_);
+        keyRefusalShown_ = !refusal.empty();
+    };
     frame_->SetEditMode(1);
     boxAvaldis_->FitContent();
 }
@@ -86,6 +95,13 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
 TFormParamWindow::~TFormParamWindow() = default;
 
 void TFormParamWindow::SetLabelText(const std::string& text)
+{
+    labelText_ = text;
+    keyRefusalShown_ = false;
+    ShowLabel(text);
+}
+
+void TFormParamWindow::ShowLabel(const std::string& text)
 {
     label_->setText(ToQString(text));
     const int width = std::max(boxLabel_->viewport()->width(), ParamClientWidth) - 4;

@@ -55,9 +55,14 @@ protected:
     void FormShow() override;
 
 private:
+    // Puts a text into the label and fits the label's box to it.
+    void ShowLabel(const std::string& text);
+
     QFrame* panelLabel_ = nullptr;
     TMyScrollBox* boxLabel_ = nullptr;
     QLabel* label_ = nullptr;
+    std::string labelText_;  // the rule's text, shown again after a key's refusal
+    bool keyRefusalShown_ = false;
     TMyScrollBox* boxAvaldis_ = nullptr;
     TFrameAvaldis* frame_ = nullptr;
 };

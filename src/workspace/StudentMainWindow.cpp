@@ -514,6 +514,7 @@ void TFormMain::UpdateJuhis()
 {
     if (!LabelJuhis)
         return;
+    keyRefusalShown_ = false;
     UpdateErrorAndHelpCounters();
     if (TaskFrames.empty()) {
         SetJuhis(Msg(90));
@@ -541,6 +542,16 @@ void TFormMain::UpdateJuhis()
 }
 
 void TFormMain::SetJuhis(const std::string& text) { LabelJuhis->setText(ToQString(text)); }
+
+void TFormMain::ShowKeyRefusal(const std::string& refusal)
+{
+    if (!refusal.empty()) {
+        SetJuhis(refusal);
+        keyRefusalShown_ = true;
+    } else if (keyRefusalShown_) {
+        UpdateJuhis();
+    }
+}
 
 void TFormMain::SetRuleJuhis(int32_t ruleCode, int32_t group, int32_t inputMode)
 {
@@ -663,6 +674,7 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
         }
     };
     frame->ExpressionFrame()->OnFocused = [this, frame](TFrameAvaldis*) { UlesanneOnFocus(frame); };
+    frame->OnStepKey = [this](const std::string& refusal) { ShowKeyRefusal(refusal); };
     TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);
     frame->show();
     return *TaskFrames.back();

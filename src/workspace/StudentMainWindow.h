@@ -103,6 +103,10 @@ public:
     void UpdateTegevused() override;
     void UpdateJuhis();
     void SetJuhis(const std::string& text);
+    // After a key in a step's editor: a text why its box did not take the
+    // key shows in the instruction line in place of the instruction, which
+    // comes back at the next key (or any action that updates it).
+    void ShowKeyRefusal(const std::string& refusal);
     // JUHIS_RULE[rule][group][mode]; no instruction for an index outside the table.
     void SetRuleJuhis(int32_t ruleCode, int32_t group, int32_t inputMode);
     void UpdateErrorAndHelpCounters();
@@ -184,6 +188,7 @@ private:
 
     TSessionRecordAdapter records_;
     QTimer* clock_ = nullptr;
+    bool keyRefusalShown_ = false;  // the instruction line shows a key's refusal
 };
 
 }  // namespace kolvik

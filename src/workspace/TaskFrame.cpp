@@ -522,6 +522,10 @@ void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
         session_->MarkRefused(static_cast<int32_t>(refusal.Error), refusal.Message, refusal.Text, refusal.Marks,
                               refusal.Range, refusal.LogBlock);
     };
+    editor.OnKeyHandled = [this](TFrameAvaldis*, const std::string& refusal) {
+        if (OnStepKey)
+            OnStepKey(refusal);
+    };
     editor.OnResize = [this](TFrameAvaldis*) { LayoutSteps(); };
     editor.OnChange = [this, index](TFrameAvaldis*) {
         SyncText(index);

@@ -56,6 +56,9 @@ public:
 
     // The clock in whole seconds (default: the system clock); tests set their own.
     std::function<int64_t()> Clock;
+    // After every key a step's editor handled: why its box did not take a
+    // typed key, or an empty text (TFrameAvaldis::OnKeyHandled).
+    std::function<void(const std::string& refusal)> OnStepKey;
 
     // ---- The frame ----
     void SetTaskText(const std::string& text);

@@ -71,6 +71,8 @@ QToolButton* NewHideButton(QWidget* parent, const char* name, Qt::ArrowType arro
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setToolTipDuration(kButtonHintMilliseconds);
     button->setArrowType(arrow);  // where the panel border moves
+    // No Tab stop while both panels show (HideButtonsFollowPanels).
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -530,7 +532,8 @@ void TFormTemplate::SetLeftPanelWidth(int width) {
 }
 
 void TFormTemplate::ButtonHideYlClick() {
-    if (BothPanelsVisible()) {
+    const bool hiding = BothPanelsVisible();
+    if (hiding) {
         SavedLeftWidth = PanelLeft->width();
         PanelLeft->hide();
     } else {
@@ -538,10 +541,12 @@ void TFormTemplate::ButtonHideYlClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
+    HideButtonsFollowPanels(hiding ? nullptr : PanelRight);
 }
 
 void TFormTemplate::ButtonHideLahClick() {
-    if (BothPanelsVisible()) {
+    const bool hiding = BothPanelsVisible();
+    if (hiding) {
         SavedLeftWidth = PanelLeft->width();
         PanelRight->hide();
     } else {
@@ -549,6 +554,27 @@ void TFormTemplate::ButtonHideLahClick() {
         SetLeftPanelWidth(SavedLeftWidth);
     }
     RakendaKeelButtons();
+    HideButtonsFollowPanels(hiding ? nullptr : PanelLeft);
+}
+
+void TFormTemplate::HideButtonsFollowPanels(QWidget* shown) {
+    const bool both = BothPanelsVisible();
+    const bool keysOnButton = ButtonHideYl->hasFocus() || ButtonHideLah->hasFocus();
+    for (QToolButton* button : {ButtonHideYl, ButtonHideLah}) {
+        button->setFocusPolicy(both ? Qt::NoFocus : Qt::TabFocus);
+    }
+    // The keys that brought a panel back go on in it, off the button, where
+    // Space would hide a panel again.
+    if (both && keysOnButton && shown != nullptr) {
+        for (QWidget* next = shown->nextInFocusChain(); next != shown; next = next->nextInFocusChain()) {
+            if (shown->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                next->isVisibleTo(this) && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        focusNextChild();
+    }
 }
 
 }  // namespace kolvik

@@ -67,6 +67,11 @@ public:
     // The button at the work area's inner edge: hides the work area, or
     // brings back the task list when that is hidden.
     void ButtonHideLahClick();
+    // While both panels show, the hide buttons are no Tab stops, so that the
+    // keys never hide a panel by the way (the mouse does); while a panel is
+    // hidden, the button that brings it back is one, so that the keys can.
+    // The keys that brought back the panel `shown` go to its first Tab stop.
+    void HideButtonsFollowPanels(QWidget* shown);
 
     // Set by derived windows to refresh their action buttons.
     virtual void UpdateTegevused() {}

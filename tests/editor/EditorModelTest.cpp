@@ -293,6 +293,58 @@ TEST_F(Editor, KeyDownTellsTheWindowWhatItTook)
     EXPECT_EQ(host.Events, std::vector<std::string>{"ask:" + QUEST[0]});
 }
 
+// A printable key a box does not take leaves the text as it was and is
+// told with the box's code: a character outside the box's set, one whose
+// command the box refuses, and one of no notation at all. Keys the box takes,
+// control characters, keys outside every box and keys in a mode without
+// boxes are not told.
+TEST_F(Editor, ABoxTellsTheKeysItDoesNotTake)
+{
+    using Refused = std::vector<std::pair<int, char32_t>>;
+    const struct {
+        int mode;
+        uint8_t code;
+        char32_t key;
+        bool told;
+    } cases[] = {
+        {1, 15, U',', true},   // rule 6's box: no comma
+        {1, 15, U'.', true},   // nor the point that stands for it
+        {1, 15, U'/', true},
+        {1, 15, U'õ', true},   // no notation character
+        {1, 15, U'x', true},
+        {4, 7, U'-', true},    // the construction mode has boxes too
+        {6, 23, U'1', true},
+        {1, 21, U'/', true},   // the character passes, its division does not
+        {1, 17, U'?', true},   // no notation character in a box that takes most
+        {1, 17, U' ', true},
+        {1, 15, U'5', false},
+        {1, 15, U'\\', false},  // a fraction
+        {1, 8, U'.', false},   // the point as the comma
+        {1, 15, U'\t', false}, // a control character
+        {0, 0, U'?', false},   // typing freely: no box
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " code " << int(c.code) << " key "
+                                        << static_cast<unsigned>(c.key));
+        host.RefusedKeys.clear();
+        Start(c.mode, c.mode == 0 ? "1" : "?1?", {c.code}, EditSelection::At(2));
+        editor.TypeCharacter(c.key);
+        const Refused told = c.told ? Refused{{c.code, c.key}} : Refused{};
+        EXPECT_EQ(host.RefusedKeys, told);
+        if (c.told) {
+            EXPECT_EQ(editor.Text(), "?1?");
+            EXPECT_EQ(editor.Selection(), EditSelection::At(2));
+        }
+    }
+    // Outside every box nothing is typed, and nothing is told.
+    host.RefusedKeys.clear();
+    Start(1, "?1?+2", {15}, EditSelection::At(5));
+    editor.TypeCharacter(U',');
+    editor.TypeCharacter(U'7');
+    EXPECT_EQ(editor.Text(), "?1?+2");
+    EXPECT_TRUE(host.RefusedKeys.empty());
+}
+
 TEST_F(Editor, ChangesAndUndoHistory)
 {
     int changes = 0;

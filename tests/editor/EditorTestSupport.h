@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorModel.h"
@@ -25,6 +26,8 @@ struct FakeHost : TEditorListener {
     std::vector<std::string> Events;
     std::vector<std::string> Messages;
     std::vector<TMarkRefusal> Refusals;
+    // The keys a box did not take: the box's code and the key.
+    std::vector<std::pair<int, char32_t>> RefusedKeys;
     std::unique_ptr<TAvaldis> Confirmed;
     std::string Copied;
 
@@ -40,6 +43,7 @@ struct FakeHost : TEditorListener {
         Messages.push_back(text + " /" + std::to_string(waitSeconds));
     }
     void MarkRefused(const TMarkRefusal& refusal) override { Refusals.push_back(refusal); }
+    void KeyRefused(uint8_t code, char32_t key) override { RefusedKeys.emplace_back(code, key); }
     bool ConstraintEditConfirmed() override
     {
         Events.push_back("confirm");

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitterHandle>
 #include <QTabWidget>
 #include <QProgressBar>
 #include <QThread>
@@ -38,6 +39,7 @@
 #include "common/QtTestMain.h"
 #include "DocxParts.h"
 #include "TeacherWindowFixture.h"
+#include "workspace/TabStops.h"
 #include "workspace/CloseDuringWork.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
@@ -1639,6 +1641,32 @@ private slots:
             QCOMPARE(frame->Formula()->Text(), "§" + std::to_string(std::stoi(frame->Record.GeneratorLevel) + 1));
             QVERIFY(HasInk(frame->Formula()->Picture()));
         }
+    }
+
+    // Tab and Shift+Tab go round the teacher's window, over its task list
+    // and a task's page, without stopping on a hide button or the splitter.
+    void theKeysGoRoundWithoutHidingAPanel()
+    {
+        TeacherFixture f("tab_round");
+        f.NextFile = ToQString((fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string());
+        f.Window.MnAva1->trigger();
+        QVERIFY(!f.Window.TaskFrames.empty());
+        f.Activate();
+        f.Window.TaskFrames.front()->Formula()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.Window.TaskFrames.front()->Formula());
+        for (const bool page : {false, true}) {
+            if (page)
+                QTest::mouseClick(f.Window.SpeedButtonLisa, Qt::LeftButton);
+            for (const bool backward : {true, false}) {
+                const QSet<QWidget*> stops = test::TabStops(f.Window, backward);
+                QVERIFY(stops.size() > 3);
+                for (QWidget* stop : stops)
+                    QVERIFY2(stop != f.Window.ButtonHideLah && stop != f.Window.ButtonHideYl &&
+                                 qobject_cast<QSplitterHandle*>(stop) == nullptr,
+                             qPrintable(stop->objectName()));
+            }
+        }
+        QVERIFY(!f.Window.PanelRight->isHidden() && !f.Window.PanelLeft->isHidden());
     }
 
     // A task added to a long list is shown and keeps the focus when the page

@@ -413,8 +413,19 @@ private slots:
             QCOMPARE(f.Window.FrameAvaldisParameetrid->Text(), c.expected);
             QCOMPARE(f.Window.LabelParVaartused->text(), ToQString(PROBLEM_PARAM_TEXT[c.caption]));
             QCOMPARE(f.Window.FrameAvaldisUlesanne2->Text(), c.expression);
-            if (std::string(c.name) == "expand")
+            if (std::string(c.name) == "expand") {
                 f.Screenshot("teacher-parameters.png");
+                // A key the box does not take is said in the explanation's
+                // place, until the next key.
+                TFrameAvaldis* box = f.Window.FrameAvaldisParameetrid;
+                box->FocusEditor();
+                QTest::keyClick(box, Qt::Key_A);
+                QCOMPARE(box->Text(), c.expected);
+                QCOMPARE(f.Window.LabelParVaartused->text().toStdString(),
+                         KeyRefusedText(box->Model().CurrentConstraintCode(), U'a'));
+                QTest::keyClick(box, Qt::Key_Right);
+                QCOMPARE(f.Window.LabelParVaartused->text(), ToQString(PROBLEM_PARAM_TEXT[c.caption]));
+            }
             // The page's value becomes the task's parameters; the type judges them.
             f.Window.FrameAvaldisParameetrid->SetText(c.bad);
             f.Window.SpeedButtonParNous->click();

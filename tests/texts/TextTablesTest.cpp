@@ -22,7 +22,8 @@ const CatalogueEntry kTableCatalogue[] = {
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
-    {"ID_HELP_TYPE", 7}, {"ID_STATS_TYPE", 11}, {"FILE_DIALOG", 5}, {"FILE_PARAMETERS", 1}, {"KOONDA_ERRORS", 23},
+    {"ID_HELP_TYPE", 7}, {"ID_STATS_TYPE", 11}, {"FILE_DIALOG", 5}, {"FILE_PARAMETERS", 1}, {"KEY_REFUSED", 27},
+    {"KOONDA_ERRORS", 23},
     {"SUMMA_RUUT_ERRORS", 21}, {"KORJAG_ERRORS", 18}, {"SUMMA_KUUP_ERRORS", 21},
     {"LAENA_ERRORS", 13}, {"VAHETA_POOLED_ERRORS", 18}, {"SEGAARVUKS_ERRORS", 13},
     {"SUMMA_VAHE_KORRUT_ERRORS", 27}, {"KJMURD_ERRORS", 22}, {"KORRUT_KUUP_SUMMA_ERRORS", 28},
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(TextTablesTest, EveryTableHasItsCatalogueSize) {
-    EXPECT_EQ(std::size(kTableCatalogue), 132u);
+    EXPECT_EQ(std::size(kTableCatalogue), 133u);
     EXPECT_EQ(FixedTextTables().size(), std::size(kTableCatalogue));
     for (const CatalogueEntry& entry : kTableCatalogue) {
         SCOPED_TRACE(entry.key);
@@ -384,6 +385,44 @@ TEST_F(TextTablesTest, RuleAndProblemMessageLookups) {
     MSG[52] = "x52";
     EXPECT_EQ(ProblemMessageText(61, 0), "x52");
     EXPECT_EQ(ProblemMessageText(-1, 0), "x52");
+}
+
+// A key a box did not take: the key named as typed (a blank by its own
+// line), then what a box of the code takes; a code that is no box's, or a
+// description emptied by a language file, leaves the first sentence alone,
+// and a control character gives no text.
+TEST_F(TextTablesTest, KeyRefusedTextNamesTheKeyAndWhatTheBoxTakes) {
+    const struct {
+        int code;
+        char32_t key;
+        const char* text;
+    } cases[] = {
+        {15, U',', "See kast ei võta märki „,“. Siia saab kirjutada ainult numbreid, märke + ja - ning murde "
+                   "(klahviga \\)"},
+        {7, U'õ', "See kast ei võta märki „õ“. Siia saab kirjutada ainult numbreid"},
+        {24, U'≤', "See kast ei võta märki „≤“. Siia saab kirjutada ainult numbreid ja märki -"},
+        {17, U' ', "See kast ei võta tühikut. Siia saab kirjutada avaldise, kuid mitte tühikut ega võrdlusmärke"},
+        {2, U'😀', "See kast ei võta märki „😀“. Siia saab kirjutada ainult tähti"},
+        {4, U'1', "See kast ei võta märki „1“"},
+        {25, U'1', "See kast ei võta märki „1“"},
+        {-1, U'1', "See kast ei võta märki „1“"},
+        {15, U'\t', ""},
+        {15, 127, ""},
+        {15, 0x85, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyRefusedText(c.code, c.key), c.text) << c.code << " " << static_cast<unsigned>(c.key);
+    }
+    // Every box's line says what it takes.
+    for (int code = 0; code <= 24; ++code) {
+        EXPECT_EQ(KEY_REFUSED[static_cast<std::size_t>(code)].empty(), code == 4) << code;
+    }
+    // A language's lines: the key where "%1" stands, none without it.
+    KEY_REFUSED[25] = "Key %1 not taken here";
+    KEY_REFUSED[7] = "";
+    EXPECT_EQ(KeyRefusedText(7, U'x'), "Key x not taken here");
+    KEY_REFUSED[25] = "Not taken";
+    EXPECT_EQ(KeyRefusedText(2, U'1'), "Not taken. Siia saab kirjutada ainult tähti");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitterHandle>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include <ranges>
 #include <string>
 
+#include "TabStops.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "common/ScrollByHand.h"
@@ -618,6 +620,110 @@ private slots:
         }
         QCOMPARE(frame.MadeStepViews(), count);
         QVERIFY(window.ScrollBoxLahendus->ContentWidget()->height() > bottom);
+    }
+
+    // A key the box does not take is said at once in the instruction line,
+    // where the learner looks, and the box stays as it was: the comma of
+    // "2,0" in rule 6's box of a fraction sum. The instruction comes back at
+    // the next key, and the value typed right is taken without an error.
+    void aBoxSaysAtTheKeyWhichKeyItDoesNotTake()
+    {
+        test::ProgramFolder folder("key_refused");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameTegevused& panel = *window.FrameTegevused;
+
+        // "Liidan/lahutan arve", the sum marked by a drag over its picture.
+        QTest::mouseClick(panel.RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QCOMPARE(step0->EditMode(), EditModeMarking);
+        QWidget* picture = step0->ImageAvaldis();
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(picture->width() / 2, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr && step1->EditorFocused());
+        const QString instruction = window.LabelJuhis->text();
+        QVERIFY(!instruction.isEmpty());
+        QVERIFY2(step1->Model().CurrentConstraintCode() == 15,
+                 qPrintable(QString("box code %1").arg(step1->Model().CurrentConstraintCode())));
+
+        // "2" is taken; "," is not, and the line says so; the box keeps "2".
+        QTest::keyClick(step1, Qt::Key_2);
+        const std::string two = step1->Text();
+        QCOMPARE(RemoveBoxMarks(two), std::string("2"));
+        QCOMPARE(window.LabelJuhis->text(), instruction);
+        const std::string takes = ". Siia saab kirjutada ainult numbreid, märke + ja - ning murde (klahviga \\)";
+        QTest::keyClick(step1, Qt::Key_Comma);
+        QCOMPARE(step1->Text(), two);
+        QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „,“" + takes);
+        Shot(window, "walk-key-refused");
+        // The point, which stands for the comma, is named as typed.
+        QTest::keyClick(step1, Qt::Key_Period);
+        QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „.“" + takes);
+        // The next key, whichever it is, brings the instruction back.
+        QTest::keyClick(step1, Qt::Key_Left);
+        QCOMPARE(window.LabelJuhis->text(), instruction);
+        QTest::keyClick(step1, Qt::Key_Comma);
+        QVERIFY(window.LabelJuhis->text() != instruction);
+        QTest::keyClick(step1, Qt::Key_End);
+        QCOMPARE(window.LabelJuhis->text(), instruction);
+        QCOMPARE(step1->Text(), two);
+        QVERIFY(window.UserErrorList.empty());
+
+        // The value as the box takes it is taken, no error counted.
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+        QVERIFY(window.UserErrorList.empty());
+    }
+
+    // From the step being typed, Tab and Shift+Tab go round the window
+    // without stopping on a hide button or the splitter, where Space would
+    // fold the work area away; a work area the mouse folded away the keys
+    // bring back.
+    void theKeysGoRoundWithoutHidingTheWorkArea()
+    {
+        test::ProgramFolder folder("tab_round");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QVERIFY(step0 != nullptr);
+        step0->FocusEditor();
+        QCOMPARE(QApplication::focusWidget(), step0);
+        for (const bool backward : {true, false}) {
+            const QSet<QWidget*> stops = test::TabStops(window, backward);
+            QVERIFY(stops.contains(step0) && stops.contains(window.SpeedButtonAva));
+            for (QWidget* stop : stops)
+                QVERIFY2(stop != window.ButtonHideLah && stop != window.ButtonHideYl &&
+                             qobject_cast<QSplitterHandle*>(stop) == nullptr,
+                         qPrintable(stop->objectName()));
+        }
+        QVERIFY(!window.PanelRight->isHidden() && !window.PanelLeft->isHidden());
+
+        // The work area hidden with the mouse comes back by the keys, which
+        // then go on in it.
+        QTest::mouseClick(window.ButtonHideLah, Qt::LeftButton);
+        QVERIFY(window.PanelRight->isHidden());
+        QVERIFY(test::TabTo(window, window.ButtonHideYl));
+        QTest::keyClick(window.ButtonHideYl, Qt::Key_Space);
+        QVERIFY(!window.PanelRight->isHidden());
+        QVERIFY(window.PanelRight->isAncestorOf(QApplication::focusWidget()));
+        Shot(window, "walk-work-area-back");
     }
 
     // A rule list taller than the panel: the bar takes its width beside the

@@ -278,11 +278,21 @@ private slots:
         again.close();
     }
 
-    // The same window serves the common denominator of rule 6.
+    // The same window serves the common denominator of rule 6. A key its
+    // box does not take is said where the rule's text stands, until the
+    // next key.
     void commonDenominatorOfRule6()
     {
         gSteps.push_back([&](TFormParamWindow& w) {
+            const QString label = w.LabelTekst()->text();
+            QVERIFY(!label.isEmpty());
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Comma);
+            QCOMPARE(w.GetEditorText(), std::string("??"));
+            const uint8_t code = w.FrameAvaldis()->Nupud()->ConstraintedButtons();
+            QCOMPARE(w.LabelTekst()->text().toStdString(), KeyRefusedText(code, U','));
+            QVERIFY(w.LabelTekst()->text().startsWith(QStringLiteral("See kast ei võta märki „,“. ")));
             Type(w, "4");
+            QCOMPARE(w.LabelTekst()->text(), label);
             Press(w, C::Kinnita);
         });
         gSteps.push_back([&](TFormParamWindow& w) {

@@ -1,6 +1,7 @@
 // The main-window base: language menu, panels, placement in the settings
 // file, and where settings and log go, on the offscreen platform.
 #include <QAction>
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
@@ -9,11 +10,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "TabStops.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "files/ErrorsLog.h"
@@ -307,6 +310,55 @@ private slots:
         window.ButtonHideLah->click();
         QTest::qWait(0);
         QCOMPARE(window.PanelRight->width(), 150);
+        window.close();
+    }
+
+    // The keys never hide a panel: while both show, Tab and Shift+Tab stop
+    // on neither hide button (nor on the splitter). A panel the mouse hid is
+    // brought back by the keys: Tab reaches the button that shows it, Space
+    // presses it, and the keys go on in the panel.
+    void theKeysNeverHideAPanelAndBringAHiddenOneBack() {
+        test::ProgramFolder folder("panel_keys");
+        TFormTemplate window(folder.Paths());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.SpeedButtonUus->setFocus();
+        const auto noHideButton = [&](const QSet<QWidget*>& stops) {
+            for (QWidget* stop : stops) {
+                if (stop == window.ButtonHideYl || stop == window.ButtonHideLah ||
+                    qobject_cast<QSplitterHandle*>(stop) != nullptr) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(noHideButton(test::TabStops(window, true, 30)));
+        QVERIFY(noHideButton(test::TabStops(window, false, 30)));
+        const auto bothShown = [&] { return !window.PanelLeft->isHidden() && !window.PanelRight->isHidden(); };
+        QVERIFY(bothShown());
+
+        // The bare base's work area has no Tab stop for the keys to go to:
+        // they go on to the next one.
+        const struct {
+            QToolButton* hides;
+            QFrame* hidden;
+            QToolButton* bringsBack;
+            bool hasTabStops;
+        } panels[] = {
+            {window.ButtonHideLah, window.PanelRight, window.ButtonHideYl, false},
+            {window.ButtonHideYl, window.PanelLeft, window.ButtonHideLah, true},
+        };
+        for (const auto& panel : panels) {
+            QTest::mouseClick(panel.hides, Qt::LeftButton);
+            QVERIFY(panel.hidden->isHidden());
+            QVERIFY(test::TabTo(window, panel.bringsBack, 30));
+            QTest::keyClick(panel.bringsBack, Qt::Key_Space);
+            QVERIFY(bothShown());
+            QVERIFY(QApplication::focusWidget() != panel.bringsBack);
+            QCOMPARE(panel.hidden->isAncestorOf(QApplication::focusWidget()), panel.hasTabStops);
+            QVERIFY(noHideButton(test::TabStops(window, false, 30)));
+        }
         window.close();
     }
 
