@@ -464,34 +464,8 @@ const char* const kMsgAdded[] = {
     "Sulge ei kirjutata üksiku arvu ega tähe ümber, teiste sulgude ümber ega terve võrrandi või võrratuse poole "
     "ümber: (7) asemel 7 ja (10t)=-7 asemel 10t=-7",  // NeedlessBracket
     "Murru märk kirjutatakse murru ette ja ühe korra, mitte murru lugejasse ega nimetajasse",  // FractionSign
-    "Vastus kirjutatakse murruna, mille nimetaja on ülesandes antud arv",  // ShapeOverDenominator
-    "Vastus kirjutatakse ühe arvuna: täisarvu või taandatud murruna",  // ShapeFractionNumber
-    "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud murru või segaarvuna",  // ShapeImproperNumber
-    "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud lihtmurru või segaarvuna",  // ShapeReducedNumber
-    "Vastus kirjutatakse ühe arvuna: täisarvu, kümnendmurru, taandatud lihtmurru või segaarvuna",  // ShapeAnyNumber
-    "Vastus kirjutatakse ühe arvuna: täisarvu või kümnendmurruna",  // ShapeDecimalNumber
-    "Vastus kirjutatakse ühe täisarvuna",  // ShapeIntegerNumber
-    "Vastus kirjutatakse üksliikmete summana, milles sarnased liikmed on koondatud ja igas liikmes on arv ees "
-    "ning iga täht üks kord",  // ShapePolynomial
-    "Vastus kirjutatakse korrutisena, mille viimane tegur on sulgudes olev summa, mille liikmetel ühist tegurit "
-    "enam ei ole",  // ShapeFactored
-    "Vastus kirjutatakse üksliikmena, milles on arv ees ja iga täht üks kord, astmena, kahe üksliikme murruna, "
-    "mille lugejas ja nimetajas ei ole sama tähte, või nende summana",  // ShapePowerResult
-    "Võrrandi vasakul pool on üks tähega liige ja paremal pool üks arv",  // ShapeCollectedRelation
-    "Tähtedega liikmed kirjutatakse võrrandi vasakule poole ja arvud paremale poole",  // ShapeTermsMoved
-    "Vastuses ei ole murde",  // ShapeNoFractions
-    "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv, murd taandatud lihtmurruna või "
-    "segaarvuna: näiteks x=-4{6/11}",  // ShapeLetterAgainstNumber
-    "Arvulised murrud kirjutatakse taandatud lihtmurdude või segaarvudena, mille lugejas ega nimetajas ei ole "
-    "märki",  // ShapeTidy
-    "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole",  // ShapeExpressedLetter
-    "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte ja arvulised murrud on "
-    "taandatud lihtmurrud või segaarvud, mille lugejas ega nimetajas ei ole märki",  // ShapeExpressedTidy
-    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // ShapeSolvedSystem
-    "Võrrand kirjutatakse kujul ax+by=c: vasakul pool tähtedega liikmed täisarvuliste kordajatega ja paremal "
-    "pool täisarv",  // ShapeNormalForm
-    "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
-    "nõuab",  // ShapeDecimalPlaces
+    "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
+    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -69,31 +69,13 @@ enum class TAddedMsg : std::size_t {
     WritingLeadsNowhere,    // a right result written so that the type's rules do not go on from it: what to write
     MarkedNumbersTooLarge,  // a marking whose result's numbers the arithmetic cannot hold: the way on
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
-    // answer takes, then the shape of the type's answer.
-    ProductSign,              // a "*" where the factors are written side by side
-    DecimalZeros,             // a decimal ending in a zero
-    NeedlessBracket,          // a bracket that holds nothing that needs it
-    FractionSign,             // a fraction's sign inside it, or a second sign before it
-    ShapeOverDenominator,     // a fraction over the task's denominator (type 1)
-    ShapeFractionNumber,      // an integer or a fraction in lowest terms
-    ShapeImproperNumber,      // ... or a mixed number, a fraction improper or not
-    ShapeReducedNumber,       // an integer, a proper fraction in lowest terms or a mixed number
-    ShapeAnyNumber,           // ... or a decimal
-    ShapeDecimalNumber,       // an integer or a decimal
-    ShapeIntegerNumber,       // an integer
-    ShapePolynomial,          // a collected polynomial
-    ShapeFactored,            // a common factor taken out before a bracket
-    ShapePowerResult,         // monomials, powers, fractions of two monomials without a common letter, or their sum
-    ShapeCollectedRelation,   // one letter term on the left, one number on the right
-    ShapeTermsMoved,          // the letter terms on the left, the numbers on the right
-    ShapeNoFractions,         // no fraction
-    ShapeLetterAgainstNumber, // the letter alone on the left, a number on the right
-    ShapeTidy,                // fractions of numbers proper, reduced and without a sign inside
-    ShapeExpressedLetter,     // the letter expressed alone on the left, not on the right
-    ShapeExpressedTidy,       // ... and the right side tidy
-    ShapeSolvedSystem,        // each equation "letter = number"
-    ShapeNormalForm,          // ax+by=c with integers
-    ShapeDecimalPlaces,       // a decimal of at most the places asked for
+    // answer takes, then the letter not alone on its side.
+    ProductSign,         // a "*" where the factors are written side by side
+    DecimalZeros,        // a decimal ending in a zero
+    NeedlessBracket,     // a bracket that holds nothing that needs it
+    FractionSign,        // a fraction's sign inside it, or a second sign before it
+    LetterAlone,         // the letter alone on the left, a number on the right
+    SystemLettersAlone,  // each equation of a system "letter = number"
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 51}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 33}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -252,48 +252,9 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "võrratuse poole ümber: (7) asemel 7 ja (10t)=-7 asemel 10t=-7"},
         {30, TAddedMsg::FractionSign,
          "Murru märk kirjutatakse murru ette ja ühe korra, mitte murru lugejasse ega nimetajasse"},
-        {31, TAddedMsg::ShapeOverDenominator, "Vastus kirjutatakse murruna, mille nimetaja on ülesandes antud arv"},
-        {32, TAddedMsg::ShapeFractionNumber, "Vastus kirjutatakse ühe arvuna: täisarvu või taandatud murruna"},
-        {33, TAddedMsg::ShapeImproperNumber,
-         "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud murru või segaarvuna"},
-        {34, TAddedMsg::ShapeReducedNumber,
-         "Vastus kirjutatakse ühe arvuna: täisarvu, taandatud lihtmurru või segaarvuna"},
-        {35, TAddedMsg::ShapeAnyNumber,
-         "Vastus kirjutatakse ühe arvuna: täisarvu, kümnendmurru, taandatud lihtmurru või segaarvuna"},
-        {36, TAddedMsg::ShapeDecimalNumber, "Vastus kirjutatakse ühe arvuna: täisarvu või kümnendmurruna"},
-        {37, TAddedMsg::ShapeIntegerNumber, "Vastus kirjutatakse ühe täisarvuna"},
-        {38, TAddedMsg::ShapePolynomial,
-         "Vastus kirjutatakse üksliikmete summana, milles sarnased liikmed on koondatud ja igas liikmes on "
-         "arv ees ning iga täht üks kord"},
-        {39, TAddedMsg::ShapeFactored,
-         "Vastus kirjutatakse korrutisena, mille viimane tegur on sulgudes olev summa, mille liikmetel ühist "
-         "tegurit enam ei ole"},
-        {40, TAddedMsg::ShapePowerResult,
-         "Vastus kirjutatakse üksliikmena, milles on arv ees ja iga täht üks kord, astmena, kahe üksliikme murruna, "
-         "mille lugejas ja nimetajas ei ole sama tähte, või nende summana"},
-        {41, TAddedMsg::ShapeCollectedRelation, "Võrrandi vasakul pool on üks tähega liige ja paremal pool üks arv"},
-        {42, TAddedMsg::ShapeTermsMoved,
-         "Tähtedega liikmed kirjutatakse võrrandi vasakule poole ja arvud paremale poole"},
-        {43, TAddedMsg::ShapeNoFractions, "Vastuses ei ole murde"},
-        {44, TAddedMsg::ShapeLetterAgainstNumber,
-         "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv, murd taandatud lihtmurruna või "
-         "segaarvuna: näiteks x=-4{6/11}"},
-        {45, TAddedMsg::ShapeTidy,
-         "Arvulised murrud kirjutatakse taandatud lihtmurdude või segaarvudena, mille lugejas ega nimetajas "
-         "ei ole märki"},
-        {46, TAddedMsg::ShapeExpressedLetter,
-         "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole"},
-        {47, TAddedMsg::ShapeExpressedTidy,
-         "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte ja arvulised murrud "
-         "on taandatud lihtmurrud või segaarvud, mille lugejas ega nimetajas ei ole märki"},
-        {48, TAddedMsg::ShapeSolvedSystem,
+        {31, TAddedMsg::LetterAlone, "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}"},
+        {32, TAddedMsg::SystemLettersAlone,
          "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}"},
-        {49, TAddedMsg::ShapeNormalForm,
-         "Võrrand kirjutatakse kujul ax+by=c: vasakul pool tähtedega liikmed täisarvuliste kordajatega ja "
-         "paremal pool täisarv"},
-        {50, TAddedMsg::ShapeDecimalPlaces,
-         "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
-         "nõuab"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
