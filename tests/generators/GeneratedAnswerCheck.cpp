@@ -927,11 +927,11 @@ std::string TypeCheckFault(const TTask& task)
     return "refused by the type's own check (code " + std::to_string(code) + "): " + text;
 }
 
-// How the answer is judged: its value alone; its value where the type's
-// own check takes it in the answer form, as a learner's answer may be; or
-// its value in the one shape the program's own solutions end in as well
-// (AnswerShapes.h).
-enum class EJudged { Value, Learner, Program };
+// How the answer is judged: its value alone; the type's own check and the
+// answer form alone; its value where the type's own check takes it in the
+// answer form, as a learner's answer may be; or its value in the one shape
+// the program's own solutions end in as well (AnswerShapes.h).
+enum class EJudged { Value, FormOnly, Learner, Program };
 
 std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, EJudged judged)
 {
@@ -961,13 +961,15 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
         }
     }
     try {
-        std::string fault = found->second.Value(task);
+        std::string fault = judged == EJudged::FormOnly ? std::string() : found->second.Value(task);
         if (!fault.empty() || judged == EJudged::Value)
             return fault;
         if (task.Answer != nullptr)
             fault = TypeCheckFault(task);
         if (fault.empty() && task.Answer != nullptr)
             fault = ProgramFormFault(task);
+        if (judged == EJudged::FormOnly)
+            return fault;
         if (fault.empty() && task.Answer != nullptr && judged == EJudged::Program) {
             if (const std::string shape = CanonicalShapeFault(type, *task.Answer, task.Parameters); !shape.empty())
                 fault = "out of the type's shape: " + shape;
@@ -992,6 +994,11 @@ std::string AnswerFault(int32_t type, const std::string& generatedText, const st
 std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
     return CheckAnswer(type, generatedText, answer, EJudged::Learner);
+}
+
+std::string AnswerFormFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    return CheckAnswer(type, generatedText, answer, EJudged::FormOnly);
 }
 
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer)

@@ -35,6 +35,10 @@ std::string AnswerFault(int32_t type, const std::string& generatedText, const st
 // the least for the task's denominators as written (a learner who reduced a
 // fraction first brings them to the least of what is left).
 std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, const std::string& answer);
+// Its form only: what the type's own check and the answer form refuse of it
+// (a mixed number out of its form, a writing no answer takes, the letter
+// not alone), whatever its value and however it stands to the task.
+std::string AnswerFormFault(int32_t type, const std::string& generatedText, const std::string& answer);
 // Its value only: what the task asks for, whatever the form it is written in.
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer);
 

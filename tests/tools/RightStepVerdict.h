@@ -15,7 +15,8 @@
 // the check's answer with the terms of its sums in another order, when the
 // check's answer is in the type's form and shape (the form check of a type
 // may read another order as another form: the sides of type 3 are compared
-// as texts). So does, counted apart again, the check's
+// as texts); an answer the type's own check or the answer form refuses
+// never passes so. So does, counted apart again, the check's
 // answer with numbers of it in another notation of the same value (rule 33
 // writes a coefficient of a finite decimal form as a decimal and another as a
 // fraction before the letter, and no rule turns either back):
@@ -292,6 +293,10 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
         !wrong.empty())
         return fails("the answer is wrong: " + wrong);
     if (const std::string form = testing_generators::LearnerAnswerFault(type, taskText, outcome.Answer); !form.empty()) {
+        // Another order or notation stands only for what is judged against
+        // the task: the type's check and the writings judge every answer.
+        if (!testing_generators::AnswerFormFault(type, taskText, outcome.Answer).empty())
+            return fails("the answer is not in the type's form: " + form);
         if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
             && testing_generators::AnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
