@@ -1,13 +1,12 @@
 #include "problems/AnswerForm.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
-#include <system_error>
+#include <string>
 
 #include "model/AnswerWriting.h"
+#include "model/Arithmetic.h"
 #include "model/Avaldis.h"
-#include "problems/AnswerShapes.h"
 #include "problems/ProblemDescriptor.h"
 #include "problems/ProblemMessages.h"
 #include "texts/keeled.h"
@@ -16,80 +15,122 @@ namespace kolvik {
 
 namespace {
 
-std::optional<int64_t> FirstIntegerParameter(const TTStrings& parameters)
+// ---- Reading the tree as written, without charging work ----
+
+bool IsFormMark(const TAvaldis* node, const char* sign)
 {
-    if (parameters.empty())
-        return std::nullopt;
-    const std::string& text = parameters.front();
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end)
-        return std::nullopt;
-    return value;
+    return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
 }
 
-bool HasFormShape(const TAnswerForm& row, const TAvaldis& answer, const TTStrings& parameters)
+// The node without a leading "-" (a product of the sign and one operand).
+const TAvaldis& WithoutMinus(const TAvaldis& node)
 {
-    const std::string letter = parameters.empty() ? std::string() : parameters.front();
-    switch (row.Shape) {
-    case TAnswerShape::None:
+    if (node.Is<TKorJag>() && ChildrenOf(node) == 2 && IsFormMark(ChildAtOrNull(node, 0), "-")
+        && ChildAtOrNull(node, 1) != nullptr)
+        return *ChildAtOrNull(node, 1);
+    return node;
+}
+
+// An integer written as digits alone (no comma), and its value.
+std::optional<int64_t> DigitsInteger(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TArv>() || node->GetNumberText().find_first_of(",.") != std::string::npos)
+        return std::nullopt;
+    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
+    if (!value || !value->IsInteger())
+        return std::nullopt;
+    return value->Numerator;
+}
+
+// A number as written: digits, a fraction of two integers (its denominator
+// not 0) or a mixed number of integers, behind a "-" or not.
+bool IsNumberAsWritten(const TAvaldis& node)
+{
+    const TAvaldis& number = WithoutMinus(node);
+    if (number.Is<TArv>())
+        return number.As<TArv>().OptionalValue().has_value();
+    const auto isFraction = [](const TAvaldis* fraction) {
+        if (fraction == nullptr || !fraction->Is<TMurd>() || !DigitsInteger(ChildAtOrNull(*fraction, 0)))
+            return false;
+        const std::optional<int64_t> below = DigitsInteger(ChildAtOrNull(*fraction, 1));
+        return below && *below != 0;
+    };
+    if (number.Is<TMurd>())
+        return isFraction(&number);
+    return number.Is<TSegaarv>() && DigitsInteger(ChildAtOrNull(number, 0)) && isFraction(ChildAtOrNull(number, 1));
+}
+
+bool IsRelationOfSides(const TAvaldis& node)
+{
+    return node.Is<TVorrand>() && ChildrenOf(node) == 3 && ChildAtOrNull(node, 0) != nullptr
+           && ChildAtOrNull(node, 2) != nullptr && ChildAtOrNull(node, 1) != nullptr
+           && ChildAtOrNull(node, 1)->Is<TMark>();
+}
+
+// The letter alone on the left and a number on the right, or a relation of
+// two numbers, or a product of 0 against a number.
+bool IsLetterAgainstNumber(const TAvaldis& relation)
+{
+    if (!IsRelationOfSides(relation))
+        return false;
+    const TAvaldis& left = *ChildAtOrNull(relation, 0);
+    if (!IsNumberAsWritten(*ChildAtOrNull(relation, 2)))
+        return false;
+    if (left.Is<TMuutuja>() || IsNumberAsWritten(left))
         return true;
-    case TAnswerShape::OverDenominator: {
-        const std::optional<int64_t> denominator = FirstIntegerParameter(parameters);
-        return denominator && IsOverDenominator(answer, *denominator);
+    const TAvaldis& product = WithoutMinus(left);
+    if (!product.Is<TKorJag>())
+        return false;
+    const std::size_t count = ChildrenOf(product);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int64_t> factor = DigitsInteger(ChildAtOrNull(product, i));
+        if (factor && *factor == 0)
+            return true;
     }
-    case TAnswerShape::Number:
-        return IsAnswerNumber(answer, row.Numbers);
-    case TAnswerShape::Polynomial:
-        return IsCollectedPolynomial(answer);
-    case TAnswerShape::PolynomialAsWritten:
-        return IsCollectedPolynomial(answer, true);
-    case TAnswerShape::Factored:
-        return IsFactoredProduct(answer);
-    case TAnswerShape::PowerResult:
-        return IsPowerLawResult(answer);
-    case TAnswerShape::CollectedRelation:
-        return IsCollectedRelation(answer);
-    case TAnswerShape::TermsMoved:
-        return HasTermsMoved(answer);
-    case TAnswerShape::NoFractions:
-        return !HoldsFraction(answer);
-    case TAnswerShape::LetterAgainstNumber:
-        return IsLetterAgainstNumber(answer, row.Numbers);
-    case TAnswerShape::DividedEquation:
-        return IsDividedEquation(answer, row.Numbers);
-    case TAnswerShape::Tidy:
-        return IsTidy(answer);
-    case TAnswerShape::ExpressedLetter:
-        return IsExpressedLetter(answer, letter);
-    case TAnswerShape::ExpressedTidy:
-        return IsExpressedLetter(answer, letter) && IsTidy(*answer.GetRightSide());
-    case TAnswerShape::SolvedSystem:
-        return IsSolvedSystem(answer, row.Numbers);
-    case TAnswerShape::NormalForm:
-        return IsTwoLetterNormalForm(answer);
-    case TAnswerShape::DecimalPlaces: {
-        const std::optional<int64_t> places = FirstIntegerParameter(parameters);
-        return places && IsDecimalOfPlaces(answer, *places);
-    }
+    return false;
+}
+
+bool IsSolvedSystem(const TAvaldis& system)
+{
+    const std::size_t count = ChildrenOf(system);
+    if (!system.Is<TSysteem>() || count == 0)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TAvaldis* equation = ChildAtOrNull(system, i);
+        if (equation == nullptr || !IsRelationOfSides(*equation) || !IsFormMark(ChildAtOrNull(*equation, 1), "=")
+            || !ChildAtOrNull(*equation, 0)->Is<TMuutuja>() || !IsNumberAsWritten(*ChildAtOrNull(*equation, 2)))
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
+bool HasLetterAlone(TLetterAlone letter, const TAvaldis& answer)
+{
+    switch (letter) {
+    case TLetterAlone::None:
+        return true;
+    case TLetterAlone::AgainstNumber:
+        return IsLetterAgainstNumber(answer);
+    case TLetterAlone::DividedEquation:
+        return (IsRelationOfSides(answer) && ChildAtOrNull(answer, 0)->Is<TSumVah>()) || IsLetterAgainstNumber(answer);
+    case TLetterAlone::System:
+        return IsSolvedSystem(answer);
+    }
+    return true;
+}
+
 TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
                                          const TTStrings& parameters)
 {
     if (!form.Judged)
         return {};
-    const bool placesKept = form.Shape == TAnswerShape::DecimalPlaces;
-    TAnswerWritingFaults writing = AnswerWritingFaults(answer, task, parameters, placesKept);
+    TAnswerWritingFaults writing = AnswerWritingFaults(answer, task, parameters, form.DecimalPlacesKept);
     // The types that keep the task's terms judge only the writings beyond
     // the task's own (its decimals are set aside by their texts).
     if (form.TaskTermsKept && task != nullptr) {
-        TAnswerWritingFaults own = AnswerWritingFaults(*task, nullptr, {}, placesKept);
+        TAnswerWritingFaults own = AnswerWritingFaults(*task, nullptr, {}, form.DecimalPlacesKept);
         own.DecimalZeros = 0;
         writing = writing.Beyond(own);
     }
@@ -110,7 +151,7 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
         return NeedlessBracketCode;
     if (writing.FractionSigns > 0)
         return FractionSignCode;
-    return HasFormShape(form, answer, parameters) ? -1 : AnswerShapeCode;
+    return HasLetterAlone(form.Letter, answer) ? -1 : LetterAloneCode;
 }
 
 int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvaldis* task,
@@ -120,12 +161,13 @@ int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvald
     return row != nullptr ? AnswerFormCode(row->AnswerForm, answer, task, parameters) : -1;
 }
 
-std::string AnswerShapeText(int32_t problemType)
+std::string LetterAloneText(int32_t problemType)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    if (row == nullptr || row->AnswerForm.Shape == TAnswerShape::None)
+    if (row == nullptr || row->AnswerForm.Letter == TLetterAlone::None)
         return {};
-    return AddedMsg(row->AnswerForm.Text);
+    return AddedMsg(row->AnswerForm.Letter == TLetterAlone::System ? TAddedMsg::SystemLettersAlone
+                                                                   : TAddedMsg::LetterAlone);
 }
 
 }  // namespace kolvik

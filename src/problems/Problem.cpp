@@ -143,10 +143,11 @@ int32_t TProblem::FormCode(const TAvaldis& expression) const
 {
     // No type's answer writes a mixed number out of its form (0{9/10},
     // 1{35/29}, 3{-23/29}), which a learner's typed result is refused for
-    // too; nor is an answer out of the type's form (AnswerForm.h), the one
-    // form the tests' sweeps judge by too. Where the type's own check passes
-    // such an answer and no step mends it (NextRule), the rule-choice help
-    // and solving to the end say this code's text as well.
+    // too; nor is an answer out of the type's form (AnswerForm.h: a writing
+    // no answer takes, the letter not alone where the type answers "letter
+    // = number"). Where the type's own check passes such an answer and no
+    // step mends it (NextRule), the rule-choice help and solving to the end
+    // say this code's text as well.
     if (MixedNumberFaults(expression).Any())
         return MixedNumberFormCode;
     return AnswerFormCode(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters);

@@ -11,7 +11,7 @@ const TProblemDescriptor ProblemVorrandKoondaDescriptor = {
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
     .FinalCode = &CollectedTermsCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextCollectTermsRule,
 };
 

@@ -191,7 +191,7 @@ const TProblemDescriptor ProblemViiKoondaDescriptor = {
     .AllowedRules = &ViiKoondaRules,
     .ValidateTask = &ValidateViiKoonda,
     .FinalCode = &ViiKoondaFinalCode,
-    .AnswerForm = answer_forms::CollectedRelation,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &ViiKoondaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -202,7 +202,7 @@ const TProblemDescriptor ProblemViiDescriptor = {
     .AllowedRules = &ViiRules,
     .ValidateTask = &ValidateVii,
     .FinalCode = &ViiFinalCode,
-    .AnswerForm = answer_forms::TermsMoved,
+    .AnswerForm = answer_forms::TaskTermsMoved,
     .Strategy = &ViiStrategy,
     .StepSign = &NoStepSign,
 };
@@ -213,7 +213,7 @@ const TProblemDescriptor ProblemKorrutaDescriptor = {
     .AllowedRules = &KorrutaRules,
     .ValidateTask = &ValidateKorruta,
     .FinalCode = &ClearedFinalCode,
-    .AnswerForm = answer_forms::NoFractions,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };

@@ -265,7 +265,7 @@ const TProblemDescriptor ProblemYhenimelisedMurrudDescriptor = {
     .AllowedRules = &YhenimelisedMurrudRules,
     .ValidateTask = &ValidateYhenimelisedMurrud,
     .FinalCode = &YhenimelisedMurrudCode,
-    .AnswerForm = answer_forms::ImproperKept,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYhenimelisedMurrud,
 };
 
@@ -275,7 +275,7 @@ const TProblemDescriptor ProblemYhenimelisedSegaDescriptor = {
     .AllowedRules = &YhenimelisedSegaRules,
     .ValidateTask = &ValidateYhenimelisedSega,
     .FinalCode = &YhenimelisedSegaCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYhenimelisedSega,
 };
 
@@ -285,7 +285,7 @@ const TProblemDescriptor ProblemErinimelisedDescriptor = {
     .AllowedRules = &ErinimelisedRules,
     .ValidateTask = &ValidateErinimelised,
     .FinalCode = &ErinimelisedCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextErinimelised,
 };
 
@@ -295,7 +295,7 @@ const TProblemDescriptor ProblemKorrutaHarilikDescriptor = {
     .AllowedRules = &KorrutaHarilikRules,
     .ValidateTask = &ValidateKorrutaHarilik,
     .FinalCode = &ProductOfFractionsCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextProductOfFractions,
 };
 
@@ -305,7 +305,7 @@ const TProblemDescriptor ProblemJagaHarilikDescriptor = {
     .AllowedRules = &JagaHarilikRules,
     .ValidateTask = &ValidateJagaHarilik,
     .FinalCode = &ProductOfFractionsCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextProductOfFractions,
 };
 

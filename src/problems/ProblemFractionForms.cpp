@@ -423,7 +423,7 @@ const TProblemDescriptor ProblemLaiendaDescriptor = {
     .ParseParameters = &ParseLaiendaParameters,
     .ValidateTask = &ValidateLaienda,
     .CheckFinal = &CheckLaienda,
-    .AnswerForm = answer_forms::OverDenominator,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextLaienda,
 };
 
@@ -433,7 +433,7 @@ const TProblemDescriptor ProblemTaandaDescriptor = {
     .AllowedRules = &TaandaRules,
     .ValidateTask = &ValidateTaanda,
     .FinalCode = &TaandaCode,
-    .AnswerForm = answer_forms::FractionOrInteger,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextTaanda,
 };
 
@@ -443,7 +443,7 @@ const TProblemDescriptor ProblemLiigmurruksDescriptor = {
     .AllowedRules = &LiigmurruksRules,
     .ValidateTask = &ValidateLiigmurruks,
     .FinalCode = &LiigmurruksCode,
-    .AnswerForm = answer_forms::FractionOrInteger,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextLiigmurruks,
 };
 
@@ -453,7 +453,7 @@ const TProblemDescriptor ProblemSegaarvuksDescriptor = {
     .AllowedRules = &SegaarvuksRules,
     .ValidateTask = &ValidateSegaarvuks,
     .FinalCode = &SegaarvuksCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextSegaarvuks,
 };
 
@@ -486,7 +486,7 @@ const TProblemDescriptor ProblemKymToHarDescriptor = {
     .AllowedRules = &KymToHarRules,
     .ValidateTask = &ValidateKymToHar,
     .FinalCode = &KymToHarCode,
-    .AnswerForm = answer_forms::Reduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextKymToHar,
 };
 
@@ -496,7 +496,7 @@ const TProblemDescriptor ProblemHarToKymDescriptor = {
     .AllowedRules = &HarToKymRules,
     .ValidateTask = &ValidateHarToKym,
     .FinalCode = &HarToKymCode,
-    .AnswerForm = answer_forms::DecimalOrInteger,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHarToKym,
 };
 
@@ -506,7 +506,7 @@ const TProblemDescriptor ProblemLeiaPoordarvDescriptor = {
     .AllowedRules = &LeiaPoordarvRules,
     .ValidateTask = &ValidateLeiaPoordarv,
     .FinalCode = &LeiaPoordarvCode,
-    .AnswerForm = answer_forms::AnyReduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextLeiaPoordarv,
     .StepSign = &LeiaPoordarvSign,
 };

@@ -318,7 +318,7 @@ const TProblemDescriptor ProblemVorratusLiidaDescriptor = {
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
     .FinalCode = &AddFinalCode,
-    .AnswerForm = answer_forms::Tidy,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -331,7 +331,7 @@ const TProblemDescriptor ProblemVorratusLahutaDescriptor = {
     .ParseParameters = &ParseAddParameter,
     .ValidateTask = &ValidateAdd,
     .FinalCode = &AddFinalCode,
-    .AnswerForm = answer_forms::Tidy,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &AddStrategy,
     .StepSign = &NoStepSign,
 };
@@ -355,7 +355,7 @@ const TProblemDescriptor ProblemVorratusKorrutaDescriptor = {
     .ParseParameters = &ParseMultiplyParameter,
     .ValidateTask = &ValidateMultiply,
     .FinalCode = &MultiplyFinalCode,
-    .AnswerForm = answer_forms::NoFractions,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };
@@ -368,7 +368,7 @@ const TProblemDescriptor ProblemVorratusJagaDescriptor = {
     .ParseParameters = &ParseDivideParameter,
     .ValidateTask = &ValidateDivide,
     .FinalCode = &DivideFinalCode,
-    .AnswerForm = answer_forms::Tidy,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &DivideStrategy,
     .StepSign = &NoStepSign,
 };
@@ -379,7 +379,7 @@ const TProblemDescriptor ProblemVorratusKorrutaNimetajagaDescriptor = {
     .AllowedRules = &ClearRules,
     .ValidateTask = &ValidateClear,
     .FinalCode = &ClearedFinalCode,
-    .AnswerForm = answer_forms::NoFractions,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &ClearFractionsStrategy,
     .StepSign = &NoStepSign,
 };

@@ -440,7 +440,7 @@ const TProblemDescriptor ProblemAvaldaDescriptor = {
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateAvalda,
     .FinalCode = &AvaldaFinalCode,
-    .AnswerForm = answer_forms::ExpressedLetter,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &AvaldaStrategy,
     .StepSign = &NoStepSign,
 };
@@ -453,7 +453,7 @@ const TProblemDescriptor ProblemVorrandParameeterDescriptor = {
     .ParseParameters = &ParseLetter,
     .ValidateTask = &ValidateParameeter,
     .FinalCode = &ParameeterFinalCode,
-    .AnswerForm = answer_forms::ExpressedTidy,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &ParameeterStrategy,
     .StepSign = &NoStepSign,
 };
@@ -464,7 +464,7 @@ const TProblemDescriptor ProblemVorrandNormKujuleDescriptor = {
     .AllowedRules = &NormKujuleRules,
     .ValidateTask = &ValidateNormKujule,
     .FinalCode = &NormKujuleFinalCode,
-    .AnswerForm = answer_forms::NormalForm,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NormKujuleStrategy,
     .StepSign = &NoStepSign,
 };

@@ -225,7 +225,7 @@ const TProblemDescriptor ProblemHulkliikmeVaartusDescriptor = {
     .ParseParameters = &ParseLetterValues,
     .ValidateTask = &ValidatePolynomialValue,
     .FinalCode = &ValueFinalCode,
-    .AnswerForm = answer_forms::AnyReduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &PolynomialValueStrategy,
     .StepSign = &ValueStepSign,
 };

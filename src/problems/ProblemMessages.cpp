@@ -44,8 +44,8 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return AddedMsg(TAddedMsg::NeedlessBracket);
     case FractionSignCode:
         return AddedMsg(TAddedMsg::FractionSign);
-    case AnswerShapeCode:
-        return AnswerShapeText(problemType);
+    case LetterAloneCode:
+        return LetterAloneText(problemType);
     default:
         break;
     }
@@ -53,6 +53,11 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
     if (index >= ref->size || index >= ref->table->size())
         throw ERangeError("no message " + std::to_string(code) + " for problem type " + std::to_string(problemType));
     return (*ref->table)[index];
+}
+
+bool IsAnswerFormCode(int32_t code)
+{
+    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= LetterAloneCode);
 }
 
 std::string EqualSidesText(int32_t problemType)

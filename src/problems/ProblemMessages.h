@@ -34,13 +34,16 @@ inline constexpr int32_t MixedNumberFormCode = 1001;
 // where the factors are written side by side (TAddedMsg::ProductSign), a
 // decimal ending in a zero (DecimalZeros), a bracket that holds nothing
 // that needs it (NeedlessBracket), a fraction's sign written inside it or
-// twice (FractionSign), and the shape of the type's answer, whose text is
-// the type's (AnswerShapeText).
+// twice (FractionSign), and, where the type answers "letter = number", the
+// letter not alone on its side (LetterAloneText).
 inline constexpr int32_t ProductSignCode = 1002;
 inline constexpr int32_t DecimalZerosCode = 1003;
 inline constexpr int32_t NeedlessBracketCode = 1004;
 inline constexpr int32_t FractionSignCode = 1005;
-inline constexpr int32_t AnswerShapeCode = 1006;
+inline constexpr int32_t LetterAloneCode = 1006;
+// One of the codes above or MixedNumberFormCode: a refusal of the answer's
+// writing, not of what is left to do.
+bool IsAnswerFormCode(int32_t code);
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
 // type's table has none (and for a type outside 0..60).

@@ -93,7 +93,7 @@ const TProblemDescriptor ProblemYkslYkslKorrutDescriptor = {
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslKorrut,
     .FinalCode = &YkslYkslCode,
-    .AnswerForm = answer_forms::PowerResult,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYkslYksl,
 };
 
@@ -103,7 +103,7 @@ const TProblemDescriptor ProblemYkslYkslJagDescriptor = {
     .AllowedRules = &YkslYkslRules,
     .ValidateTask = &ValidateYkslYkslJag,
     .FinalCode = &YkslYkslCode,
-    .AnswerForm = answer_forms::PowerResult,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYkslYksl,
 };
 
@@ -113,7 +113,7 @@ const TProblemDescriptor ProblemYkslAstendDescriptor = {
     .AllowedRules = &YkslAstendRules,
     .ValidateTask = &ValidateYkslAstend,
     .FinalCode = &YkslAstendCode,
-    .AnswerForm = answer_forms::PowerResult,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextYkslAstend,
 };
 

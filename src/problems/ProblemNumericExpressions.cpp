@@ -364,7 +364,7 @@ const TProblemDescriptor ProblemTaisAvaldisDescriptor = {
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateTaisAvaldis,
     .CheckFinal = &CheckTaisAvaldisFinal,
-    .AnswerForm = answer_forms::Integer,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextValue,
 };
 
@@ -374,7 +374,7 @@ const TProblemDescriptor ProblemKymAvaldisDescriptor = {
     .AllowedRules = &ValueRules,
     .ValidateTask = &ValidateKymAvaldis,
     .CheckFinal = &CheckKymAvaldisFinal,
-    .AnswerForm = answer_forms::DecimalOrInteger,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextValue,
 };
 
@@ -384,7 +384,7 @@ const TProblemDescriptor ProblemArvutaDescriptor = {
     .AllowedRules = &ArvutaRules,
     .ValidateTask = &ValidateArvuta,
     .FinalCode = &ArvutaCode,
-    .AnswerForm = answer_forms::AnyReduced,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextArvuta,
 };
 

@@ -284,7 +284,7 @@ const TProblemDescriptor ProblemKoondaDescriptor = {
     .AllowedRules = &CollectTermsRules,
     .ValidateTask = &ValidateCollectTerms,
     .FinalCode = &CollectedTermsCode,
-    .AnswerForm = answer_forms::PolynomialAsWritten,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextCollectTermsRule,
 };
 
@@ -294,7 +294,7 @@ const TProblemDescriptor ProblemAvaSuludKoondaDescriptor = {
     .AllowedRules = &AvaSuludKoondaRules,
     .ValidateTask = &ValidateAvaSuludKoonda,
     .FinalCode = &AvaSuludKoondaCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextAvaSuludKoonda,
     .Create = &MakeAvaSuludKoonda,
 };
@@ -305,7 +305,7 @@ const TProblemDescriptor ProblemHulkliigeLLDescriptor = {
     .AllowedRules = &HulkliigeLLRules,
     .ValidateTask = &ValidateHulkliigeLL,
     .FinalCode = &HulkliigeLLCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHulkliigeLL,
 };
 
@@ -315,7 +315,7 @@ const TProblemDescriptor ProblemHulkYkslKorrutDescriptor = {
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslKorrut,
     .FinalCode = &HulkYkslCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHulkYksl,
 };
 
@@ -325,7 +325,7 @@ const TProblemDescriptor ProblemHulkYkslJagDescriptor = {
     .AllowedRules = &HulkYkslRules,
     .ValidateTask = &ValidateHulkYkslJag,
     .FinalCode = &HulkYkslCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHulkYksl,
 };
 
@@ -335,7 +335,7 @@ const TProblemDescriptor ProblemHulkHulkKorrutDescriptor = {
     .AllowedRules = &HulkHulkKorrutRules,
     .ValidateTask = &ValidateHulkHulkKorrut,
     .FinalCode = &HulkHulkKorrutCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHulkHulkKorrut,
 };
 
@@ -345,7 +345,7 @@ const TProblemDescriptor ProblemHulkHulkReeglidDescriptor = {
     .AllowedRules = &HulkHulkReeglidRules,
     .ValidateTask = &ValidateHulkHulkReeglid,
     .FinalCode = &HulkHulkReeglidCode,
-    .AnswerForm = answer_forms::Polynomial,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextHulkHulkReeglid,
 };
 
@@ -355,7 +355,7 @@ const TProblemDescriptor ProblemTooSulgudeEtteDescriptor = {
     .AllowedRules = &TooSulgudeEtteRules,
     .ValidateTask = &ValidateTooSulgudeEtte,
     .FinalCode = &TooSulgudeEtteCode,
-    .AnswerForm = answer_forms::Factored,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextTooSulgudeEtte,
 };
 

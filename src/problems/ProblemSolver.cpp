@@ -271,7 +271,18 @@ void TProblem::SolveKeepingAnswer()
     reached_.reset();
     auto reached = std::make_unique<TReachedAnswer>();
     reached->From = Avaldis->TreeStamp();
-    if (Solve(*Avaldis, reached.get()) < 0)
+    int32_t steps = -1;
+    try {
+        steps = Solve(*Avaldis, reached.get());
+    } catch (const EProblemException& e) {
+        // The solution ends where the type's own check takes the answer,
+        // but its writing is out of the answer form and no rule mends it:
+        // the task cannot be solved to the end (the form's text tells how
+        // an answer is written, not what is wrong with the task).
+        if (!IsAnswerFormCode(e.Code))
+            throw;
+    }
+    if (steps < 0)
         RaiseUnsolvableTask(ProblemType());
     // The solution ended on a final expression (or after rule 17) and
     // changed nothing of the task's expression.

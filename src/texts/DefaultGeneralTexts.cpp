@@ -497,6 +497,8 @@ const char* const kMsgAdded[] = {
     "Tulemusse on jäänud astendaja 1: aste astendajaga 1 kirjutatakse ilma astendajata, x^{1} asemel x",  // ExponentOne
     "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult "
     "märgikasti",  // SignTwice
+    "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
+    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

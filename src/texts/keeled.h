@@ -69,7 +69,9 @@ enum class TAddedMsg : std::size_t {
     WritingLeadsNowhere,    // a right result written so that the type's rules do not go on from it: what to write
     MarkedNumbersTooLarge,  // a marking whose result's numbers the arithmetic cannot hold: the way on
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
-    // answer takes, then the shape of the type's answer.
+    // answer takes; the lines of the shapes after them are no longer shown (the
+    // type's own check judges what they said) and stay so that the lines after
+    // them keep their places in a language file.
     ProductSign,              // a "*" where the factors are written side by side
     DecimalZeros,             // a decimal ending in a zero
     NeedlessBracket,          // a bracket that holds nothing that needs it
@@ -99,6 +101,9 @@ enum class TAddedMsg : std::size_t {
     SidesExchanged,  // a relation's sides typed exchanged where the rule keeps them in place
     ExponentOne,     // a power to the first typed where the rule writes its base alone
     SignTwice,       // a sign typed in a sign box and again before the term of the box after it
+    // An answer whose letter is not alone on its side (problems/AnswerForm.h).
+    LetterAlone,         // the letter alone on the left, a number on the right
+    SystemLettersAlone,  // each equation of a system "letter = number"
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -14,11 +14,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "generators/AnswerShapes.h"
 #include "generators/GenerateTask.h"
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "model/MixedNumberForm.h"
 #include "problems/AnswerForm.h"
+#include "problems/ProblemDescriptor.h"
+#include "problems/ProblemException.h"
+#include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
 #include "texts/keeled.h"
 
@@ -759,9 +764,12 @@ using TCheckPart = std::function<std::string(const TTask&)>;
 
 // The check of a type's answer: its value (what the task asks for: the
 // value, the solutions, the letter expressed, ...), then its form: the
-// program's one definition of the type's form (problems/AnswerForm.h),
-// and, where the form is judged against the task beyond its parameters,
-// the part of the row (the sides exchanged, the common denominator).
+// type's own final check, the mixed numbers' form and the program's
+// definition of the type's answer form (problems/AnswerForm.h), the
+// shape of the program's own solutions (AnswerShapes.h) where they are
+// judged, and, where the form is judged against the task beyond its
+// parameters, the part of the row (the sides exchanged, the common
+// denominator).
 struct TCheck {
     TCheckPart Value = {};
     TCheckPart TaskForm = {};
@@ -848,16 +856,84 @@ const std::map<int32_t, TCheck>& Checks()
     return checks;
 }
 
-// The answer out of the type's form as the program defines it: the text of
-// the final check's refusal.
+// The answer out of the type's form as the program defines it (the writings
+// no answer takes, the letter alone) or a mixed number out of its form:
+// the text of the final check's refusal.
 std::string ProgramFormFault(const TTask& task)
 {
+    if (MixedNumberFaults(*task.Answer).Any())
+        return "out of the type's form: " + GetProblemMessage(task.Type, MixedNumberFormCode);
     const int32_t code = AnswerFormCode(task.Type, *task.Answer, task.Expression.get(), task.Parameters);
     return code == -1 ? std::string() : "out of the type's form: " + GetProblemMessage(task.Type, code);
 }
 
-std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, bool form,
-                        bool learner = false)
+// The type's row with no task check, final check, strategy or form of its
+// own: a problem of it reads the task's parameters and nothing more, for the
+// type's own check to be asked alone.
+const TProblemDescriptor* UncheckedRow(int32_t type)
+{
+    static const std::map<int32_t, TProblemDescriptor> rows = [] {
+        std::map<int32_t, TProblemDescriptor> all;
+        for (int32_t t = 0; t <= 60; ++t) {
+            const TProblemDescriptor* row = FindProblemDescriptor(t);
+            if (row == nullptr)
+                continue;
+            TProblemDescriptor unchecked = *row;
+            unchecked.ValidateTask = nullptr;
+            unchecked.FinalCode = nullptr;
+            unchecked.CheckFinal = nullptr;
+            unchecked.Strategy = nullptr;
+            unchecked.AnswerForm = answer_forms::Nothing;
+            all.emplace(t, unchecked);
+        }
+        return all;
+    }();
+    const auto found = rows.find(type);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+// The answer refused by the type's own final check (the rows of its type
+// Part, before the answer form): its text. Where no problem reads the
+// task, nothing is judged.
+std::string TypeCheckFault(const TTask& task)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(task.Type);
+    const TProblemDescriptor* unchecked = UncheckedRow(task.Type);
+    if (row == nullptr || unchecked == nullptr || (row->FinalCode == nullptr && row->CheckFinal == nullptr))
+        return {};
+    std::unique_ptr<TProblem> problem;
+    try {
+        problem = CreateProblem(*unchecked, task.Expression->Clone(), task.Parameters);
+    } catch (const std::exception&) {
+        return {};
+    }
+    const std::unique_ptr<TAvaldis> answer = task.Answer->Clone();
+    int32_t code = -1;
+    try {
+        if (row->FinalCode != nullptr)
+            code = row->FinalCode(*problem, *answer);
+        else
+            row->CheckFinal(*problem, *answer);
+    } catch (const EProblemException& e) {
+        code = e.Code;
+    }
+    if (code == -1)
+        return {};
+    std::string text;
+    try {
+        text = GetProblemMessage(task.Type, code);
+    } catch (const std::exception&) {
+    }
+    return "refused by the type's own check (code " + std::to_string(code) + "): " + text;
+}
+
+// How the answer is judged: its value alone; the type's own check and the
+// answer form alone; its value where the type's own check takes it in the
+// answer form, as a learner's answer may be; or its value in the one shape
+// the program's own solutions end in as well (AnswerShapes.h).
+enum class EJudged { Value, FormOnly, Learner, Program };
+
+std::string CheckAnswer(int32_t type, const std::string& generatedText, const std::string& answer, EJudged judged)
 {
     const auto found = Checks().find(type);
     if (found == Checks().end())
@@ -885,12 +961,20 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
         }
     }
     try {
-        std::string fault = found->second.Value(task);
-        if (!fault.empty() || !form)
+        std::string fault = judged == EJudged::FormOnly ? std::string() : found->second.Value(task);
+        if (!fault.empty() || judged == EJudged::Value)
             return fault;
         if (task.Answer != nullptr)
+            fault = TypeCheckFault(task);
+        if (fault.empty() && task.Answer != nullptr)
             fault = ProgramFormFault(task);
-        if (fault.empty() && learner && type == 20)
+        if (judged == EJudged::FormOnly)
+            return fault;
+        if (fault.empty() && task.Answer != nullptr && judged == EJudged::Program) {
+            if (const std::string shape = CanonicalShapeFault(type, *task.Answer, task.Parameters); !shape.empty())
+                fault = "out of the type's shape: " + shape;
+        }
+        if (fault.empty() && judged == EJudged::Learner && type == 20)
             return SomeCommonDenominator(task);
         if (fault.empty() && found->second.TaskForm)
             fault = found->second.TaskForm(task);
@@ -904,17 +988,22 @@ std::string CheckAnswer(int32_t type, const std::string& generatedText, const st
 
 std::string AnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
-    return CheckAnswer(type, generatedText, answer, true);
+    return CheckAnswer(type, generatedText, answer, EJudged::Program);
 }
 
 std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
-    return CheckAnswer(type, generatedText, answer, true, true);
+    return CheckAnswer(type, generatedText, answer, EJudged::Learner);
+}
+
+std::string AnswerFormFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    return CheckAnswer(type, generatedText, answer, EJudged::FormOnly);
 }
 
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
-    return CheckAnswer(type, generatedText, answer, false);
+    return CheckAnswer(type, generatedText, answer, EJudged::Value);
 }
 
 }  // namespace kolvik::testing_generators

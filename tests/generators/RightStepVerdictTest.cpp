@@ -83,6 +83,15 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
         {"another order of the same form", 6, "2x+3y+x", "3x+3y", Answered("3y+3x"), ERightStepVerdict::OtherText,
          "otherwise"},
         {"like terms left", 6, "2x+3y+x", "3x+3y", Answered("2x+x+3y"), ERightStepVerdict::Failure, "form"},
+        // The type's own check takes a shape the program's solution does not
+        // end in; the answer form asks nothing more.
+        {"a mixed number the type's check takes", 2, "{12/8}", "{3/2}", Answered("1{1/2}"),
+         ERightStepVerdict::OtherText, "otherwise"},
+        {"a decimal the type's check takes", 2, "{12/8}", "{3/2}", Answered("1,5"), ERightStepVerdict::OtherText,
+         "otherwise"},
+        {"a fraction the type's check refuses", 2, "{12/8}", "{3/2}", Answered("{6/4}"),
+         ERightStepVerdict::Failure, "own check"},
+        {"a decimal's zero", 2, "{12/8}", "{3/2}", Answered("1,50"), ERightStepVerdict::Failure, "form"},
         // The learner's rule 33 wrote the fractions as decimals; nothing turns them back.
         {"decimals for the check's fractions", 29, "{1/2}<={2/4}+{w/2}", "{2/4}+{w/2}>={1/2}",
          Answered("0,5+0,5w>=0,5"), ERightStepVerdict::Notation, "notation"},

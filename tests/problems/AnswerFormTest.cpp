@@ -1,5 +1,6 @@
 // The form of each type's answer, as its descriptor row names it: the
-// writings no answer takes first, then the shape of the type's answer.
+// writings no answer takes first, then the letter alone where the type
+// answers "letter = number".
 
 #include "problems/AnswerForm.h"
 
@@ -10,7 +11,10 @@
 
 #include "model/AvaldisParser.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemMessages.h"
+#include "problems/ProblemTypeTestSupport.h"
+#include "problems/TaskCheck.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -36,77 +40,65 @@ int32_t CodeOf(const TFormCase& c)
 TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
 {
     const TFormCase cases[] = {
-        // Numbers.
-        {1, "{2/4}", InForm, {"4"}},
-        {1, "{1/2}", AnswerShapeCode, {"4"}},
-        {2, "{7/4}", InForm},  // an improper fraction stays
-        {2, "1{3/4}", AnswerShapeCode},
-        {17, "2{6/29}", InForm},
-        {17, "-{64/29}", InForm},
-        {17, "{2/4}", AnswerShapeCode},
-        {19, "-2{1/3}", InForm},
-        {19, "{7/3}", AnswerShapeCode},
-        {38, "0,75", InForm},
-        {38, "{3/4}", AnswerShapeCode},
+        // No shape past the writings: what else an answer is, the type's own
+        // check judges (lowest terms, a collected polynomial, a decimal for
+        // a fraction, ...).
+        {1, "{1/2}", InForm, {"4"}},
+        {2, "1{1/2}", InForm},
+        {2, "0,5", InForm},
+        {2, "{0/5}", InForm},
+        {17, "{2/4}", InForm},
+        {19, "{7/3}", InForm},
+        {25, "2,2", InForm},
+        {37, "{5/4}", InForm},
+        {38, "{3/4}", InForm},
         {39, "9,60", InForm, {"2"}},  // the places the precision asks for keep their zeros
-        {39, "9,605", AnswerShapeCode, {"2"}},
-        {44, "2,5", InForm},
-        {44, "{5/2}", AnswerShapeCode},
-        {47, "-12", InForm},
-        {47, "2,5", AnswerShapeCode},
-        {58, "+5", AnswerShapeCode},
-        // Polynomials, powers, a common factor.
-        {5, "3x^{2}y-2xx", InForm},  // a letter twice, as the task wrote it
-        {6, "3x^{2}-2xx", AnswerShapeCode},
-        {6, "2x+2=x", InForm},  // an equation's brackets opened
-        {6, "x:y", AnswerShapeCode},
-        {9, "{5x/6}+1", AnswerShapeCode},
-        {60, "-x^{2}+{1/2}y-0,5", InForm},
-        {59, "3a(x+2y)", InForm},
-        {59, "3a(3x+6y)", AnswerShapeCode},
-        {59, "3ax+6ay", AnswerShapeCode},
-        {23, "-{2x/3y}+w^{7}x^{-5}", InForm},
-        {23, "{2x/3x}", AnswerShapeCode},
-        {51, "2^{5}", InForm},
-        {51, "-(x+1)^{5}", InForm},
-        {53, "(a+1)(a+2)", AnswerShapeCode},
-        // Relations.
-        {4, "-0,6b=0,5", InForm},
-        {4, "2x=3+1", AnswerShapeCode},
-        {4, "x^{2}=4", AnswerShapeCode},
-        {7, "2x-x=-1-3", InForm},
-        {7, "2x-3=x", AnswerShapeCode},
-        {8, "3x+2=12", InForm},
-        {8, "{x/2}=3", AnswerShapeCode},
+        {39, "9,605", InForm, {"2"}},
+        {47, "2,5", InForm},
+        {5, "3x^{2}y-2xx", InForm},
+        {6, "(a+1)(a+2)+2a+2", InForm},
+        {6, "(a+1)(a+2)", InForm},
+        {6, "x:y+2x+2", InForm},
+        {59, "3a(3x+6y)", InForm},
+        {23, "{2x/3x}", InForm},
+        {53, "(a+1)(a+2)", InForm},
+        {4, "2x=3+1", InForm},
+        {7, "2x-3=x", InForm},
+        {8, "{x/2}=3", InForm},
+        {27, "x+{2/4}<1", InForm},
+        {40, "y=3", InForm, {"x"}},
+        {57, "x={4/6}a", InForm, {"x"}},
+        {56, "{3/2}x+y=7", InForm},
+        // The letter alone on its side where the type answers "letter =
+        // number": against a number in any form (its form is the type's
+        // check's), or numbers on both sides, or 0 times the letter.
         {10, "w=-4{6/11}", InForm},
+        {10, "w={46/11}", InForm},
         {10, "3x+2=1", InForm},  // divided by the terms' common factor
-        {10, "-11w=50", AnswerShapeCode},
-        {10, "13t=39+6", AnswerShapeCode},
-        {10, "w={46/11}", AnswerShapeCode},
-        {11, "0x=5", InForm},  // no number solves it
-        {11, "5=5", InForm},   // every number does
-        {11, "2=x", AnswerShapeCode},
+        {10, "-11w=50", LetterAloneCode},
+        {10, "13t=39+6", LetterAloneCode},
+        {11, "x=0,5", InForm},
+        {11, "0x=5", InForm},   // no number solves it
+        {11, "5=5", InForm},    // every number does
+        {11, "-y=5", LetterAloneCode},
+        {11, "2=x", LetterAloneCode},
+        {11, "9=+9", LetterAloneCode},
+        {11, "x=5+1", LetterAloneCode},
         {32, "x<-{1/2}", InForm},
-        {27, "2(x+1)+3<8", InForm},  // a bracket the type's rules keep
-        {27, "x+{2/4}<1", AnswerShapeCode},
-        {31, "x>{4/3}", AnswerShapeCode},
-        {31, "x>{-1/2}", FractionSignCode},
-        {40, "x={y+3/2}", InForm, {"x"}},
-        {40, "x=y+x", AnswerShapeCode, {"x"}},
-        {40, "y=3", AnswerShapeCode, {"x"}},
-        {57, "x={a+3/2}", InForm, {"x"}},
-        {57, "x={4/6}a", AnswerShapeCode, {"x"}},
+        {32, "2x>1", LetterAloneCode},
         {41, "x=2&y=-{1/3}", InForm},
-        {42, "x=2&2y=6", AnswerShapeCode},
-        {56, "3x+2y=7", InForm},
-        {56, "3x=7", InForm},  // a letter of the task cancelled
-        {56, "{3/2}x+y=7", AnswerShapeCode},
-        // The writing comes before the shape, for every judged type.
+        {42, "x=2&y={2/6}", InForm},
+        {42, "x=2&2y=6", LetterAloneCode},
+        // The writings no answer takes, for every judged type, before the
+        // letter alone.
         {10, "-w*11=50", ProductSignCode},
+        {6, "56*y", ProductSignCode},
         {17, "2,0", DecimalZerosCode},
         {51, "(z)^{4}", NeedlessBracketCode},
+        {31, "x>{-1/2}", FractionSignCode},
         {4, "-0,6b=-{-1/2}", FractionSignCode},
         {12, "(5)=5", NeedlessBracketCode},
+        {11, "(-y)=5", NeedlessBracketCode},
         // A decimal the task writes, in its expression or its parameters,
         // may stay; the types that keep the task's terms keep its writing.
         {7, "-2,0c-0,9c=-5-0,6-0,3", InForm, {}, "0,6-2,0c+0,3=0,9c-5"},
@@ -121,7 +113,8 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         EXPECT_EQ(CodeOf(c), c.Code) << "type " << c.Type << ": " << c.Answer;
 }
 
-// Each code has its text: the writings' their own, the shape's the type's.
+// Each code has its text: the writings' their own, the letter alone's the
+// type's.
 TEST(AnswerForm, EachCodeSaysWhatToWrite)
 {
     const std::pair<int32_t, TAddedMsg> writings[] = {{ProductSignCode, TAddedMsg::ProductSign},
@@ -131,12 +124,72 @@ TEST(AnswerForm, EachCodeSaysWhatToWrite)
     for (int32_t type = 0; type <= 60; ++type) {
         for (const auto& [code, text] : writings)
             EXPECT_EQ(GetProblemMessage(type, code), AddedMsg(text)) << type;
-        EXPECT_EQ(GetProblemMessage(type, AnswerShapeCode), AnswerShapeText(type)) << type;
+        EXPECT_EQ(GetProblemMessage(type, LetterAloneCode), LetterAloneText(type)) << type;
     }
-    EXPECT_EQ(AnswerShapeText(10), AddedMsg(TAddedMsg::ShapeLetterAgainstNumber));
-    EXPECT_EQ(AnswerShapeText(59), AddedMsg(TAddedMsg::ShapeFactored));
-    EXPECT_EQ(AnswerShapeText(3), "");  // the writing alone
-    EXPECT_EQ(AnswerShapeText(0), "");
+    for (const int32_t type : {10, 11, 32})
+        EXPECT_EQ(LetterAloneText(type), AddedMsg(TAddedMsg::LetterAlone)) << type;
+    EXPECT_EQ(LetterAloneText(41), AddedMsg(TAddedMsg::SystemLettersAlone));
+    EXPECT_EQ(LetterAloneText(6), "");  // no "letter = number"
+    EXPECT_EQ(LetterAloneText(0), "");
+}
+
+// The tasks whose answers the type's own check takes in another shape than
+// a number in lowest terms or a collected polynomial open and are solved
+// as the type's rules leave them (type 6 takes an answer that is still no
+// sum of monomials where no rule of its list applies).
+TEST(AnswerForm, TasksOpenAndAreSolvedToTheTypesOwnEnd)
+{
+    testing_support::ExpectSolved({
+        {6, "(a+1)(a+2)+2(a+1)", "(a+1)(a+2)+2a+2"},
+        {6, "x:y+2(x+1)", "x:y+2x+2"},
+        {2, "{0/5}", "{0/5}"},
+        {2, "{12/8}", "{3/2}"},
+    });
+}
+
+// The final check takes what the type's own check and the writings take,
+// in any shape, and refuses a writing no answer takes with its text.
+TEST(AnswerForm, TheFinalCheckTakesWhatTheTypesCheckTakes)
+{
+    testing_support::ExpectFinalCodes({
+        {2, "{12/8}", "1{1/2}", -1},
+        {2, "{4/8}", "0,5", -1},
+        {37, "1,25", "{5/4}", -1},
+        {6, "2(a+1)+3(a-1)", "(a+1)(a+2)", -1},
+        {18, "2{1/5}", "2,2", -1},
+        {19, "{11/5}", "2,2", -1},
+        {25, "1{3/5}+{3/5}", "2,2", -1},
+        {26, "2+{1/5}", "2,2", -1},
+        {43, "{11/10}*2", "2,2", -1},
+        {45, "{22/5}:2", "2,2", -1},
+        {17, "{7/10}+{13/10}", "2,0", DecimalZerosCode},
+        {5, "50y+6y", "56*y", ProductSignCode},
+        {10, "-11w=50", "-w*11=50", ProductSignCode},
+    });
+}
+
+// A task whose solution ends where the type's own check takes the answer
+// but its writing is out of the form, which no rule of the type mends, is
+// refused with the type's text that it cannot be solved to the end: the
+// form's text tells how an answer is written, not what is wrong with the
+// task.
+TEST(AnswerForm, ATaskSolvedOutOfTheFormIsRefusedForTheTask)
+{
+    const TTaskVerdict check = CheckTask(6, "x*y+2(x+1)", "");
+    EXPECT_FALSE(check.Accepted);
+    EXPECT_EQ(check.Reason, Msg(248) + " " + UnsolvableTaskText(6));
+}
+
+// Where the type's own check takes the answer and only its writing is out
+// of the form, the strategy's step that mends the writing goes on (type 11
+// reaches 9=+9, which rule 21 writes 9=9), and the solving ends there.
+TEST(AnswerForm, NextRuleMendsTheWritingAndSolvesOn)
+{
+    EXPECT_EQ(testing_support::StepsFrom(11, "-9+4z=4z-9", "9=+9"), "21: 9=9, final");
+    const auto problem = CreateProblemByType(11, ParseAvaldis("-9+4z=4z-9"), {});
+    const std::unique_ptr<TAvaldis> state = ParseAvaldis("9=+9");
+    EXPECT_EQ(FindProblemDescriptor(11)->FinalCode(*problem, *state), -1);  // the type's own check takes it
+    EXPECT_EQ(problem->FormCode(*state), LetterAloneCode);
 }
 
 // The final checks judge every answer, and the strategy asks before every
@@ -148,7 +201,7 @@ TEST(AnswerForm, ChargesNoWork)
     const std::unique_ptr<TAvaldis> task = ParseAvaldis("2,0x+y=3&x-y=1");
     const TWorkBound bound(uint64_t{1} << 60);
     EXPECT_EQ(AnswerFormCode(41, *answer, task.get(), {}), InForm);
-    EXPECT_EQ(AnswerFormCode(59, *polynomial, nullptr, {}), AnswerShapeCode);
+    EXPECT_EQ(AnswerFormCode(59, *polynomial, nullptr, {}), InForm);
     EXPECT_EQ(bound.Spent(), 0u);
 }
 

@@ -163,7 +163,8 @@ bool IsNumberNode(const TAvaldis& node)
 // a "*" before the first letter; the first decimal or integer ending in a
 // zero; the first letter or number in brackets; a sign before a fraction
 // with a sign inside, for the first fraction or integer standing after no
-// sign.
+// sign; the sides exchanged of an answer (or its first equation) whose
+// left side is the letter alone.
 std::string OutOfForm(const std::string& answer, int32_t code)
 {
     switch (code) {
@@ -211,6 +212,18 @@ std::string OutOfForm(const std::string& answer, int32_t code)
                 return "-{-" + n.GetText().substr(1);
             return std::string("-{-1/2}");
         });
+    case LetterAloneCode: {
+        // The sides of the answer (of its first equation) exchanged where
+        // its left side is the letter alone.
+        const std::unique_ptr<TAvaldis> tree = ParseAvaldis(answer);
+        const TAvaldis* relation = tree->Is<TSysteem>() ? tree->GetChild(0) : tree.get();
+        if (relation == nullptr || !relation->Is<TVorrand>() || !relation->GetLeftSide()->Is<TMuutuja>())
+            return {};
+        const auto start = static_cast<std::size_t>(relation->StartPos());
+        const auto end = static_cast<std::size_t>(relation->EndPos());
+        return answer.substr(0, start) + relation->GetRightSide()->GetText() + relation->GetChild(1)->GetSign()
+               + relation->GetLeftSide()->GetText() + answer.substr(end);
+    }
     default:
         return {};
     }
@@ -218,7 +231,8 @@ std::string OutOfForm(const std::string& answer, int32_t code)
 
 // Every type's final check refuses its answer written out of the form in
 // each way: with the code of the form where the type's own check takes the
-// writing (the types listed), else with the own check's code. The test
+// writing (the types listed), else with the own check's code; the letter
+// alone is asked only of the types that answer "letter = number". The test
 // type's answer has no form but the mixed numbers'. A type whose answer
 // holds nothing to write so (no letter for a "*") has no case.
 TEST(FinalCode, AnswersOutOfTheFormAreRefusedInEveryType)
@@ -226,6 +240,7 @@ TEST(FinalCode, AnswersOutOfTheFormAreRefusedInEveryType)
     const struct {
         int32_t Code;
         std::set<int32_t> FormTypes;  // the types whose own check takes the writing
+        std::set<int32_t> AskedOf = {};  // the types the form asks it of; empty: every type
     } codes[] = {
         {MixedNumberFormCode, {0,  2,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19,
                                21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 34, 35, 36, 37, 40,
@@ -237,12 +252,13 @@ TEST(FinalCode, AnswersOutOfTheFormAreRefusedInEveryType)
         {NeedlessBracketCode,
          {2, 3, 4, 7, 8, 10, 17, 18, 19, 21, 25, 29, 30, 31, 33, 37, 38, 39, 43, 44, 45}},
         {FractionSignCode, {2, 4, 7, 18, 21, 30, 38, 39, 43, 46, 59}},
+        {LetterAloneCode, {}, {10, 11, 32, 41, 42}},
     };
     for (int32_t type = 0; type <= 60; ++type) {
         const TAnsweredTask task = AnsweredTask(type);
         for (const auto& c : codes) {
             const std::string variant = OutOfForm(task.Answer, c.Code);
-            if (variant.empty())
+            if (variant.empty() || (!c.AskedOf.empty() && c.AskedOf.count(type) == 0))
                 continue;
             SCOPED_TRACE("type " + std::to_string(type) + ": " + task.Answer + " written " + variant);
             std::unique_ptr<TAvaldis> tree = ParseAvaldis(variant);

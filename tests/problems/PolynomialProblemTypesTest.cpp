@@ -53,7 +53,7 @@ TEST(PolynomialTypes, FinalChecks)
         {6, "3(x+2)+x", "3(x+2)+x", 1},
         {6, "3(x+2)+x", "4x+6", -1},
         {6, "3(x+2)+x", "4x+6x", 2},
-        {6, "3(x+2)+x", "x:y", AnswerShapeCode},  // the type's own check has no form: the shared one
+        {6, "3(x+2)+x", "x:y", -1},  // no form of the sum of monomials when no rule applies
         {6, "3(x+2)+x", "x*0", 8},
         {9, "(2x+3)-(x-1)", "2x+3-x+1", 2},  // numbers before like terms
         {9, "(2x+3)-(x-1)", "2x-x+4", 3},
@@ -201,7 +201,7 @@ TEST(PowerTypes, FinalChecks)
         {52, "a^{5}:a^{2}", "(a+1)(a+2)", 18},
         {53, "(ab)^{3}", "(ab)^{3}", 20},
         {53, "(ab)^{3}", "a^{3}b^{3}+0", 6},
-        {53, "(ab)^{3}", "(a+1)(a+2)", AnswerShapeCode},  // the type's own check has no form: the shared one
+        {53, "(ab)^{3}", "(a+1)(a+2)", -1},  // the type's own check has no final form
         {54, "(a:b)^{2}", "a^{2}:a", 19},
         {55, "(a^{2})^{3}", "(a^{2})^{3}", 20},
     });

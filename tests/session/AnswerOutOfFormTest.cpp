@@ -80,7 +80,7 @@ TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
         {10, "4y=-5", "y=-1,250", DecimalZerosCode},
         {10, "-10t=7", "(10t)=-7", NeedlessBracketCode},
         {4, "-1,4-0,1-1,1b=-1,0-0,5b", "-0,6b=-{-1/2}", FractionSignCode},
-        {10, "13t=45", "13t=39+6", AnswerShapeCode},  // the letter not alone on its side
+        {10, "13t=45", "13t=39+6", LetterAloneCode},  // the letter not alone on its side
     };
     for (const auto& c : states) {
         const TStateSaid said = SaidAt(c.Type, c.Task, c.State);

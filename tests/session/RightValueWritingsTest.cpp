@@ -181,15 +181,15 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
     }
 }
 
-// Type 59 takes the common factor out and leaves the sum in the bracket:
-// the sum computed at once, where no rule of the type leads on from it, is
-// refused with what to write, counted no error; the rule's own sum is then
+// Type 29 exchanges the sides and keeps the task's terms: a side computed
+// at once in rule 33's box, where no rule of the type leads on from it, is
+// refused with what to write, counted no error; the rule's own side is then
 // taken.
 TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWrite)
 {
-    const std::string task = "5v^{2}+23v^{2}";
-    for (const std::string typed : {"28", "(28)"}) {
-        const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
+    const std::string task = "{13/14}+{3/7}>={t/2}";
+    for (const std::string typed : {"-1{5/14}", "-(1{5/14})"}) {
+        const TWritingCase c = {29, task, InputModeVaba, {}, 33, {{typed, "<=", "-0,5t"}}, ""};
         std::string answer;
         const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
         ASSERT_TRUE(rigged) << "the task check refuses the task";
@@ -200,9 +200,31 @@ TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWri
             << typed;
         EXPECT_FALSE(ErrorCounted(rig)) << typed;
         rig.Messages.Shown.clear();
-        EXPECT_TRUE(rig.Type({"5+23"})) << rig.Steps();
+        EXPECT_TRUE(rig.Type({"-{13/14}-{3/7}", "<=", "-0,5t"})) << rig.Steps();
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_TRUE(rig.S().Solved()) << rig.Steps();
+    }
+}
+
+// Type 59 takes the common factor out and leaves the sum in the bracket:
+// the sum computed at once is taken, since the type's rules lead on from it
+// to a product its own check takes (28v^{2}), counted no error.
+TEST(RightValueWritings, AValueComputedWhereTheTypesRulesLeadOnIsTaken)
+{
+    const std::string task = "5v^{2}+23v^{2}";
+    for (const std::string typed : {"28", "(28)"}) {
+        const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << "the task check refuses the task";
+        TSessionRig& rig = *rigged;
+        const test::TRightParamWindowScope windows;
+        EXPECT_TRUE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << typed << ": " << rig.Messages.Shown.front();
+        EXPECT_FALSE(ErrorCounted(rig)) << typed;
         rig.S().SolveToEnd(InputModeStruktuurne);
         EXPECT_TRUE(rig.S().Solved()) << rig.Steps();
+        EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), "28v^{2}") << rig.Steps();
     }
 }
 

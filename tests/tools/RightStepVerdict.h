@@ -3,15 +3,20 @@
 // The verdict of the right-step sweep on one solving to the end: what the
 // solving left (TSolvingOutcome) against the task. It passes only when the
 // solving ended solved, with its answer step, without raising and without a
-// message, and the answer has the task's value (the generator sweep's
-// independent check) in the form the task's type writes its answer
-// (GeneratedAnswerCheck.h: a reduced number, a mixed number with a proper,
-// positive fraction part, "letter = number", the sides exchanged, ...). An
-// answer in that form whose text differs from the check's answer passes,
-// counted apart; so does the check's answer with the terms of its sums in
-// another order, when the check's answer is in the type's form (the form
-// check of a type may read another order as another form: the sides of
-// type 3 are compared as texts). So does, counted apart again, the check's
+// message (so the type's own check took the answer), and the answer has the
+// task's value (the generator sweep's independent check) in the answer form
+// (GeneratedAnswerCheck.h, LearnerAnswerFault: none of the writings no
+// answer takes, the letter alone where the type answers "letter = number",
+// the sides exchanged, ...). The learner's steps may leave an answer the
+// type's check takes in another shape than the program's own solution ends
+// in (1{1/2} for {12/8}); the program's own solving, the check's answer, is
+// judged by that one shape as well (AnswerFault). An answer in the form
+// whose text differs from the check's answer passes, counted apart; so does
+// the check's answer with the terms of its sums in another order, when the
+// check's answer is in the type's form and shape (the form check of a type
+// may read another order as another form: the sides of type 3 are compared
+// as texts); an answer the type's own check or the answer form refuses
+// never passes so. So does, counted apart again, the check's
 // answer with numbers of it in another notation of the same value (rule 33
 // writes a coefficient of a finite decimal form as a decimal and another as a
 // fraction before the letter, and no rule turns either back):
@@ -288,11 +293,15 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
         !wrong.empty())
         return fails("the answer is wrong: " + wrong);
     if (const std::string form = testing_generators::LearnerAnswerFault(type, taskText, outcome.Answer); !form.empty()) {
+        // Another order or notation stands only for what is judged against
+        // the task: the type's check and the writings judge every answer.
+        if (!testing_generators::AnswerFormFault(type, taskText, outcome.Answer).empty())
+            return fails("the answer is not in the type's form: " + form);
         if (SameTermsInOtherOrder(outcome.Answer, checkAnswer)
-            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
+            && testing_generators::AnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::OtherText, "the check's answer \"" + checkAnswer + "\" with its terms in another order"};
         if (SameInOtherNotation(outcome.Answer, checkAnswer)
-            && testing_generators::LearnerAnswerFault(type, taskText, checkAnswer).empty())
+            && testing_generators::AnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::Notation,
                     "the check's answer \"" + checkAnswer + "\" with numbers in another notation"};
         return fails("the answer is not in the type's form: " + form);

@@ -1,19 +1,32 @@
-#include "problems/AnswerShapes.h"
+#include "generators/AnswerShapes.h"
 
+#include <charconv>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
 
-namespace kolvik {
+namespace kolvik::testing_generators {
 
 namespace {
 
-// ---- Reading the tree as written, without charging work ----
+// The number forms a type's answer may take.
+struct TNumberForm {
+    bool Decimals = false;  // a decimal such as 0,25
+    bool Fractions = true;  // a common fraction such as {1/3}
+    bool Improper = false;  // an improper fraction such as {7/3}
+    bool Mixed = true;      // a mixed number such as 2{1/3}
+};
+
+bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form);
+
+// ---- Reading the tree as written ----
 
 bool IsShapeMark(const TAvaldis* node, const char* sign)
 {
@@ -245,8 +258,11 @@ std::optional<std::vector<TShapeMonomial>> ReadCollectedMonomials(const TAvaldis
     return monomials;
 }
 
-}  // namespace
-
+// One number: an optional leading "-", then an integer, or a decimal, a
+// common fraction or a mixed number as the form allows; a fraction of two
+// integers in lowest terms with a numerator above 0 and a denominator above
+// 1, proper unless the form takes improper ones; a mixed number of a whole
+// part above 0 and a proper fraction in lowest terms.
 bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
 {
     const TAvaldis& number = WithoutMinus(node);
@@ -264,7 +280,14 @@ bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
     return false;
 }
 
-bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
+// A collected monomial or a sum of them none of which are like terms,
+// without a zero term beside others and without a leading "+"; or a
+// relation of two such sides (type 6 opens the brackets of an equation). A
+// collected monomial: an optional sign, at most one number (first, and not 1
+// unless it stands alone), then letters or powers of letters (or of
+// integers, 2^{5}) with an integer exponent other than 0 and 1, each base
+// once (with lettersMayRepeat as often as written), joined side by side.
+bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat = false)
 {
     if (IsRelationOfSides(node))
         return ReadCollectedMonomials(*ChildAtOrNull(node, 0), lettersMayRepeat).has_value()
@@ -272,6 +295,10 @@ bool IsCollectedPolynomial(const TAvaldis& node, bool lettersMayRepeat)
     return ReadCollectedMonomials(node, lettersMayRepeat).has_value();
 }
 
+// A term or a sum of terms (without a leading "+"), each a collected
+// monomial, a fraction (behind a sign or not) of two collected monomials
+// without a letter both above and below the bar, or a power behind a sign
+// or not (the power types multiply any base: (x+1)^{5}).
 bool IsPowerLawResult(const TAvaldis& node)
 {
     const std::vector<const TAvaldis*> terms = TermsOfSum(node);
@@ -309,6 +336,9 @@ bool IsPowerLawResult(const TAvaldis& node)
     return true;
 }
 
+// A product whose last factor is a bracket holding a sum of at least two
+// collected monomials with no common number factor and no letter common to
+// all of them.
 bool IsFactoredProduct(const TAvaldis& node)
 {
     const std::size_t count = ChildrenOf(node);
@@ -345,11 +375,16 @@ bool IsFactoredProduct(const TAvaldis& node)
     return true;
 }
 
+// A common fraction or a mixed number stands somewhere in the expression.
 bool HoldsFraction(const TAvaldis& node)
 {
     return AnyNode(node, [](const TAvaldis& n) { return n.Is<TMurd>() || n.Is<TSegaarv>(); });
 }
 
+// Every fraction of numbers proper, in lowest terms and without a sign
+// inside its numerator or denominator; every mixed number in its form. (A
+// bracket or a fraction with letters the task may write, and the type's
+// own check judges: a bracket left to remove, a fraction to reduce.)
 bool IsTidy(const TAvaldis& node)
 {
     // An integer behind a sign or not.
@@ -372,6 +407,9 @@ bool IsTidy(const TAvaldis& node)
     });
 }
 
+// The relations of the equation and inequality types:
+// one letter term (or a number when the letter is gone) on the left, a
+// number on the right;
 bool IsCollectedRelation(const TAvaldis& relation)
 {
     if (!IsRelationOfSides(relation))
@@ -382,6 +420,7 @@ bool IsCollectedRelation(const TAvaldis& relation)
     return IsAnswerNumber(*ChildAtOrNull(relation, 2), AnyAnswerNumber);
 }
 
+// the letter terms on the left, the numbers on the right;
 bool HasTermsMoved(const TAvaldis& relation)
 {
     if (!IsRelationOfSides(relation))
@@ -397,6 +436,9 @@ bool HasTermsMoved(const TAvaldis& relation)
     return true;
 }
 
+// a letter alone on the left and a number of the form on the right, or a
+// relation of two numbers, or a product of 0 against a number (the states
+// whose answer every number solves or none does);
 bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
 {
     if (!IsRelationOfSides(relation))
@@ -422,6 +464,8 @@ bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
     return false;
 }
 
+// a sum on the left (an equation divided by its terms' common factor:
+// 3x+2=1), or one term there and then IsLetterAgainstNumber;
 bool IsDividedEquation(const TAvaldis& relation, const TNumberForm& form)
 {
     if (!IsRelationOfSides(relation))
@@ -429,6 +473,7 @@ bool IsDividedEquation(const TAvaldis& relation, const TNumberForm& form)
     return ChildAtOrNull(relation, 0)->Is<TSumVah>() || IsLetterAgainstNumber(relation, form);
 }
 
+// the letter alone on the left and not on the right ("=" only);
 bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter)
 {
     if (!IsEquationOfSides(relation))
@@ -440,6 +485,7 @@ bool IsExpressedLetter(const TAvaldis& relation, const std::string& letter)
                     [&letter](const TAvaldis& n) { return n.Is<TMuutuja>() && n.GetVariableName() == letter; });
 }
 
+// a system of equations "letter = number", the numbers of the form;
 bool IsSolvedSystem(const TAvaldis& system, const TNumberForm& form)
 {
     const std::size_t count = ChildrenOf(system);
@@ -454,6 +500,8 @@ bool IsSolvedSystem(const TAvaldis& system, const TNumberForm& form)
     return true;
 }
 
+// one or two terms of an integer times a letter (different letters) on the
+// left, an integer on the right ("=" only; a letter of the task may cancel).
 bool IsTwoLetterNormalForm(const TAvaldis& relation)
 {
     if (!IsEquationOfSides(relation))
@@ -468,6 +516,7 @@ bool IsTwoLetterNormalForm(const TAvaldis& relation)
     return SignedDigitsInteger(ChildAtOrNull(relation, 2)).has_value();
 }
 
+// A fraction of two integers over the given denominator.
 bool IsOverDenominator(const TAvaldis& node, int64_t denominator)
 {
     if (!node.Is<TMurd>() || !DigitsInteger(ChildAtOrNull(node, 0)))
@@ -476,6 +525,8 @@ bool IsOverDenominator(const TAvaldis& node, int64_t denominator)
     return below && *below == denominator;
 }
 
+// An integer or a decimal (behind a "-" or not) of at most the given places
+// after the comma.
 bool IsDecimalOfPlaces(const TAvaldis& node, int64_t places)
 {
     const TAvaldis& number = WithoutMinus(node);
@@ -486,4 +537,121 @@ bool IsDecimalOfPlaces(const TAvaldis& node, int64_t places)
     return comma == std::string::npos || static_cast<int64_t>(digits.size() - comma - 1) <= places;
 }
 
-}  // namespace kolvik
+
+std::optional<int64_t> FirstIntegerParameter(const TTStrings& parameters)
+{
+    if (parameters.empty())
+        return std::nullopt;
+    const std::string& text = parameters.front();
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end)
+        return std::nullopt;
+    return value;
+}
+
+constexpr TNumberForm FractionNumber{false, true, true, false};   // an integer or a fraction
+constexpr TNumberForm ImproperNumber{false, true, true, true};    // ... or a mixed number
+constexpr TNumberForm ReducedNumber{false, true, false, true};    // an integer, a proper fraction or a mixed number
+constexpr TNumberForm AnyNumber{true, true, false, true};         // ... or a decimal
+constexpr TNumberForm DecimalNumber{true, false, false, false};   // an integer or a decimal
+constexpr TNumberForm IntegerNumber{false, false, false, false};  // an integer
+
+std::string NumberFault(const TAvaldis& answer, const TNumberForm& form, const char* what)
+{
+    return IsAnswerNumber(answer, form) ? std::string() : std::string("not one number: ") + what;
+}
+
+}  // namespace
+
+std::string CanonicalShapeFault(int32_t type, const TAvaldis& answer, const TTStrings& parameters)
+{
+    const std::string letter = parameters.empty() ? std::string() : parameters.front();
+    const auto fault = [](bool has, const char* shape) { return has ? std::string() : std::string("not ") + shape; };
+    switch (type) {
+    case 1: {
+        const std::optional<int64_t> denominator = FirstIntegerParameter(parameters);
+        return fault(denominator && IsOverDenominator(answer, *denominator), "a fraction over the task's denominator");
+    }
+    case 2:
+    case 18:
+        return NumberFault(answer, FractionNumber, "an integer or a fraction in lowest terms");
+    case 17:
+        return NumberFault(answer, ImproperNumber, "an integer, a fraction in lowest terms or a mixed number");
+    case 19:
+    case 25:
+    case 26:
+    case 37:
+    case 43:
+    case 45:
+        return NumberFault(answer, ReducedNumber, "an integer, a proper fraction in lowest terms or a mixed number");
+    case 36:
+    case 44:
+    case 58:
+        return NumberFault(answer, AnyNumber,
+                           "an integer, a decimal, a proper fraction in lowest terms or a mixed number");
+    case 38:
+    case 48:
+        return NumberFault(answer, DecimalNumber, "an integer or a decimal");
+    case 47:
+        return NumberFault(answer, IntegerNumber, "an integer");
+    case 39: {
+        const std::optional<int64_t> places = FirstIntegerParameter(parameters);
+        return fault(places && IsDecimalOfPlaces(answer, *places), "a decimal of at most the places asked for");
+    }
+    case 5:
+        return fault(IsCollectedPolynomial(answer, true), "a collected polynomial");
+    case 6:
+    case 9:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 60:
+        return fault(IsCollectedPolynomial(answer), "a collected polynomial");
+    case 59:
+        return fault(IsFactoredProduct(answer), "a common factor before a bracket of no common factor");
+    case 22:
+    case 23:
+    case 24:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+        return fault(IsPowerLawResult(answer),
+                     "monomials, powers or fractions of two monomials without a common letter");
+    case 4:
+        return fault(IsCollectedRelation(answer), "one letter term against a number");
+    case 7:
+        return fault(HasTermsMoved(answer), "the letter terms on the left, the numbers on the right");
+    case 8:
+    case 30:
+    case 33:
+        return fault(!HoldsFraction(answer), "without fractions");
+    case 10:
+        return fault(IsDividedEquation(answer, AnyNumber), "the letter alone against a number in lowest terms");
+    case 11:
+    case 32:
+        return fault(IsLetterAgainstNumber(answer, AnyNumber), "the letter alone against a number in lowest terms");
+    case 27:
+    case 28:
+    case 31:
+        return fault(IsTidy(answer), "fractions of numbers proper, reduced and without a sign inside");
+    case 40:
+        return fault(IsExpressedLetter(answer, letter), "the letter expressed");
+    case 57:
+        return fault(IsExpressedLetter(answer, letter) && IsTidy(*answer.GetRightSide()),
+                     "the letter expressed by tidy fractions");
+    case 41:
+    case 42:
+        return fault(IsSolvedSystem(answer, AnyNumber), "each equation \"letter = number\" in lowest terms");
+    case 56:
+        return fault(IsTwoLetterNormalForm(answer), "ax+by=c of integers");
+    default:
+        return {};
+    }
+}
+
+}  // namespace kolvik::testing_generators
