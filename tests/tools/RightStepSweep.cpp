@@ -12,14 +12,17 @@
 // boxes: the editor's text handed to the session, with no input help);
 // with --writings, typed also in each writing made from the boxes' values
 // (WideWritings.h: zeros, factor order, powers as products, mixed numbers,
-// signs, fraction signs, brackets, decimals, values computed at once; one
-// box at a time, every box at once, pairs of boxes), which must be refused
-// at once with a message or taken with a text that reads back, and whose
-// refusal must besides count no error and tell none of the rules' errors
-// where every box keeps its value and the result is not the step's source
-// typed back (JudgeWriting in RightStepVerdict.h); a state such a writing
-// reaches is
-// solved on from, not stepped on from. A
+// signs, fraction signs, brackets, decimals, a sum's terms in another
+// order, ones, monomials as unreduced fractions, values computed at once
+// and those in the other writings; one box at a time, every box at once,
+// two and three boxes), which must be refused at once with a message or
+// taken with a text that reads back, and whose refusal must besides count
+// no error and tell none of the rules' errors where every box keeps its
+// value, the result is not the step's source typed back (the sweep's own
+// reading, SourceTypedBack.h) and not a value computed further whose plain
+// writing the rule's check refused as an error (JudgeWriting in
+// RightStepVerdict.h); a state such a writing reaches is solved on from,
+// not stepped on from. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task

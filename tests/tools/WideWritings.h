@@ -22,15 +22,31 @@
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
 //   `0,5` for `{1/2}`), where the value has a finite decimal and the
 //   fraction is in its lowest terms;
+// - term order: a sum's terms in another order (`3y+10c-7c^{2}` for
+//   `-7c^{2}+3y+10c`), where the sum stands as a whole side, a bracket's,
+//   a fraction part's or an exponent's inside or among terms of a sum;
+// - ones: a letter's coefficient and exponent of one (`1x`, `1*x`, `x^{1}`,
+//   `5x^{1}`);
+// - unreduced fractions: a monomial as a fraction over 2 (`{6x/2}` for `3x`);
 // - computed: the value of a box that computes numbers alone, standing
-//   alone, written at once (`2{6/29}`, `1{35/29}` for `{40+24/29}`).
+//   alone, written at once (`2{6/29}` for `{40+24/29}`; `2` for `{10/5}`,
+//   `1{3/5}` for `1+{3/5}`: a value written alone otherwise is written
+//   plainly), and that value in the learner's other writings, a few of each
+//   class (`02`, `2,0`, `{2/1}`, `(2)`, `--2`, `2{06/29}`, `1{35/29}`). Each
+//   such writing names the text with the plain value in its box
+//   (TWideWriting::Further), which comes first.
+//
+// Where a leading zero is written in a fraction, it is the numerator's
+// (`{05/4}`, `2{06/29}`) or before a mixed number's whole part.
 //
 // A writing rewrites a value that stands in the box as a term or a factor
 // of its own (an item: a number, a monomial, a fraction of a monomial over
 // a number), never a whole fraction's part or exponent (`{?9?/?10?}`,
 // `x^{?2?}`: a part of the number or the power written there) though the
 // terms of a sum there (`{?8+5+3?/16}`), and a power's base only into one
-// factor without a sign. The neighbours (in the
+// factor without a sign; a box of a rule's working (rule 7's quotients,
+// the expanding factors of rules 9 and 6, rule 17's order numbers,
+// `64{-@?1?}33`) holds one value of its own. The neighbours (in the
 // box, or outside it at its edges) keep the rewritten value apart as they
 // kept the old one: an item stands between signs, operations, brackets and
 // relations; a product written otherwise not after ":" nor before a
@@ -38,13 +54,15 @@
 // checked: the item's value and, where both read, the values of the whole
 // text (PlainReading.h) are the right result's. A few writings a class a
 // box: one box at a time, then every box in one class at once, then a few
-// pairs of boxes in two classes (never two boxes next to each other).
+// sets of two and of three boxes, each in a class of its own where it has
+// one (never two boxes next to each other).
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
