@@ -292,16 +292,65 @@ TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
     EXPECT_TRUE(NamesRuleError("warning: " + RuleErrorText(33, 2)));
 }
 
-// The typed result is the step's source typed back as the session tells
-// it: where the rule's point is a writing, the source's numbers in the same
-// forms; a writing of the rule's own result, or a result that shows what
-// the rule does beyond writing, is not.
+// The step's source typed back, by the sweep's own reading: where the typed
+// result differs from the rule's, it holds what the source held there (in
+// the learner's notation, but for the notation the rule takes away); a
+// right value in a writing of its own is none, however the rule's point is
+// a form.
 TEST(RightStepVerdict, TheSourceTypedBack)
 {
-    EXPECT_TRUE(SourceTypedBack("?{8/2}?", "?4?", "{4/1}"));         // rule 41
-    EXPECT_TRUE(SourceTypedBack("?{0/1}?-x", "?0?-x", "{0/9}-x"));  // rule 45
-    EXPECT_FALSE(SourceTypedBack("?(4)?", "?4?", "{4/1}"));
-    EXPECT_FALSE(SourceTypedBack("?y?=?{-5/4}?", "?y?=?-1,25?", "-4y=5|:(-4)"));  // rule 33
+    const struct {
+        const char* What;
+        const char* Typed;
+        const char* Right;
+        const char* Source;
+        bool TypedBack;
+    } cases[] = {
+        {"rule 41: the source", "?{4/1}?", "?4?", "{4/1}", true},
+        {"rule 41: the source in brackets", "?({4/1})?", "?4?", "{4/1}", true},
+        {"rule 41: another fraction", "?{8/2}?", "?4?", "{4/1}", false},
+        {"rule 41: the rule's value bracketed", "?(4)?", "?4?", "{4/1}", false},
+        {"rule 41 at two places: one typed back", "?{4/1}?+?6?", "?4?+?6?", "{4/1}+{6/1}", true},
+        {"rule 41 at two places: one written otherwise", "?{8/2}?+?6?", "?4?+?6?", "{4/1}+{6/1}", false},
+        {"rule 45: the source", "?{0/9}?-x", "?0?-x", "{0/9}-x", true},
+        {"rule 45: another zero fraction", "?{0/1}?-x", "?0?-x", "{0/9}-x", false},
+        {"rule 10: the source", "?{5/4}?", "?1,25?", "{5/4}", true},
+        {"rule 10: a mixed number", "?1{1/4}?", "?1,25?", "{5/4}", false},
+        {"rule 10: the source with a leading zero", "?{05/4}?", "?1,25?", "{5/4}", true},
+        {"rule 21: its needless plus typed back", "?+5?", "?5?", "+5", true},
+        {"rule 21: its needless plus in brackets", "?(+5)?", "?5?", "+5", true},
+        {"rule 21: a leading zero", "?05?", "?5?", "+5", false},
+        {"rule 16: its brackets typed back", "?(0)?", "?0?", "(0)", true},
+        {"rule 16: two brackets", "?((0))?", "?0?", "(0)", false},
+        {"rule 33: the sides divided", "?y?=?{-5/4}?", "?y?=?-1,25?", "-4y=5|:(-4)", false},
+        {"rule 5: the numbers multiplied", "?-02?", "?-2?", "-4*{1/2}", false},
+        {"rule 17: an order number with a leading zero", "64{-@?01?}33{+@?2?}21", "64{-@?1?}33{+@?2?}21",
+         "64-33+21", false},
+        {"rule 17: an order number as a fraction", "64{-@?{1/1}?}33{+@?2?}21", "64{-@?1?}33{+@?2?}21",
+         "64-33+21", false},
+        {"rule 6: the value computed further", "?02?", "?{7+3/5}?", "{7/5}+{3/5}", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SourceTypedBack(c.Typed, c.Right, c.Source), c.TypedBack) << c.What;
+}
+
+// A session that refuses a right value, not the source typed back, with an
+// error counted fails the sweep, where the session itself judges the
+// writing the source's form: the sweep's reading decides, not the
+// session's. Its own source typed back may be refused so.
+TEST(RightStepVerdict, ASessionTooStrictOnTheSourceFails)
+{
+    const auto refusedAsError = [](const std::string& typed, const std::string& right, const std::string& source) {
+        TWritingOutcome o;
+        o.Told = "error(3): Viga sisestamisel";
+        o.Errors = 1;
+        o.BoxValuesKept = true;
+        o.SourceForm = SourceTypedBack(typed, right, source);
+        return JudgeWriting(o, true).Verdict;
+    };
+    EXPECT_EQ(refusedAsError("64{-@?01?}33{+@?2?}21", "64{-@?1?}33{+@?2?}21", "64-33+21"), EWritingVerdict::Failure);
+    EXPECT_EQ(refusedAsError("?{0/1}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}"), EWritingVerdict::Failure);
+    EXPECT_EQ(refusedAsError("?{0/7}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}"), EWritingVerdict::Refused);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ struct TTypedWriting {
     std::string What;   // which boxes are written how
     std::string Class;  // the class of a writing made from the values; empty for the others
     bool BoxValuesKept = true;  // every box holds its right content's value
+    std::vector<std::string> Further;  // the plain writings of values computed further (TWideWriting)
     std::string Text;   // the text typed, with the boxes' marks
     std::string Right;  // the rule's own result, its boxes holding their right contents
     // The texts of the steps the stage's result is made from: the step
@@ -152,6 +153,7 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::siz
         typed.What = other.What;
         typed.Class = other.Class;
         typed.BoxValuesKept = other.BoxValuesKept;
+        typed.Further = other.Further;
         typed.Text = text;
         typed.Right = filled;
         typed.Sources = {s.Step(top - 1).ExpressionText};

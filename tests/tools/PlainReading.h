@@ -103,8 +103,8 @@ inline std::string LeadingZerosDropped(const std::string& text)
 // Brackets around a value alone dropped (`((2))`, `(-{5/4})`, `(5y)`) where
 // the value stays apart from its neighbours without them (not after a
 // number, a letter, a bracket's or a brace's end, nor before a number, a
-// brace or a power's sign), and a "+" that begins a term or a side dropped.
-inline std::string ValueBracketsDropped(const std::string& text)
+// brace or a power's sign).
+inline std::string LoneValueBracketsDropped(const std::string& text)
 {
     using namespace plain_detail;
     std::string result = text;
@@ -126,13 +126,25 @@ inline std::string ValueBracketsDropped(const std::string& text)
             changed = true;
         }
     }
+    return result;
+}
+
+// A "+" that begins a term or a side dropped.
+inline std::string TermPlusDropped(const std::string& text)
+{
     std::string kept;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (result[i] == '+' && TermStart(kept.empty() ? '\0' : kept.back()))
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+' && plain_detail::TermStart(kept.empty() ? '\0' : kept.back()))
             continue;
-        kept += result[i];
+        kept += text[i];
     }
     return kept;
+}
+
+// Both: brackets around a value alone, then a beginning "+".
+inline std::string ValueBracketsDropped(const std::string& text)
+{
+    return TermPlusDropped(LoneValueBracketsDropped(text));
 }
 
 // The text as its form is compared: without the boxes' marks, its sign

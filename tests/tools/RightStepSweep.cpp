@@ -12,14 +12,17 @@
 // boxes: the editor's text handed to the session, with no input help);
 // with --writings, typed also in each writing made from the boxes' values
 // (WideWritings.h: zeros, factor order, powers as products, mixed numbers,
-// signs, fraction signs, brackets, decimals, values computed at once; one
-// box at a time, every box at once, pairs of boxes), which must be refused
-// at once with a message or taken with a text that reads back, and whose
-// refusal must besides count no error and tell none of the rules' errors
-// where every box keeps its value and the result is not the step's source
-// typed back (JudgeWriting in RightStepVerdict.h); a state such a writing
-// reaches is
-// solved on from, not stepped on from. A
+// signs, fraction signs, brackets, decimals, a sum's terms in another
+// order, ones, monomials as unreduced fractions, values computed at once
+// and those in the other writings; one box at a time, every box at once,
+// two and three boxes), which must be refused at once with a message or
+// taken with a text that reads back, and whose refusal must besides count
+// no error and tell none of the rules' errors where every box keeps its
+// value, the result is not the step's source typed back (the sweep's own
+// reading, SourceTypedBack.h) and not a value computed further whose plain
+// writing the rule's check refused as an error (JudgeWriting in
+// RightStepVerdict.h); a state such a writing reaches is solved on from,
+// not stepped on from. A
 // step the session accepts is a right step of the learner's own; the type's
 // last step (rule 17, whose result is the answer itself) is solved on from
 // as well. From every state so reached (each text once per mode) the task
@@ -543,6 +546,7 @@ private:
             typed.Wide = choice.Typed && options_.Writings;
             StepFrom(*rig, mode, path, typed, top, helpedMade, writings, seen, next);
             if (options_.Writings && choice.Typed) {
+                furtherRefused_.clear();
                 for (std::size_t k = 1; k <= writings; ++k) {
                     StepInWriting(*rig, mode, path, {choice.Code, choice.Place, true, static_cast<int>(k), true}, top,
                                   seen, next);
@@ -584,9 +588,21 @@ private:
             outcome.Told = rig.Messages.Shown.back();
         outcome.BoxValuesKept = typed_.BoxValuesKept;
         outcome.Errors = static_cast<int>(errors() - errorsBefore);
-        outcome.SourceForm = !typed_.Sources.empty()
+        // A value computed further than the rule writes it: its plain
+        // writing, or another whose plain writing was refused as an error
+        // (typed before it).
+        const std::vector<std::string>& further = typed_.Further;
+        const bool plain = std::find(further.begin(), further.end(), typed_.Text) != further.end();
+        outcome.Computed = plain || std::any_of(further.begin(), further.end(), [&](const std::string& text) {
+                               return furtherRefused_.count(text) > 0;
+                           });
+        const bool asError = !outcome.Taken && (outcome.Errors > 0 || test::NamesRuleError(outcome.Told));
+        if (plain && asError)
+            furtherRefused_.insert(typed_.Text);
+        // The source typed back (the sweep's own reading) matters only to a
+        // right value refused as an error.
+        outcome.SourceForm = asError && outcome.BoxValuesKept && !outcome.Computed && !typed_.Sources.empty()
                              && test::SourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back());
-        outcome.Computed = typed_.Class.find("computed") != std::string::npos;
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;
@@ -597,10 +613,12 @@ private:
         const test::TWritingJudgement judged = test::JudgeWriting(outcome, choice.Wide);
         if (choice.Wide) {
             ++counts_.Tally["writings | " + typed_.Class + " | typed"];
-            const bool source = outcome.SourceForm && judged.Verdict == test::EWritingVerdict::Refused;
+            const bool refused = judged.Verdict == test::EWritingVerdict::Refused;
+            const bool excused = refused && asError && outcome.BoxValuesKept;
             ++counts_.Tally["writings | " + typed_.Class + " | "
-                            + (source ? "refused, the source typed back"
-                               : judged.Verdict == test::EWritingVerdict::Refused ? "refused"
+                            + (excused && outcome.SourceForm ? "refused as an error, the source typed back"
+                               : excused && outcome.Computed ? "refused as an error, computed further"
+                               : refused                     ? "refused"
                                : judged.Verdict == test::EWritingVerdict::Taken   ? "taken"
                                                                                   : "failed")];
         }
@@ -804,6 +822,9 @@ private:
     std::ostream& out_;
     TCounts counts_;
     test::TTypedWriting typed_;  // the writing of the last typed step
+    // The plain writings of values computed further that the typed step
+    // being written otherwise refused as an error.
+    std::set<std::string> furtherRefused_;
     std::string writing_;  // what it was, its class first
     std::vector<std::string> pathWritings_;  // of each step of the last path replayed
     std::vector<std::string> pathClasses_;   // the class of each one's writing made from the values

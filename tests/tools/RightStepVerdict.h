@@ -35,10 +35,10 @@
 #include "generators/GeneratedAnswerCheck.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
-#include "session/RuleWriting.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
 #include "tools/PlainReading.h"
+#include "tools/SourceTypedBack.h"
 
 namespace kolvik::test {
 
@@ -371,20 +371,26 @@ inline std::string StateFault(int32_t type, const std::string& taskText, const s
 // reads again. Where the refusals are judged (the writings made from the
 // values), a refusal of a right value in every box must count no error and
 // must not tell one of the rules' errors: the learner made none. Two
-// writings are no such value. The step's source typed back, as the program
-// itself tells it (SourceTypedBack): a rule whose point is a form (reduce
-// a fraction, a fraction to a decimal) rightly refuses its own input as an
-// error. And a value computed further than the rule writes it: the rule's
-// check may refuse the step done in one (rule 30's sides exchanged with a
-// side computed, "Poolte vahetamisel liikmete arvu ei tohi muuta").
+// writings are no such value. The step's source typed back, by the sweep's
+// own definition (SourceTypedBack.h, which asks the program nothing): a
+// rule whose point is a form (reduce a fraction, a fraction to a decimal)
+// rightly refuses its own input as an error. And a value computed further
+// than the rule writes it, where the rule's check refuses the step done so
+// (its plain writing, `2` for `{7+3/5}`, refused as an error: rule 30's
+// sides exchanged with a side computed, "Poolte vahetamisel liikmete arvu
+// ei tohi muuta"); where the plain writing is taken, or refused without an
+// error, every other writing of the value computed further is judged as
+// any right value (`02`, `2,0`, `(2)`, `--2`).
 struct TWritingOutcome {
     bool Taken = false;  // the session made the step
     std::string Told;    // the message shown while the step was refused; empty when none
     bool Reads = false;  // the taken step's text parses
     bool BoxValuesKept = false;  // every box holds its right content's value
     int Errors = 0;              // the error records the step added
-    bool SourceForm = false;     // the typed text is the step's source typed back
-    bool Computed = false;       // a value computed further than the rule writes it
+    bool SourceForm = false;     // the typed text is the step's source typed back (SourceTypedBack.h)
+    // A value computed further than the rule writes it, whose plain writing
+    // the rule's check refuses as an error (or this is that plain writing).
+    bool Computed = false;
 };
 
 // The message (as the fake message forms journal it, "error(3): ..." or
@@ -405,16 +411,6 @@ inline bool NamesRuleError(const std::string& told)
             return true;
     }
     return false;
-}
-
-// The typed text (with the boxes' marks) beside the rule's own result
-// (`right`) is the step's source (`source`, the text the stage's result is
-// made from) typed back, as the session tells it before it reads a refused
-// result as the rule's: it does not show what the rule does to the source
-// (session/RuleWriting.h, TResultWritings::ShowsTheRulesWork).
-inline bool SourceTypedBack(const std::string& typed, const std::string& right, const std::string& source)
-{
-    return !TResultWritings(typed, right, nullptr).ShowsTheRulesWork(source);
 }
 
 enum class EWritingVerdict {

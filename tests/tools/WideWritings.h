@@ -22,15 +22,31 @@
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
 //   `0,5` for `{1/2}`), where the value has a finite decimal and the
 //   fraction is in its lowest terms;
+// - term order: a sum's terms in another order (`3y+10c-7c^{2}` for
+//   `-7c^{2}+3y+10c`), where the sum stands as a whole side, a bracket's,
+//   a fraction part's or an exponent's inside or among terms of a sum;
+// - ones: a letter's coefficient and exponent of one (`1x`, `1*x`, `x^{1}`,
+//   `5x^{1}`);
+// - unreduced fractions: a monomial as a fraction over 2 (`{6x/2}` for `3x`);
 // - computed: the value of a box that computes numbers alone, standing
-//   alone, written at once (`2{6/29}`, `1{35/29}` for `{40+24/29}`).
+//   alone, written at once (`2{6/29}` for `{40+24/29}`; `2` for `{10/5}`,
+//   `1{3/5}` for `1+{3/5}`: a value written alone otherwise is written
+//   plainly), and that value in the learner's other writings, a few of each
+//   class (`02`, `2,0`, `{2/1}`, `(2)`, `--2`, `2{06/29}`, `1{35/29}`). Each
+//   such writing names the text with the plain value in its box
+//   (TWideWriting::Further), which comes first.
+//
+// Where a leading zero is written in a fraction, it is the numerator's
+// (`{05/4}`, `2{06/29}`) or before a mixed number's whole part.
 //
 // A writing rewrites a value that stands in the box as a term or a factor
 // of its own (an item: a number, a monomial, a fraction of a monomial over
 // a number), never a whole fraction's part or exponent (`{?9?/?10?}`,
 // `x^{?2?}`: a part of the number or the power written there) though the
 // terms of a sum there (`{?8+5+3?/16}`), and a power's base only into one
-// factor without a sign. The neighbours (in the
+// factor without a sign; a box of a rule's working (rule 7's quotients,
+// the expanding factors of rules 9 and 6, rule 17's order numbers,
+// `64{-@?1?}33`) holds one value of its own. The neighbours (in the
 // box, or outside it at its edges) keep the rewritten value apart as they
 // kept the old one: an item stands between signs, operations, brackets and
 // relations; a product written otherwise not after ":" nor before a
@@ -38,13 +54,15 @@
 // checked: the item's value and, where both read, the values of the whole
 // text (PlainReading.h) are the right result's. A few writings a class a
 // box: one box at a time, then every box in one class at once, then a few
-// pairs of boxes in two classes (never two boxes next to each other).
+// sets of two and of three boxes, each in a class of its own where it has
+// one (never two boxes next to each other).
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,60 +77,9 @@
 
 namespace kolvik::test {
 
-// A value written alone and its writings, which the writings below build on.
+// Where a box's value stands, and the value a box computes, which the
+// writings below build on.
 namespace writings_detail {
-
-inline bool Digits(const std::string& s)
-{
-    if (s.empty() || s.size() > 15)
-        return false;
-    for (const char c : s) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
-// A value written alone: its sign and its parts (a fraction's and a mixed
-// number's parts are digits only).
-struct TWrittenValue {
-    std::string Sign;  // "", "-" or "+"
-    std::string Whole;        // digits before the fraction (or the whole number); empty for a fraction
-    std::string Numerator;    // empty for a whole number or a decimal
-    std::string Denominator;
-    bool Decimal = false;
-};
-
-inline bool ReadValue(const std::string& text, TWrittenValue& value)
-{
-    std::string rest = text;
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-        value.Sign = rest.substr(0, 1);
-        rest.erase(0, 1);
-    }
-    const std::size_t brace = rest.find('{');
-    if (brace == std::string::npos) {
-        const std::size_t comma = rest.find(',');
-        if (comma == std::string::npos) {
-            value.Whole = rest;
-            return Digits(rest);
-        }
-        value.Decimal = true;
-        value.Whole = rest;
-        return Digits(rest.substr(0, comma)) && Digits(rest.substr(comma + 1));
-    }
-    if (rest.back() != '}')
-        return false;
-    value.Whole = rest.substr(0, brace);
-    const std::string fraction = rest.substr(brace + 1, rest.size() - brace - 2);
-    const std::size_t slash = fraction.find('/');
-    if (slash == std::string::npos)
-        return false;
-    value.Numerator = fraction.substr(0, slash);
-    value.Denominator = fraction.substr(slash + 1);
-    return (value.Whole.empty() || Digits(value.Whole)) && Digits(value.Numerator) && Digits(value.Denominator)
-           && std::stoll(value.Denominator) > 0;
-}
 
 // The value keeps apart from what stands before and after it outside the
 // box, as a term or a factor of its own: a sign, a bracket, a relation or
@@ -146,13 +113,12 @@ inline bool AloneAfter(char c)
 // The value of contents that compute numbers alone (no letter, no
 // decimal), written as a learner writes a finished value: a whole number, a
 // proper fraction or a mixed number with a proper fraction part, reduced;
-// empty when the contents are a value written alone already or compute no
-// such value.
+// empty when the contents are that writing already (but for a "+" before
+// it) or compute no such value. A value written alone otherwise (`{10/5}`,
+// `{64/29}`, `1{35/29}`, `{4/1}`) is computed further so.
 inline std::string ComputedValue(const std::string& contents)
 {
-    TWrittenValue alone;
-    if (contents.empty() || ReadValue(contents, alone)
-        || contents.find_first_not_of("0123456789+-*:{}/()^") != std::string::npos)
+    if (contents.empty() || contents.find_first_not_of("0123456789+-*:{}/()^") != std::string::npos)
         return {};
     TSmartArv value;
     try {
@@ -166,10 +132,9 @@ inline std::string ComputedValue(const std::string& contents)
     const std::string sign = value.Numerator < 0 ? "-" : "";
     const long long p = value.Numerator < 0 ? -value.Numerator : value.Numerator;
     const long long q = value.Denominator;
-    if (q == 1)
-        return sign + std::to_string(p);
     const std::string part = "{" + std::to_string(p % q) + "/" + std::to_string(q) + "}";
-    return sign + (p < q ? part : std::to_string(p / q) + part);
+    const std::string plain = sign + (q == 1 ? std::to_string(p) : p < q ? part : std::to_string(p / q) + part);
+    return plain == (contents.front() == '+' ? contents.substr(1) : contents) ? std::string() : plain;
 }
 
 // A term ends or begins before the box: a "+" typed there joins a sum.
@@ -177,39 +142,6 @@ inline bool TermBoundaryBefore(char c)
 {
     return c == '\0' || std::string("(=<>&;)}").find(c) != std::string::npos || (c >= '0' && c <= '9')
            || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The rewrites of one value, each with what it is.
-inline std::vector<std::pair<std::string, std::string>> ValueWritings(const std::string& contents)
-{
-    std::vector<std::pair<std::string, std::string>> found;
-    TWrittenValue v;
-    if (!ReadValue(contents, v))
-        return found;
-    const std::string sign = v.Sign;
-    if (v.Numerator.empty() && !v.Decimal) {
-        const long long n = std::stoll(v.Whole);
-        found.push_back({sign + "{" + v.Whole + "/1}", "a whole number as a fraction"});
-        found.push_back({sign + "{" + std::to_string(2 * n) + "/2}", "a whole number as a fraction"});
-    } else if (!v.Numerator.empty()) {
-        const long long a = std::stoll(v.Numerator);
-        const long long b = std::stoll(v.Denominator);
-        const std::string fraction = "{" + v.Numerator + "/" + v.Denominator + "}";
-        if (v.Whole.empty() && 0 < a && a < b)
-            found.push_back({sign + "0" + fraction, "a zero whole part"});
-        if (!v.Whole.empty() && 0 < a && a < b) {
-            const long long w = std::stoll(v.Whole);
-            if (w >= 2)
-                found.push_back({sign + std::to_string(w - 1) + "{" + std::to_string(a + b) + "/" + v.Denominator + "}",
-                                 "an improper fraction part"});
-            if (w >= 1)
-                found.push_back({sign + std::to_string(w + 1) + "{" + std::to_string(a - b) + "/" + v.Denominator + "}",
-                                 "a negative fraction part"});
-        }
-    }
-    const std::string unsigned_ = contents.substr(sign.size());
-    found.push_back({sign + "(" + unsigned_ + ")", "a bracket around the value"});
-    return found;
 }
 
 }  // namespace writings_detail
@@ -224,6 +156,9 @@ enum class EWritingClass {
     Brackets,
     Decimals,
     Computed,
+    TermOrder,
+    Ones,
+    UnreducedFractions,
     Count
 };
 
@@ -231,7 +166,7 @@ inline const char* WritingClassName(EWritingClass writingClass)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(EWritingClass::Count)> Names = {
         "zeros", "factor order", "powers as products", "mixed numbers", "signs", "fraction signs", "brackets",
-        "decimals", "computed"};
+        "decimals", "computed", "term order", "ones", "unreduced fractions"};
     return Names[static_cast<std::size_t>(writingClass)];
 }
 
@@ -242,13 +177,21 @@ struct TWideWriting {
     // Every box holds its right content's value (a sign box's minus moved
     // into the next box changes both boxes' values, not their sum's).
     bool BoxValuesKept = true;
+    // Where boxes hold a value computed further than the rule writes it:
+    // for each such box, the text with that box alone holding the value's
+    // plain writing (the first computed writing of the box, typed before
+    // this one). The rule's check may refuse the plain writing as a step
+    // of another rule; then it may refuse this one so too.
+    std::vector<std::string> Further;
 };
 
 namespace wide_detail {
 
 inline constexpr std::size_t MostPerClassAndBox = 3;
 inline constexpr std::size_t MostPerClassAndItem = 2;
+inline constexpr std::size_t MostComputedPerBox = 10;  // the plain value and its writings
 inline constexpr std::size_t MostPairs = 3;
+inline constexpr std::size_t MostTriples = 2;
 
 inline bool Digit(char c)
 {
@@ -595,10 +538,18 @@ inline std::string DecimalValue(const TSmartArv& value)
 
 inline void AddZeros(const TItem& item, std::vector<TRewrite>& found)
 {
-    if (!item.Number || item.Number->Fraction() || item.LetterFraction())
+    if (!item.Number || item.LetterFraction())
         return;
     const TNumber& n = *item.Number;
     const std::string letters = item.LettersText();
+    if (n.Fraction()) {
+        // A leading zero in the numerator (`2{06/29}`), and before a mixed number's whole part.
+        found.push_back({item.Sign + n.Whole + "{0" + n.Numerator + "/" + n.Denominator + "}" + letters,
+                         EWritingClass::Zeros, "a leading zero in the numerator"});
+        if (n.Mixed())
+            found.push_back({item.Sign + "0" + n.Text() + letters, EWritingClass::Zeros, "a leading zero"});
+        return;
+    }
     if (n.Decimal)
         found.push_back({item.Sign + n.Text() + "0" + letters, EWritingClass::Zeros, "a decimal's trailing zero"});
     else if (item.Value())
@@ -654,6 +605,41 @@ inline void AddPowers(const TItem& item, std::vector<TRewrite>& found)
         found.push_back({item.Sign + (item.Number ? item.Number->Text() : std::string()) + letters,
                          EWritingClass::Powers, "a power as a product"});
     }
+}
+
+// A one written where it changes nothing: a letter's coefficient (`1x`,
+// `1*x`) and a letter's exponent (`x^{1}`, `5x^{1}`); not in a power's base.
+inline void AddOnes(const TItem& item, std::vector<TRewrite>& found)
+{
+    if (!item.Monomial() || item.Base())
+        return;
+    const std::string letters = item.LettersText();
+    const std::string number = item.Number ? item.Number->Text() : std::string();
+    if (!item.Number)
+        found.push_back({item.Sign + "1" + letters, EWritingClass::Ones, "a coefficient of one"});
+    for (std::size_t i = 0; i < item.Letters.size(); ++i) {
+        if (item.Letters[i].size() != 1)
+            continue;
+        std::string written;
+        for (std::size_t j = 0; j < item.Letters.size(); ++j)
+            written += item.Letters[j] + (j == i ? "^{1}" : "");
+        found.push_back({item.Sign + number + written, EWritingClass::Ones, "an exponent of one"});
+        break;
+    }
+    if (!item.Number && ProductBefore(item.Before) && ProductAfter(item.After))
+        found.push_back({item.Sign + "1*" + letters, EWritingClass::Ones, "a coefficient of one with \"*\""});
+}
+
+// A monomial with a whole coefficient, or none, as a fraction over 2
+// (`{6x/2}` for `3x`, `{2x/2}` for `x`); not in a power's base.
+inline void AddUnreducedFractions(const TItem& item, std::vector<TRewrite>& found)
+{
+    if (!item.Monomial() || item.Base()
+        || (item.Number && (item.Number->Decimal || item.Number->Fraction() || item.Number->Whole.size() > 15)))
+        return;
+    const long long n = item.Number ? std::stoll(item.Number->Whole) : 1;
+    found.push_back({item.Sign + "{" + std::to_string(2 * n) + item.LettersText() + "/2}",
+                     EWritingClass::UnreducedFractions, "a monomial as an unreduced fraction"});
 }
 
 inline void AddMixedNumbers(const TItem& item, std::vector<TRewrite>& found)
@@ -775,6 +761,8 @@ inline std::vector<TRewrite> ItemRewrites(const TItem& item)
     AddZeros(item, found);
     AddFactorOrder(item, found);
     AddPowers(item, found);
+    AddOnes(item, found);
+    AddUnreducedFractions(item, found);
     AddMixedNumbers(item, found);
     AddFractionSigns(item, found);
     AddBrackets(item, found);
@@ -815,7 +803,9 @@ inline std::vector<TRewrite> SignRewrites(const std::string& content, char befor
 }
 
 // The rewrites of a box that computes numbers alone and stands alone: its
-// value written at once.
+// value written at once (a value written alone otherwise, `{10/5}`, written
+// plainly), first, then as a decimal and in the learner's other writings, a
+// few of each class (`02`, `2,0`, `{2/1}`, `(2)`, `--2`; `2{06/29}`).
 inline std::vector<TRewrite> ComputedRewrites(const std::string& content, char before, char after)
 {
     std::vector<TRewrite> found;
@@ -824,19 +814,100 @@ inline std::vector<TRewrite> ComputedRewrites(const std::string& content, char b
     const std::string value = writings_detail::ComputedValue(content);
     if (value.empty())
         return found;
-    found.push_back({value, EWritingClass::Computed, "the value computed at once"});
+    const std::string at = "the value computed at once";
+    found.push_back({value, EWritingClass::Computed, at});
     const bool minus = value.front() == '-';
     std::optional<TNumber> number;
     ReadNumber(value, minus ? 1 : 0, number);
     if (number) {
         if (const std::optional<TSmartArv> magnitude = NumberValue(*number)) {
             if (const std::string decimal = DecimalValue(*magnitude); !decimal.empty())
-                found.push_back({(minus ? "-" : "") + decimal, EWritingClass::Computed,
-                                 "the value computed at once as a decimal"});
+                found.push_back({(minus ? "-" : "") + decimal, EWritingClass::Computed, at + " as a decimal"});
         }
     }
-    for (const auto& [written, what] : writings_detail::ValueWritings(value))
-        found.push_back({written, EWritingClass::Computed, "the value computed at once, " + what});
+    std::array<std::size_t, static_cast<std::size_t>(EWritingClass::Count)> inClass{};
+    const auto add = [&](const std::string& text, EWritingClass writingClass, const std::string& what) {
+        std::size_t& count = inClass[static_cast<std::size_t>(writingClass)];
+        const std::size_t most = writingClass == EWritingClass::Zeros          ? 2
+                                 : writingClass == EWritingClass::MixedNumbers ? 3
+                                                                               : 1;
+        if (count >= most || writingClass == EWritingClass::Decimals)
+            return;
+        ++count;
+        found.push_back({text, EWritingClass::Computed, at + ", " + what});
+    };
+    for (const TItem& item : Items(value, before, after)) {
+        for (const TRewrite& rewrite : ItemRewrites(item))
+            add(value.substr(0, item.Start) + rewrite.Text + value.substr(item.End), rewrite.Class, rewrite.What);
+    }
+    for (const TRewrite& rewrite : SignRewrites(value, before, after))
+        add(rewrite.Text, rewrite.Class, rewrite.What);
+    return found;
+}
+
+// A sum stands as a whole side or a bracket's, a fraction part's or an
+// exponent's whole inside, or as terms of a sum, after these and before
+// these: its terms may stand in any order.
+inline bool TermsBefore(char c)
+{
+    return c == '\0' || OneOf(c, "(+=<>&;| {/");
+}
+
+inline bool TermsAfter(char c)
+{
+    return c == '\0' || OneOf(c, ")+-=<>&;| }/");
+}
+
+// The rewrites of a box by the order of its terms: in each side (outside
+// brackets and braces, between relations and rows' marks) of two terms or
+// more, the first term moved to the end, and the terms in reverse order.
+inline std::vector<TRewrite> TermOrderRewrites(const std::string& content, char before, char after)
+{
+    std::vector<TRewrite> found;
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= content.size(); ++i) {
+        const char c = i < content.size() ? content[i] : '\0';
+        if (depth > 0 || (c != '\0' && !OneOf(c, "=<>&;| "))) {
+            depth += OneOf(c, "({[") ? 1 : (OneOf(c, ")}]") ? -1 : 0);
+            continue;
+        }
+        // The side [start, i): its terms, each with its sign.
+        const char left = start == 0 ? before : content[start - 1];
+        const char right = i == content.size() ? after : content[i];
+        std::vector<std::string> terms;
+        int inner = 0;
+        std::size_t termStart = start;
+        for (std::size_t k = start; k < i; ++k) {
+            const char d = content[k];
+            if (inner == 0 && (d == '+' || d == '-') && k > termStart && !OneOf(content[k - 1], "+-*:^({[/@#_")) {
+                terms.push_back(content.substr(termStart, k - termStart));
+                termStart = k;
+            }
+            inner += OneOf(d, "({[") ? 1 : (OneOf(d, ")}]") ? -1 : 0);
+        }
+        terms.push_back(content.substr(termStart, i - termStart));
+        if (terms.size() >= 2 && TermsBefore(left) && TermsAfter(right)) {
+            const auto written = [&](const std::vector<std::string>& order) {
+                std::string side;
+                for (const std::string& term : order) {
+                    const bool signed_ = term.front() == '+' || term.front() == '-';
+                    if (side.empty())
+                        side += term.front() == '+' ? term.substr(1) : term;
+                    else
+                        side += (signed_ ? "" : "+") + term;
+                }
+                return content.substr(0, start) + side + content.substr(i);
+            };
+            std::vector<std::string> moved(terms.begin() + 1, terms.end());
+            moved.push_back(terms.front());
+            found.push_back({written(moved), EWritingClass::TermOrder, "the first term moved to the end"});
+            if (terms.size() >= 3)
+                found.push_back({written(std::vector<std::string>(terms.rbegin(), terms.rend())),
+                                 EWritingClass::TermOrder, "the terms in reverse order"});
+        }
+        start = i + 1;
+    }
     return found;
 }
 
@@ -845,6 +916,7 @@ struct TBoxRewrite {
     std::string Content;
     EWritingClass Class;
     std::string What;
+    std::string Plain;  // for a value computed further: the value's plain writing
 };
 
 }  // namespace wide_detail
@@ -870,10 +942,17 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
     const std::string rightText = textWith(std::vector<std::string>(contents.begin(), contents.end()));
     const std::optional<std::vector<TSmartArv>> rightValues = ValuesOf(rightText);
     std::vector<std::string> seen = {rightText};
+    // The text with one box alone holding the given content.
+    const auto oneBox = [&](std::size_t box, const std::string& content) {
+        std::vector<std::string> written(contents.begin(), contents.end());
+        written[box] = content;
+        return textWith(written);
+    };
     // A writing is kept when it is new and the values of the whole text, where
-    // both read, are the right result's.
+    // both read, are the right result's. `rewrites` are the boxes written
+    // otherwise (for the plain writings of values computed further).
     const auto add = [&](const std::string& text, const std::string& what, const std::string& writingClass,
-                         bool kept) {
+                         bool kept, const std::vector<std::pair<std::size_t, const TBoxRewrite*>>& rewrites) {
         if (std::find(seen.begin(), seen.end(), text) != seen.end())
             return false;
         if (rightValues) {
@@ -885,7 +964,12 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
                 return false;
         }
         seen.push_back(text);
-        found.push_back({text, what, writingClass, kept});
+        std::vector<std::string> further;
+        for (const auto& [box, rewrite] : rewrites) {
+            if (!rewrite->Plain.empty())
+                further.push_back(oneBox(box, rewrite->Plain));
+        }
+        found.push_back({text, what, writingClass, kept, std::move(further)});
         return true;
     };
     // The characters next to a box in the text without marks (an empty
@@ -909,25 +993,32 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
         return '\0';
     };
     const auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
-    // Each box's writings, by class.
+    // Each box's writings, by class: its terms' order first, then its items'
+    // writings, its signs' and its value computed further.
     std::vector<std::vector<TBoxRewrite>> byBox(n);
     for (std::size_t box = 0; box < n; ++box) {
         const std::string& own = contents[box];
         const char before = plainBefore(box);
         const char after = plainAfter(box);
         std::array<std::size_t, static_cast<std::size_t>(EWritingClass::Count)> inClass{};
-        const auto take = [&](const std::string& content, EWritingClass writingClass, const std::string& what) {
+        const auto take = [&](const std::string& content, EWritingClass writingClass, const std::string& what,
+                              const std::string& plain = {}) {
             std::size_t& count = inClass[static_cast<std::size_t>(writingClass)];
-            if (count >= MostPerClassAndBox || content == own)
+            const std::size_t most = writingClass == EWritingClass::Computed ? MostComputedPerBox : MostPerClassAndBox;
+            if (count >= most || content == own)
                 return false;
             for (const TBoxRewrite& earlier : byBox[box]) {
                 if (earlier.Content == content)
                     return false;
             }
             ++count;
-            byBox[box].push_back({content, writingClass, what});
+            byBox[box].push_back({content, writingClass, what, plain});
             return true;
         };
+        for (const TRewrite& rewrite : TermOrderRewrites(own, before, after)) {
+            if (SameValues(own, rewrite.Text))
+                take(rewrite.Text, rewrite.Class, rewrite.What);
+        }
         const std::vector<TItem> items = Items(own, before, after);
         for (const TItem& item : items) {
             std::array<std::size_t, static_cast<std::size_t>(EWritingClass::Count)> ofItem{};
@@ -945,9 +1036,10 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
             if (SameValues(own, rewrite.Text))
                 take(rewrite.Text, rewrite.Class, rewrite.What);
         }
-        for (const TRewrite& rewrite : ComputedRewrites(own, before, after)) {
+        const std::vector<TRewrite> computed = ComputedRewrites(own, before, after);
+        for (const TRewrite& rewrite : computed) {
             if (SameValues(own, rewrite.Text))
-                take(rewrite.Text, rewrite.Class, rewrite.What);
+                take(rewrite.Text, rewrite.Class, rewrite.What, computed.front().Text);
         }
     }
     // One box at a time.
@@ -957,7 +1049,7 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
         for (const TBoxRewrite& rewrite : byBox[box]) {
             written[box] = rewrite.Content;
             add(textWith(written), where + " as " + quoted(rewrite.Content) + " (" + rewrite.What + ")",
-                WritingClassName(rewrite.Class), true);
+                WritingClassName(rewrite.Class), true, {{box, &rewrite}});
         }
         written[box] = contents[box];
         const std::string& own = contents[box];
@@ -966,7 +1058,7 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
         if (!own.empty() && own.front() == '-' && HoldsValue(own)
             && writings_detail::TermBoundaryBefore(plainBefore(box)))
             add(textWith(written, box), where + " with \"+\" typed before the box", WritingClassName(EWritingClass::Signs),
-                true);
+                true, {});
         // A sign box's minus moved into the term box right after it.
         if (own == "-" && box + 1 < n && outside[box + 1].empty() && HoldsValue(contents[box + 1])
             && contents[box + 1].front() != '-' && contents[box + 1].front() != '+') {
@@ -977,7 +1069,7 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
                     "boxes " + std::to_string(box + 1) + " and " + std::to_string(box + 2) + " " + quoted(own) + " "
                         + quoted(contents[box + 1]) + " as " + quoted(sign) + " " + quoted(written[box + 1])
                         + " (the sign box's minus moved into the term)",
-                    WritingClassName(EWritingClass::Signs), false);
+                    WritingClassName(EWritingClass::Signs), false, {});
             }
             written[box] = contents[box];
             written[box + 1] = contents[box + 1];
@@ -1002,42 +1094,66 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
     // Every box in one class at once.
     for (std::size_t c = 0; c < static_cast<std::size_t>(EWritingClass::Count); ++c) {
         const auto writingClass = static_cast<EWritingClass>(c);
-        std::vector<std::size_t> chosen;
+        std::vector<std::pair<std::size_t, const TBoxRewrite*>> chosen;
         std::string what;
         for (std::size_t box = 0; box < n; ++box) {
             const TBoxRewrite* rewrite = firstOf(box, writingClass);
-            if (rewrite == nullptr || (!chosen.empty() && nextTo(chosen.back(), box)))
+            if (rewrite == nullptr || (!chosen.empty() && nextTo(chosen.back().first, box)))
                 continue;
-            chosen.push_back(box);
+            chosen.push_back({box, rewrite});
             written[box] = rewrite->Content;
             what += (what.empty() ? "" : ", ") + std::string("box ") + std::to_string(box + 1) + " as "
                     + quoted(rewrite->Content);
         }
         if (chosen.size() >= 2)
             add(textWith(written), "every box at once: " + what + " (" + WritingClassName(writingClass) + ")",
-                std::string(WritingClassName(writingClass)) + " (every box)", true);
+                std::string(WritingClassName(writingClass)) + " (every box)", true, chosen);
         written.assign(contents.begin(), contents.end());
     }
-    // A few pairs of boxes, each in a class of its own.
+    // A few sets of two and of three boxes, each box in a class of its own
+    // where it has one (none next to another).
+    const auto otherClass = [&](std::size_t box, std::initializer_list<EWritingClass> taken) -> const TBoxRewrite& {
+        for (const TBoxRewrite& rewrite : byBox[box]) {
+            if (std::find(taken.begin(), taken.end(), rewrite.Class) == taken.end())
+                return rewrite;
+        }
+        return byBox[box].front();
+    };
+    const auto together = [&](const std::vector<std::pair<std::size_t, const TBoxRewrite*>>& boxes) {
+        std::string what;
+        std::string classes;
+        for (const auto& [box, rewrite] : boxes) {
+            written[box] = rewrite->Content;
+            what += (what.empty() ? "" : ", ") + std::string("box ") + std::to_string(box + 1) + " as "
+                    + quoted(rewrite->Content) + " (" + rewrite->What + ")";
+            classes += (classes.empty() ? "" : ", ") + std::string(WritingClassName(rewrite->Class));
+        }
+        const bool added = add(textWith(written), what,
+                               (boxes.size() == 2 ? "two boxes (" : "three boxes (") + classes + ")", true, boxes);
+        written.assign(contents.begin(), contents.end());
+        return added;
+    };
     std::size_t pairs = 0;
     for (std::size_t a = 0; a < n && pairs < MostPairs; ++a) {
         for (std::size_t b = a + 1; b < n && pairs < MostPairs; ++b) {
             if (byBox[a].empty() || byBox[b].empty() || nextTo(a, b))
                 continue;
             const TBoxRewrite& first = byBox[a][pairs % byBox[a].size()];
-            const auto other = std::find_if(byBox[b].begin(), byBox[b].end(),
-                                            [&](const TBoxRewrite& r) { return r.Class != first.Class; });
-            const TBoxRewrite& second = other != byBox[b].end() ? *other : byBox[b].front();
-            written[a] = first.Content;
-            written[b] = second.Content;
-            if (add(textWith(written),
-                    "box " + std::to_string(a + 1) + " as " + quoted(first.Content) + " (" + first.What + "), box "
-                        + std::to_string(b + 1) + " as " + quoted(second.Content) + " (" + second.What + ")",
-                    std::string("two boxes (") + WritingClassName(first.Class) + ", " + WritingClassName(second.Class)
-                        + ")",
-                    true))
+            if (together({{a, &first}, {b, &otherClass(b, {first.Class})}}))
                 ++pairs;
-            written.assign(contents.begin(), contents.end());
+        }
+    }
+    std::size_t triples = 0;
+    for (std::size_t a = 0; a < n && triples < MostTriples; ++a) {
+        for (std::size_t b = a + 1; b < n && triples < MostTriples; ++b) {
+            for (std::size_t c = b + 1; c < n && triples < MostTriples; ++c) {
+                if (byBox[a].empty() || byBox[b].empty() || byBox[c].empty() || nextTo(a, b) || nextTo(b, c))
+                    continue;
+                const TBoxRewrite& first = byBox[a][triples % byBox[a].size()];
+                const TBoxRewrite& second = otherClass(b, {first.Class});
+                if (together({{a, &first}, {b, &second}, {c, &otherClass(c, {first.Class, second.Class})}}))
+                    ++triples;
+            }
         }
     }
     return found;

@@ -1,0 +1,144 @@
+#pragma once
+
+// The right-step sweep's own judgement of "the step's source typed back":
+// the learner's typed result holds, where it differs from the rule's own
+// result, what the step started from, so that the rule did nothing there.
+// A rule whose point is a form (a fraction reduced, `{4/1}` written `4`)
+// may refuse that as its error; a right value in any other writing it may
+// not (RightStepVerdict.h). The definition reads texts only: it asks no
+// part of the program how it judges a typed result.
+//
+// Three texts are read alike: the source, the rule's result and the typed
+// result, each in the learner's notation (runs of signs joined, a number's
+// leading zeros and a decimal's trailing zeros dropped, brackets around a
+// value alone dropped, a "+" that begins a term dropped), but for the kinds
+// of notation the rule itself takes away, which are its point and so stay
+// as written (rule 16 drops the brackets of `(0)`, rule 21 the "+" of
+// `+5`). Read so, the typed result is the source typed back where it is
+// not the rule's result and lies on a shortest way of edits from the
+// source to the rule's result: the edits that make the source into it are
+// a part of those that make the source into the rule's result. The rule's
+// changes are then undone at the places the learner wrote otherwise, and
+// made at the others (`{4/1}+6` for rule 41's `4+6` from `{4/1}+{6/1}`);
+// a writing of its own there (`{8/2}` for `4`, `{0/1}` for rule 45's `0`
+// from `{0/9}`, `01` for an order number) is none.
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/AvaldisStrings.h"
+#include "tools/PlainReading.h"
+
+namespace kolvik::test {
+
+namespace typed_back_detail {
+
+// A decimal's trailing zeros dropped (`2,50` is `2,5`, `2,0` is `2`).
+inline std::string DecimalZerosDropped(const std::string& text)
+{
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != ',' || kept.empty() || !plain_detail::Digit(kept.back())) {
+            kept += text[i++];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && plain_detail::Digit(text[end]))
+            ++end;
+        std::string decimals = text.substr(i + 1, end - i - 1);
+        while (!decimals.empty() && decimals.back() == '0')
+            decimals.pop_back();
+        if (end == i + 1)
+            kept += ',';  // a comma without digits: kept as it stands
+        else if (!decimals.empty())
+            kept += "," + decimals;
+        i = end;
+    }
+    return kept;
+}
+
+using TNotationKind = std::string (*)(const std::string&);
+
+inline constexpr TNotationKind NotationKinds[] = {SignRunsJoined, LeadingZerosDropped, DecimalZerosDropped,
+                                                  LoneValueBracketsDropped, TermPlusDropped};
+
+// The text in the learner's notation, but for the kinds in `kept`.
+inline std::string Reading(const std::string& text, const std::vector<bool>& kept)
+{
+    std::string reading = text;
+    for (std::string last; last != reading;) {
+        last = reading;
+        for (std::size_t k = 0; k < std::size(NotationKinds); ++k) {
+            if (!kept[k])
+                reading = NotationKinds[k](reading);
+        }
+    }
+    return reading;
+}
+
+// A text's tokens: a run of digits, or any other character.
+inline std::vector<std::string> Tokens(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        if (plain_detail::Digit(text[i])) {
+            while (end < text.size() && plain_detail::Digit(text[end]))
+                ++end;
+        }
+        tokens.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return tokens;
+}
+
+// The fewest tokens to delete and insert to make `a` into `b`.
+inline std::size_t EditDistance(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front])
+        ++front;
+    std::size_t back = 0;
+    while (back < a.size() - front && back < b.size() - front && a[a.size() - 1 - back] == b[b.size() - 1 - back])
+        ++back;
+    const std::size_t n = a.size() - front - back;
+    const std::size_t m = b.size() - front - back;
+    // The longest common subsequence of the middles, row by row.
+    std::vector<std::size_t> row(m + 1, 0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        std::size_t diagonal = 0;
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t above = row[j];
+            row[j] = a[front + i - 1] == b[front + j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
+            diagonal = above;
+        }
+    }
+    return n + m - 2 * row[m];
+}
+
+}  // namespace typed_back_detail
+
+// The typed result (`typed`, with the boxes' marks or without) is the
+// step's source (`source`) typed back beside the rule's own result
+// (`right`), as the header above defines it.
+inline bool SourceTypedBack(const std::string& typed, const std::string& right, const std::string& source)
+{
+    using namespace typed_back_detail;
+    const std::string before = RemoveBoxMarks(source);
+    const std::string after = RemoveBoxMarks(right);
+    // The kinds of notation the rule takes away: in its source, not in its result.
+    std::vector<bool> rulesPoint;
+    for (const TNotationKind kind : NotationKinds)
+        rulesPoint.push_back(kind(before) != before && kind(after) == after);
+    const std::vector<std::string> s = Tokens(Reading(before, rulesPoint));
+    const std::vector<std::string> r = Tokens(Reading(after, rulesPoint));
+    const std::vector<std::string> t = Tokens(Reading(RemoveBoxMarks(typed), rulesPoint));
+    if (t == r)
+        return false;
+    return EditDistance(s, t) + EditDistance(t, r) == EditDistance(s, r);
+}
+
+}  // namespace kolvik::test
