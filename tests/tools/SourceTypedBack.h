@@ -11,10 +11,14 @@
 // Three texts are read alike: the source, the rule's result and the typed
 // result, each in the learner's notation (runs of signs joined, a number's
 // leading zeros and a decimal's trailing zeros dropped, brackets around a
-// value alone dropped, a "+" that begins a term dropped), but for the kinds
+// value alone dropped, a "+" that begins a term dropped, a factor one and
+// an exponent one dropped), but for the kinds
 // of notation the rule itself takes away, which are its point and so stay
 // as written (rule 16 drops the brackets of `(0)`, rule 21 the "+" of
-// `+5`). Read so, the typed result is the source typed back where it is
+// `+5`, rule 44 the one of `1x`, rule 46 the exponent of `x^{1}`). A typed
+// result that still holds such notation is the source typed back: the
+// rule's work is not done there (`((0))` for rule 16's `0`). Else, read so,
+// the typed result is the source typed back where it is
 // not the rule's result and lies on a shortest way of edits from the
 // source to the rule's result: the edits that make the source into it are
 // a part of those that make the source into the rule's result. The rule's
@@ -60,10 +64,46 @@ inline std::string DecimalZerosDropped(const std::string& text)
     return kept;
 }
 
+// A factor one and a power's exponent of one dropped: `1x`, `1*x`, `x*1`
+// and `x^{1}` are `x`, `-1(a+b)` is `-(a+b)`. A one that is a number of its
+// own (`2+1`, `{1/x}`, `1^{x}`, `21x`, `1,5x`) stays.
+inline std::string OnesDropped(const std::string& text)
+{
+    using namespace plain_detail;
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, "^{1}") == 0) {
+            i += 4;
+            continue;
+        }
+        const char before = kept.empty() ? '\0' : kept.back();
+        if (text[i] == '1' && !Digit(before) && before != ',' && before != '^') {
+            const char after = At(text, i + 1);
+            // A one before a factor: a letter, a bracket, a "*" and then a factor.
+            if (Letter(after) || after == '(') {
+                ++i;
+                continue;
+            }
+            if (after == '*' && (Letter(At(text, i + 2)) || At(text, i + 2) == '(' || Digit(At(text, i + 2)))) {
+                i += 2;
+                continue;
+            }
+            // A one after "*", the product's last factor.
+            if (before == '*' && !Digit(after) && after != ',' && after != '^' && after != '/') {
+                kept.pop_back();
+                ++i;
+                continue;
+            }
+        }
+        kept += text[i++];
+    }
+    return kept;
+}
+
 using TNotationKind = std::string (*)(const std::string&);
 
-inline constexpr TNotationKind NotationKinds[] = {SignRunsJoined, LeadingZerosDropped, DecimalZerosDropped,
-                                                  LoneValueBracketsDropped, TermPlusDropped};
+inline constexpr TNotationKind NotationKinds[] = {SignRunsJoined,           LeadingZerosDropped, DecimalZerosDropped,
+                                                  LoneValueBracketsDropped, TermPlusDropped,     OnesDropped};
 
 // The text in the learner's notation, but for the kinds in `kept`.
 inline std::string Reading(const std::string& text, const std::vector<bool>& kept)
@@ -133,6 +173,13 @@ inline bool SourceTypedBack(const std::string& typed, const std::string& right, 
     std::vector<bool> rulesPoint;
     for (const TNotationKind kind : NotationKinds)
         rulesPoint.push_back(kind(before) != before && kind(after) == after);
+    // A kind of notation the rule takes away, left in the typed result: the
+    // rule's work is not done there (rule 44's `1*x`, rule 16's `((0))`).
+    const std::string typedText = Reading(RemoveBoxMarks(typed), std::vector<bool>(std::size(NotationKinds), true));
+    for (std::size_t k = 0; k < std::size(NotationKinds); ++k) {
+        if (rulesPoint[k] && NotationKinds[k](typedText) != typedText)
+            return true;
+    }
     const std::vector<std::string> s = Tokens(Reading(before, rulesPoint));
     const std::vector<std::string> r = Tokens(Reading(after, rulesPoint));
     const std::vector<std::string> t = Tokens(Reading(RemoveBoxMarks(typed), rulesPoint));
