@@ -169,20 +169,29 @@ inline bool SourceTypedBack(const std::string& typed, const std::string& right, 
     using namespace typed_back_detail;
     const std::string before = RemoveBoxMarks(source);
     const std::string after = RemoveBoxMarks(right);
-    // The kinds of notation the rule takes away: in its source, not in its result.
+    const std::string written = RemoveBoxMarks(typed);
+    // How much notation of kind k a text holds: the edits between the text
+    // read with every kind but k and the text read with every kind.
+    const std::vector<bool> none(std::size(NotationKinds), false);
+    const auto held = [&none](const std::string& text, std::size_t k) {
+        std::vector<bool> onlyK = none;
+        onlyK[k] = true;
+        return EditDistance(Tokens(Reading(text, onlyK)), Tokens(Reading(text, none)));
+    };
+    // The kinds of notation the rule takes away: its source holds more of
+    // them than its result. A typed result that holds more of such a kind
+    // than the rule's result is the rule's work not done there (rule 44's
+    // `1*x`, rule 16's `((0))`).
     std::vector<bool> rulesPoint;
-    for (const TNotationKind kind : NotationKinds)
-        rulesPoint.push_back(kind(before) != before && kind(after) == after);
-    // A kind of notation the rule takes away, left in the typed result: the
-    // rule's work is not done there (rule 44's `1*x`, rule 16's `((0))`).
-    const std::string typedText = Reading(RemoveBoxMarks(typed), std::vector<bool>(std::size(NotationKinds), true));
     for (std::size_t k = 0; k < std::size(NotationKinds); ++k) {
-        if (rulesPoint[k] && NotationKinds[k](typedText) != typedText)
+        const std::size_t inResult = held(after, k);
+        rulesPoint.push_back(held(before, k) > inResult);
+        if (rulesPoint.back() && held(written, k) > inResult)
             return true;
     }
     const std::vector<std::string> s = Tokens(Reading(before, rulesPoint));
     const std::vector<std::string> r = Tokens(Reading(after, rulesPoint));
-    const std::vector<std::string> t = Tokens(Reading(RemoveBoxMarks(typed), rulesPoint));
+    const std::vector<std::string> t = Tokens(Reading(written, rulesPoint));
     if (t == r)
         return false;
     return EditDistance(s, t) + EditDistance(t, r) == EditDistance(s, r);
