@@ -50,6 +50,7 @@ public:
     std::optional<TReadNumber> Whole()
     {
         std::optional<TReadNumber> number = Value();
+        Spaces();
         if (!number || at_ != text_.size())
             return std::nullopt;
         return number;
@@ -68,23 +69,36 @@ private:
         return false;
     }
 
+    void Spaces()
+    {
+        while (at_ < text_.size() && text_[at_] == ' ')
+            ++at_;
+    }
+
+    // A run of digits without its leading zeros (`007` is 7, `000` is 0).
     std::string Digits()
     {
         const std::size_t from = at_;
         while (at_ < text_.size() && IsDigit(text_[at_]))
             ++at_;
-        return text_.substr(from, at_ - from);
+        const std::string digits = text_.substr(from, at_ - from);
+        const std::size_t first = digits.find_first_not_of('0');
+        return digits.empty() ? digits : first == std::string::npos ? "0" : digits.substr(first);
     }
 
     // Signs, then a bracket, a fraction or a number.
     std::optional<TReadNumber> Value()
     {
         bool negative = false;
-        while (at_ < text_.size() && IsSignChar(text_[at_]))
+        Spaces();
+        while (at_ < text_.size() && IsSignChar(text_[at_])) {
             negative = negative != (text_[at_++] == '-');
+            Spaces();
+        }
         std::optional<TReadNumber> number;
         if (Next('(')) {
             number = Value();
+            Spaces();
             if (!Next(')'))
                 return std::nullopt;
         } else if (at_ < text_.size() && text_[at_] == '{') {
@@ -105,9 +119,11 @@ private:
         if (!Next('{'))
             return std::nullopt;
         const std::optional<TReadNumber> numerator = Value();
+        Spaces();
         if (!numerator || !Next('/'))
             return std::nullopt;
         const std::optional<TReadNumber> denominator = Value();
+        Spaces();
         if (!denominator || !Next('}'))
             return std::nullopt;
         TReadNumber fraction;
@@ -124,10 +140,17 @@ private:
         if (number.Magnitude.empty())
             return std::nullopt;
         if (Next(',')) {
-            const std::string decimals = Digits();
+            // A decimal's zeros at its end are notation: `2,50` is 2,5 and `2,0` is 2.
+            const std::size_t from = at_;
+            while (at_ < text_.size() && IsDigit(text_[at_]))
+                ++at_;
+            std::string decimals = text_.substr(from, at_ - from);
             if (decimals.empty())
                 return std::nullopt;
-            number.Magnitude += "," + decimals;
+            decimals.erase(decimals.find_last_not_of('0') + 1);
+            if (!decimals.empty())
+                number.Magnitude += "," + decimals;
+            number.Whole = decimals.empty();
             return number;
         }
         if (Next('{')) {
@@ -249,10 +272,12 @@ char WrittenForm(const TAvaldis& node)
 // behind signs, a mixed number whose fraction part is so (`0{2/4}` is
 // `{2/4}`, `1{2/4}` is `{6/4}`), or a whole number and such a fraction of
 // its sign added (`7+{2/6}` is `7{2/6}`).
-std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
+// With `any`, the parts of every such fraction, its value whole or in
+// lowest terms too.
+std::optional<std::pair<int64_t, int64_t>> WrittenParts(const TAvaldis& node, bool any)
 {
     if (node.Is<TSulgavaldis>())
-        return node.ChildCount() == 1 && node.GetChild(0) != nullptr ? UnreducedParts(*node.GetChild(0))
+        return node.ChildCount() == 1 && node.GetChild(0) != nullptr ? WrittenParts(*node.GetChild(0), any)
                                                                       : std::nullopt;
     if (node.Is<TKorJag>()) {
         // A sign and one factor.
@@ -269,7 +294,7 @@ std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
                 return std::nullopt;
             inner = child;
         }
-        std::optional<std::pair<int64_t, int64_t>> parts = inner != nullptr ? UnreducedParts(*inner) : std::nullopt;
+        std::optional<std::pair<int64_t, int64_t>> parts = inner != nullptr ? WrittenParts(*inner, any) : std::nullopt;
         if (parts && negative)
             parts->first = -parts->first;
         return parts;
@@ -292,9 +317,9 @@ std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
             return std::nullopt;
         fraction = std::make_pair(p->Numerator, q->Numerator);
     } else if (node.Is<TSumVah>() && wholeNode != nullptr) {
-        fraction = UnreducedParts(*fractionNode);  // a signed fraction term
+        fraction = WrittenParts(*fractionNode, any);  // a signed fraction term
     }
-    if (!fraction || TSmartArv::Gcd(fraction->first, fraction->second) == 1)
+    if (!fraction || (!any && TSmartArv::Gcd(fraction->first, fraction->second) == 1))
         return std::nullopt;
     int64_t a = fraction->first;
     const int64_t b = fraction->second;
@@ -311,9 +336,23 @@ std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
             return std::nullopt;
         }
     }
-    if (a % b == 0 || TSmartArv::Gcd(a, b) == 1)
+    if (!any && (a % b == 0 || TSmartArv::Gcd(a, b) == 1))
         return std::nullopt;
     return std::make_pair(a, b);
+}
+
+std::optional<std::pair<int64_t, int64_t>> UnreducedParts(const TAvaldis& node)
+{
+    return WrittenParts(node, false);
+}
+
+// A fraction's key by its parts: its sign and its parts' values.
+std::string PartsKey(std::pair<int64_t, int64_t> parts, const std::string& tag, const std::string& after = "")
+{
+    const auto [a, b] = parts;
+    const bool negative = a != 0 && (a < 0) != (b < 0);
+    return tag + (negative ? "-" : "") + std::to_string(a < 0 ? -a : a) + "/" + std::to_string(b < 0 ? -b : b)
+           + after;
 }
 
 std::optional<std::string> UnreducedFractionKey(const TAvaldis& node)
@@ -321,9 +360,7 @@ std::optional<std::string> UnreducedFractionKey(const TAvaldis& node)
     const std::optional<std::pair<int64_t, int64_t>> parts = UnreducedParts(node);
     if (!parts)
         return std::nullopt;
-    const auto [a, b] = *parts;
-    const bool negative = (a < 0) != (b < 0);
-    return std::string(negative ? "u-" : "u") + std::to_string(a < 0 ? -a : a) + "/" + std::to_string(b < 0 ? -b : b);
+    return PartsKey(*parts, "u");
 }
 
 // A letter or a letter's power with a whole exponent written as a number.
@@ -391,8 +428,16 @@ public:
     {
         if (const std::optional<std::string> unreduced = UnreducedFractionKey(node))
             return forms_ ? WrittenForm(node) + *unreduced : *unreduced;
-        if (const std::optional<TSmartArv> number = NumberWritten(node))
-            return NumberKey(*number, WrittenForm(node));
+        if (const std::optional<TSmartArv> number = NumberWritten(node)) {
+            // A whole number written as a fraction, by the parts written
+            // (`{0/5}` is not `{0/7}`, nor `{8/2}` `{4/1}`).
+            const char form = WrittenForm(node);
+            if (forms_ && form == 'f' && number->IsInteger()) {
+                if (const std::optional<std::pair<int64_t, int64_t>> parts = WrittenParts(node, true))
+                    return PartsKey(*parts, "f", "w");  // its sign where a number's key has it
+            }
+            return NumberKey(*number, form);
+        }
         std::string letter;
         int64_t exponent = 0;
         if (node.Is<TKorJag>() || (!ordered_ && (LetterPower(node, letter, exponent) || OverANumber(node))))
@@ -786,8 +831,10 @@ std::string SignedFactorsBracketed(const std::string& text)
     return written;
 }
 
-std::unique_ptr<TAvaldis> ReadText(const std::string& text)
+std::unique_ptr<TAvaldis> ReadText(const std::string& given)
 {
+    std::string text = given;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());  // a space writes nothing
     const std::string slots = WithoutEmptySlots(text);
     for (const std::string& boxes :
          {text, slots, FractionBasesBracketed(slots), SignedFactorsBracketed(FractionBasesBracketed(slots))}) {
@@ -953,16 +1000,17 @@ std::string WithoutDecimalZeros(const std::string& text)
     return written;
 }
 
-// The text without a "+" nothing needs: at its start, after a bracket's
-// or a relation's start.
+// The text without a "+" nothing needs: at its start, after a bracket's,
+// a relation's, a fraction's part's or an exponent's start, before a value.
 std::string WithoutNeedlessPlus(const std::string& text)
 {
     std::string written;
     written.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char before = written.empty() ? '\0' : written.back();
-        const bool needless = text[i] == '+' && (before == '\0' || std::string("(=<>&|").find(before) != std::string::npos)
-                              && i + 1 < text.size() && !IsSignChar(text[i + 1]);
+        const char after = i + 1 < text.size() ? text[i + 1] : '\0';
+        const bool needless = text[i] == '+' && (before == '\0' || std::string("(=<>&|{/").find(before) != std::string::npos)
+                              && after != '\0' && (IsDigit(after) || IsLetterChar(after) || after == '(' || after == '{');
         if (!needless)
             written += text[i];
     }
@@ -1075,8 +1123,12 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
     const std::string rightText = right_.With(right_.Contents);
     const std::unique_ptr<TAvaldis> right = ReadText(rightText);
     const std::unique_ptr<TAvaldis> source = ReadText(sourceText);
-    if (!judged_ || !right || !source)
+    if (!judged_ || !source)
         return false;
+    // A result that is no expression (rule 17's order numbers) writes no
+    // source: nothing typed in it types the source back.
+    if (!right)
+        return true;
     if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
         return true;
     // The typed text, each value that reads only so in brackets, as the
@@ -1249,14 +1301,49 @@ std::string TResultWritings::WithRulesWriting(EKind kind) const
     return judged_ ? Text(ruleWriting) : typed_.With(typed_.Contents);
 }
 
-std::string TResultWritings::WithRulesWritingOfLearnersWritings() const
+std::string TResultWritings::WithValuesRead() const
 {
+    const std::string typed = typed_.With(typed_.Contents);
+    if (!judged_)
+        return typed;
     std::vector<bool> ruleWriting(typed_.Contents.size(), false);
+    std::vector<std::string> contents = typed_.Contents;
+    std::vector<std::string> signs = signsBefore_;
     for (const TUnit& unit : units_) {
-        for (const std::size_t box : unit.Boxes)
-            ruleWriting[box] = unit.Kind != EKind::Same && unit.LearnersWriting;
+        if (unit.Kind == EKind::Same)
+            continue;
+        if (unit.Kind == EKind::Other && !unit.LearnersWriting)
+            return typed;
+        if (unit.LearnersWriting) {
+            for (const std::size_t box : unit.Boxes)
+                ruleWriting[box] = true;
+            continue;
+        }
+        // Another writing of the value: each box's number written plain,
+        // the signs typed before it taken in.
+        std::vector<std::string> unitContents = TypedContents(unit);
+        for (std::size_t k = 0; k < unit.Boxes.size(); ++k) {
+            const std::optional<std::string> plain = PlainNumberWriting(unitContents[k]);
+            if (plain && *plain != unitContents[k]) {
+                contents[unit.Boxes[k]] = *plain;
+                if (k == 0)
+                    signs[unit.Boxes[k]].clear();
+            }
+        }
     }
-    return judged_ ? Text(ruleWriting) : typed_.With(typed_.Contents);
+    std::string text;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        text += right_.Outside[i] + (ruleWriting[i] ? std::string() : signs[i]) + "?";
+        if (ruleWriting[i]) {
+            std::string own = right_.Contents[i];
+            TAvaldisParser::RemoveEmptyTemplates(own);
+            text += own;
+        } else {
+            text += contents[i];
+        }
+        text += "?";
+    }
+    return text + right_.Outside.back();
 }
 
 std::string TResultWritings::WithUnitContent(const TUnit& unit, const std::vector<std::string>& contents) const

@@ -99,9 +99,12 @@ public:
     // them (its empty templates dropped; the signs typed before them
     // outside dropped with them).
     std::string WithRulesWriting(EKind kind) const;
-    // The same for every unit that differs and is the rule's own value in
-    // a writing a learner uses.
-    std::string WithRulesWritingOfLearnersWritings() const;
+    // The typed text read by value where every unit that differs holds the
+    // rule's value: a unit in a writing a learner uses written as the rule
+    // writes it, another of the rule's value (or computed further) as its
+    // plain number writing where it is a number, else as typed. The typed
+    // text where a unit holds another value.
+    std::string WithValuesRead() const;
     // The typed text with the unit's content replaced (its signs typed
     // before it outside taken in).
     std::string WithUnitContent(const TUnit& unit, const std::vector<std::string>& contents) const;

@@ -169,16 +169,20 @@ void TTaskSession::RefuseWriting(const std::string& message, std::optional<std::
 }
 
 // A result the rule's check refused whose every box the learner wrote
-// differently from the rule's own result holds the rule's own value in a
+// differently from the rule's own result holds the rule's value: in a
 // writing a learner uses (a run of signs, a leading zero, brackets, a
-// fraction's signs, a decimal for a fraction, the factors' order, a
-// power as a product, a mixed number as a sum: LearnersWritingKey), and
-// shows what the rule does to the step's source (ShowsTheRulesWork: not
-// the source's form typed back where the rule's point is a form), is read
-// as its value: the boxes take the rule's own writing, and the step goes
-// on as the rule's check takes it. The first stage of a two-stage rule
-// writes the rule's working: its whole numbers are read so
-// (TakeWorkingDigits). False: the refusal stands.
+// fraction's signs, a decimal for a fraction, the factors' order, a power
+// as a product, a mixed number as a sum: LearnersWritingKey), which takes
+// the rule's own writing; or in another writing of the same value, or
+// computed further than the rule writes it, which takes its plain writing
+// where it is a number (`02`, `--2{6/29}`, `{04/4}`) and else stays as
+// typed. Where the check takes the text so, and it shows what the rule
+// does to the step's source (ShowsTheRulesWork: not the source's form
+// typed back where the rule's point is a form), it is read so, and the
+// step goes on as the rule's check takes it. So boxes each taken alone
+// are taken together. The first stage of a two-stage rule writes the
+// rule's working: its whole numbers are read so (TakeWorkingDigits).
+// False: the refusal stands.
 bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
 {
     TSolutionStep& current = CurrentStep();
@@ -190,19 +194,11 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
     const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
     if (!writings.Judged())
         return false;
-    bool differs = false;
-    for (const TResultWritings::TUnit& unit : writings.Units()) {
-        if (unit.Kind == TResultWritings::EKind::Same)
-            continue;
-        if (!unit.LearnersWriting)
-            return false;
-        differs = true;
-    }
-    const TSolutionStep& source = Step(topStep_ - (current.StepState == StepStateSecondInput ? 2 : 1));
-    if (!differs || !writings.ShowsTheRulesWork(source.ExpressionText))
+    const std::string taken = writings.WithValuesRead();
+    if (taken == current.ExpressionText)
         return false;
-    const std::string taken = writings.WithRulesWritingOfLearnersWritings();
-    if (!StageTakes(rule, taken))
+    const TSolutionStep& source = Step(topStep_ - (current.StepState == StepStateSecondInput ? 2 : 1));
+    if (!writings.ShowsTheRulesWork(source.ExpressionText) || !StageTakes(rule, taken))
         return false;
     current.ExpressionText = taken;
     Update(topStep_);

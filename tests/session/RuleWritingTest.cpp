@@ -124,7 +124,8 @@ TEST(RuleWriting, TheWritingsOfOneValue)
         {"3+4", "7", false, false},
         {"y+2", "2+y", false, false},            // the terms' order
         {"x=2", "2=x", false, false},            // the sides
-        {"{8/2}", "{4/1}", true, true},          // the source's form typed back
+        {"{8/2}", "{4/1}", true, false},         // a whole number as a fraction: by its parts
+        {"{0/5}", "{0/7}", true, false},
         {"0{2/4}", "{2/4}", true, false},        // an unreduced fraction with a zero whole part
         {"1{2/4}", "{6/4}", true, false},
         {"x+7+{2/6}", "x+7{2/6}", true, true},   // ... and as a sum
@@ -201,7 +202,10 @@ TEST(RuleWriting, TheRulesWorkShownOrTheSourceTypedBack)
         {"?y?=?{-5/4}?", "?y?=?-1,25?", "-4y=5|:(-4)", true},  // rule 33: the sides divided
         {"?-02?", "?-2?", "-4*{1/2}", true},                     // rule 5: the numbers multiplied
         {"?(4)?", "?4?", "{4/1}", true},                         // rule 41: its result bracketed
-        {"?{8/2}?", "?4?", "{4/1}", false},                      // ... the source's form typed back
+        {"?{8/2}?", "?4?", "{4/1}", true},                       // ... another fraction than the source
+        {"?{0/5}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}", true},     // rule 45
+        {"?{0/7}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}", false},    // ... the source typed back
+        {"64{-@?01?}33{+@?2?}21", "64{-@?1?}33{+@?2?}21", "64-33+21", true},  // no expression: rule 17's order
         {"?{4/1}?", "?4?", "{4/1}", false},
         {"?{1/1}?", "?1?", "x^{0}", true},                       // rule 47: another form than the source's
         {"?-(6)?b^{3}", "?-6?b^{3}", "-6*b^{3}", true},          // rule 2: the factors as the rule writes them
