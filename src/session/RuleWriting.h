@@ -17,54 +17,9 @@ class TProblemContext;
 // How a learner's typed result is written beside the rule's own result.
 // The rule's check decides whether a result is right; these decide how a
 // right result is written, so that the learner's state is the one the
-// helps' own steps reach and the type's rules go on from it.
-
-// A text as the parser reads it where a learner wrote a number otherwise
-// than it is written: each run of "+" and "-" as one sign ("-" for an odd
-// number of "-": `+-9` is -9, `--9` is 9) and a number without leading
-// zeros (`02` is 2, `00,5` is 0,5). Nothing else is changed.
-std::string ReadableNumbers(const std::string& text);
-
-// A box's content as a writing of one number, written plain: brackets
-// around a value dropped (`(2)`, `-({1/2})`), each run of signs joined into
-// one sign, the signs of a fraction's numerator and denominator taken
-// before it (`{-23/4}`); zero has no sign. An operation sign "*" or ":"
-// the content starts with stays before it. The numbers' own writings are
-// kept: a decimal, a fraction (whole or not), a mixed number (its parts
-// digits only). nullopt where the content is no writing of one number (a
-// letter, an operation between numbers, a mixed number with a sign inside,
-// a bracket not closed, nothing).
-std::optional<std::string> PlainNumberWriting(const std::string& content);
-// A box's content as a writing of one whole number (PlainNumberWriting, its
-// value whole: `08`, `(8)`, `+-8`, `8,0`, `{16/2}`), written as its digits,
-// a minus before a negative one; nullopt where it is none.
-std::optional<std::string> WholeNumberDigits(const std::string& content);
-
-// The operations the tree writes: a sum of n terms or a product of n
-// factors n - 1 besides its parts', a power one, a fraction one unless it
-// is a number (a fraction of two numbers, signed or not); numbers, letters,
-// signs, mixed numbers of numbers and brackets none of their own.
-int32_t OperationCount(const TAvaldis& node);
-
-// The tree as the writings a learner uses of one value write it alike:
-// brackets that only hold a value apart; a number as an integer, a decimal,
-// a fraction whose value is whole or that is in lowest terms, or a mixed
-// number (whatever the form of its parts), and a whole number and a proper
-// fraction of one sign added (`3+{6/13}`), as its value; the signs of a
-// fraction's parts and of a term folded into its value; a product's
-// factors in any order, with or without "*", a letter's factors as its
-// power (`y*5`, `5*y` and `5y`; `z*z` and `z^{2}`). A fraction not in its
-// lowest terms, two numbers to multiply, a letter's power of 0, the order
-// of a sum's terms and the sides of a relation keep what they are.
-std::string LearnersWritingKey(const TAvaldis& node);
-// The tree as its notation alone leaves it apart: each number by its form
-// (an integer, a decimal, a fraction, a mixed number, or a whole number and
-// a proper fraction added) and value, however its signs, brackets and
-// zeros are written; a product's factors in their order, each as written.
-// Two trees alike so write the same numbers in the same forms and the
-// same factors in the same order (`(7)` and `7`; not `{7/1}` and `7`, nor
-// `z*z` and `z^{2}`).
-std::string WrittenFormsKey(const TAvaldis& node);
+// helps' own steps reach and the type's rules go on from it. The numbers'
+// readers and the writings' keys are the model's (model/NumberWritings.h,
+// model/WritingKeys.h).
 
 // The typed result's boxes beside the rule's own result (`rightText`, its
 // boxes holding their right contents, with the same text outside them). A

@@ -6,6 +6,7 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/NumberWritings.h"
 #include "files/ActionLog.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/RuleFactory.h"
