@@ -223,7 +223,10 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
         return true;
     // The typed text, each value that reads only so in brackets, as the
     // checks read a box.
-    std::string typedBoxes = Text(std::vector<bool>(typed_.Contents.size(), false));
+    std::string typedBoxes;
+    for (std::size_t i = 0; i < typed_.Contents.size(); ++i)
+        typedBoxes += right_.Outside[i] + signsBefore_[i] + "?" + typed_.Contents[i] + "?";
+    typedBoxes += right_.Outside.back();
     std::unique_ptr<TAvaldis> typed = ReadText(typedBoxes);
     if (!typed) {
         std::vector<std::string> contents = typed_.Contents;
@@ -325,6 +328,22 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
         if (const std::unique_ptr<TAvaldis> context = ReadText(Context(unit)))
             Classify(unit, *context, *right, problem);
     }
+    // Each unit's numbers written plain.
+    for (TUnit& unit : units_) {
+        if (unit.Kind == EKind::Same)
+            continue;
+        std::vector<std::string> contents = TypedContents(unit);
+        bool changed = false;
+        for (std::string& content : contents) {
+            const std::optional<std::string> number = PlainNumberWriting(content);
+            if (number && *number != content) {
+                content = *number;
+                changed = true;
+            }
+        }
+        if (changed)
+            unit.Plain = contents;
+    }
 }
 
 void TResultWritings::Classify(TUnit& unit, const TAvaldis& typed, const TAvaldis& right,
@@ -360,98 +379,96 @@ std::string TResultWritings::Context(const TUnit& unit) const
     return right_.With(contents);
 }
 
-std::string TResultWritings::Text(const std::vector<bool>& ruleWriting) const
+std::string TResultWritings::Text() const
 {
-    std::string text;
-    for (std::size_t i = 0; i < typed_.Contents.size(); ++i) {
-        text += right_.Outside[i] + (ruleWriting[i] ? std::string() : signsBefore_[i]) + "?";
-        if (ruleWriting[i]) {
-            std::string own = right_.Contents[i];
-            TAvaldisParser::RemoveEmptyTemplates(own);
-            text += own;
-        } else {
-            text += typed_.Contents[i];
-        }
-        text += "?";
-    }
-    return text + right_.Outside.back();
-}
-
-std::string TResultWritings::WithRulesWriting(EKind kind) const
-{
-    std::vector<bool> ruleWriting(typed_.Contents.size(), false);
-    for (const TUnit& unit : units_) {
-        for (const std::size_t box : unit.Boxes)
-            ruleWriting[box] = unit.Kind == kind;
-    }
-    return judged_ ? Text(ruleWriting) : typed_.With(typed_.Contents);
-}
-
-std::string TResultWritings::WithValuesRead() const
-{
-    const std::string typed = typed_.With(typed_.Contents);
     if (!judged_)
-        return typed;
-    std::vector<bool> ruleWriting(typed_.Contents.size(), false);
+        return typed_.With(typed_.Contents);
     std::vector<std::string> contents = typed_.Contents;
     std::vector<std::string> signs = signsBefore_;
     for (const TUnit& unit : units_) {
-        if (unit.Kind == EKind::Same)
-            continue;
-        if (unit.Kind == EKind::Other && !unit.LearnersWriting)
-            return typed;
-        if (unit.LearnersWriting) {
-            for (const std::size_t box : unit.Boxes)
-                ruleWriting[box] = true;
-            continue;
-        }
-        // Another writing of the value: each box's number written plain,
-        // the signs typed before it taken in.
-        std::vector<std::string> unitContents = TypedContents(unit);
         for (std::size_t k = 0; k < unit.Boxes.size(); ++k) {
-            const std::optional<std::string> plain = PlainNumberWriting(unitContents[k]);
-            if (plain && *plain != unitContents[k]) {
-                contents[unit.Boxes[k]] = *plain;
+            const std::size_t box = unit.Boxes[k];
+            if (unit.Writing == EWriting::Rules) {
+                contents[box] = right_.Contents[box];
+                TAvaldisParser::RemoveEmptyTemplates(contents[box]);
+                signs[box].clear();
+            } else if (unit.Writing == EWriting::Plain && !unit.Plain.empty()) {
+                contents[box] = unit.Plain[k];
                 if (k == 0)
-                    signs[unit.Boxes[k]].clear();
+                    signs[box].clear();  // taken in
             }
         }
     }
     std::string text;
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-        text += right_.Outside[i] + (ruleWriting[i] ? std::string() : signs[i]) + "?";
-        if (ruleWriting[i]) {
-            std::string own = right_.Contents[i];
-            TAvaldisParser::RemoveEmptyTemplates(own);
-            text += own;
-        } else {
-            text += contents[i];
-        }
-        text += "?";
-    }
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        text += right_.Outside[i] + signs[i] + "?" + contents[i] + "?";
     return text + right_.Outside.back();
 }
 
-std::string TResultWritings::WithUnitContent(const TUnit& unit, const std::vector<std::string>& contents) const
+bool TResultWritings::ReadByValue()
 {
-    std::vector<std::string> boxes = typed_.Contents;
-    for (std::size_t k = 0; k < unit.Boxes.size() && k < contents.size(); ++k)
-        boxes[unit.Boxes[k]] = contents[k];
-    std::string text;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const bool first = unit.Boxes.front() == i;
-        text += right_.Outside[i] + (first ? std::string() : signsBefore_[i]) + "?" + boxes[i] + "?";
+    const std::string before = Text();
+    std::vector<TUnit> units = units_;
+    for (TUnit& unit : units) {
+        if (unit.Kind == EKind::Same)
+            continue;
+        if (unit.Kind == EKind::Other && !unit.LearnersWriting)
+            return false;
+        unit.Writing = unit.LearnersWriting ? EWriting::Rules : EWriting::Plain;
     }
-    return text + right_.Outside.back();
+    std::swap(units, units_);
+    if (Text() != before)
+        return true;
+    std::swap(units, units_);
+    return false;
 }
 
-std::optional<std::size_t> TResultWritings::FirstBoxNotOf(std::initializer_list<EKind> kinds) const
+bool TResultWritings::WriteRulesWriting()
+{
+    bool changed = false;
+    for (TUnit& unit : units_) {
+        if (unit.Kind == EKind::RuleValue && unit.Writing != EWriting::Rules) {
+            unit.Writing = EWriting::Rules;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool TResultWritings::Kept(const TUnit& unit)
+{
+    return unit.Kind != EKind::Same && unit.Kind != EKind::RuleValue && unit.Writing != EWriting::Rules;
+}
+
+bool TResultWritings::WriteKeptPlain()
+{
+    bool changed = false;
+    for (TUnit& unit : units_) {
+        if (Kept(unit) && !unit.Plain.empty() && unit.Writing != EWriting::Plain) {
+            unit.Writing = EWriting::Plain;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::optional<std::size_t> TResultWritings::FirstKeptBox() const
 {
     for (const TUnit& unit : units_) {
-        if (unit.Kind != EKind::Same && std::find(kinds.begin(), kinds.end(), unit.Kind) == kinds.end())
+        if (Kept(unit))
             return unit.Boxes.front();
     }
     return std::nullopt;
+}
+
+std::string TResultWritings::WithRulesWriting(EKind kind) const
+{
+    TResultWritings written = *this;
+    for (TUnit& unit : written.units_) {
+        if (unit.Kind == kind)
+            unit.Writing = EWriting::Rules;
+    }
+    return written.Text();
 }
 
 }  // namespace kolvik

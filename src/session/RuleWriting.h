@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,14 +21,18 @@ class TProblemContext;
 // model/WritingKeys.h).
 
 // The typed result's boxes beside the rule's own result (`rightText`, its
-// boxes holding their right contents, with the same text outside them). A
-// box (a sign box together with the box it is the sign of, signs typed
-// just before it outside taken in) is judged as a value standing whole in
-// its place, as the rules' checks judge it: alone, or where it reads only
-// in its place (a mixed number's whole part, a sign before a bracket), in
-// the rule's own result with it as the learner typed it. The texts line up
-// when they have the same boxes and the same text outside them but for
-// signs typed before a box.
+// boxes holding their right contents, with the same text outside them),
+// judged once by their values: the one judgement of a typed result a
+// confirmation reads. A unit (a box, or a sign box together with the box
+// it is the sign of; signs typed just before it outside taken in) is
+// judged as a value standing whole in its place, as the rules' checks
+// judge it: alone, or where it reads only in its place (a mixed number's
+// whole part, a sign before a bracket), in the rule's own result with it
+// as the learner typed it. The texts line up when they have the same boxes
+// and the same text outside them but for signs typed before a box.
+//
+// Each unit is then written as typed, as the rule writes it, or as its
+// plain number writing (PlainNumberWriting); Text() is the text to take.
 class TResultWritings {
 public:
     enum class EKind {
@@ -38,11 +41,20 @@ public:
         Computed,   // the rule's value, with fewer operations left than the rule writes
         Other,      // another value, or none that reads
     };
+    enum class EWriting {
+        Typed,  // as the learner typed it
+        Rules,  // as the rule writes it
+        Plain,  // its numbers written plain
+    };
     struct TUnit {
         std::vector<std::size_t> Boxes;  // one box, or a sign box and the box after it
         EKind Kind = EKind::Same;
         // The rule's own value in a writing a learner uses (LearnersWritingKey).
         bool LearnersWriting = false;
+        EWriting Writing = EWriting::Typed;
+        // The unit's contents with each number written plain (the signs typed
+        // before it taken in); empty where that changes nothing.
+        std::vector<std::string> Plain;
     };
 
     TResultWritings(const std::string& typedText, const std::string& rightText, const TProblemContext* problem);
@@ -50,45 +62,54 @@ public:
     // The texts line up.
     bool Judged() const { return judged_; }
     const std::vector<TUnit>& Units() const { return units_; }
-    // The typed text with the units of the kind written as the rule writes
-    // them (its empty templates dropped; the signs typed before them
-    // outside dropped with them).
+
+    // The text to take: each unit in its writing (the rule's writing with
+    // its empty templates dropped and without the signs typed before it).
+    std::string Text() const;
+    // The typed text read by value, where every unit that differs holds the
+    // rule's value: a unit in a writing a learner uses as the rule writes
+    // it, another of the rule's value (or computed further) as its plain
+    // number writing where it is a number, else as typed. False, nothing
+    // changed: a unit holds another value, or the text stays the typed one.
+    bool ReadByValue();
+    // Every unit of the rule's value computed no further than the rule
+    // writes it as the rule writes it. False: nothing changed.
+    bool WriteRulesWriting();
+    // The units that differ from the rule's, hold no value of the rule's
+    // computed no further and are not written as the rule writes them (a
+    // value computed further, or another the check took), written plain.
+    // False: nothing changed.
+    bool WriteKeptPlain();
+    // The first box of the units WriteKeptPlain writes; none when there is none.
+    std::optional<std::size_t> FirstKeptBox() const;
+    // The text with every unit of the kind written as the rule writes it
+    // (the others as now).
     std::string WithRulesWriting(EKind kind) const;
-    // The typed text read by value where every unit that differs holds the
-    // rule's value: a unit in a writing a learner uses written as the rule
-    // writes it, another of the rule's value (or computed further) as its
-    // plain number writing where it is a number, else as typed. The typed
-    // text where a unit holds another value.
-    std::string WithValuesRead() const;
-    // The typed text with the unit's content replaced (its signs typed
-    // before it outside taken in).
-    std::string WithUnitContent(const TUnit& unit, const std::vector<std::string>& contents) const;
-    // The unit's typed contents, box by box (the signs typed before its
-    // first box outside taken in).
-    std::vector<std::string> TypedContents(const TUnit& unit) const;
+
     // Whether the typed result, where every unit that differs writes the
     // rule's own value in writings a learner uses (TUnit::LearnersWriting),
     // shows what the rule does to the step's source. It does where the
     // rule's result is more than the source in another such writing (a
-    // number computed, a term moved, a fraction reduced). Where it is not
-    // (the rule's point is a writing: a number's form, a fraction's sign,
-    // the factors' order, a power's exponent of one), it does where it is
-    // the rule's result but for its notation (runs of signs, a needless
-    // "+", leading zeros, a decimal's zeros, brackets around a lone value),
-    // or is not the source typed back as the source's notation leaves it
-    // (the same numbers in the same forms, the same factors in the same
-    // order: WrittenFormsKey; `{8/2}` for rule 41's 4 from `{4/1}`); and
-    // never where it holds a kind of notation the rule takes away (rule
-    // 16's brackets around a lone value, rule 21's needless "+").
+    // number computed, a term moved, a fraction reduced), or is no
+    // expression (rule 17's order numbers). Where it is not (the rule's
+    // point is a writing: a number's form, a fraction's sign, the factors'
+    // order, a power's exponent of one), it does where it is the rule's
+    // result but for its notation (runs of signs, a needless "+", leading
+    // zeros, a decimal's zeros, brackets around a lone value), or is not
+    // the source typed back as the source's notation leaves it (the same
+    // numbers in the same forms, the same factors in the same order:
+    // WrittenFormsKey; `{8/2}` for rule 41's 4 from `{4/1}` is another
+    // fraction); and never where it holds a kind of notation the rule takes
+    // away (rule 16's brackets around a lone value, rule 21's needless "+").
     bool ShowsTheRulesWork(const std::string& sourceText) const;
-    // The first box of the units that differ and are of none of the kinds
-    // given; none when there is none.
-    std::optional<std::size_t> FirstBoxNotOf(std::initializer_list<EKind> kinds) const;
 
 private:
     static void Classify(TUnit& unit, const TAvaldis& typed, const TAvaldis& right, const TProblemContext* problem);
-    std::string Text(const std::vector<bool>& ruleWriting) const;
+    std::vector<std::string> TypedContents(const TUnit& unit) const;
     std::string Context(const TUnit& unit) const;
+    // Units that differ and are none of the rule's value computed no
+    // further nor written as the rule writes them.
+    static bool Kept(const TUnit& unit);
 
     TBoxedText typed_;
     TBoxedText right_;
