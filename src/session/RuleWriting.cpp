@@ -219,8 +219,6 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
     // source: nothing typed in it types the source back.
     if (!right)
         return true;
-    if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
-        return true;
     // The typed text, each value that reads only so in brackets, as the
     // checks read a box.
     std::string typedBoxes;
@@ -235,15 +233,18 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
             if (unit.Kind != EKind::Same)
                 content = ValueInBrackets(content);
         }
-        std::vector<std::string> signs = signsBefore_;
         typedBoxes.clear();
         for (std::size_t i = 0; i < contents.size(); ++i)
-            typedBoxes += right_.Outside[i] + signs[i] + "?" + contents[i] + "?";
+            typedBoxes += right_.Outside[i] + signsBefore_[i] + "?" + contents[i] + "?";
         typedBoxes += right_.Outside.back();
         typed = ReadText(typedBoxes);
-        if (!typed)
-            return false;
     }
+    // The rule does more than write its source otherwise: shown, but where
+    // the typed result is the source in a learner's writing.
+    if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
+        return !typed || LearnersWritingKey(*typed) != LearnersWritingKey(*source);
+    if (!typed)
+        return false;
     const std::string typedText = Plain(typedBoxes);
     // The rule's point is a writing. Notation the rule takes away is not
     // typed back, nor the source as its notation leaves it.
@@ -414,7 +415,7 @@ bool TResultWritings::ReadByValue()
             continue;
         if (unit.Kind == EKind::Other && !unit.LearnersWriting)
             return false;
-        unit.Writing = unit.LearnersWriting ? EWriting::Rules : EWriting::Plain;
+        unit.Writing = unit.LearnersWriting || unit.Kind == EKind::RuleValue ? EWriting::Rules : EWriting::Plain;
     }
     std::swap(units, units_);
     if (Text() != before)

@@ -67,10 +67,12 @@ public:
     // its empty templates dropped and without the signs typed before it).
     std::string Text() const;
     // The typed text read by value, where every unit that differs holds the
-    // rule's value: a unit in a writing a learner uses as the rule writes
-    // it, another of the rule's value (or computed further) as its plain
-    // number writing where it is a number, else as typed. False, nothing
-    // changed: a unit holds another value, or the text stays the typed one.
+    // rule's value: a unit of the rule's value computed no further than the
+    // rule writes it (a learner's writing of it, a sum's terms in another
+    // order, `{6x/2}` for `3x`) as the rule writes it; one computed further
+    // as its plain number writing where it is a number, else as typed.
+    // False, nothing changed: a unit holds another value, or the text
+    // stays the typed one.
     bool ReadByValue();
     // Every unit of the rule's value computed no further than the rule
     // writes it as the rule writes it. False: nothing changed.
@@ -90,8 +92,9 @@ public:
     // rule's own value in writings a learner uses (TUnit::LearnersWriting),
     // shows what the rule does to the step's source. It does where the
     // rule's result is more than the source in another such writing (a
-    // number computed, a term moved, a fraction reduced), or is no
-    // expression (rule 17's order numbers). Where it is not (the rule's
+    // number computed, a term moved, a fraction reduced) and the typed
+    // result is not the source in such a writing, or where the rule's
+    // result is no expression (rule 17's order numbers). Where it is not (the rule's
     // point is a writing: a number's form, a fraction's sign, the factors'
     // order, a power's exponent of one), it does where it is the rule's
     // result but for its notation (runs of signs, a needless "+", leading

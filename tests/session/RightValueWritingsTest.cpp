@@ -184,6 +184,18 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {36, "-c^{2}-x-x^{3}+3;c=?2? x=?2?", InputModeVaba, {}, 36, {{" 2"}}, "-?2?^{2}-x-x^{3}+3"},
         {49, "v^{3}*4a;a=?2? v=?3?", InputModeVaba, {}, 36, {{" 3"}}, "?3?^{3}*4a"},
         {10, "-4y=5", InputModeVaba, {}, 33, {{" y", "{-5/4} "}}, "?y?=?-1,25?"},
+        // Several writings in two and three boxes at once: `1x`, `1*x`,
+        // `x^{1}`, `{6x/2}` for `3x`, factor order, zeros, sign runs, a
+        // sum's terms in another order, a fraction's sign before it.
+        {10, "-4y=5", InputModeVaba, {}, 33, {{"1*y", "-1{1/4}"}}, "?y?=?-1,25?"},
+        {4, "-13a+7=8-6+12a", InputModeVaba, {}, 23, {{"-{24a/2}", "-(7)"}}, "-13a?-12a?=8-6?-7?"},
+        {4, "-13a+7=8-6+12a", InputModeStruktuurne, {}, 23, {{"+", "-12a^{1}", "-", "7,0"}}, "-13a?-??12a?=8-6?-??7?"},
+        {11, "6y-5=-5-5y", InputModeVaba, {}, 23, {{"+5*y^{1}", "--5"}}, "6y?+5y?=-5?+5?"},
+        {5, "2y^{2}-5y^{2}-9y^{2}+4s", InputModeStruktuurne, {}, 1, {{"+-", "012", "y*1", "+2"}},
+         "?-??12??y?^{?2?}+4s"},
+        {6, "2(a+1)+3(a-1)", InputModeVaba, {}, 37, {{"a*2+02"}}, "?2a+2?+3(a-1)"},
+        {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"1a", "{-7-s/07}"}}, "?a?=?{-s-7/7}?"},
+        {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"a", "-{s+7/7}"}}, "?a?=?{-s-7/7}?"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
