@@ -286,7 +286,8 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
             unit.Boxes.push_back(++i);
         units_.push_back(unit);
     }
-    const std::unique_ptr<TAvaldis> right = ReadText(rightText);
+    std::unique_ptr<TAvaldis> right;  // read where a unit needs it
+    bool rightRead = false;
     for (TUnit& unit : units_) {
         bool same = signsBefore_[unit.Boxes.front()].empty();
         for (const std::size_t box : unit.Boxes)
@@ -324,6 +325,10 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
             }
         }
         // Else in its place in the rule's own result.
+        if (!rightRead) {
+            right = ReadText(rightText);
+            rightRead = true;
+        }
         if (!right)
             continue;
         if (const std::unique_ptr<TAvaldis> context = ReadText(Context(unit)))
