@@ -16,16 +16,6 @@ namespace kolvik {
 
 namespace {
 
-bool IsLetterChar(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
-
-bool IsSignChar(char c)
-{
-    return c == '+' || c == '-';
-}
-
 
 // ---- A number written plain ----
 

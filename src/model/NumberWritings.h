@@ -11,6 +11,16 @@ namespace kolvik {
 // spaces) and its plain writing. The session judges a typed result with
 // these; they hang on nothing but the text.
 
+// A letter of the notation (a to z) and a sign of a term ("+", "-").
+inline bool IsLetterChar(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+inline bool IsSignChar(char c)
+{
+    return c == '+' || c == '-';
+}
+
 // A text as the parser reads it where a learner wrote a number otherwise
 // than it is written: each run of "+" and "-" as one sign ("-" for an odd
 // number of "-": `+-9` is -9, `--9` is 9) and a number without leading

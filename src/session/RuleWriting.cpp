@@ -23,16 +23,6 @@ namespace kolvik {
 
 namespace {
 
-bool IsLetterChar(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
-
-bool IsSignChar(char c)
-{
-    return c == '+' || c == '-';
-}
-
 // ---- Values of texts ----
 
 // The text without its empty factor slots, as a rule's working writes them

@@ -289,8 +289,11 @@ TEST(RightStepVerdict, ARightValueIsRefusedWithoutAnError)
 // the rule does beyond writing, is not.
 TEST(RightStepVerdict, TheSourceTypedBack)
 {
-    EXPECT_TRUE(SourceTypedBack("?{8/2}?", "?4?", "{4/1}"));         // rule 41
-    EXPECT_TRUE(SourceTypedBack("?{0/1}?-x", "?0?-x", "{0/9}-x"));  // rule 45
+    EXPECT_TRUE(SourceTypedBack("?{4/1}?", "?4?", "{4/1}"));         // rule 41
+    EXPECT_TRUE(SourceTypedBack("?{0/9}?-x", "?0?-x", "{0/9}-x"));  // rule 45
+    // Another fraction of the same whole value is no source typed back.
+    EXPECT_FALSE(SourceTypedBack("?{8/2}?", "?4?", "{4/1}"));
+    EXPECT_FALSE(SourceTypedBack("?{0/1}?-x", "?0?-x", "{0/9}-x"));
     EXPECT_FALSE(SourceTypedBack("?(4)?", "?4?", "{4/1}"));
     EXPECT_FALSE(SourceTypedBack("?y?=?{-5/4}?", "?y?=?-1,25?", "-4y=5|:(-4)"));  // rule 33
 }
