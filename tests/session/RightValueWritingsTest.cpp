@@ -270,7 +270,7 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
 TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWrite)
 {
     const std::string task = "5v^{2}+23v^{2}";
-    for (const std::string typed : {"28", "(28)"}) {
+    for (const std::string typed : {"28", "(28)", "028", "+(28,0)"}) {
         const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
         std::string answer;
         const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
