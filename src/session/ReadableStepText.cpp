@@ -14,6 +14,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/CommonTypes.h"
 #include "model/Exception.h"
+#include "model/NumberWritings.h"
 #include "problems/ProblemChecks.h"
 #include "rules/EmptyBoxes.h"
 
@@ -106,13 +107,6 @@ std::optional<TPlace> PlaceOf(const std::string& text, std::size_t index, std::s
     }
 }
 
-// The operation sign "*" or ":" a box's content starts with, where it has
-// one: the sign that joins its value to the factor before it.
-std::size_t OperationSignLength(const std::string& content)
-{
-    return !content.empty() && (content[0] == '*' || content[0] == ':') ? 1 : 0;
-}
-
 // Another writing of a box's content: its text, and where the value in it
 // starts (past the operation sign that joins it to the factor before it).
 struct TWriting {
@@ -127,18 +121,18 @@ struct TWriting {
 // brackets, with its signs joined in brackets.
 std::vector<TWriting> OtherWritings(const std::string& content)
 {
-    const std::size_t start = OperationSignLength(content);
+    const std::size_t start = OperationSign(content).size();
     const std::string sign = content.substr(0, start);
     const std::string value = content.substr(start);
-    const std::string joined = JoinedSignRuns(value);
+    const std::string joined = sign + JoinedSignRuns(value);
     std::vector<TWriting> writings;
     if (value.empty())
         return writings;
-    if (joined != value)
-        writings.push_back({sign + joined, start});
-    writings.push_back({sign + "(" + value + ")", start});
-    if (joined != value)
-        writings.push_back({sign + "(" + joined + ")", start});
+    if (joined != content)
+        writings.push_back({joined, start});
+    writings.push_back({ValueInBrackets(content), start});
+    if (joined != content)
+        writings.push_back({ValueInBrackets(joined), start});
     return writings;
 }
 
@@ -246,7 +240,7 @@ std::optional<std::string> ReadableResultText(const std::string& text, const std
             const bool placed = place.has_value()
                                 && (!right
                                     || place == PlaceOf(WithContents(candidateFrame, candidateSpans, trial), i,
-                                                        OperationSignLength(around[i])));
+                                                        OperationSign(around[i]).size()));
             if (placed) {
                 frame = std::move(candidateFrame);
                 spans = candidateSpans;

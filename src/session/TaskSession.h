@@ -23,6 +23,7 @@
 namespace kolvik {
 
 class TRule;
+class TResultWritings;
 class TRuleSearchMemo;
 enum class TAddedMsg : std::size_t;
 class TSolveToEndProgress;
@@ -279,7 +280,10 @@ private:
     int32_t MarkedStepIndex();
 
     // Parts of the actions
-    bool CheckInput(bool& completed);
+    // The input stages (TaskSessionInput.cpp): the typed result judged once
+    // a confirmation by its boxes' values (TResultWritings), each stage
+    // reading the judgement.
+    bool CheckInput(TRule& rule, TResultWritings& result, bool& completed);
     bool CheckTypedMixedNumbers(TRule& rule);
     std::unique_ptr<TAvaldis> StageSource() const;
     void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
@@ -287,13 +291,15 @@ private:
     bool StageWritesWorking(TRule& rule) const;
     std::string RightResultText(TRule& rule);
     std::string MakeRightResultText(TRule& rule);
-    bool ReadAsTheRulesValue(TRule& rule);
+    TResultWritings JudgedResult(TRule& rule);
+    void TakeStageText(const std::string& text);
+    bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool TakeWorkingDigits(TRule& rule);
-    void TakeTheRulesWriting();
-    bool KeptWritingsLeadOn();
+    void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
+    bool KeptWritingsLeadOn(TRule& rule, TResultWritings& result);
     bool LeadsOn(const std::string& text) const;
     void RefuseWriting(const std::string& message, std::optional<std::size_t> box);
-    bool ResultReadsBack();
+    bool ResultReadsBack(TRule& rule, TResultWritings& result);
     bool FinishInput();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place

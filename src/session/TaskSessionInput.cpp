@@ -6,6 +6,7 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/NumberWritings.h"
 #include "files/ActionLog.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/RuleFactory.h"
@@ -52,14 +53,12 @@ bool TTaskSession::StageTakes(TRule& rule, const std::string& text)
 }
 
 // The checks of the current input stage. False: the input was refused (the
-// learner was told). completed: CompleteResult replaced the step's text.
-bool TTaskSession::CheckInput(bool& completed)
+// learner was told). completed: CompleteResult replaced the step's text
+// (the result is judged again).
+bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& completed)
 {
     completed = false;
     TSolutionStep& current = CurrentStep();
-    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule)
-        return false;
     TStrings typed = current.Typed();
     const bool second = current.StepState == StepStateSecondInput;
     if (!second && current.StepState != StepStateFirstInput)
@@ -67,12 +66,12 @@ bool TTaskSession::CheckInput(bool& completed)
     const TStrings first = second ? Step(topStep_ - 1).Typed() : TStrings();
     std::unique_ptr<TAvaldis> source = StageSource();
     try {
-        CheckStageResult(*rule, *source, typed);
+        CheckStageResult(rule, *source, typed);
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
         return false;
     } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e) && ReadAsTheRulesValue(*rule))
+        if (!IsRuleWarning(e) && ReadAsTheRulesValue(rule, result))
             typed = current.Typed();
         else if (!ReportInputError(e, typed, first))
             return false;
@@ -80,10 +79,11 @@ bool TTaskSession::CheckInput(bool& completed)
     if (second)
         return true;
     try {
-        if (rule->CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
+        if (rule.CompleteResult(source, typed, current.RuleObject.get(), current.StepInputMode) && source) {
             current.ExpressionText = source->TextWithFilledBoxes();
             current.StepBoxCodes = source->GetConstraintCodes();
             completed = true;
+            result = JudgedResult(rule);
         }
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
@@ -153,6 +153,26 @@ std::string TTaskSession::MakeRightResultText(TRule& rule)
     }
 }
 
+// The current input stage's typed result judged by its boxes' values
+// beside the rule's own result (session/RuleWriting.h). The first stage
+// of a two-stage rule writes the rule's working, judged apart
+// (TakeWorkingDigits): none of its boxes is judged so.
+TResultWritings TTaskSession::JudgedResult(TRule& rule)
+{
+    const std::string& typed = CurrentStep().ExpressionText;
+    return TResultWritings(typed, StageWritesWorking(rule) ? std::string() : RightResultText(rule), problem_.get());
+}
+
+// The step takes the text.
+void TTaskSession::TakeStageText(const std::string& text)
+{
+    TSolutionStep& current = CurrentStep();
+    if (text == current.ExpressionText)
+        return;
+    current.ExpressionText = text;
+    Update(topStep_);
+}
+
 // A refusal of a result the learner wrote right in value but otherwise
 // than the rule writes it, which the learner is told without an error:
 // the input stays open, the box (when there is one) shown.
@@ -169,43 +189,28 @@ void TTaskSession::RefuseWriting(const std::string& message, std::optional<std::
 }
 
 // A result the rule's check refused whose every box the learner wrote
-// differently from the rule's own result holds the rule's own value in a
-// writing a learner uses (a run of signs, a leading zero, brackets, a
-// fraction's signs, a decimal for a fraction, the factors' order, a
-// power as a product, a mixed number as a sum: LearnersWritingKey), and
-// shows what the rule does to the step's source (ShowsTheRulesWork: not
-// the source's form typed back where the rule's point is a form), is read
-// as its value: the boxes take the rule's own writing, and the step goes
-// on as the rule's check takes it. The first stage of a two-stage rule
-// writes the rule's working: its whole numbers are read so
+// differently from the rule's own result holds the rule's value is read
+// by its value (TResultWritings::ReadByValue: a learner's writing of the
+// rule's value as the rule writes it, a value in another writing or
+// computed further as its plain number), so that boxes each taken alone
+// are taken together. Where the check takes the text so, and it shows
+// what the rule does to the step's source (ShowsTheRulesWork: not the
+// source's form typed back where the rule's point is a form), the step
+// goes on as the check takes it, counted no error. The first stage of a
+// two-stage rule writes the rule's working: its whole numbers are read so
 // (TakeWorkingDigits). False: the refusal stands.
-bool TTaskSession::ReadAsTheRulesValue(TRule& rule)
+bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
 {
-    TSolutionStep& current = CurrentStep();
     if (StageWritesWorking(rule))
         return TakeWorkingDigits(rule);
-    const std::string rightText = RightResultText(rule);
-    if (rightText.empty())
+    const TResultWritings typed = result;
+    const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
+    if (!result.ReadByValue() || !result.ShowsTheRulesWork(source.ExpressionText)
+        || !StageTakes(rule, result.Text())) {
+        result = typed;
         return false;
-    const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
-    if (!writings.Judged())
-        return false;
-    bool differs = false;
-    for (const TResultWritings::TUnit& unit : writings.Units()) {
-        if (unit.Kind == TResultWritings::EKind::Same)
-            continue;
-        if (!unit.LearnersWriting)
-            return false;
-        differs = true;
     }
-    const TSolutionStep& source = Step(topStep_ - (current.StepState == StepStateSecondInput ? 2 : 1));
-    if (!differs || !writings.ShowsTheRulesWork(source.ExpressionText))
-        return false;
-    const std::string taken = writings.WithRulesWritingOfLearnersWritings();
-    if (!StageTakes(rule, taken))
-        return false;
-    current.ExpressionText = taken;
-    Update(topStep_);
+    TakeStageText(result.Text());
     return true;
 }
 
@@ -254,28 +259,23 @@ bool TTaskSession::LeadsOn(const std::string& text) const
 // the one the helps' own reach and the type's rules go on from it as from
 // theirs (the factors' order, a decimal's zeros, brackets, signs, a
 // fraction's signs, a whole number as a fraction, a mixed number as a
-// sum). The first stage of a two-stage rule writes the rule's working,
-// read by its second stage: its whole numbers take their digits
-// (TakeWorkingDigits), the rest is left as typed.
-void TTaskSession::TakeTheRulesWriting()
+// sum), where the rule's check takes it so. The first stage of a two-stage
+// rule writes the rule's working, read by its second stage: its whole
+// numbers take their digits (TakeWorkingDigits), the rest is left as typed.
+void TTaskSession::TakeTheRulesWriting(TRule& rule, TResultWritings& result)
 {
-    TSolutionStep& current = CurrentStep();
-    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule)
-        return;
-    if (StageWritesWorking(*rule)) {
-        TakeWorkingDigits(*rule);
+    if (StageWritesWorking(rule)) {
+        TakeWorkingDigits(rule);
         return;
     }
-    const std::string rightText = RightResultText(*rule);
-    if (rightText.empty() || rightText == current.ExpressionText)
+    const TResultWritings taken = result;
+    if (!result.WriteRulesWriting())
         return;
-    const TResultWritings writings(current.ExpressionText, rightText, problem_.get());
-    const std::string written = writings.WithRulesWriting(TResultWritings::EKind::RuleValue);
-    if (written == current.ExpressionText || !StageTakes(*rule, written))
+    if (result.Text() == CurrentStep().ExpressionText || !StageTakes(rule, result.Text())) {
+        result = taken;
         return;
-    current.ExpressionText = written;
-    Update(topStep_);
+    }
+    TakeStageText(result.Text());
 }
 
 // The boxes the learner wrote otherwise than the rule, once the result
@@ -286,58 +286,26 @@ void TTaskSession::TakeTheRulesWriting()
 // input stays open and the learner is told what to write, counted no
 // error. A mixed number out of its form in such a box is told its form.
 // False: refused.
-bool TTaskSession::KeptWritingsLeadOn()
+bool TTaskSession::KeptWritingsLeadOn(TRule& rule, TResultWritings& result)
 {
-    TSolutionStep& current = CurrentStep();
-    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-    if (!rule || StageWritesWorking(*rule))
+    if (StageWritesWorking(rule))
         return true;
-    if (!CheckTypedMixedNumbers(*rule))
+    if (!CheckTypedMixedNumbers(rule))
         return false;
-    const std::string rightText = RightResultText(*rule);
-    if (rightText.empty() || rightText == current.ExpressionText)
-        return true;
-    const TResultWritings kept(current.ExpressionText, rightText, problem_.get());
-    if (!kept.Judged())
-        return true;
-    const std::optional<std::size_t> box =
-        kept.FirstBoxNotOf({TResultWritings::EKind::Same, TResultWritings::EKind::RuleValue});
+    const std::optional<std::size_t> box = result.FirstKeptBox();
     if (!box)
         return true;
-    // The numbers kept, written plain first, else as typed.
-    std::string plain = current.ExpressionText;
-    for (const TResultWritings::TUnit& unit : kept.Units()) {
-        if (unit.Kind == TResultWritings::EKind::Same || unit.Kind == TResultWritings::EKind::RuleValue)
-            continue;
-        const TResultWritings now(plain, rightText, problem_.get());
-        std::vector<std::string> contents = now.TypedContents(unit);
-        bool changed = false;
-        for (std::string& content : contents) {
-            const std::optional<std::string> number = PlainNumberWriting(content);
-            if (number && *number != content) {
-                content = *number;
-                changed = true;
-            }
-        }
-        if (changed)
-            plain = now.WithUnitContent(unit, contents);
+    // The numbers kept, written plain first, else as they are.
+    const std::string kept = CurrentStep().ExpressionText;
+    TResultWritings plain = result;
+    const bool written = plain.WriteKeptPlain() && plain.Text() != kept && StageTakes(rule, plain.Text());
+    if (written && LeadsOn(plain.Text())) {
+        result = plain;
+        TakeStageText(result.Text());
+        return true;
     }
-    for (const std::string& text : {plain, current.ExpressionText}) {
-        if (text != current.ExpressionText) {
-            try {
-                CheckStageResult(*rule, *StageSource(), BoxContents(text));
-            } catch (const Exception&) {
-                continue;
-            }
-        }
-        if (LeadsOn(text)) {
-            if (text != current.ExpressionText) {
-                current.ExpressionText = text;
-                Update(topStep_);
-            }
-            return true;
-        }
-    }
+    if (LeadsOn(kept))
+        return true;
     RefuseWriting(AddedMsg(TAddedMsg::WritingLeadsNowhere), box);
     return false;
 }
@@ -347,29 +315,26 @@ bool TTaskSession::KeptWritingsLeadOn()
 // brackets, "+-" before a bracket) is written so that it does, where the
 // rule's check accepts that writing too; else the input stays open and the
 // learner is told what to write.
-bool TTaskSession::ResultReadsBack()
+bool TTaskSession::ResultReadsBack(TRule& rule, TResultWritings& result)
 {
     TSolutionStep& current = CurrentStep();
     if (ResultTextReads(current.ExpressionText, current.RuleCode))
         return true;
-    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
     // A first stage that a second one follows writes the rule's working (rule
     // 7's cancelled factors), read by the rule's second stage, not as an
     // expression.
-    if (rule && StageWritesWorking(*rule))
+    if (StageWritesWorking(rule))
         return true;
-    std::optional<std::string> written;
-    if (rule)
-        written = ReadableResultText(current.ExpressionText, RightResultText(*rule));
-    if (written && !StageTakes(*rule, *written))
+    std::optional<std::string> written = ReadableResultText(current.ExpressionText, RightResultText(rule));
+    if (written && !StageTakes(rule, *written))
         written.reset();
     if (!written) {
         ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::ResultUnread), 3);
         Changed();
         return false;
     }
-    current.ExpressionText = *written;
-    Update(topStep_);
+    TakeStageText(*written);
+    result = JudgedResult(rule);
     return true;
 }
 
@@ -427,10 +392,16 @@ bool TTaskSession::ConfirmInput()
         return false;  // nothing is being typed
     Unsaved();
     stageRight_.reset();
+    auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
+    if (!rule)
+        return false;
+    // The typed result judged once by its boxes' values; each stage below
+    // reads the judgement and the text it takes.
+    TResultWritings result = JudgedResult(*rule);
     {
         bool completed = false;
         try {
-            if (!CheckInput(completed))
+            if (!CheckInput(*rule, result, completed))
                 return false;
             if (completed)
                 Update(topStep_);
@@ -439,7 +410,7 @@ bool TTaskSession::ConfirmInput()
             return false;
         }
     }
-    TakeTheRulesWriting();
+    TakeTheRulesWriting(*rule, result);
     // A result whose text could not be read again (in input modes 1 and 2
     // the boxes' marks lengthen the steps of a very long task) would leave
     // the learner at a step nothing can go on from: the input stays open.
@@ -449,7 +420,7 @@ bool TTaskSession::ConfirmInput()
         Changed();
         return false;
     }
-    if (!ResultReadsBack() || !KeptWritingsLeadOn())
+    if (!ResultReadsBack(*rule, result) || !KeptWritingsLeadOn(*rule, result))
         return false;
     bool accepted = false;
     try {

@@ -26,17 +26,6 @@ namespace {
 
 using test::TSessionRig;
 
-// The errors the session counted (its helps are counted apart).
-std::vector<std::string> Errors(const TSessionRig& rig)
-{
-    std::vector<std::string> errors;
-    for (const std::string& kind : rig.Records.Kinds) {
-        if (kind.rfind("error", 0) == 0)
-            errors.push_back(kind);
-    }
-    return errors;
-}
-
 // A step made with the helps: rule `Code` at the mark help's places, or at
 // `Marks` where given.
 struct THelpedStep {
@@ -111,7 +100,7 @@ TEST(HelpsOwnResult, ATermInBracketsIsMovedAsTheHelpsSay)
         ExpectStepsThenTheAnswer(path, [](TSessionRig& rig, const std::string& where) {
             EXPECT_NE(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText).find("-(-3"), std::string::npos)
                 << where << ": " << rig.Steps();
-            EXPECT_EQ(Errors(rig), std::vector<std::string>{}) << where;
+            EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{}) << where;
         });
     }
 }
@@ -133,7 +122,7 @@ TEST(HelpsOwnResult, TheGeneratedDecimalIsPositiveAndItsConversionAccepted)
         const test::TRightParamWindowScope windows;
         std::string refusal;
         ASSERT_TRUE(test::TakeHelpedStep(rig, 11, mode, refusal)) << where << ": " << refusal;
-        EXPECT_EQ(Errors(rig), std::vector<std::string>{}) << where;
+        EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{}) << where;
         rig.S().SolveToEnd(mode);
         EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
         EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer) << where;
@@ -163,7 +152,7 @@ TEST(HelpsOwnResult, ASideLongerThanHalfATextIsMovedAsTheHelpsSay)
     const test::TRightParamWindowScope windows;
     std::string refusal;
     ASSERT_TRUE(test::TakeHelpedStep(rig, 23, InputModeVaba, refusal)) << refusal;
-    EXPECT_EQ(Errors(rig), std::vector<std::string>{});
+    EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{});
     rig.S().SolveToEnd(InputModeVaba);
     EXPECT_TRUE(rig.S().Solved());
     EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), answer);

@@ -318,8 +318,7 @@ TEST(RightStepThenSolveToEnd, NumbersComputedAcrossTheOrderOfOperations)
             EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
             EXPECT_LT(rig.S().TopStep() - start, 20) << where << ": " << rig.Steps();
             ExpectLearnerRulesOnly(rig, start, where);
-            for (const std::string& kind : rig.Records.Kinds)
-                EXPECT_EQ(kind.rfind("error", 0), std::string::npos) << where << ": " << kind;
+            EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{}) << where;
         }
     }
 }

@@ -88,13 +88,28 @@ std::unique_ptr<TSessionRig> RigFor(const TWritingCase& c, std::string& answer)
     return std::make_unique<TSessionRig>(std::move(check.Problem), expression, c.Type, parameters);
 }
 
-bool ErrorCounted(const TSessionRig& rig)
+// The case's step is taken with the text `c.Taken`, no message and no
+// error, and solving to the end goes on from it to the check's answer.
+void ExpectTakenAndSolvedOn(const TWritingCase& c)
 {
-    for (const std::string& kind : rig.Records.Kinds) {
-        if (kind.rfind("error", 0) == 0)
-            return true;
-    }
-    return false;
+    const test::TRightParamWindowScope windows;
+    const std::string where = Where(c);
+    std::string answer;
+    const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+    ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
+    TSessionRig& rig = *rigged;
+    ASSERT_TRUE(TypeStep(rig, c)) << where << ": " << rig.Steps() << " " << testing::PrintToString(rig.Messages.Shown);
+    TTaskSession& s = rig.S();
+    EXPECT_EQ(s.CurrentStep().ExpressionText, c.Taken) << where;
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+    EXPECT_TRUE(rig.Records.Errors().empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
+    s.SolveToEnd(c.Mode);
+    EXPECT_TRUE(s.Solved()) << where << ": " << rig.Steps();
+    // The check's answer, or the learner's value where it is an answer the
+    // type's check takes (`2{6/29}` for `{64/29}`).
+    const std::string solved = RemoveBoxMarks(s.CurrentStep().ExpressionText);
+    EXPECT_TRUE(solved == answer || solved == RemoveBoxMarks(c.Taken)) << where << ": " << rig.Steps();
+    EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
 }
 
 TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
@@ -124,6 +139,82 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         // Computed further than the rule writes it: kept.
         {17, "{1/4}+{3/4}", InputModeVaba, {}, 6, {{"{4/4}"}}, "?{4/4}?"},
     };
+    for (const TWritingCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
+// A right value in any writing is judged by its value, box by box and in
+// several boxes at once: a value computed further than the rule writes it
+// in a learner's writing (leading zeros, sign runs, a decimal's zero) is
+// kept as its plain number; boxes each taken alone are taken together; a
+// working's order numbers, a zero as a fraction, a number in an exponent's
+// or a fraction's part's box, a space before a substituted value. Each was
+// refused with an error counted ("Viga sisestamisel", "Viga arvutamisel",
+// the rule's own text), or, `2,0`, told a wrong reason.
+TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
+{
+    const std::string type57 = "7a=-s-7;?a?";
+    const TWritingCase cases[] = {
+        {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"02"}}, "?2?"},
+        {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"2,0"}}, "?2?"},
+        {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"(+02,00)"}}, "?2?"},
+        {17, "{40/29}+{24/29}", InputModeVaba, {}, 6, {{"2{0006/29}"}}, "?2{6/29}?"},
+        {17, "{40/29}+{24/29}", InputModeVaba, {}, 6, {{"--2{6/29}"}}, "?2{6/29}?"},
+        {17, "{1/4}+{3/4}", InputModeVaba, {}, 6, {{"{04/4}"}}, "?{4/4}?"},
+        // Boxes each taken alone: the letter's coefficient 1 or exponent 1,
+        // the sum's terms in another order, a leading zero.
+        {57, type57, InputModeStruktuurne, {}, 34, {{"1a", "-7-s", "7"}}, "?a?={?-s-7?/?7?}"},
+        {57, type57, InputModeStruktuurne, {}, 34, {{"1*a", "-7-s", "7"}}, "?a?={?-s-7?/?7?}"},
+        {57, type57, InputModeStruktuurne, {}, 34, {{"a^{1}", "-7-s", "7"}}, "?a?={?-s-7?/?7?}"},
+        {57, type57, InputModeStruktuurne, {}, 34, {{"1*a", "-(7+s)", "07"}}, "?a?={?-s-7?/?7?}"},
+        // Rule 17's order numbers.
+        {46, "64-33+21", InputModeVaba, {}, 17, {{"01", "2"}}, "64{-@?1?}33{+@?2?}21"},
+        {46, "64-33+21", InputModeVaba, {}, 17, {{"(1)", "2"}}, "64{-@?1?}33{+@?2?}21"},
+        {46, "64-33+21", InputModeVaba, {}, 17, {{"{1/1}", "2"}}, "64{-@?1?}33{+@?2?}21"},
+        {46, "64-33+21", InputModeVaba, {}, 17, {{"+1", "--2"}}, "64{-@?1?}33{+@?2?}21"},
+        // A zero as a fraction: not rule 45's source typed back.
+        {17, "{0/7}+{4/7}", InputModeVaba, {}, 45, {{"{0/1}"}}, "?0?+{4/7}"},
+        {17, "{0/7}+{4/7}", InputModeVaba, {}, 45, {{"{0/5}"}}, "?0?+{4/7}"},
+        // A fraction's part's box and an exponent's box.
+        {25, "1+{11/12}", InputModeStruktuurne, {}, 6, {{"", "1", "--11", "12"}}, "?1?{?11?/?12?}"},
+        {25, "1+{11/12}", InputModeStruktuurne, {}, 6, {{"", "01", "--11", "(12)"}}, "?1?{?11?/?12?}"},
+        {51, "a^{2}*a^{3}", InputModeStruktuurne, {}, 38, {{"", "a", "--5"}}, "?a?^{?5?}"},
+        {51, "a^{2}*a^{3}", InputModeStruktuurne, {}, 38, {{"", "a", "(05)"}}, "?a?^{?5?}"},
+        {53, "(2a)^{3}", InputModeStruktuurne, {}, 39, {{"08", "a", "--3"}}, "?8??a?^{?3?}"},
+        {53, "(ab)^{2}", InputModeStruktuurne, {}, 39, {{"a", "(2)", "b", "+02"}}, "?a?^{?2?}?b?^{?2?}"},
+        // A space typed before a substituted value.
+        {36, "-c^{2}-x-x^{3}+3;c=?2? x=?2?", InputModeVaba, {}, 36, {{" 2"}}, "-?2?^{2}-x-x^{3}+3"},
+        {49, "v^{3}*4a;a=?2? v=?3?", InputModeVaba, {}, 36, {{" 3"}}, "?3?^{3}*4a"},
+        {10, "-4y=5", InputModeVaba, {}, 33, {{" y", "{-5/4} "}}, "?y?=?-1,25?"},
+        // Several writings in two and three boxes at once: `1x`, `1*x`,
+        // `x^{1}`, `{6x/2}` for `3x`, factor order, zeros, sign runs, a
+        // sum's terms in another order, a fraction's sign before it.
+        {10, "-4y=5", InputModeVaba, {}, 33, {{"1*y", "-1{1/4}"}}, "?y?=?-1,25?"},
+        {4, "-13a+7=8-6+12a", InputModeVaba, {}, 23, {{"-{24a/2}", "-(7)"}}, "-13a?-12a?=8-6?-7?"},
+        {4, "-13a+7=8-6+12a", InputModeStruktuurne, {}, 23, {{"+", "-12a^{1}", "-", "7,0"}}, "-13a?-??12a?=8-6?-??7?"},
+        {11, "6y-5=-5-5y", InputModeVaba, {}, 23, {{"+5*y^{1}", "--5"}}, "6y?+5y?=-5?+5?"},
+        {5, "2y^{2}-5y^{2}-9y^{2}+4s", InputModeStruktuurne, {}, 1, {{"+-", "012", "y*1", "+2"}},
+         "?-??12??y?^{?2?}+4s"},
+        {6, "2(a+1)+3(a-1)", InputModeVaba, {}, 37, {{"a*2+02"}}, "?2a+2?+3(a-1)"},
+        {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"1a", "{-7-s/07}"}}, "?a?=?{-s-7/7}?"},
+        {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"a", "-{s+7/7}"}}, "?a?=?{-s-7/7}?"},
+    };
+    for (const TWritingCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
+// A wrong value stays the rule's error in every writing, and so does the
+// rule's source typed back where its point is a writing.
+TEST(RightValueWritings, AWrongValueStaysTheRulesError)
+{
+    const TWritingCase cases[] = {
+        {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"03"}}, ""},
+        {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"--{11/5}"}}, ""},
+        {57, "7a=-s-7;?a?", InputModeStruktuurne, {}, 34, {{"1a", "-7+s", "7"}}, ""},
+        {46, "64-33+21", InputModeVaba, {}, 17, {{"02", "1"}}, ""},
+        {17, "{0/7}+{4/7}", InputModeVaba, {}, 45, {{"{0/7}"}}, ""},
+        {51, "a^{2}*a^{3}", InputModeStruktuurne, {}, 38, {{"", "a", "06"}}, ""},
+    };
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {
         const std::string where = Where(c);
@@ -131,16 +222,9 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
         ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
         TSessionRig& rig = *rigged;
-        ASSERT_TRUE(TypeStep(rig, c)) << where << ": " << rig.Steps() << " "
-                                      << testing::PrintToString(rig.Messages.Shown);
-        TTaskSession& s = rig.S();
-        EXPECT_EQ(s.CurrentStep().ExpressionText, c.Taken) << where;
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
-        EXPECT_FALSE(ErrorCounted(rig)) << where << ": " << testing::PrintToString(rig.Records.Kinds);
-        s.SolveToEnd(c.Mode);
-        EXPECT_TRUE(s.Solved()) << where << ": " << rig.Steps();
-        EXPECT_EQ(RemoveBoxMarks(s.CurrentStep().ExpressionText), answer) << where << ": " << rig.Steps();
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        EXPECT_FALSE(TypeStep(rig, c)) << where << ": " << rig.Steps();
+        EXPECT_TRUE(test::AtInputStage(rig.S().CurrentStep())) << where;
+        EXPECT_FALSE(rig.Records.Errors().empty()) << where << ": " << testing::PrintToString(rig.Messages.Shown);
     }
 }
 
@@ -171,7 +255,7 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
         TSessionRig& rig = *rigged;
         const bool taken = TypeStep(rig, c);
         EXPECT_EQ(taken, !c.Taken.empty()) << where << ": " << rig.Steps();
-        EXPECT_EQ(ErrorCounted(rig), c.Taken.empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
+        EXPECT_EQ(!rig.Records.Errors().empty(), c.Taken.empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
         if (!taken)
             continue;
         EXPECT_EQ(rig.S().Step(1).ExpressionText, c.Taken) << where;
@@ -198,7 +282,7 @@ TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWri
         EXPECT_FALSE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::WritingLeadsNowhere)})
             << typed;
-        EXPECT_FALSE(ErrorCounted(rig)) << typed;
+        EXPECT_TRUE(rig.Records.Errors().empty()) << typed;
         rig.Messages.Shown.clear();
         EXPECT_TRUE(rig.Type({"-{13/14}-{3/7}", "<=", "-0,5t"})) << rig.Steps();
         rig.S().SolveToEnd(InputModeVaba);
@@ -212,7 +296,7 @@ TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWri
 TEST(RightValueWritings, AValueComputedWhereTheTypesRulesLeadOnIsTaken)
 {
     const std::string task = "5v^{2}+23v^{2}";
-    for (const std::string typed : {"28", "(28)"}) {
+    for (const std::string typed : {"28", "(28)", "028", "+(28,0)"}) {
         const TWritingCase c = {59, task, InputModeStruktuurne, {}, 53, {{typed}}, ""};
         std::string answer;
         const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
@@ -221,7 +305,7 @@ TEST(RightValueWritings, AValueComputedWhereTheTypesRulesLeadOnIsTaken)
         const test::TRightParamWindowScope windows;
         EXPECT_TRUE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
         EXPECT_TRUE(rig.Messages.Shown.empty()) << typed << ": " << rig.Messages.Shown.front();
-        EXPECT_FALSE(ErrorCounted(rig)) << typed;
+        EXPECT_TRUE(rig.Records.Errors().empty()) << typed;
         rig.S().SolveToEnd(InputModeStruktuurne);
         EXPECT_TRUE(rig.S().Solved()) << rig.Steps();
         EXPECT_EQ(RemoveBoxMarks(rig.S().CurrentStep().ExpressionText), "28v^{2}") << rig.Steps();
@@ -243,7 +327,7 @@ TEST(RightValueWritings, TheSourcesFormTypedBackStaysAnError)
         const test::TRightParamWindowScope windows;
         const bool taken = TypeStep(rig, c);
         EXPECT_EQ(taken, typed == "(3)") << typed << ": " << rig.Steps();
-        EXPECT_EQ(ErrorCounted(rig), typed != "(3)") << typed;
+        EXPECT_EQ(!rig.Records.Errors().empty(), typed != "(3)") << typed;
         if (taken) {
             EXPECT_EQ(rig.S().CurrentStep().ExpressionText, "?3?-{2/3}*{5/7}-{10/6}");
         }

@@ -80,6 +80,17 @@ public:
     void AddAutoSolveHelp(const TAutoSolveHelpRecord& r) override { Add("help 6"); AutoSolve.push_back(r); }
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& r) override { Add("help 7"); Structure.push_back(r); }
 
+    // The errors counted, in order (the helps are counted apart).
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const std::string& kind : Kinds) {
+            if (kind.rfind("error", 0) == 0)
+                errors.push_back(kind);
+        }
+        return errors;
+    }
+
     std::vector<std::string> Kinds;
     std::vector<TEditorSelectErrorRecord> EditorErrors;
     std::vector<TRuleSelectErrorRecord> SelectErrors;
