@@ -72,11 +72,12 @@ TEST(NamedDifference, TheRefusalSaysWhatDiffersAndTheRulesResultIsTakenThen)
         // Rule 46's source typed back: once "Lisateisendused pole lubatud".
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"x^{1}"}, TAddedMsg::ExponentOne, true, {"x"}},
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"(x^{1})"}, TAddedMsg::ExponentOne, true, {"x"}},
-        // Rule 38's power raised to the first: once "Viga astmealuse leidmisel".
-        {51, "w^{3}*w^{5}", InputModeVaba, 38, {"(w^{8})^{1}"}, TAddedMsg::ExponentOne, true, {"w^{8}"}},
+        // Rule 38's power raised to the first, in the boxes of base and
+        // exponent: once "Viga astmealuse leidmisel". (Typed whole, it is
+        // the rule's value and taken: RightValueWritingsTest.)
         {51, "w^{3}*w^{5}", InputModeStruktuurne, 38, {"", "(w^{8})", "1"}, TAddedMsg::ExponentOne, true,
          {"", "w", "8"}},
-        {51, "w^{3}*w^{5}", InputModeVaba, 38, {"(w^{4})^{2}"}, std::nullopt, true, {"w^{8}"}},
+        {51, "w^{3}*w^{5}", InputModeVaba, 38, {"(w^{8})^{2}"}, std::nullopt, true, {"w^{8}"}},
         // The sign typed twice: once "Sisestatud avaldis on vigane" (rule
         // 27), "Viga arvu sisetamisel" (rule 1).
         {32, "-5y+3<-43", InputModeStruktuurne, 27, {"-", "-3", "<", "-", "-3"}, TAddedMsg::SignTwice, true,
