@@ -567,11 +567,7 @@ private:
         std::vector<TChoice> longer = path;
         longer.push_back(choice);
         const std::size_t toldBefore = rig.Messages.Shown.size();
-        const auto errors = [&] {
-            return std::count_if(rig.Records.Kinds.begin(), rig.Records.Kinds.end(),
-                                 [](const std::string& kind) { return kind.rfind("error", 0) == 0; });
-        };
-        const auto errorsBefore = errors();
+        const std::size_t errorsBefore = rig.Records.Errors().size();
         std::string refusal;
         test::TWritingOutcome outcome;
         outcome.Taken = TakeStep(rig, choice, mode, refusal);
@@ -587,7 +583,7 @@ private:
         if (rig.Messages.Shown.size() > toldBefore)
             outcome.Told = rig.Messages.Shown.back();
         outcome.BoxValuesKept = typed_.BoxValuesKept;
-        outcome.Errors = static_cast<int>(errors() - errorsBefore);
+        outcome.Errors = static_cast<int>(rig.Records.Errors().size() - errorsBefore);
         // A value computed further than the rule writes it: its plain
         // writing, or another whose plain writing was refused as an error
         // (typed before it).
