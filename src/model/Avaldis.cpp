@@ -1377,6 +1377,36 @@ std::size_t ChildrenOf(const TAvaldis& node)
     return container != nullptr ? container->Children().size() : 0;
 }
 
+bool IsMarkOf(const TAvaldis* node, const char* sign)
+{
+    return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
+}
+
+const TAvaldis& WithoutLeadingMinus(const TAvaldis& node)
+{
+    if (node.Is<TKorJag>() && ChildrenOf(node) == 2 && IsMarkOf(ChildAtOrNull(node, 0), "-")
+        && ChildAtOrNull(node, 1) != nullptr)
+        return *ChildAtOrNull(node, 1);
+    return node;
+}
+
+std::optional<int64_t> DigitsInteger(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TArv>() || node->GetNumberText().find_first_of(",.") != std::string::npos)
+        return std::nullopt;
+    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
+    if (!value || !value->IsInteger())
+        return std::nullopt;
+    return value->Numerator;
+}
+
+bool IsRelationOfSides(const TAvaldis& node)
+{
+    return node.Is<TVorrand>() && ChildrenOf(node) == 3 && ChildAtOrNull(node, 0) != nullptr
+           && ChildAtOrNull(node, 2) != nullptr && ChildAtOrNull(node, 1) != nullptr
+           && ChildAtOrNull(node, 1)->Is<TMark>();
+}
+
 TAvaldis* TAvaldisContainer::ChildOrNull(int index) const
 {
     if (index < 0 || index >= static_cast<int>(children_.size())) {

@@ -771,6 +771,14 @@ private:
 // none); and how many children it has (0 for a leaf). Neither raises.
 const TAvaldis* ChildAtOrNull(const TAvaldis& node, std::size_t index);
 std::size_t ChildrenOf(const TAvaldis& node);
+// Readings of a tree as written, which spend no work (TWorkBound) and do
+// not raise: the node is a mark of the sign; the node without a leading "-"
+// (a product of the sign and one operand); an integer written as digits
+// alone, no comma, and its value; a relation of two sides and its mark.
+bool IsMarkOf(const TAvaldis* node, const char* sign);
+const TAvaldis& WithoutLeadingMinus(const TAvaldis& node);
+std::optional<int64_t> DigitsInteger(const TAvaldis* node);
+bool IsRelationOfSides(const TAvaldis& node);
 // A node of the expression (itself or one below it) passes the test, asked
 // of the nodes in pre-order until one passes, without recursion. The walk
 // itself spends no work (TWorkBound): a strategy may ask it without changing

@@ -17,36 +17,11 @@ namespace {
 
 // ---- Reading the tree as written, without charging work ----
 
-bool IsFormMark(const TAvaldis* node, const char* sign)
-{
-    return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
-}
-
-// The node without a leading "-" (a product of the sign and one operand).
-const TAvaldis& WithoutMinus(const TAvaldis& node)
-{
-    if (node.Is<TKorJag>() && ChildrenOf(node) == 2 && IsFormMark(ChildAtOrNull(node, 0), "-")
-        && ChildAtOrNull(node, 1) != nullptr)
-        return *ChildAtOrNull(node, 1);
-    return node;
-}
-
-// An integer written as digits alone (no comma), and its value.
-std::optional<int64_t> DigitsInteger(const TAvaldis* node)
-{
-    if (node == nullptr || !node->Is<TArv>() || node->GetNumberText().find_first_of(",.") != std::string::npos)
-        return std::nullopt;
-    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
-    if (!value || !value->IsInteger())
-        return std::nullopt;
-    return value->Numerator;
-}
-
 // A number as written: digits, a fraction of two integers (its denominator
 // not 0) or a mixed number of integers, behind a "-" or not.
 bool IsNumberAsWritten(const TAvaldis& node)
 {
-    const TAvaldis& number = WithoutMinus(node);
+    const TAvaldis& number = WithoutLeadingMinus(node);
     if (number.Is<TArv>())
         return number.As<TArv>().OptionalValue().has_value();
     const auto isFraction = [](const TAvaldis* fraction) {
@@ -60,12 +35,6 @@ bool IsNumberAsWritten(const TAvaldis& node)
     return number.Is<TSegaarv>() && DigitsInteger(ChildAtOrNull(number, 0)) && isFraction(ChildAtOrNull(number, 1));
 }
 
-bool IsRelationOfSides(const TAvaldis& node)
-{
-    return node.Is<TVorrand>() && ChildrenOf(node) == 3 && ChildAtOrNull(node, 0) != nullptr
-           && ChildAtOrNull(node, 2) != nullptr && ChildAtOrNull(node, 1) != nullptr
-           && ChildAtOrNull(node, 1)->Is<TMark>();
-}
 
 // The letter alone on the left and a number on the right, or a relation of
 // two numbers, or a product of 0 against a number.
@@ -78,7 +47,7 @@ bool IsLetterAgainstNumber(const TAvaldis& relation)
         return false;
     if (left.Is<TMuutuja>() || IsNumberAsWritten(left))
         return true;
-    const TAvaldis& product = WithoutMinus(left);
+    const TAvaldis& product = WithoutLeadingMinus(left);
     if (!product.Is<TKorJag>())
         return false;
     const std::size_t count = ChildrenOf(product);
@@ -97,7 +66,7 @@ bool IsSolvedSystem(const TAvaldis& system)
         return false;
     for (std::size_t i = 0; i < count; ++i) {
         const TAvaldis* equation = ChildAtOrNull(system, i);
-        if (equation == nullptr || !IsRelationOfSides(*equation) || !IsFormMark(ChildAtOrNull(*equation, 1), "=")
+        if (equation == nullptr || !IsRelationOfSides(*equation) || !IsMarkOf(ChildAtOrNull(*equation, 1), "=")
             || !ChildAtOrNull(*equation, 0)->Is<TMuutuja>() || !IsNumberAsWritten(*ChildAtOrNull(*equation, 2)))
             return false;
     }

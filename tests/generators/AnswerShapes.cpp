@@ -28,37 +28,12 @@ bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form);
 
 // ---- Reading the tree as written ----
 
-bool IsShapeMark(const TAvaldis* node, const char* sign)
-{
-    return node != nullptr && node->Is<TMark>() && node->GetSign() == sign;
-}
-
-// The node without a leading "-" (a product of the sign and one operand).
-const TAvaldis& WithoutMinus(const TAvaldis& node)
-{
-    if (node.Is<TKorJag>() && ChildrenOf(node) == 2 && IsShapeMark(ChildAtOrNull(node, 0), "-")
-        && ChildAtOrNull(node, 1) != nullptr)
-        return *ChildAtOrNull(node, 1);
-    return node;
-}
-
-// An integer written as digits alone (no comma), and its value.
-std::optional<int64_t> DigitsInteger(const TAvaldis* node)
-{
-    if (node == nullptr || !node->Is<TArv>() || node->GetNumberText().find_first_of(",.") != std::string::npos)
-        return std::nullopt;
-    const std::optional<TSmartArv>& value = node->As<TArv>().OptionalValue();
-    if (!value || !value->IsInteger())
-        return std::nullopt;
-    return value->Numerator;
-}
-
 // An integer as DigitsInteger reads it, behind a "-" or not.
 std::optional<int64_t> SignedDigitsInteger(const TAvaldis* node)
 {
     if (node == nullptr)
         return std::nullopt;
-    const TAvaldis& number = WithoutMinus(*node);
+    const TAvaldis& number = WithoutLeadingMinus(*node);
     const std::optional<int64_t> value = DigitsInteger(&number);
     if (!value)
         return std::nullopt;
@@ -103,7 +78,7 @@ std::optional<TSmartArv> WrittenNumberValue(const TAvaldis& node)
 // A number written as such, behind a "-" or not, in any form.
 bool IsNumberAsWritten(const TAvaldis& node)
 {
-    return WrittenNumberValue(WithoutMinus(node)).has_value();
+    return WrittenNumberValue(WithoutLeadingMinus(node)).has_value();
 }
 
 // A fraction of two integers, both above 0 and the denominator above 1, in
@@ -136,11 +111,6 @@ std::vector<const TAvaldis*> TermsOfSum(const TAvaldis& node)
     return terms;
 }
 
-bool IsRelationOfSides(const TAvaldis& node)
-{
-    return node.Is<TVorrand>() && ChildrenOf(node) == 3 && ChildAtOrNull(node, 0) != nullptr
-           && ChildAtOrNull(node, 2) != nullptr && ChildAtOrNull(node, 1) != nullptr && ChildAtOrNull(node, 1)->Is<TMark>();
-}
 
 bool IsEquationOfSides(const TAvaldis& node)
 {
@@ -215,11 +185,11 @@ std::optional<TShapeMonomial> ReadMonomial(const TAvaldis& term, bool lettersMay
         }
         if (i != 0 || !IsAnswerNumber(factor, AnyAnswerNumber))
             return std::nullopt;
-        const std::optional<TSmartArv> value = WrittenNumberValue(WithoutMinus(factor));
+        const std::optional<TSmartArv> value = WrittenNumberValue(WithoutLeadingMinus(factor));
         if (!value)
             return std::nullopt;
         monomial.Coefficient = *value;
-        if (&WithoutMinus(factor) != &factor)
+        if (&WithoutLeadingMinus(factor) != &factor)
             monomial.Coefficient.Negate();
         if (factors.size() > 1 && monomial.Coefficient.CompareInt64(1) == 0)
             return std::nullopt;
@@ -247,7 +217,7 @@ std::optional<std::vector<TShapeMonomial>> ReadCollectedMonomials(const TAvaldis
         const TAvaldis* term = terms[i];
         if (term == nullptr)
             return std::nullopt;
-        if (i == 0 && term->Is<TKorJag>() && IsShapeMark(ChildAtOrNull(*term, 0), "+"))
+        if (i == 0 && term->Is<TKorJag>() && IsMarkOf(ChildAtOrNull(*term, 0), "+"))
             return std::nullopt;
         std::optional<TShapeMonomial> monomial = ReadMonomial(*term, lettersMayRepeat);
         if (!monomial || (terms.size() > 1 && monomial->Coefficient.CompareInt64(0) == 0)
@@ -265,7 +235,7 @@ std::optional<std::vector<TShapeMonomial>> ReadCollectedMonomials(const TAvaldis
 // part above 0 and a proper fraction in lowest terms.
 bool IsAnswerNumber(const TAvaldis& node, const TNumberForm& form)
 {
-    const TAvaldis& number = WithoutMinus(node);
+    const TAvaldis& number = WithoutLeadingMinus(node);
     if (DigitsInteger(&number))
         return true;
     if (IsDecimalDigits(number))
@@ -304,13 +274,13 @@ bool IsPowerLawResult(const TAvaldis& node)
     const std::vector<const TAvaldis*> terms = TermsOfSum(node);
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const TAvaldis* term = terms[i];
-        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsShapeMark(ChildAtOrNull(*term, 0), "+")))
+        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsMarkOf(ChildAtOrNull(*term, 0), "+")))
             return false;
         // The term behind its sign: a power, a fraction of two monomials or
         // a monomial.
         const TAvaldis* inner = term;
         if (term->Is<TKorJag>() && ChildrenOf(*term) == 2
-            && (IsShapeMark(ChildAtOrNull(*term, 0), "-") || IsShapeMark(ChildAtOrNull(*term, 0), "+")))
+            && (IsMarkOf(ChildAtOrNull(*term, 0), "-") || IsMarkOf(ChildAtOrNull(*term, 0), "+")))
             inner = ChildAtOrNull(*term, 1);
         if (inner == nullptr)
             return false;
@@ -390,7 +360,7 @@ bool IsTidy(const TAvaldis& node)
     // An integer behind a sign or not.
     const auto integerPart = [](const TAvaldis* part) {
         if (part != nullptr && part->Is<TKorJag>() && ChildrenOf(*part) == 2
-            && (IsShapeMark(ChildAtOrNull(*part, 0), "-") || IsShapeMark(ChildAtOrNull(*part, 0), "+")))
+            && (IsMarkOf(ChildAtOrNull(*part, 0), "-") || IsMarkOf(ChildAtOrNull(*part, 0), "+")))
             part = ChildAtOrNull(*part, 1);
         return DigitsInteger(part).has_value();
     };
@@ -452,7 +422,7 @@ bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
     if (IsNumberAsWritten(left))
         return true;  // every number solves it, or none does
     // A product of 0 and the letter against a number: the same.
-    const TAvaldis& product = WithoutMinus(left);
+    const TAvaldis& product = WithoutLeadingMinus(left);
     if (!product.Is<TKorJag>())
         return false;
     const std::size_t count = ChildrenOf(product);
@@ -529,7 +499,7 @@ bool IsOverDenominator(const TAvaldis& node, int64_t denominator)
 // after the comma.
 bool IsDecimalOfPlaces(const TAvaldis& node, int64_t places)
 {
-    const TAvaldis& number = WithoutMinus(node);
+    const TAvaldis& number = WithoutLeadingMinus(node);
     if (!number.Is<TArv>())
         return false;
     const std::string& digits = number.GetNumberText();
