@@ -1407,6 +1407,20 @@ bool IsRelationOfSides(const TAvaldis& node)
            && ChildAtOrNull(node, 1)->Is<TMark>();
 }
 
+bool IsProductOfZero(const TAvaldis& node)
+{
+    const TAvaldis& product = WithoutLeadingMinus(node);
+    if (!product.Is<TKorJag>())
+        return false;
+    const std::size_t count = ChildrenOf(product);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int64_t> factor = DigitsInteger(ChildAtOrNull(product, i));
+        if (factor && *factor == 0)
+            return true;
+    }
+    return false;
+}
+
 TAvaldis* TAvaldisContainer::ChildOrNull(int index) const
 {
     if (index < 0 || index >= static_cast<int>(children_.size())) {

@@ -779,6 +779,9 @@ bool IsMarkOf(const TAvaldis* node, const char* sign);
 const TAvaldis& WithoutLeadingMinus(const TAvaldis& node);
 std::optional<int64_t> DigitsInteger(const TAvaldis* node);
 bool IsRelationOfSides(const TAvaldis& node);
+// A product, behind a "-" or not, one of whose factors is 0 written as
+// digits (0x: every number solves it against 0, none against another).
+bool IsProductOfZero(const TAvaldis& node);
 // A node of the expression (itself or one below it) passes the test, asked
 // of the nodes in pre-order until one passes, without recursion. The walk
 // itself spends no work (TWorkBound): a strategy may ask it without changing

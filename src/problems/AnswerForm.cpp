@@ -47,16 +47,7 @@ bool IsLetterAgainstNumber(const TAvaldis& relation)
         return false;
     if (left.Is<TMuutuja>() || IsNumberAsWritten(left))
         return true;
-    const TAvaldis& product = WithoutLeadingMinus(left);
-    if (!product.Is<TKorJag>())
-        return false;
-    const std::size_t count = ChildrenOf(product);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<int64_t> factor = DigitsInteger(ChildAtOrNull(product, i));
-        if (factor && *factor == 0)
-            return true;
-    }
-    return false;
+    return IsProductOfZero(left);
 }
 
 bool IsSolvedSystem(const TAvaldis& system)

@@ -422,16 +422,7 @@ bool IsLetterAgainstNumber(const TAvaldis& relation, const TNumberForm& form)
     if (IsNumberAsWritten(left))
         return true;  // every number solves it, or none does
     // A product of 0 and the letter against a number: the same.
-    const TAvaldis& product = WithoutLeadingMinus(left);
-    if (!product.Is<TKorJag>())
-        return false;
-    const std::size_t count = ChildrenOf(product);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<int64_t> factor = DigitsInteger(ChildAtOrNull(product, i));
-        if (factor && *factor == 0)
-            return true;
-    }
-    return false;
+    return IsProductOfZero(left);
 }
 
 // a sum on the left (an equation divided by its terms' common factor:
