@@ -188,6 +188,105 @@ std::string NotationFree(const std::string& text)
     return written;
 }
 
+// A text's tokens: a run of digits, or any other character.
+std::vector<std::string> Tokens(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        if (IsDigit(text[i])) {
+            while (end < text.size() && IsDigit(text[end]))
+                ++end;
+        }
+        tokens.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return tokens;
+}
+
+// The most pairs of tokens EditCount compares: differences spread over a
+// text of tens of thousands of characters are not counted.
+constexpr std::size_t MaxEditWork = std::size_t{1} << 24;
+
+// The fewest tokens to delete and insert to make `a` into `b`; none where
+// that takes more than MaxEditWork comparisons.
+std::optional<std::size_t> EditCount(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front])
+        ++front;
+    std::size_t back = 0;
+    while (back < a.size() - front && back < b.size() - front && a[a.size() - 1 - back] == b[b.size() - 1 - back])
+        ++back;
+    const std::size_t n = a.size() - front - back;
+    const std::size_t m = b.size() - front - back;
+    if (n > 0 && m > MaxEditWork / n)
+        return std::nullopt;
+    // The longest common subsequence of the middles, row by row.
+    std::vector<std::size_t> row(m + 1, 0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        std::size_t diagonal = 0;
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t above = row[j];
+            row[j] = a[front + i - 1] == b[front + j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
+            diagonal = above;
+        }
+    }
+    return n + m - 2 * row[m];
+}
+
+// The text without a factor one or an exponent one: `1x`, `1*x` and
+// `x^{1}` as `x`. A one that is a number of its own (`2+1`, `21x`, `1,5x`,
+// `{1/x}`) stays.
+std::string WithoutOnes(const std::string& text)
+{
+    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+    const auto factor = [](char c) { return IsLetterChar(c) || c == '('; };
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, "^{1}") == 0) {
+            i += 4;
+            continue;
+        }
+        const char before = kept.empty() ? '\0' : kept.back();
+        if (text[i] == '1' && !IsDigit(before) && before != ',' && before != '^') {
+            if (factor(at(i + 1))) {
+                ++i;
+                continue;
+            }
+            if (at(i + 1) == '*' && (factor(at(i + 2)) || IsDigit(at(i + 2)))) {
+                i += 2;
+                continue;
+            }
+        }
+        kept += text[i++];
+    }
+    return kept;
+}
+
+// Whether a text holds nothing but what the source or the rule's result
+// write, as their notation leaves them: it lies on a shortest way of edits
+// from the source to the result, the rule's changes undone where it differs
+// from the result. A writing of the learner's own there (a fraction's signs,
+// `{8/2}` for `{4/1}`'s 4, brackets before a power's sign, `{2x/2}`, another
+// factor order or place of a sign) lies on none. Where the rule takes ones
+// away (rules 44 and 46), a text that holds more of them than the result
+// is the rule's work not done (`1*x`). Differences too spread to count
+// leave the judgement to the keys: between.
+bool BetweenSourceAndResult(const std::string& typed, const std::string& source, const std::string& result)
+{
+    const auto ones = [](const std::string& text) { return text.size() - WithoutOnes(text).size(); };
+    if (ones(source) > ones(result) && ones(typed) > ones(result))
+        return true;
+    const std::vector<std::string> t = Tokens(NotationFree(typed));
+    const std::vector<std::string> s = Tokens(NotationFree(source));
+    const std::vector<std::string> r = Tokens(NotationFree(result));
+    const std::optional<std::size_t> there = EditCount(s, t);
+    const std::optional<std::size_t> on = EditCount(t, r);
+    const std::optional<std::size_t> whole = EditCount(s, r);
+    return !there || !on || !whole || *there + *on == *whole;  // uncounted: as the keys judge it
+}
+
 // A box content that is a sign alone (or nothing, which reads as "+").
 bool SignAlone(const std::string& content)
 {
@@ -229,22 +328,27 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
         typedBoxes += right_.Outside.back();
         typed = ReadText(typedBoxes);
     }
-    // The rule does more than write its source otherwise: shown, but where
-    // the typed result is the source in a learner's writing.
-    if (LearnersWritingKey(*right) != LearnersWritingKey(*source))
-        return !typed || LearnersWritingKey(*typed) != LearnersWritingKey(*source);
-    if (!typed)
-        return false;
     const std::string typedText = Plain(typedBoxes);
-    // The rule's point is a writing. Notation the rule takes away is not
-    // typed back, nor the source as its notation leaves it.
     const std::string before = Plain(sourceText);
     const std::string after = Plain(rightText);
+    // The rule does more than write its source otherwise: shown, but where
+    // the typed result is the source in a learner's writing.
+    if (LearnersWritingKey(*right) != LearnersWritingKey(*source)) {
+        if (!typed)
+            return true;
+        return LearnersWritingKey(*typed) != LearnersWritingKey(*source)
+               || !BetweenSourceAndResult(typedText, before, after);
+    }
+    if (!typed)
+        return false;
+    // The rule's point is a writing. Notation the rule takes away is not
+    // typed back, nor the source as its notation leaves it.
     for (const TNotation kind : NotationKinds) {
         if (kind(before) != before && kind(after) == after && kind(typedText) != typedText)
             return false;
     }
-    return WrittenFormsKey(*typed) != WrittenFormsKey(*source) || NotationFree(typedText) == NotationFree(after);
+    return WrittenFormsKey(*typed) != WrittenFormsKey(*source) || NotationFree(typedText) == NotationFree(after)
+           || !BetweenSourceAndResult(typedText, before, after);
 }
 
 TResultWritings::TResultWritings(const std::string& typedText, const std::string& rightText,

@@ -104,6 +104,15 @@ public:
     // WrittenFormsKey; `{8/2}` for rule 41's 4 from `{4/1}` is another
     // fraction); and never where it holds a kind of notation the rule takes
     // away (rule 16's brackets around a lone value, rule 21's needless "+").
+    // In either case a result the keys take for the source is still no
+    // source typed back where it holds a writing of the learner's own, which
+    // neither the source nor the rule's result writes (as their notation
+    // leaves them, it lies on no shortest way of edits from the source to
+    // the rule's result): a fraction's signs (`{-13/-45}`), brackets before
+    // a power's sign (`(x)^{3}`), `{4/2}` beside a fraction, `{2x/2}`, the
+    // factors in another order or the sign elsewhere (`-x^{2}*2` from
+    // `x^{2}(-2)`); but where the rule takes ones away, a one it holds
+    // beyond the rule's result is (`1*x` at rule 44).
     bool ShowsTheRulesWork(const std::string& sourceText) const;
 
 private:

@@ -200,6 +200,16 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {6, "2(a+1)+3(a-1)", InputModeVaba, {}, 37, {{"a*2+02"}}, "?2a+2?+3(a-1)"},
         {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"1a", "{-7-s/07}"}}, "?a?=?{-s-7/7}?"},
         {57, "7a=-s-7;?a?", InputModeVaba, {}, 34, {{"a", "-{s+7/7}"}}, "?a?=?{-s-7/7}?"},
+        // A writing of the learner's own where the rule's result is its
+        // source otherwise written (a fraction's signs, brackets before a
+        // power's sign, the factors' order, `{2x/2}`, another whole number
+        // as a fraction): no source typed back.
+        {22, "-{13/45}*x^{3}", InputModeVaba, {}, 2, {{"-", "{-13/-45}x^{3}"}}, "?-??{13/45}x^{3}?"},
+        {22, "-{13/45}*x^{3}", InputModeStruktuurne, {}, 2, {{"-", "{-13/-45}", "x", "3"}}, "?-??{13/45}??x?^{?3?}"},
+        {22, "x^{2}(-2)", InputModeVaba, {}, 2, {{"-", "x^{2}*2"}}, "?-??2x^{2}?"},
+        {51, "x^{-3}*x*x^{5}*y^{-2}*y^{1}", InputModeStruktuurne, {38, 38}, 2, {{"", "", "(x)", "3", "y", "-1"}}, "?x?^{?3?}?y?^{?-1?}"},
+        {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-{2v^{2}t^{4}/2}"}}, "(?-v^{2}t^{4}?)*0,1v^{3}t"},
+        {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{4/2}"}}, "?2?+{1/10}+{5/9}*{2/1}"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
@@ -216,6 +226,9 @@ TEST(RightValueWritings, AWrongValueStaysTheRulesError)
         {46, "64-33+21", InputModeVaba, {}, 17, {{"02", "1"}}, ""},
         {17, "{0/7}+{4/7}", InputModeVaba, {}, 45, {{"{0/7}"}}, ""},
         {51, "a^{2}*a^{3}", InputModeStruktuurne, {}, 38, {{"", "a", "06"}}, ""},
+        {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{2/1}"}}, ""},
+        {22, "x^{2}*(-2)", InputModeVaba, {}, 2, {{"", "x^{2}*(-2)"}}, ""},
+        {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-1*v^{2}t^{4}"}}, ""},
     };
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {

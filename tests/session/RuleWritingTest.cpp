@@ -85,6 +85,18 @@ TEST(RuleWriting, TheRulesWorkShownOrTheSourceTypedBack)
         {"?(+5)?", "?5?", "+5", false},                          // rule 21: its needless "+" typed back
         {"?((0))?", "?0?", "(0)", false},                        // rule 16: its brackets are its point
         {"?(0,76)?", "?0,76?", "0,76", true},                    // rule 19: nothing to change
+        // A writing of the learner's own, which neither the source nor the
+        // rule's result holds, where the rule's result is its source otherwise
+        // written: no source typed back.
+        {"?-??{-13/-45}x^{3}?", "?-??{13/45}x^{3}?", "-{13/45}*x^{3}", true},  // rule 2: a fraction's signs
+        {"?(x)?^{?3?}?y?", "?x?^{?3?}?y?", "x^{3}*y", true},                   // ... brackets before a power
+        {"?-??x^{2}*2?", "?-??2x^{2}?", "+x^{2}(-2)", true},                   // ... the factors' order
+        {"?-??x^{2}*2?", "?-??2x^{2}?", "x^{2}*(-2)", false},                  // ... the source's order and "*"
+        {"?{4/2}?+{1/10}", "?2?+{1/10}", "{2/1}+{1/10}", true},                // rule 41: another fraction
+        {"?{2/1}?+{1/10}", "?2?+{1/10}", "{2/1}+{1/10}", false},               // ... the source typed back
+        {"(?-{2v^{2}t^{4}/2}?)*0,1v", "(?-v^{2}t^{4}?)*0,1v", "(-1v^{2}t^{4})*0,1v", true},  // rule 44: `{2x/2}`
+        {"(?-1*v^{2}t^{4}?)*0,1v", "(?-v^{2}t^{4}?)*0,1v", "(-1v^{2}t^{4})*0,1v", false},   // ... its one typed back
+        {"???{-3/-7}??<=?{w/3}?-??{-3/-7}?", "???{3/7}??<=?{w/3}?-??{3/7}?", "{3/7}<={w/3}-{3/7}", true},  // rule 23
     };
     for (const TCase& c : cases)
         EXPECT_EQ(TResultWritings(c.Typed, c.Right, nullptr).ShowsTheRulesWork(c.Source), c.Shows)
