@@ -20,6 +20,8 @@ namespace {
 
 // ---- The tree as a learner's writings write it alike ----
 
+std::optional<TSmartArv> WholeWritten(const TAvaldis& node);
+
 // A number written with numbers alone: a number, a fraction or a mixed
 // number of them, signed or in brackets; its value.
 std::optional<TSmartArv> NumberWritten(const TAvaldis& node)
@@ -57,9 +59,9 @@ std::optional<TSmartArv> NumberWritten(const TAvaldis& node)
         const TAvaldisRefs terms = node.GetChildren();
         if (terms.size() != 2 || terms[0] == nullptr || terms[1] == nullptr)
             return std::nullopt;
-        const std::optional<TSmartArv> whole = NumberWritten(*terms[0]);
+        const std::optional<TSmartArv> whole = WholeWritten(*terms[0]);
         const std::optional<TSmartArv> part = NumberWritten(*terms[1]);
-        if (!whole || !part || !whole->IsInteger() || whole->CompareInt64(0) == 0 || !part->IsProperFraction()
+        if (!whole || !part || whole->CompareInt64(0) == 0 || !part->IsProperFraction()
             || whole->IsNegative() != part->IsNegative())
             return std::nullopt;
         TSmartArv value = *whole;
@@ -109,6 +111,40 @@ char WrittenForm(const TAvaldis& node)
             return WrittenForm(*child);
     }
     return 'i';
+}
+
+// A whole number written as one (its digits, a decimal of zeros, signed or
+// in brackets), its value; not a fraction whose value is whole: `{8/4}+{3/4}`
+// adds two fractions, `2+{3/4}` writes a mixed number.
+std::optional<TSmartArv> WholeWritten(const TAvaldis& node)
+{
+    std::optional<TSmartArv> value = NumberWritten(node);
+    if (!value || !value->IsInteger() || WrittenForm(node) != 'i')
+        return std::nullopt;
+    return value;
+}
+
+// A mixed number's whole part as written (in brackets or behind signs), as
+// a key: mixed numbers of one value with other parts (`3{-23/29}`, `2{6/29}`)
+// are written in other forms, as fractions of a whole value are. Empty
+// where the node is no mixed number.
+std::string MixedWholeKey(const TAvaldis& node)
+{
+    const TAvaldis* at = &node;
+    while (at->Is<TSulgavaldis>() || at->Is<TKorJag>()) {
+        const TAvaldis* inner = nullptr;
+        for (const TAvaldis* child : at->GetChildren()) {
+            if (child != nullptr && !child->Is<TMark>())
+                inner = child;
+        }
+        if (inner == nullptr)
+            return {};
+        at = inner;
+    }
+    if (!at->Is<TSegaarv>() || at->ChildCount() != 2 || at->GetChild(0) == nullptr)
+        return {};
+    const std::optional<TSmartArv> whole = NumberWritten(*at->GetChild(0));
+    return whole ? "w" + std::to_string(whole->Numerator) + "/" + std::to_string(whole->Denominator) : std::string();
 }
 
 // A fraction of numbers as written, its numerator and denominator (signed),
@@ -168,7 +204,8 @@ std::optional<std::pair<int64_t, int64_t>> WrittenParts(const TAvaldis& node, bo
     int64_t a = fraction->first;
     const int64_t b = fraction->second;
     if (wholeNode != nullptr) {
-        const std::optional<TSmartArv> whole = NumberWritten(*wholeNode);
+        const std::optional<TSmartArv> whole =
+            node.Is<TSumVah>() ? WholeWritten(*wholeNode) : NumberWritten(*wholeNode);
         if (!whole || !whole->IsInteger())
             return std::nullopt;
         if (node.Is<TSumVah>()
@@ -270,8 +307,12 @@ public:
 
     std::string Of(const TAvaldis& node) const
     {
+        if (forms_) {
+            if (const std::optional<std::string> added = AddedKey(node))
+                return *added;
+        }
         if (const std::optional<std::string> unreduced = UnreducedFractionKey(node))
-            return forms_ ? WrittenForm(node) + *unreduced : *unreduced;
+            return forms_ ? WrittenForm(node) + *unreduced + MixedWholeKey(node) : *unreduced;
         if (const std::optional<TSmartArv> number = NumberWritten(node)) {
             // A whole number written as a fraction, by the parts written
             // (`{0/5}` is not `{0/7}`, nor `{8/2}` `{4/1}`).
@@ -280,7 +321,7 @@ public:
                 if (const std::optional<std::pair<int64_t, int64_t>> parts = WrittenParts(node, true))
                     return PartsKey(*parts, "f", "w");  // its sign where a number's key has it
             }
-            return NumberKey(*number, form);
+            return NumberKey(*number, form) + (forms_ ? MixedWholeKey(node) : std::string());
         }
         std::string letter;
         int64_t exponent = 0;
@@ -316,6 +357,45 @@ public:
     }
 
 private:
+    // With the numbers' forms: a whole number and a fraction added (a mixed
+    // number written as a sum) as the sum it is, its terms with their signs,
+    // the brackets around it and the sign before them: `-(6+{2/3})` is
+    // neither `(-6-{2/3})` nor `-6{2/3}`, a sign taken out of a bracket is no
+    // notation. nullopt where the node is no such sum.
+    std::optional<std::string> AddedKey(const TAvaldis& node) const
+    {
+        if (node.Is<TSulgavaldis>()) {
+            if (node.ChildCount() != 1 || node.GetChild(0) == nullptr)
+                return std::nullopt;
+            const std::optional<std::string> inner = AddedKey(*node.GetChild(0));
+            return inner ? std::optional<std::string>("(" + *inner + ")") : std::nullopt;
+        }
+        if (node.Is<TKorJag>()) {
+            // Signs and one factor.
+            bool negative = false;
+            const TAvaldis* inner = nullptr;
+            for (const TAvaldis* child : node.GetChildren()) {
+                if (child == nullptr)
+                    return std::nullopt;
+                if (child->Is<TMark>() && inner == nullptr && (child->GetSign() == "+" || child->GetSign() == "-")) {
+                    negative = negative != (child->GetSign() == "-");
+                    continue;
+                }
+                if (inner != nullptr || child->Is<TMark>())
+                    return std::nullopt;
+                inner = child;
+            }
+            const std::optional<std::string> key = inner != nullptr ? AddedKey(*inner) : std::nullopt;
+            return key ? std::optional<std::string>((negative ? "-" : "") + *key) : std::nullopt;
+        }
+        if (!node.Is<TSumVah>() || !NumberWritten(node))
+            return std::nullopt;
+        std::string key = "a(";
+        for (const TAvaldis* term : node.GetChildren())
+            key += (term != nullptr ? Of(*term) : std::string()) + ",";
+        return key + ")";
+    }
+
     std::string NumberKey(TSmartArv value, char form) const
     {
         value.Normalize();  // a zero written `0,0` has the denominator 10
@@ -547,7 +627,7 @@ private:
             if (term == nullptr)
                 continue;
             const std::optional<TSmartArv> number = NumberWritten(*term);
-            if (number && wholeBefore && number->IsProperFraction()
+            if (!forms_ && number && wholeBefore && number->IsProperFraction()
                 && number->IsNegative() == wholeBefore->IsNegative() && wholeBefore->CompareInt64(0) != 0) {
                 TSmartArv mixed = *wholeBefore;
                 mixed.Add(*number);
@@ -566,9 +646,7 @@ private:
                 wholeBefore.reset();
                 continue;
             }
-            wholeBefore.reset();
-            if (number && number->IsInteger())
-                wholeBefore = number;
+            wholeBefore = WholeWritten(*term);
             keys.push_back(Of(*term));
         }
         if (keys.size() == 1)

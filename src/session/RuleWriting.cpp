@@ -523,6 +523,13 @@ bool TResultWritings::ReadByValue()
     return false;
 }
 
+bool TResultWritings::HoldsTheRulesValue() const
+{
+    return judged_ && std::all_of(units_.begin(), units_.end(), [](const TUnit& unit) {
+               return unit.Kind != EKind::Other || unit.LearnersWriting;
+           });
+}
+
 bool TResultWritings::WriteRulesWriting()
 {
     bool changed = false;

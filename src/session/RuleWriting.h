@@ -74,6 +74,10 @@ public:
     // False, nothing changed: a unit holds another value, or the text
     // stays the typed one.
     bool ReadByValue();
+    // Every unit that differs from the rule's holds the rule's value: in a
+    // learner's writing, computed no further than the rule writes it, or
+    // computed further.
+    bool HoldsTheRulesValue() const;
     // Every unit of the rule's value computed no further than the rule
     // writes it as the rule writes it. False: nothing changed.
     bool WriteRulesWriting();

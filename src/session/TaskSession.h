@@ -294,6 +294,7 @@ private:
     TResultWritings JudgedResult(TRule& rule);
     void TakeStageText(const std::string& text);
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
+    bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
     bool KeptWritingsLeadOn(TRule& rule, TResultWritings& result);

@@ -73,6 +73,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
     } catch (const ERuleException& e) {
         if (!IsRuleWarning(e) && ReadAsTheRulesValue(rule, result))
             typed = current.Typed();
+        else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result))
+            return false;
         else if (!ReportInputError(e, typed, first))
             return false;
     }
@@ -212,6 +214,21 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
     }
     TakeStageText(result.Text());
     return true;
+}
+
+// A result the rule's check refused, not read as the rule's value, whose
+// every box the learner wrote otherwise than the rule holds the rule's
+// value, and that shows what the rule does to the step's source: where it
+// writes a mixed number out of its form (a computation made at once,
+// `-11{-2/7}` for `-6{3/7}-4{2/7}`, which has no plain writing), the
+// learner is told the form, counted no error, as where the check takes the
+// result (CheckTypedMixedNumbers). True: refused so.
+bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& result)
+{
+    if (StageWritesWorking(rule) || !result.HoldsTheRulesValue())
+        return false;
+    const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
+    return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
 }
 
 // The first stage of a two-stage rule writes the rule's working: numbers

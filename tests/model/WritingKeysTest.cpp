@@ -47,10 +47,16 @@ TEST(WritingKeys, TheWritingsOfOneValue)
         {"{5/-4}", "-{5/4}", true, true},
         {"(-{5/4})", "-{5/4}", true, true},
         {"-1{1/4}", "-{5/4}", true, false},
-        {"3+{6/13}", "3{6/13}", true, true},     // a mixed number as a sum
-        {"-(3+{6/13})", "-3{6/13}", true, true},
+        {"3+{6/13}", "3{6/13}", true, false},    // a mixed number as a sum: a sum in its forms
+        {"-(3+{6/13})", "-3{6/13}", true, false},
+        {"-(6+{2/3})", "(-6-{2/3})", true, false},  // a sign taken out of a bracket
+        {"(6+{2/3})", "6+{2/3}", true, false},
+        {"-6-{2/3}", "-(6)-({2/3})", true, true},
+        {"{8/4}+{3/4}", "2{3/4}", false, false},  // two fractions added, one whole
+        {"2+{3/4}", "2{3/4}", true, false},
         {"0{9/10}", "{9/10}", true, false},      // a mixed number out of its form
-        {"3{-23/29}", "2{6/29}", true, true},
+        {"3{-23/29}", "2{6/29}", true, false},   // ... by its parts
+        {"-(2{6/29})", "-2{06/29}", true, true},
         {"2,50", "2,5", true, true},             // zeros
         {"-02", "-2", true, true},
         {"(0)", "0", true, true},
@@ -67,7 +73,7 @@ TEST(WritingKeys, TheWritingsOfOneValue)
         {"{0/5}", "{0/7}", true, false},
         {"0{2/4}", "{2/4}", true, false},        // an unreduced fraction with a zero whole part
         {"1{2/4}", "{6/4}", true, false},
-        {"x+7+{2/6}", "x+7{2/6}", true, true},   // ... and as a sum
+        {"x+7+{2/6}", "x+7{2/6}", true, false},  // ... and as a sum
         {"-({6/4})*c", "c*{-6/4}", true, false},  // an unreduced fraction's signs and brackets
         {"{-a/4}", "-{a/4}", true, true},        // a letter's fraction's signs
         {"(-5s):zvy", "-5s:zvy", true, true},    // a quotient's signs and brackets

@@ -210,9 +210,49 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {51, "x^{-3}*x*x^{5}*y^{-2}*y^{1}", InputModeStruktuurne, {38, 38}, 2, {{"", "", "(x)", "3", "y", "-1"}}, "?x?^{?3?}?y?^{?-1?}"},
         {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-{2v^{2}t^{4}/2}"}}, "(?-v^{2}t^{4}?)*0,1v^{3}t"},
         {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{4/2}"}}, "?2?+{1/10}+{5/9}*{2/1}"},
+        // A mixed number out of its form or as a sum in brackets where the
+        // rule writes that mixed number (rules 1 and 2): not the source
+        // typed back, whose sum's signs stand inside the bracket.
+        {42, "5v-7b=-7&-5v-4b=6", InputModeVaba, {51, 33, 36, 5, 44, 44, 23}, 1, {{"7{-7/11}"}},
+         "b={1/11}&-5v=?6{4/11}?"},
+        {34, "-4(-5a+6)-5(-6-a)>=-3;?{2/3}?", InputModeVaba, {36}, 1, {{"-(6+{2/3})"}},
+         "-4(-5*{2/3}+6)-5(?-6{2/3}?)>=-3"},
+        {34, "-4(-5a+6)-5(-6-a)>=-3;?{2/3}?", InputModeStruktuurne, {36}, 1, {{"-", "(6+{2/3})"}},
+         "-4(-5*{2/3}+6)-5(?-??6{2/3}?)>=-3"},
+        {49, "{8/4}ac^{3}s^{3}:({7/4}s^{3}c^{3}a^{2});a=?-1? c=?-3? s=?-3?", InputModeStruktuurne, {2, 47, 44}, 2,
+         {{"", "(1+{1/7})", "a", "-1", "s", "0"}}, "?1{1/7}??a?^{?-1?}?s?^{?0?}"},
+        // Computed further with a leading zero in the numerator: two
+        // fractions added are no mixed number written as a sum.
+        {58, "{16/8}+{6/10}*{5/8}:{3/6}", InputModeVaba, {7, 7, 7, 5, 7, 5, 5}, 6, {{"2{03/4}"}}, "?2{3/4}?"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
+}
+
+// A mixed number out of its form where the rule writes a computation the
+// learner made at once (rule 37's sum, rule 33's side) has no plain
+// writing: the learner is told the form, counted no error, as where the
+// rule's check takes the result. Each was refused with the rule's error.
+TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
+{
+    const TWritingCase cases[] = {
+        {12, "-{5/7}(9-9z)=3{9/12};?-{2/3}?", InputModeVaba, {36, 5, 44, 5}, 37, {{"-11{-2/7}"}}, ""},
+        {34, "2(-7x+5)>-10(-x+8)-7;?1{1/6}?", InputModeVaba, {36, 5, 44, 5}, 37, {{"-7{-2/3}"}}, ""},
+        {29, "{13/14}+{3/7}>={t/2}", InputModeVaba, {}, 33, {{"-2{-9/14}", "<=", "-0,5t"}}, ""},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TWritingCase& c : cases) {
+        const std::string where = Where(c);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
+        TSessionRig& rig = *rigged;
+        EXPECT_FALSE(TypeStep(rig, c)) << where << ": " << rig.Steps();
+        EXPECT_TRUE(test::AtInputStage(rig.S().CurrentStep())) << where;
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MixedNumberForm)})
+            << where;
+        EXPECT_TRUE(rig.Records.Errors().empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
+    }
 }
 
 // A wrong value stays the rule's error in every writing, and so does the
