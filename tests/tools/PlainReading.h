@@ -101,9 +101,10 @@ inline std::string LeadingZerosDropped(const std::string& text)
 }
 
 // Brackets around a value alone dropped (`((2))`, `(-{5/4})`, `(5y)`) where
-// the value stays apart from its neighbours without them (not after a
-// number, a letter, a bracket's or a brace's end, nor before a number, a
-// brace or a power's sign).
+// the value stays apart from its neighbours without them: not after a
+// number, a letter, a bracket's or a brace's end unless the value begins
+// with a letter (`4(v)`), nor before a number or a brace, nor before a
+// power's sign unless the value is a letter or a whole number (`(x)^{2}`).
 inline std::string LoneValueBracketsDropped(const std::string& text)
 {
     using namespace plain_detail;
@@ -119,8 +120,15 @@ inline std::string LoneValueBracketsDropped(const std::string& text)
             const std::string inside = result.substr(open + 1, close - open - 1);
             const char before = open == 0 ? '\0' : result[open - 1];
             const char after = At(result, close + 1);
-            if (inside.find('(') != std::string::npos || !ValueAlone(inside) || Digit(before) || Letter(before)
-                || before == ')' || before == '}' || Digit(after) || after == '{' || after == ',' || after == '^')
+            // A value begun by a letter reads as a factor after a number, a
+            // letter or a bracket's end as well (`4(v)` is `4v`); a lone
+            // letter or whole number reads as a power's base (`(x)^{2}`).
+            const bool letterLed = Letter(inside[0]);
+            const bool lone = (inside.size() == 1 && Letter(inside[0]))
+                              || inside.find_first_not_of("0123456789") == std::string::npos;
+            if (inside.find('(') != std::string::npos || !ValueAlone(inside)
+                || ((Digit(before) || Letter(before) || before == ')' || before == '}') && !letterLed)
+                || Digit(after) || after == '{' || after == ',' || (after == '^' && !lone))
                 continue;
             result = result.substr(0, open) + inside + result.substr(close + 1);
             changed = true;
