@@ -147,6 +147,33 @@ std::string MixedWholeKey(const TAvaldis& node)
     return whole ? "w" + std::to_string(whole->Numerator) + "/" + std::to_string(whole->Denominator) : std::string();
 }
 
+// A product of signs and one factor: the factor, and whether the signs make
+// it negative. None where it holds another factor, a sign after its factor
+// or an empty place.
+struct TSignedFactor {
+    bool Negative = false;
+    const TAvaldis* Factor = nullptr;
+};
+
+std::optional<TSignedFactor> SignsAndOneFactor(const TAvaldis& product)
+{
+    TSignedFactor result;
+    for (const TAvaldis* child : product.GetChildren()) {
+        if (child == nullptr)
+            return std::nullopt;
+        if (child->Is<TMark>() && result.Factor == nullptr && (child->GetSign() == "+" || child->GetSign() == "-")) {
+            result.Negative = result.Negative != (child->GetSign() == "-");
+            continue;
+        }
+        if (result.Factor != nullptr || child->Is<TMark>())
+            return std::nullopt;
+        result.Factor = child;
+    }
+    if (result.Factor == nullptr)
+        return std::nullopt;
+    return result;
+}
+
 // A fraction of numbers as written, its numerator and denominator (signed),
 // whose value is neither whole nor written in lowest terms: in brackets or
 // behind signs, a mixed number whose fraction part is so (`0{2/4}` is
@@ -160,22 +187,10 @@ std::optional<std::pair<int64_t, int64_t>> WrittenParts(const TAvaldis& node, bo
         return node.ChildCount() == 1 && node.GetChild(0) != nullptr ? WrittenParts(*node.GetChild(0), any)
                                                                       : std::nullopt;
     if (node.Is<TKorJag>()) {
-        // A sign and one factor.
-        bool negative = false;
-        const TAvaldis* inner = nullptr;
-        for (const TAvaldis* child : node.GetChildren()) {
-            if (child == nullptr)
-                return std::nullopt;
-            if (child->Is<TMark>() && inner == nullptr && (child->GetSign() == "+" || child->GetSign() == "-")) {
-                negative = negative != (child->GetSign() == "-");
-                continue;
-            }
-            if (inner != nullptr || child->Is<TMark>())
-                return std::nullopt;
-            inner = child;
-        }
-        std::optional<std::pair<int64_t, int64_t>> parts = inner != nullptr ? WrittenParts(*inner, any) : std::nullopt;
-        if (parts && negative)
+        const std::optional<TSignedFactor> signed_ = SignsAndOneFactor(node);
+        std::optional<std::pair<int64_t, int64_t>> parts =
+            signed_ ? WrittenParts(*signed_->Factor, any) : std::nullopt;
+        if (parts && signed_->Negative)
             parts->first = -parts->first;
         return parts;
     }
@@ -371,22 +386,9 @@ private:
             return inner ? std::optional<std::string>("(" + *inner + ")") : std::nullopt;
         }
         if (node.Is<TKorJag>()) {
-            // Signs and one factor.
-            bool negative = false;
-            const TAvaldis* inner = nullptr;
-            for (const TAvaldis* child : node.GetChildren()) {
-                if (child == nullptr)
-                    return std::nullopt;
-                if (child->Is<TMark>() && inner == nullptr && (child->GetSign() == "+" || child->GetSign() == "-")) {
-                    negative = negative != (child->GetSign() == "-");
-                    continue;
-                }
-                if (inner != nullptr || child->Is<TMark>())
-                    return std::nullopt;
-                inner = child;
-            }
-            const std::optional<std::string> key = inner != nullptr ? AddedKey(*inner) : std::nullopt;
-            return key ? std::optional<std::string>((negative ? "-" : "") + *key) : std::nullopt;
+            const std::optional<TSignedFactor> signed_ = SignsAndOneFactor(node);
+            const std::optional<std::string> key = signed_ ? AddedKey(*signed_->Factor) : std::nullopt;
+            return key ? std::optional<std::string>((signed_->Negative ? "-" : "") + *key) : std::nullopt;
         }
         if (!node.Is<TSumVah>() || !NumberWritten(node))
             return std::nullopt;
