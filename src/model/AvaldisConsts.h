@@ -25,4 +25,11 @@ inline bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A letter a variable may have (VariableLetters).
+inline bool IsVariableLetter(char c)
+{
+    static_assert(VariableLetters == "abcdefghijklmnopqrstuvwxyz");
+    return c >= 'a' && c <= 'z';
+}
+
 }  // namespace kolvik

@@ -16,12 +16,6 @@ using avaldis_internal::TNewNodeSpan;
 
 namespace {
 
-bool IsVariableLetter(char c)
-{
-    static_assert(VariableLetters == "abcdefghijklmnopqrstuvwxyz");
-    return c >= 'a' && c <= 'z';
-}
-
 // Characters that continue a product after a factor.
 bool ContinuesProduct(char c)
 {

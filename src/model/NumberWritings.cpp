@@ -191,7 +191,7 @@ bool LoneValue(const std::string& text, bool& signed_, bool& startsWithDigit)
         any = true;
     }
     // Letters and their powers.
-    while (at < text.size() && IsLetterChar(text[at])) {
+    while (at < text.size() && IsVariableLetter(text[at])) {
         ++at;
         if (next('^') && !(next('{') && digits() && next('}')))
             return false;
@@ -238,8 +238,8 @@ std::string WithoutLoneValueBrackets(const std::string& given)
             const char after = close + 1 < text.size() ? text[close + 1] : '\0';
             if (after == '^' || after == '(' || after == '{' || IsDigit(after) || after == ',')
                 continue;
-            if ((IsDigit(before) && (digitFirst || signed_)) || (IsLetterChar(before) && !signed_ && digitFirst)
-                || (IsLetterChar(before) && signed_) || before == ')' || before == '}' || before == ',')
+            if ((IsDigit(before) && (digitFirst || signed_)) || (IsVariableLetter(before) && !signed_ && digitFirst)
+                || (IsVariableLetter(before) && signed_) || before == ')' || before == '}' || before == ',')
                 continue;
             if (signed_ && (before == '*' || before == ':' || before == '{' || before == '/' || before == '^'))
                 continue;
@@ -284,7 +284,7 @@ std::string WithoutNeedlessPlus(const std::string& text)
         const char before = written.empty() ? '\0' : written.back();
         const char after = i + 1 < text.size() ? text[i + 1] : '\0';
         const bool needless = text[i] == '+' && (before == '\0' || std::string("(=<>&|{/").find(before) != std::string::npos)
-                              && after != '\0' && (IsDigit(after) || IsLetterChar(after) || after == '(' || after == '{');
+                              && after != '\0' && (IsDigit(after) || IsVariableLetter(after) || after == '(' || after == '{');
         if (!needless)
             written += text[i];
     }

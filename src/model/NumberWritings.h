@@ -11,11 +11,7 @@ namespace kolvik {
 // spaces) and its plain writing. The session judges a typed result with
 // these; they hang on nothing but the text.
 
-// A letter of the notation (a to z) and a sign of a term ("+", "-").
-inline bool IsLetterChar(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
+// A sign of a term ("+", "-").
 inline bool IsSignChar(char c)
 {
     return c == '+' || c == '-';

@@ -98,7 +98,7 @@ std::string SignedFactorsBracketed(const std::string& text)
                 ++end;
             if (end < text.size() && text[end] == '{')
                 end = group(end);
-        } else if (end < text.size() && IsLetterChar(text[end])) {
+        } else if (end < text.size() && IsVariableLetter(text[end])) {
             ++end;
         } else {
             continue;
@@ -241,7 +241,7 @@ std::optional<std::size_t> EditCount(const std::vector<std::string>& a, const st
 std::string WithoutOnes(const std::string& text)
 {
     const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-    const auto factor = [](char c) { return IsLetterChar(c) || c == '('; };
+    const auto factor = [](char c) { return IsVariableLetter(c) || c == '('; };
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, 4, "^{1}") == 0) {
