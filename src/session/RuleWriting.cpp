@@ -15,6 +15,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/NumberWritings.h"
+#include "model/TextReadings.h"
 #include "model/WritingKeys.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/Equality.h"
@@ -24,97 +25,6 @@ namespace kolvik {
 namespace {
 
 // ---- Values of texts ----
-
-// The text without its empty factor slots, as a rule's working writes them
-// between factors (`?4?*??*?4?`): each with the "*" that joins it.
-std::string WithoutEmptySlots(const std::string& text)
-{
-    std::string written;
-    written.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "??") == 0 && !written.empty() && written.back() == '*') {
-            written.pop_back();
-            ++i;
-        } else if (text.compare(i, 3, "??*") == 0) {
-            i += 2;
-        } else {
-            written += text[i];
-        }
-    }
-    return written;
-}
-
-// A fraction written as a power's base without brackets (`{3/1}^{2}`), in
-// them, as a learner means it.
-std::string FractionBasesBracketed(const std::string& text)
-{
-    std::string written = text;
-    for (std::size_t close = written.find("}^"); close != std::string::npos; close = written.find("}^", close + 3)) {
-        int depth = 0;
-        std::size_t open = close + 1;
-        while (open-- > 0) {
-            depth += written[open] == '}' ? 1 : written[open] == '{' ? -1 : 0;
-            if (depth == 0)
-                break;
-        }
-        if (open == std::string::npos || (open > 0 && (IsDigit(written[open - 1]) || written[open - 1] == '^')))
-            continue;
-        written.insert(close + 1, ")");
-        written.insert(open, "(");
-        close += 2;
-    }
-    return written;
-}
-
-// A signed factor after "*" or ":" without brackets (`2*-3`, `a:-{1/2}`),
-// in them, as a learner means it: its signs and a number, a fraction, a
-// mixed number or a letter, with its power.
-std::string SignedFactorsBracketed(const std::string& text)
-{
-    std::string written;
-    written.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        written += c;
-        ++i;
-        if ((c != '*' && c != ':') || i >= text.size() || (text[i] != '-' && text[i] != '+'))
-            continue;
-        std::size_t end = i;
-        while (end < text.size() && (text[end] == '-' || text[end] == '+'))
-            ++end;
-        const auto group = [&](std::size_t from) {
-            int depth = 0;
-            for (std::size_t k = from; k < text.size(); ++k) {
-                depth += text[k] == '{' ? 1 : text[k] == '}' ? -1 : 0;
-                if (depth == 0)
-                    return k + 1;
-            }
-            return std::string::npos;
-        };
-        if (end < text.size() && text[end] == '{') {
-            end = group(end);
-        } else if (end < text.size() && IsDigit(text[end])) {
-            while (end < text.size() && (IsDigit(text[end]) || text[end] == ','))
-                ++end;
-            if (end < text.size() && text[end] == '{')
-                end = group(end);
-        } else if (end < text.size() && IsVariableLetter(text[end])) {
-            ++end;
-        } else {
-            continue;
-        }
-        if (end == std::string::npos)
-            continue;
-        if (end + 1 < text.size() && text[end] == '^' && text[end + 1] == '{')
-            end = group(end + 1);
-        if (end == std::string::npos)
-            continue;
-        written += "(" + text.substr(i, end - i) + ")";
-        i = end;
-    }
-    return written;
-}
-
 std::unique_ptr<TAvaldis> ReadText(const std::string& given)
 {
     std::string text = given;
@@ -161,136 +71,11 @@ bool SameValueOf(const TAvaldis& a, const TAvaldis& b, const TProblemContext* pr
     return true;
 }
 
-// The kinds of notation a writing may add to a value's: runs of signs, a
-// "+" nothing needs, leading zeros, a decimal's zeros at its end, brackets
-// around a lone value.
-using TNotation = std::string (*)(const std::string&);
-constexpr TNotation NotationKinds[] = {[](const std::string& text) { return JoinedSignRuns(text); },
-                                       &WithoutNeedlessPlus, &WithoutLeadingZeros, &WithoutDecimalZeros,
-                                       &WithoutLoneValueBrackets};
-
 // A text, its empty boxes (with the "*" of an empty factor slot) and marks
 // dropped.
 std::string Plain(const std::string& text)
 {
     return RemoveBoxMarks(RemoveEmptyBoxes(WithoutEmptySlots(text), nullptr, nullptr));
-}
-
-// The text as its notation alone leaves it: the kinds of notation taken
-// away, twice over (a bracket dropped may leave a run of signs).
-std::string NotationFree(const std::string& text)
-{
-    std::string written = text;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const TNotation kind : NotationKinds)
-            written = kind(written);
-    }
-    return written;
-}
-
-// A text's tokens: a run of digits, or any other character.
-std::vector<std::string> Tokens(const std::string& text)
-{
-    std::vector<std::string> tokens;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i + 1;
-        if (IsDigit(text[i])) {
-            while (end < text.size() && IsDigit(text[end]))
-                ++end;
-        }
-        tokens.push_back(text.substr(i, end - i));
-        i = end;
-    }
-    return tokens;
-}
-
-// The most pairs of tokens EditCount compares: differences spread over a
-// text of tens of thousands of characters are not counted.
-constexpr std::size_t MaxEditWork = std::size_t{1} << 24;
-
-// The fewest tokens to delete and insert to make `a` into `b`; none where
-// that takes more than MaxEditWork comparisons.
-std::optional<std::size_t> EditCount(const std::vector<std::string>& a, const std::vector<std::string>& b)
-{
-    std::size_t front = 0;
-    while (front < a.size() && front < b.size() && a[front] == b[front])
-        ++front;
-    std::size_t back = 0;
-    while (back < a.size() - front && back < b.size() - front && a[a.size() - 1 - back] == b[b.size() - 1 - back])
-        ++back;
-    const std::size_t n = a.size() - front - back;
-    const std::size_t m = b.size() - front - back;
-    if (n > 0 && m > MaxEditWork / n)
-        return std::nullopt;
-    // The longest common subsequence of the middles, row by row.
-    std::vector<std::size_t> row(m + 1, 0);
-    for (std::size_t i = 1; i <= n; ++i) {
-        std::size_t diagonal = 0;
-        for (std::size_t j = 1; j <= m; ++j) {
-            const std::size_t above = row[j];
-            row[j] = a[front + i - 1] == b[front + j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
-            diagonal = above;
-        }
-    }
-    return n + m - 2 * row[m];
-}
-
-// The text without a factor one or an exponent one: `1x`, `1*x` and
-// `x^{1}` as `x`. A one that is a number of its own (`2+1`, `21x`, `1,5x`,
-// `{1/x}`) stays.
-std::string WithoutOnes(const std::string& text)
-{
-    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-    const auto factor = [](char c) { return IsVariableLetter(c) || c == '('; };
-    std::string kept;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 4, "^{1}") == 0) {
-            i += 4;
-            continue;
-        }
-        const char before = kept.empty() ? '\0' : kept.back();
-        if (text[i] == '1' && !IsDigit(before) && before != ',' && before != '^') {
-            if (factor(at(i + 1))) {
-                ++i;
-                continue;
-            }
-            if (at(i + 1) == '*' && (factor(at(i + 2)) || IsDigit(at(i + 2)))) {
-                i += 2;
-                continue;
-            }
-        }
-        kept += text[i++];
-    }
-    return kept;
-}
-
-// Whether a text holds nothing but what the source or the rule's result
-// write, as their notation leaves them: it lies on a shortest way of edits
-// from the source to the result, the rule's changes undone where it differs
-// from the result. A writing of the learner's own there (a fraction's signs,
-// `{8/2}` for `{4/1}`'s 4, brackets before a power's sign, `{2x/2}`, another
-// factor order or place of a sign) lies on none. Where the rule takes ones
-// away (rules 44 and 46), a text that holds more of them than the result
-// is the rule's work not done (`1*x`). Differences too spread to count
-// leave the judgement to the keys: between.
-bool BetweenSourceAndResult(const std::string& typed, const std::string& source, const std::string& result)
-{
-    const auto ones = [](const std::string& text) { return text.size() - WithoutOnes(text).size(); };
-    if (ones(source) > ones(result) && ones(typed) > ones(result))
-        return true;
-    const std::vector<std::string> t = Tokens(NotationFree(typed));
-    const std::vector<std::string> s = Tokens(NotationFree(source));
-    const std::vector<std::string> r = Tokens(NotationFree(result));
-    const std::optional<std::size_t> there = EditCount(s, t);
-    const std::optional<std::size_t> on = EditCount(t, r);
-    const std::optional<std::size_t> whole = EditCount(s, r);
-    return !there || !on || !whole || *there + *on == *whole;  // uncounted: as the keys judge it
-}
-
-// A box content that is a sign alone (or nothing, which reads as "+").
-bool SignAlone(const std::string& content)
-{
-    return content.size() <= 1 && (content.empty() || IsSignChar(content[0]));
 }
 
 }  // namespace
@@ -343,10 +128,8 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
         return false;
     // The rule's point is a writing. Notation the rule takes away is not
     // typed back, nor the source as its notation leaves it.
-    for (const TNotation kind : NotationKinds) {
-        if (kind(before) != before && kind(after) == after && kind(typedText) != typedText)
-            return false;
-    }
+    if (HoldsNotationTakenAway(typedText, before, after))
+        return false;
     return WrittenFormsKey(*typed) != WrittenFormsKey(*source) || NotationFree(typedText) == NotationFree(after)
            || !BetweenSourceAndResult(typedText, before, after);
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+namespace kolvik {
+
+// Readings of a learner's typed text beside a rule's, on the text alone:
+// what a rule's working leaves between factors, brackets a learner means
+// where the notation has none, the text as its notation alone leaves it,
+// and whether a text lies between a step's source and the rule's result.
+// The session judges a typed result with these (session/RuleWriting.h).
+
+// The text without its empty factor slots, as a rule's working writes them
+// between factors (`?4?*??*?4?`): each with the "*" that joins it.
+std::string WithoutEmptySlots(const std::string& text);
+
+// A fraction written as a power's base without brackets (`{3/1}^{2}`), in
+// them, as a learner means it.
+std::string FractionBasesBracketed(const std::string& text);
+
+// A signed factor after "*" or ":" without brackets (`2*-3`, `a:-{1/2}`),
+// in them, as a learner means it: its signs and a number, a fraction, a
+// mixed number or a letter, with its power.
+std::string SignedFactorsBracketed(const std::string& text);
+
+// The text as its notation alone leaves it: runs of signs joined, a "+"
+// nothing needs, leading zeros, a decimal's zeros at its end and brackets
+// around a lone value taken away, twice over (a bracket dropped may leave
+// a run of signs).
+std::string NotationFree(const std::string& text);
+
+// The text without a factor one or an exponent one: `1x`, `1*x` and
+// `x^{1}` as `x`. A one that is a number of its own (`2+1`, `21x`, `1,5x`,
+// `{1/x}`) stays.
+std::string WithoutOnes(const std::string& text);
+
+// Whether a typed text holds a kind of notation (a run of signs, a needless
+// "+", leading zeros, a decimal's zeros, brackets around a lone value) that
+// the source holds and the rule's result takes away.
+bool HoldsNotationTakenAway(const std::string& typed, const std::string& source, const std::string& result);
+
+// Whether a text holds nothing but what the source or the rule's result
+// write, as their notation leaves them: it lies on a shortest way of edits
+// from the source to the result, the rule's changes undone where it differs
+// from the result. A writing of the learner's own there (a fraction's signs,
+// `{8/2}` for `{4/1}`'s 4, brackets before a power's sign, `{2x/2}`, another
+// factor order or place of a sign) lies on none. Where the rule takes ones
+// away (rules 44 and 46), a text that holds more of them than the result
+// is the rule's work not done (`1*x`). Differences too spread to count
+// leave the judgement to the keys: between.
+bool BetweenSourceAndResult(const std::string& typed, const std::string& source, const std::string& result);
+
+// A box content that is a sign alone (or nothing, which reads as "+").
+bool SignAlone(const std::string& content);
+
+}  // namespace kolvik

@@ -1,0 +1,62 @@
+// Readings of a learner's typed text on the text alone: the brackets a
+// learner means, the text as its notation leaves it, and whether a typed
+// text lies between a step's source and the rule's result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "model/TextReadings.h"
+
+namespace kolvik {
+namespace {
+
+TEST(TextReadings, TheTextAsALearnerMeansIt)
+{
+    EXPECT_EQ(WithoutEmptySlots("?4?*??*?4?"), "?4?*?4?");
+    EXPECT_EQ(FractionBasesBracketed("{3/1}^{2}"), "({3/1})^{2}");
+    EXPECT_EQ(FractionBasesBracketed("2{3/4}^{2}"), "2{3/4}^{2}");  // a mixed number's fraction is no base
+    EXPECT_EQ(SignedFactorsBracketed("2*-3"), "2*(-3)");
+    EXPECT_EQ(SignedFactorsBracketed("a:-{1/2}+1"), "a:(-{1/2})+1");
+    EXPECT_EQ(SignedFactorsBracketed("x*-y^{2}"), "x*(-y^{2})");
+    EXPECT_EQ(SignedFactorsBracketed("2*-"), "2*-");  // nothing after the sign: left as typed
+}
+
+TEST(TextReadings, NotationAndOnes)
+{
+    const std::pair<std::string, std::string> free[] = {
+        {"+-(02,50)", "-2,5"}, {"((7))", "7"}, {"x+-y", "x-y"}, {"+x", "x"},
+    };
+    for (const auto& [text, plain] : free)
+        EXPECT_EQ(NotationFree(text), plain) << text;
+    const std::pair<std::string, std::string> ones[] = {
+        {"1x", "x"}, {"1*x", "x"}, {"x^{1}", "x"}, {"5x^{1}", "5x"},
+        {"2+1", "2+1"}, {"21x", "21x"}, {"1,5x", "1,5x"}, {"{1/x}", "{1/x}"},
+    };
+    for (const auto& [text, without] : ones)
+        EXPECT_EQ(WithoutOnes(text), without) << text;
+}
+
+TEST(TextReadings, BetweenTheSourceAndTheRulesResult)
+{
+    struct TCase {
+        std::string Typed, Source, Result;
+        bool Between;
+    };
+    const TCase cases[] = {
+        {"{4/1}", "{4/1}", "4", true},               // the source typed back
+        {"{4/1}+6", "{4/1}+{6/1}", "4+6", true},     // the rule done at one place only
+        {"{8/2}", "{4/1}", "4", false},              // a fraction of the learner's own
+        {"{-13/-45}", "{13/45}", "{13/45}", false},  // a fraction's signs
+        {"1*x", "1*x", "x", true},                   // a one the rule takes away, left
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(BetweenSourceAndResult(c.Typed, c.Source, c.Result), c.Between) << c.Typed;
+    EXPECT_TRUE(HoldsNotationTakenAway("((2))", "(2)", "2"));
+    EXPECT_FALSE(HoldsNotationTakenAway("((2))", "2+0", "2"));
+    EXPECT_TRUE(SignAlone("") && SignAlone("-") && !SignAlone("-1"));
+}
+
+}  // namespace
+}  // namespace kolvik
