@@ -256,7 +256,8 @@ TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
 }
 
 // A wrong value stays the rule's error in every writing, and so does the
-// rule's source typed back where its point is a writing.
+// rule's source typed back where its point is a writing, and a value
+// computed further whose plain writing the rule's check refuses.
 TEST(RightValueWritings, AWrongValueStaysTheRulesError)
 {
     const TWritingCase cases[] = {
@@ -269,6 +270,10 @@ TEST(RightValueWritings, AWrongValueStaysTheRulesError)
         {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{2/1}"}}, ""},
         {22, "x^{2}*(-2)", InputModeVaba, {}, 2, {{"", "x^{2}*(-2)"}}, ""},
         {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-1*v^{2}t^{4}"}}, ""},
+        // A side computed further in a learner's writing: rule 30's check
+        // refuses it read as its plain number too (`4>2x` for `5-1>2x`).
+        {29, "2x<5-1", InputModeStruktuurne, {}, 30, {{"04", ">", "2x"}}, ""},
+        {29, "2x<5-1", InputModeStruktuurne, {}, 30, {{"(4)", ">", "2x"}}, ""},
     };
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {
