@@ -1,4 +1,4 @@
-#include "session/RefusalDifference.h"
+#include "session/ToldRefusal.h"
 
 #include <cstddef>
 #include <vector>
