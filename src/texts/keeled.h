@@ -188,5 +188,10 @@ std::string ProblemMessageText(int problemType, int code);
 // take the typed key: that the box does not take it, then what the box
 // takes. Empty for a control character.
 std::string KeyRefusedText(int code, char32_t key);
+// A control character (C0, DEL or C1): no key of a text, so no key a box
+// refuses either.
+inline bool IsControlCharacter(char32_t key) {
+    return key < 0x20 || (key >= 0x7F && key < 0xA0);
+}
 
 }  // namespace kolvik
