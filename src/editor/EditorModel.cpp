@@ -268,7 +268,7 @@ void TEditorModel::TypeCharacter(char32_t key)
         // A box says which keys it does not take; outside the boxes (code 4)
         // and without boxes nothing is typed anyway, and a control
         // character is no key typed into a box.
-        if (InputMode() && code != 4 && key >= U' ' && key != 127) {
+        if (InputMode() && code != 4 && !IsControlCharacter(key)) {
             Notify([&](TEditorListener& l) { l.KeyRefused(code, key); });
         }
         return;

@@ -13,7 +13,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
-#include "session/RefusalDifference.h"
+#include "session/ToldRefusal.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -474,7 +474,7 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
 {
     TSolutionStep& current = Step(topStep_);
     // The refusal as the learner is told it: a difference the check cannot
-    // see named (session/RefusalDifference.h).
+    // see named (session/ToldRefusal.h).
     const TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
         const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
         return rule && StageTakes(*rule, text);

@@ -487,7 +487,7 @@ const char* const kMsgAdded[] = {
     "Avaldatav täht kirjutatakse üksi vasakule poole ja paremal pool seda tähte ei ole",  // ShapeExpressedLetter
     "Avaldatav täht kirjutatakse üksi vasakule poole; paremal pool ei ole seda tähte ja arvulised murrud on "
     "taandatud lihtmurrud või segaarvud, mille lugejas ega nimetajas ei ole märki",  // ShapeExpressedTidy
-    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // ShapeSolvedSystem
+    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
     "Võrrand kirjutatakse kujul ax+by=c: vasakul pool tähtedega liikmed täisarvuliste kordajatega ja paremal "
     "pool täisarv",  // ShapeNormalForm
     "Vastus kirjutatakse kümnendmurruna, milles on pärast koma kõige rohkem nii mitu kohta, kui ülesanne "
@@ -498,7 +498,6 @@ const char* const kMsgAdded[] = {
     "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult "
     "märgikasti",  // SignTwice
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
-    "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -490,8 +490,8 @@ std::string Utf8Of(char32_t c) {
 }  // namespace
 
 std::string KeyRefusedText(int code, char32_t key) {
-    if (key < 32 || (key >= 127 && key < 160)) {
-        return std::string();  // a control character: no key of the text
+    if (IsControlCharacter(key)) {
+        return std::string();
     }
     std::string text;
     if (key == U' ') {

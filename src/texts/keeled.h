@@ -71,7 +71,8 @@ enum class TAddedMsg : std::size_t {
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
     // answer takes; the lines of the shapes after them are no longer shown (the
     // type's own check judges what they said) and stay so that the lines after
-    // them keep their places in a language file.
+    // them keep their places in a language file, but for the solved system's,
+    // which tells a system's answer whose letters are not alone.
     ProductSign,              // a "*" where the factors are written side by side
     DecimalZeros,             // a decimal ending in a zero
     NeedlessBracket,          // a bracket that holds nothing that needs it
@@ -93,7 +94,7 @@ enum class TAddedMsg : std::size_t {
     ShapeTidy,                // fractions of numbers proper, reduced and without a sign inside
     ShapeExpressedLetter,     // the letter expressed alone on the left, not on the right
     ShapeExpressedTidy,       // ... and the right side tidy
-    ShapeSolvedSystem,        // each equation "letter = number"
+    SystemLettersAlone,       // each equation of a system "letter = number"
     ShapeNormalForm,          // ax+by=c with integers
     ShapeDecimalPlaces,       // a decimal of at most the places asked for
     // A typed result refused with the error it makes named (rules' errors
@@ -101,9 +102,9 @@ enum class TAddedMsg : std::size_t {
     SidesExchanged,  // a relation's sides typed exchanged where the rule keeps them in place
     ExponentOne,     // a power to the first typed where the rule writes its base alone
     SignTwice,       // a sign typed in a sign box and again before the term of the box after it
-    // An answer whose letter is not alone on its side (problems/AnswerForm.h).
-    LetterAlone,         // the letter alone on the left, a number on the right
-    SystemLettersAlone,  // each equation of a system "letter = number"
+    // An answer whose letter is not alone on its side (problems/AnswerForm.h;
+    // a system's: SystemLettersAlone).
+    LetterAlone,  // the letter alone on the left, a number on the right
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -188,5 +189,10 @@ std::string ProblemMessageText(int problemType, int code);
 // take the typed key: that the box does not take it, then what the box
 // takes. Empty for a control character.
 std::string KeyRefusedText(int code, char32_t key);
+// A control character (C0, DEL or C1): no key of a text, so no key a box
+// refuses either.
+inline bool IsControlCharacter(char32_t key) {
+    return key < 0x20 || (key >= 0x7F && key < 0xA0);
+}
 
 }  // namespace kolvik

@@ -321,6 +321,8 @@ TEST_F(Editor, ABoxTellsTheKeysItDoesNotTake)
         {1, 15, U'\\', false},  // a fraction
         {1, 8, U'.', false},   // the point as the comma
         {1, 15, U'\t', false}, // a control character
+        {1, 15, 0x7F, false},
+        {1, 15, 0x85, false},
         {0, 0, U'?', false},   // typing freely: no box
     };
     for (const auto& c : cases) {

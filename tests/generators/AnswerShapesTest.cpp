@@ -30,6 +30,9 @@ TEST(AnswerShapes, EachTypeJudgesItsProgramsAnswers)
         {2, "{7/4}", true},  // an improper fraction stays
         {2, "1{3/4}", false},
         {2, "{0/5}", false},
+        {2, "1,75", false},  // no decimal
+        {18, "-{7/4}", true},
+        {18, "-1,75", false},
         {17, "2{6/29}", true},
         {17, "-{64/29}", true},
         {17, "{2/4}", false},

@@ -42,6 +42,8 @@ TEST(WritingKeys, TheWritingsOfOneValue)
         {"5*y", "5y", true, true},
         {"b*a", "ab", true, false},
         {"z*z", "z^{2}", true, false},           // a power as a product
+        {"(x+2)(x+1)", "(x+1)(x+2)", true, false},  // bracketed factors in another order
+        {"(y-1)*3(y+1)", "3(y+1)(y-1)", true, false},
         {"-{24/2}y^{2}", "-12y^{2}", true, false},  // a whole number as a fraction
         {"{-5/4}", "-1,25", true, false},        // a fraction's signs, a decimal
         {"{5/-4}", "-{5/4}", true, true},

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,29 @@ void ExpectTakenAndSolvedOn(const TWritingCase& c)
     const std::string solved = RemoveBoxMarks(s.CurrentStep().ExpressionText);
     EXPECT_TRUE(solved == answer || solved == RemoveBoxMarks(c.Taken)) << where << ": " << rig.Steps();
     EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+}
+
+// The case's step is refused and its input left open: told the one message
+// `told`, counted no error; without it, with an error counted. The session,
+// for what else a test asks of it; nullptr where the task check refuses the
+// task.
+std::unique_ptr<TSessionRig> ExpectRefused(const TWritingCase& c, std::optional<TAddedMsg> told)
+{
+    const std::string where = Where(c);
+    std::string answer;
+    std::unique_ptr<TSessionRig> rig = RigFor(c, answer);
+    EXPECT_TRUE(rig) << where << ": the task check refuses the task";
+    if (!rig)
+        return nullptr;
+    EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
+    EXPECT_TRUE(test::AtInputStage(rig->S().CurrentStep())) << where;
+    if (told) {
+        EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(*told)}) << where;
+        EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
+    } else {
+        EXPECT_FALSE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Messages.Shown);
+    }
+    return rig;
 }
 
 TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
@@ -241,22 +265,13 @@ TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
         {29, "{13/14}+{3/7}>={t/2}", InputModeVaba, {}, 33, {{"-2{-9/14}", "<=", "-0,5t"}}, ""},
     };
     const test::TRightParamWindowScope windows;
-    for (const TWritingCase& c : cases) {
-        const std::string where = Where(c);
-        std::string answer;
-        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
-        ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
-        TSessionRig& rig = *rigged;
-        EXPECT_FALSE(TypeStep(rig, c)) << where << ": " << rig.Steps();
-        EXPECT_TRUE(test::AtInputStage(rig.S().CurrentStep())) << where;
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MixedNumberForm)})
-            << where;
-        EXPECT_TRUE(rig.Records.Errors().empty()) << where << ": " << testing::PrintToString(rig.Records.Kinds);
-    }
+    for (const TWritingCase& c : cases)
+        ExpectRefused(c, TAddedMsg::MixedNumberForm);
 }
 
 // A wrong value stays the rule's error in every writing, and so does the
-// rule's source typed back where its point is a writing.
+// rule's source typed back where its point is a writing, and a value
+// computed further whose plain writing the rule's check refuses.
 TEST(RightValueWritings, AWrongValueStaysTheRulesError)
 {
     const TWritingCase cases[] = {
@@ -269,18 +284,14 @@ TEST(RightValueWritings, AWrongValueStaysTheRulesError)
         {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{2/1}"}}, ""},
         {22, "x^{2}*(-2)", InputModeVaba, {}, 2, {{"", "x^{2}*(-2)"}}, ""},
         {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-1*v^{2}t^{4}"}}, ""},
+        // A side computed further in a learner's writing: rule 30's check
+        // refuses it read as its plain number too (`4>2x` for `5-1>2x`).
+        {29, "2x<5-1", InputModeStruktuurne, {}, 30, {{"04", ">", "2x"}}, ""},
+        {29, "2x<5-1", InputModeStruktuurne, {}, 30, {{"(4)", ">", "2x"}}, ""},
     };
     const test::TRightParamWindowScope windows;
-    for (const TWritingCase& c : cases) {
-        const std::string where = Where(c);
-        std::string answer;
-        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
-        ASSERT_TRUE(rigged) << where << ": the task check refuses the task";
-        TSessionRig& rig = *rigged;
-        EXPECT_FALSE(TypeStep(rig, c)) << where << ": " << rig.Steps();
-        EXPECT_TRUE(test::AtInputStage(rig.S().CurrentStep())) << where;
-        EXPECT_FALSE(rig.Records.Errors().empty()) << where << ": " << testing::PrintToString(rig.Messages.Shown);
-    }
+    for (const TWritingCase& c : cases)
+        ExpectRefused(c, std::nullopt);
 }
 
 // A two-stage rule's first stage writes its working: the numbers the
@@ -327,17 +338,13 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
 TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWrite)
 {
     const std::string task = "{13/14}+{3/7}>={t/2}";
+    const test::TRightParamWindowScope windows;
     for (const std::string typed : {"-1{5/14}", "-(1{5/14})"}) {
         const TWritingCase c = {29, task, InputModeVaba, {}, 33, {{typed, "<=", "-0,5t"}}, ""};
-        std::string answer;
-        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
-        ASSERT_TRUE(rigged) << "the task check refuses the task";
+        const std::unique_ptr<TSessionRig> rigged = ExpectRefused(c, TAddedMsg::WritingLeadsNowhere);
+        if (!rigged)
+            continue;
         TSessionRig& rig = *rigged;
-        const test::TRightParamWindowScope windows;
-        EXPECT_FALSE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
-        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::WritingLeadsNowhere)})
-            << typed;
-        EXPECT_TRUE(rig.Records.Errors().empty()) << typed;
         rig.Messages.Shown.clear();
         EXPECT_TRUE(rig.Type({"-{13/14}-{3/7}", "<=", "-0,5t"})) << rig.Steps();
         rig.S().SolveToEnd(InputModeVaba);

@@ -49,7 +49,9 @@ TEST(RuleWriting, TheBoxesBesideTheRulesOwnResult)
         for (const TResultWritings::TUnit& unit : writings.Units())
             kinds.push_back(unit.Kind);
         EXPECT_EQ(kinds, c.Kinds) << c.Typed;
-        EXPECT_EQ(writings.WithRulesWriting(EKind::RuleValue), c.Written) << c.Typed;
+        TResultWritings written = writings;
+        EXPECT_EQ(written.WriteRulesWriting(), c.Written != c.Typed) << c.Typed;
+        EXPECT_EQ(written.Text(), c.Written) << c.Typed;
     }
     // Texts that do not line up: other text outside the boxes, other boxes.
     EXPECT_FALSE(TResultWritings("x*?2?", "x+?2?", nullptr).Judged());

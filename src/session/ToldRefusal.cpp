@@ -1,9 +1,10 @@
-#include "session/RefusalDifference.h"
+#include "session/ToldRefusal.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "model/AvaldisStrings.h"
+#include "model/NumberWritings.h"
 #include "texts/RuleErrorTexts.h"
 
 namespace kolvik {
@@ -11,11 +12,6 @@ namespace kolvik {
 namespace {
 
 constexpr uint8_t SignBoxConstraintCodes[] = {3, 10};
-
-bool IsSignCharacter(char c)
-{
-    return c == '+' || c == '-';
-}
 
 bool HoldsSignBoxCode(const TConstraintCodes& codes, std::size_t box)
 {
@@ -44,8 +40,8 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
     for (std::size_t box = 0; box + 1 < contents.size(); ++box) {
         const std::string& sign = contents[box];
         const std::string& term = contents[box + 1];
-        if (HoldsSignBoxCode(codes, box) && sign.size() == 1 && IsSignCharacter(sign[0]) && boxed.Outside[box + 1].empty()
-            && term.size() > 1 && IsSignCharacter(term[0]))
+        if (HoldsSignBoxCode(codes, box) && sign.size() == 1 && IsSignChar(sign[0]) && boxed.Outside[box + 1].empty()
+            && term.size() > 1 && IsSignChar(term[0]))
             terms.push_back(box + 1);
     }
     if (terms.empty())
