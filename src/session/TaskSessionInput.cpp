@@ -113,7 +113,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
             return false;
         } else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result)) {
             return false;
-        } else if (!ReportInputError(e, typed, first, IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
+        } else if (!ReportInputError(e, typed, first,
+                                     IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
             return false;
         }
     }
@@ -271,9 +272,11 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
 }
 
 // The rule's own writing of the unit that holds the box: its boxes' right
-// contents, their empty templates dropped.
+// contents, their empty templates dropped; empty where it is longer than a
+// message shows to be read at a glance.
 std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box)
 {
+    constexpr std::size_t LongestShown = 120;
     const TBoxedText right = SplitBoxes(RightResultText(rule));
     std::string writing;
     for (const TResultWritings::TUnit& unit : result.Units()) {
@@ -285,7 +288,7 @@ std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& res
         }
     }
     TAvaldisParser::RemoveEmptyTemplates(writing);
-    return writing;
+    return writing.size() <= LongestShown ? writing : std::string();
 }
 
 // What a result the rule's check refused, and that is not read as the

@@ -66,7 +66,7 @@ enum class TAddedMsg : std::size_t {
     ResultUnread,           // the learner's result reads in no writing the program may give it: what to write
     CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
     NumberWriting,          // no longer shown: kept so that the lines after it keep their places in a language file
-    WritingLeadsNowhere,    // no longer shown (WritingLeadsNowhereShown): kept for the lines' places
+    WritingLeadsNowhere,    // the same as WritingLeadsNowhereShown where the rule's writing is too long to show
     MarkedNumbersTooLarge,  // a marking whose result's numbers the arithmetic cannot hold: the way on
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
     // answer takes; the lines of the shapes after them are no longer shown (the
@@ -110,8 +110,8 @@ enum class TAddedMsg : std::size_t {
     ComputedFurther,  // the rule's value computed further than the rule writes it: what the rule writes
     SourceTypedBack,  // the marked expression typed back unchanged: what the rule writes instead
     BracketedWhole,   // a mixed number's whole part typed in brackets, a product
-    // A right result written so that the type's rules do not go on from it,
-    // the rule's writing shown ("%1"); WritingLeadsNowhere's line is no longer shown.
+    // A right result written so that the type's rules do not go on from it:
+    // what to write, the rule's writing shown ("%1").
     WritingLeadsNowhereShown,
     // An answer of an inequality type whose letter is not alone on its side.
     LetterAloneInequality,
