@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/AvaldisStrings.h"
 #include "model/AvaldisConsts.h"
+#include "model/AvaldisStrings.h"
 #include "rules/RuleMessages.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
@@ -32,8 +32,9 @@ bool HoldsSignBoxCode(const TConstraintCodes& codes, std::size_t box)
 }
 
 // The content with each whole number in brackets right before a fraction's
-// brace, where it would be a mixed number's whole part (`(3){6/13}`, `=(-3){6/13}`),
-// without them (`3{6/13}`); not after what the bracket would join (`2(3){6/13}`).
+// brace, where it would be a mixed number's whole part (`(3){6/13}`,
+// `=(-3){6/13}`), without them (`3{6/13}`); not after what the bracket
+// would join (`2(3){6/13}`).
 std::string WholePartsUnbracketed(const std::string& content)
 {
     std::string text = content;
@@ -94,7 +95,7 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
     std::vector<std::string> unbracketed = contents;
     for (std::string& content : unbracketed)
         content = WholePartsUnbracketed(content);
-    if (unbracketed != contents && takes(boxed.With(unbracketed)))
+    if (refusal.Code < MixedNumberFormError && unbracketed != contents && takes(boxed.With(unbracketed)))
         text_ = AddedMsg(TAddedMsg::BracketedWhole);
 }
 
