@@ -334,4 +334,44 @@ std::optional<std::string> WholeNumberDigits(const std::string& content)
     }
 }
 
+std::string DecimalsWithWholeZero(const std::string& text)
+{
+    std::string written;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char before = written.empty() ? '\0' : written.back();
+        if (text[i] == ',' && i + 1 < text.size() && IsDigit(text[i + 1]) && !IsDigit(before)
+            && !IsVariableLetter(before) && before != ')' && before != '}' && before != ']' && before != ',')
+            written += '0';
+        written += text[i];
+    }
+    return written;
+}
+
+bool HoldsNumberBeyondArithmetic(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        // A number: digits, and a comma or a point with digits after it.
+        std::string number;
+        while (i < text.size() && IsDigit(text[i]))
+            number += text[i++];
+        if (i + 1 < text.size() && (text[i] == ',' || text[i] == '.') && IsDigit(text[i + 1])) {
+            number += DecimalSeparator();
+            ++i;
+            while (i < text.size() && IsDigit(text[i]))
+                number += text[i++];
+        }
+        try {
+            TSmartArv::CreateFromText(number);
+        } catch (const EArithmException&) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace kolvik

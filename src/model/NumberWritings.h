@@ -65,4 +65,14 @@ std::string WithoutNeedlessPlus(const std::string& text);
 // power's or a fraction's brace.
 std::string WithoutLoneValueBrackets(const std::string& text);
 
+// The text with a decimal written from its comma (`,5`, `-,5`, `(,5`) given
+// the zero before it (`0,5`): a comma after no digit, letter or bracket's
+// end, before a digit.
+std::string DecimalsWithWholeZero(const std::string& text);
+
+// Whether the text holds a number of more digits than the exact arithmetic
+// holds (`2,00000000000000000000`, twenty-two digits of 2): no value of it
+// can be read.
+bool HoldsNumberBeyondArithmetic(const std::string& text);
+
 }  // namespace kolvik

@@ -36,21 +36,32 @@ bool IsNumberAsWritten(const TAvaldis& node)
 }
 
 
+// A side as the form reads it: as written, or without a "+" before it
+// (`+9` as 9) where `plusTaken`.
+const TAvaldis& Side(const TAvaldis& relation, std::size_t index, bool plusTaken)
+{
+    const TAvaldis& side = *ChildAtOrNull(relation, index);
+    if (plusTaken && side.Is<TKorJag>() && ChildrenOf(side) == 2 && IsMarkOf(ChildAtOrNull(side, 0), "+")
+        && ChildAtOrNull(side, 1) != nullptr)
+        return *ChildAtOrNull(side, 1);
+    return side;
+}
+
 // The letter alone on the left and a number on the right, or a relation of
 // two numbers, or a product of 0 against a number.
-bool IsLetterAgainstNumber(const TAvaldis& relation)
+bool IsLetterAgainstNumber(const TAvaldis& relation, bool plusTaken = false)
 {
     if (!IsRelationOfSides(relation))
         return false;
-    const TAvaldis& left = *ChildAtOrNull(relation, 0);
-    if (!IsNumberAsWritten(*ChildAtOrNull(relation, 2)))
+    const TAvaldis& left = Side(relation, 0, plusTaken);
+    if (!IsNumberAsWritten(Side(relation, 2, plusTaken)))
         return false;
     if (left.Is<TMuutuja>() || IsNumberAsWritten(left))
         return true;
     return IsProductOfZero(left);
 }
 
-bool IsSolvedSystem(const TAvaldis& system)
+bool IsSolvedSystem(const TAvaldis& system, bool plusTaken = false)
 {
     const std::size_t count = ChildrenOf(system);
     if (!system.Is<TSysteem>() || count == 0)
@@ -58,8 +69,26 @@ bool IsSolvedSystem(const TAvaldis& system)
     for (std::size_t i = 0; i < count; ++i) {
         const TAvaldis* equation = ChildAtOrNull(system, i);
         if (equation == nullptr || !IsRelationOfSides(*equation) || !IsMarkOf(ChildAtOrNull(*equation, 1), "=")
-            || !ChildAtOrNull(*equation, 0)->Is<TMuutuja>() || !IsNumberAsWritten(*ChildAtOrNull(*equation, 2)))
+            || !Side(*equation, 0, plusTaken).Is<TMuutuja>() || !IsNumberAsWritten(Side(*equation, 2, plusTaken)))
             return false;
+    }
+    return true;
+}
+
+// The letter alone as HasLetterAlone asks, with each side read as written
+// or, where `plusTaken`, without a "+" before it.
+bool LetterAlone(TLetterAlone letter, const TAvaldis& answer, bool plusTaken)
+{
+    switch (letter) {
+    case TLetterAlone::None:
+        return true;
+    case TLetterAlone::AgainstNumber:
+        return IsLetterAgainstNumber(answer, plusTaken);
+    case TLetterAlone::DividedEquation:
+        return (IsRelationOfSides(answer) && Side(answer, 0, plusTaken).Is<TSumVah>())
+               || IsLetterAgainstNumber(answer, plusTaken);
+    case TLetterAlone::System:
+        return IsSolvedSystem(answer, plusTaken);
     }
     return true;
 }
@@ -68,17 +97,7 @@ bool IsSolvedSystem(const TAvaldis& system)
 
 bool HasLetterAlone(TLetterAlone letter, const TAvaldis& answer)
 {
-    switch (letter) {
-    case TLetterAlone::None:
-        return true;
-    case TLetterAlone::AgainstNumber:
-        return IsLetterAgainstNumber(answer);
-    case TLetterAlone::DividedEquation:
-        return (IsRelationOfSides(answer) && ChildAtOrNull(answer, 0)->Is<TSumVah>()) || IsLetterAgainstNumber(answer);
-    case TLetterAlone::System:
-        return IsSolvedSystem(answer);
-    }
-    return true;
+    return LetterAlone(letter, answer, false);
 }
 
 TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
@@ -111,7 +130,11 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
         return NeedlessBracketCode;
     if (writing.FractionSigns > 0)
         return FractionSignCode;
-    return HasLetterAlone(form.Letter, answer) ? -1 : LetterAloneCode;
+    if (HasLetterAlone(form.Letter, answer))
+        return -1;
+    // Where a "+" before a side is all that keeps the letter from standing
+    // alone (`9=+9`), the "+" is what to take away.
+    return LetterAlone(form.Letter, answer, true) ? NeedlessPlusCode : LetterAloneCode;
 }
 
 int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvaldis* task,
@@ -126,8 +149,9 @@ std::string LetterAloneText(int32_t problemType)
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
     if (row == nullptr || row->AnswerForm.Letter == TLetterAlone::None)
         return {};
-    return AddedMsg(row->AnswerForm.Letter == TLetterAlone::System ? TAddedMsg::SystemLettersAlone
-                                                                   : TAddedMsg::LetterAlone);
+    if (row->AnswerForm.Letter == TLetterAlone::System)
+        return AddedMsg(TAddedMsg::SystemLettersAlone);
+    return AddedMsg(row->AnswerForm.Inequality ? TAddedMsg::LetterAloneInequality : TAddedMsg::LetterAlone);
 }
 
 }  // namespace kolvik

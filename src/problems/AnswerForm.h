@@ -20,7 +20,9 @@ class TAvaldis;
 //   holds nothing that needs it, a sign before a fraction with a sign
 //   inside), each refused with its own code;
 // - where the type answers "letter = number", the letter alone on its side
-//   against a number, refused with LetterAloneCode, whose text says so.
+//   against a number, refused with LetterAloneCode, whose text says so (of
+//   an inequality where the type answers one), or with NeedlessPlusCode
+//   where a "+" before a side is all that keeps it from so standing.
 // Nothing more: whatever else the answer is (a fraction in lowest terms, a
 // collected polynomial, ...) is the type's own check's matter, which takes
 // what its rules leave nothing to do on. The mixed numbers out of their
@@ -46,6 +48,8 @@ struct TAnswerForm {
     // zeros stay (9,60).
     bool DecimalPlacesKept = false;
     TLetterAlone Letter = TLetterAlone::None;
+    // The answer is an inequality (what to write is shown as one).
+    bool Inequality = false;
 };
 
 // The forms the rows name.
@@ -56,6 +60,8 @@ constexpr TAnswerForm WritingOnly{.Judged = true};
 constexpr TAnswerForm TaskTermsMoved{.Judged = true, .TaskTermsKept = true};
 constexpr TAnswerForm DecimalPlaces{.Judged = true, .DecimalPlacesKept = true};
 constexpr TAnswerForm LetterAgainstNumber{.Judged = true, .Letter = TLetterAlone::AgainstNumber};
+constexpr TAnswerForm LetterAgainstNumberInequality{.Judged = true, .Letter = TLetterAlone::AgainstNumber,
+                                                    .Inequality = true};
 constexpr TAnswerForm DividedEquation{.Judged = true, .Letter = TLetterAlone::DividedEquation};
 constexpr TAnswerForm SolvedSystem{.Judged = true, .Letter = TLetterAlone::System};
 
@@ -63,7 +69,7 @@ constexpr TAnswerForm SolvedSystem{.Judged = true, .Letter = TLetterAlone::Syste
 
 // The code the answer is refused with for being out of the form
 // (ProblemMessages.h: ProductSignCode, DecimalZerosCode,
-// NeedlessBracketCode, FractionSignCode, LetterAloneCode), -1 when it has
+// NeedlessBracketCode, FractionSignCode, LetterAloneCode, NeedlessPlusCode), -1 when it has
 // it. task is the task the answer was reached from (its decimals written
 // with their zeros the answer may keep; null when unknown), parameters its
 // parameters (a letter's value written with its zeros). Reads the trees as
@@ -91,8 +97,8 @@ TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis
 bool HasLetterAlone(TLetterAlone letter, const TAvaldis& answer);
 
 // The text of LetterAloneCode for the type's row: what to write, in the
-// current language; empty for a type that does not answer "letter =
-// number".
+// current language, with an inequality's example where the type answers
+// one; empty for a type that does not answer "letter = number".
 std::string LetterAloneText(int32_t problemType);
 
 }  // namespace kolvik

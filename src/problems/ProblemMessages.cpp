@@ -46,6 +46,8 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return AddedMsg(TAddedMsg::FractionSign);
     case LetterAloneCode:
         return LetterAloneText(problemType);
+    case NeedlessPlusCode:
+        return AddedMsg(TAddedMsg::NeedlessPlus);
     default:
         break;
     }
@@ -57,7 +59,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 
 bool IsAnswerFormCode(int32_t code)
 {
-    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= LetterAloneCode);
+    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= NeedlessPlusCode);
 }
 
 std::string EqualSidesText(int32_t problemType)

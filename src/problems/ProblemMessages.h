@@ -10,7 +10,7 @@ namespace kolvik {
 // language (the five texts of type 39 are fixed). A type outside 0..60 gives
 // MSG[52] "Tundmatu viga!" whatever the code; EqualSidesCode gives
 // EqualSidesText, MixedNumberFormCode MSG_ADDED's mixed number form, the
-// answer form's codes (1002 to 1006, below) their added texts; any other
+// answer form's codes (1002 to 1007, below) their added texts; any other
 // code outside the type's table raises ERangeError.
 std::string GetProblemMessage(int32_t problemType, int32_t code);
 
@@ -35,12 +35,14 @@ inline constexpr int32_t MixedNumberFormCode = 1001;
 // decimal ending in a zero (DecimalZeros), a bracket that holds nothing
 // that needs it (NeedlessBracket), a fraction's sign written inside it or
 // twice (FractionSign), and, where the type answers "letter = number", the
-// letter not alone on its side (LetterAloneText).
+// letter not alone on its side (LetterAloneText) or kept from it by a "+"
+// before a side (NeedlessPlus).
 inline constexpr int32_t ProductSignCode = 1002;
 inline constexpr int32_t DecimalZerosCode = 1003;
 inline constexpr int32_t NeedlessBracketCode = 1004;
 inline constexpr int32_t FractionSignCode = 1005;
 inline constexpr int32_t LetterAloneCode = 1006;
+inline constexpr int32_t NeedlessPlusCode = 1007;
 // One of the codes above or MixedNumberFormCode: a refusal of the answer's
 // writing, not of what is left to do.
 bool IsAnswerFormCode(int32_t code);

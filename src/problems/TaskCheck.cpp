@@ -122,6 +122,12 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
                        const TProblemBuilder& build)
 {
     TTaskVerdict verdict;
+    // A text longer than the parser reads is refused for its length, not
+    // as an expression that is not right.
+    if (expression.size() > MaxAvaldisTextLength) {
+        verdict.Reason = AddedMsg(TAddedMsg::TaskTextTooLong);
+        return verdict;
+    }
     try {
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
         if (!tree) {

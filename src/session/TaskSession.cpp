@@ -436,7 +436,8 @@ void TTaskSession::LogParamWindowError(const ERuleException& e, const std::strin
     Log(ParamWindowErrorLogText(TLogTaskLines::Of(*this), block, windowText));
 }
 
-void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed, const TStrings& first)
+void TTaskSession::LogInputError(const ERuleException& e, const std::string& message, const TStrings& typed,
+                                 const TStrings& first)
 {
     const TSolutionStep& current = Step(topStep_);
     const bool firstStage = current.StepState == StepStateFirstInput;
@@ -444,7 +445,6 @@ void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed,
     const TSolutionStep* previous = StepFromTop(1);
     const std::string sourceText = source != nullptr ? source->ExpressionText : std::string();
     const TSelections sourceMarks = source != nullptr ? source->StepMarks : TSelections();
-    const std::string message = RuleErrorMessage(current.RuleCode, e.Code);
     const std::string objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
     try {
         auto record = NewError<TRuleSecondInputErrorRecord>(current.RuleCode, current.StepInputMode, e.Code, message);
@@ -470,24 +470,29 @@ void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed,
                           current.RuleObject ? current.RuleObject->CaptionText() : std::string(), typed, first));
 }
 
-bool TTaskSession::ReportInputError(const ERuleException& refusal, const TStrings& typed, const TStrings& first)
+bool TTaskSession::ReportInputError(const ERuleException& refusal, const TStrings& typed, const TStrings& first,
+                                    const std::string& valueText)
 {
     TSolutionStep& current = Step(topStep_);
     // The refusal as the learner is told it: a difference the check cannot
-    // see named (session/ToldRefusal.h).
-    const TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
+    // see named (session/ToldRefusal.h), else what the boxes' values
+    // show (valueText).
+    TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
         const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
         return rule && StageTakes(*rule, text);
     });
+    if (!valueText.empty())
+        told.Tell(valueText);
     const ERuleException& e = told.Refusal();
+    const std::string message = told.Text(current.RuleCode);
     if (current.Shown) {
         TErrorPlace place;
         place.BoxIndex = e.Value;
         ports_.Views->ShowErrorPlace(topStep_, place);
     }
-    LogInputError(e, typed, first);
+    LogInputError(e, message, typed, first);
     bool goOn = false;
-    ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), &goOn);
+    ShowRuleError(message, IsRuleWarning(e), &goOn);
     if (!IsRuleWarning(e) || !goOn)
         UpdateEditModes();
     return IsRuleWarning(e) && goOn;

@@ -271,8 +271,10 @@ private:
     bool ReportMarkError(const ERuleException& e, const TAvaldis* kept);
     void LogMarkError(const ERuleException& e);
     void LogParamWindowError(const ERuleException& e, const std::string& windowText, const TConstraintCodes& codes);
-    bool ReportInputError(const ERuleException& e, const TStrings& typed, const TStrings& first);
-    void LogInputError(const ERuleException& e, const TStrings& typed, const TStrings& first);
+    bool ReportInputError(const ERuleException& e, const TStrings& typed, const TStrings& first,
+                          const std::string& valueText = {});
+    void LogInputError(const ERuleException& e, const std::string& message, const TStrings& typed,
+                       const TStrings& first);
     void ReportArithmError(int32_t code);
     void LogUnfinishedAnswer(int32_t code);
     void LogWrongAnswer(int32_t code);
@@ -295,6 +297,9 @@ private:
     void TakeStageText(const std::string& text);
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
+    std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
+    std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
+    void TakeDecimalsWholeZeros();
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
     bool KeptWritingsLeadOn(TRule& rule, TResultWritings& result);

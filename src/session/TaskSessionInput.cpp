@@ -1,7 +1,12 @@
 // The input stages of a step: checking the typed result, the second stage,
 // cancelling, and the structured result's terms.
 
+#include <algorithm>
+#include <exception>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
@@ -9,6 +14,7 @@
 #include "model/NumberWritings.h"
 #include "files/ActionLog.h"
 #include "rules/EmptyBoxes.h"
+#include "rules/Equality.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/TypedMixedNumbers.h"
@@ -18,6 +24,33 @@
 #include "texts/keeled.h"
 
 namespace kolvik {
+
+namespace {
+
+// Whether two step texts (their boxes' marks and empty boxes dropped) read
+// with one value: a relation side by side, its signs alike. False where
+// either does not read.
+bool SameWholeValue(const std::string& typed, const std::string& right, const TProblemContext* problem)
+{
+    try {
+        const std::unique_ptr<TAvaldis> a =
+            ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(typed, nullptr, nullptr))));
+        const std::unique_ptr<TAvaldis> b =
+            ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(right, nullptr, nullptr))));
+        if (!a || !b)
+            return false;
+        if (!IsRelationOfSides(*a) || !IsRelationOfSides(*b))
+            return !IsRelationOfSides(*a) && !IsRelationOfSides(*b) && !a->Is<TSysteem>() && !b->Is<TSysteem>()
+                   && ExpressionsEqual(*a, *b, problem);
+        return a->GetChild(1)->GetSign() == b->GetChild(1)->GetSign()
+               && ExpressionsEqual(*a->GetChild(0), *b->GetChild(0), problem)
+               && ExpressionsEqual(*a->GetChild(2), *b->GetChild(2), problem);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 // The marked expression the current input stage's result is made from.
 std::unique_ptr<TAvaldis> TTaskSession::StageSource() const
@@ -71,12 +104,19 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         ReportArithmError(e.Code);
         return false;
     } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e) && ReadAsTheRulesValue(rule, result))
+        if (!IsRuleWarning(e) && ReadAsTheRulesValue(rule, result)) {
             typed = current.Typed();
-        else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result))
+        } else if (!IsRuleWarning(e) && std::any_of(typed.begin(), typed.end(), HoldsNumberBeyondArithmetic)) {
+            // A number of more digits than the arithmetic holds has no value
+            // the check could read: it is told so, as where the check meets it.
+            ReportArithmError(0);
             return false;
-        else if (!ReportInputError(e, typed, first))
+        } else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result)) {
             return false;
+        } else if (!ReportInputError(e, typed, first,
+                                     IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
+            return false;
+        }
     }
     if (second)
         return true;
@@ -231,6 +271,67 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
     return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
 }
 
+// The rule's own writing of the unit that holds the box: its boxes' right
+// contents, their empty templates dropped; empty where it is longer than a
+// message shows to be read at a glance.
+std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box)
+{
+    constexpr std::size_t LongestShown = 120;
+    const TBoxedText right = SplitBoxes(RightResultText(rule));
+    std::string writing;
+    for (const TResultWritings::TUnit& unit : result.Units()) {
+        if (std::find(unit.Boxes.begin(), unit.Boxes.end(), box) == unit.Boxes.end())
+            continue;
+        for (const std::size_t inUnit : unit.Boxes) {
+            if (inUnit < right.Contents.size())
+                writing += right.Contents[inUnit];
+        }
+    }
+    TAvaldisParser::RemoveEmptyTemplates(writing);
+    return writing.size() <= LongestShown ? writing : std::string();
+}
+
+// What a result the rule's check refused, and that is not read as the
+// rule's value (ReadAsTheRulesValue), shows where every box the learner
+// wrote otherwise than the rule holds the rule's value: the step's source
+// typed back (ShowsTheRulesWork false: `w^{0}` for rule 47's 1), else a
+// value computed further than the rule writes it (`9` for rule 38's
+// `3^{2}`); told with the rule's writing of the first such box. Empty where
+// it is neither, or where the whole result has another value (a box that
+// joins what stands before it, its sign left out: `4*2?{16/1}?` for
+// `4*2?+2^{4}?`): the rule's own text tells the refusal.
+std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result)
+{
+    if (StageWritesWorking(rule) || !result.HoldsTheRulesValue()
+        || !SameWholeValue(CurrentStep().ExpressionText, RightResultText(rule), problem_.get()))
+        return {};
+    const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
+    const bool typedBack = !result.ShowsTheRulesWork(source.ExpressionText);
+    for (const TResultWritings::TUnit& unit : result.Units()) {
+        if (unit.Kind == TResultWritings::EKind::Same || (!typedBack && unit.Kind != TResultWritings::EKind::Computed))
+            continue;
+        const std::string writing = RulesWritingOf(rule, result, unit.Boxes.front());
+        if (writing.empty())
+            return {};
+        return AddedMsg(typedBack ? TAddedMsg::SourceTypedBack : TAddedMsg::ComputedFurther, writing);
+    }
+    return {};
+}
+
+// A decimal typed from its comma (`,5`, `-,5`, `+,5`) is the number it
+// means: each box takes the zero before its comma, 0,5, before the result
+// is judged.
+void TTaskSession::TakeDecimalsWholeZeros()
+{
+    TSolutionStep& current = CurrentStep();
+    const TBoxedText boxed = SplitBoxes(current.ExpressionText);
+    std::vector<std::string> contents = boxed.Contents;
+    for (std::string& content : contents)
+        content = DecimalsWithWholeZero(content);
+    if (contents != boxed.Contents)
+        TakeStageText(boxed.With(contents));
+}
+
 // The first stage of a two-stage rule writes the rule's working: numbers
 // the learner chose (the quotients over and under rule 7's struck numbers,
 // the expanding factors of rules 9 and 6), which the rule writes as whole
@@ -323,7 +424,10 @@ bool TTaskSession::KeptWritingsLeadOn(TRule& rule, TResultWritings& result)
     }
     if (LeadsOn(kept))
         return true;
-    RefuseWriting(AddedMsg(TAddedMsg::WritingLeadsNowhere), box);
+    const std::string writing = RulesWritingOf(rule, result, *box);
+    RefuseWriting(writing.empty() ? AddedMsg(TAddedMsg::WritingLeadsNowhere)
+                                  : AddedMsg(TAddedMsg::WritingLeadsNowhereShown, writing),
+                  box);
     return false;
 }
 
@@ -412,6 +516,7 @@ bool TTaskSession::ConfirmInput()
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
     if (!rule)
         return false;
+    TakeDecimalsWholeZeros();
     // The typed result judged once by its boxes' values; each stage below
     // reads the judgement and the text it takes.
     TResultWritings result = JudgedResult(*rule);

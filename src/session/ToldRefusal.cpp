@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/AvaldisConsts.h"
 #include "model/AvaldisStrings.h"
 #include "model/NumberWritings.h"
+#include "rules/RuleMessages.h"
 #include "texts/RuleErrorTexts.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 
@@ -22,6 +25,33 @@ bool HoldsSignBoxCode(const TConstraintCodes& codes, std::size_t box)
             return true;
     }
     return false;
+}
+
+// The content with each whole number in brackets right before a fraction's
+// brace, where it would be a mixed number's whole part (`(3){6/13}`,
+// `=(-3){6/13}`), without them (`3{6/13}`); not after what the bracket
+// would join (`2(3){6/13}`).
+std::string WholePartsUnbracketed(const std::string& content)
+{
+    std::string text = content;
+    for (std::size_t open = 0; open < text.size(); ++open) {
+        if (text[open] != '(')
+            continue;
+        const char before = open > 0 ? text[open - 1] : '\0';
+        if (IsDigit(before) || IsVariableLetter(before) || before == ')' || before == '}' || before == ',')
+            continue;
+        std::size_t close = open + 1;
+        if (close < text.size() && IsSignChar(text[close]))
+            ++close;
+        const std::size_t digits = close;
+        while (close < text.size() && IsDigit(text[close]))
+            ++close;
+        if (close == digits || close + 1 >= text.size() || text[close] != ')' || text[close + 1] != '{')
+            continue;
+        text.erase(close, 1);
+        text.erase(open, 1);
+    }
+    return text;
 }
 
 }  // namespace
@@ -44,17 +74,38 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
             && term.size() > 1 && IsSignChar(term[0]))
             terms.push_back(box + 1);
     }
-    if (terms.empty())
-        return;
-    // Each sign once: kept in the sign box, else kept before the term.
-    std::vector<std::string> inSignBox = contents;
-    std::vector<std::string> beforeTerm = contents;
-    for (const std::size_t term : terms) {
-        inSignBox[term].erase(0, 1);
-        beforeTerm[term - 1].clear();
+    if (!terms.empty()) {
+        // Each sign once: kept in the sign box, else kept before the term.
+        std::vector<std::string> inSignBox = contents;
+        std::vector<std::string> beforeTerm = contents;
+        for (const std::size_t term : terms) {
+            inSignBox[term].erase(0, 1);
+            beforeTerm[term - 1].clear();
+        }
+        if (takes(boxed.With(inSignBox)) || takes(boxed.With(beforeTerm))) {
+            named_.emplace(SignTwiceError, static_cast<int32_t>(terms.front()));
+            return;
+        }
     }
-    if (takes(boxed.With(inSignBox)) || takes(boxed.With(beforeTerm)))
-        named_.emplace(SignTwiceError, static_cast<int32_t>(terms.front()));
+    // A mixed number's whole part in brackets: the check takes it without them.
+    std::vector<std::string> unbracketed = contents;
+    for (std::string& content : unbracketed)
+        content = WholePartsUnbracketed(content);
+    if (refusal.Code < MixedNumberFormError && unbracketed != contents && takes(boxed.With(unbracketed)))
+        text_ = AddedMsg(TAddedMsg::BracketedWhole);
+}
+
+void TToldRefusal::Tell(const std::string& text)
+{
+    if (!named_ && text_.empty() && refusal_.Code >= 0 && refusal_.Code < MixedNumberFormError)
+        text_ = text;
+}
+
+std::string TToldRefusal::Text(int32_t ruleCode) const
+{
+    if (!text_.empty())
+        return text_;
+    return RuleErrorMessage(ruleCode, Refusal().Code);
 }
 
 }  // namespace kolvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,13 +12,17 @@ namespace kolvik {
 
 // The refusal of a typed result as the learner is told it: the rule's own,
 // or the difference named where the result differs from one the rule's
-// check takes in nothing but that difference. So far one such difference
-// is named here, a session's matter of two boxes: a sign typed twice, in a
-// sign box (constraint code 3 or 10) holding "+" or "-" and again before
-// the term in the box right after it (`-` and `-3` for `-` and `3`). The
-// rule's check has refused it, a value of its own, and the refusal stays
-// an error; its text says that the sign was typed twice
-// (SignTwiceError, texts/RuleErrorTexts.h) at the term's box.
+// check takes in nothing but that difference. The rule's check has refused
+// it, a value of its own, and the refusal stays an error. Named here:
+// - a sign typed twice, in a sign box (constraint code 3 or 10) holding
+//   "+" or "-" and again before the term in the box right after it (`-`
+//   and `-3` for `-` and `3`): its own code (SignTwiceError,
+//   texts/RuleErrorTexts.h) at the term's box;
+// - a mixed number's whole part typed in brackets (`(3){6/13}`, a product):
+//   the rule's code, the text saying how a mixed number is written;
+// - what the session tells of the values the boxes hold (Tell: the step's
+//   source typed back, a value computed further than the rule writes it),
+//   the rule's code, where the rule names no difference of its own.
 class TToldRefusal {
 public:
     // takes(text): whether the rule's check of the input stage takes the
@@ -32,10 +37,16 @@ public:
             return *named_;
         return refusal_;
     }
+    // Tells `text` of the refusal, its code kept, where nothing is named
+    // yet and the refusal's code is the rule's table's.
+    void Tell(const std::string& text);
+    // The text the learner is told: the one told of it, else its code's.
+    std::string Text(int32_t ruleCode) const;
 
 private:
     const ERuleException& refusal_;
     std::optional<ERuleInputException> named_;
+    std::string text_;
 };
 
 }  // namespace kolvik

@@ -498,6 +498,17 @@ const char* const kMsgAdded[] = {
     "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult "
     "märgikasti",  // SignTwice
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
+    "Väärtus on õige, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kasti reegli tulemus %1, "
+    "edasi arvutatakse järgmise sammuga",  // ComputedFurther
+    "Kastis on märgitud avaldis ilma reegli muudatuseta. Reegel kirjutab selle asemele %1",  // SourceTypedBack
+    "Sulgudes arv murru ees on korrutis, mitte segaarvu täisosa: (3){6/13} on 3*{6/13}. Segaarvu täisosa "
+    "kirjutatakse ilma sulgudeta: 3{6/13}",  // BracketedWhole
+    "Selle ülesande tüübi reeglid ei vii sellest kirjutusest lahenduseni. Kirjuta märgitud kasti sisu nii, "
+    "nagu reegel selle kirjutab: %1. Tehe, mille reegel jätab arvutamata, arvutatakse järgmise "
+    "sammuga",  // WritingLeadsNowhereShown
+    "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x>-4{6/11}",  // LetterAloneInequality
+    "Võrrandi või võrratuse poole ette ei kirjutata märki „+“: 9=+9 asemel 9=9 ja x=+9 asemel x=9",  // NeedlessPlus
+    "Ülesande avaldis on liiga pikk: selles võib olla kuni 100 000 märki. Kirjuta lühem avaldis",  // TaskTextTooLong
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -72,7 +72,7 @@ const char* const kKoondaErrors[] = {
     "Viga arvutamisel",
     "Viga märgi sisestamisel",
     "Märk sisestamata",
-    "Viga arvu sisetamisel",
+    "Viga arvu sisestamisel",
     "Arv sisestamata",
     "Viga muutuja sisestamisel",
     "Viga astme sisestamisel",

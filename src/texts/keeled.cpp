@@ -55,6 +55,14 @@ std::string AddedMsg(TAddedMsg which) {
     return index < MSG_ADDED.size() ? MSG_ADDED[index] : std::string();
 }
 
+std::string AddedMsg(TAddedMsg which, const std::string& shown) {
+    std::string text = AddedMsg(which);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, shown);
+    }
+    return text;
+}
+
 namespace {
 
 constexpr std::uint8_t kDefaultCharset = 186;  // Baltic

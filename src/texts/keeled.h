@@ -66,7 +66,7 @@ enum class TAddedMsg : std::size_t {
     ResultUnread,           // the learner's result reads in no writing the program may give it: what to write
     CurrentUnread,          // the rule-choice help or the answer at a current step whose text cannot be read
     NumberWriting,          // no longer shown: kept so that the lines after it keep their places in a language file
-    WritingLeadsNowhere,    // a right result written so that the type's rules do not go on from it: what to write
+    WritingLeadsNowhere,    // the same as WritingLeadsNowhereShown where the rule's writing is too long to show
     MarkedNumbersTooLarge,  // a marking whose result's numbers the arithmetic cannot hold: the way on
     // An answer out of its type's form (problems/AnswerForm.h): a writing no
     // answer takes; the lines of the shapes after them are no longer shown (the
@@ -105,10 +105,27 @@ enum class TAddedMsg : std::size_t {
     // An answer whose letter is not alone on its side (problems/AnswerForm.h;
     // a system's: SystemLettersAlone).
     LetterAlone,  // the letter alone on the left, a number on the right
+    // A typed result refused where it differs from the rule's in one thing
+    // the learner can put right, the refusal's code the rule's own: "%1"
+    // stands for the rule's own writing of the box.
+    ComputedFurther,  // the rule's value computed further than the rule writes it: what the rule writes
+    SourceTypedBack,  // the marked expression typed back unchanged: what the rule writes instead
+    BracketedWhole,   // a mixed number's whole part typed in brackets, a product
+    // A right result written so that the type's rules do not go on from it:
+    // what to write, the rule's writing shown ("%1").
+    WritingLeadsNowhereShown,
+    // An answer of an inequality type whose letter is not alone on its side.
+    LetterAloneInequality,
+    // An answer with a "+" before a side (problems/AnswerForm.h).
+    NeedlessPlus,
+    // A task whose text is longer than the parser reads.
+    TaskTextTooLong,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
 std::string AddedMsg(TAddedMsg which);
+// The same with "%1" in it replaced by `shown`; as it is where it has none.
+std::string AddedMsg(TAddedMsg which, const std::string& shown);
 
 // Rule texts, indexed by rule code 1..53 (element 0 empty).
 extern std::vector<std::string> RULE_NAME_BUTTON;

@@ -106,5 +106,27 @@ TEST(NumberWritings, NotationTakenAway)
     EXPECT_EQ(ValueInBrackets("-3"), "(-3)");
     EXPECT_EQ(ValueInBrackets(":"), ":");
 }
+
+// A decimal written from its comma takes the zero before it where nothing
+// before the comma is a number's or a factor's own; a number whose digits the
+// exact arithmetic cannot hold is told from one it can.
+TEST(NumberWritings, ACommaFirstAndDigitsBeyondTheArithmetic)
+{
+    const std::pair<std::string, std::string> commas[] = {
+        {",5", "0,5"},          {"-,5", "-0,5"},   {"+,5", "+0,5"},     {"y=-,25", "y=-0,25"},
+        {"(,5)*{,5/2}", "(0,5)*{0,5/2}"},          {"2,5", "2,5"},      {"x,5", "x,5"},
+        {"(x),5", "(x),5"},     {"2,,5", "2,,5"},  {",", ","},          {",x", ",x"},
+    };
+    for (const auto& [text, written] : commas)
+        EXPECT_EQ(DecimalsWithWholeZero(text), written) << text;
+    const std::pair<std::string, bool> numbers[] = {
+        {"2," + std::string(18, '0'), false},  {"-2," + std::string(19, '0'), true},
+        {std::string(200, '0') + "2", false},  {"x+" + std::string(22, '2') + "y", true},
+        {"9223372036854775807", false},        {"9223372036854775808", true},
+        {"{1/2}+0,5", false},
+    };
+    for (const auto& [text, beyond] : numbers)
+        EXPECT_EQ(HoldsNumberBeyondArithmetic(text), beyond) << text;
+}
 }  // namespace
 }  // namespace kolvik

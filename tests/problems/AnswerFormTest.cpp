@@ -82,7 +82,13 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {11, "5=5", InForm},    // every number does
         {11, "-y=5", LetterAloneCode},
         {11, "2=x", LetterAloneCode},
-        {11, "9=+9", LetterAloneCode},
+        // A "+" before a side is all that keeps the letter from standing
+        // alone: what to take away.
+        {11, "9=+9", NeedlessPlusCode},
+        {11, "x=+9", NeedlessPlusCode},
+        {10, "+w=-4{6/11}", NeedlessPlusCode},
+        {42, "x=2&y=+6", NeedlessPlusCode},
+        {11, "+2x=+9", LetterAloneCode},
         {11, "x=5+1", LetterAloneCode},
         {32, "x<-{1/2}", InForm},
         {32, "2x>1", LetterAloneCode},
@@ -120,14 +126,16 @@ TEST(AnswerForm, EachCodeSaysWhatToWrite)
     const std::pair<int32_t, TAddedMsg> writings[] = {{ProductSignCode, TAddedMsg::ProductSign},
                                                       {DecimalZerosCode, TAddedMsg::DecimalZeros},
                                                       {NeedlessBracketCode, TAddedMsg::NeedlessBracket},
-                                                      {FractionSignCode, TAddedMsg::FractionSign}};
+                                                      {FractionSignCode, TAddedMsg::FractionSign},
+                                                      {NeedlessPlusCode, TAddedMsg::NeedlessPlus}};
     for (int32_t type = 0; type <= 60; ++type) {
         for (const auto& [code, text] : writings)
             EXPECT_EQ(GetProblemMessage(type, code), AddedMsg(text)) << type;
         EXPECT_EQ(GetProblemMessage(type, LetterAloneCode), LetterAloneText(type)) << type;
     }
-    for (const int32_t type : {10, 11, 32})
+    for (const int32_t type : {10, 11})
         EXPECT_EQ(LetterAloneText(type), AddedMsg(TAddedMsg::LetterAlone)) << type;
+    EXPECT_EQ(LetterAloneText(32), AddedMsg(TAddedMsg::LetterAloneInequality));  // an inequality's example
     EXPECT_EQ(LetterAloneText(41), AddedMsg(TAddedMsg::SystemLettersAlone));
     EXPECT_EQ(LetterAloneText(6), "");  // no "letter = number"
     EXPECT_EQ(LetterAloneText(0), "");
@@ -189,7 +197,7 @@ TEST(AnswerForm, NextRuleMendsTheWritingAndSolvesOn)
     const auto problem = CreateProblemByType(11, ParseAvaldis("-9+4z=4z-9"), {});
     const std::unique_ptr<TAvaldis> state = ParseAvaldis("9=+9");
     EXPECT_EQ(FindProblemDescriptor(11)->FinalCode(*problem, *state), -1);  // the type's own check takes it
-    EXPECT_EQ(problem->FormCode(*state), LetterAloneCode);
+    EXPECT_EQ(problem->FormCode(*state), NeedlessPlusCode);
 }
 
 // The final checks judge every answer, and the strategy asks before every

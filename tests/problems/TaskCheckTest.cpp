@@ -85,6 +85,22 @@ TEST(TaskCheck, SurplusParameterLetterOfAValueProblem)
     EXPECT_NE(both.Reason, MSG[401]);
 }
 
+// A task text longer than the parser reads is refused for its length, at
+// once; one at the length is read and checked as any other.
+TEST(TaskCheck, ATextPastTheLengthIsRefusedAsTooLong)
+{
+    std::string longest = "1";
+    while (longest.size() + 2 <= MaxAvaldisTextLength)
+        longest += "+1";
+    ASSERT_EQ(longest.size(), MaxAvaldisTextLength - 1);
+    for (const int32_t type : {0, 17, 46}) {
+        const TTaskVerdict over = CheckTask(type, longest + "+1", "");
+        EXPECT_FALSE(over.Accepted) << type;
+        EXPECT_EQ(over.Reason, AddedMsg(TAddedMsg::TaskTextTooLong)) << type;
+    }
+    EXPECT_NE(CheckTask(0, longest + "1", "").Reason, AddedMsg(TAddedMsg::TaskTextTooLong));
+}
+
 // Every type against nine probe tasks, each answer pinned: accepted, or
 // refused with its text. A non-integer exponent and a zero denominator are
 // refused before the building, so even where a type's solver does not look

@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "model/AvaldisStrings.h"
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "rules/RuleMessages.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
 
@@ -74,12 +76,17 @@ TEST(NamedDifference, TheRefusalSaysWhatDiffersAndTheRulesResultIsTakenThen)
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"(x^{1})"}, TAddedMsg::ExponentOne, true, {"x"}},
         // Rule 38's power raised to the first, in the boxes of base and
         // exponent: once "Viga astmealuse leidmisel". (Typed whole, it is
-        // the rule's value and taken: RightValueWritingsTest.)
+        // the rule's value and taken: RightValueWritingsTest.) After the
+        // other operation sign, the reciprocal power so.
         {51, "w^{3}*w^{5}", InputModeStruktuurne, 38, {"", "(w^{8})", "1"}, TAddedMsg::ExponentOne, true,
          {"", "w", "8"}},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, 38, {":", "(a^{3})", "1"}, TAddedMsg::ExponentOne, true,
+         {"*", "a", "-3"}},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, 38, {":", "(a^{-3})", "1"}, std::nullopt, true,
+         {"*", "a", "-3"}},
         {51, "w^{3}*w^{5}", InputModeVaba, 38, {"(w^{8})^{2}"}, std::nullopt, true, {"w^{8}"}},
         // The sign typed twice: once "Sisestatud avaldis on vigane" (rule
-        // 27), "Viga arvu sisetamisel" (rule 1).
+        // 27), "Viga arvu sisestamisel" (rule 1).
         {32, "-5y+3<-43", InputModeStruktuurne, 27, {"-", "-3", "<", "-", "-3"}, TAddedMsg::SignTwice, true,
          {"-", "3", "<", "-", "3"}},
         {32, "-5y+3<-43", InputModeStruktuurne, 27, {"-", "-3", "<", "-", "3"}, TAddedMsg::SignTwice, true,
@@ -129,6 +136,140 @@ TEST(NamedDifference, TheRefusalSaysWhatDiffersAndTheRulesResultIsTakenThen)
         EXPECT_TRUE(rig.Type(c.Right)) << where << ": " << rig.Steps() << " "
                                        << testing::PrintToString(rig.Messages.Shown);
         EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+    }
+}
+
+struct TToldCase {
+    int32_t Type;
+    std::string Task;  // with its parameters after ";"
+    int32_t Mode;
+    std::vector<int32_t> Before;  // helped steps first
+    int32_t Rule;
+    std::string Marked;  // marked by hand; empty: the mark help's places
+    TStrings Typed;
+    std::string Told;  // the whole text
+    int32_t Code;      // the error recorded
+    std::string Right;  // the step's text once the rule's own result is typed
+};
+
+// Where the rule's check refuses a result whose boxes hold the rule's value
+// and the whole has it too, the refusal keeps the rule's code and counts as
+// before; its text says what differs and shows what the rule writes: the
+// step's source typed back, a value computed further than the rule writes
+// it. A mixed number's whole part in brackets is told as the product it is.
+// A box that joins what stands before it, its sign left out, has another
+// value in its place: the rule's own text says what is missing.
+TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
+{
+    const std::string computed = "Väärtus on õige, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kasti "
+                                 "reegli tulemus ";
+    const std::string typedBack = "Kastis on märgitud avaldis ilma reegli muudatuseta. Reegel kirjutab selle asemele ";
+    const std::string bracketed = AddedMsg(TAddedMsg::BracketedWhole);
+    const TToldCase cases[] = {
+        // Once "Viga astmealuse leidmisel".
+        {49, "3xtv^{3}*3x^{3}v^{2}t^{3};t=?2? v=?-1? x=?-1?", InputModeVaba, {}, 38, "", {"9"},
+         computed + "3^{2}, edasi arvutatakse järgmise sammuga", 13, "?3^{2}?*xtv^{3}*x^{3}v^{2}t^{3}"},
+        // Once "Viga poolte vahetamisel", a case no fix was tuned on.
+        {3, "3+2=t", InputModeVaba, {}, 30, "", {"t=5"}, computed + "t=3+2, edasi arvutatakse järgmise sammuga",
+         16, "?t=3+2?"},
+        // Once "Lisateisendused pole lubatud", "Tehtud on lisateisendusi".
+        {23, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}w^{0})", InputModeVaba, {}, 47, "w^{0}", {"w^{0}"},
+         typedBack + "1", 5, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}*?1?)"},
+        {2, "{4/2}", InputModeVaba, {7}, 41, "", {"{2/1}"}, typedBack + "2", 6, "?2?"},
+        {22, "x^{2}*(-2)", InputModeVaba, {}, 2, "", {"", "x^{2}*(-2)"}, typedBack + "-2x^{2}", 11,
+         "?-??2x^{2}?"},
+        // Once "Viga poolte korrutamisel/jagamisel", "Viga poolte vahetamisel".
+        {10, "-2,6t=-9", InputModeVaba, {}, 33, "", {"t", "(3){6/13}"}, bracketed, 19, "?t?=?3{6/13}?"},
+        {3, "3{6/13}=t", InputModeVaba, {}, 30, "", {"t=(3){6/13}"}, bracketed, 9, "?t=3{6/13}?"},
+        {3, "3{6/13}=t", InputModeStruktuurne, {}, 30, "", {"t", "=", "(3){6/13}"}, bracketed, 9,
+         "?t??=??3{6/13}?"},
+        // The sign left out: `{16/1}` joins the 2 before it. Once told the
+        // mixed number's form, counted no error.
+        {36, "4c+2c^{3}+3c^{2};c=?2?", InputModeVaba, {36}, 38, "", {"{16/1}"}, RuleErrorMessage(38, 12), 12,
+         "4*2?+2^{4}?+3*2^{2}"},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TToldCase& c : cases) {
+        const std::string where = "type " + std::to_string(c.Type) + " " + c.Task + ", mode " + std::to_string(c.Mode)
+                                  + ", rule " + std::to_string(c.Rule) + " typed " + testing::PrintToString(c.Typed);
+        const std::size_t semicolon = c.Task.find(';');
+        const std::string expression = c.Task.substr(0, semicolon);
+        const std::string parameters = semicolon == std::string::npos ? "" : c.Task.substr(semicolon + 1);
+        TTaskVerdict check = CheckTask(c.Type, expression, parameters);
+        ASSERT_TRUE(check.Accepted) << where << ": the task check refuses the task";
+        TSessionRig rig(std::move(check.Problem), expression, c.Type, parameters);
+        TTaskSession& s = rig.S();
+        std::string refusal;
+        for (const int32_t code : c.Before)
+            ASSERT_TRUE(test::TakeHelpedStep(rig, code, c.Mode, refusal)) << where << ": " << refusal;
+        s.ChooseRule(c.Rule, c.Mode);
+        if (c.Marked.empty()) {
+            s.MarkHelp();
+            s.ConfirmMark();
+        } else {
+            const std::string before = s.Step(s.TopStep() - 1).ExpressionText;
+            const auto at = static_cast<int32_t>(before.find(c.Marked));
+            rig.Mark({SelectionWithBoxMarks(before, {at, at + static_cast<int32_t>(c.Marked.size())})});
+        }
+        ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << where << ": " << rig.Steps();
+        const std::size_t errors = rig.Records.Errors().size();
+
+        EXPECT_FALSE(rig.Type(c.Typed)) << where << ": " << rig.Steps();
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + c.Told}) << where;
+        const TRecordingSink& records = rig.Records;
+        ASSERT_EQ(records.Errors().size(), errors + 1) << where << ": " << testing::PrintToString(records.Kinds);
+        const auto recorded = [&](const auto& record) {
+            EXPECT_EQ(record.ErrorCode, c.Code) << where;
+            EXPECT_EQ(record.Message, c.Told) << where;
+        };
+        if (!records.SecondInput.empty())
+            recorded(records.SecondInput.back());
+        else if (!records.FirstInput.empty())
+            recorded(records.FirstInput.back());
+
+        rig.Messages.Shown.clear();
+        const TBoxedText right = SplitBoxes(c.Right);
+        EXPECT_TRUE(rig.Type(right.Contents)) << where << ": " << rig.Steps() << " "
+                                               << testing::PrintToString(rig.Messages.Shown);
+        EXPECT_EQ(s.CurrentStep().ExpressionText, c.Right) << where;
+    }
+}
+
+// A number of more digits than the arithmetic holds, the right one's or
+// not, is told too large wherever it stands, as where the check meets it
+// (once "Sisestatud avaldis on vigane" for twenty digits, "Viga liikme
+// sisestamisel" in a box of its own); nineteen digits are read as their
+// value.
+TEST(NamedDifference, ANumberBeyondTheArithmeticIsToldTooLarge)
+{
+    const std::string zeros(19, '0');
+    const struct {
+        int32_t Mode;
+        TStrings Typed;
+    } cases[] = {
+        {InputModeVaba, {"y", "-2," + zeros}},
+        {InputModeVaba, {"y", "-2," + zeros + "0"}},
+        {InputModeVaba, {"y", "-2," + std::string(199, '0')}},
+        {InputModeVaba, {"y", "-" + std::string(22, '2')}},
+        {InputModeStruktuurne, {"", "y", "-", "2," + zeros}},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const auto& c : cases) {
+        TTaskVerdict check = CheckTask(10, "-4y=8", "");
+        ASSERT_TRUE(check.Accepted);
+        TSessionRig rig(std::move(check.Problem), "-4y=8", 10);
+        TTaskSession& s = rig.S();
+        s.ChooseRule(33, c.Mode);
+        s.MarkHelp();
+        s.ConfirmMark();
+        const std::string where = testing::PrintToString(c.Typed);
+        EXPECT_FALSE(rig.Type(c.Typed)) << where;
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + ARITHM_EXCEPTION_ERRORS[0]}) << where;
+        EXPECT_EQ(rig.Records.Kinds.back(), "error 4") << where;
+        rig.Messages.Shown.clear();
+        TStrings nineteen = c.Typed;
+        nineteen.back() = (c.Mode == InputModeVaba ? "-2," : "2,") + zeros.substr(1);
+        EXPECT_TRUE(rig.Type(nineteen)) << where << " " << testing::PrintToString(rig.Messages.Shown);
     }
 }
 

@@ -160,6 +160,12 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         {5, "2y^{2}-5y^{2}-9y^{2}+4s", InputModeVaba, {}, 1, {{"-{24/2}y^{2}"}}, "?-12y^{2}?+4s"},
         // A fraction for a decimal: once `-0,6b=-{-1/2}`.
         {4, "-1,4-0,1-1,1b=-1,0-0,5b", InputModeVaba, {}, 6, {{"-{3/2}"}}, "?-1,5?-1,1b=-1,0-0,5b"},
+        // A decimal typed from its comma: once "Sisestatud avaldis on
+        // vigane", "Viga liikme sisestamisel", counted an error.
+        {10, "-4y=2", InputModeVaba, {}, 33, {{"y", "-,5"}}, "?y?=?-0,5?"},
+        {10, "-4y=-2", InputModeVaba, {}, 33, {{"y", "+,5"}}, "?y?=?0,5?"},
+        {10, "-4y=2", InputModeStruktuurne, {}, 33, {{"", "y", "-", ",5"}}, "?y?=?-??0,5?"},
+        {32, "-4y<2", InputModeVaba, {}, 33, {{"y", ">", "-,5"}}, "?y??>??-0,5?"},
         // Computed further than the rule writes it: kept.
         {17, "{1/4}+{3/4}", InputModeVaba, {}, 6, {{"{4/4}"}}, "?{4/4}?"},
     };
@@ -333,18 +339,24 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
 
 // Type 29 exchanges the sides and keeps the task's terms: a side computed
 // at once in rule 33's box, where no rule of the type leads on from it, is
-// refused with what to write, counted no error; the rule's own side is then
-// taken.
+// refused with what to write, the rule's writing shown, counted no error;
+// the rule's own side is then taken.
 TEST(RightValueWritings, AValueComputedWhereNothingLeadsOnIsRefusedWithWhatToWrite)
 {
     const std::string task = "{13/14}+{3/7}>={t/2}";
     const test::TRightParamWindowScope windows;
     for (const std::string typed : {"-1{5/14}", "-(1{5/14})"}) {
         const TWritingCase c = {29, task, InputModeVaba, {}, 33, {{typed, "<=", "-0,5t"}}, ""};
-        const std::unique_ptr<TSessionRig> rigged = ExpectRefused(c, TAddedMsg::WritingLeadsNowhere);
-        if (!rigged)
-            continue;
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rigged = RigFor(c, answer);
+        ASSERT_TRUE(rigged) << "the task check refuses the task";
         TSessionRig& rig = *rigged;
+        EXPECT_FALSE(TypeStep(rig, c)) << typed << ": " << rig.Steps();
+        EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): "
+                                                               + AddedMsg(TAddedMsg::WritingLeadsNowhereShown,
+                                                                          "-{13/14}-{3/7}")})
+            << typed;
+        EXPECT_TRUE(rig.Records.Errors().empty()) << typed;
         rig.Messages.Shown.clear();
         EXPECT_TRUE(rig.Type({"-{13/14}-{3/7}", "<=", "-0,5t"})) << rig.Steps();
         rig.S().SolveToEnd(InputModeVaba);

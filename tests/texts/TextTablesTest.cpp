@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 55}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 62}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -304,12 +304,37 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Märk on sisestatud kaks korda: märgikasti ja veel kord liikme ette. Märk kirjutatakse ainult märgikasti"},
         {54, TAddedMsg::LetterAlone,
          "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}"},
+        {55, TAddedMsg::ComputedFurther,
+         "Väärtus on õige, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kasti reegli tulemus %1, "
+         "edasi arvutatakse järgmise sammuga"},
+        {56, TAddedMsg::SourceTypedBack, "Kastis on märgitud avaldis ilma reegli muudatuseta. Reegel kirjutab selle asemele %1"},
+        {57, TAddedMsg::BracketedWhole,
+         "Sulgudes arv murru ees on korrutis, mitte segaarvu täisosa: (3){6/13} on 3*{6/13}. Segaarvu täisosa "
+         "kirjutatakse ilma sulgudeta: 3{6/13}"},
+        {58, TAddedMsg::WritingLeadsNowhereShown,
+         "Selle ülesande tüübi reeglid ei vii sellest kirjutusest lahenduseni. Kirjuta märgitud kasti sisu nii, "
+         "nagu reegel selle kirjutab: %1. Tehe, mille reegel jätab arvutamata, arvutatakse järgmise sammuga"},
+        {59, TAddedMsg::LetterAloneInequality,
+         "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x>-4{6/11}"},
+        {60, TAddedMsg::NeedlessPlus,
+         "Võrrandi või võrratuse poole ette ei kirjutata märki „+“: 9=+9 asemel 9=9 ja x=+9 asemel x=9"},
+        {61, TAddedMsg::TaskTextTooLong,
+         "Ülesande avaldis on liiga pikk: selles võib olla kuni 100 000 märki. Kirjuta lühem avaldis"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
         EXPECT_EQ(MSG_ADDED[spot.line], spot.text) << "line " << spot.line;
         EXPECT_EQ(AddedMsg(spot.name), spot.text) << "line " << spot.line;
     }
+}
+
+// A text that shows a writing has it where "%1" stands; one without "%1"
+// (a language file's) is shown as it is.
+TEST_F(TextTablesTest, AddedTextShowsTheWritingWhereItsMarkStands) {
+    EXPECT_EQ(AddedMsg(TAddedMsg::SourceTypedBack, "1"),
+              "Kastis on märgitud avaldis ilma reegli muudatuseta. Reegel kirjutab selle asemele 1");
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::SourceTypedBack)] = "Muutmata";
+    EXPECT_EQ(AddedMsg(TAddedMsg::SourceTypedBack, "1"), "Muutmata");
 }
 
 TEST_F(TextTablesTest, HeaderValuesAndEmptyFirstElements) {

@@ -1,9 +1,12 @@
 #include "rules/algebra/RuleAsteKorJag.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/AvaldisParser.h"
 #include "rules/Equality.h"
 #include "rules/MonomialRoutines.h"
 #include "rules/PowerRoutines.h"
@@ -457,11 +460,19 @@ void TRuleAsteKorJag::CheckTypedResult(TAvaldis& expression, const TStrings& typ
     const bool typedOne = IsOne(*power.Base);
     const bool rightOne = IsOne(rightBase);
     if (!ExpressionsEqual(*power.Base, rightBase, Problem) && !(rightOne && power.Exponent.CompareInt64(0) == 0)) {
-        // The rule's power raised to the first, (w^{8})^{1} for w^{8}: the
-        // exponent 1 is what differs, not the base.
-        if (power.ExponentWritten && (t == ":") == (s == ":") && power.Exponent.CompareInt64(1) == 0
-            && ExpressionsEqual(*power.Base, *r->GetChild(1), Problem))
-            RefuseTyped(ExponentOneError, inputMode == InputModeStruktuurne ? 2 : 0);
+        // The rule's power raised to the first, (w^{8})^{1} for w^{8}, or
+        // after the other operation sign its reciprocal so, :(a^{3})^{1} for
+        // *a^{-3}: the exponent 1 is what differs, not the base.
+        if (power.ExponentWritten && power.Exponent.CompareInt64(1) == 0) {
+            if ((t == ":") == (s == ":") && ExpressionsEqual(*power.Base, *r->GetChild(1), Problem))
+                RefuseTyped(ExponentOneError, inputMode == InputModeStruktuurne ? 2 : 0);
+            if ((t == ":") != (s == ":") && x.IsInteger() && x.NumeratorInt64() > INT64_MIN) {
+                const std::unique_ptr<TAvaldis> reciprocal = ParseAvaldis(
+                    "(" + rightBase.GetText() + ")^{" + std::to_string(-x.NumeratorInt64()) + "}");
+                if (reciprocal && ExpressionsEqual(*power.Base, *reciprocal, Problem))
+                    RefuseTyped(ExponentOneError, inputMode == InputModeStruktuurne ? 2 : 0);
+            }
+        }
         RefuseTyped(ErrWrongBase, baseBox);
     }
     if (!IsBaseForm(*power.Base))
