@@ -130,6 +130,24 @@ bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second)
     return true;
 }
 
+bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const TAvaldis& second)
+{
+    return op != "*" || !ReadsSideBySide(first, second);
+}
+
+bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op)
+{
+    if (at <= 0 || at >= product.ChildCount())
+        return false;
+    const TAvaldis* first = product.GetChild(at - 1);
+    const TAvaldis* second = product.GetChild(at);
+    if (first == nullptr || second == nullptr || first->Is<TMark>() || second->Is<TMark>()
+        || !WritesOperatorBetween(op, *first, *second))
+        return false;
+    product.InsertChild(at, TMark::CreateFromSign(op));
+    return true;
+}
+
 void RequireOneProduct(const TAvaldisRefs& parts, int32_t code)
 {
     if (parts.empty())
