@@ -499,6 +499,7 @@ const char* const kMsgAdded[] = {
     "märgikasti",  // SignTwice
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
     "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
+    "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda.",  // TaskAnswerOutOfForm
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

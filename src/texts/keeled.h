@@ -104,6 +104,9 @@ enum class TAddedMsg : std::size_t {
     // An answer whose letter is not alone on its side (problems/AnswerForm.h).
     LetterAlone,         // the letter alone on the left, a number on the right
     SystemLettersAlone,  // each equation of a system "letter = number"
+    // A task whose solution ends on an answer out of the form that no rule of
+    // its type mends: "%1" stands for that answer, the form's own text follows.
+    TaskAnswerOutOfForm,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
