@@ -72,9 +72,15 @@ bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second);
 // (x+1)(x-1) are written so, 2*3 and x*2 keep the mark).
 bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const TAvaldis& second);
 // Inserts op into product at index at, between the factors now at at - 1
-// and at, where WritesOperatorBetween asks it; true when it was inserted. A
-// mark at either side, or no child there, leaves the product as it is.
+// and at, where WritesOperatorBetween asks it or where the factors follow a
+// ":" (a "*" there keeps the second factor multiplied); true when it was
+// inserted. A mark at either side, or no child there, leaves the product as
+// it is.
 bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op);
+// Takes away the "*" at index at of product where JoinFactorsAt would not
+// write it between the factors on either side (a "*" a rule keeps between
+// factors that now read side by side); true when it was taken away.
+bool DropNeedlessTimesAt(TAvaldis& product, int at);
 // Refuses the marking with code unless every part is a child of the product
 // that is the common ancestor of the first and the last part (no span when
 // there is no such product, else the span of the first part outside it).

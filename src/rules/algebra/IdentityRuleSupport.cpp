@@ -290,14 +290,12 @@ void RemoveMarkedIdentityFactors(TAvaldis& product, const TAvaldisRefs& parts)
 
 void InsertFactorBox(TAvaldis& product, int index, std::unique_ptr<TAvaldis> box)
 {
-    if (index < product.ChildCount() && !product.GetChild(index)->Is<TMark>()) {
-        const bool divided = IsDividedFactor(*product.GetChild(index), product);
-        const std::string op = divided ? ":" : "*";
-        if (WritesOperatorBetween(op, *box, *product.GetChild(index)))
-            product.InsertChild(index, TMark::CreateFromSign(op));
-    }
+    const bool factorAfter = index < product.ChildCount() && !product.GetChild(index)->Is<TMark>();
+    const bool divided = factorAfter && IsDividedFactor(*product.GetChild(index), product);
     box->ConstraintCode = BoxExpression;
     product.InsertChild(index, std::move(box));
+    if (factorAfter)
+        JoinFactorsAt(product, index + 1, divided ? ":" : "*");
 }
 
 namespace {
