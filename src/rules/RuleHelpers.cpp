@@ -141,6 +141,16 @@ namespace {
 // product after its children before index `before`: where
 // WritesOperatorBetween asks it, and where they follow a ":" (a:b c is
 // a:(b*c)), so that a "*" keeps the second factor multiplied.
+// A rule's result written as an empty sign and one factor (the sign box of
+// a result that has no sign) is written as that factor.
+const TAvaldis& AsWritten(const TAvaldis& node)
+{
+    if (node.Is<TKorJag>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(0)->Is<TMark>()
+        && node.GetChild(0)->GetSign().empty() && node.GetChild(1) != nullptr && !node.GetChild(1)->Is<TMark>())
+        return *node.GetChild(1);
+    return node;
+}
+
 bool OperatorNeededIn(const TAvaldis& product, int before, const std::string& op, const TAvaldis& first,
                       const TAvaldis& second)
 {
@@ -152,7 +162,7 @@ bool OperatorNeededIn(const TAvaldis& product, int before, const std::string& op
             break;
         }
     }
-    return WritesOperatorBetween(op, first, second);
+    return WritesOperatorBetween(op, AsWritten(first), AsWritten(second));
 }
 
 bool IsFactorNode(const TAvaldis* node) { return node != nullptr && !node->Is<TMark>(); }

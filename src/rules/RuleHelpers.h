@@ -75,7 +75,8 @@ bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const T
 // and at, where WritesOperatorBetween asks it or where the factors follow a
 // ":" (a "*" there keeps the second factor multiplied); true when it was
 // inserted. A mark at either side, or no child there, leaves the product as
-// it is.
+// it is. A rule's result written as an empty sign and one factor reads as
+// that factor.
 bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op);
 // Takes away the "*" at index at of product where JoinFactorsAt would not
 // write it between the factors on either side (a "*" a rule keeps between
