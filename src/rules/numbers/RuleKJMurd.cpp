@@ -1,5 +1,6 @@
 #include "rules/numbers/RuleKJMurd.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -444,9 +445,15 @@ void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     }
     for (const TAvaldis* node : removed)
         product->RemoveChild(node);
+    // A kept sign deleted below is no longer kept.
+    const auto deleteChild = [&](int index) {
+        const TAvaldis* child = product->GetChild(index);
+        kept.erase(std::remove(kept.begin(), kept.end(), child), kept.end());
+        product->DeleteChild(index);
+    };
     if (product->ChildCount() > 0
         && (IsSignText(product->GetChild(0), "+") || IsSignText(product->GetChild(0), "-"))) {
-        product->DeleteChild(0);
+        deleteChild(0);
         p = p > 0 ? p - 1 : 0;
     }
     if (p > product->ChildCount())
@@ -458,7 +465,13 @@ void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     // side as that number did (28*2y gives 56y).
     if (p + 2 < product->ChildCount() && Contains(kept, product->GetChild(p + 1))
         && IsSignText(product->GetChild(p + 1), "*") && ReadsSideBySide(*number, *product->GetChild(p + 2)))
-        product->DeleteChild(p + 1);
+        deleteChild(p + 1);
+    // So does one kept between other factors that now read side by side,
+    // the numbers between them gone (v^{2}*{7/4}c gives v^{2}c).
+    for (const TAvaldis* mark : kept) {
+        if (IsSignText(mark, "*"))
+            DropNeedlessTimesAt(*product, product->IndexOfChild(mark));
+    }
     product->InsertChild(0, Mark(sign.c_str(), BoxProductSign));
 }
 
