@@ -1,8 +1,13 @@
 #include "rules/equations/RuleLiikmedTeiselePoolele.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleFactory.h"
@@ -153,33 +158,75 @@ std::string FirstLetter(const TAvaldis* node)
     return variable != nullptr ? variable->GetVariableName() : std::string();
 }
 
-// The terms of both sides that still stand where they stood in the task.
+// The terms of both sides that still stand where they stood in the task:
+// each term of a side, in the text's order, takes the first task term of
+// that side not yet taken that is equal to it or its opposite. Whether two
+// terms are equal hangs on their texts alone, so the task terms of a side
+// are grouped by their texts: a term asks each group once (the answer kept
+// for its text) and takes the group whose first term not yet taken comes
+// first, the same term a walk of every task term would take, in work that
+// grows with the groups rather than with the task's terms.
 TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const TProblemContext* problem)
 {
     TSelections found;
     if (task == nullptr || !task->Is<TVorrand>() || task->ChildCount() < 3)
         return found;
-    struct TTaskTerm {
-        const TAvaldis* Term;
-        bool Left;
-        bool Used = false;
+    const auto textOf = [](const TAvaldis& node) -> std::optional<std::string> {
+        try {
+            return node.GetText();
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (const Exception&) {
+            return std::nullopt;  // a tree too deep to print: equal to nothing
+        }
     };
-    std::vector<TTaskTerm> taskTerms;
-    for (const TAvaldis* term : SideTerms(task->GetLeftSide()))
-        taskTerms.push_back({term, true});
-    for (const TAvaldis* term : SideTerms(task->GetRightSide()))
-        taskTerms.push_back({term, false});
+    // The task terms of one side written alike, by their places in the
+    // side's order; Next is the first not yet taken.
+    struct TTaskGroup {
+        const TAvaldis* Term;
+        std::vector<std::size_t> Places;
+        std::size_t Next = 0;
+    };
     for (const bool left : {true, false}) {
+        std::vector<TTaskGroup> groups;
+        std::unordered_map<std::string, std::size_t> groupOfText;
+        std::size_t place = 0;
+        for (const TAvaldis* term : SideTerms(left ? task->GetLeftSide() : task->GetRightSide())) {
+            if (std::optional<std::string> text = textOf(*term)) {
+                const auto [at, added] = groupOfText.emplace(std::move(*text), groups.size());
+                if (added)
+                    groups.push_back({term, {}});
+                groups[at->second].Places.push_back(place);
+            }
+            ++place;
+        }
+        // Of each term's text: whether it is equal or opposite to each
+        // group's terms (-1 not asked yet).
+        std::unordered_map<std::string, std::vector<signed char>> answers;
         for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide())) {
-            for (TTaskTerm& taskTerm : taskTerms) {
-                if (taskTerm.Used || taskTerm.Left != left)
+            const std::optional<std::string> text = textOf(*term);
+            if (!text)
+                continue;
+            std::vector<signed char>& known = answers[*text];
+            known.resize(groups.size(), -1);
+            TTaskGroup* first = nullptr;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                TTaskGroup& group = groups[g];
+                if (group.Next == group.Places.size()
+                    || (first != nullptr && first->Places[first->Next] < group.Places[group.Next]))
                     continue;
-                if (ExpressionsEqual(*taskTerm.Term, *term, problem)
-                    || ExpressionsOpposite(*taskTerm.Term, *term, problem)) {
-                    taskTerm.Used = true;
-                    Append(found, *term);
-                    break;
+                if (known[g] < 0) {
+                    known[g] = ExpressionsEqual(*group.Term, *term, problem)
+                                       || ExpressionsOpposite(*group.Term, *term, problem)
+                                   ? 1
+                                   : 0;
                 }
+                if (known[g] == 1)
+                    first = &group;
+            }
+            if (first != nullptr) {
+                ++first->Next;
+                Append(found, *term);
             }
         }
     }
