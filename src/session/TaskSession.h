@@ -22,6 +22,7 @@
 
 namespace kolvik {
 
+class ETaskTooLongException;
 class TRule;
 class TResultWritings;
 class TRuleSearchMemo;
@@ -302,6 +303,12 @@ private:
     void RefuseWriting(const std::string& message, std::optional<std::size_t> box);
     bool ResultReadsBack(TRule& rule, TResultWritings& result);
     bool FinishInput();
+    // ConfirmInput's checks and the step they take; ETaskTooLongException
+    // past the work bound of a check's search.
+    bool ConfirmStage();
+    // The learner is told that the task is too long for a step's or a
+    // help's search (TaskTooLongText, ProblemWorkBound.h); nothing changes.
+    void RefuseAsTooLong(const ETaskTooLongException& e);
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place
     // the rule takes from which the type's rules do not lead on
