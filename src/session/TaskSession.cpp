@@ -11,7 +11,6 @@
 #include "problems/Problem.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
-#include "problems/ProblemWorkBound.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -583,7 +582,7 @@ void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
             bool final = false;
             try {
                 auto tree = ParseText(CurrentStep().ExpressionText);
-                WithinWorkBound(*problem_, *tree, [&] { problem_->CheckFinal(*tree); });
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
                 final = true;
             } catch (const ETaskTooLongException& e) {
                 RefuseAsTooLong(e);
@@ -754,7 +753,7 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
         // Nothing goes on from a result whose numbers the arithmetic cannot
         // hold; else the type says where its rules do not lead on (for most
         // types every place leads on).
-        return WithinWorkBound(*problem_, *tree, [&]() -> std::optional<TAddedMsg> {
+        return Searching(*tree, [&]() -> std::optional<TAddedMsg> {
             const std::optional<int32_t> refusal = MarkingRefusal(*rule, *tree, place);
             if (refusal == MarkingBeyondArithmetic)
                 return TAddedMsg::MarkedNumbersTooLarge;

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/TaskRecord.h"
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
+#include "problems/ProblemWorkBound.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/RuleExceptions.h"
@@ -306,6 +308,17 @@ private:
     // ConfirmInput's checks and the step they take; ETaskTooLongException
     // past the work bound of a check's search.
     bool ConfirmStage();
+    // Runs a search of a step or a help (the strategy, the final check, a
+    // rule's checks and work) under the work bound of the task's check
+    // scaled with `measured` (WithinWorkBound): past it
+    // ETaskTooLongException. Without a problem it runs unbounded.
+    template <class F>
+    decltype(auto) Searching(const TAvaldis& measured, F&& work) const
+    {
+        if (!problem_)
+            return std::forward<F>(work)();
+        return WithinWorkBound(*problem_, measured, std::forward<F>(work));
+    }
     // The learner is told that the task is too long for a step's or a
     // help's search (TaskTooLongText, ProblemWorkBound.h); nothing changes.
     void RefuseAsTooLong(const ETaskTooLongException& e);

@@ -21,7 +21,6 @@
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
-#include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
@@ -92,7 +91,7 @@ void TTaskSession::RuleSelectHelp()
             // The strategy's search and the final check are the work of a
             // step's search: past the bound the task is too long for the
             // help, which says so.
-            WithinWorkBound(*problem_, *tree, [&] {
+            Searching(*tree, [&] {
                 code = problem_->NextRule(*tree);
                 if (code != -1)
                     return;
@@ -153,7 +152,7 @@ void TTaskSession::MarkHelp()
         // The help's searches, bounded as a step's: past the bound the
         // learner's marks stay and the task is too long for the help.
         try {
-            WithinWorkBound(*problem_, *tree, [&] {
+            Searching(*tree, [&] {
                 MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
                 // No place offered: the rule has none here; or the help
                 // passed over every place the rule has, because the marking
@@ -222,7 +221,7 @@ void TTaskSession::InputHelp()
         // The rule's work on the marked expression, bounded as a step's.
         if (state == StepStateFirstInput) {
             source = MarkedExpression(previous);
-            WithinWorkBound(*problem_, *source, [&] {
+            Searching(*source, [&] {
                 rule->CheckMarks(*source);
                 rule->Apply(source, current.StepInputMode, current.RuleObject.get());
             });
@@ -232,7 +231,7 @@ void TTaskSession::InputHelp()
         } else {
             const TSolutionStep& source2 = Step(topStep_ - 2);
             source = MarkedExpression(source2);
-            WithinWorkBound(*problem_, *source, [&] {
+            Searching(*source, [&] {
                 rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
             });
             marks = source2.StepMarks;
@@ -342,7 +341,7 @@ void TTaskSession::GiveAnswer()
             tree = ParseText(text);
         if (tree) {
             try {
-                WithinWorkBound(*problem_, *tree, [&] { problem_->CheckFinal(*tree); });
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
             } catch (const ETaskTooLongException& e) {
                 RefuseAsTooLong(e);
                 return;

@@ -9,7 +9,6 @@
 #include "model/NumberWritings.h"
 #include "files/ActionLog.h"
 #include "problems/ProblemException.h"
-#include "problems/ProblemWorkBound.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
@@ -34,7 +33,7 @@ std::unique_ptr<TAvaldis> TTaskSession::StageSource() const
 void TTaskSession::CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed)
 {
     const TSolutionStep& current = CurrentStep();
-    WithinWorkBound(*problem_, source, [&] {
+    Searching(source, [&] {
         if (current.StepState == StepStateSecondInput)
             rule.CheckStage2Result(source, typed, current.RuleObject.get(), current.StepInputMode,
                                    Step(topStep_ - 1).Typed());
@@ -151,7 +150,7 @@ std::string TTaskSession::MakeRightResultText(TRule& rule)
     const TSolutionStep& current = CurrentStep();
     try {
         std::unique_ptr<TAvaldis> source = StageSource();
-        return WithinWorkBound(*problem_, *source, [&] {
+        return Searching(*source, [&] {
             if (current.StepState == StepStateSecondInput) {
                 const TSolutionStep& first = Step(topStep_ - 1);
                 rule.ApplyStage2(source, first.Typed(), first.RuleObject.get(), first.StepInputMode);
