@@ -492,6 +492,8 @@ void TTaskSession::LogInputError(const ERuleException& e, const TStrings& typed,
 
 bool TTaskSession::ReportInputError(const ERuleException& refusal, const TStrings& typed, const TStrings& first)
 {
+    if (!IsRuleWarning(refusal) && RefusedForDroppedKey())
+        return false;
     TSolutionStep& current = Step(topStep_);
     // The refusal as the learner is told it: a difference the check cannot
     // see named (session/RefusalDifference.h).
@@ -515,6 +517,8 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
 
 void TTaskSession::ReportArithmError(int32_t code)
 {
+    if (RefusedForDroppedKey())
+        return;
     const TSolutionStep& current = Step(topStep_);
     const std::string message = code >= 0 && static_cast<size_t>(code) < ARITHM_EXCEPTION_ERRORS.size()
                                     ? ARITHM_EXCEPTION_ERRORS[static_cast<size_t>(code)]

@@ -499,6 +499,8 @@ const char* const kMsgAdded[] = {
     "märgikasti",  // SignTwice
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
     "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
+    "Kast ei võtnud märki „%1“, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // KeyDropped
+    "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // BlankDropped
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -487,21 +487,17 @@ std::string Utf8Of(char32_t c) {
     return out;
 }
 
-}  // namespace
+// A control character names no key.
+bool ControlCharacter(char32_t key) { return key < 32 || (key >= 127 && key < 160); }
 
-std::string KeyRefusedText(int code, char32_t key) {
-    if (key < 32 || (key >= 127 && key < 160)) {
-        return std::string();  // a control character: no key of the text
+void ReplaceMark(std::string& text, const char* mark, const std::string& by) {
+    if (const std::size_t at = text.find(mark); at != std::string::npos) {
+        text.replace(at, 2, by);
     }
-    std::string text;
-    if (key == U' ') {
-        text = TextAt(KEY_REFUSED, 26);
-    } else {
-        text = TextAt(KEY_REFUSED, 25);
-        if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-            text.replace(at, 2, Utf8Of(key));
-        }
-    }
+}
+
+// The text, then what a box of the code takes.
+std::string WithWhatTheBoxTakes(std::string text, int code) {
     // Lines 0..24 say what a box of each code takes; the lines after them
     // are no box's.
     constexpr int kLastCode = 24;
@@ -512,6 +508,32 @@ std::string KeyRefusedText(int code, char32_t key) {
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string KeyRefusedText(int code, char32_t key) {
+    if (ControlCharacter(key)) {
+        return std::string();  // a control character: no key of the text
+    }
+    std::string text;
+    if (key == U' ') {
+        text = TextAt(KEY_REFUSED, 26);
+    } else {
+        text = TextAt(KEY_REFUSED, 25);
+        ReplaceMark(text, "%1", Utf8Of(key));
+    }
+    return WithWhatTheBoxTakes(std::move(text), code);
+}
+
+std::string KeyDroppedText(int code, char32_t key, const std::string& content) {
+    if (ControlCharacter(key)) {
+        return std::string();
+    }
+    std::string text = AddedMsg(key == U' ' ? TAddedMsg::BlankDropped : TAddedMsg::KeyDropped);
+    ReplaceMark(text, "%1", Utf8Of(key));
+    ReplaceMark(text, "%2", content);
+    return WithWhatTheBoxTakes(std::move(text), code);
 }
 
 }  // namespace kolvik

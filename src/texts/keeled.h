@@ -104,6 +104,10 @@ enum class TAddedMsg : std::size_t {
     // An answer whose letter is not alone on its side (problems/AnswerForm.h).
     LetterAlone,         // the letter alone on the left, a number on the right
     SystemLettersAlone,  // each equation of a system "letter = number"
+    // A typed result refused after its box dropped a key typed since the
+    // last confirmation (KeyDroppedText): the key and what the box holds.
+    KeyDropped,    // a character
+    BlankDropped,  // a blank
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -188,5 +192,10 @@ std::string ProblemMessageText(int problemType, int code);
 // take the typed key: that the box does not take it, then what the box
 // takes. Empty for a control character.
 std::string KeyRefusedText(int code, char32_t key);
+// What the learner is told when a typed result is refused after an input
+// box of the constraint code dropped the key since the last confirmation:
+// that the box did not take the key and holds `content`, that no error is
+// counted, then what the box takes. Empty for a control character.
+std::string KeyDroppedText(int code, char32_t key, const std::string& content);
 
 }  // namespace kolvik
