@@ -64,7 +64,80 @@ bool IsSolvedSystem(const TAvaldis& system)
     return true;
 }
 
+// A number as an operand of an operation: a number as written, in
+// brackets or behind signs.
+bool IsNumberOperand(const TAvaldis* node)
+{
+    while (node != nullptr) {
+        if (node->Is<TSulgavaldis>()) {
+            node = ChildAtOrNull(*node, 0);
+        } else if (node->Is<TKorJag>() && ChildrenOf(*node) == 2
+                   && (IsMarkOf(ChildAtOrNull(*node, 0), "-") || IsMarkOf(ChildAtOrNull(*node, 0), "+"))) {
+            node = ChildAtOrNull(*node, 1);
+        } else {
+            return IsNumberAsWritten(*node);
+        }
+    }
+    return false;
+}
+
+// Two numbers multiplied or divided next to each other in the product,
+// with "*" or ":" between them or side by side.
+bool MultipliesNumbers(const TAvaldis& product)
+{
+    const TAvaldis* before = nullptr;
+    for (std::size_t i = 0; i < ChildrenOf(product); ++i) {
+        const TAvaldis* child = ChildAtOrNull(product, i);
+        if (child == nullptr)
+            return false;
+        if (child->Is<TMark>()) {
+            if (!IsMarkOf(child, "*") && !IsMarkOf(child, ":"))
+                before = nullptr;  // a leading sign
+            continue;
+        }
+        if (before != nullptr && IsNumberOperand(before) && IsNumberOperand(child))
+            return true;
+        before = child;
+    }
+    return false;
+}
+
+bool AddsNumbers(const TAvaldis& sum)
+{
+    int32_t numbers = 0;
+    for (std::size_t i = 0; i < ChildrenOf(sum); ++i)
+        numbers += IsNumberOperand(ChildAtOrNull(sum, i)) ? 1 : 0;
+    return numbers >= 2;
+}
+
 }  // namespace
+
+TNumberOperations NumberOperations(const TAvaldis& answer)
+{
+    TNumberOperations found;
+    AnyNode(answer, [&](const TAvaldis& node) {
+        if (node.Is<TKorJag>())
+            found.Products += MultipliesNumbers(node) ? 1 : 0;
+        else if (node.Is<TSumVah>())
+            found.Sums += AddsNumbers(node) ? 1 : 0;
+        else if (node.Is<TAste>())
+            found.Powers += IsNumberOperand(ChildAtOrNull(node, 0)) && IsNumberOperand(ChildAtOrNull(node, 1)) ? 1 : 0;
+        return false;
+    });
+    return found;
+}
+
+TNumberOperations OperationsLeft(const TAnswerForm& form, const TAvaldis& answer)
+{
+    if (!form.Judged || form.TaskTermsKept)
+        return {};
+    TNumberOperations left = NumberOperations(answer);
+    if (form.SumsKept)
+        left.Sums = 0;
+    if (form.PowersKept)
+        left.Powers = 0;
+    return left;
+}
 
 bool HasLetterAlone(TLetterAlone letter, const TAvaldis& answer)
 {
@@ -111,7 +184,16 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
         return NeedlessBracketCode;
     if (writing.FractionSigns > 0)
         return FractionSignCode;
-    return HasLetterAlone(form.Letter, answer) ? -1 : LetterAloneCode;
+    if (!HasLetterAlone(form.Letter, answer))
+        return LetterAloneCode;
+    const TNumberOperations left = OperationsLeft(form, answer);
+    if (left.Products > 0)
+        return ProductLeftCode;
+    if (left.Sums > 0)
+        return SumLeftCode;
+    if (left.Powers > 0)
+        return PowerLeftCode;
+    return -1;
 }
 
 int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvaldis* task,

@@ -20,7 +20,15 @@ class TAvaldis;
 //   holds nothing that needs it, a sign before a fraction with a sign
 //   inside), each refused with its own code;
 // - where the type answers "letter = number", the letter alone on its side
-//   against a number, refused with LetterAloneCode, whose text says so.
+//   against a number, refused with LetterAloneCode, whose text says so;
+// - no operation of numbers alone left to compute (OperationsLeft: a
+//   product or quotient, a sum or difference, a power, in a fraction's
+//   parts too: `{2*2/7}`, `{3/2*2*2}`, `4+4`, `2^{3}`), each kind refused
+//   with its own code, but for those the form keeps (the task's terms
+//   moved, a factored bracket's sum, the laws of powers' powers). A type's
+//   own check names what its rules do next; where they can do nothing with
+//   such an operation (no rule of type 17 multiplies, none of type 19 adds)
+//   it would take the answer with the operation left.
 // Nothing more: whatever else the answer is (a fraction in lowest terms, a
 // collected polynomial, ...) is the type's own check's matter, which takes
 // what its rules leave nothing to do on. The mixed numbers out of their
@@ -46,6 +54,13 @@ struct TAnswerForm {
     // zeros stay (9,60).
     bool DecimalPlacesKept = false;
     TLetterAlone Letter = TLetterAlone::None;
+    // The operations of numbers an answer holds by the type's own work, which
+    // no rule of it computes: a common factor taken out before a bracket
+    // leaves its terms' coefficients summed there (x(2+3)); the laws of
+    // powers write a power of any base (2^{7}). The answers that keep the
+    // task's terms keep its operations and those that moving them writes.
+    bool SumsKept = false;
+    bool PowersKept = false;
 };
 
 // The forms the rows name.
@@ -58,13 +73,15 @@ constexpr TAnswerForm DecimalPlaces{.Judged = true, .DecimalPlacesKept = true};
 constexpr TAnswerForm LetterAgainstNumber{.Judged = true, .Letter = TLetterAlone::AgainstNumber};
 constexpr TAnswerForm DividedEquation{.Judged = true, .Letter = TLetterAlone::DividedEquation};
 constexpr TAnswerForm SolvedSystem{.Judged = true, .Letter = TLetterAlone::System};
+constexpr TAnswerForm FactoredOut{.Judged = true, .SumsKept = true};
+constexpr TAnswerForm Powers{.Judged = true, .PowersKept = true};
 
 }  // namespace answer_forms
 
 // The code the answer is refused with for being out of the form
 // (ProblemMessages.h: ProductSignCode, DecimalZerosCode,
-// NeedlessBracketCode, FractionSignCode, LetterAloneCode), -1 when it has
-// it. task is the task the answer was reached from (its decimals written
+// NeedlessBracketCode, FractionSignCode, LetterAloneCode, then
+// ProductLeftCode, SumLeftCode, PowerLeftCode), -1 when it has it. task is the task the answer was reached from (its decimals written
 // with their zeros the answer may keep; null when unknown), parameters its
 // parameters (a letter's value written with its zeros). Reads the trees as
 // written and charges no work.
@@ -79,6 +96,26 @@ int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvald
 // for a form that judges nothing. Charges no work.
 TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
                                          const TTStrings& parameters);
+
+// The operations of numbers alone an answer holds, by kind: a product or
+// quotient of two numbers (`2*2`, `8:2`, `2*{1/3}`), a sum or difference
+// with two numbers among its terms (`4+4`, `3+{6/13}`, `x+2-3`), a power
+// of a number to a number (`2^{3}`); a number being digits, a fraction of
+// digits or a mixed number, behind signs and in brackets or not. Each
+// product, sum or power counts once, wherever it stands (in a fraction's
+// numerator or denominator, a bracket, an exponent).
+struct TNumberOperations {
+    int32_t Products = 0;
+    int32_t Sums = 0;
+    int32_t Powers = 0;
+
+    int32_t Total() const { return Products + Sums + Powers; }
+};
+TNumberOperations NumberOperations(const TAvaldis& answer);
+// Those of them the form leaves to compute: none for a form that judges
+// nothing or keeps the task's terms, no sum or no power where it keeps
+// them. Reads the tree as written and charges no work.
+TNumberOperations OperationsLeft(const TAnswerForm& form, const TAvaldis& answer);
 
 // The letter alone on its side as the form asks (true for a form that asks
 // nothing of it): a relation whose left side is the letter and whose right

@@ -208,7 +208,8 @@ int32_t TProblem::OutOfFormWritings(const TAvaldis& expression) const
 {
     const TMixedNumberFaults mixed = MixedNumberFaults(expression);
     return mixed.ZeroWholeParts + mixed.FractionParts
-           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total();
+           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total()
+           + OperationsLeft(descriptor_.AnswerForm, expression).Total();
 }
 
 std::string TProblem::StepSign(int32_t ruleCode) const

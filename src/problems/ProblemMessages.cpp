@@ -46,6 +46,12 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return AddedMsg(TAddedMsg::FractionSign);
     case LetterAloneCode:
         return LetterAloneText(problemType);
+    case ProductLeftCode:
+        return AddedMsg(TAddedMsg::ProductLeft);
+    case SumLeftCode:
+        return AddedMsg(TAddedMsg::SumLeft);
+    case PowerLeftCode:
+        return AddedMsg(TAddedMsg::PowerLeft);
     default:
         break;
     }
@@ -57,7 +63,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 
 bool IsAnswerFormCode(int32_t code)
 {
-    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= LetterAloneCode);
+    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= PowerLeftCode);
 }
 
 std::string EqualSidesText(int32_t problemType)

@@ -499,6 +499,12 @@ const char* const kMsgAdded[] = {
     "märgikasti",  // SignTwice
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x=-4{6/11}",  // LetterAlone
     "Süsteemi kumbki võrrand kirjutatakse kujul täht = arv: näiteks x=2 ja y=-{1/3}",  // SystemLettersAlone
+    "Vastusesse on jäänud arvutamata arvude korrutis või jagatis, ka murru lugejas või nimetajas. Vastuses "
+    "kirjutatakse selle väärtus: 2*2 asemel 4",  // ProductLeft
+    "Vastusesse on jäänud arvutamata arvude summa või vahe, ka murru lugejas või nimetajas. Vastuses "
+    "kirjutatakse selle väärtus: 4+4 asemel 8 ja 3+{1/2} asemel 3{1/2}",  // SumLeft
+    "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
+    "väärtus: 2^{3} asemel 8",  // PowerLeft
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -104,6 +104,10 @@ enum class TAddedMsg : std::size_t {
     // An answer whose letter is not alone on its side (problems/AnswerForm.h).
     LetterAlone,         // the letter alone on the left, a number on the right
     SystemLettersAlone,  // each equation of a system "letter = number"
+    // An answer with an operation of numbers left to compute (problems/AnswerForm.h).
+    ProductLeft,  // a product or quotient of numbers
+    SumLeft,      // a sum or difference of numbers
+    PowerLeft,    // a power of a number
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
