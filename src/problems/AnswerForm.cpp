@@ -1,5 +1,6 @@
 #include "problems/AnswerForm.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 namespace kolvik {
 
 namespace {
+
+// The rule that adds numbers ("Liidan/lahutan arve").
+constexpr int32_t AddNumbersRule = 6;
 
 // ---- Reading the tree as written, without charging work ----
 
@@ -127,12 +131,13 @@ TNumberOperations NumberOperations(const TAvaldis& answer)
     return found;
 }
 
-TNumberOperations OperationsLeft(const TAnswerForm& form, const TAvaldis& answer)
+TNumberOperations OperationsLeft(const TAnswerForm& form, const TIntegers& rules, const TAvaldis& answer)
 {
     if (!form.Judged || form.TaskTermsKept)
         return {};
+    const auto hasRule = [&rules](int32_t code) { return std::find(rules.begin(), rules.end(), code) != rules.end(); };
     TNumberOperations left = NumberOperations(answer);
-    if (form.SumsKept)
+    if (!hasRule(AddNumbersRule))
         left.Sums = 0;
     if (form.PowersKept)
         left.Powers = 0;
@@ -170,7 +175,7 @@ TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis
     return writing;
 }
 
-int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
+int32_t AnswerFormCode(const TAnswerForm& form, const TIntegers& rules, const TAvaldis& answer, const TAvaldis* task,
                        const TTStrings& parameters)
 {
     if (!form.Judged)
@@ -186,7 +191,7 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
         return FractionSignCode;
     if (!HasLetterAlone(form.Letter, answer))
         return LetterAloneCode;
-    const TNumberOperations left = OperationsLeft(form, answer);
+    const TNumberOperations left = OperationsLeft(form, rules, answer);
     if (left.Products > 0)
         return ProductLeftCode;
     if (left.Sums > 0)
@@ -200,7 +205,14 @@ int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvald
                        const TTStrings& parameters)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? AnswerFormCode(row->AnswerForm, answer, task, parameters) : -1;
+    if (row == nullptr)
+        return -1;
+    TIntegers rules = row->AllowedRules != nullptr ? row->AllowedRules() : TIntegers();
+    if (row->ExtraRules != nullptr) {
+        const TIntegers extra = row->ExtraRules();
+        rules.insert(rules.end(), extra.begin(), extra.end());
+    }
+    return AnswerFormCode(row->AnswerForm, rules, answer, task, parameters);
 }
 
 std::string LetterAloneText(int32_t problemType)

@@ -355,7 +355,7 @@ const TProblemDescriptor ProblemTooSulgudeEtteDescriptor = {
     .AllowedRules = &TooSulgudeEtteRules,
     .ValidateTask = &ValidateTooSulgudeEtte,
     .FinalCode = &TooSulgudeEtteCode,
-    .AnswerForm = answer_forms::FactoredOut,
+    .AnswerForm = answer_forms::WritingOnly,
     .Strategy = &NextTooSulgudeEtte,
 };
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "model/Arithmetic.h"
+#include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/Exception.h"
 #include "model/NumberWritings.h"
 #include "model/WorkBound.h"
 #include "files/ActionLog.h"

@@ -108,7 +108,9 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {29, "{1/3}+({1/3})>x", InForm, {}, "x<{1/3}+({1/3})"},
         // An operation of numbers alone left to compute, in a fraction's
         // parts too, each kind with its code: no rule of types 17, 19 and
-        // 26 multiplies, none of type 19 adds, so their own checks take it.
+        // 26 multiplies, so their own checks take it. A sum only where rule
+        // 6 adds numbers: moving terms, multiplying the sides or taking a
+        // common factor out writes sums no rule of those types adds.
         {17, "{3/7}+{2*2/7}", ProductLeftCode},
         {26, "{3/2*2*2}+{1/4}", ProductLeftCode},
         {19, "2*2*2", ProductLeftCode},
@@ -116,11 +118,15 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {25, "13{3*3/10}", ProductLeftCode},
         {44, "{11/5*5}", ProductLeftCode},
         {19, "8:(-1)", ProductLeftCode},
-        {19, "4+4", SumLeftCode},
+        {17, "4+4", SumLeftCode},
+        {19, "4+4", InForm},
+        {8, "-3z-2+4+2z-60z=-16", InForm},
+        {10, "4a+4a=3,6+3,6", InForm},
         {25, "3+{6/13}", SumLeftCode},
         {5, "x+2-3", SumLeftCode},
         {2, "{2^{3}/16}", PowerLeftCode},
         {37, "(-2)^{3}", PowerLeftCode},
+        {19, "2^{3}", PowerLeftCode},
         {11, "x=2*3", LetterAloneCode},  // the letter alone is said first
         // A number and its sign, a mixed number, letters or one number in a
         // sum are no operation of numbers.

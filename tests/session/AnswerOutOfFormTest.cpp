@@ -86,7 +86,7 @@ TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
         {26, "{9/24}+{2/8}", "{3/2*2*2}+{1/4}", ProductLeftCode},
         {19, "{128/16}", "2*2*2", ProductLeftCode},
         {19, "{128/16}", "{2*2*2/1}", ProductLeftCode},
-        {19, "{128/16}", "4+4", SumLeftCode},
+        {19, "{128/16}", "2^{3}", PowerLeftCode},
     };
     for (const auto& c : states) {
         const TStateSaid said = SaidAt(c.Type, c.Task, c.State);
