@@ -111,7 +111,7 @@ struct TNumberOperations {
 TNumberOperations NumberOperations(const TAvaldis& answer);
 // Those of them the type's rules do (`rules`: its buttons and extra
 // rules), left in the answer: a product or quotient, and a power (a
-// product of one number), in every type whose answer the form judges, as
+// number multiplied by itself), in every type whose answer the form judges, as
 // every such type's rules compute numbers by multiplying or dividing them
 // (reducing, expanding, converting a number, multiplying one), but for
 // the powers of a form that keeps them; a sum or difference where rule 6
