@@ -62,7 +62,7 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {59, "3a(3x+6y)", InForm},
         {23, "{2x/3x}", InForm},
         {53, "(a+1)(a+2)", InForm},
-        {4, "2x=3", InForm},
+        {4, "2x=3+1", SumLeftCode},  // type 4 adds numbers (its own check says so first)
         {7, "2x-3=x", InForm},
         {8, "{x/2}=3", InForm},
         {27, "x+{2/4}<1", InForm},
