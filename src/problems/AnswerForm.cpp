@@ -70,7 +70,7 @@ bool IsSolvedSystem(const TAvaldis& system)
 
 // A number as an operand of an operation: a number as written, in
 // brackets or behind signs.
-bool IsNumberOperand(const TAvaldis* node)
+bool IsNumberToCompute(const TAvaldis* node)
 {
     while (node != nullptr) {
         if (node->Is<TSulgavaldis>()) {
@@ -99,7 +99,7 @@ bool MultipliesNumbers(const TAvaldis& product)
                 before = nullptr;  // a leading sign
             continue;
         }
-        if (before != nullptr && IsNumberOperand(before) && IsNumberOperand(child))
+        if (before != nullptr && IsNumberToCompute(before) && IsNumberToCompute(child))
             return true;
         before = child;
     }
@@ -110,7 +110,7 @@ bool AddsNumbers(const TAvaldis& sum)
 {
     int32_t numbers = 0;
     for (std::size_t i = 0; i < ChildrenOf(sum); ++i)
-        numbers += IsNumberOperand(ChildAtOrNull(sum, i)) ? 1 : 0;
+        numbers += IsNumberToCompute(ChildAtOrNull(sum, i)) ? 1 : 0;
     return numbers >= 2;
 }
 
@@ -125,7 +125,7 @@ TNumberOperations NumberOperations(const TAvaldis& answer)
         else if (node.Is<TSumVah>())
             found.Sums += AddsNumbers(node) ? 1 : 0;
         else if (node.Is<TAste>())
-            found.Powers += IsNumberOperand(ChildAtOrNull(node, 0)) && IsNumberOperand(ChildAtOrNull(node, 1)) ? 1 : 0;
+            found.Powers += IsNumberToCompute(ChildAtOrNull(node, 0)) && IsNumberToCompute(ChildAtOrNull(node, 1)) ? 1 : 0;
         return false;
     });
     return found;
