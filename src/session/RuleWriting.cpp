@@ -34,7 +34,8 @@ std::unique_ptr<TAvaldis> ReadText(const std::string& given)
     for (const std::string& boxes :
          {text, slots, FractionBasesBracketed(slots), SignedFactorsBracketed(FractionBasesBracketed(slots))}) {
         try {
-            return ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr))));
+            return ParseAvaldis(
+                WithoutNeedlessPlus(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr)))));
         } catch (const std::exception&) {
         }
     }
