@@ -249,11 +249,15 @@ TEST(RightValueWritings, ARowsExpandedNumeratorsAreReadByTheirValue)
     }
 }
 
-// A power computed at once where the rule leaves a bracketed base's power
-// to compute (rule 39 writes `(-2)^{3}b^{15}`): its numbers in a learner's
-// writing are written plain, as where the rule computes the power itself
-// (each was refused with "Sisestatud avaldis on vigane", an error counted).
-TEST(RightValueWritings, APowerComputedAtOnceHasItsNumbersWrittenPlain)
+// A bracketed base: a power computed at once where the rule leaves the
+// base's power to compute (rule 39 writes `(-2)^{3}b^{15}`) has its numbers
+// in a learner's writing written plain, as where the rule computes the power
+// itself, and the rule's brackets around it are no notation typed back
+// (each was refused with "Sisestatud avaldis on vigane", an error counted);
+// signs before a bracketed letter are read as notation, not as the source's
+// power to the first typed back (rule 46, "Viga sisestamisel" or
+// "Lisateisendused pole lubatud").
+TEST(RightValueWritings, ABracketedBaseInAnotherWritingIsReadByItsValue)
 {
     const TWritingCase cases[] = {
         {55, "((-2)b^{5})^{3}", InputModeVaba, {}, 39, {{"-08b^{15}"}}, "?-8b^{15}?"},
@@ -261,6 +265,9 @@ TEST(RightValueWritings, APowerComputedAtOnceHasItsNumbersWrittenPlain)
         {55, "(((8))b^{5})^{3}", InputModeVaba, {}, 39, {{"0512b^{15}"}}, "?512b^{15}?"},
         {55, "((-2)b^{5})^{3}", InputModeVaba, {}, 39, {{"+-8,0b^{015}"}}, "?-8b^{15}?"},
         {55, "(-2b^{5})^{3}", InputModeVaba, {}, 39, {{"-08b^{15}"}}, "?-8b^{15}?"},
+        {55, "(((8))b^{5})^{3}", InputModeVaba, {39}, 39, {{"0512"}}, "(?512?)b^{15}"},
+        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"--t"}}, "y^{12}(?t?)^{2}"},
+        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"+t"}}, "y^{12}(?t?)^{2}"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
