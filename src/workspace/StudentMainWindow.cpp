@@ -19,6 +19,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "files/ErrorCategories.h"
 #include "files/ErrorsLog.h"
@@ -37,6 +38,7 @@
 #include "workspace/FileDialog.h"
 #include "workspace/FormRestorer.h"
 #include "workspace/RuleButtonPanel.h"
+#include "workspace/ParamWindow.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
 
@@ -115,6 +117,7 @@ TFormMain::TFormMain(QWidget* parent)
 
 TFormMain::~TFormMain()
 {
+    SetParamWindowHelpRecorder(std::move(formerParamWindowHelpRecorder_));
     DeleteFrames();
 }
 
@@ -134,6 +137,13 @@ void TFormMain::DeleteFrames()
 void TFormMain::Build()
 {
     setObjectName("FormMain");
+    // The input help a learner asks for in a rule's parameter window is a
+    // help of the task whose step opened the window.
+    formerParamWindowHelpRecorder_ =
+        SetParamWindowHelpRecorder([this](const TParamWindowPort&, const TParamWindowHelp& help) {
+            if (TTaskSession* session = ActiveSession())
+                session->RecordParamWindowHelp(help);
+        });
     setMinimumHeight(578);
     // Room for the five status panels until a stored placement says
     // otherwise, within the screen.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/ErrorRecords.h"
+#include "rules/ParamWindowPort.h"
 #include "files/FileBlock.h"
 #include "files/HelpRecords.h"
 #include "files/SolutionFile.h"
@@ -190,6 +191,9 @@ private:
     TSessionRecordAdapter records_;
     QTimer* clock_ = nullptr;
     bool keyRefusalShown_ = false;  // the instruction line shows a key's refusal
+    // Who recorded a parameter window's input help before this window
+    // (ParamWindow.h), put back when it goes.
+    std::function<void(const TParamWindowPort&, const TParamWindowHelp&)> formerParamWindowHelpRecorder_;
 };
 
 }  // namespace kolvik

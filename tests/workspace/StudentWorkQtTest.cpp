@@ -30,7 +30,9 @@
 #include "texts/keeled.h"
 #include "editor/ReportingScrollBox.h"
 #include "workspace/EditorDialogBridge.h"
+#include "files/HelpRecords.h"
 #include "workspace/MessageService.h"
+#include "workspace/ParamWindow.h"
 #include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
 #include "rules/Rule.h"
@@ -552,6 +554,45 @@ private slots:
     // {12/18}, Taandan, the fraction marked and confirmed: the template has a box
     // above and below. The keyboard goes elsewhere, then one click into the
     // lower box and a key: the digit is in the lower box.
+    // Rule 6 on {1/2}+{1/3} with boxes asks the common denominator in its
+    // parameter window; the learner's input help there is a help of the task,
+    // counted and listed as the other helps.
+    void AParameterWindowsInputHelpIsRecorded()
+    {
+        test::ProgramFolder folder("param_window_help");
+        const fs::path list = folder.Home() / "murrud.txt";
+        std::ofstream(list, std::ios::binary) << "Liida\r\n26\r\n\r\n{1/2}+{1/3}\r\n";
+        class TScriptedWindow : public TFormParamWindow {
+        public:
+            bool ShowModal() override
+            {
+                QTimer::singleShot(0, this, [this] {
+                    QTest::mouseClick(FrameAvaldis()->Nupud()->Button(C::Abi), Qt::LeftButton);
+                    QTest::mouseClick(FrameAvaldis()->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+                    if (isVisible())
+                        reject();
+                });
+                return TFormParamWindow::ShowModal();
+            }
+        };
+        SetParamWindowCreator([] { return std::make_unique<TScriptedWindow>(); });
+        TFormMain window(folder.Paths());
+        QVERIFY(OpenShown(window, list));
+        QTest::mouseClick(window.FrameTegevused->ModeRadio(1), Qt::LeftButton);
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
+        frame.StepEditor(0)->SetSelections({{0, 11}});
+        Press(frame.StepEditor(0), C::Kinnita);
+        SetParamWindowCreator({});
+        QCOMPARE(frame.Session().TopStep(), 1);
+        QCOMPARE(frame.Session().Step(1).ExpressionText, std::string("{{1/2}@??}+{{1/3}@??}"));
+        QCOMPARE(window.UserHelpList.size(), size_t{1});
+        const auto* help = dynamic_cast<const TUserWindowInputHelp*>(window.UserHelpList[0].get());
+        QVERIFY(help != nullptr);
+        QVERIFY(messages_->Shown.empty());
+    }
+
     void FirstClickIntoATemplateBoxTypesThere()
     {
         test::ProgramFolder folder("first_click_box");
