@@ -1,6 +1,8 @@
 #include "rules/RuleHelpers.h"
 
 #include "model/AvaldisParser.h"
+#include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "rules/Rule.h"
 #include "rules/Equality.h"
 #include "rules/RuleExceptions.h"
@@ -234,6 +236,17 @@ void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_pt
         return;
     }
     parent->SetChild(parent->IndexOfChild(node), std::move(replacement));  // the old node is freed here
+}
+
+std::optional<std::string> PrintedText(const TAvaldis& node)
+{
+    try {
+        return node.GetText();
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace kolvik

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/Avaldis.h"
@@ -92,6 +93,10 @@ const TAvaldis* NextSibling(const TAvaldis& node);
 // Puts replacement where node stands: at node's index in its parent (node is
 // freed), or as the whole expression when node is the root.
 void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement);
+
+// The node's text as printed; none where it cannot be printed (a tree too
+// deep), which is then written as no other. A work bound run out passes on.
+std::optional<std::string> PrintedText(const TAvaldis& node);
 
 // The rule's mark check passes on a copy of the expression with every mark
 // taken off: where a rule applies does not depend on what is marked now.

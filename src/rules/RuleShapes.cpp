@@ -15,6 +15,7 @@
 #include "rules/Equality.h"
 #include "rules/Rule.h"
 #include "rules/RuleGuard.h"
+#include "rules/RuleHelpers.h"
 
 namespace kolvik {
 
@@ -342,25 +343,16 @@ int32_t TRule::FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, const TPr
     // length, not its square. Only a term none is written as is compared
     // with every term of b.
     std::unordered_map<std::string, const TAvaldis*> writtenInB;
-    const auto textOf = [](const TAvaldis& node) -> std::optional<std::string> {
-        try {
-            return node.GetText();
-        } catch (const EWorkBoundExceeded&) {
-            throw;
-        } catch (const Exception&) {
-            return std::nullopt;  // a tree too deep to print
-        }
-    };
     for (const auto& other : termsOfB) {
         if (other == nullptr)
             continue;
-        if (std::optional<std::string> text = textOf(*other))
+        if (std::optional<std::string> text = PrintedText(*other))
             writtenInB.emplace(std::move(*text), other.get());
     }
     for (int i = 0; i < a->ChildCount(); ++i) {
         const TAvaldis* term = a->GetChild(i);
         const auto alike = [&]() -> const TAvaldis* {
-            const std::optional<std::string> text = term != nullptr ? textOf(*term) : std::nullopt;
+            const std::optional<std::string> text = term != nullptr ? PrintedText(*term) : std::nullopt;
             const auto found = text ? writtenInB.find(*text) : writtenInB.end();
             return found != writtenInB.end() ? found->second : nullptr;
         };

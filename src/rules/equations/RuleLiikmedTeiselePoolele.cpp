@@ -177,15 +177,6 @@ TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const 
     TSelections found;
     if (task == nullptr || !task->Is<TVorrand>() || task->ChildCount() < 3)
         return found;
-    const auto textOf = [](const TAvaldis& node) -> std::optional<std::string> {
-        try {
-            return node.GetText();
-        } catch (const EWorkBoundExceeded&) {
-            throw;
-        } catch (const Exception&) {
-            return std::nullopt;  // a tree too deep to print: equal to nothing
-        }
-    };
     // The value with every letter 1; none where it cannot be computed (a
     // division by 0 there, numbers beyond the arithmetic).
     const auto valueOf = [](const TAvaldis& term) -> std::optional<TSmartArv> {
@@ -214,7 +205,7 @@ TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const 
         std::vector<std::size_t> groupsWithoutValue;
         std::size_t place = 0;
         for (const TAvaldis* term : SideTerms(left ? task->GetLeftSide() : task->GetRightSide())) {
-            if (std::optional<std::string> text = textOf(*term)) {
+            if (std::optional<std::string> text = PrintedText(*term)) {
                 const auto [at, added] = groupOfText.emplace(std::move(*text), groups.size());
                 if (added) {
                     if (std::optional<TSmartArv> value = valueOf(*term))
@@ -235,7 +226,7 @@ TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const 
         };
         std::unordered_map<std::string, TAsked> asked;
         for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide())) {
-            const std::optional<std::string> text = textOf(*term);
+            const std::optional<std::string> text = PrintedText(*term);
             if (!text)
                 continue;
             const auto [entry, added] = asked.try_emplace(*text);
