@@ -10,6 +10,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/TypeChecker.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -118,20 +119,30 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(problemType);
+    const TTaskBrackets own = row != nullptr ? row->TaskBrackets : TTaskBrackets::Writing;
+    if (own == TTaskBrackets::All)
+        return {expression, {}};
+    return WithoutNeedlessBrackets(expression, own == TTaskBrackets::PowerBases);
+}
+
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
                        const TProblemBuilder& build)
 {
     TTaskVerdict verdict;
     try {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
+        const TNeedlessBrackets read = TaskAsRead(problemType, expression);
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);
             return verdict;
         }
         if (const TAvaldis* bad = FindBadPower(*tree)) {
             verdict.Reason = Msg(373);
-            verdict.BadPowerStart = bad->StartPos();
-            verdict.BadPowerEnd = bad->EndPos();
+            verdict.BadPowerStart = read.PlaceInGiven(bad->StartPos());
+            verdict.BadPowerEnd = read.PlaceInGiven(bad->EndPos() - 1) + 1;
             return verdict;
         }
         if (HasZeroDenominator(*tree)) {

@@ -10,6 +10,7 @@
 #include "model/RecordLines.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -112,6 +113,11 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
     step.RuleObject.reset();
 }
 
+std::string TTaskSession::TaskText() const
+{
+    return TaskAsRead(record_.ProblemType, record_.InitialExpression).Text;
+}
+
 std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const
 {
     return ParseAvaldis(text);
@@ -194,7 +200,7 @@ void TTaskSession::StartFirstStep()
     TSolutionStep& step = PushStep();
     step.CaptionIndex = 0;
     step.RuleCode = -1;
-    step.ExpressionText = record_.InitialExpression;
+    step.ExpressionText = TaskText();
     step.StepState = StepStateFinished;
     startTime_ = now_;
 }
