@@ -119,13 +119,17 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression)
+{
+    if (row.TaskBrackets == TTaskBrackets::All)
+        return {expression, {}};
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+}
+
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    const TTaskBrackets own = row != nullptr ? row->TaskBrackets : TTaskBrackets::Writing;
-    if (own == TTaskBrackets::All)
-        return {expression, {}};
-    return WithoutNeedlessBrackets(expression, own == TTaskBrackets::PowerBases);
+    return row != nullptr ? TaskAsRead(*row, expression) : WithoutNeedlessBrackets(expression);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,

@@ -49,6 +49,8 @@ struct TTaskVerdict {
 // brackets to open or drop, a letter's as a power's base where they are
 // brackets raised to a power).
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression);
+// The same by the type's row.
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression);
 
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression

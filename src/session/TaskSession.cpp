@@ -115,7 +115,9 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
 
 std::string TTaskSession::TaskText() const
 {
-    return TaskAsRead(record_.ProblemType, record_.InitialExpression).Text;
+    return (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression)
+                     : TaskAsRead(record_.ProblemType, record_.InitialExpression))
+        .Text;
 }
 
 std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const
