@@ -22,9 +22,16 @@ bool ContinuesProduct(char c)
     return c == '*' || c == ':' || c == '(' || c == '[' || c == '{' || IsDigit(c) || IsVariableLetter(c);
 }
 
-// A factor after which only a bracket group, a variable or a power of one may
-// be written without "*": a number, a mixed number, a fraction, a variable or
-// a power of a number or variable.
+std::unique_ptr<TMark> MarkAt(char sign, size_t pos)
+{
+    auto mark = TMark::CreateFromSign(std::string(1, sign));
+    TNewNodeSpan::SetStart(*mark, static_cast<int32_t>(pos));
+    TNewNodeSpan::SetEnd(*mark, static_cast<int32_t>(pos + 1));
+    return mark;
+}
+
+}  // namespace
+
 bool IsNumberLike(const TAvaldis& node)
 {
     if (node.Is<TArv>() || node.Is<TSegaarv>() || node.Is<TMurd>() || node.Is<TMuutuja>()) {
@@ -48,16 +55,6 @@ bool MayFollowNumber(const TAvaldis& node)
     }
     return false;
 }
-
-std::unique_ptr<TMark> MarkAt(char sign, size_t pos)
-{
-    auto mark = TMark::CreateFromSign(std::string(1, sign));
-    TNewNodeSpan::SetStart(*mark, static_cast<int32_t>(pos));
-    TNewNodeSpan::SetEnd(*mark, static_cast<int32_t>(pos + 1));
-    return mark;
-}
-
-}  // namespace
 
 std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text)
 {

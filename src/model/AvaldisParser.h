@@ -97,6 +97,13 @@ private:
     int depth_ = 0;
 };
 
+// Factors written side by side without "*": after a number-like factor (a
+// number, a mixed number, a fraction, a variable or a power of a number or
+// variable) only one that may follow a number (a bracket group, a variable
+// or a power of one); after any other factor any factor.
+bool IsNumberLike(const TAvaldis& node);
+bool MayFollowNumber(const TAvaldis& node);
+
 // Parses text into a new tree owned by the caller. Raises EParseException
 // (and EArithmException for a number too large).
 std::unique_ptr<TAvaldis> ParseAvaldis(std::string_view text);

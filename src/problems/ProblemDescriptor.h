@@ -23,6 +23,13 @@ struct TParamTemplate {
     TConstraintCodes Codes;
 };
 
+// The brackets nothing needs that a type's task holds as its own matter:
+// none (each is one more writing of the task); a letter's as a power's
+// base, where the type's tasks are brackets raised to a power (types 53 to
+// 55: `(z)^{4}` is a product raised); every one, where they are brackets
+// to open or drop (types 6 and 9).
+enum class TTaskBrackets : uint8_t { Writing, PowerBases, All };
+
 // Makes the problem object of a type (not yet validated).
 using TProblemMaker = std::unique_ptr<TProblem> (*)(const TProblemDescriptor& descriptor,
                                                     std::unique_ptr<TAvaldis> expression, TTStrings parameters);
@@ -42,6 +49,10 @@ struct TProblemDescriptor {
     TIntegers (*ExtraRules)() = nullptr;
     // null: an empty text, index -1, no codes.
     TParamTemplate (*ParamTemplate)(const TAvaldis* expression) = nullptr;
+    // Which brackets nothing needs are the task's own, read as written;
+    // the others are a writing of the task without them (TaskAsRead,
+    // TaskCheck.h).
+    TTaskBrackets TaskBrackets = TTaskBrackets::Writing;
 
     // ---- Object level ----
     // Reads the task parameters into the context fields; raises

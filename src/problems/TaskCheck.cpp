@@ -10,6 +10,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/TypeChecker.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -118,6 +119,19 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression)
+{
+    if (row.TaskBrackets == TTaskBrackets::All)
+        return {expression, {}};
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+}
+
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression)
+{
+    const TProblemDescriptor* row = FindProblemDescriptor(problemType);
+    return row != nullptr ? TaskAsRead(*row, expression) : WithoutNeedlessBrackets(expression);
+}
+
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
                        const TProblemBuilder& build)
 {
@@ -129,15 +143,16 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
-        std::unique_ptr<TAvaldis> tree = ParseAvaldis(expression);
+        const TNeedlessBrackets read = TaskAsRead(problemType, expression);
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);
             return verdict;
         }
         if (const TAvaldis* bad = FindBadPower(*tree)) {
             verdict.Reason = Msg(373);
-            verdict.BadPowerStart = bad->StartPos();
-            verdict.BadPowerEnd = bad->EndPos();
+            verdict.BadPowerStart = read.PlaceInGiven(bad->StartPos());
+            verdict.BadPowerEnd = read.PlaceInGiven(bad->EndPos() - 1) + 1;
             return verdict;
         }
         if (HasZeroDenominator(*tree)) {

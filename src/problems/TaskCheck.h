@@ -8,6 +8,7 @@
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
+#include "model/NeedlessBrackets.h"
 #include "problems/Problem.h"
 
 namespace kolvik {
@@ -39,11 +40,25 @@ struct TTaskVerdict {
     int32_t BadPowerEnd = -1;
 };
 
+// A task's expression as the type reads it, wherever a task is read (its
+// check, the learner's first step): a bracket nothing needs
+// (WithoutNeedlessBrackets) is one more writing of the task without it, so
+// that `15+(15)y=-9-15y` is opened, solved, helped and judged as
+// `15+15y=-9-15y`; but for the brackets that are the type's own matter
+// (TProblemDescriptor::TaskBrackets: every one in the types whose tasks are
+// brackets to open or drop, a letter's as a power's base where they are
+// brackets raised to a power).
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression);
+// The same by the type's row.
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression);
+
 // The check of a task of a type: its expression text and its parameter text
-// (the "?" boxes, BoxContentsOrWhole giving the parameters). In this order,
-// the first failure refusing the task:
+// (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression
+// as the type reads it (TaskAsRead). In this order, the first failure
+// refusing the task:
 //  1. the expression parsed (MSG[247] when it does not parse);
-//  2. every exponent an integer (MSG[373], with the exponent's span): the
+//  2. every exponent an integer (MSG[373], with the exponent's span in the
+//     expression as given): the
 //     rules and the equality test compute with integer powers only, so a
 //     task with another exponent is refused even where its type's solver
 //     would not look at the power;

@@ -12,6 +12,7 @@
 #include "problems/Problem.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -133,6 +134,13 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
     step.RuleObject.reset();
 }
 
+std::string TTaskSession::TaskText() const
+{
+    return (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression)
+                     : TaskAsRead(record_.ProblemType, record_.InitialExpression))
+        .Text;
+}
+
 std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const
 {
     return ParseAvaldis(text);
@@ -215,7 +223,7 @@ void TTaskSession::StartFirstStep()
     TSolutionStep& step = PushStep();
     step.CaptionIndex = 0;
     step.RuleCode = -1;
-    step.ExpressionText = record_.InitialExpression;
+    step.ExpressionText = TaskText();
     step.StepState = StepStateFinished;
     startTime_ = now_;
 }

@@ -238,6 +238,9 @@ private:
     void Update(int32_t index);
     void HideStep(int32_t index, bool freeControls);
     void UpdateEditModes();
+    // The task's expression as its problem's type reads it (TaskAsRead):
+    // step 0's text.
+    std::string TaskText() const;
     std::unique_ptr<TAvaldis> ParseText(const std::string& text) const;
     std::unique_ptr<TAvaldis> MarkedExpression(const TSolutionStep& step) const;
     void EnsureRuleObject(TSolutionStep& step);

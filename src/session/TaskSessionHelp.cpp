@@ -634,7 +634,7 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
     std::unique_ptr<TSolveToEndProgress> progress;
     if (report) {
         const std::string startText = RemoveBoxMarks(run.StartText);
-        progress = std::make_unique<TSolveToEndProgress>(*problem_, RemoveBoxMarks(record_.InitialExpression),
+        progress = std::make_unique<TSolveToEndProgress>(*problem_, RemoveBoxMarks(TaskText()),
                                                          startText, problem_->SolvedStepAfter(startText) == nullptr,
                                                          report);
     }

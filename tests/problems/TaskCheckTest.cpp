@@ -232,6 +232,42 @@ TEST(TaskCheck, EveryTypeAnswersEveryProbe)
     }
 }
 
+// A bracket nothing needs is one more writing of the task: the check
+// judges the task without it and its answer is that task's; the brackets
+// that are a type's own matter stay; a refused exponent is marked where the
+// teacher typed it.
+TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
+{
+    const struct {
+        int32_t Type;
+        const char* Written;
+        const char* Plain;
+    } writings[] = {
+        {3, "15+(15)y=-9-15y", "15+15y=-9-15y"},
+        {4, "-0,8w-1,4w-0,5w=(-0,4)-7w", "-0,8w-1,4w-0,5w=-0,4-7w"},
+        {4, "(1,0+0,3b)=-0,7b-1,1b+20b", "1,0+0,3b=-0,7b-1,1b+20b"},
+        {42, "2s-(8)v=-28&-2s-2v=-12", "2s-8v=-28&-2s-2v=-12"},
+        {51, "s^{-5}*((x^{0}))*x^{0}*s^{0}*s^{-3}", "s^{-5}*x^{0}*x^{0}*s^{0}*s^{-3}"},
+    };
+    for (const auto& task : writings) {
+        SCOPED_TRACE(task.Written);
+        EXPECT_EQ(TaskAsRead(task.Type, task.Written).Text, task.Plain);
+        TTaskVerdict written = CheckTask(task.Type, task.Written, "");
+        TTaskVerdict plain = CheckTask(task.Type, task.Plain, "");
+        ASSERT_TRUE(written.Accepted) << written.Reason;
+        ASSERT_TRUE(plain.Accepted) << plain.Reason;
+        EXPECT_EQ(written.Problem->CheckedAnswerText(), plain.Problem->CheckedAnswerText());
+    }
+    // Brackets to drop are type 6's task, a product raised type 53's.
+    EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2").Text, "5x-(3x)+2");
+    EXPECT_EQ(TaskAsRead(53, "((z))^{4}").Text, "(z)^{4}");
+    EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b").Text, "-6z^{2}b");
+    const TTaskVerdict bad = CheckTask(5, "(2)x+x^{(1,5)}", "");
+    EXPECT_EQ(bad.Reason, MSG[373]);
+    EXPECT_EQ(bad.BadPowerStart, 9);
+    EXPECT_EQ(bad.BadPowerEnd, 12);
+}
+
 // The opening of a file names a refused task's reason in the editor's own
 // words (the check's text), and a division by zero is named as such.
 TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)

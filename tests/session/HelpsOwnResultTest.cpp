@@ -82,18 +82,41 @@ TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
         ExpectStepsThenTheAnswer(path);
 }
 
+// A task typed with brackets nothing needs opens as the task without them
+// (its first step), and the helps' own steps and solving to the end go on
+// from it as from that task: type 42's rule 33 at the help's places, type
+// 3's move and exchange that once left `-(15)y-9=15y+15`.
+TEST(HelpsOwnResult, ATaskWithNeedlessBracketsOpensWithoutThem)
+{
+    const struct {
+        THelpedPath Path;
+        const char* Opened;
+    } cases[] = {
+        {{42, "2s-(8)v=-28&-2s-2v=-12", "", {{33}}}, "2s-8v=-28&-2s-2v=-12"},
+        {{3, "15+(15)y=-9-15y", "", {{23}, {30}}}, "15+15y=-9-15y"},
+        {{57, "(-3b)=7+2a", "a", {{23}}}, "-3b=7+2a"},
+        {{3, "2x=(-3x)+5", "", {{23}}}, "2x=-3x+5"},
+        {{51, "s^{-5}*x^{0}*((x^{0}))*s^{0}*s^{-3}", "", {{47}, {44}}}, "s^{-5}*x^{0}*x^{0}*s^{0}*s^{-3}"},
+    };
+    for (const auto& c : cases) {
+        ExpectStepsThenTheAnswer(c.Path, [&c](TSessionRig& rig, const std::string& where) {
+            EXPECT_EQ(rig.S().Step(0).ExpressionText, c.Opened) << where;
+            EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{}) << where;
+        });
+    }
+}
+
 // Rule 23 moves a monomial in brackets as a term of its side, and its
 // result writes the bracket behind the new sign (-(-3b)). In input modes 1
 // and 2 the check of the typed term takes that writing as the rule writes
-// it: the input help's result is accepted with no error counted, here and
-// after a first move left the bracket alone on its side (the bars' sweep's
-// type 57 task, -3b and 7+6ba+2a each joined to itself), and solving goes
-// on to the answer.
+// it: the input help's result is accepted with no error counted after a
+// first move left the bracket alone on its side (the bars' sweep's type 57
+// task, -3b and 7+6ba+2a each joined to itself), and solving goes on to the
+// answer. (A task typed with the bracket alone on its side opens without
+// it: ATaskWithNeedlessBracketsOpensWithoutThem.)
 TEST(HelpsOwnResult, ATermInBracketsIsMovedAsTheHelpsSay)
 {
     const THelpedPath paths[] = {
-        {57, "(-3b)=7+2a", "a", {{23}}},
-        {3, "2x=(-3x)+5", "", {{23}}},
         {57, "-3b+(-3b)=7+6ba+2a+(7+6ba+2a)", "a", {{23, {{0, 3}}}, {23}}},  // -3b moved first
     };
     for (const auto& path : paths) {

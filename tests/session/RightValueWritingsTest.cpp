@@ -295,9 +295,8 @@ TEST(RightValueWritings, ABracketedBaseInAnotherWritingIsReadByItsValue)
         {55, "(((8))b^{5})^{3}", InputModeVaba, {}, 39, {{"0512b^{15}"}}, "?512b^{15}?"},
         {55, "((-2)b^{5})^{3}", InputModeVaba, {}, 39, {{"+-8,0b^{015}"}}, "?-8b^{15}?"},
         {55, "(-2b^{5})^{3}", InputModeVaba, {}, 39, {{"-08b^{15}"}}, "?-8b^{15}?"},
-        {55, "(((8))b^{5})^{3}", InputModeVaba, {39}, 39, {{"0512"}}, "(?512?)b^{15}"},
-        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"--t"}}, "y^{12}(?t?)^{2}"},
-        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"+t"}}, "y^{12}(?t?)^{2}"},
+        {55, "y^{12}(t^{1})^{2}", InputModeVaba, {}, 46, {{"--t"}}, "y^{12}(?t?)^{2}"},
+        {55, "y^{12}(t^{1})^{2}", InputModeVaba, {}, 46, {{"+t"}}, "y^{12}(?t?)^{2}"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);

@@ -91,6 +91,9 @@ const TProblemDescriptor& StubDescriptor()
         d.AllowedRules = &StubRules;
         d.CheckFinal = &StubFinal;
         d.Strategy = &StubStrategy;
+        // Its tasks are read as written: a task nested 99 brackets deep
+        // stays so.
+        d.TaskBrackets = TTaskBrackets::All;
         return d;
     }();
     return descriptor;

@@ -59,7 +59,7 @@
 //   kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3]
 //       [--seed-from 0] [--depth 2] [--modes 012] [--places 0] [--typed]
 //       [--writings] [--along] [--brackets] [--jobs 1]
-//       [--task TYPE TEXT]
+//       [--task TYPE TEXT [--judged-as TEXT]]
 //       [--path STEP,STEP...] [--verbose]
 //
 // --types and --levels take lists and ranges (3,14,50-60); --levels are
@@ -72,7 +72,9 @@
 // of its type. Such a task may be refused by the task check with a reason
 // that says what does not fit (printed as "refused", no failure); a refusal
 // that gives no reason (the type's "cannot be solved") fails, and a task
-// the check takes is swept as any other.
+// the check takes is swept as any other, its answers and states judged as
+// those of the task it was made of: its brackets are one more writing of
+// that task (--judged-as TEXT gives an entered task's).
 // --jobs runs that many processes, each taking the next task's next mode as
 // it is free.
 // --verbose also prints the steps the session did not make, the right
@@ -145,6 +147,7 @@ struct TOptions {
     bool Verbose = false;
     int32_t TaskType = 0;  // an entered task instead of generated ones
     std::string TaskText;
+    std::string JudgedAs;  // the task whose writing it is (--judged-as)
     bool PathGiven = false;
     std::vector<TChoice> Path;
 };
@@ -157,6 +160,9 @@ struct TItem {
     int Seed = -1;
     std::string Text;
     bool MayBeRefused = false;  // a task the check may refuse with its reason
+    // The task it is a writing of, judged as that task (a variant with
+    // brackets nothing needs is the task it was made of); empty: itself.
+    std::string JudgedAs{};
 };
 
 // A refusal of the task check that says why the task does not fit: not the
@@ -395,6 +401,7 @@ public:
     TTaskSweep(const TOptions& options, const TItem& item, int32_t type, std::string text, std::ostream& out)
         : options_(options), item_(item), type_(type), text_(std::move(text)), out_(out)
     {
+        judgedAs_ = item_.JudgedAs.empty() ? text_ : item_.JudgedAs;
         expression_ = text_.substr(0, text_.find(';'));
         const std::size_t semicolon = text_.find(';');
         parameters_ = semicolon == std::string::npos ? std::string() : text_.substr(semicolon + 1);
@@ -709,7 +716,7 @@ private:
             return;
         }
         if (const test::TStateOutcome state = StateOf(*s.Problem(), type_, at); state.Reads) {
-            if (const std::string fault = test::StateFault(type_, text_, checkAnswer_, state); !fault.empty())
+            if (const std::string fault = test::StateFault(type_, judgedAs_, checkAnswer_, state); !fault.empty())
                 Failure(mode, path, fault + " at " + Quoted(at), &texts);
         }
         const std::size_t toldBefore = rig->Messages.Shown.size();
@@ -730,7 +737,7 @@ private:
         outcome.AnswerStep = last.CaptionIndex == AnswerCaptionIndex;
         // The answer as the learner reads it (the boxes' marks are not shown).
         outcome.Answer = RemoveBoxMarks(last.ExpressionText);
-        const test::TRightStepJudgement judged = test::JudgeSolving(type_, text_, checkAnswer_, outcome);
+        const test::TRightStepJudgement judged = test::JudgeSolving(type_, judgedAs_, checkAnswer_, outcome);
         if (show) {
             for (std::size_t i = 0; i < path.size() && i < pathWritings_.size(); ++i) {
                 if (path[i].Writing > 0)
@@ -809,7 +816,8 @@ private:
         if (item_.Level >= 0)
             out << "--types " << type_ << " --levels " << item_.Level << " --seed-from " << item_.Seed << " --seeds 1";
         else
-            out << "--task " << type_ << " '" << text_ << "'";
+            out << "--task " << type_ << " '" << text_ << "'"
+                << (item_.JudgedAs.empty() ? std::string() : " --judged-as '" + item_.JudgedAs + "'");
         out << (mode >= 0 ? " --modes " + std::to_string(mode) : std::string()) << " --path '" << PathText(path)
             << "'";
         return out.str();
@@ -819,6 +827,7 @@ private:
     TItem item_;
     int32_t type_;
     std::string text_;
+    std::string judgedAs_;  // the task the answers are judged against
     std::string expression_;
     std::string parameters_;
     std::string checkAnswer_;
@@ -898,6 +907,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
         else if (arg == "--task" && i + 2 < argc) {
             options.TaskType = std::atoi(argv[++i]);
             options.TaskText = argv[++i];
+        } else if (arg == "--judged-as" && hasValue) {
+            options.JudgedAs = argv[++i];
         } else if (arg == "--path" && hasValue) {
             options.PathGiven = true;
             options.Path = test::ParsePath(argv[++i]);
@@ -919,14 +930,14 @@ void AddBracketVariants(const TItem& generated, std::set<std::string>& seen, std
         return;
     for (std::string& variant : test::RedundantBracketVariants(task.Text)) {
         if (seen.insert(std::to_string(generated.Type) + " " + variant).second)
-            items.push_back({generated.Type, -1, -1, std::move(variant), true});
+            items.push_back({generated.Type, -1, -1, std::move(variant), true, task.Text});
     }
 }
 
 std::vector<TItem> Items(const TOptions& options)
 {
     if (options.TaskType > 0)
-        return {TItem{options.TaskType, -1, -1, options.TaskText, options.Brackets}};
+        return {TItem{options.TaskType, -1, -1, options.TaskText, options.Brackets, options.JudgedAs}};
     std::vector<TItem> items;
     std::set<std::string> variants;
     for (const int32_t type : options.Types) {
@@ -957,7 +968,7 @@ std::vector<TItem> Items(const TOptions& options)
         }
         for (std::string& variant : test::RedundantBracketVariants(entered.Text)) {
             if (variants.insert(std::to_string(entered.Type) + " " + variant).second)
-                items.push_back({entered.Type, -1, -1, std::move(variant), true});
+                items.push_back({entered.Type, -1, -1, std::move(variant), true, entered.Text});
         }
     }
     return items;
@@ -1067,7 +1078,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: kolvik_right_step_sweep [--types 1-60] [--levels 0-9] [--seeds 3] [--seed-from 0]\n"
                      "    [--depth 2] [--modes 012] [--places 0] [--typed] [--writings] [--along] [--brackets]\n"
                      "    [--jobs 1]\n"
-                     "    [--task TYPE TEXT]\n"
+                     "    [--task TYPE TEXT [--judged-as TEXT]]\n"
                      "    [--path STEPS] [--verbose]\n";
         return 2;
     }

@@ -1,0 +1,259 @@
+#include "model/NeedlessBrackets.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+
+namespace kolvik {
+
+namespace {
+
+// One value a product may hold as a factor: a number, a letter, a fraction,
+// a mixed number, a power.
+bool IsLoneFactor(const TAvaldis& node)
+{
+    return node.Is<TArv>() || node.Is<TMuutuja>() || node.Is<TMurd>() || node.Is<TSegaarv>() || node.Is<TAste>();
+}
+
+// A lone value: one factor, or factors written side by side (`3a`,
+// `0,3w^{3}a^{3}`, `3(6-9w)`), after a sign where `signed_` allows one
+// (`-0,4`, `-3a`).
+bool IsLoneValue(const TAvaldis& node, bool signed_)
+{
+    if (IsLoneFactor(node))
+        return true;
+    if (!node.Is<TKorJag>() || node.ChildCount() < 1)
+        return false;
+    const TAvaldis* first = node.GetChild(0);
+    const bool sign = first != nullptr && (IsMarkOf(first, "-") || IsMarkOf(first, "+"));
+    if (sign && !signed_)
+        return false;
+    for (int i = sign ? 1 : 0; i < node.ChildCount(); ++i) {
+        const TAvaldis* child = node.GetChild(i);
+        if (child == nullptr || !(IsLoneFactor(*child) || child->Is<TSulgavaldis>()))
+            return false;
+    }
+    return node.ChildCount() > (sign ? 1 : 0);
+}
+
+// The factor written just before child `index` of a product, side by side
+// (no sign between); null when a sign or nothing stands there.
+const TAvaldis* FactorBefore(const TAvaldis& product, int index)
+{
+    const TAvaldis* before = index > 0 ? product.GetChild(index - 1) : nullptr;
+    return before != nullptr && !before->Is<TMark>() ? before : nullptr;
+}
+
+const TAvaldis* FactorAfter(const TAvaldis& product, int index)
+{
+    const TAvaldis* after = index + 1 < product.ChildCount() ? product.GetChild(index + 1) : nullptr;
+    return after != nullptr && !after->Is<TMark>() ? after : nullptr;
+}
+
+// Whether `first` may be written side by side after `before` (either null:
+// nothing stands there).
+bool ReadsSideBySide(const TAvaldis* before, const TAvaldis* first)
+{
+    return before == nullptr || first == nullptr || !IsNumberLike(*before) || MayFollowNumber(*first);
+}
+
+// Takes the needless brackets away from a tree bottom up, each one decided
+// with its neighbours as they then stand, and notes their places.
+class TBracketRemover {
+public:
+    TBracketRemover(std::vector<int32_t>& removed, bool keepPowerBases)
+        : removed_(removed), keepPowerBases_(keepPowerBases)
+    {
+    }
+
+    void Visit(TAvaldis& node)
+    {
+        TAvaldisContainer* container = node.AsContainer();
+        if (container == nullptr)
+            return;
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            TAvaldis* child = node.GetChild(i);
+            if (child == nullptr)
+                continue;
+            Visit(*child);
+            if (child->Is<TSulgavaldis>() && child->GetInner() != nullptr && Needless(node, i, *child->GetInner()))
+                i += Unwrap(node, i) - 1;
+        }
+    }
+
+    // The whole expression in a bracket.
+    bool NeedlessAtRoot(const TAvaldis& root) const { return root.Is<TSulgavaldis>() && root.GetInner() != nullptr; }
+
+    void NoteRemoved(const TAvaldis& bracket)
+    {
+        removed_.push_back(bracket.StartPos());
+        removed_.push_back(bracket.EndPos() - 1);
+    }
+
+private:
+    bool Needless(const TAvaldis& parent, int index, const TAvaldis& content) const
+    {
+        switch (parent.Kind()) {
+        case TNodeKind::Sulgavaldis:  // a bracket in a bracket
+        case TNodeKind::Vorrand:      // a whole side
+        case TNodeKind::Systeem:      // an item
+        case TNodeKind::Aritms:
+            return true;
+        case TNodeKind::Murd:  // a numerator or a denominator (no sign there)
+        case TNodeKind::Laiendamine:
+        case TNodeKind::Taand:
+            return IsLoneValue(content, false);
+        case TNodeKind::Aste:
+            if (index == 1)  // the exponent
+                return IsLoneValue(content, true);
+            // A letter as the base; the power then reads as a letter's
+            // power beside the factor after it.
+            if (keepPowerBases_ || !content.Is<TMuutuja>())
+                return false;
+            if (const TAvaldis* product = parent.Parent(); product != nullptr && product->Is<TKorJag>()) {
+                const TAvaldis* after = FactorAfter(*product, product->IndexOfChild(&parent));
+                return after == nullptr || MayFollowNumber(*after);
+            }
+            return true;
+        case TNodeKind::SumVah:  // the first term
+            return index == 0 && IsLoneValue(content, true);
+        case TNodeKind::KorJag: {
+            if (IsMarkOf(index > 0 ? parent.GetChild(index - 1) : nullptr, ":"))
+                return false;  // a divisor's bracket
+            if (!IsLoneValue(content, false))
+                return false;
+            const bool product = content.Is<TKorJag>();
+            const TAvaldis* first = product ? content.GetChild(0) : &content;
+            const TAvaldis* last = product ? content.GetChild(content.ChildCount() - 1) : &content;
+            return ReadsSideBySide(FactorBefore(parent, index), first)
+                   && ReadsSideBySide(last, FactorAfter(parent, index));
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Puts the bracket's content in its place (a product's factors among the
+    // product's own); the number of children now standing there.
+    int Unwrap(TAvaldis& parent, int index)
+    {
+        std::unique_ptr<TAvaldis> bracket = parent.ExtractChild(index);
+        NoteRemoved(*bracket);
+        std::unique_ptr<TAvaldis> content = bracket->ExtractChild(0);
+        if (!(parent.Is<TKorJag>() && content->Is<TKorJag>())) {
+            parent.InsertChild(index, std::move(content));
+            return 1;
+        }
+        const int count = content->ChildCount();
+        for (int k = 0; k < count; ++k)
+            parent.InsertChild(index + k, content->ExtractChild(0));
+        return count;
+    }
+
+    std::vector<int32_t>& removed_;
+    bool keepPowerBases_;
+};
+
+// The two trees read alike: the same nodes with the same numbers, letters,
+// signs and brackets, spans aside.
+bool SameReading(const TAvaldis* a, const TAvaldis* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    if (a->Kind() != b->Kind() || ChildrenOf(*a) != ChildrenOf(*b))
+        return false;
+    switch (a->Kind()) {
+    case TNodeKind::Arv:
+        return a->GetNumberText() == b->GetNumberText();
+    case TNodeKind::Muutuja:
+        return a->GetVariableName() == b->GetVariableName();
+    case TNodeKind::Mark:
+        return a->GetSign() == b->GetSign();
+    case TNodeKind::Sulgavaldis:
+        if (a->GetBracket() != b->GetBracket())
+            return false;
+        break;
+    case TNodeKind::Taand:
+        if (a->GetInNumerator() != b->GetInNumerator())
+            return false;
+        break;
+    case TNodeKind::VorrandAction:
+        if (a->GetActionSign() != b->GetActionSign())
+            return false;
+        break;
+    default:
+        break;
+    }
+    for (std::size_t i = 0; i < ChildrenOf(*a); ++i) {
+        if (!SameReading(ChildAtOrNull(*a, i), ChildAtOrNull(*b, i)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t TNeedlessBrackets::PlaceInGiven(int32_t place) const
+{
+    int32_t given = place;
+    for (const int32_t at : Removed) {
+        if (at > given)
+            break;
+        ++given;
+    }
+    return given;
+}
+
+TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases)
+{
+    TNeedlessBrackets result{text, {}};
+    // Input boxes' marks shift the parser's places from the text's.
+    if (text.find('?') != std::string::npos)
+        return result;
+    try {
+        std::unique_ptr<TAvaldis> tree = ParseAvaldis(text);
+        if (!tree)
+            return result;
+        std::vector<int32_t> removed;
+        TBracketRemover remover(removed, keepPowerBases);
+        remover.Visit(*tree);
+        if (remover.NeedlessAtRoot(*tree)) {
+            std::unique_ptr<TAvaldis> content = tree->ExtractChild(0);
+            remover.NoteRemoved(*tree);
+            tree = std::move(content);
+        }
+        if (removed.empty())
+            return result;
+        std::sort(removed.begin(), removed.end());
+        std::string without;
+        without.reserve(text.size() - removed.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (next < removed.size() && static_cast<std::size_t>(removed[next]) == i) {
+                const char c = text[i];
+                if (c != '(' && c != ')' && c != '[' && c != ']')
+                    return result;  // the places are not the text's
+                ++next;
+                continue;
+            }
+            without += text[i];
+        }
+        if (next != removed.size())
+            return result;
+        // Read so, it must be the tree without them.
+        if (!SameReading(ParseAvaldis(without).get(), tree.get()))
+            return result;
+        result.Text = std::move(without);
+        result.Removed = std::move(removed);
+    } catch (const std::exception&) {
+        // The text as given: its reader reports what is wrong with it.
+    }
+    return result;
+}
+
+}  // namespace kolvik
