@@ -377,14 +377,4 @@ std::optional<std::size_t> TResultWritings::FirstKeptBox() const
     return std::nullopt;
 }
 
-std::string TResultWritings::WithRulesWriting(EKind kind) const
-{
-    TResultWritings written = *this;
-    for (TUnit& unit : written.units_) {
-        if (unit.Kind == kind)
-            unit.Writing = EWriting::Rules;
-    }
-    return written.Text();
-}
-
 }  // namespace kolvik

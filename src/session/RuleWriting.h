@@ -89,9 +89,6 @@ public:
     bool WriteKeptPlain();
     // The first box of the units WriteKeptPlain writes; none when there is none.
     std::optional<std::size_t> FirstKeptBox() const;
-    // The text with every unit of the kind written as the rule writes it
-    // (the others as now).
-    std::string WithRulesWriting(EKind kind) const;
 
     // Whether the typed result, where every unit that differs writes the
     // rule's own value in writings a learner uses (TUnit::LearnersWriting),
