@@ -278,6 +278,9 @@ private:
         uint64_t WorkFromTask = 0;
         // SolvedPath.
         std::vector<TSolvedPathStep> Path;
+        // The text of the solution's last step, while it is solved (what a
+        // final check that refuses names); emptied once the answer is kept.
+        std::string LastStepText;
     };
     // SolveAutomatically, noting in reached (when not null) the text of the
     // first step of rule 17 and the final expression.

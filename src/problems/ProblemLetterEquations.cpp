@@ -68,9 +68,11 @@ TIntegers ParameeterRules()
     return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 53, 16, 37, 1, 6, 5}));
 }
 
+// Rule 2 writes a term the task gives as a product of monomials (2*x+y=3)
+// as one monomial, as the normal form writes it.
 TIntegers NormKujuleRules()
 {
-    TIntegers rules = WithFractionGroup({30, 23, 27, 33, 16, 37, 1, 6, 5});
+    TIntegers rules = WithFractionGroup({30, 23, 27, 33, 16, 37, 1, 2, 6, 5});
     rules.push_back(13);
     return WithIdentityButtons(rules);
 }
@@ -427,7 +429,10 @@ int32_t NormKujuleStrategy(const TProblem& problem, TAvaldis& expression)
                           return sign && *sign == "*" ? 33 : -1;
                       },
                       [&] { return s.MixedNumbers(); }, [&] { return s.First({23, 13}); },
-                      [&] { return s.Fractions(); }, [&] { return s.BothSides(); }});
+                      [&] { return s.Fractions(); }, [&] { return s.BothSides(); },
+                      // Last, where nothing else is left: a product of
+                      // monomials the task writes ends as one monomial.
+                      [&] { return s.First({2}); }});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "model/Exception.h"
 #include "problems/AnswerForm.h"
@@ -60,6 +61,15 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 bool IsAnswerFormCode(int32_t code)
 {
     return code == MixedNumberFormCode || (code >= ProductSignCode && code <= NeedlessPlusCode);
+}
+
+std::string AnswerOutOfFormTaskText(int32_t problemType, int32_t formCode, const std::string& answer)
+{
+    std::string text = AddedMsg(TAddedMsg::TaskAnswerOutOfForm);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, answer);
+    const std::string form = GetProblemMessage(problemType, formCode);
+    return form.empty() ? text : text + " " + form;
 }
 
 std::string EqualSidesText(int32_t problemType)

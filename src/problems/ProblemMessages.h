@@ -46,6 +46,11 @@ inline constexpr int32_t NeedlessPlusCode = 1007;
 // One of the codes above or MixedNumberFormCode: a refusal of the answer's
 // writing, not of what is left to do.
 bool IsAnswerFormCode(int32_t code);
+// The refusal of a task whose solution ends on an answer its type's own
+// check takes but out of the form (formCode, one of IsAnswerFormCode's),
+// which no rule of the type mends: the answer the rules reach, then the
+// form code's own text.
+std::string AnswerOutOfFormTaskText(int32_t problemType, int32_t formCode, const std::string& answer);
 
 // The code of the type's "cannot be solved to the end" message; -1 when the
 // type's table has none (and for a type outside 0..60).

@@ -11,6 +11,7 @@
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemWorkBound.h"
 #include "problems/RuleSearchMemo.h"
@@ -246,6 +247,7 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                 kept = added ? &at->second : nullptr;
             }
             previousText = TTextFingerprint::Of(step.Text);
+            reached->LastStepText = step.Text;
             work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
                             step.Text.size(), *previousText});
             return false;
@@ -277,11 +279,16 @@ void TProblem::SolveKeepingAnswer()
     } catch (const EProblemException& e) {
         // The solution ends where the type's own check takes the answer,
         // but its writing is out of the answer form and no rule mends it:
-        // the task cannot be solved to the end (the form's text tells how
-        // an answer is written, not what is wrong with the task).
+        // the task cannot be solved to the end, and the refusal names that
+        // answer and what its writing should be (a "*" the task writes
+        // between 2 and x that no rule of the type takes away).
         if (!IsAnswerFormCode(e.Code))
             throw;
+        const std::string& answer = reached->LastStepText.empty() ? Avaldis->GetText() : reached->LastStepText;
+        throw EUnsolvableTaskException(ProblemType(), UnsolvableMessageCode(ProblemType()),
+                                       AnswerOutOfFormTaskText(ProblemType(), e.Code, answer));
     }
+    reached->LastStepText = std::string();
     if (steps < 0)
         RaiseUnsolvableTask(ProblemType());
     // The solution ended on a final expression (or after rule 17) and

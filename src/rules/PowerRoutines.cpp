@@ -1,6 +1,7 @@
 #include "rules/PowerRoutines.h"
 
 #include "rules/MonomialRoutines.h"
+#include "rules/RuleHelpers.h"
 
 namespace kolvik {
 
@@ -52,10 +53,12 @@ void SeparateFromNeighbours(TAvaldis& product, const TAvaldis& child)
         if (IsSignText(sibling, "*") || IsSignText(sibling, ":"))
             operation = IsSignText(sibling, "*") ? "*" : ":";
     }
+    // A neighbour that reads side by side with the child as the product
+    // stays so (9a, not 9*a).
     if (after)
-        product.InsertChild(at + 1, TMark::CreateFromSign(operation));
+        JoinFactorsAt(product, at + 1, operation);
     if (before)
-        product.InsertChild(at, TMark::CreateFromSign(operation));
+        JoinFactorsAt(product, at, operation);
 }
 
 void FlipSign(TAvaldis& sign)

@@ -31,7 +31,9 @@ TSelections FindFirstSpan(TAvaldis& node, const std::function<bool(const TAvaldi
 // When the child of the product touches a factor on either side (the
 // neighbour is no sign), writes the operation that held there: the last "*"
 // or ":" before the child in the product ("*" when there is none) goes
-// between them, so 2(3x)^{2} becomes 2*9x^{2} and 2:(3x)^{2}y 2:9x^{2}:y.
+// between them, so 2(3x)^{2} becomes 2*9x^{2} and 2:(3x)^{2}y 2:9x^{2}:y;
+// a "*" only where the two do not read side by side as the product
+// (WritesOperatorBetween: 3^{2}a becomes 9a).
 void SeparateFromNeighbours(TAvaldis& product, const TAvaldis& child);
 
 // "-" becomes "+", anything else "-".

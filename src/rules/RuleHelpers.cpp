@@ -130,6 +130,71 @@ bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second)
     return true;
 }
 
+bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const TAvaldis& second)
+{
+    return op != "*" || !ReadsSideBySide(first, second);
+}
+
+namespace {
+
+// Whether op goes between the factors first and second, which stand in
+// product after its children before index `before`: where
+// WritesOperatorBetween asks it, and where they follow a ":" (a:b c is
+// a:(b*c)), so that a "*" keeps the second factor multiplied.
+// A rule's result written as an empty sign and one factor (the sign box of
+// a result that has no sign) is written as that factor.
+const TAvaldis& AsWritten(const TAvaldis& node)
+{
+    if (node.Is<TKorJag>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(0)->Is<TMark>()
+        && node.GetChild(0)->GetSign().empty() && node.GetChild(1) != nullptr && !node.GetChild(1)->Is<TMark>())
+        return *node.GetChild(1);
+    return node;
+}
+
+bool OperatorNeededIn(const TAvaldis& product, int before, const std::string& op, const TAvaldis& first,
+                      const TAvaldis& second)
+{
+    for (int i = before - 1; i >= 0; --i) {
+        const TAvaldis* child = product.GetChild(i);
+        if (child != nullptr && child->Is<TMark>() && (child->GetSign() == "*" || child->GetSign() == ":")) {
+            if (child->GetSign() == ":")
+                return true;
+            break;
+        }
+    }
+    return WritesOperatorBetween(op, AsWritten(first), AsWritten(second));
+}
+
+bool IsFactorNode(const TAvaldis* node) { return node != nullptr && !node->Is<TMark>(); }
+
+}  // namespace
+
+bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op)
+{
+    if (at <= 0 || at >= product.ChildCount())
+        return false;
+    const TAvaldis* first = product.GetChild(at - 1);
+    const TAvaldis* second = product.GetChild(at);
+    if (!IsFactorNode(first) || !IsFactorNode(second) || !OperatorNeededIn(product, at, op, *first, *second))
+        return false;
+    product.InsertChild(at, TMark::CreateFromSign(op));
+    return true;
+}
+
+bool DropNeedlessTimesAt(TAvaldis& product, int at)
+{
+    if (at <= 0 || at + 1 >= product.ChildCount())
+        return false;
+    const TAvaldis* mark = product.GetChild(at);
+    const TAvaldis* first = product.GetChild(at - 1);
+    const TAvaldis* second = product.GetChild(at + 1);
+    if (mark == nullptr || !mark->Is<TMark>() || mark->GetSign() != "*" || mark->ConstraintCode != NoConstraintCode
+        || !IsFactorNode(first) || !IsFactorNode(second) || OperatorNeededIn(product, at - 1, "*", *first, *second))
+        return false;
+    product.DeleteChild(at);
+    return true;
+}
+
 void RequireOneProduct(const TAvaldisRefs& parts, int32_t code)
 {
     if (parts.empty())

@@ -66,6 +66,22 @@ bool IsUnsignedNumber(const TAvaldis* node);
 // (a:b c is a:(b*c)). Where they do not, a rule that joins them writes a
 // mark between them.
 bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second);
+// Whether a rule that writes first and second as neighbouring factors of one
+// product writes the operator op between them: a ":" always, a "*" unless the
+// two read side by side as the product (ReadsSideBySide: 2x, 2(x+1),
+// (x+1)(x-1) are written so, 2*3 and x*2 keep the mark).
+bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const TAvaldis& second);
+// Inserts op into product at index at, between the factors now at at - 1
+// and at, where WritesOperatorBetween asks it or where the factors follow a
+// ":" (a "*" there keeps the second factor multiplied); true when it was
+// inserted. A mark at either side, or no child there, leaves the product as
+// it is. A rule's result written as an empty sign and one factor reads as
+// that factor.
+bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op);
+// Takes away the "*" at index at of product where JoinFactorsAt would not
+// write it between the factors on either side (a "*" a rule keeps between
+// factors that now read side by side); true when it was taken away.
+bool DropNeedlessTimesAt(TAvaldis& product, int at);
 // Refuses the marking with code unless every part is a child of the product
 // that is the common ancestor of the first and the last part (no span when
 // there is no such product, else the span of the first part outside it).

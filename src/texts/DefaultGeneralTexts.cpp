@@ -509,6 +509,7 @@ const char* const kMsgAdded[] = {
     "Täht kirjutatakse üksi vasakule poole ja paremale poole üks arv: näiteks x>-4{6/11}",  // LetterAloneInequality
     "Võrrandi või võrratuse poole ette ei kirjutata märki „+“: 9=+9 asemel 9=9 ja x=+9 asemel x=9",  // NeedlessPlus
     "Ülesande avaldis on liiga pikk: selles võib olla kuni 100 000 märki. Kirjuta lühem avaldis",  // TaskTextTooLong
+    "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda.",  // TaskAnswerOutOfForm
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

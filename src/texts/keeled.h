@@ -120,6 +120,9 @@ enum class TAddedMsg : std::size_t {
     NeedlessPlus,
     // A task whose text is longer than the parser reads.
     TaskTextTooLong,
+    // A task whose solution ends on an answer out of the form that no rule of
+    // its type mends: "%1" stands for that answer, the form's own text follows.
+    TaskAnswerOutOfForm,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

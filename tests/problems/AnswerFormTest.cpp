@@ -178,14 +178,13 @@ TEST(AnswerForm, TheFinalCheckTakesWhatTheTypesCheckTakes)
 
 // A task whose solution ends where the type's own check takes the answer
 // but its writing is out of the form, which no rule of the type mends, is
-// refused with the type's text that it cannot be solved to the end: the
-// form's text tells how an answer is written, not what is wrong with the
-// task.
+// refused with what is the matter: the answer the type's rules reach and
+// the form's text for its writing.
 TEST(AnswerForm, ATaskSolvedOutOfTheFormIsRefusedForTheTask)
 {
     const TTaskVerdict check = CheckTask(6, "x*y+2(x+1)", "");
     EXPECT_FALSE(check.Accepted);
-    EXPECT_EQ(check.Reason, Msg(248) + " " + UnsolvableTaskText(6));
+    EXPECT_EQ(check.Reason, Msg(248) + " " + AnswerOutOfFormTaskText(6, ProductSignCode, "x*y+2x+2"));
 }
 
 // Where the type's own check takes the answer and only its writing is out

@@ -103,9 +103,10 @@ TEST(LetterEquationTypes, RulesAndTemplates)
     EXPECT_EQ(Rules(40).size(), 31u);
     EXPECT_EQ(Rules(57).size(), 32u);
     const TIntegers normal = Rules(56);
-    ASSERT_EQ(normal.size(), 31u);
-    EXPECT_EQ(normal[18], 13);
-    EXPECT_EQ(normal[19], -1);
+    ASSERT_EQ(normal.size(), 32u);
+    EXPECT_EQ(normal[7], 2);
+    EXPECT_EQ(normal[19], 13);
+    EXPECT_EQ(normal[20], -1);
     const TParamTemplate express = Template(40, nullptr);
     EXPECT_EQ(express.Text, "??");
     EXPECT_EQ(express.CaptionIndex, 9);

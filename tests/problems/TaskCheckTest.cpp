@@ -263,6 +263,44 @@ TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
     EXPECT_EQ(reason(terms + "=7"), TaskTooLongText());
 }
 
+// Factors the rules write side by side: tasks whose solution once ended on a
+// "*" the rules wrote ((2x+2)*(x-1)) or the task wrote (2*x) open and end
+// on an answer without it; a "*" of the task that no rule of its type takes
+// away is refused with the answer the rules reach and the form's text.
+TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
+{
+    struct TCase {
+        int32_t Type;
+        const char* Expression;
+        const char* Parameters;
+        const char* Answer;
+    };
+    const TCase opened[] = {
+        {6, "2(x+1)(x-1)", "", "(2x+2)(x-1)"},
+        {6, "3(x+1)(x+2)-x", "", "(3x+3)(x+2)-x"},
+        {6, "2(x+1)(x-1)+3(x+2)", "", "(2x+2)(x-1)+3x+6"},
+        {6, "(x+1)(x-1)2+3x", "", "(2x+2)(x-1)+3x"},
+        {56, "2*x+y=3", "", "2x+y=3"},
+        {56, "3x*2+y*4=5", "", "6x+4y=5"},
+        {15, "(a+b)(c+d)(a-b)", "", ""},
+    };
+    for (const TCase& c : opened) {
+        TTaskVerdict verdict = CheckTask(c.Type, c.Expression, c.Parameters);
+        ASSERT_TRUE(verdict.Accepted) << c.Expression << ": " << verdict.Reason;
+        const std::string answer = verdict.Problem->CheckedAnswerText();
+        EXPECT_EQ(answer.find('*'), std::string::npos) << c.Expression << " -> " << answer;
+        if (*c.Answer != '\0') {
+            EXPECT_EQ(answer, c.Answer) << c.Expression;
+        }
+    }
+    const TTaskVerdict refused = CheckTask(27, "2*x+1<3", "1");
+    EXPECT_FALSE(refused.Accepted);
+    EXPECT_EQ(refused.Reason, MSG[248] + " " + AnswerOutOfFormTaskText(27, ProductSignCode, "2*x+2<4"));
+    EXPECT_NE(refused.Reason.find("vastuseni 2*x+2<4,"), std::string::npos) << refused.Reason;
+    EXPECT_NE(refused.Reason.find(AddedMsg(TAddedMsg::ProductSign)), std::string::npos) << refused.Reason;
+    EXPECT_TRUE(CheckTask(27, "2x+1<3", "1").Accepted);
+}
+
 // A language file whose general section has `count` entries "m<n>", and,
 // unless `added` is empty, the section of the later general texts with them.
 std::string LanguageFile(int count, const std::vector<std::string>& added)

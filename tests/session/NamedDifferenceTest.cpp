@@ -168,7 +168,7 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
     const TToldCase cases[] = {
         // Once "Viga astmealuse leidmisel".
         {49, "3xtv^{3}*3x^{3}v^{2}t^{3};t=?2? v=?-1? x=?-1?", InputModeVaba, {}, 38, "", {"9"},
-         computed + "3^{2}, edasi arvutatakse järgmise sammuga", 13, "?3^{2}?*xtv^{3}*x^{3}v^{2}t^{3}"},
+         computed + "3^{2}, edasi arvutatakse järgmise sammuga", 13, "?3^{2}?xtv^{3}x^{3}v^{2}t^{3}"},
         // Once "Viga poolte vahetamisel", a case no fix was tuned on.
         {3, "3+2=t", InputModeVaba, {}, 30, "", {"t=5"}, computed + "t=3+2, edasi arvutatakse järgmise sammuga",
          16, "?t=3+2?"},

@@ -142,7 +142,7 @@ TEST_F(SolutionPreview, KeepsTheMessageOfAnUnfinishedSolution)
     EXPECT_EQ(preview.Messages()[0].WaitSeconds, 3);
 }
 
-// The teacher's preview of a task that takes over a thousand passes in
+// The teacher's preview of a task that takes about a thousand passes in
 // input mode 2 (quotients of a polynomial and a monomial joined by "+")
 // ends with the answer the check reached, as the learner's solving does.
 TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
@@ -154,7 +154,7 @@ TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
         const std::string answer = check.Problem->CheckedAnswerText();
         const TSolutionPreview preview(Record(14, task, ""), std::move(check.Problem), 2);
         const TTaskSession& session = preview.Session();
-        EXPECT_GT(session.TopStep(), 10 * parts);
+        EXPECT_GT(session.TopStep(), 8 * parts);
         EXPECT_EQ(session.Step(session.TopStep()).CaptionIndex, AnswerCaptionIndex) << parts;
         EXPECT_EQ(session.Step(session.TopStep()).ExpressionText, answer) << parts;
         EXPECT_TRUE(preview.Messages().empty()) << parts;

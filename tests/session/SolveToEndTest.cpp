@@ -247,7 +247,7 @@ TEST(SolveToEnd, TheGuardStopsAStrategyThatNeverEndsTakesItsStepsBackAndSaysSo)
 }
 
 // The quotients of a polynomial and a monomial, joined by "+": in input
-// mode 2 each part takes about ten passes, over a thousand in all; the
+// mode 2 each part takes about nine passes, about a thousand in all; the
 // solving ends with the answer the task's check reached.
 TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
 {
@@ -265,7 +265,7 @@ TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
             EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << where;
             EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
             if (mode == InputModeOsaline) {
-                EXPECT_GT(rig.S().TopStep(), 10 * parts) << where;
+                EXPECT_GT(rig.S().TopStep(), 8 * parts) << where;
             }
         }
     }

@@ -181,6 +181,13 @@ constexpr TEnteredTask EnteredTasks[] = {
     {41, "c={w/-8}&-7c+w=15"},
     {41, "x=3-{y/4}&2x+y=10"},
     {41, "a={b/3}+2&a-b=4"},
+    // Products of brackets beside a number, whose multiplying out once wrote
+    // a "*" between the brackets that no rule took away, and a "*" the task
+    // writes between a number and a letter.
+    {6, "2(x+1)(x-1)"},
+    {6, "(x+1)(x-1)2+3x"},
+    {56, "2*x+y=3"},
+    {56, "3x*2+y*4=5"},
 };
 
 struct TCounts {

@@ -6,6 +6,7 @@
 
 #include "rules/MonomialRoutines.h"
 #include "rules/Rule.h"
+#include "rules/RuleHelpers.h"
 
 namespace kolvik {
 
@@ -69,7 +70,7 @@ void RemoveMarkedFactors(TAvaldis& product, const TAvaldisRefs& marked)
                 const TAvaldis* following = product.GetChild(i);
                 const bool followingMarked = next < marked.size() && following == marked[next];
                 if (IsFactor(following) && !followingMarked)
-                    product.InsertChild(i, TMark::CreateFromSign(op));
+                    JoinFactorsAt(product, i, op);
             }
             continue;
         }
@@ -236,13 +237,13 @@ void PlaceFormulaResult(std::unique_ptr<TAvaldis>& expression, const TFormulaTer
     const std::string before = OperatorBefore(*parent, at);
     const std::string after = OperatorBehindMarked(*parent, placement.Marked);
     RemoveMarkedFactors(*parent, placement.Marked);
+    // The factors left beside the result are joined to it by their
+    // operators, a "*" only where they do not read side by side
+    // ((2x+2)(x-1), not (2x+2)*(x-1)).
     int where = parent->IndexOfChild(placed);
-    if (where > 0 && IsFactor(parent->GetChild(where - 1))) {
-        parent->InsertChild(where, TMark::CreateFromSign(before));
+    if (JoinFactorsAt(*parent, where, before))
         ++where;
-    }
-    if (where + 1 < parent->ChildCount() && IsFactor(parent->GetChild(where + 1)))
-        parent->InsertChild(where + 1, TMark::CreateFromSign(after));
+    JoinFactorsAt(*parent, where + 1, after);
 }
 
 }  // namespace kolvik

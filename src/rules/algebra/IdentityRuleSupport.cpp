@@ -1,6 +1,7 @@
 #include "rules/algebra/IdentityRuleSupport.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/AvaldisParser.h"
@@ -247,7 +248,11 @@ std::unique_ptr<TAvaldis> KeptFactors(const TAvaldis& product, const TAvaldisRef
                 box->AddChild(TMark::CreateFromSign(":"));
             afterDivisor = true;
         } else {
-            if (!HoldsFactor(*box) ? afterFactor : (afterDivisor || !IsVariableOrBracket(*part)))
+            // Factors kept side by side stay so where they read as the
+            // product (3z^{2}, not 3*z^{2}).
+            const TAvaldis* last = box->ChildCount() > 0 ? box->GetChild(box->ChildCount() - 1) : nullptr;
+            if (!HoldsFactor(*box) ? afterFactor
+                                   : (afterDivisor || last == nullptr || WritesOperatorBetween("*", *last, *part)))
                 box->AddChild(TMark::CreateFromSign("*"));
             afterDivisor = false;
         }
@@ -285,12 +290,12 @@ void RemoveMarkedIdentityFactors(TAvaldis& product, const TAvaldisRefs& parts)
 
 void InsertFactorBox(TAvaldis& product, int index, std::unique_ptr<TAvaldis> box)
 {
-    if (index < product.ChildCount() && !product.GetChild(index)->Is<TMark>()) {
-        const bool divided = IsDividedFactor(*product.GetChild(index), product);
-        product.InsertChild(index, TMark::CreateFromSign(divided ? ":" : "*"));
-    }
+    const bool factorAfter = index < product.ChildCount() && !product.GetChild(index)->Is<TMark>();
+    const bool divided = factorAfter && IsDividedFactor(*product.GetChild(index), product);
     box->ConstraintCode = BoxExpression;
     product.InsertChild(index, std::move(box));
+    if (factorAfter)
+        JoinFactorsAt(product, index + 1, divided ? ":" : "*");
 }
 
 namespace {

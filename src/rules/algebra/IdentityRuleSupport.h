@@ -111,7 +111,8 @@ std::unique_ptr<TAvaldis> KeptFactors(const TAvaldis& product, const TAvaldisRef
 // follows it at once); one that ends the product stays.
 void RemoveMarkedIdentityFactors(TAvaldis& product, const TAvaldisRefs& parts);
 // Inserts the box at index, with a separating mark after it when a factor
-// follows there: ":" when that factor is divided, else "*".
+// follows there: ":" when that factor is divided, else "*" where the two do
+// not read side by side (JoinFactorsAt).
 void InsertFactorBox(TAvaldis& product, int index, std::unique_ptr<TAvaldis> box);
 
 // The error codes a typed product box is judged with.

@@ -113,7 +113,6 @@ void TRuleArvAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputM
             product->AddChild(std::move(detached));
         }
     }
-    SeparateFromNeighbours(*product, *power);
     if (!product->GetChild(0)->Is<TMark>())
         product->InsertChild(0, TMark::CreateFromSign(""));
     TAvaldis& sign = *product->GetChild(0);
@@ -130,6 +129,8 @@ void TRuleArvAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputM
     TAvaldis* n = number.get();
     std::unique_ptr<TAvaldis> old = product->SetChild(at, std::move(number));
     old.reset();
+    // The number is joined to its neighbours as it is written (9a, 2*9).
+    SeparateFromNeighbours(*product, *n);
 
     const TAvaldis* parent = product->Parent();
     if (v.CompareInt64(0) == 0 && n->Is<TArv>() && parent != nullptr && parent->Is<TSumVah>()

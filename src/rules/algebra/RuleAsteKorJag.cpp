@@ -350,6 +350,7 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     TAvaldis* target = nullptr;
     int c = -1;
     std::unique_ptr<TAvaldis> removed;
+    std::vector<const TAvaldis*> joined;  // the marks written where a marked factor was taken out
     if (wholeProduct) {
         target = container->Parent();
         if (target != nullptr) {
@@ -390,7 +391,8 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
                 const TAvaldis* following = container->GetChild(j);
                 const bool followingMarked = i < parts.size() && following == parts[i];
                 if (!following->Is<TMark>() && !followingMarked)
-                    container->InsertChild(j, TMark::CreateFromSign(operationMultiply ? "*" : ":"));
+                    joined.push_back(
+                        container->InsertChild(j, TMark::CreateFromSign(operationMultiply ? "*" : ":")));
             }
         }
         if (c < 0)
@@ -407,6 +409,10 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         target->InsertChild(c, std::move(result));
     else
         expression = std::move(result);
+    // A "*" written where a factor was taken out stays only where the factors
+    // beside it do not read side by side (c^{2}v^{2}*c gives c^{3}v^{2}).
+    for (const TAvaldis* mark : joined)
+        DropNeedlessTimesAt(*container, container->IndexOfChild(mark));
 }
 
 void TRuleAsteKorJag::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes, const TRuleObject* object,

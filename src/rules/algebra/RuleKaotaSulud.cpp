@@ -142,15 +142,13 @@ void RemoveFactorBracket(TAvaldis& product, TAvaldis& bracket)
     // A factor side by side with the bracket gets the operator between it
     // and what the bracket held, unless the two read side by side as a
     // product as they stand (2(x) gives 2x, (3)(2y) gives 3(2y)).
-    const auto needsMark = [&](const TAvaldis& first, const TAvaldis& second) {
-        return op != "*" || !ReadsSideBySide(first, second);
-    };
-    if (at > 1 && !product.GetChild(at - 1)->Is<TMark>() && needsMark(*product.GetChild(at - 1), *inner)) {
+    if (at > 1 && !product.GetChild(at - 1)->Is<TMark>()
+        && WritesOperatorBetween(op, *product.GetChild(at - 1), *inner)) {
         product.InsertChild(at, TMark::CreateFromSign(op));
         ++at;
     }
     if (at + 1 < product.ChildCount() && !product.GetChild(at + 1)->Is<TMark>()
-        && needsMark(*inner, *product.GetChild(at + 1)))
+        && WritesOperatorBetween(op, *inner, *product.GetChild(at + 1)))
         product.InsertChild(at + 1, TMark::CreateFromSign(op));
     product.SetChild(at, std::move(inner));
 }

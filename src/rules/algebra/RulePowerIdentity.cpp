@@ -87,13 +87,12 @@ void TRulePowerIdentity::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*
     if (holder == nullptr || !holder->Is<TKorJag>() || !(testsExponent_ && requiredValue_ == 0))
         return;
     auto isFactor = [&](int i) { return i >= 0 && i < holder->ChildCount() && !holder->GetChild(i)->Is<TMark>(); };
-    auto separator = [&](int i) {
-        return TMark::CreateFromSign(IsDividedFactor(*holder->GetChild(i), *holder) ? ":" : "*");
-    };
+    // ... unless the two read side by side as the product (1y, not 1*y).
+    auto separator = [&](int i) { return IsDividedFactor(*holder->GetChild(i), *holder) ? ":" : "*"; };
     if (isFactor(at + 1))
-        holder->InsertChild(at + 1, separator(at + 1));
+        JoinFactorsAt(*holder, at + 1, separator(at + 1));
     if (isFactor(at - 1))
-        holder->InsertChild(at, separator(at - 1));
+        JoinFactorsAt(*holder, at, separator(at - 1));
 }
 
 void TRulePowerIdentity::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes,

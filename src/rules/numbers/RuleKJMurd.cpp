@@ -459,6 +459,12 @@ void TRuleKJMurd::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     if (p + 2 < product->ChildCount() && Contains(kept, product->GetChild(p + 1))
         && IsSignText(product->GetChild(p + 1), "*") && ReadsSideBySide(*number, *product->GetChild(p + 2)))
         product->DeleteChild(p + 1);
+    // So does one kept between other factors that now read side by side,
+    // the numbers between them gone (v^{2}*{7/4}c gives v^{2}c).
+    for (const TAvaldis* mark : kept) {
+        if (IsSignText(mark, "*"))
+            DropNeedlessTimesAt(*product, product->IndexOfChild(mark));
+    }
     product->InsertChild(0, Mark(sign.c_str(), BoxProductSign));
 }
 

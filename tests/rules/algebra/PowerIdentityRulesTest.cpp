@@ -67,10 +67,11 @@ TEST(PowerIdentityRules, Templates)
         {"`-x^{1}`", 0, "-??", "-?x?", {17}},
     };
     test::ExpectTemplates<TRuleXAstmesYks>(ones);
-    // A 1 beside another factor gets separating marks.
+    // A 1 beside another factor gets separating marks where the two would
+    // run together (2*1); a letter after it reads side by side (1y).
     const TTemplateCase zeros[] = {
         {"2`x^{0}`", 0, "2*??", "2*?1?", {17}},
-        {"`x^{0}`y", 0, "??*y", "?1?*y", {17}},
+        {"`x^{0}`y", 0, "??y", "?1?y", {17}},
         {"a:2`x^{0}`", 2, "a:2:??", "a:2:?1?", {17}},
         {"a:`x^{0}`y", 0, "a:??:y", "a:?1?:y", {17}},
         {"`x^{0}`", 0, "??", "?1?", {17}},
@@ -104,7 +105,7 @@ TEST(PowerIdentityRules, CheckTheTypedResult)
 TEST(PowerIdentityRules, ApplyThemselvesAutomatically)
 {
     identity::ExpectAutomatic<TRuleXAstmesYks>({{"-x^{1}", "-x"}, {"(a+b)^{1}", "(a+b)"}});
-    identity::ExpectAutomatic<TRuleXAstmesNull>({{"x^{0}y", "1*y"}, {"2x^{0}", "2*1"}});
+    identity::ExpectAutomatic<TRuleXAstmesNull>({{"x^{0}y", "1y"}, {"2x^{0}", "2*1"}});
     identity::ExpectAutomatic<TRuleYksAstmesX>({{"1^{x}+1", "1+1"}});
     identity::ExpectAutomatic<TRuleNullAstmesX>({{"0^{3}y", "0y"}});
 }

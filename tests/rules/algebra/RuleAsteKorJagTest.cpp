@@ -114,6 +114,10 @@ TEST(RuleAsteKorJag, AppliesAutomatically)
         {"`1{1/2}:1{1/2}:1{1/2}`", "(1{1/2})^{-1}"},
         {"`{6/3}*2^{3}*2`*a", "({6/3})^{5}*a"},
         {"`(2)^{2}*2`", "(2)^{3}"},
+        // Where a marked factor was taken out, the factors beside it are
+        // written side by side where they read so.
+        {"`a^{2}`*{7/4}`a`b", "a^{3}*{7/4}b"},
+        {"`a^{2}`*3`a`*b", "a^{3}*3*b"},
     };
     for (const auto& c : cases) {
         TRuleAsteKorJag rule(nullptr);

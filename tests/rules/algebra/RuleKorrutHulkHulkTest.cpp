@@ -68,7 +68,7 @@ TEST(RuleKorrutHulkHulk, BuildsTheTemplateOfEachInputMode)
         {"y-`(a+b)(c+d)`", 0, "y??", "y?-ac-ad-bc-bd?", {17}},
         {"y-`(a+b)(c+d)`", 1, "y-(????????????????)", "y-(???ac??+??ad??+??bc??+??bd?)",
          {10, 21, 10, 21, 10, 21, 10, 21}},
-        {"2`(a+b)``(c+d)`", 0, "2*??", "2*?(ac+ad+bc+bd)?", {17, 17}},
+        {"2`(a+b)``(c+d)`", 0, "2??", "2?(ac+ad+bc+bd)?", {17, 17}},
         {"`(2x+1)(3x^{2}-x)`", 0, "??", "?6x^{3}-2x^{2}+3x^{2}-x?", {17}},
     };
     test::ExpectTemplates<TRuleKorrutHulkHulk>(cases);

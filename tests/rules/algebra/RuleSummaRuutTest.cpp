@@ -77,7 +77,7 @@ TEST(RuleSummaRuut, MultipliesOutInModeZero)
         {29, "`(x+y)^{3}`", "x^{3}+3x^{2}y+3xy^{2}+y^{3}"},
         {29, "`(a-1)^{3}`", "a^{3}-3a^{2}+3a-1"},
         // The brackets stay inside a product, with "*" before them.
-        {28, "2`(x-3)^{2}`", "2*(x^{2}-6x+9)"},
+        {28, "2`(x-3)^{2}`", "2(x^{2}-6x+9)"},
         {28, "2*`(x-3)^{2}`", "2*(x^{2}-6x+9)"},
         // A power in a divisor stays in the divisor, and so does a factor
         // behind it.
@@ -109,7 +109,7 @@ TEST(RuleSummaRuut, BuildsTheTemplateOfEachInputMode)
         {"`(x+3)^{2}`", 2, "????x^{??}????x^{??}????", "????x^{?2?}?+??6?x^{??}?+??9?", {10, 6, 13, 10, 6, 13, 10, 6}},
         {"`(x+x^{-1})^{2}`", 2, "????x^{??}????x^{??}????x^{??}", "????x^{?2?}?+??2?x^{?0?}?+???x^{?-2?}",
          {10, 6, 13, 10, 6, 13, 10, 6, 13}},
-        {"2`(x-3)^{2}`", 0, "2*??", "2*?(x^{2}-6x+9)?", {17, 17}},
+        {"2`(x-3)^{2}`", 0, "2??", "2?(x^{2}-6x+9)?", {17, 17}},
         // Modes 1 and 2 keep a marked term's sign in front of a visible bracket.
         {"y-`(x+3)^{2}`", 2, "y-(????x^{??}????x^{??}????)", "y-(????x^{?2?}?+??6?x^{??}?+??9?)",
          {10, 6, 13, 10, 6, 13, 10, 6}},

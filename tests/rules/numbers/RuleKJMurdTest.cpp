@@ -169,6 +169,11 @@ TEST(RuleKJMurd, AppliesItselfAutomatically)
         {"28*2(a+b)", "56(a+b)"},
         {"6:2y", "3:y"},
         {"28*2*y", "56*y"},
+        // A marked "*" kept between other factors goes where they now read
+        // side by side; after a ":" it keeps the factor multiplied.
+        {"3x*2y", "6xy"},
+        {"-{8/3}v^{2}*{7/4}c", "-{8*7/3*4}v^{2}c"},
+        {"a:x*3*2y", "a:x*6y"},
     };
     for (const auto& c : cases) {
         TRuleKJMurd rule(nullptr);
