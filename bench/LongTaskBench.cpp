@@ -90,6 +90,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,9 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
+#include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
+#include "problems/ProblemWorkBound.h"
 #include "problems/TaskCheck.h"
 #include "session/SolutionPreview.h"
 #include "texts/keeled.h"
@@ -382,5 +385,102 @@ BENCHMARK(BM_LongTaskSlope)
     ->Args({7, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A type 29 task whose terms the learner moved across in another order
+// before exchanging the sides, as the rule-choice help and the steps meet
+// it: x+y+x+y+...<1 at 1-x-x-...-y-y-...>0 (arg 0 = 0, two writings), or
+// x+2x+...+Nx<1 at 1-Nx-...-2x-x>0 (arg 0 = 1, each term its own writing).
+// Per length, the best of three in processor seconds of: the help's search
+// (the strategy and the final check under the task's work bound), the mark
+// help's places for rule 23 and the solution from the state; a search past
+// the bound counts as refused (the refused_* counters: the longest length
+// at which it was). Goal: each within 3 s at 10,000 characters, answered or
+// refused, and a slope near 1 where answered.
+//
+// Before (processor time, load about 28 on 8 cores): the help's strategy
+// paired each moved term with every task term, comparing them by
+// simplification without a bound on the work: at 8,001 characters of arg 0
+// rule 30's step took 50 s (its check compared every term of one sum with
+// every term of the other), the help 24-29 s and the mark help's step of
+// rule 23 148 s; arg 1's strategy 19.4 s at N = 2,000 (10,893 characters),
+// its solution refused after 15.8 s. After: arg 0 at 10,001 characters rule
+// 30's step 0.06 s, the help 0.05 s, the step of rule 23 0.18 s; arg 1's
+// strategy 0.01 s and its solution 0.02 s at 10,893 characters.
+struct TMovedState {
+    std::string Task;
+    std::string State;
+};
+
+TMovedState MovedState(int shape, std::size_t length)
+{
+    if (shape == 0) {
+        std::string task = "x";
+        std::string xs = "1";
+        std::string ys;
+        for (int i = 0; task.size() + 6 <= length; ++i) {
+            task += i == 0 ? "+y" : "+x+y";
+            xs += "-x";
+            ys += "-y";
+        }
+        return {task + "<1", xs + ys + ">0"};
+    }
+    std::string task = "x";
+    int terms = 1;
+    while (task.size() + 8 <= length)
+        task += "+" + std::to_string(++terms) + "x";
+    std::string state = "1";
+    for (int k = terms; k >= 2; --k)
+        state += "-" + std::to_string(k) + "x";
+    return {task + "<1", state + "-x>0"};
+}
+
+void BM_LongMovedExchangeState(benchmark::State& state)
+{
+    SetUp();
+    const int shape = static_cast<int>(state.range(0));
+    std::vector<double> best[3];
+    for (auto& times : best)
+        times.assign(Lengths().size(), 1e300);
+    std::size_t refused[3] = {0, 0, 0};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < Lengths().size(); ++i) {
+            const TMovedState moved = MovedState(shape, Lengths()[i]);
+            TTaskVerdict verdict = CheckTask(29, moved.Task, "");
+            if (!verdict.Accepted) {
+                state.SkipWithError("the task is refused");
+                return;
+            }
+            const TProblem& problem = *verdict.Problem;
+            const std::unique_ptr<TAvaldis> tree = ParseAvaldis(moved.State);
+            const std::function<void()> works[3] = {
+                [&] { WithinWorkBound(problem, *tree, [&] { benchmark::DoNotOptimize(problem.NextRule(*tree)); }); },
+                [&] { WithinWorkBound(problem, *tree, [&] { benchmark::DoNotOptimize(problem.HelpPlaces(23, *tree)); }); },
+                [&] { benchmark::DoNotOptimize(problem.SolveAutomatically(*tree)); }};
+            for (int work = 0; work < 3; ++work) {
+                for (int round = 0; round < 3; ++round) {
+                    const double start = ThreadSeconds();
+                    try {
+                        works[work]();
+                    } catch (const ETaskTooLongException&) {
+                        refused[work] = std::max(refused[work], moved.State.size());
+                    }
+                    best[work][i] = std::min(best[work][i], ThreadSeconds() - start);
+                }
+            }
+        }
+    }
+    const std::vector<double> lengths(Lengths().begin(), Lengths().end());
+    const char* const names[3] = {"help", "mark_help", "solution"};
+    const std::size_t at10000 = static_cast<std::size_t>(
+        std::find(Lengths().begin(), Lengths().end(), std::size_t{10000}) - Lengths().begin());
+    for (int work = 0; work < 3; ++work) {
+        state.counters[std::string(names[work]) + "_slope"] = LogLogSlope(lengths, best[work]);
+        state.counters[std::string(names[work]) + "_at10000_ms"] = best[work][at10000] * 1000;
+        state.counters[std::string(names[work]) + "_at100000_ms"] = best[work].back() * 1000;
+        state.counters[std::string("refused_") + names[work]] = static_cast<double>(refused[work]);
+    }
+    state.SetLabel(shape == 0 ? "x+y+... at 1-x-...-y-...>0" : "x+2x+... at 1-Nx-...-x>0");
+}
+BENCHMARK(BM_LongMovedExchangeState)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

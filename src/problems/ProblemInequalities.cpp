@@ -1,10 +1,13 @@
 #include "problems/ProblemInequalities.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemChecks.h"
 #include "problems/ProblemMessages.h"
 #include "problems/ProblemRelationChecks.h"
@@ -130,38 +133,24 @@ void ValidateExchange(const TProblem& problem)
 }
 
 // In a relation whose sides are turned against the task's (its sign
-// reversed): the terms to take back across, each the opposite of a task
-// term on its own side. Every term that is one of the task's terms of the
-// other side, as it stands in the answer, is set aside first, so that of
-// two terms of one value ({3/7} and -{3/7} of {3/7}<=-{3/7}+{w/3}) the one
-// the learner moved goes back, not the one already in its place (rule 23's
-// search takes the first that is either). The terms' spans; none for
-// another expression.
+// reversed): the terms to take back across, each a task term on its own
+// side written with its sign turned, as the final check finds them. Every
+// term written as one of the task's terms of the other side is set aside
+// first, so that of two terms of one value ({3/7} and -{3/7} of
+// {3/7}<=-{3/7}+{w/3}) the one the learner moved goes back, not the one
+// already in its place (rule 23's search takes the first that is either).
+// The terms' spans, in the text's order; none for another expression.
 TSelections TermsToTakeBack(const TProblem& problem, const TAvaldis& expression)
 {
-    const TAvaldis& task = *problem.Avaldis;
-    if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
-        return {};
-    std::vector<TSideTerm> taskTerms = RelationSideTerms(task, true);
-    std::vector<TSideTerm> terms = RelationSideTerms(expression, true);
+    const std::vector<const TAvaldis*> turned = TaskTermsTurnedOnTheirSide(problem, expression);
+    // The pairing walks both relations' terms once: the step's search
+    // counts that work.
+    const auto length = [](const TAvaldis& tree) { return static_cast<uint64_t>(std::max(tree.EndPos(), 0)); };
+    TWorkBound::Charge(1 + length(*problem.Avaldis) + length(expression));
     TSelections back;
-    const auto match = [&](bool sameSide, bool moves, const auto& alike) {
-        for (TSideTerm& term : terms) {
-            for (TSideTerm& taskTerm : taskTerms) {
-                if (term.Used || taskTerm.Used || (term.Left == taskTerm.Left) != sameSide
-                    || !alike(*term.Node, *taskTerm.Node))
-                    continue;
-                term.Used = taskTerm.Used = true;
-                if (moves)
-                    back.push_back({term.Node->StartPos(), term.Node->EndPos()});
-                break;
-            }
-        }
-    };
-    const TProblemContext* context = &problem;
-    match(false, false, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsEqual(a, b, context); });
-    match(true, true, [&](const TAvaldis& a, const TAvaldis& b) { return ExpressionsOpposite(a, b, context); });
-    return back;  // in the text's order, as the terms were taken
+    for (const TAvaldis* term : turned)
+        back.push_back({term->StartPos(), term->EndPos()});
+    return back;
 }
 
 // While the relation keeps the task's sign, its sides still face the task's

@@ -473,41 +473,40 @@ std::vector<const TAvaldis*> UnchargedSideTerms(const TAvaldis* side)
 
 }  // namespace
 
-std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation, bool charged)
+std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation)
 {
     std::vector<TSideTerm> terms;
     for (const bool left : {true, false}) {
-        const TAvaldis* side = left ? relation.GetLeftSide() : relation.GetRightSide();
-        const auto add = [&terms, left](const auto& list) {
-            for (const TAvaldis* term : list)
-                terms.push_back({term, left});
-        };
-        if (charged)
-            add(SideTerms(side));
-        else
-            add(UnchargedSideTerms(side));
+        for (const TAvaldis* term : UnchargedSideTerms(left ? relation.GetLeftSide() : relation.GetRightSide()))
+            terms.push_back({term, left});
     }
     return terms;
 }
 
-bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
+std::vector<const TAvaldis*> TaskTermsTurnedOnTheirSide(const TProblem& problem, const TAvaldis& expression)
 {
+    std::vector<const TAvaldis*> turned;
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
-        return false;
-    TWrittenTermCounts taskTerms(RelationSideTerms(task, false));
+        return turned;
+    TWrittenTermCounts taskTerms(RelationSideTerms(task));
     // The terms written as in the answer, in their answer places, first.
-    std::vector<std::pair<bool, std::string>> others;
-    for (const TSideTerm& term : RelationSideTerms(expression, false)) {
+    std::vector<std::pair<TSideTerm, std::string>> others;
+    for (const TSideTerm& term : RelationSideTerms(expression)) {
         std::string key = TermWrittenKey(*term.Node);
         if (!taskTerms.Take(!term.Left, key))
-            others.emplace_back(term.Left, std::move(key));
+            others.emplace_back(term, std::move(key));
     }
-    for (const auto& [left, key] : others) {
-        if (taskTerms.Has(left, TurnedWrittenKey(key)))
-            return true;
+    for (const auto& [term, key] : others) {
+        if (taskTerms.Take(term.Left, TurnedWrittenKey(key)))
+            turned.push_back(term.Node);
     }
-    return false;
+    return turned;
+}
+
+bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression)
+{
+    return !TaskTermsTurnedOnTheirSide(problem, expression).empty();
 }
 
 bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expression)
@@ -515,8 +514,8 @@ bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expre
     const TAvaldis& task = *problem.Avaldis;
     if (!expression.Is<TVorrand>() || !task.Is<TVorrand>())
         return false;
-    const std::vector<TSideTerm> taskTermList = RelationSideTerms(task, false);
-    const std::vector<TSideTerm> terms = RelationSideTerms(expression, false);
+    const std::vector<TSideTerm> taskTermList = RelationSideTerms(task);
+    const std::vector<TSideTerm> terms = RelationSideTerms(expression);
     if (terms.size() != taskTermList.size())
         return false;
     TWrittenTermCounts taskTerms(taskTermList);
@@ -538,7 +537,7 @@ bool EveryTermTurnedBackAsWritten(const TProblem& problem, const TAvaldis& expre
     }
     if (!turned || !turned->Is<TVorrand>())
         return false;
-    const std::vector<TSideTerm> written = RelationSideTerms(*turned, false);
+    const std::vector<TSideTerm> written = RelationSideTerms(*turned);
     if (written.size() != terms.size())
         return false;
     for (std::size_t i = 0; i < terms.size(); ++i) {

@@ -75,17 +75,21 @@ bool SidesSwappedOpposite(const TProblem& problem, const TAvaldis& expression);
 struct TSideTerm {
     const TAvaldis* Node;
     bool Left;
-    bool Used = false;
 };
-// The terms of the relation's sides, the left side's first: listed as
-// SideTerms lists them, with its work charged, when `charged`; else
-// without work charged.
-std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation, bool charged);
+// The terms of the relation's sides, the left side's first, listed without
+// work charged.
+std::vector<TSideTerm> RelationSideTerms(const TAvaldis& relation);
 
-// A term of the task stands on its own side of the relation written as the
-// task wrote it with its sign turned (moved across and its sides then
-// exchanged), once every term written as in the exchanged task is set
-// aside. Walks the trees without work charged.
+// The terms of the relation that stand on a task term's own side written
+// as the task wrote it with its sign turned (moved across and the sides
+// then exchanged), once every term written as in the exchanged task is set
+// aside: each task term pairs with one term, of the terms written alike
+// the first in the text's order. In the text's order; none for another
+// expression. Terms are paired by a key of how each is written, in work
+// that grows with the terms' length, and the trees are walked without work
+// charged.
+std::vector<const TAvaldis*> TaskTermsTurnedOnTheirSide(const TProblem& problem, const TAvaldis& expression);
+// TaskTermsTurnedOnTheirSide finds a term.
 bool TaskTermLeftOnItsSide(const TProblem& problem, const TAvaldis& expression);
 
 // Every term of the relation is one of the task's terms of the other side,

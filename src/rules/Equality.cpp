@@ -13,6 +13,7 @@
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/TreeMemo.h"
+#include "model/WorkBound.h"
 #include "rules/BothSides.h"
 #include "rules/Rule.h"
 #include "rules/RuleFactory.h"
@@ -161,14 +162,27 @@ std::string CombinedProductText(const TAvaldis& a, const TAvaldis& b, const char
 
 // The zero test of a text with the default rules, remembered by the active
 // memo of the problem.
+// Past the active work bound no question is answered: the simplification's
+// rules take the bound's exception for a step that does not apply, and an
+// answer of "not zero" would let a caller that compares many pairs go on
+// asking, each question raising and swallowing the exception anew. The
+// bound's owner refuses the work instead.
+void RaiseIfBoundSpent()
+{
+    if (const TWorkBound* bound = TWorkBound::Active(); bound != nullptr && bound->Exceeded())
+        throw EWorkBoundExceeded();
+}
+
 bool TextIsZero(std::string text, const TProblemContext* problem)
 {
+    RaiseIfBoundSpent();
     TEqualityMemo* memo = TEqualityMemo::For(problem);
     if (memo != nullptr) {
         if (const bool* known = memo->Find(text))
             return *known;
     }
     const bool zero = TNormalForm(problem).SimplifiesTextToZero(text);
+    RaiseIfBoundSpent();
     if (memo != nullptr)
         memo->Remember(std::move(text), zero);
     return zero;
@@ -180,6 +194,8 @@ bool CombinedIsZero(Build buildText, const TProblemContext* problem)
     std::string text;
     try {
         text = buildText();
+    } catch (const EWorkBoundExceeded&) {
+        throw;
     } catch (...) {
         return false;  // a tree too deep to print
     }

@@ -25,7 +25,9 @@ class TRule;
 // to the rules it creates. Arguments are not changed; new trees belong to the
 // caller. None of them raises: a rule failure, an arithmetic fault, a text
 // that no longer parses or a simplification that runs past its work bounds
-// all answer "not equal" / "not zero". (The operations that return a tree
+// all answer "not equal" / "not zero". Only the zero tests asked past the
+// thread's work bound (TWorkBound) raise its EWorkBoundExceeded, for the
+// bound's owner to refuse the work. (The operations that return a tree
 // raise EInternalError only for a tree built by code too deep to copy.)
 
 // The rule codes of the normal form, in the order they are tried.

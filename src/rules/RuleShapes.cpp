@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -335,11 +337,40 @@ int32_t TRule::FindUnmatchedTerm(const TAvaldis* a, const TAvaldis* b, const TPr
     if (a->ChildCount() != b->ChildCount())
         return otherTermCount;
     const TAvaldised& termsOfB = b->AsContainer()->Children();
+    // A term of b written as the term is tried first: the terms of two long
+    // sums written alike are then paired in work that grows with their
+    // length, not its square. Only a term none is written as is compared
+    // with every term of b.
+    std::unordered_map<std::string, const TAvaldis*> writtenInB;
+    const auto textOf = [](const TAvaldis& node) -> std::optional<std::string> {
+        try {
+            return node.GetText();
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (const Exception&) {
+            return std::nullopt;  // a tree too deep to print
+        }
+    };
+    for (const auto& other : termsOfB) {
+        if (other == nullptr)
+            continue;
+        if (std::optional<std::string> text = textOf(*other))
+            writtenInB.emplace(std::move(*text), other.get());
+    }
     for (int i = 0; i < a->ChildCount(); ++i) {
         const TAvaldis* term = a->GetChild(i);
-        const bool matched = term != nullptr && std::any_of(termsOfB.begin(), termsOfB.end(), [&](const auto& other) {
-            return other != nullptr && ExpressionsEqual(*term, *other, problem);
-        });
+        const auto alike = [&]() -> const TAvaldis* {
+            const std::optional<std::string> text = term != nullptr ? textOf(*term) : std::nullopt;
+            const auto found = text ? writtenInB.find(*text) : writtenInB.end();
+            return found != writtenInB.end() ? found->second : nullptr;
+        };
+        const TAvaldis* sameText = alike();
+        const bool matched =
+            term != nullptr
+            && ((sameText != nullptr && ExpressionsEqual(*term, *sameText, problem))
+                || std::any_of(termsOfB.begin(), termsOfB.end(), [&](const auto& other) {
+                       return other != nullptr && other.get() != sameText && ExpressionsEqual(*term, *other, problem);
+                   }));
         if (!matched)
             return i;
     }

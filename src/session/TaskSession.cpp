@@ -9,6 +9,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
 #include "problems/Problem.h"
+#include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
@@ -512,6 +513,12 @@ void TTaskSession::ReportArithmError(int32_t code)
     ports_.Messages->ShowErrorMessage(message, 3);
 }
 
+void TTaskSession::RefuseAsTooLong(const ETaskTooLongException& e)
+{
+    ports_.Messages->ShowErrorMessage(e.Message(), 3);
+    UpdateEditModes();
+}
+
 void TTaskSession::ShowProblemMessage(int32_t code)
 {
     std::string text;
@@ -580,8 +587,11 @@ void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
             bool final = false;
             try {
                 auto tree = ParseText(CurrentStep().ExpressionText);
-                problem_->CheckFinal(*tree);
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
                 final = true;
+            } catch (const ETaskTooLongException& e) {
+                RefuseAsTooLong(e);
+                return;
             } catch (const EParseException&) {
                 final = true;
             } catch (...) {
@@ -679,7 +689,16 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     // marking is refused with the way on, what the help says of it or, for
     // numbers too large, to mark fewer parts or to make them smaller first.
     // The step would be right, so it counts as no error.
-    if (const std::optional<TAddedMsg> nowhere = MarksLeadNowhere(ruleCode)) {
+    std::optional<TAddedMsg> nowhere;
+    try {
+        nowhere = MarksLeadNowhere(ruleCode);
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
+        if (!NeedsMarks(ruleCode, mode, Step(topStep_ - 1).ExpressionText))
+            CancelMark();
+        return;
+    }
+    if (nowhere) {
         ports_.Messages->ShowErrorMessage(AddedMsg(*nowhere), 3);
         UpdateEditModes();
         return;
@@ -739,13 +758,17 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
         // Nothing goes on from a result whose numbers the arithmetic cannot
         // hold; else the type says where its rules do not lead on (for most
         // types every place leads on).
-        const std::optional<int32_t> refusal = MarkingRefusal(*rule, *tree, place);
-        if (refusal == MarkingBeyondArithmetic)
-            return TAddedMsg::MarkedNumbersTooLarge;
-        if (!refusal.has_value() && problem_->Descriptor().HelpOffers != nullptr
-            && !problem_->LeadsOnFrom(ruleCode, *tree, place))
-            return TAddedMsg::HelpSkipsPlaces;
-        return std::nullopt;
+        return Searching(*tree, [&]() -> std::optional<TAddedMsg> {
+            const std::optional<int32_t> refusal = MarkingRefusal(*rule, *tree, place);
+            if (refusal == MarkingBeyondArithmetic)
+                return TAddedMsg::MarkedNumbersTooLarge;
+            if (!refusal.has_value() && problem_->Descriptor().HelpOffers != nullptr
+                && !problem_->LeadsOnFrom(ruleCode, *tree, place))
+                return TAddedMsg::HelpSkipsPlaces;
+            return std::nullopt;
+        });
+    } catch (const ETaskTooLongException&) {
+        throw;
     } catch (const Exception&) {
         return std::nullopt;  // the rule's own checks say what is wrong with the marks
     }

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/TaskRecord.h"
 #include "model/Avaldis.h"
 #include "model/WorkBound.h"
 #include "problems/Problem.h"
+#include "problems/ProblemWorkBound.h"
 #include "rules/ApplyDialogue.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/RuleExceptions.h"
@@ -22,6 +24,7 @@
 
 namespace kolvik {
 
+class ETaskTooLongException;
 class TRule;
 class TResultWritings;
 class TRuleSearchMemo;
@@ -307,6 +310,23 @@ private:
     void RefuseWriting(const std::string& message, std::optional<std::size_t> box);
     bool ResultReadsBack(TRule& rule, TResultWritings& result);
     bool FinishInput();
+    // ConfirmInput's checks and the step they take; ETaskTooLongException
+    // past the work bound of a check's search.
+    bool ConfirmStage();
+    // Runs a search of a step or a help (the strategy, the final check, a
+    // rule's checks and work) under the work bound of the task's check
+    // scaled with `measured` (WithinWorkBound): past it
+    // ETaskTooLongException. Without a problem it runs unbounded.
+    template <class F>
+    decltype(auto) Searching(const TAvaldis& measured, F&& work) const
+    {
+        if (!problem_)
+            return std::forward<F>(work)();
+        return WithinWorkBound(*problem_, measured, std::forward<F>(work));
+    }
+    // The learner is told that the task is too long for a step's or a
+    // help's search (TaskTooLongText, ProblemWorkBound.h); nothing changes.
+    void RefuseAsTooLong(const ETaskTooLongException& e);
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place
     // the rule takes from which the type's rules do not lead on

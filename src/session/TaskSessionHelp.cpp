@@ -88,8 +88,13 @@ void TTaskSession::RuleSelectHelp()
     try {
         if (reads) {
             auto tree = ParseText(step.ExpressionText);
-            code = problem_->NextRule(*tree);
-            if (code == -1) {
+            // The strategy's search and the final check are the work of a
+            // step's search: past the bound the task is too long for the
+            // help, which says so.
+            Searching(*tree, [&] {
+                code = problem_->NextRule(*tree);
+                if (code != -1)
+                    return;
                 try {
                     problem_->CheckFinal(*tree);
                 } catch (const EProblemException& e) {
@@ -98,8 +103,11 @@ void TTaskSession::RuleSelectHelp()
                     } catch (const Exception&) {
                     }
                 }
-            }
+            });
         }
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
+        return;
     } catch (const EProblemException& e) {
         ShowProblemMessage(e.Code);
         UpdateEditModes();
@@ -139,26 +147,36 @@ void TTaskSession::MarkHelp()
     try {
         auto tree = ParseText(previous.ExpressionText);
         const TSelections learnerMarks = previous.StepMarks;
-        previous.StepMarks.clear();
         TSelections merged;
-        MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
-        // No place offered: the rule has none here; or the help passed over
-        // every place the rule has, because the marking check refuses the
-        // first (its own message says what to do first) or because nothing
-        // goes on from them (the type's rules, or the arithmetic, which
-        // cannot hold the numbers of the rule's result there).
         std::string text;
-        if (merged.empty()) {
-            const TSelections found = FindRuleSelections(*rule, *tree);
-            const std::optional<int32_t> refusal =
-                found.empty() ? std::nullopt : MarkingRefusal(*rule, *tree, found);
-            if (found.empty())
-                text = Msg(331);
-            else if (refusal.has_value() && *refusal >= 0)
-                text = RuleErrorMessage(current.RuleCode, *refusal);
-            else
-                text = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+        // The help's searches, bounded as a step's: past the bound the
+        // learner's marks stay and the task is too long for the help.
+        try {
+            Searching(*tree, [&] {
+                MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
+                // No place offered: the rule has none here; or the help
+                // passed over every place the rule has, because the marking
+                // check refuses the first (its own message says what to do
+                // first) or because nothing goes on from them (the type's
+                // rules, or the arithmetic, which cannot hold the numbers of
+                // the rule's result there).
+                if (!merged.empty())
+                    return;
+                const TSelections found = FindRuleSelections(*rule, *tree);
+                const std::optional<int32_t> refusal =
+                    found.empty() ? std::nullopt : MarkingRefusal(*rule, *tree, found);
+                if (found.empty())
+                    text = Msg(331);
+                else if (refusal.has_value() && *refusal >= 0)
+                    text = RuleErrorMessage(current.RuleCode, *refusal);
+                else
+                    text = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+            });
+        } catch (const ETaskTooLongException& e) {
+            RefuseAsTooLong(e);
+            return;
         }
+        previous.StepMarks.clear();
         try {
             auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
             record.HelpText = text;
@@ -200,17 +218,22 @@ void TTaskSession::InputHelp()
         std::string objectText;
         std::string finalFlag;
         const TSolutionStep& previous = Step(topStep_ - 1);
+        // The rule's work on the marked expression, bounded as a step's.
         if (state == StepStateFirstInput) {
             source = MarkedExpression(previous);
-            rule->CheckMarks(*source);
-            rule->Apply(source, current.StepInputMode, current.RuleObject.get());
+            Searching(*source, [&] {
+                rule->CheckMarks(*source);
+                rule->Apply(source, current.StepInputMode, current.RuleObject.get());
+            });
             marks = previous.StepMarks;
             objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
             finalFlag = rule->StageCount(current.StepInputMode, current.RuleObject.get()) < 2 ? "1" : "0";
         } else {
             const TSolutionStep& source2 = Step(topStep_ - 2);
             source = MarkedExpression(source2);
-            rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
+            Searching(*source, [&] {
+                rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
+            });
             marks = source2.StepMarks;
             objectText = previous.RuleObject ? previous.RuleObject->ToText() : std::string();
         }
@@ -248,6 +271,8 @@ void TTaskSession::InputHelp()
             }
         } catch (...) {
         }
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
     } catch (const ERuleException& e) {
         ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), nullptr);
         UpdateEditModes();
@@ -316,7 +341,10 @@ void TTaskSession::GiveAnswer()
             tree = ParseText(text);
         if (tree) {
             try {
-                problem_->CheckFinal(*tree);
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
+            } catch (const ETaskTooLongException& e) {
+                RefuseAsTooLong(e);
+                return;
             } catch (const EProblemException& e) {
                 LogUnfinishedAnswer(e.Code);
                 ShowProblemMessage(e.Code);

@@ -13,6 +13,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/NumberWritings.h"
 #include "files/ActionLog.h"
+#include "problems/ProblemException.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/Equality.h"
 #include "rules/RuleFactory.h"
@@ -60,14 +61,18 @@ std::unique_ptr<TAvaldis> TTaskSession::StageSource() const
 
 // The rule's check of the result typed at the current input stage, made
 // from source: returns when it is right, else raises the rule's error.
+// Past the work bound of the source's length the task is too long for the
+// check (ETaskTooLongException), whatever the check answered.
 void TTaskSession::CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed)
 {
     const TSolutionStep& current = CurrentStep();
-    if (current.StepState == StepStateSecondInput)
-        rule.CheckStage2Result(source, typed, current.RuleObject.get(), current.StepInputMode,
-                               Step(topStep_ - 1).Typed());
-    else
-        rule.CheckTypedResult(source, typed, current.RuleObject.get(), current.StepInputMode);
+    Searching(source, [&] {
+        if (current.StepState == StepStateSecondInput)
+            rule.CheckStage2Result(source, typed, current.RuleObject.get(), current.StepInputMode,
+                                   Step(topStep_ - 1).Typed());
+        else
+            rule.CheckTypedResult(source, typed, current.RuleObject.get(), current.StepInputMode);
+    });
 }
 
 // Whether the rule's check of the current input stage takes the text's
@@ -80,6 +85,8 @@ bool TTaskSession::StageTakes(TRule& rule, const std::string& text)
         return true;
     } catch (const ERuleException& e) {
         return IsRuleWarning(e);
+    } catch (const ETaskTooLongException&) {
+        throw;
     } catch (const Exception&) {
         return false;
     }
@@ -183,13 +190,17 @@ std::string TTaskSession::MakeRightResultText(TRule& rule)
     const TSolutionStep& current = CurrentStep();
     try {
         std::unique_ptr<TAvaldis> source = StageSource();
-        if (current.StepState == StepStateSecondInput) {
-            const TSolutionStep& first = Step(topStep_ - 1);
-            rule.ApplyStage2(source, first.Typed(), first.RuleObject.get(), first.StepInputMode);
-        } else {
-            rule.Apply(source, current.StepInputMode, current.RuleObject.get());
-        }
-        return source ? source->TextWithFilledBoxes() : std::string();
+        return Searching(*source, [&] {
+            if (current.StepState == StepStateSecondInput) {
+                const TSolutionStep& first = Step(topStep_ - 1);
+                rule.ApplyStage2(source, first.Typed(), first.RuleObject.get(), first.StepInputMode);
+            } else {
+                rule.Apply(source, current.StepInputMode, current.RuleObject.get());
+            }
+            return source ? source->TextWithFilledBoxes() : std::string();
+        });
+    } catch (const ETaskTooLongException&) {
+        throw;
     } catch (const Exception&) {
         return {};
     }
@@ -366,6 +377,8 @@ bool TTaskSession::LeadsOn(const std::string& text) const
         const std::unique_ptr<TAvaldis> tree = ParseText(RemoveEmptyBoxes(text, nullptr, nullptr));
         problem_->SolveAutomatically(*tree);
         return true;
+    } catch (const ETaskTooLongException&) {
+        throw;  // no answer of where the rules lead
     } catch (const std::exception&) {
         return false;
     }
@@ -513,6 +526,18 @@ bool TTaskSession::ConfirmInput()
         return false;  // nothing is being typed
     Unsaved();
     stageRight_.reset();
+    // The checks' searches are bounded by the task's length: past that the
+    // input stays open and the learner is told the task is too long.
+    try {
+        return ConfirmStage();
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
+        return false;
+    }
+}
+
+bool TTaskSession::ConfirmStage()
+{
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
     if (!rule)
         return false;

@@ -1,8 +1,15 @@
 #include "rules/equations/RuleLiikmedTeiselePoolele.h"
 
+#include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "model/Arithmetic.h"
+#include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "rules/Equality.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleFactory.h"
@@ -153,33 +160,123 @@ std::string FirstLetter(const TAvaldis* node)
     return variable != nullptr ? variable->GetVariableName() : std::string();
 }
 
-// The terms of both sides that still stand where they stood in the task.
+// The terms of both sides that still stand where they stood in the task:
+// each term of a side, in the text's order, takes the first task term of
+// that side not yet taken that is equal to it or its opposite. Whether two
+// terms are equal hangs on their texts alone, so the task terms of a side
+// are grouped by their texts: a term asks a group once (the answer kept for
+// its text) and takes the group whose first term not yet taken comes first,
+// the same term a walk of every task term would take. Only the groups of
+// its value with every letter 1 (TermValue), or of the opposite value, are
+// asked, and those whose value cannot be computed: terms equal or opposite
+// in the simplification's sense are so at that point as well. The work then
+// grows with the terms, whether they are written alike (x+y+x+y+...) or
+// each its own way (x+2x+...+Nx).
 TSelections ExchangeMoves(const TAvaldis& relation, const TAvaldis* task, const TProblemContext* problem)
 {
     TSelections found;
     if (task == nullptr || !task->Is<TVorrand>() || task->ChildCount() < 3)
         return found;
-    struct TTaskTerm {
-        const TAvaldis* Term;
-        bool Left;
-        bool Used = false;
+    const auto textOf = [](const TAvaldis& node) -> std::optional<std::string> {
+        try {
+            return node.GetText();
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (const Exception&) {
+            return std::nullopt;  // a tree too deep to print: equal to nothing
+        }
     };
-    std::vector<TTaskTerm> taskTerms;
-    for (const TAvaldis* term : SideTerms(task->GetLeftSide()))
-        taskTerms.push_back({term, true});
-    for (const TAvaldis* term : SideTerms(task->GetRightSide()))
-        taskTerms.push_back({term, false});
+    // The value with every letter 1; none where it cannot be computed (a
+    // division by 0 there, numbers beyond the arithmetic).
+    const auto valueOf = [](const TAvaldis& term) -> std::optional<TSmartArv> {
+        try {
+            return TermValue(term);
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (const Exception&) {
+            return std::nullopt;
+        }
+    };
+    struct TValueOrder {
+        bool operator()(const TSmartArv& a, const TSmartArv& b) const { return a.Compare(b) < 0; }
+    };
+    // The task terms of one side written alike, by their places in the
+    // side's order; Next is the first not yet taken.
+    struct TTaskGroup {
+        const TAvaldis* Term;
+        std::vector<std::size_t> Places;
+        std::size_t Next = 0;
+    };
     for (const bool left : {true, false}) {
-        for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide())) {
-            for (TTaskTerm& taskTerm : taskTerms) {
-                if (taskTerm.Used || taskTerm.Left != left)
-                    continue;
-                if (ExpressionsEqual(*taskTerm.Term, *term, problem)
-                    || ExpressionsOpposite(*taskTerm.Term, *term, problem)) {
-                    taskTerm.Used = true;
-                    Append(found, *term);
-                    break;
+        std::vector<TTaskGroup> groups;
+        std::unordered_map<std::string, std::size_t> groupOfText;
+        std::map<TSmartArv, std::vector<std::size_t>, TValueOrder> groupsOfValue;
+        std::vector<std::size_t> groupsWithoutValue;
+        std::size_t place = 0;
+        for (const TAvaldis* term : SideTerms(left ? task->GetLeftSide() : task->GetRightSide())) {
+            if (std::optional<std::string> text = textOf(*term)) {
+                const auto [at, added] = groupOfText.emplace(std::move(*text), groups.size());
+                if (added) {
+                    if (std::optional<TSmartArv> value = valueOf(*term))
+                        groupsOfValue[std::move(*value)].push_back(groups.size());
+                    else
+                        groupsWithoutValue.push_back(groups.size());
+                    groups.push_back({term, {}});
                 }
+                groups[at->second].Places.push_back(place);
+            }
+            ++place;
+        }
+        // Of each term's text: the groups it may pair with, and whether it
+        // is equal or opposite to each (-1 not asked yet).
+        struct TAsked {
+            std::vector<std::size_t> Groups;
+            std::vector<signed char> Answers;
+        };
+        std::unordered_map<std::string, TAsked> asked;
+        for (const TAvaldis* term : SideTerms(left ? relation.GetLeftSide() : relation.GetRightSide())) {
+            const std::optional<std::string> text = textOf(*term);
+            if (!text)
+                continue;
+            const auto [entry, added] = asked.try_emplace(*text);
+            TAsked& known = entry->second;
+            if (added) {
+                if (std::optional<TSmartArv> value = valueOf(*term)) {
+                    known.Groups = groupsWithoutValue;
+                    for (int sign = 0; sign < 2; ++sign) {
+                        if (sign == 1) {
+                            value->Negate();
+                            if (value->CompareInt64(0) == 0)
+                                break;
+                        }
+                        const auto of = groupsOfValue.find(*value);
+                        if (of != groupsOfValue.end())
+                            known.Groups.insert(known.Groups.end(), of->second.begin(), of->second.end());
+                    }
+                } else {
+                    for (std::size_t g = 0; g < groups.size(); ++g)
+                        known.Groups.push_back(g);
+                }
+                known.Answers.assign(known.Groups.size(), -1);
+            }
+            TTaskGroup* first = nullptr;
+            for (std::size_t i = 0; i < known.Groups.size(); ++i) {
+                TTaskGroup& group = groups[known.Groups[i]];
+                if (group.Next == group.Places.size()
+                    || (first != nullptr && first->Places[first->Next] < group.Places[group.Next]))
+                    continue;
+                if (known.Answers[i] < 0) {
+                    known.Answers[i] = ExpressionsEqual(*group.Term, *term, problem)
+                                               || ExpressionsOpposite(*group.Term, *term, problem)
+                                           ? 1
+                                           : 0;
+                }
+                if (known.Answers[i] == 1)
+                    first = &group;
+            }
+            if (first != nullptr) {
+                ++first->Next;
+                Append(found, *term);
             }
         }
     }
