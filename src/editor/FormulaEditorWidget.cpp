@@ -593,6 +593,8 @@ void TFrameAvaldis::focusOutEvent(QFocusEvent* event)
         RedrawFormula(false);
         return;
     }
+    // The caret has left the box whose key it noted.
+    SetKeyNote(std::string(), -1);
     if (model_.Focused()) {
         Exit();
     }
@@ -1024,6 +1026,7 @@ void TFrameAvaldis::TextChanged()
 {
     cursorShown_ = true;
     RedrawFormula(true);
+    KeepKeyNoteInItsBox();
     if (OnChange) {
         OnChange(this);
     }
@@ -1032,6 +1035,7 @@ void TFrameAvaldis::TextChanged()
 void TFrameAvaldis::SelectionChanged()
 {
     RedrawFormula(true);
+    KeepKeyNoteInItsBox();
 }
 
 void TFrameAvaldis::FocusRequested()
@@ -1074,6 +1078,38 @@ void TFrameAvaldis::ErrorMessage(const std::string& text, int waitSeconds)
 void TFrameAvaldis::KeyRefused(uint8_t code, char32_t key)
 {
     keyRefusal_ = KeyRefusedText(code, key);
+    const TDroppedKey dropped{model_.BoxUnderSelection(), code, key};
+    if (std::find(droppedKeys_.begin(), droppedKeys_.end(), dropped) == droppedKeys_.end()) {
+        droppedKeys_.push_back(dropped);
+    }
+    if (!keyRefusal_.empty()) {
+        SetKeyNote(keyRefusal_, dropped.Box);
+    }
+}
+
+void TFrameAvaldis::SetKeyNote(const std::string& note, int box)
+{
+    keyNoteBox_ = box;
+    if (note == keyNote_) {
+        return;
+    }
+    keyNote_ = note;
+    if (OnKeyNote) {
+        OnKeyNote(this, keyNote_);
+    }
+}
+
+void TFrameAvaldis::KeepKeyNoteInItsBox()
+{
+    if (!keyNote_.empty() && model_.BoxUnderSelection() != keyNoteBox_) {
+        SetKeyNote(std::string(), -1);
+    }
+}
+
+void TFrameAvaldis::ForgetDroppedKeys()
+{
+    droppedKeys_.clear();
+    SetKeyNote(std::string(), -1);
 }
 
 void TFrameAvaldis::MarkRefused(const TMarkRefusal& refusal)
@@ -1085,7 +1121,14 @@ void TFrameAvaldis::MarkRefused(const TMarkRefusal& refusal)
 
 bool TFrameAvaldis::ConstraintEditConfirmed()
 {
-    return AfterConstraintEditConfirmAction ? AfterConstraintEditConfirmAction() : false;
+    // The handler reads the keys dropped since the last confirmation; the
+    // next one is told of those dropped after this one.
+    QPointer<TFrameAvaldis> alive(this);
+    const bool accepted = AfterConstraintEditConfirmAction ? AfterConstraintEditConfirmAction() : false;
+    if (!alive.isNull()) {
+        ForgetDroppedKeys();
+    }
+    return accepted;
 }
 
 void TFrameAvaldis::ConstraintEditHelp()
@@ -1097,8 +1140,12 @@ void TFrameAvaldis::ConstraintEditHelp()
 
 void TFrameAvaldis::ConstraintEditCancelled()
 {
+    QPointer<TFrameAvaldis> alive(this);
     if (AfterConstraintEditCancelAction) {
         AfterConstraintEditCancelAction();
+    }
+    if (!alive.isNull()) {
+        ForgetDroppedKeys();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/ButtonPanel.h"
 #include "editor/EditorModel.h"
@@ -195,6 +196,23 @@ public:
     // takes (KeyRefusedText), or an empty text when the box took the keys.
     // The owner shows it where the learner looks, until the next key.
     std::function<void(TFrameAvaldis*, const std::string& refusal)> OnKeyHandled;
+    // The note of a key a box did not take, kept while the caret stays in
+    // that box: the refusal's text (KeyRefusedText) as the key is dropped,
+    // then an empty text once the caret leaves the box or the input is
+    // confirmed or cancelled. Told only when it changes.
+    std::function<void(TFrameAvaldis*, const std::string& note)> OnKeyNote;
+
+    // A key an input box did not take: the box (0-based, -1 none) under the
+    // caret, its constraint code and the key.
+    struct TDroppedKey {
+        int Box = -1;
+        uint8_t Code = 0;
+        char32_t Key = 0;
+        friend bool operator==(const TDroppedKey&, const TDroppedKey&) = default;
+    };
+    // The keys the boxes dropped since the input was last confirmed or
+    // cancelled, each once; the confirmation's handler reads them.
+    const std::vector<TDroppedKey>& DroppedKeys() const { return droppedKeys_; }
 
 protected:
     // Tab and Shift+Tab go from box to box of a formula that takes input;
@@ -245,6 +263,11 @@ private:
     void ScrollToCaret();
     void FitSize();
     void FocusRichEdit();
+    // The key note changes (OnKeyNote); it goes when the caret has left
+    // its box.
+    void SetKeyNote(const std::string& note, int box);
+    void KeepKeyNoteInItsBox();
+    void ForgetDroppedKeys();
     // Stores a colour and redraws when it changed.
     void ChangeColor(TColor& field, TColor value);
 
@@ -273,6 +296,9 @@ private:
     QTimer* timer_ = nullptr;
 
     std::string keyRefusal_;  // of the key being handled
+    std::string keyNote_;   // OnKeyNote's, of the box keyNoteBox_
+    int keyNoteBox_ = -1;
+    std::vector<TDroppedKey> droppedKeys_;
     bool cursorShown_ = false;
     bool activated_ = false;
     bool abiEnabledSelect_ = true;

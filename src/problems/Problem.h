@@ -85,8 +85,10 @@ public:
     // The places the mark help offers for the rule of the code: the first
     // place, in the order of the rule's own search, that the type lets the
     // help offer (TProblemDescriptor::HelpOffers); for most types the
-    // rule's own search (FindRuleSelections). Empty when there is none. The
-    // search's exceptions pass on.
+    // rule's own search (FindRuleSelections). The place is painted as the
+    // box of the rule's result in input mode 0 replaces it: with the sign
+    // before it where the box takes that too (MarksTheBoxReplaces). Empty
+    // when there is none. The search's exceptions pass on.
     TSelections HelpPlaces(int32_t ruleCode, TAvaldis& expression) const;
     // The type's rules lead on from what the rule writes at the place
     // (TProblemDescriptor::HelpOffers; for most types every place): the

@@ -1,16 +1,19 @@
 // The places the mark help offers: the rule's own that its marking check
 // accepts, except where the type's rules could not go on from what the rule
-// writes there.
+// writes there; each painted as the rule's box replaces it.
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
 #include "model/Exception.h"
 #include "model/RecordLines.h"
+#include "problems/MarksTheBoxReplaces.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
 #include "rules/Rule.h"
@@ -89,6 +92,31 @@ TSelections FirstOfferedPlace(TRule& rule, TAvaldis& part, const Offered& offere
     return {};
 }
 
+// The place painted as the box of the rule's result in input mode 0
+// replaces it: with the sign before its product or term where the box
+// takes that too (MarksTheBoxReplaces). The nodes' positions are those of
+// the expression's own text; a tree whose text is written otherwise than
+// it was read keeps its place as found.
+TSelections PaintedAsTheBoxReplaces(TRule& rule, const TAvaldis& expression, const TSelections& place)
+{
+    TSelections merged;
+    MergeSelections(place, merged);
+    const std::string text = expression.GetText();
+    if (merged.empty() || expression.StartPos() != 0 || expression.EndPos() != static_cast<int32_t>(text.size()))
+        return place;
+    try {
+        std::unique_ptr<TAvaldis> marked = expression.Clone();
+        for (const TSelection& part : merged)
+            SelectChild(*marked, part);
+        const TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), InputModeVaba);
+        if (!stages.First)
+            return place;
+        return MarksTheBoxReplaces(text, stages.First->TextWithEmptyBoxes(), merged);
+    } catch (const std::exception&) {
+        return place;  // the marking's confirmation says what the rule says of it
+    }
+}
+
 }  // namespace
 
 std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place)
@@ -139,11 +167,12 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
         return MarkingAccepts(*rule, expression, place) && typeGoesOn(place);
     };
     if (offered(first))
-        return first;
+        return PaintedAsTheBoxReplaces(*rule, expression, first);
     if (TSelections parts = AcceptedParts(*rule, expression, first); !parts.empty() && typeGoesOn(parts))
-        return parts;
+        return PaintedAsTheBoxReplaces(*rule, expression, parts);
     std::vector<TSelections> refused = {std::move(first)};
-    return FirstOfferedPlace(*rule, expression, offered, refused, 0);
+    const TSelections next = FirstOfferedPlace(*rule, expression, offered, refused, 0);
+    return next.empty() ? next : PaintedAsTheBoxReplaces(*rule, expression, next);
 }
 
 }  // namespace kolvik

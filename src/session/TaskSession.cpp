@@ -8,6 +8,7 @@
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/RecordLines.h"
+#include "problems/MarksTheBoxReplaces.h"
 #include "problems/Problem.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
@@ -21,6 +22,25 @@ namespace kolvik {
 
 namespace {
 
+// The learner's marks in `marked` (a step's text, with its box marks) as
+// the box of the rule's result `pattern` replaces them: with the sign
+// before them the marking took where the box takes it too
+// (MarksTheBoxReplaces); as they were otherwise.
+TSelections MarksAsTheBoxReplaces(const std::string& marked, const TSelections& marks, const std::string& pattern)
+{
+    TSelections plain;
+    for (const TSelection& mark : marks)
+        plain.push_back(SelectionWithoutBoxMarks(marked, mark));
+    TSelections merged;
+    MergeSelections(plain, merged);
+    const TSelections painted = MarksTheBoxReplaces(RemoveBoxMarks(marked), pattern, merged);
+    if (painted == merged)
+        return marks;
+    TSelections shown;
+    for (const TSelection& part : painted)
+        shown.push_back(SelectionWithBoxMarks(marked, part));
+    return shown;
+}
 
 }  // namespace
 
@@ -474,6 +494,8 @@ void TTaskSession::LogInputError(const ERuleException& e, const std::string& mes
 bool TTaskSession::ReportInputError(const ERuleException& refusal, const TStrings& typed, const TStrings& first,
                                     const std::string& valueText)
 {
+    if (!IsRuleWarning(refusal) && RefusedForDroppedKey())
+        return false;
     TSolutionStep& current = Step(topStep_);
     // The refusal as the learner is told it: a difference the check cannot
     // see named (session/ToldRefusal.h), else what the boxes' values
@@ -501,6 +523,8 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
 
 void TTaskSession::ReportArithmError(int32_t code)
 {
+    if (RefusedForDroppedKey())
+        return;
     const TSolutionStep& current = Step(topStep_);
     const std::string message = code >= 0 && static_cast<size_t>(code) < ARITHM_EXCEPTION_ERRORS.size()
                                     ? ARITHM_EXCEPTION_ERRORS[static_cast<size_t>(code)]
@@ -729,9 +753,11 @@ void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
     TSolutionStep& previous = Step(topStep_ - 1);
     previous.EditMode = EditModeView;
     SetEndSign(previous, ruleCode);
-    Update(topStep_ - 1);
     step.StepBoxCodes = result.Expression->GetConstraintCodes();
     step.ExpressionText = result.Expression->TextWithEmptyBoxes();
+    // The marks shown while the result is typed are what its box replaces.
+    previous.StepMarks = MarksAsTheBoxReplaces(previous.ExpressionText, previous.StepMarks, step.ExpressionText);
+    Update(topStep_ - 1);
     step.StepState = StepStateFirstInput;
     ShowStepIfNeeded(topStep_);
     if (step.StepBoxCodes.empty())

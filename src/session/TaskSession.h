@@ -55,6 +55,16 @@ inline uint64_t SolveToEndWorkGuard(std::size_t length)
     return SolveToEndGuardFactor * TWorkBound::LimitForLength(length);
 }
 
+// A key an input box of the step being typed did not take (the editor
+// dropped it): the box (0-based among the step's boxes), its constraint
+// code and the key.
+struct TDroppedKey {
+    int32_t Box = -1;
+    int32_t Code = 0;
+    char32_t Key = 0;
+};
+using TDroppedKeys = std::vector<TDroppedKey>;
+
 // The ports a task session talks through. Every one is required except the
 // host, which may be null.
 struct TSessionPorts {
@@ -188,8 +198,12 @@ public:
     // rule, no mode) and writes `logBlock` to the action log unless it is empty.
     void MarkRefused(int32_t code, const std::string& message, const std::string& text, const TSelections& marks,
                      TSelection range, const std::string& logBlock);
-    // True when the input was accepted.
-    bool ConfirmInput();
+    // True when the input was accepted. `dropped`: the keys the step's boxes
+    // dropped since the input's last confirmation (the window keeps them). A
+    // refusal that would count an error then says the key, what its box
+    // holds and takes instead, counted no error (a result the learner did
+    // not type as typed).
+    bool ConfirmInput(const TDroppedKeys& dropped = {});
     void CancelInput();
     // The step-back button: asks MSG[48] and steps back on yes.
     void StepBackAsked();
@@ -327,6 +341,8 @@ private:
     // The learner is told that the task is too long for a step's or a
     // help's search (TaskTooLongText, ProblemWorkBound.h); nothing changes.
     void RefuseAsTooLong(const ETaskTooLongException& e);
+    bool ConfirmTypedInput();
+    bool RefusedForDroppedKey();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);
     // The learner's marks in the step before the current one are a place
     // the rule takes from which the type's rules do not lead on
@@ -364,6 +380,8 @@ private:
     // The rule's own result of the input stage being confirmed, made once a
     // confirmation (RightResultText); none until asked.
     std::optional<std::string> stageRight_;
+    // The keys the boxes dropped before the confirmation being made.
+    TDroppedKeys droppedKeys_;
 };
 
 // The instruction-panel text of a step: a rule made without a problem gives

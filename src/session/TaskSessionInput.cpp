@@ -2,10 +2,12 @@
 // cancelling, and the structured result's terms.
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -516,9 +518,60 @@ bool TTaskSession::FinishInput()
     return true;
 }
 
-bool TTaskSession::ConfirmInput()
+bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
 {
     hold_.Check();
+    // The keys dropped since the last confirmation are this one's alone
+    // (a second stage confirmed at once from here has none).
+    TDroppedKeys outer = std::exchange(droppedKeys_, dropped);
+    bool accepted = false;
+    try {
+        accepted = ConfirmTypedInput();
+    } catch (...) {
+        droppedKeys_ = std::move(outer);
+        throw;
+    }
+    droppedKeys_ = std::move(outer);
+    return accepted;
+}
+
+// A refusal that would count an error, at a confirmation after a box
+// dropped a key typed since the last one: what is refused is not what the
+// learner typed. The learner is told the key, what its box holds and what
+// it takes, the box shown, counted no error. True: told so.
+bool TTaskSession::RefusedForDroppedKey()
+{
+    if (droppedKeys_.empty() || topStep_ < 1)
+        return false;
+    const TSolutionStep& current = CurrentStep();
+    const TStrings typed = current.Typed();
+    std::string text;
+    std::vector<std::pair<int32_t, char32_t>> told;
+    for (const TDroppedKey& dropped : droppedKeys_) {
+        const std::pair<int32_t, char32_t> key{dropped.Box, dropped.Key};
+        if (std::find(told.begin(), told.end(), key) != told.end())
+            continue;
+        told.push_back(key);
+        const bool inside = dropped.Box >= 0 && static_cast<std::size_t>(dropped.Box) < typed.size();
+        const std::string one =
+            KeyDroppedText(dropped.Code, dropped.Key, inside ? typed[static_cast<std::size_t>(dropped.Box)] : "");
+        if (!one.empty())
+            text += (text.empty() ? "" : " ") + one;
+    }
+    if (text.empty())
+        return false;
+    if (current.Shown) {
+        TErrorPlace place;
+        place.BoxIndex = droppedKeys_.front().Box;
+        ports_.Views->ShowErrorPlace(topStep_, place);
+    }
+    ports_.Messages->ShowErrorMessage(text, 3);
+    UpdateEditModes();
+    return true;
+}
+
+bool TTaskSession::ConfirmTypedInput()
+{
     if (topStep_ < 1)
         return false;
     const int32_t state = CurrentStep().StepState;

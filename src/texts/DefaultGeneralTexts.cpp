@@ -510,6 +510,8 @@ const char* const kMsgAdded[] = {
     "Võrrandi või võrratuse poole ette ei kirjutata märki „+“: 9=+9 asemel 9=9 ja x=+9 asemel x=9",  // NeedlessPlus
     "Ülesande avaldis on liiga pikk: selles võib olla kuni 100 000 märki. Kirjuta lühem avaldis",  // TaskTextTooLong
     "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda.",  // TaskAnswerOutOfForm
+    "Kast ei võtnud märki „%1“, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // KeyDropped
+    "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // BlankDropped
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

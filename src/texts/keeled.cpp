@@ -495,6 +495,26 @@ std::string Utf8Of(char32_t c) {
     return out;
 }
 
+void ReplaceMark(std::string& text, const char* mark, const std::string& by) {
+    if (const std::size_t at = text.find(mark); at != std::string::npos) {
+        text.replace(at, 2, by);
+    }
+}
+
+// The text, then what a box of the code takes.
+std::string WithWhatTheBoxTakes(std::string text, int code) {
+    // Lines 0..24 say what a box of each code takes; the lines after them
+    // are no box's.
+    constexpr int kLastCode = 24;
+    if (code <= kLastCode) {
+        const std::string& takes = TextAt(KEY_REFUSED, code);
+        if (!takes.empty()) {
+            text += text.empty() ? takes : ". " + takes;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string KeyRefusedText(int code, char32_t key) {
@@ -506,20 +526,19 @@ std::string KeyRefusedText(int code, char32_t key) {
         text = TextAt(KEY_REFUSED, 26);
     } else {
         text = TextAt(KEY_REFUSED, 25);
-        if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-            text.replace(at, 2, Utf8Of(key));
-        }
+        ReplaceMark(text, "%1", Utf8Of(key));
     }
-    // Lines 0..24 say what a box of each code takes; the lines after them
-    // are no box's.
-    constexpr int kLastCode = 24;
-    if (code <= kLastCode) {
-        const std::string& takes = TextAt(KEY_REFUSED, code);
-        if (!takes.empty()) {
-            text += text.empty() ? takes : ". " + takes;
-        }
+    return WithWhatTheBoxTakes(std::move(text), code);
+}
+
+std::string KeyDroppedText(int code, char32_t key, const std::string& content) {
+    if (IsControlCharacter(key)) {
+        return std::string();
     }
-    return text;
+    std::string text = AddedMsg(key == U' ' ? TAddedMsg::BlankDropped : TAddedMsg::KeyDropped);
+    ReplaceMark(text, "%1", Utf8Of(key));
+    ReplaceMark(text, "%2", content);
+    return WithWhatTheBoxTakes(std::move(text), code);
 }
 
 }  // namespace kolvik

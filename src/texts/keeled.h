@@ -123,6 +123,10 @@ enum class TAddedMsg : std::size_t {
     // A task whose solution ends on an answer out of the form that no rule of
     // its type mends: "%1" stands for that answer, the form's own text follows.
     TaskAnswerOutOfForm,
+    // A typed result refused after its box dropped a key typed since the
+    // last confirmation (KeyDroppedText): the key and what the box holds.
+    KeyDropped,    // a character
+    BlankDropped,  // a blank
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -214,5 +218,11 @@ std::string KeyRefusedText(int code, char32_t key);
 inline bool IsControlCharacter(char32_t key) {
     return key < 0x20 || (key >= 0x7F && key < 0xA0);
 }
+
+// What the learner is told when a typed result is refused after an input
+// box of the constraint code dropped the key since the last confirmation:
+// that the box did not take the key and holds `content`, that no error is
+// counted, then what the box takes. Empty for a control character.
+std::string KeyDroppedText(int code, char32_t key, const std::string& content);
 
 }  // namespace kolvik

@@ -103,9 +103,10 @@ public:
     void UpdateTegevused() override;
     void UpdateJuhis();
     void SetJuhis(const std::string& text);
-    // After a key in a step's editor: a text why its box did not take the
-    // key shows in the instruction line in place of the instruction, which
-    // comes back at the next key (or any action that updates it).
+    // A step's editor's note of a key its box did not take shows in the
+    // instruction line in place of the instruction, which comes back when
+    // the note goes (the caret left the box, the input was confirmed or
+    // cancelled) or at any action that updates it.
     void ShowKeyRefusal(const std::string& refusal);
     // JUHIS_RULE[rule][group][mode]; no instruction for an index outside the table.
     void SetRuleJuhis(int32_t ruleCode, int32_t group, int32_t inputMode);

@@ -475,10 +475,14 @@ void TFrameUlesanneListis::SyncText(int32_t index)
 
 void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
 {
-    editor.AfterConstraintEditConfirmAction = [this, index] {
+    editor.AfterConstraintEditConfirmAction = [this, index, &editor] {
         SyncText(index);
         Tick();
-        return session_->ConfirmInput();
+        // The keys the step's boxes dropped since the last confirmation.
+        TDroppedKeys dropped;
+        for (const TFrameAvaldis::TDroppedKey& key : editor.DroppedKeys())
+            dropped.push_back({key.Box, key.Code, key.Key});
+        return session_->ConfirmInput(dropped);
     };
     editor.AfterConstraintEditHelpAction = [this, index] {
         SyncText(index);
@@ -522,9 +526,9 @@ void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
         session_->MarkRefused(static_cast<int32_t>(refusal.Error), refusal.Message, refusal.Text, refusal.Marks,
                               refusal.Range, refusal.LogBlock);
     };
-    editor.OnKeyHandled = [this](TFrameAvaldis*, const std::string& refusal) {
+    editor.OnKeyNote = [this](TFrameAvaldis*, const std::string& note) {
         if (OnStepKey)
-            OnStepKey(refusal);
+            OnStepKey(note);
     };
     editor.OnResize = [this](TFrameAvaldis*) { LayoutSteps(); };
     editor.OnChange = [this, index](TFrameAvaldis*) {

@@ -56,8 +56,9 @@ public:
 
     // The clock in whole seconds (default: the system clock); tests set their own.
     std::function<int64_t()> Clock;
-    // After every key a step's editor handled: why its box did not take a
-    // typed key, or an empty text (TFrameAvaldis::OnKeyHandled).
+    // A step's editor's note of a key its box did not take, kept while the
+    // caret stays in the box; an empty text once it leaves the box or the
+    // input is confirmed or cancelled (TFrameAvaldis::OnKeyNote).
     std::function<void(const std::string& refusal)> OnStepKey;
 
     // ---- The frame ----

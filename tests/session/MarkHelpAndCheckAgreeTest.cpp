@@ -115,6 +115,59 @@ TEST(MarkHelpAndCheckAgree, APowerOfAFractionReadsBack)
     }
 }
 
+// The mark help paints its place as the box of the rule's result replaces
+// it: with the sign before the marked term where the one box takes that
+// sign too, without it where the sign stays outside the box. The value of
+// what is green, typed into the box, is taken with no error; a learner's
+// own marking without the sign is painted so once confirmed.
+TEST(MarkHelpAndCheckAgree, TheHelpPaintsWhatTheBoxReplaces)
+{
+    const struct {
+        int32_t Type;
+        std::string Task;
+        int32_t Rule;
+        std::string Painted;  // the first occurrence in the task
+        TStrings Typed;       // the value of what is painted, in mode 0
+    } cases[] = {
+        {11, "-2(1+8a)=10(8-10a)-4", 37, "-2(1+8a)", {"-2-16a"}},
+        {11, "5-2(1+8a)=10", 37, "-2(1+8a)", {"-(16a+2)"}},
+        {41, "c=-{7/1}&a=6", 41, "-{7/1}", {"-7"}},
+        {15, "-t+(-5wc+c)(-10wc+4c)", 26, "+(-5wc+c)(-10wc+4c)", {"+50w^{2}c^{2}-30wc^{2}+4c^{2}"}},
+        {10, "8b=-2{2/6}", 20, "2{2/6}", {"14", "6"}},  // the sign stays outside the box
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : kModes) {
+            const std::string where = Where(c.Type, c.Task, mode);
+            TTaskVerdict check = CheckTask(c.Type, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+            TTaskSession& s = rig.S();
+            const int32_t at = static_cast<int32_t>(c.Task.find(c.Painted));
+            const TSelections painted = {{at, at + static_cast<int32_t>(c.Painted.size())}};
+            s.ChooseRule(c.Rule, mode);
+            s.MarkHelp();
+            EXPECT_EQ(s.Step(0).StepMarks, painted) << where;
+            if (mode != InputModeVaba)
+                continue;
+            s.ConfirmMark();
+            ASSERT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << where;
+            EXPECT_TRUE(rig.Type(c.Typed)) << where << ": " << rig.Steps();
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+            EXPECT_TRUE(rig.Records.Errors().empty()) << where;
+        }
+    }
+    // Marked by hand without its sign, the product is painted with it as
+    // its box shows.
+    const std::string task = "-2(1+8a)=10(8-10a)-4";
+    TTaskVerdict check = CheckTask(11, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), task, 11);
+    rig.S().ChooseRule(37, InputModeVaba);
+    rig.Mark({{1, 8}});
+    ASSERT_EQ(rig.S().CurrentStep().StepState, StepStateFirstInput) << rig.Steps();
+    EXPECT_EQ(rig.S().Step(0).StepMarks, (TSelections{{0, 8}}));
+}
+
 // Exchanging the sides of 6>=-6(3+s), rule 23's search takes both terms as
 // the task has them, but the rule moves only monomials: the help offers the
 // 6 alone, which confirming it accepts.

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 63}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 65}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -322,6 +322,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Ülesande avaldis on liiga pikk: selles võib olla kuni 100 000 märki. Kirjuta lühem avaldis"},
         {62, TAddedMsg::TaskAnswerOutOfForm,
          "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda."},
+        {63, TAddedMsg::KeyDropped, "Kast ei võtnud märki „%1“, mille kirjutasid, ja kastis on „%2“. Viga ei loeta"},
+        {64, TAddedMsg::BlankDropped, "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „%2“. Viga ei loeta"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
@@ -452,6 +454,21 @@ TEST_F(TextTablesTest, KeyRefusedTextNamesTheKeyAndWhatTheBoxTakes) {
     EXPECT_EQ(KeyRefusedText(7, U'x'), "Key x not taken here");
     KEY_REFUSED[25] = "Not taken";
     EXPECT_EQ(KeyRefusedText(2, U'1'), "Not taken. Siia saab kirjutada ainult tähti");
+}
+
+// A result refused after its box dropped a key: the key and what the box
+// holds where the line says, that no error counts, then what the box takes.
+TEST_F(TextTablesTest, KeyDroppedTextNamesTheKeyTheContentsAndWhatTheBoxTakes) {
+    EXPECT_EQ(KeyDroppedText(15, U',', "20"),
+              "Kast ei võtnud märki „,“, mille kirjutasid, ja kastis on „20“. Viga ei loeta. Siia saab kirjutada "
+              "ainult numbreid, märke + ja - ning murde (klahviga \\)");
+    EXPECT_EQ(KeyDroppedText(7, U' ', "1 2"),
+              "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „1 2“. Viga ei loeta. Siia saab kirjutada "
+              "ainult numbreid");
+    EXPECT_EQ(KeyDroppedText(4, U'x', ""), "Kast ei võtnud märki „x“, mille kirjutasid, ja kastis on „“. Viga ei loeta");
+    EXPECT_EQ(KeyDroppedText(15, U'\t', "2"), "");
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::KeyDropped)] = "Dropped %1 from %2";
+    EXPECT_EQ(KeyDroppedText(2, U'1', "ab"), "Dropped 1 from ab. Siia saab kirjutada ainult tähti");
 }
 
 }  // namespace

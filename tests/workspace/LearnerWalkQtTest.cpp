@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitterHandle>
 #include <QStyle>
@@ -624,8 +625,10 @@ private slots:
 
     // A key the box does not take is said at once in the instruction line,
     // where the learner looks, and the box stays as it was: the comma of
-    // "2,0" in rule 6's box of a fraction sum. The instruction comes back at
-    // the next key, and the value typed right is taken without an error.
+    // "2,0" in rule 6's box of a fraction sum. The note stays while the
+    // caret is in the box. Confirmed, "20", which the box made of "2,0", is
+    // refused with the keys it dropped named, counted no error, and the
+    // note goes; the value typed right is taken without an error.
     void aBoxSaysAtTheKeyWhichKeyItDoesNotTake()
     {
         test::ProgramFolder folder("key_refused");
@@ -668,21 +671,67 @@ private slots:
         // The point, which stands for the comma, is named as typed.
         QTest::keyClick(step1, Qt::Key_Period);
         QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „.“" + takes);
-        // The next key, whichever it is, brings the instruction back.
+        // Keys that keep the caret in the box keep the note.
         QTest::keyClick(step1, Qt::Key_Left);
-        QCOMPARE(window.LabelJuhis->text(), instruction);
-        QTest::keyClick(step1, Qt::Key_Comma);
-        QVERIFY(window.LabelJuhis->text() != instruction);
         QTest::keyClick(step1, Qt::Key_End);
-        QCOMPARE(window.LabelJuhis->text(), instruction);
-        QCOMPARE(step1->Text(), two);
+        QTest::keyClick(step1, Qt::Key_Comma);
+        QTest::keyClick(step1, Qt::Key_0);
+        QCOMPARE(RemoveBoxMarks(step1->Text()), std::string("20"));
+        QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „,“" + takes);
         QVERIFY(window.UserErrorList.empty());
 
+        // Confirmed: refused with the keys the box dropped, no error counted.
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QCOMPARE(messages_->Shown.size(), std::size_t(1));
+        QCOMPARE(messages_->Shown.front().Text, KeyDroppedText(15, U',', "20") + " " + KeyDroppedText(15, U'.', "20"));
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFirstInput);
+        QVERIFY(window.UserErrorList.empty());
+        QCOMPARE(window.LabelJuhis->text(), instruction);
+        Shot(window, "walk-key-dropped-at-confirm");
+
         // The value as the box takes it is taken, no error counted.
+        messages_->Shown.clear();
+        step1->FocusEditor();
+        QTest::keyClick(step1, Qt::Key_End);
+        QTest::keyClick(step1, Qt::Key_Backspace);
+        QCOMPARE(step1->Text(), two);
         QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
         QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
         QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
         QVERIFY(window.UserErrorList.empty());
+    }
+
+    // The note of a dropped key goes as the caret leaves the box (Tab to
+    // the next box of rule 6's template in input mode 2); a key the next box
+    // takes says nothing.
+    void theKeyNoteGoesAsTheCaretLeavesTheBox()
+    {
+        test::ProgramFolder folder("key_note_box");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameTegevused& panel = *window.FrameTegevused;
+        QTest::mouseClick(panel.ModeRadio(2), Qt::LeftButton);
+        QTest::mouseClick(panel.RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QWidget* picture = step0->ImageAvaldis();
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
+        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr && step1->EditorFocused());
+        QVERIFY2(step1->GetConstraintCodes().size() > 1, step1->Text().c_str());
+        const QString instruction = window.LabelJuhis->text();
+        const int box = step1->Model().BoxUnderSelection();
+        QTest::keyClick(step1, Qt::Key_Comma);
+        QVERIFY(window.LabelJuhis->text() != instruction);
+        QTest::keyClick(step1, Qt::Key_Tab);
+        QVERIFY(step1->Model().BoxUnderSelection() != box);
+        QCOMPARE(window.LabelJuhis->text(), instruction);
     }
 
     // From the step being typed, Tab and Shift+Tab go round the window
