@@ -1,5 +1,6 @@
 #include "problems/AnswerForm.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 namespace kolvik {
 
 namespace {
+
+// The rule that adds numbers ("Liidan/lahutan arve").
+constexpr int32_t AddNumbersRule = 6;
 
 // ---- Reading the tree as written, without charging work ----
 
@@ -93,7 +97,81 @@ bool LetterAlone(TLetterAlone letter, const TAvaldis& answer, bool plusTaken)
     return true;
 }
 
+// A number as an operand of an operation: a number as written, in
+// brackets or behind signs.
+bool IsNumberToCompute(const TAvaldis* node)
+{
+    while (node != nullptr) {
+        if (node->Is<TSulgavaldis>()) {
+            node = ChildAtOrNull(*node, 0);
+        } else if (node->Is<TKorJag>() && ChildrenOf(*node) == 2
+                   && (IsMarkOf(ChildAtOrNull(*node, 0), "-") || IsMarkOf(ChildAtOrNull(*node, 0), "+"))) {
+            node = ChildAtOrNull(*node, 1);
+        } else {
+            return IsNumberAsWritten(*node);
+        }
+    }
+    return false;
+}
+
+// Two numbers multiplied or divided next to each other in the product,
+// with "*" or ":" between them or side by side.
+bool MultipliesNumbers(const TAvaldis& product)
+{
+    const TAvaldis* before = nullptr;
+    for (std::size_t i = 0; i < ChildrenOf(product); ++i) {
+        const TAvaldis* child = ChildAtOrNull(product, i);
+        if (child == nullptr)
+            return false;
+        if (child->Is<TMark>()) {
+            if (!IsMarkOf(child, "*") && !IsMarkOf(child, ":"))
+                before = nullptr;  // a leading sign
+            continue;
+        }
+        if (before != nullptr && IsNumberToCompute(before) && IsNumberToCompute(child))
+            return true;
+        before = child;
+    }
+    return false;
+}
+
+bool AddsNumbers(const TAvaldis& sum)
+{
+    int32_t numbers = 0;
+    for (std::size_t i = 0; i < ChildrenOf(sum); ++i)
+        numbers += IsNumberToCompute(ChildAtOrNull(sum, i)) ? 1 : 0;
+    return numbers >= 2;
+}
+
 }  // namespace
+
+TNumberOperations NumberOperations(const TAvaldis& answer)
+{
+    TNumberOperations found;
+    AnyNode(answer, [&](const TAvaldis& node) {
+        if (node.Is<TKorJag>())
+            found.Products += MultipliesNumbers(node) ? 1 : 0;
+        else if (node.Is<TSumVah>())
+            found.Sums += AddsNumbers(node) ? 1 : 0;
+        else if (node.Is<TAste>())
+            found.Powers += IsNumberToCompute(ChildAtOrNull(node, 0)) && IsNumberToCompute(ChildAtOrNull(node, 1)) ? 1 : 0;
+        return false;
+    });
+    return found;
+}
+
+TNumberOperations OperationsLeft(const TAnswerForm& form, const TIntegers& rules, const TAvaldis& answer)
+{
+    if (!form.Judged || form.TaskTermsKept)
+        return {};
+    const auto hasRule = [&rules](int32_t code) { return std::find(rules.begin(), rules.end(), code) != rules.end(); };
+    TNumberOperations left = NumberOperations(answer);
+    if (!hasRule(AddNumbersRule))
+        left.Sums = 0;
+    if (form.PowersKept)
+        left.Powers = 0;
+    return left;
+}
 
 bool HasLetterAlone(TLetterAlone letter, const TAvaldis& answer)
 {
@@ -116,7 +194,7 @@ TAnswerWritingFaults JudgedWritingFaults(const TAnswerForm& form, const TAvaldis
     return writing;
 }
 
-int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TAvaldis* task,
+int32_t AnswerFormCode(const TAnswerForm& form, const TIntegers& rules, const TAvaldis& answer, const TAvaldis* task,
                        const TTStrings& parameters)
 {
     if (!form.Judged)
@@ -130,18 +208,33 @@ int32_t AnswerFormCode(const TAnswerForm& form, const TAvaldis& answer, const TA
         return NeedlessBracketCode;
     if (writing.FractionSigns > 0)
         return FractionSignCode;
-    if (HasLetterAlone(form.Letter, answer))
-        return -1;
-    // Where a "+" before a side is all that keeps the letter from standing
-    // alone (`9=+9`), the "+" is what to take away.
-    return LetterAlone(form.Letter, answer, true) ? NeedlessPlusCode : LetterAloneCode;
+    if (!HasLetterAlone(form.Letter, answer)) {
+        // Where a "+" before a side is all that keeps the letter from standing
+        // alone (`9=+9`), the "+" is what to take away.
+        return LetterAlone(form.Letter, answer, true) ? NeedlessPlusCode : LetterAloneCode;
+    }
+    const TNumberOperations left = OperationsLeft(form, rules, answer);
+    if (left.Products > 0)
+        return ProductLeftCode;
+    if (left.Sums > 0)
+        return SumLeftCode;
+    if (left.Powers > 0)
+        return PowerLeftCode;
+    return -1;
 }
 
 int32_t AnswerFormCode(int32_t problemType, const TAvaldis& answer, const TAvaldis* task,
                        const TTStrings& parameters)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? AnswerFormCode(row->AnswerForm, answer, task, parameters) : -1;
+    if (row == nullptr)
+        return -1;
+    TIntegers rules = row->AllowedRules != nullptr ? row->AllowedRules() : TIntegers();
+    if (row->ExtraRules != nullptr) {
+        const TIntegers extra = row->ExtraRules();
+        rules.insert(rules.end(), extra.begin(), extra.end());
+    }
+    return AnswerFormCode(row->AnswerForm, rules, answer, task, parameters);
 }
 
 std::string LetterAloneText(int32_t problemType)

@@ -32,6 +32,16 @@ bool Contains(const TIntegers& list, int32_t code)
     return std::find(list.begin(), list.end(), code) != list.end();
 }
 
+// The type's rules, its buttons and extra rules: the operations of numbers
+// its answer form judges are those they do.
+TIntegers TypeRules(const TProblem& problem)
+{
+    TIntegers rules = problem.AllowedRules();
+    const TIntegers extra = problem.ExtraRules();
+    rules.insert(rules.end(), extra.begin(), extra.end());
+    return rules;
+}
+
 }  // namespace
 
 TProblem::TProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> avaldis, TTStrings parameters)
@@ -150,7 +160,7 @@ int32_t TProblem::FormCode(const TAvaldis& expression) const
     // say this code's text as well.
     if (MixedNumberFaults(expression).Any())
         return MixedNumberFormCode;
-    return AnswerFormCode(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters);
+    return AnswerFormCode(descriptor_.AnswerForm, TypeRules(*this), expression, Avaldis.get(), Parameters);
 }
 
 int32_t TProblem::NextRule(TAvaldis& expression) const
@@ -208,7 +218,8 @@ int32_t TProblem::OutOfFormWritings(const TAvaldis& expression) const
 {
     const TMixedNumberFaults mixed = MixedNumberFaults(expression);
     return mixed.ZeroWholeParts + mixed.FractionParts
-           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total();
+           + JudgedWritingFaults(descriptor_.AnswerForm, expression, Avaldis.get(), Parameters).Total()
+           + OperationsLeft(descriptor_.AnswerForm, TypeRules(*this), expression).Total();
 }
 
 std::string TProblem::StepSign(int32_t ruleCode) const

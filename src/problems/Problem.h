@@ -247,8 +247,9 @@ public:
     std::unique_ptr<TAnswerWindowPort> AnswerWindow;
 
 private:
-    // The mixed numbers out of their form and the writings the type's form
-    // judges (AnswerForm.h) in the expression, all counted together.
+    // The mixed numbers out of their form, the writings the type's form
+    // judges and the operations of numbers it leaves to compute
+    // (AnswerForm.h) in the expression, all counted together.
     int32_t OutOfFormWritings(const TAvaldis& expression) const;
 
     friend std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor,

@@ -49,6 +49,12 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
         return LetterAloneText(problemType);
     case NeedlessPlusCode:
         return AddedMsg(TAddedMsg::NeedlessPlus);
+    case ProductLeftCode:
+        return AddedMsg(TAddedMsg::ProductLeft);
+    case SumLeftCode:
+        return AddedMsg(TAddedMsg::SumLeft);
+    case PowerLeftCode:
+        return AddedMsg(TAddedMsg::PowerLeft);
     default:
         break;
     }
@@ -60,7 +66,7 @@ std::string GetProblemMessage(int32_t problemType, int32_t code)
 
 bool IsAnswerFormCode(int32_t code)
 {
-    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= NeedlessPlusCode);
+    return code == MixedNumberFormCode || (code >= ProductSignCode && code <= PowerLeftCode);
 }
 
 std::string AnswerOutOfFormTaskText(int32_t problemType, int32_t formCode, const std::string& answer)

@@ -10,7 +10,7 @@ namespace kolvik {
 // language (the five texts of type 39 are fixed). A type outside 0..60 gives
 // MSG[52] "Tundmatu viga!" whatever the code; EqualSidesCode gives
 // EqualSidesText, MixedNumberFormCode MSG_ADDED's mixed number form, the
-// answer form's codes (1002 to 1007, below) their added texts; any other
+// answer form's codes (1002 to 1010, below) their added texts; any other
 // code outside the type's table raises ERangeError.
 std::string GetProblemMessage(int32_t problemType, int32_t code);
 
@@ -43,8 +43,15 @@ inline constexpr int32_t NeedlessBracketCode = 1004;
 inline constexpr int32_t FractionSignCode = 1005;
 inline constexpr int32_t LetterAloneCode = 1006;
 inline constexpr int32_t NeedlessPlusCode = 1007;
+// The refusals of an answer that holds an operation of numbers alone its
+// form leaves to compute (AnswerForm.h: OperationsLeft), by kind: a
+// product or quotient (TAddedMsg::ProductLeft), a sum or difference
+// (SumLeft), a power (PowerLeft).
+inline constexpr int32_t ProductLeftCode = 1008;
+inline constexpr int32_t SumLeftCode = 1009;
+inline constexpr int32_t PowerLeftCode = 1010;
 // One of the codes above or MixedNumberFormCode: a refusal of the answer's
-// writing, not of what is left to do.
+// form, which the type's own check takes.
 bool IsAnswerFormCode(int32_t code);
 // The refusal of a task whose solution ends on an answer its type's own
 // check takes but out of the form (formCode, one of IsAnswerFormCode's),

@@ -172,7 +172,7 @@ const TProblemDescriptor ProblemAsteKorrutDescriptor = {
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteKorrut,
     .FinalCode = &AsteKorrutCode,
-    .AnswerForm = answer_forms::WritingOnly,
+    .AnswerForm = answer_forms::Powers,
     .Strategy = &NextSameBase,
 };
 
@@ -182,7 +182,7 @@ const TProblemDescriptor ProblemAsteJagDescriptor = {
     .AllowedRules = &SameBaseRules,
     .ValidateTask = &ValidateAsteJag,
     .FinalCode = &AsteJagCode,
-    .AnswerForm = answer_forms::WritingOnly,
+    .AnswerForm = answer_forms::Powers,
     .Strategy = &NextSameBase,
 };
 
@@ -192,7 +192,7 @@ const TProblemDescriptor ProblemKorrutAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateKorrutAste,
     .FinalCode = &KorrutAsteCode,
-    .AnswerForm = answer_forms::WritingOnly,
+    .AnswerForm = answer_forms::Powers,
     .Strategy = &NextRaisedPower,
 };
 
@@ -202,7 +202,7 @@ const TProblemDescriptor ProblemJagAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateJagAste,
     .FinalCode = &JagAsteCode,
-    .AnswerForm = answer_forms::WritingOnly,
+    .AnswerForm = answer_forms::Powers,
     .Strategy = &NextRaisedPower,
 };
 
@@ -212,7 +212,7 @@ const TProblemDescriptor ProblemAsteAsteDescriptor = {
     .AllowedRules = &RaisePowerRules,
     .ValidateTask = &ValidateAsteAste,
     .FinalCode = &AsteAsteCode,
-    .AnswerForm = answer_forms::WritingOnly,
+    .AnswerForm = answer_forms::Powers,
     .Strategy = &NextRaisedPower,
 };
 

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/Exception.h"
 #include "model/NumberWritings.h"
+#include "model/WorkBound.h"
 #include "files/ActionLog.h"
 #include "problems/ProblemException.h"
 #include "rules/EmptyBoxes.h"
@@ -345,20 +348,55 @@ void TTaskSession::TakeDecimalsWholeZeros()
         TakeStageText(boxed.With(contents));
 }
 
+namespace {
+
+// A box of a rule's working as the whole number it holds, written as its
+// digits: a writing of one (WholeNumberDigits), or a computation of numbers
+// alone whose value is whole (`2*2`, `2^{3}`, `4+4`, `8*1`, `16:2`), read by
+// its value; nullopt where it is neither (a letter, a value not whole, a
+// text that does not read).
+std::optional<std::string> WorkingNumberDigits(const std::string& content)
+{
+    if (std::optional<std::string> digits = WholeNumberDigits(content))
+        return digits;
+    try {
+        const std::unique_ptr<TAvaldis> tree = ParseAvaldis(content);
+        const bool numbersAlone = tree != nullptr && !AnyNode(*tree, [](const TAvaldis& node) {
+            return !(node.Is<TArv>() || node.Is<TMark>() || node.Is<TKorJag>() || node.Is<TSumVah>()
+                     || node.Is<TAste>() || node.Is<TMurd>() || node.Is<TSegaarv>() || node.Is<TSulgavaldis>())
+                   || (node.Is<TMark>() && node.As<TMark>().IsRelation());
+        });
+        if (!numbersAlone)
+            return std::nullopt;
+        const TSmartArv value = tree->Evaluate();
+        if (!value.IsInteger())
+            return std::nullopt;
+        return std::to_string(value.Numerator / value.Denominator);
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        return std::nullopt;  // no number it reads or computes
+    }
+}
+
+}  // namespace
+
 // The first stage of a two-stage rule writes the rule's working: numbers
 // the learner chose (the quotients over and under rule 7's struck numbers,
 // the expanding factors of rules 9 and 6), which the rule writes as whole
 // numbers' digits and its second stage reads as they stand. A box holding
 // a whole number in another writing a learner uses (`08`, `(8)`, `+-8`,
-// `8,0`, `{16/2}`) takes its digits where the rule's check takes the text
-// so. True: taken.
+// `8,0`, `{16/2}`) or computed of numbers (`2*2*2`, `2^{3}`, `4+4`, `8*1`
+// for 8) takes its digits where the rule's check takes the text so: the
+// second stage writes the rule's number, and no computation is left in
+// the step for no rule of the type to do. True: taken.
 bool TTaskSession::TakeWorkingDigits(TRule& rule)
 {
     TSolutionStep& current = CurrentStep();
     const TBoxedText boxed = SplitBoxes(current.ExpressionText);
     std::vector<std::string> contents = boxed.Contents;
     for (std::string& content : contents) {
-        if (const std::optional<std::string> digits = WholeNumberDigits(content))
+        if (const std::optional<std::string> digits = WorkingNumberDigits(content))
             content = *digits;
     }
     if (contents == boxed.Contents)

@@ -512,6 +512,12 @@ const char* const kMsgAdded[] = {
     "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda.",  // TaskAnswerOutOfForm
     "Kast ei võtnud märki „%1“, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // KeyDropped
     "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „%2“. Viga ei loeta",  // BlankDropped
+    "Vastusesse on jäänud arvutamata arvude korrutis või jagatis, ka murru lugejas või nimetajas. Vastuses "
+    "kirjutatakse selle väärtus: 2*2 asemel 4",  // ProductLeft
+    "Vastusesse on jäänud arvutamata arvude summa või vahe, ka murru lugejas või nimetajas. Vastuses "
+    "kirjutatakse selle väärtus: 4+4 asemel 8 ja 3+{1/2} asemel 3{1/2}",  // SumLeft
+    "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
+    "väärtus: 2^{3} asemel 8",  // PowerLeft
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

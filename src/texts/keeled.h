@@ -127,6 +127,10 @@ enum class TAddedMsg : std::size_t {
     // last confirmation (KeyDroppedText): the key and what the box holds.
     KeyDropped,    // a character
     BlankDropped,  // a blank
+    // An answer with an operation of numbers left to compute (problems/AnswerForm.h).
+    ProductLeft,  // a product or quotient of numbers
+    SumLeft,      // a sum or difference of numbers
+    PowerLeft,    // a power of a number
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

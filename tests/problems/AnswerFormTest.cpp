@@ -62,7 +62,7 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {59, "3a(3x+6y)", InForm},
         {23, "{2x/3x}", InForm},
         {53, "(a+1)(a+2)", InForm},
-        {4, "2x=3+1", InForm},
+        {4, "2x=3+1", SumLeftCode},  // type 4 adds numbers (its own check says so first)
         {7, "2x-3=x", InForm},
         {8, "{x/2}=3", InForm},
         {27, "x+{2/4}<1", InForm},
@@ -112,8 +112,48 @@ TEST(AnswerForm, EachRowJudgesItsTypesAnswers)
         {3, "5=x*2", InForm, {}, "x*2=5"},
         {3, "5=x*2", ProductSignCode, {}, "2x=5"},
         {29, "{1/3}+({1/3})>x", InForm, {}, "x<{1/3}+({1/3})"},
+        // An operation of numbers alone left to compute, in a fraction's
+        // parts too, each kind with its code: no rule of types 17, 19 and
+        // 26 multiplies, so their own checks take it. A sum only where rule
+        // 6 adds numbers: moving terms, multiplying the sides or taking a
+        // common factor out writes sums no rule of those types adds.
+        {17, "{3/7}+{2*2/7}", ProductLeftCode},
+        {26, "{3/2*2*2}+{1/4}", ProductLeftCode},
+        {19, "2*2*2", ProductLeftCode},
+        {19, "{2*2*2/1}", ProductLeftCode},
+        {25, "13{3*3/10}", ProductLeftCode},
+        {44, "{11/5*5}", ProductLeftCode},
+        {19, "8:(-1)", ProductLeftCode},
+        {17, "4+4", SumLeftCode},
+        {19, "4+4", InForm},
+        {8, "-3z-2+4+2z-60z=-16", InForm},
+        {10, "4a+4a=3,6+3,6", InForm},
+        {25, "3+{6/13}", SumLeftCode},
+        {5, "x+2-3", SumLeftCode},
+        {2, "{2^{3}/16}", PowerLeftCode},
+        {37, "(-2)^{3}", PowerLeftCode},
+        {19, "2^{3}", PowerLeftCode},
+        {11, "x=2*3", LetterAloneCode},  // the letter alone is said first
+        // A number and its sign, a mixed number, letters or one number in a
+        // sum are no operation of numbers.
+        {17, "-{4/7}", InForm},
+        {25, "-13{9/10}", InForm},
+        {5, "2x*3y", ProductSignCode},
+        {5, "x-3+x^{2}", InForm},
+        {23, "{2x/3}", InForm},
+        // The operations a type's answer holds by its own work: the task's
+        // terms moved, a common factor's bracket, the laws of powers.
+        {7, "-2a+4a=-10+6", InForm, {}, "-6-2a=-4a-10"},
+        {3, "x=2+3", InForm, {}, "2+3=x"},
+        {29, "x>2*3", InForm, {}, "2*3<x"},
+        {59, "-x^{3}(6+5)", InForm},
+        {59, "x(2*3+4)", ProductLeftCode},
+        {51, "2^{5}*a", InForm},
+        {55, "a^{6}*2^{2}", InForm},
+        {53, "a^{2}+2+3", SumLeftCode},
         // The test type has no form.
         {0, "(x)*2,0", InForm},
+        {0, "2*2", InForm},
     };
     for (const TFormCase& c : cases)
         EXPECT_EQ(CodeOf(c), c.Code) << "type " << c.Type << ": " << c.Answer;
@@ -128,7 +168,11 @@ TEST(AnswerForm, EachCodeSaysWhatToWrite)
                                                       {NeedlessBracketCode, TAddedMsg::NeedlessBracket},
                                                       {FractionSignCode, TAddedMsg::FractionSign},
                                                       {NeedlessPlusCode, TAddedMsg::NeedlessPlus}};
+    const std::pair<int32_t, TAddedMsg> left[] = {
+        {ProductLeftCode, TAddedMsg::ProductLeft}, {SumLeftCode, TAddedMsg::SumLeft}, {PowerLeftCode, TAddedMsg::PowerLeft}};
     for (int32_t type = 0; type <= 60; ++type) {
+        for (const auto& [code, text] : left)
+            EXPECT_EQ(GetProblemMessage(type, code), AddedMsg(text)) << type;
         for (const auto& [code, text] : writings)
             EXPECT_EQ(GetProblemMessage(type, code), AddedMsg(text)) << type;
         EXPECT_EQ(GetProblemMessage(type, LetterAloneCode), LetterAloneText(type)) << type;
@@ -173,6 +217,17 @@ TEST(AnswerForm, TheFinalCheckTakesWhatTheTypesCheckTakes)
         {17, "{7/10}+{13/10}", "2,0", DecimalZerosCode},
         {5, "50y+6y", "56*y", ProductSignCode},
         {10, "-11w=50", "-w*11=50", ProductSignCode},
+        // An operation of numbers no rule of the type does, left in the
+        // answer: no rule goes on, the final check's refusal says what is
+        // left; the answer computed is taken.
+        {17, "{2/14}+{4/14}+{8/14}", "{3/7}+{2*2/7}", ProductLeftCode, -1},
+        {17, "{2/14}+{4/14}+{8/14}", "1", -1},
+        {26, "{9/24}+{2/8}", "{3/2*2*2}+{1/4}", ProductLeftCode, -1},
+        {26, "{9/24}+{2/8}", "{5/8}", -1},
+        {19, "{128/16}", "2*2*2", ProductLeftCode, -1},
+        {19, "{128/16}", "{2*2*2/1}", ProductLeftCode, -1},
+        {19, "{128/16}", "2^{3}", PowerLeftCode, -1},
+        {19, "{128/16}", "8", -1},
     });
 }
 

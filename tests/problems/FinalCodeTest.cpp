@@ -164,7 +164,8 @@ bool IsNumberNode(const TAvaldis& node)
 // zero; the first letter or number in brackets; a sign before a fraction
 // with a sign inside, for the first fraction or integer standing after no
 // sign; the sides exchanged of an answer (or its first equation) whose
-// left side is the letter alone.
+// left side is the letter alone; the first digits, a fraction's numerator
+// among them, times 1 before them (`{1*11/17}`, `1*5{1/7}`).
 std::string OutOfForm(const std::string& answer, int32_t code)
 {
     switch (code) {
@@ -212,6 +213,13 @@ std::string OutOfForm(const std::string& answer, int32_t code)
                 return "-{-" + n.GetText().substr(1);
             return std::string("-{-1/2}");
         });
+    case ProductLeftCode:
+        return Rewritten(
+            answer,
+            [](const TAvaldis& n) -> std::optional<std::string> {
+                return n.Is<TArv>() ? std::optional<std::string>("1*" + n.GetNumberText()) : std::nullopt;
+            },
+            true);
     case LetterAloneCode: {
         // The sides of the answer (of its first equation) exchanged where
         // its left side is the letter alone.
@@ -253,6 +261,8 @@ TEST(FinalCode, AnswersOutOfTheFormAreRefusedInEveryType)
          {2, 3, 4, 7, 8, 10, 17, 18, 19, 21, 25, 29, 30, 31, 33, 37, 38, 39, 43, 44, 45}},
         {FractionSignCode, {2, 4, 7, 18, 21, 30, 38, 39, 43, 46, 59}},
         {LetterAloneCode, {}, {10, 11, 32, 41, 42}},
+        // A product of numbers no rule of the type computes.
+        {ProductLeftCode, {1, 17, 18, 19, 20, 21, 25, 26, 37, 38, 39, 44}},
     };
     for (int32_t type = 0; type <= 60; ++type) {
         const TAnsweredTask task = AnsweredTask(type);

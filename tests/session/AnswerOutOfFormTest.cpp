@@ -81,6 +81,12 @@ TEST(AnswerOutOfForm, IsNoAnswerAndNotSolved)
         {10, "-10t=7", "(10t)=-7", NeedlessBracketCode},
         {4, "-1,4-0,1-1,1b=-1,0-0,5b", "-0,6b=-{-1/2}", FractionSignCode},
         {10, "13t=45", "13t=39+6", LetterAloneCode},  // the letter not alone on its side
+        // An operation of numbers no rule of the type does.
+        {17, "{2/14}+{4/14}+{8/14}", "{3/7}+{2*2/7}", ProductLeftCode},
+        {26, "{9/24}+{2/8}", "{3/2*2*2}+{1/4}", ProductLeftCode},
+        {19, "{128/16}", "2*2*2", ProductLeftCode},
+        {19, "{128/16}", "{2*2*2/1}", ProductLeftCode},
+        {19, "{128/16}", "2^{3}", PowerLeftCode},
     };
     for (const auto& c : states) {
         const TStateSaid said = SaidAt(c.Type, c.Task, c.State);

@@ -304,8 +304,10 @@ TEST(RightValueWritings, AWrongValueStaysTheRulesError)
 // learner chose (rule 7's quotients over and under the struck numbers, rule
 // 9's expanding factor). A whole number there in another writing takes its
 // digits, counted no error (once refused with "Viga sisestamisel", or taken
-// as `(8)` and then a dead end at `{(8)/16}`); a wrong value stays the
-// rule's error.
+// as `(8)` and then a dead end at `{(8)/16}`); so does a computation of it
+// (once kept in the fraction, `{3/2*2*2}+{1/4}` then called solved in type
+// 26, `{2*2*2/1}` in type 19, and solving stopped at `{7/2*2*2} {13/32}` in
+// types 20 and 21); a wrong value stays the rule's error.
 TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
 {
     const TWritingCase cases[] = {
@@ -317,6 +319,16 @@ TEST(RightValueWritings, AWorkingsWholeNumberTakesItsDigits)
         {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"(+2)"}, {}}, "{{1/2}@?2?}"},
         {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"{4/2}"}, {}}, "{{1/2}@?2?}"},
         {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"-2"}, {}}, ""},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"2^{3}", "4+4+4+4"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"8*1", "(2*8)"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeStruktuurne, {}, 7, {{"2*2*2", "16:1"}}, "{{16#?8?}/{32_?16?}}"},
+        {2, "{16/32}", InputModeVaba, {}, 7, {{"2*2", "16"}}, ""},
+        {17, "{8/14}+{4/14}+{2/14}", InputModeVaba, {}, 7, {{"2*2", "7"}}, "{{8#?4?}/{14_?7?}}+{4/14}+{2/14}"},
+        {26, "{9/24}+{2/8}", InputModeVaba, {}, 7, {{"3", "2*2*2"}}, "{{9#?3?}/{24_?8?}}+{2/8}"},
+        {19, "{128/16}", InputModeVaba, {}, 7, {{"2*2*2", "1"}}, "{{128#?8?}/{16_?1?}}"},
+        {20, "{14/16} {13/32}", InputModeVaba, {}, 7, {{"7", "2*2*2"}}, "{{14#?7?}/{16_?8?}} {13/32}"},
+        {21, "{14/16} {13/32}", InputModeVaba, {}, 7, {{"7", "2*2*2"}}, "{{14#?7?}/{16_?8?}} {13/32}"},
+        {1, "{1/2};?4?", InputModeVaba, {}, 9, {{"1*2"}, {}}, "{{1/2}@?2?}"},
     };
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases) {

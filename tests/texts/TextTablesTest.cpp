@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 65}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 68}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -324,6 +324,15 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Selle ülesande tüübi reeglid viivad vastuseni %1, mille kirjutust ükski neist ei paranda."},
         {63, TAddedMsg::KeyDropped, "Kast ei võtnud märki „%1“, mille kirjutasid, ja kastis on „%2“. Viga ei loeta"},
         {64, TAddedMsg::BlankDropped, "Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „%2“. Viga ei loeta"},
+        {65, TAddedMsg::ProductLeft,
+         "Vastusesse on jäänud arvutamata arvude korrutis või jagatis, ka murru lugejas või nimetajas. Vastuses "
+         "kirjutatakse selle väärtus: 2*2 asemel 4"},
+        {66, TAddedMsg::SumLeft,
+         "Vastusesse on jäänud arvutamata arvude summa või vahe, ka murru lugejas või nimetajas. Vastuses "
+         "kirjutatakse selle väärtus: 4+4 asemel 8 ja 3+{1/2} asemel 3{1/2}"},
+        {67, TAddedMsg::PowerLeft,
+         "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
+         "väärtus: 2^{3} asemel 8"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

@@ -28,6 +28,8 @@
 // - ones: a letter's coefficient and exponent of one (`1x`, `1*x`, `x^{1}`,
 //   `5x^{1}`);
 // - unreduced fractions: a monomial as a fraction over 2 (`{6x/2}` for `3x`);
+// - computations: rule 7's quotient over or under a struck number written
+//   as a computation of it (`2*4`, `2^{3}`, `1+7` for 8, `3*1` for 3);
 // - computed: the value of a box that computes numbers alone, standing
 //   alone, written at once (`2{6/29}` for `{40+24/29}`; `2` for `{10/5}`,
 //   `1{3/5}` for `1+{3/5}`: a value written alone otherwise is written
@@ -159,6 +161,7 @@ enum class EWritingClass {
     TermOrder,
     Ones,
     UnreducedFractions,
+    Computations,
     Count
 };
 
@@ -166,7 +169,7 @@ inline const char* WritingClassName(EWritingClass writingClass)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(EWritingClass::Count)> Names = {
         "zeros", "factor order", "powers as products", "mixed numbers", "signs", "fraction signs", "brackets",
-        "decimals", "computed", "term order", "ones", "unreduced fractions"};
+        "decimals", "computed", "term order", "ones", "unreduced fractions", "computations"};
     return Names[static_cast<std::size_t>(writingClass)];
 }
 
@@ -845,6 +848,42 @@ inline std::vector<TRewrite> ComputedRewrites(const std::string& content, char b
     return found;
 }
 
+// The rewrites of rule 7's quotient over or under a struck number (a box
+// after "#" or "_"), a whole number, as a computation of it: a product of
+// its least prime factor and the rest, a power where it is one, a sum of 1
+// and the rest, the number times 1.
+inline std::vector<TRewrite> WorkingComputationRewrites(const std::string& content, char before, char after)
+{
+    std::vector<TRewrite> found;
+    if (!WorkingBox(before, after) || before == '@' || content.empty() || content.size() > 9 || content.front() == '0'
+        || !std::all_of(content.begin(), content.end(), Digit))
+        return found;
+    const long long n = std::stoll(content);
+    const char* what = "the working's number as a computation of it";
+    for (long long p = 2; p * p <= n; ++p) {
+        if (n % p == 0) {
+            found.push_back({std::to_string(p) + "*" + std::to_string(n / p), EWritingClass::Computations, what});
+            break;
+        }
+    }
+    for (long long base = 2; base * base <= n; ++base) {
+        long long power = base * base;
+        int exponent = 2;
+        while (power < n) {
+            power *= base;
+            ++exponent;
+        }
+        if (power == n) {
+            found.push_back({std::to_string(base) + "^{" + std::to_string(exponent) + "}", EWritingClass::Computations, what});
+            break;
+        }
+    }
+    if (n >= 2)
+        found.push_back({"1+" + std::to_string(n - 1), EWritingClass::Computations, what});
+    found.push_back({content + "*1", EWritingClass::Computations, what});
+    return found;
+}
+
 // A sum stands as a whole side or a bracket's, a fraction part's or an
 // exponent's whole inside, or as terms of a sum, after these and before
 // these: its terms may stand in any order.
@@ -1036,6 +1075,8 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
             if (SameValues(own, rewrite.Text))
                 take(rewrite.Text, rewrite.Class, rewrite.What);
         }
+        for (const TRewrite& rewrite : WorkingComputationRewrites(own, before, after))
+            take(rewrite.Text, rewrite.Class, rewrite.What);
         const std::vector<TRewrite> computed = ComputedRewrites(own, before, after);
         for (const TRewrite& rewrite : computed) {
             if (SameValues(own, rewrite.Text))
