@@ -1,5 +1,6 @@
 #include "model/NumberWritings.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -316,6 +317,22 @@ std::optional<std::string> PlainNumberWriting(const std::string& content)
         return std::nullopt;
     const bool plus = !number->Negative && value[0] == '+';
     return sign + (number->Negative ? "-" : plus ? "+" : "") + number->Magnitude;
+}
+
+std::string NumbersWrittenPlain(const std::string& content)
+{
+    if (const std::optional<std::string> number = PlainNumberWriting(content))
+        return *number;
+    std::string text = content;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    const std::string sign(OperationSign(text));
+    std::size_t from = sign.size();
+    bool negative = false;
+    for (; from < text.size() && IsSignChar(text[from]); ++from)
+        negative = negative != (text[from] == '-');
+    const bool plus = !negative && from > sign.size() && text[sign.size()] == '+';
+    return sign + (negative ? "-" : plus ? "+" : "")
+           + WithoutDecimalZeros(WithoutLeadingZeros(JoinedSignRuns(text.substr(from))));
 }
 
 std::optional<std::string> WholeNumberDigits(const std::string& content)

@@ -44,6 +44,14 @@ std::string ValueInBrackets(const std::string& content);
 // writing of one number (a letter, an operation between numbers, a mixed
 // number with a sign inside, a bracket not closed, nothing).
 std::optional<std::string> PlainNumberWriting(const std::string& content);
+// A box's content with each number in it written plain: one number as
+// PlainNumberWriting writes it; else, around letters, powers and operations,
+// the signs it starts with joined into one as there (`--8b` as `8b`,
+// `+-08b` as `-8b`), every other run of signs joined, and each number's
+// leading zeros, its decimal's zeros at its end and spaces dropped
+// (`-08b^{15}` as `-8b^{15}`, `2,50x^{02}` as `2,5x^{2}`). Brackets and the
+// numbers' forms are kept.
+std::string NumbersWrittenPlain(const std::string& content);
 // A box's content as a writing of one whole number (PlainNumberWriting, its
 // value whole: `08`, `(8)`, `+-8`, `8,0`, `{16/2}`), written as its digits,
 // a minus before a negative one; nullopt where it is none.

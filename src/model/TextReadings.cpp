@@ -90,6 +90,19 @@ std::string WithoutEmptySlots(const std::string& text)
     return written;
 }
 
+std::string WithoutSpacesInBoxes(const std::string& text)
+{
+    std::string written;
+    written.reserve(text.size());
+    bool inBox = false;
+    for (const char c : text) {
+        inBox = inBox != (c == '?');
+        if (c != ' ' || !inBox)
+            written += c;
+    }
+    return written;
+}
+
 // A fraction written as a power's base without brackets (`{3/1}^{2}`), in
 // them, as a learner means it.
 std::string FractionBasesBracketed(const std::string& text)

@@ -14,6 +14,11 @@ namespace kolvik {
 // between factors (`?4?*??*?4?`): each with the "*" that joins it.
 std::string WithoutEmptySlots(const std::string& text);
 
+// The text without the spaces typed in its boxes: a space a learner types
+// writes nothing (` 2`), while one the text holds outside its boxes, the
+// rule's or the task's own, separates a row's elements (`{?9?/24} {?8?/24}`).
+std::string WithoutSpacesInBoxes(const std::string& text);
+
 // A fraction written as a power's base without brackets (`{3/1}^{2}`), in
 // them, as a learner means it.
 std::string FractionBasesBracketed(const std::string& text);

@@ -286,6 +286,11 @@ bool TProblem::UsesSubstitution(int32_t problemType)
     return Contains(AllowedRules(problemType), SubstitutionRule) || Contains(ExtraRules(problemType), SubstitutionRule);
 }
 
+bool TProblem::OffersRule(int32_t code) const
+{
+    return Contains(AllowedRules(), code) || Contains(ExtraRules(), code);
+}
+
 TParamTemplate TProblem::ParamTemplate(int32_t problemType, const TAvaldis* expression)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);

@@ -199,6 +199,7 @@ public:
     // rules reach them.
     int32_t StrategyPowerIdentityRule(TAvaldis& expression) const override;
     int32_t StrategyFractionRule(TAvaldis& expression) const override;
+    bool OffersRule(int32_t code) const override;
     // Rules 3, 6, 10, 11, 9, 7, 4 without conditions.
     static int32_t NextFractionRulePlain(TAvaldis& expression, const TProblemContext* problem);
     // Rules 40, 42, 44, 43, 45, 41, 21.

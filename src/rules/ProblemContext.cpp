@@ -31,4 +31,9 @@ int32_t TProblemContext::StrategyFractionRule(TAvaldis& /*expression*/) const
     return -1;
 }
 
+bool TProblemContext::OffersRule(int32_t /*code*/) const
+{
+    return false;
+}
+
 }  // namespace kolvik

@@ -127,6 +127,10 @@ public:
     // without a problem type behind it has no strategy and answers -1.
     virtual int32_t StrategyPowerIdentityRule(TAvaldis& expression) const;
     virtual int32_t StrategyFractionRule(TAvaldis& expression) const;
+    // Whether the problem's type offers the rule of code (among its rule
+    // buttons or extra rules). A context without a problem type behind it
+    // offers none.
+    virtual bool OffersRule(int32_t code) const;
 
     // The task expression, owned.
     std::unique_ptr<TAvaldis> Avaldis;

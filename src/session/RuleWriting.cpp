@@ -25,19 +25,29 @@ namespace kolvik {
 namespace {
 
 // ---- Values of texts ----
+// A text with its boxes: a space typed in a box writes nothing, one outside
+// the boxes separates a row's elements (WithoutSpacesInBoxes).
 std::unique_ptr<TAvaldis> ReadText(const std::string& given)
 {
-    std::string text = given;
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());  // a space writes nothing
+    const std::string text = WithoutSpacesInBoxes(given);
     const std::string slots = WithoutEmptySlots(text);
     for (const std::string& boxes :
          {text, slots, FractionBasesBracketed(slots), SignedFactorsBracketed(FractionBasesBracketed(slots))}) {
         try {
-            return ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr))));
+            return ParseAvaldis(
+                WithoutNeedlessPlus(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(boxes, nullptr, nullptr)))));
         } catch (const std::exception&) {
         }
     }
     return nullptr;
+}
+
+// A box's content alone, as the learner typed it: a space writes nothing.
+std::unique_ptr<TAvaldis> ReadContent(const std::string& given)
+{
+    std::string text = given;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return ReadText(text);
 }
 
 bool SameValueOf(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
@@ -127,8 +137,24 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
     if (!typed)
         return false;
     // The rule's point is a writing. Notation the rule takes away is not
-    // typed back, nor the source as its notation leaves it.
-    if (HoldsNotationTakenAway(typedText, before, after))
+    // typed back, nor the source as its notation leaves it. A value computed
+    // further than the rule writes it is no notation: it is read as the rule
+    // writes it there, so that the rule's own brackets around it are not the
+    // learner's (`(0512)b^{15}` where the rule writes `((8)^{3})b^{15}`).
+    std::vector<std::string> notation = typed_.Contents;
+    std::vector<std::string> signs = signsBefore_;
+    for (const TUnit& unit : units_) {
+        if (unit.Kind != EKind::Computed)
+            continue;
+        for (const std::size_t box : unit.Boxes)
+            notation[box] = right_.Contents[box];
+        signs[unit.Boxes.front()].clear();
+    }
+    std::string notationBoxes;
+    for (std::size_t i = 0; i < notation.size(); ++i)
+        notationBoxes += right_.Outside[i] + signs[i] + "?" + notation[i] + "?";
+    notationBoxes += right_.Outside.back();
+    if (HoldsNotationTakenAway(Plain(notationBoxes), before, after))
         return false;
     return WrittenFormsKey(*typed) != WrittenFormsKey(*source) || NotationFree(typedText) == NotationFree(after)
            || !BetweenSourceAndResult(typedText, before, after);
@@ -194,7 +220,7 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
                 unit.LearnersWriting = equal;
                 continue;
             }
-            const std::unique_ptr<TAvaldis> typed = ReadText(typedValue);
+            const std::unique_ptr<TAvaldis> typed = ReadContent(typedValue);
             const std::unique_ptr<TAvaldis> own = ReadText(rightValue);
             if (typed && own) {
                 Classify(unit, *typed, *own, problem);
@@ -218,9 +244,9 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
         std::vector<std::string> contents = TypedContents(unit);
         bool changed = false;
         for (std::string& content : contents) {
-            const std::optional<std::string> number = PlainNumberWriting(content);
-            if (number && *number != content) {
-                content = *number;
+            const std::string plain = NumbersWrittenPlain(content);
+            if (plain != content) {
+                content = plain;
                 changed = true;
             }
         }

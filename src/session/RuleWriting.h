@@ -31,8 +31,8 @@ class TProblemContext;
 // as the learner typed it. The texts line up when they have the same boxes
 // and the same text outside them but for signs typed before a box.
 //
-// Each unit is then written as typed, as the rule writes it, or as its
-// plain number writing (PlainNumberWriting); Text() is the text to take.
+// Each unit is then written as typed, as the rule writes it, or with its
+// numbers written plain (NumbersWrittenPlain); Text() is the text to take.
 class TResultWritings {
 public:
     enum class EKind {
@@ -70,7 +70,8 @@ public:
     // rule's value: a unit of the rule's value computed no further than the
     // rule writes it (a learner's writing of it, a sum's terms in another
     // order, `{6x/2}` for `3x`) as the rule writes it; one computed further
-    // as its plain number writing where it is a number, else as typed.
+    // with its numbers written plain (`-08b^{15}` as `-8b^{15}` where the
+    // rule writes `(-2)^{3}b^{15}`).
     // False, nothing changed: a unit holds another value, or the text
     // stays the typed one.
     bool ReadByValue();

@@ -67,6 +67,20 @@ TEST(NumberWritings, ANumberWrittenPlain)
         EXPECT_EQ(PlainNumberWriting(c.Content), c.Plain) << c.Content;
 }
 
+// Each number of a content written plain, around letters, powers and
+// operations too; one number as PlainNumberWriting writes it.
+TEST(NumberWritings, NumbersWrittenPlain)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"-08b^{15}", "-8b^{15}"},  {"0512b^{15}", "512b^{15}"}, {"+-8,0b^{015}", "-8b^{15}"},
+        {"--2,50x^{02}", "2,5x^{2}"}, {"+3a", "+3a"},            {"*-02a", "*-2a"},
+        {" 2 x", "2x"},             {"(08)b", "(8)b"},           {"x^{--2}", "x^{+2}"},
+        {"(+02,00)", "2"},          {"b", "b"},                  {"", ""},
+    };
+    for (const auto& [content, plain] : cases)
+        EXPECT_EQ(NumbersWrittenPlain(content), plain) << content;
+}
+
 TEST(NumberWritings, WholeNumberDigits)
 {
     const std::pair<std::string, std::optional<std::string>> cases[] = {

@@ -23,6 +23,16 @@ TEST(TextReadings, TheTextAsALearnerMeansIt)
     EXPECT_EQ(SignedFactorsBracketed("2*-"), "2*-");  // nothing after the sign: left as typed
 }
 
+// A space typed in a box writes nothing; one outside the boxes, the rule's or
+// the task's own, separates a row's elements.
+TEST(TextReadings, SpacesTypedInBoxes)
+{
+    EXPECT_EQ(WithoutSpacesInBoxes("{? 9?/24} {?0 8 ?/24}"), "{?9?/24} {?08?/24}");
+    EXPECT_EQ(WithoutSpacesInBoxes("-? 2?^{2}-x"), "-?2?^{2}-x");
+    EXPECT_EQ(WithoutSpacesInBoxes("{3/8} {1/3}"), "{3/8} {1/3}");
+    EXPECT_EQ(WithoutSpacesInBoxes("?? {?1?/2}"), "?? {?1?/2}");  // an empty box between
+}
+
 TEST(TextReadings, NotationAndOnes)
 {
     const std::pair<std::string, std::string> free[] = {

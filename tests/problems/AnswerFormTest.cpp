@@ -194,7 +194,7 @@ TEST(AnswerForm, TasksOpenAndAreSolvedToTheTypesOwnEnd)
     testing_support::ExpectSolved({
         {6, "(a+1)(a+2)+2(a+1)", "(a+1)(a+2)+2a+2"},
         {6, "x:y+2(x+1)", "x:y+2x+2"},
-        {2, "{0/5}", "{0/5}"},
+        {2, "{0/5}", "0"},  // rule 7 reduces a zero over a number, rule 41 drops the one
         {2, "{12/8}", "{3/2}"},
     });
 }

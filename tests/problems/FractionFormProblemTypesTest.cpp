@@ -29,6 +29,7 @@ TEST(FractionFormTypes, TaskChecks)
         {2, "{6/9}", "accepted"},
         {2, "{2*3/9}", "accepted"},
         {2, "{5/7}", "problem 0"},  // greatest common divisor 1
+        {2, "{0/5}", "accepted"},
         {2, "{2+4/6}", "problem 0"},
         {2, "{2:3/9}", "problem 0"},
         {18, "2{1/3}", "accepted"},
@@ -70,6 +71,11 @@ TEST(FractionFormTypes, FinalChecks)
         {2, "{6/9}", "+{2/3}", 3},
         {2, "{6/9}", "{3/1}", 4},
         {2, "{6/9}", "{2/3}", -1},
+        // Zero over a number has its denominator in common with it: rule 7
+        // reduces it, rule 41 then drops the denominator one.
+        {2, "{0/5}", "{0/5}", 1, 7},
+        {2, "{0/5}", "{0/1}", 4, 41},
+        {2, "{0/5}", "0", -1, -1},
         {18, "2{1/3}", "2{1/3}", 1},
         {18, "2{1/3}", "{14/6}", 2},
         {18, "2{1/3}", "{7/3}", -1},
@@ -97,6 +103,8 @@ TEST(FractionFormTypes, SolvedExamples)
         {1, "{3/4}", "{9/12}", {"12"}},
         {2, "{6/9}", "{2/3}"},
         {2, "{12/4}", "3"},
+        {2, "{0/5}", "0"},
+        {2, "{0*3/6}", "0"},
         {18, "2{1/3}", "{7/3}"},
         {19, "{7/3}", "2{1/3}"},
         {19, "{6/4}", "1{1/2}"},

@@ -259,6 +259,50 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         ExpectTakenAndSolvedOn(c);
 }
 
+// Rule 9's second stage in a row of fractions (types 20 and 21, every input
+// mode): the expanded numerators in a learner's writing are read by their
+// value beside the row, whose elements the spaces between them separate
+// (each was refused with "Viga lugeja sisestamisel" or "Lugeja peab olema
+// märgita täisarv", an error counted).
+TEST(RightValueWritings, ARowsExpandedNumeratorsAreReadByTheirValue)
+{
+    // Type 20 expands the marked fractions to a common denominator (the
+    // numerators typed), type 21 the marked one (its numerator and
+    // denominator typed).
+    const TStrings writings20[] = {{"09", "8"}, {"9", "08"}, {"(9)", "8"}, {"+9", "8"}, {"9,0", "--8"}, {" 9", "(08)"}};
+    const TStrings writings21[] = {{"09", "24"}, {"9", "024"}, {"(9)", "+24"}, {"+-(-9)", "24,0"}};
+    for (const int32_t mode : {InputModeVaba, InputModeOsaline, InputModeStruktuurne}) {
+        for (const TStrings& typed : writings20)
+            ExpectTakenAndSolvedOn({20, "{3/8} {1/3}", mode, {}, 9, {{}, typed}, "{?9?/24} {?8?/24}"});
+        for (const TStrings& typed : writings21)
+            ExpectTakenAndSolvedOn({21, "{3/8} {1/3}", mode, {}, 9, {{}, typed}, "{?9?/?24?} {1/3}"});
+    }
+}
+
+// A bracketed base: a power computed at once where the rule leaves the
+// base's power to compute (rule 39 writes `(-2)^{3}b^{15}`) has its numbers
+// in a learner's writing written plain, as where the rule computes the power
+// itself, and the rule's brackets around it are no notation typed back
+// (each was refused with "Sisestatud avaldis on vigane", an error counted);
+// signs before a bracketed letter are read as notation, not as the source's
+// power to the first typed back (rule 46, "Viga sisestamisel" or
+// "Lisateisendused pole lubatud").
+TEST(RightValueWritings, ABracketedBaseInAnotherWritingIsReadByItsValue)
+{
+    const TWritingCase cases[] = {
+        {55, "((-2)b^{5})^{3}", InputModeVaba, {}, 39, {{"-08b^{15}"}}, "?-8b^{15}?"},
+        {55, "((8)b^{5})^{3}", InputModeVaba, {}, 39, {{"0512b^{15}"}}, "?512b^{15}?"},
+        {55, "(((8))b^{5})^{3}", InputModeVaba, {}, 39, {{"0512b^{15}"}}, "?512b^{15}?"},
+        {55, "((-2)b^{5})^{3}", InputModeVaba, {}, 39, {{"+-8,0b^{015}"}}, "?-8b^{15}?"},
+        {55, "(-2b^{5})^{3}", InputModeVaba, {}, 39, {{"-08b^{15}"}}, "?-8b^{15}?"},
+        {55, "(((8))b^{5})^{3}", InputModeVaba, {39}, 39, {{"0512"}}, "(?512?)b^{15}"},
+        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"--t"}}, "y^{12}(?t?)^{2}"},
+        {55, "(y^{6}(t^{1}))^{2}", InputModeVaba, {39}, 46, {{"+t"}}, "y^{12}(?t?)^{2}"},
+    };
+    for (const TWritingCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
 // A mixed number out of its form where the rule writes a computation the
 // learner made at once (rule 37's sum, rule 33's side) has no plain
 // writing: the learner is told the form, counted no error, as where the

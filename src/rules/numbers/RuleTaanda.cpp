@@ -6,6 +6,7 @@
 
 #include "model/Arithmetic.h"
 #include "rules/numbers/FractionRuleNodes.h"
+#include "rules/ProblemContext.h"
 #include "rules/RuleHelpers.h"
 
 namespace kolvik {
@@ -30,6 +31,9 @@ enum : int32_t {
     ErrZeroResult = 13,
     ErrExpanded = 14,
 };
+
+// The rule that writes a fraction of a zero numerator as 0.
+constexpr int32_t ZeroFractionRule = 45;
 
 constexpr int32_t CodeDigits = 7;
 constexpr int32_t CodeProduct = 19;
@@ -174,7 +178,7 @@ bool IsReducibleSide(const TAvaldis* side)
     return TRule::IsTaisarv(side) || (side != nullptr && side->Is<TKorJag>());
 }
 
-TSelections FindInNode(const TAvaldis& node)
+TSelections FindInNode(const TAvaldis& node, bool zeroReduces)
 {
     if (node.Is<TMurd>() && IsReducibleSide(node.GetNumerator()) && IsReducibleSide(node.GetDenominator())) {
         const TAvaldisRefs above = Candidates(node.GetNumerator());
@@ -185,36 +189,39 @@ TSelections FindInNode(const TAvaldis& node)
             a.push_back(IntegerValue(*n));
         for (const TAvaldis* n : below)
             b.push_back(IntegerValue(*n));
-        const std::vector<int64_t> a0 = a;
-        const std::vector<int64_t> b0 = b;
-        for (int64_t& x : a) {
-            if (x == 0 || x == 1)
+        // A zero above the bar has every factor below it in common with it
+        // and stays zero: it cancels them whole ({0/5} is {0/1}).
+        std::vector<bool> reducedAbove(a.size(), false);
+        std::vector<bool> reducedBelow(b.size(), false);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] == 1 || (a[i] == 0 && !zeroReduces))
                 continue;
-            for (int64_t& y : b) {
-                if (y == 0 || y == 1)
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                if (b[j] == 0 || b[j] == 1)
                     continue;
-                const int64_t g = TSmartArv::Gcd(x, y);
+                const int64_t g = TSmartArv::Gcd(a[i], b[j]);
                 if (g > 1) {
-                    x /= g;
-                    y /= g;
+                    a[i] /= g;
+                    b[j] /= g;
+                    reducedAbove[i] = reducedBelow[j] = true;
                 }
-                if (x == 1)
+                if (a[i] == 1)
                     break;
             }
         }
         TSelections found;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i] != a0[i])
+            if (reducedAbove[i])
                 found.push_back({above[i]->StartPos(), above[i]->EndPos()});
         }
         for (std::size_t i = 0; i < b.size(); ++i) {
-            if (b[i] != b0[i])
+            if (reducedBelow[i])
                 found.push_back({below[i]->StartPos(), below[i]->EndPos()});
         }
         if (!found.empty())
             return found;
     }
-    return SearchChildren(node, &FindInNode);
+    return SearchChildren(node, [zeroReduces](const TAvaldis& child) { return FindInNode(child, zeroReduces); });
 }
 
 bool IsWhole(const TSmartArv& x)
@@ -242,7 +249,8 @@ void CheckEachFactor(const TWholeFactors& whole, const TStrings& texts)
         if (parsed == nullptr)
             RefuseTyped(ErrUnreadable, static_cast<int32_t>(i));
         typed[i] = parsed->Evaluate();
-        if (typed[i].CompareInt64(0) <= 0)
+        // A zero stays zero; every other factor leaves a positive rest.
+        if (typed[i].CompareInt64(0) < 0 || (typed[i].CompareInt64(0) == 0 && whole.Values[i] != 0))
             RefuseTyped(ErrNotPositive, static_cast<int32_t>(i));
     }
     const std::size_t n = whole.NumeratorCount();
@@ -259,15 +267,23 @@ void CheckEachFactor(const TWholeFactors& whole, const TStrings& texts)
         RefuseTyped(ErrNotTyped, static_cast<int32_t>(n));
 
     std::vector<int64_t> removed(count);
+    bool zeroAbove = false;  // a zero above the bar takes up whatever is removed below it
     for (std::size_t i = 0; i < count; ++i) {
         const TSmartArv original = TSmartArv::CreateFromInt64(whole.Values[i]);
         if (original.Compare(typed[i]) < 0)
             RefuseTyped(ErrGrew, static_cast<int32_t>(i));
+        if (whole.Values[i] == 0) {
+            zeroAbove = true;
+            removed[i] = 1;
+            continue;
+        }
         const TSmartArv q = Quotient(original, typed[i]);
         if (!IsWhole(q))
             RefuseTyped(ErrNotFactors, static_cast<int32_t>(i));
         removed[i] = q.Numerator;
     }
+    if (zeroAbove)
+        return;
     // What was taken from above the bar must balance what was taken below.
     for (std::size_t i = 0; i < count; ++i) {
         if (!whole.InNumerator[i])
@@ -305,16 +321,26 @@ void CheckBothSides(const TWholeFactors& whole, const TStrings& texts)
             RefuseTyped(ErrNotTyped, static_cast<int32_t>(i));
     }
     const TSmartArv t[2] = {parsed[0]->Evaluate(), parsed[1]->Evaluate()};
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (t[i].CompareInt64(0) == 0)
-            RefuseTyped(ErrZeroResult, static_cast<int32_t>(i));
-    }
     TSmartArv above = TSmartArv::CreateFromInt64(1);
     TSmartArv below = TSmartArv::CreateFromInt64(1);
     for (std::size_t i = 0; i < whole.Nodes.size(); ++i)
         (whole.InNumerator[i] ? above : below).MulInt64(whole.Values[i]);
+    // A zero above the bar stays zero; every other rest is not zero.
+    const bool zeroAbove = above.CompareInt64(0) == 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (t[i].CompareInt64(0) == 0 && !(i == 0 && zeroAbove))
+            RefuseTyped(ErrZeroResult, static_cast<int32_t>(i));
+    }
     if (t[0].Compare(above) == 0 && t[1].Compare(below) == 0)
         throw ERuleException(ErrNothingReduced);
+    if (zeroAbove) {
+        // The zero takes up whatever is removed below the bar.
+        if (t[0].CompareInt64(0) != 0)
+            RefuseTyped(ErrCalculation, 0);
+        if (below.Compare(t[1]) < 0 || !IsWhole(Quotient(below, t[1])))
+            RefuseTyped(ErrCalculation, 1);
+        return;
+    }
     const TSmartArv grownAbove = Quotient(t[0], above);
     const TSmartArv grownBelow = Quotient(t[1], below);
     if (t[0].Compare(above) > 0 && t[1].Compare(below) > 0 && IsWhole(grownAbove) && IsWhole(grownBelow)
@@ -405,7 +431,9 @@ void ReduceSide(std::unique_ptr<TAvaldis>& root, TAvaldis* side, const TStrings&
 
 TSelections TRuleTaanda::FindSelections(TAvaldis& expression)
 {
-    return FindInNode(expression);
+    // Zero over a number: where the type offers rule 45, which writes it 0
+    // at once, that rule's place, not this one's.
+    return FindInNode(expression, Problem == nullptr || !Problem->OffersRule(ZeroFractionRule));
 }
 
 void TRuleTaanda::CheckMarks(TAvaldis& expression)
@@ -436,7 +464,9 @@ void TRuleTaanda::CheckMarks(TAvaldis& expression)
     const TWholeFactors whole = WholeFactors(factors, k);
     for (std::size_t i = 0; i < whole.Values.size(); ++i) {
         const int64_t v = whole.Values[i];
-        if (v == 0)
+        // A zero above the bar shares every factor below it; one below is
+        // no denominator.
+        if (v == 0 && !whole.InNumerator[i])
             throw ERuleException(ErrZero);
         if (v == 1)
             throw ERuleException(ErrOne);

@@ -25,6 +25,10 @@ TEST(RuleTaanda, FindsTheFactorsThatCancel)
         {"x+{4/6}", "3-4 5-6"},
         {"{2x/4}", "1-2 4-5"},
         {"{1/2}", ""},
+        // A zero above the bar cancels every factor below it.
+        {"{0/5}", "1-2 3-4"},
+        {"{0*3/2*3}", "1-2 5-6 7-8"},
+        {"{0/1}", ""},
     };
     TRuleTaanda rule(nullptr);
     test::ExpectSpans(rule, cases);
@@ -40,7 +44,9 @@ TEST(RuleTaanda, ChecksTheMarking)
         {"{`6`/8}", "error 1 #-1"},        // nothing below the bar
         {"{`3`/`7`}", "error 4 #-1"},
         {"{`1*`6/`8`}", "error 3 #-1"},
-        {"{`0*`6/`8`}", "error 2 #-1"},
+        {"{`0*`6/`8`}", "ok"},             // a zero above the bar shares every factor below it
+        {"`{0/5}`", "ok"},
+        {"{`6`/`0*`8`}", "error 2 #-1"},
         {"{6*`3`/`2*9`}", "error 5 #-1"},
         {"{6`:3`/`9`}", "error 1 #-1"},    // a divisor, marked with its sign
         {"{`2x`/`4`}", "error 1 #-1"},
@@ -79,6 +85,12 @@ TEST(RuleTaanda, ChecksEachRemainderInModes1And2)
         {"`{6/8}`", {"3", ""}, "error 6 #1"},
         {"`{6/8}`", {"3(", "4"}, "error 7 #0"},
         {"`{6/8}`", {"0", "4"}, "error 8 #0"},
+        {"`{0/5}`", {"0", "1"}, "ok"},   // a zero stays zero, whatever goes below the bar
+        {"`{0/5}`", {"0", ""}, "error 6 #1"},
+        {"`{0/10}`", {"0", "2"}, "ok"},
+        {"`{0/5}`", {"1", "1"}, "error 9 #0"},
+        {"`{0/5}`", {"0", "2"}, "error 10 #1"},
+        {"`{0/5}`", {"0", "0"}, "error 8 #1"},
         {"{`2*3`*5/`6`}", {"", "1", "1"}, "ok"},
         {"{`2*3`*5/`6`}", {"", "1", "2"}, "error 11 #-1"},
     };
@@ -107,6 +119,20 @@ TEST(RuleTaanda, ChecksBothSidesInMode0)
                   c.outcome)
             << testing::PrintToString(c.typed);
     }
+    // A zero above the bar stays zero and takes up what is removed below it.
+    const struct {
+        TStrings typed;
+        const char* outcome;
+    } zero[] = {
+        {{"0", "1"}, "ok"},            {{"0*3", "1"}, "ok"},         {{"0", "5"}, "error 12 #-1"},
+        {{"1", "1"}, "error 11 #0"},   {{"0", "2"}, "error 11 #1"},  {{"0", "10"}, "error 11 #1"},
+        {{"0", "0"}, "error 13 #1"},
+    };
+    for (const auto& c : zero) {
+        EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*Marked("`{0/5}`"), c.typed, nullptr, InputModeVaba); }),
+                  c.outcome)
+            << "{0/5} " << testing::PrintToString(c.typed);
+    }
 }
 
 TEST(RuleTaanda, Stage2PutsTheRemaindersInPlace)
@@ -124,6 +150,8 @@ TEST(RuleTaanda, Stage2PutsTheRemaindersInPlace)
         {"{5*`2`/`4`*x}", 1, {"", "2"}, "{5/2*x}"},
         {"{`4*6`/`8*9`}", 0, {"1", "3"}, "{1/3}"},
         {"{-`2*3`/`6`}", 1, {"", "1", "1"}, "{-1/1}"},  // the product keeps its minus
+        {"`{0/5}`", 0, {"0", "1"}, "{0/1}"},
+        {"`{0/5}`", 1, {"0", "1"}, "{0/1}"},
     };
     TRuleTaanda rule(nullptr);
     for (const auto& c : cases) {
@@ -139,6 +167,7 @@ TEST(RuleTaanda, AppliesItselfAutomatically)
     TRuleTaanda rule(nullptr);
     EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("{6/8}")), "{3/4}");
     EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("{2*3*5/6}")), "{1*5/1}");
+    EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("{0/5}")), "{0/1}");
 }
 
 }  // namespace
