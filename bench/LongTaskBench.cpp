@@ -334,6 +334,121 @@ void BM_TwoThousandLikeTerms(benchmark::State& state)
 }
 BENCHMARK(BM_TwoThousandLikeTerms)->Unit(benchmark::kMillisecond);
 
+// Generated tasks joined to itself as the bars' sweep joins them
+// (tests/tools/BarSweep.cpp), at the first length whose check is refused:
+// type 8 `{-3-8s/6}-{-5s+4/5}+6s=1{1/2}` (level 4, seed 4), each side
+// joined by "+" 128 times (3,839 characters, refused as too long); type 51
+// `a^{-1}*b^{-1}*b^{1}*a^{2}*b^{-4}` joined by "+" in brackets 256 times
+// (8,957 characters, refused as not of its type after 84.9 million units);
+// type 52 `a^{-3}:a*a^{-3}` so 512 times (9,213 characters, refused as too
+// long). Processor time of the check, best of three; units: the work spent.
+// Goal: each within 3 s of processor time.
+std::string JoinedTask(const std::string& part, int times)
+{
+    std::string text = part;
+    for (int i = 1; i < times; ++i)
+        text += "+(" + part + ")";
+    return text;
+}
+
+TLongTask JoinedGeneratedTask(int type)
+{
+    switch (type) {
+    case 8: {
+        std::string left = "{-3-8s/6}-{-5s+4/5}+6s";
+        std::string right = "1{1/2}";
+        std::string l = left;
+        std::string r = right;
+        for (int i = 1; i < 128; ++i) {
+            l += "+" + left;
+            r += "+" + right;
+        }
+        return {8, l + "=" + r, {}};
+    }
+    case 51:
+        return {51, JoinedTask("a^{-1}*b^{-1}*b^{1}*a^{2}*b^{-4}", 256), {}};
+    default:
+        return {52, JoinedTask("a^{-3}:a*a^{-3}", 512), {}};
+    }
+}
+
+void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
+{
+    SetUp();
+    const TLongTask task = JoinedGeneratedTask(static_cast<int>(state.range(0)));
+    double best = 1e300;
+    uint64_t units = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spentBefore = TWorkBound::SpentOnThread();
+            const double start = ThreadSeconds();
+            const TTaskVerdict verdict = CheckTask(task.Type, task.Text, "");
+            best = std::min(best, ThreadSeconds() - start);
+            units = TWorkBound::SpentOnThread() - spentBefore;
+            accepted = verdict.Accepted;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["ns_per_unit"] = best * 1e9 / static_cast<double>(std::max<uint64_t>(units, 1));
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel("type " + std::to_string(task.Type) + ", " + std::to_string(task.Text.size()) + " characters");
+}
+BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The task the bars' sweep grows type 8 to: `{-7+2a/4}+{6-8a/3}+2={2/6}`,
+// each side joined by "+" 2,048 times (55,295 characters, its check 5.9
+// million units). The mark help's places of a rule on it under the task's
+// work bound (arg: the rule), as the sweep's steps ask them: processor
+// time, best of three, and the units spent; refused: past the bound.
+// Goal: within 3 s. Before (load 5 to 20 on 8 cores): rule 6 refused in
+// 1.4-2.0 s, rule 23 in 2.4-4.1 s, at 24.6 million units (each marking of a
+// place's part walked the whole copy for a pending operation, uncounted).
+// After (the expression asked once): both refused in 0.16 s.
+void BM_JoinedType8MarkHelp(benchmark::State& state)
+{
+    SetUp();
+    const std::string left = "{-7+2a/4}+{6-8a/3}+2";
+    std::string l = left;
+    std::string r = "{2/6}";
+    for (int i = 1; i < 2048; ++i) {
+        l += "+" + left;
+        r += "+{2/6}";
+    }
+    const std::string text = l + "=" + r;
+    TTaskVerdict verdict = CheckTask(8, text, "");
+    if (!verdict.Accepted) {
+        state.SkipWithError("the task is refused");
+        return;
+    }
+    const TProblem& problem = *verdict.Problem;
+    const std::unique_ptr<TAvaldis> tree = ParseAvaldis(text);
+    const int32_t rule = static_cast<int32_t>(state.range(0));
+    double best = 1e300;
+    uint64_t units = 0;
+    bool refused = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spentBefore = TWorkBound::SpentOnThread();
+            const double start = ThreadSeconds();
+            try {
+                WithinWorkBound(problem, *tree, [&] { benchmark::DoNotOptimize(problem.HelpPlaces(rule, *tree)); });
+                refused = false;
+            } catch (const ETaskTooLongException&) {
+                refused = true;
+            }
+            best = std::min(best, ThreadSeconds() - start);
+            units = TWorkBound::SpentOnThread() - spentBefore;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["refused"] = refused ? 1 : 0;
+    state.SetLabel("type 8, 55,295 characters, rule " + std::to_string(rule));
+}
+BENCHMARK(BM_JoinedType8MarkHelp)->Arg(6)->Arg(23)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One shape's series at once: the best of three checks (and solutions) per
 // length in processor seconds, the slope of log(time) over log(length)
 // fitted by least squares from 1,000 to 100,000 characters and from 10,000

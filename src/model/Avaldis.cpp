@@ -1166,7 +1166,11 @@ std::unique_ptr<TMark> TMark::CreateFromSign(std::string sign)
 
 bool TMark::IsRelation() const
 {
-    return sign_ == "=" || sign_ == "<" || sign_ == ">" || sign_ == "<=" || sign_ == ">=";
+    // Asked of every mark by the numeric tests of each search: read by its
+    // characters rather than compared with each sign in turn.
+    if (sign_.size() == 1)
+        return sign_[0] == '=' || sign_[0] == '<' || sign_[0] == '>';
+    return sign_.size() == 2 && sign_[1] == '=' && (sign_[0] == '<' || sign_[0] == '>');
 }
 
 std::unique_ptr<TAvaldis> TMark::Clone() const

@@ -817,6 +817,10 @@ TAvaldis* CommonAncestor(const TAvaldis* a, const TAvaldis* b);
 // it is a correct expression that breaks the order of operations. Marks
 // accumulate over calls; a failed call may leave the marks made before it failed.
 void SelectChild(TAvaldis& node, TSelection selection);
+// SelectChild on a tree its caller knows to have no pending operation (a
+// copy of one it has asked): the walk of the whole tree that asks it again
+// is left out, the marking otherwise the same.
+void SelectChildOfTreeWithoutPending(TAvaldis& node, TSelection selection);
 
 // Every character is a digit or the decimal separator (true for "").
 bool IsDigitText(const std::string& text);

@@ -119,6 +119,12 @@ void SelectChild(TAvaldis& node, TSelection selection)
     }
 }
 
+void SelectChildOfTreeWithoutPending(TAvaldis& node, TSelection selection)
+{
+    const TMarkingScope scope;
+    SelectChild(node, selection);
+}
+
 // ---------------------------------------------------------------- shared parts
 
 void TAvaldisContainer::SelectOverlapping(TSelection selection)

@@ -40,25 +40,57 @@ std::unique_ptr<TAvaldis> ResultAtPlace(const TProblem& problem, int32_t ruleCod
     }
 }
 
-bool MarkingAccepts(TRule& rule, const TAvaldis& expression, const TSelections& place)
+// The marking check of the place (MarkingRefusal); `withoutPending`: the
+// expression is known to have no pending operation, so that each marking
+// leaves out the walk of the whole copy that asks it again.
+std::optional<int32_t> RefusalOfMarking(TRule& rule, const TAvaldis& expression, const TSelections& place,
+                                        bool withoutPending)
 {
-    return !MarkingRefusal(rule, expression, place).has_value();
+    TSelections merged;
+    MergeSelections(place, merged);
+    std::unique_ptr<TAvaldis> marked = expression.Clone();
+    try {
+        // The first part's marking asks the copy for a pending operation
+        // (unless the caller has), the others need not ask again.
+        for (const TSelection& part : merged) {
+            if (withoutPending)
+                SelectChildOfTreeWithoutPending(*marked, part);
+            else
+                SelectChild(*marked, part);
+            withoutPending = true;
+        }
+        rule.CheckMarks(*marked);
+    } catch (const ERuleException& e) {
+        if (IsRuleWarning(e))
+            return std::nullopt;
+        return e.Code;
+    } catch (const EArithmException&) {
+        return MarkingBeyondArithmetic;
+    } catch (const Exception&) {
+        return -1;
+    }
+    return std::nullopt;
+}
+
+bool MarkingAccepts(TRule& rule, const TAvaldis& expression, const TSelections& place, bool withoutPending)
+{
+    return !RefusalOfMarking(rule, expression, place, withoutPending).has_value();
 }
 
 // The parts of a place of several parts that the marking check accepts each
 // alone, together when it accepts them so; empty otherwise. (A search may
 // gather a part with others that the rule cannot take, a bracket among the
 // terms to move, say.)
-TSelections AcceptedParts(TRule& rule, const TAvaldis& expression, const TSelections& place)
+TSelections AcceptedParts(TRule& rule, const TAvaldis& expression, const TSelections& place, bool withoutPending)
 {
     if (place.size() < 2)
         return {};
     TSelections parts;
     for (const TSelection& part : place) {
-        if (MarkingAccepts(rule, expression, {part}))
+        if (MarkingAccepts(rule, expression, {part}, withoutPending))
             parts.push_back(part);
     }
-    if (parts.empty() || parts.size() == place.size() || !MarkingAccepts(rule, expression, parts))
+    if (parts.empty() || parts.size() == place.size() || !MarkingAccepts(rule, expression, parts, withoutPending))
         return {};
     return parts;
 }
@@ -106,8 +138,14 @@ TSelections PaintedAsTheBoxReplaces(TRule& rule, const TAvaldis& expression, con
         return place;
     try {
         std::unique_ptr<TAvaldis> marked = expression.Clone();
-        for (const TSelection& part : merged)
-            SelectChild(*marked, part);
+        bool asked = false;  // whether the copy was asked for a pending operation
+        for (const TSelection& part : merged) {
+            if (asked)
+                SelectChildOfTreeWithoutPending(*marked, part);
+            else
+                SelectChild(*marked, part);
+            asked = true;
+        }
         const TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), InputModeVaba);
         if (!stages.First)
             return place;
@@ -121,23 +159,7 @@ TSelections PaintedAsTheBoxReplaces(TRule& rule, const TAvaldis& expression, con
 
 std::optional<int32_t> MarkingRefusal(TRule& rule, const TAvaldis& expression, const TSelections& place)
 {
-    TSelections merged;
-    MergeSelections(place, merged);
-    std::unique_ptr<TAvaldis> marked = expression.Clone();
-    try {
-        for (const TSelection& part : merged)
-            SelectChild(*marked, part);
-        rule.CheckMarks(*marked);
-    } catch (const ERuleException& e) {
-        if (IsRuleWarning(e))
-            return std::nullopt;
-        return e.Code;
-    } catch (const EArithmException&) {
-        return MarkingBeyondArithmetic;
-    } catch (const Exception&) {
-        return -1;
-    }
-    return std::nullopt;
+    return RefusalOfMarking(rule, expression, place, false);
 }
 
 bool TProblem::LeadsOnFrom(int32_t ruleCode, const TAvaldis& expression, const TSelections& place) const
@@ -162,13 +184,21 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
     if (first.empty())
         return first;
     const auto typeGoesOn = [&](const TSelections& place) { return LeadsOnFrom(ruleCode, expression, place); };
-    // The help never offers a place that confirming it would refuse.
+    // The help never offers a place that confirming it would refuse. Each
+    // marking is tried on a copy of the expression: whether it has a pending
+    // operation is asked once here, not of every copy.
+    bool withoutPending = false;
+    try {
+        withoutPending = !expression.HasPendingOperation();
+    } catch (const Exception&) {
+        // each marking asks it again and is refused where it cannot be asked
+    }
     const auto offered = [&](const TSelections& place) {
-        return MarkingAccepts(*rule, expression, place) && typeGoesOn(place);
+        return MarkingAccepts(*rule, expression, place, withoutPending) && typeGoesOn(place);
     };
     if (offered(first))
         return PaintedAsTheBoxReplaces(*rule, expression, first);
-    if (TSelections parts = AcceptedParts(*rule, expression, first); !parts.empty() && typeGoesOn(parts))
+    if (TSelections parts = AcceptedParts(*rule, expression, first, withoutPending); !parts.empty() && typeGoesOn(parts))
         return PaintedAsTheBoxReplaces(*rule, expression, parts);
     std::vector<TSelections> refused = {std::move(first)};
     const TSelections next = FirstOfferedPlace(*rule, expression, offered, refused, 0);
