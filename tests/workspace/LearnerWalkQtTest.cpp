@@ -124,6 +124,17 @@ QColor LabelColour(const TFrameUlesanneListis& frame)
     return frame.LabelTekst()->palette().color(QPalette::Window);
 }
 
+// A drag across the whole of a formula's picture, from its left edge to
+// its right, as a learner marks the whole expression.
+void DragAcrossThePicture(QWidget* picture)
+{
+    const int middle = picture->height() / 2;
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, middle));
+    QTest::mouseMove(picture, QPoint(picture->width() / 2, middle));
+    QTest::mouseMove(picture, QPoint(picture->width() - 2, middle));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, middle));
+}
+
 // A picture once the pending layouts have run, as on a screen.
 void Shot(QWidget& widget, const char* name)
 {
@@ -274,10 +285,7 @@ private slots:
             QTest::mouseClick(picture, Qt::LeftButton, {}, PictureSpot(*step0, 0));
         QVERIFY(step0->EditorFocused());
         const int end = static_cast<int>(fraction.size());
-        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
-        QTest::mouseMove(picture, QPoint(picture->width() / 2, picture->height() / 2));
-        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        DragAcrossThePicture(picture);
         QCOMPARE(step0->GetEditSelection(), (EditSelection{0, end, end}));
         Shot(*window, "walk-marked");
         QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
@@ -644,11 +652,7 @@ private slots:
         QTest::mouseClick(panel.RuleButton(6), Qt::LeftButton);
         TFrameAvaldis* step0 = frame.StepEditor(0);
         QCOMPARE(step0->EditMode(), EditModeMarking);
-        QWidget* picture = step0->ImageAvaldis();
-        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
-        QTest::mouseMove(picture, QPoint(picture->width() / 2, picture->height() / 2));
-        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        DragAcrossThePicture(step0->ImageAvaldis());
         QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
         QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
         TFrameAvaldis* step1 = frame.StepEditor(1);
@@ -717,10 +721,7 @@ private slots:
         QTest::mouseClick(panel.ModeRadio(2), Qt::LeftButton);
         QTest::mouseClick(panel.RuleButton(6), Qt::LeftButton);
         TFrameAvaldis* step0 = frame.StepEditor(0);
-        QWidget* picture = step0->ImageAvaldis();
-        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(1, picture->height() / 2));
-        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() - 2, picture->height() / 2));
+        DragAcrossThePicture(step0->ImageAvaldis());
         QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
         TFrameAvaldis* step1 = frame.StepEditor(1);
         QVERIFY(step1 != nullptr && step1->EditorFocused());
