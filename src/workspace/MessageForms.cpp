@@ -15,7 +15,10 @@ TFormError1::TFormError1(QWidget* parent) : TFormTeade1(TLook::Error, parent) {
 void TFormError1::PrepareFields() {
     OkText = Msg(105);
     OkHint = Msg(106);
-    CaptionText = Msg(267);
+    // The error window's own caption is empty unless a language file gives
+    // one; a window without a title is named by the window manager after the
+    // program's file, so it is titled by its kind, as the message boxes are.
+    CaptionText = Msg(267).empty() ? Msg(19) : Msg(267);
 }
 
 TFormWarning1::TFormWarning1(QWidget* parent) : TFormTeade1(TLook::Warning, parent) {

@@ -132,6 +132,8 @@ private slots:
         });
         ShowErrorMessage("Faili lugemisel tekkis viga", 0);
         QVERIFY(enabledAtOnce);
+        // Titled by its kind, as the message boxes are (not left to the window manager).
+        QCOMPARE(box.windowTitle(), QString("Viga"));
         QCOMPARE(secondText, QString("Teine teade"));
         QCOMPARE(secondCaption, QString("&Nõus (2)"));
     }
