@@ -815,7 +815,6 @@ private slots:
             QVERIFY2(value == written, (typed + " gives " + step1->Text()).c_str());
             QCOMPARE(window.LabelJuhis->text(), instruction);  // no key dropped
             QVERIFY(step1->DroppedKeys().empty());
-            Shot(window, "walk-typed-power");
             QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
             QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
             QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
