@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KeyFilter.h"
+#include "NotationBraces.h"
 #include "PointToCharIndex.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -60,6 +61,7 @@ void TEditorModel::SetText(std::string text)
 {
     text_ = std::move(text);
     sel_ = EditSelection::At(0);
+    braceTakenAt_ = -1;
     undo_.clear();
     redo_.clear();
     Notify([&](TEditorListener& l) { l.TextChanged(); });
@@ -225,6 +227,7 @@ bool TEditorModel::Commit(std::string text, EditSelection sel, const TConstraint
 void TEditorModel::AfterTextChange()
 {
     showError_ = false;
+    braceTakenAt_ = -1;
     // The caret never rests inside "^{", "<=" or ">=".
     const int c = sel_.Caret;
     if (InsidePowerJoint(text_, c) || InsideRelationSign(text_, c)) {
@@ -260,10 +263,15 @@ void TEditorModel::TypeCharacter(char32_t key)
     if (readOnly_) {
         return;
     }
+    if (TypeBraceKey(key)) {
+        return;
+    }
     const uint8_t code = CurrentConstraintCode();
-    const auto command = KeyCommand(key);
-    const bool taken = KeyFilterPasses(code, key) && (command ? KeyFilterPasses(code, *command)
-                                                              : key == U'.' || Insertable(key));
+    // "{" opens a fraction as "\" does: the notation writes a fraction so.
+    const char32_t acting = key == U'{' ? U'\\' : key;
+    const auto command = KeyCommand(acting);
+    const bool taken = KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
+                                                                 : key == U'.' || Insertable(key));
     if (!taken) {
         // A box says which keys it does not take; outside the boxes (code 4)
         // and without boxes nothing is typed anyway, and a control
@@ -290,6 +298,51 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
+}
+
+bool TEditorModel::TypeBraceKey(char32_t key)
+{
+    if ((key != U'{' && key != U'}' && key != U'/') || !sel_.Empty()) {
+        return false;
+    }
+    const int caret = sel_.Caret;
+    const std::optional<TBraceGroup> group = BraceGroupAround(text_, caret);
+    if (key == U'{') {
+        // "^" has written the exponent's own "{": the first "{" typed into
+        // the empty exponent is that one; typed again there, it is a fraction's.
+        if (group && IsEmptyExponent(text_, *group) && braceTakenAt_ != caret) {
+            braceTakenAt_ = caret;
+            return true;
+        }
+        return false;
+    }
+    if (!group) {
+        return false;
+    }
+    // In the input modes the caret moves only within its box; a group the
+    // box stands in is the template's, whose "}" and "/" are written.
+    bool ownGroup = true;
+    if (InputMode()) {
+        const int box = BoxUnderSelection();
+        if (box < 0) {
+            return false;
+        }
+        ownGroup = group->Open > MarkIndices(text_)[static_cast<size_t>(box) * 2];
+    }
+    if (key == U'}') {
+        // The caret leaves the group: the exponent or the fraction is written.
+        if (ownGroup) {
+            Select(EditSelection::At(group->Close + 1));
+        }
+        return true;
+    }
+    // "/" in a fraction's numerator: on into its denominator.
+    const int bar = FractionBar(text_, *group);
+    if (!ownGroup || bar < caret) {
+        return false;
+    }
+    Select(EditSelection::At(bar + 1));
+    return true;
 }
 
 void TEditorModel::ExecuteCommand(TEditorCommand command)

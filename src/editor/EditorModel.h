@@ -92,6 +92,10 @@ public:
     // only when it is a character of the notation the box accepts. In the
     // input modes a printable key that a box does not take is told to the
     // listener (KeyRefused).
+    // The braces and "/" are typed as the notation writes them (TypeBraceKey):
+    // "{" opens a fraction as "\" does, but the first "{" typed into an empty
+    // exponent is the one "^" wrote; "}" takes the caret out of its brace
+    // group; "/" in a fraction's numerator takes it into the denominator.
     void TypeCharacter(char32_t key);
     // A command of the panel (or of a typed character), filtered by the box.
     void ExecuteCommand(TEditorCommand command);
@@ -183,6 +187,12 @@ private:
     // Goes back (or forth) one step of the history.
     void Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void ReplaceSelection(const std::string& piece, int caretInPiece);
+    // "{", "}" and "/" where the notation's groups give them a place of their
+    // own: the caret moves, or the key is the brace "^" has written. In the
+    // input modes only groups inside the caret's box are left or stepped
+    // through; a "}" of a group the box stands in writes nothing. False: the
+    // key goes on as any other.
+    bool TypeBraceKey(char32_t key);
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);
     void Message(TMarkError error);
@@ -196,6 +206,9 @@ private:
     bool focused_ = false;
     bool dragging_ = false;
     int dragAnchor_ = 0;
+    // The caret position where a "{" was taken as an exponent's own, until
+    // the text changes; -1 none.
+    int braceTakenAt_ = -1;
     TConstraintCodes codes_;
     TMarkList marks_;
     std::vector<Snapshot> undo_;

@@ -593,7 +593,7 @@ void TFrameAvaldis::focusOutEvent(QFocusEvent* event)
         RedrawFormula(false);
         return;
     }
-    // The caret has left the box whose key it noted.
+    // The note goes with the focus, as when the caret leaves its box.
     SetKeyNote(std::string(), -1);
     if (model_.Focused()) {
         Exit();
@@ -1083,7 +1083,14 @@ void TFrameAvaldis::KeyRefused(uint8_t code, char32_t key)
         droppedKeys_.push_back(dropped);
     }
     if (!keyRefusal_.empty()) {
-        SetKeyNote(keyRefusal_, dropped.Box);
+        // One note names every key the box dropped since the last confirmation.
+        std::vector<char32_t> keys;
+        for (const TDroppedKey& earlier : droppedKeys_) {
+            if (earlier.Box == dropped.Box) {
+                keys.push_back(earlier.Key);
+            }
+        }
+        SetKeyNote(KeysRefusedText(code, keys), dropped.Box);
     }
 }
 

@@ -196,10 +196,12 @@ public:
     // takes (KeyRefusedText), or an empty text when the box took the keys.
     // The owner shows it where the learner looks, until the next key.
     std::function<void(TFrameAvaldis*, const std::string& refusal)> OnKeyHandled;
-    // The note of a key a box did not take, kept while the caret stays in
-    // that box: the refusal's text (KeyRefusedText) as the key is dropped,
-    // then an empty text once the caret leaves the box or the input is
-    // confirmed or cancelled. Told only when it changes.
+    // The note of the keys a box did not take, kept while the caret stays in
+    // that box: as a key is dropped, one text naming every key the box
+    // dropped since the input was last confirmed or cancelled
+    // (KeysRefusedText); then an empty text once the caret leaves the box,
+    // the editor loses the focus or the input is confirmed or cancelled.
+    // Told only when it changes.
     std::function<void(TFrameAvaldis*, const std::string& note)> OnKeyNote;
 
     // A key an input box did not take: the box (0-based, -1 none) under the

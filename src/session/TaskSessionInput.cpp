@@ -575,8 +575,9 @@ bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
 
 // A refusal that would count an error, at a confirmation after a box
 // dropped a key typed since the last one: what is refused is not what the
-// learner typed. The learner is told the key, what its box holds and what
-// it takes, the box shown, counted no error. True: told so.
+// learner typed. The learner is told, in one text for each box, the keys
+// it dropped, what it holds and what it takes, the box shown, counted no
+// error. True: told so.
 bool TTaskSession::RefusedForDroppedKey()
 {
     if (droppedKeys_.empty() || topStep_ < 1)
@@ -584,15 +585,18 @@ bool TTaskSession::RefusedForDroppedKey()
     const TSolutionStep& current = CurrentStep();
     const TStrings typed = current.Typed();
     std::string text;
-    std::vector<std::pair<int32_t, char32_t>> told;
-    for (const TDroppedKey& dropped : droppedKeys_) {
-        const std::pair<int32_t, char32_t> key{dropped.Box, dropped.Key};
-        if (std::find(told.begin(), told.end(), key) != told.end())
+    std::vector<int32_t> told;
+    for (const TDroppedKey& first : droppedKeys_) {
+        if (std::find(told.begin(), told.end(), first.Box) != told.end())
             continue;
-        told.push_back(key);
-        const bool inside = dropped.Box >= 0 && static_cast<std::size_t>(dropped.Box) < typed.size();
+        told.push_back(first.Box);
+        std::vector<char32_t> keys;
+        for (const TDroppedKey& dropped : droppedKeys_)
+            if (dropped.Box == first.Box)
+                keys.push_back(dropped.Key);
+        const bool inside = first.Box >= 0 && static_cast<std::size_t>(first.Box) < typed.size();
         const std::string one =
-            KeyDroppedText(dropped.Code, dropped.Key, inside ? typed[static_cast<std::size_t>(dropped.Box)] : "");
+            KeysDroppedText(first.Code, keys, inside ? typed[static_cast<std::size_t>(first.Box)] : "");
         if (!one.empty())
             text += (text.empty() ? "" : " ") + one;
     }

@@ -518,6 +518,11 @@ const char* const kMsgAdded[] = {
     "kirjutatakse selle väärtus: 4+4 asemel 8 ja 3+{1/2} asemel 3{1/2}",  // SumLeft
     "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
     "väärtus: 2^{3} asemel 8",  // PowerLeft
+    "See kast ei võta märke %1",  // KeysRefused
+    "Kast ei võtnud märke %1, mis kirjutasid, ja kastis on „%2“. Viga ei loeta",  // KeysDropped
+    "„%1“",  // KeyNamed
+    "tühikut",  // BlankNamed
+    "%1 ja %2",  // KeysJoined
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

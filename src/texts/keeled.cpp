@@ -1,5 +1,6 @@
 #include "texts/keeled.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
@@ -528,6 +529,57 @@ std::string KeyRefusedText(int code, char32_t key) {
         text = TextAt(KEY_REFUSED, 25);
         ReplaceMark(text, "%1", Utf8Of(key));
     }
+    return WithWhatTheBoxTakes(std::move(text), code);
+}
+
+namespace {
+
+// The keys once each, in their order, without control characters.
+std::vector<char32_t> KeysToName(const std::vector<char32_t>& keys) {
+    std::vector<char32_t> named;
+    for (const char32_t key : keys) {
+        if (!IsControlCharacter(key) && std::find(named.begin(), named.end(), key) == named.end()) {
+            named.push_back(key);
+        }
+    }
+    return named;
+}
+
+// The list of two keys or more as a text names them.
+std::string KeyList(const std::vector<char32_t>& keys) {
+    std::vector<std::string> names;
+    for (const char32_t key : keys) {
+        names.push_back(key == U' ' ? AddedMsg(TAddedMsg::BlankNamed)
+                                    : AddedMsg(TAddedMsg::KeyNamed, Utf8Of(key)));
+    }
+    std::string before = names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i) {
+        before += ", " + names[i];
+    }
+    std::string text = AddedMsg(TAddedMsg::KeysJoined);
+    ReplaceMark(text, "%1", before);
+    ReplaceMark(text, "%2", names.back());
+    return text;
+}
+
+}  // namespace
+
+std::string KeysRefusedText(int code, const std::vector<char32_t>& keys) {
+    const std::vector<char32_t> named = KeysToName(keys);
+    if (named.size() < 2) {
+        return named.empty() ? std::string() : KeyRefusedText(code, named.front());
+    }
+    return WithWhatTheBoxTakes(AddedMsg(TAddedMsg::KeysRefused, KeyList(named)), code);
+}
+
+std::string KeysDroppedText(int code, const std::vector<char32_t>& keys, const std::string& content) {
+    const std::vector<char32_t> named = KeysToName(keys);
+    if (named.size() < 2) {
+        return named.empty() ? std::string() : KeyDroppedText(code, named.front(), content);
+    }
+    std::string text = AddedMsg(TAddedMsg::KeysDropped);
+    ReplaceMark(text, "%1", KeyList(named));
+    ReplaceMark(text, "%2", content);
     return WithWhatTheBoxTakes(std::move(text), code);
 }
 

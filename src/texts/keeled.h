@@ -131,6 +131,13 @@ enum class TAddedMsg : std::size_t {
     ProductLeft,  // a product or quotient of numbers
     SumLeft,      // a sum or difference of numbers
     PowerLeft,    // a power of a number
+    // Several keys a box did not take, named once each in one text: "%1"
+    // stands for their list (KeysJoined of KeyNamed and BlankNamed).
+    KeysRefused,  // at the keys (KeysRefusedText)
+    KeysDropped,  // at a confirmation, "%2" what the box holds (KeysDroppedText)
+    KeyNamed,     // one key in the list, "%1" the key
+    BlankNamed,   // a blank in the list
+    KeysJoined,   // the list: "%1" the keys before the last one, ", " between them, "%2" the last
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
@@ -228,5 +235,10 @@ inline bool IsControlCharacter(char32_t key) {
 // that the box did not take the key and holds `content`, that no error is
 // counted, then what the box takes. Empty for a control character.
 std::string KeyDroppedText(int code, char32_t key, const std::string& content);
+// The same for the keys one box did not take: each key named once, in the
+// order given, control characters left out; a single key's text when one
+// remains, empty when none does.
+std::string KeysRefusedText(int code, const std::vector<char32_t>& keys);
+std::string KeysDroppedText(int code, const std::vector<char32_t>& keys, const std::string& content);
 
 }  // namespace kolvik

@@ -319,6 +319,9 @@ TEST_F(Editor, ABoxTellsTheKeysItDoesNotTake)
         {1, 17, U' ', true},
         {1, 15, U'5', false},
         {1, 15, U'\\', false},  // a fraction
+        {1, 15, U'{', false},   // a fraction as the notation writes it
+        {1, 7, U'{', true},     // named as typed where the box takes no fraction
+        {1, 15, U'}', true},    // no group to leave
         {1, 8, U'.', false},   // the point as the comma
         {1, 15, U'\t', false}, // a control character
         {1, 15, 0x7F, false},

@@ -60,6 +60,27 @@ const std::vector<ScriptCase> Cases = {
     {"new typing clears redo", 0, "", {}, At(0), "12`Undo`3`Redo`", "13", At(2)},
     {"undo brings a deleted fraction back", 0, "{1/2}", {}, At(0), "`Del``Del``Undo`", "{1/2}", {0, 5, 0}},
 
+    // The braces and "/" typed as the notation writes powers and fractions.
+    {"a power written out", 0, "", {}, At(0), "10b^{2}-14b^{1}", "10b^{2}-14b^{1}", At(15)},
+    {"a fraction written out", 0, "", {}, At(0), "{6/13}", "{6/13}", At(6)},
+    {"a mixed number written out", 0, "", {}, At(0), "-3{6/13}+1", "-3{6/13}+1", At(10)},
+    {"a fraction in an exponent", 0, "", {}, At(0), "2^{{1/2}}", "2^{{1/2}}", At(9)},
+    {"fractions and a power in a numerator", 0, "", {}, At(0), "{{1/2}^{3}/5}", "{{1/2}^{3}/5}", At(13)},
+    {"backslash, then slash and brace", 0, "", {}, At(0), "\\1/2}+", "{1/2}+", At(6)},
+    {"the brace over a selection as backslash", 0, "3", {}, {0, 1, 1}, "{", "{3/}", At(3)},
+    {"the brace in an exponent that holds something", 0, "x^{2}", {}, At(4), "{", "x^{2{/}}", At(5)},
+    {"the exponent's brace again once the text changed", 0, "", {}, At(0), "x^{2`BS`{3}", "x^{3}", At(5)},
+    {"closing brace from inside an exponent", 0, "x^{23}+1", {}, At(4), "}", "x^{23}+1", At(6)},
+    {"closing brace outside every group", 0, "12", {}, At(1), "}", "12", At(1)},
+    {"slash inside a numerator", 0, "{12/3}", {}, At(2), "/", "{12/3}", At(4)},
+    {"slash in a denominator divides", 0, "{1/2}", {}, At(4), "/", "{1/2:}", At(5)},
+    {"slash in an exponent divides", 0, "x^{2}", {}, At(4), "/", "x^{2:}", At(5)},
+    {"a power written out in a box", 1, "??", {21}, At(1), "10b^{2}-14b^{1}", "?10b^{2}-14b^{1}?", At(16)},
+    {"a mixed number written out in a box", 1, "??", {15}, At(1), "-3{6/13}", "?-3{6/13}?", At(9)},
+    {"an exponent's box written out", 1, "x^{??}", {24}, At(4), "{-2}", "x^{?-2?}", At(6)},
+    {"a template's fraction is not stepped through", 1, "{??/??}", {7, 7}, At(2), "1/2}", "{?12?/??}", At(4)},
+    {"no brace where the box takes no fraction", 1, "??", {7}, At(1), "{1}", "?1?", At(2)},
+
     // Caret keys.
     {"Right into an exponent", 0, "x^{2}", {}, At(1), "`R`", "x^{2}", At(3)},
     {"Left out of an exponent", 0, "x^{2}", {}, At(3), "`L`", "x^{2}", At(1)},

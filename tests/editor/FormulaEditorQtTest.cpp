@@ -353,6 +353,59 @@ private slots:
         QCOMPARE(Q(w.Frame->Text()), Q("??+1"));
     }
 
+    // Powers, fractions and mixed numbers typed key by key as the notation
+    // writes them are the box's value, in free typing and in the boxes.
+    void typesPowersAndFractionsAsTheNotationWritesThem()
+    {
+        const struct {
+            int mode;
+            std::string text;
+            TConstraintCodes codes;
+            const char* typed;
+            std::string result;
+        } cases[] = {
+            {0, "", {}, "{6/13}", "{6/13}"},
+            {0, "", {}, "3{6/13}-(3){6/13}", "3{6/13}-(3){6/13}"},
+            {0, "", {}, "x^{2}+{x^{2}/3}", "x^{2}+{x^{2}/3}"},
+            {1, "??", {15}, "-3{6/13}", "?-3{6/13}?"},
+            {1, "??", {1}, "(3){6/13}", "?(3){6/13}?"},
+            {1, "??", {21}, "10b^{2}-14b^{1}", "?10b^{2}-14b^{1}?"},
+            {1, "x^{??}", {24}, "{-2}", "x^{?-2?}"},
+        };
+        for (const auto& c : cases) {
+            TEditorWindow w(c.text, c.mode, c.codes);
+            QVERIFY(w.Active());
+            std::vector<std::string> notes;
+            w.Frame->OnKeyNote = [&](TFrameAvaldis*, const std::string& note) { notes.push_back(note); };
+            w.Frame->FocusEditor();
+            QTest::keyClicks(w.Frame, c.typed);
+            QCOMPARE(Q(w.Frame->Text()), Q(c.result));
+            QVERIFY(notes.empty());
+            QVERIFY(w.Frame->DroppedKeys().empty());
+        }
+    }
+
+    // The keys a box dropped make one note that names each once; it goes
+    // when the editor loses the focus.
+    void severalDroppedKeysMakeOneNote()
+    {
+        TEditorWindow w("??", 1, {7});
+        QVERIFY(w.Active());
+        std::vector<std::string> notes;
+        w.Frame->OnKeyNote = [&](TFrameAvaldis*, const std::string& note) { notes.push_back(note); };
+        w.Frame->FocusEditor();
+        QTest::keyClicks(w.Frame, "1,{x2}");
+        QCOMPARE(Q(w.Frame->Text()), Q("?12?"));
+        const std::string takes = ". Siia saab kirjutada ainult numbreid";
+        QCOMPARE(notes.back(), "See kast ei võta märke „,“, „{“, „x“ ja „}“" + takes);
+        const size_t told = notes.size();
+        QTest::keyClicks(w.Frame, ",x");
+        QCOMPARE(notes.size(), told);  // the same note
+        QCOMPARE(w.Frame->DroppedKeys().size(), size_t{4});
+        w.Frame->clearFocus();
+        QCOMPARE(notes.back(), std::string());
+    }
+
     void helpSwitchesEnableTheHelpButtons()
     {
         TEditorWindow w("??", 1, {7});

@@ -1,5 +1,5 @@
 // A result refused after its box dropped a key typed since the last
-// confirmation is not what the learner typed: the refusal names the key,
+// confirmation is not what the learner typed: the refusal names the keys,
 // what the box holds and what it takes, the box shown, and counts no error.
 // A confirmation without a dropped key counts the error as before; a right
 // result is taken whatever was dropped.
@@ -56,9 +56,16 @@ TEST(DroppedKeyRefusal, TheRefusalNamesTheKeyAndCountsNoError)
     } cases[] = {
         {"2,0 typed", {{0, 15, U','}}, "error(3): " + comma},
         {"the same key twice", {{0, 15, U','}, {0, 15, U','}}, "error(3): " + comma},
-        {"a point and a blank", {{0, 15, U'.'}, {0, 15, U' '}},
-         "error(3): Kast ei võtnud märki „.“, mille kirjutasid, ja kastis on „20“. Viga ei loeta" + takes
-             + " Kast ei võtnud tühikut, mille kirjutasid, ja kastis on „20“. Viga ei loeta" + takes},
+        // Several keys of one box are one text, each key named once.
+        {"a point and a blank", {{0, 15, U'.'}, {0, 15, U' '}, {0, 15, U'.'}},
+         "error(3): Kast ei võtnud märke „.“ ja tühikut, mis kirjutasid, ja kastis on „20“. Viga ei loeta" + takes},
+        {"three keys", {{0, 15, U','}, {0, 15, U'x'}, {0, 15, U'\t'}, {0, 15, U'.'}},
+         "error(3): Kast ei võtnud märke „,“, „x“ ja „.“, mis kirjutasid, ja kastis on „20“. Viga ei loeta" + takes},
+        // Keys of another box are that box's own text, after the first's.
+        {"keys of two boxes", {{0, 15, U','}, {1, 7, U'x'}, {0, 15, U'.'}},
+         "error(3): Kast ei võtnud märke „,“ ja „.“, mis kirjutasid, ja kastis on „20“. Viga ei loeta" + takes +
+             " Kast ei võtnud märki „x“, mille kirjutasid, ja kastis on „“. Viga ei loeta. Siia saab kirjutada "
+             "ainult numbreid"},
     };
     for (const auto& c : cases) {
         TSumRig sum;

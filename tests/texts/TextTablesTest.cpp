@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 68}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 73}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -333,6 +333,11 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {67, TAddedMsg::PowerLeft,
          "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
          "väärtus: 2^{3} asemel 8"},
+        {68, TAddedMsg::KeysRefused, "See kast ei võta märke %1"},
+        {69, TAddedMsg::KeysDropped, "Kast ei võtnud märke %1, mis kirjutasid, ja kastis on „%2“. Viga ei loeta"},
+        {70, TAddedMsg::KeyNamed, "„%1“"},
+        {71, TAddedMsg::BlankNamed, "tühikut"},
+        {72, TAddedMsg::KeysJoined, "%1 ja %2"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
@@ -478,6 +483,37 @@ TEST_F(TextTablesTest, KeyDroppedTextNamesTheKeyTheContentsAndWhatTheBoxTakes) {
     EXPECT_EQ(KeyDroppedText(15, U'\t', "2"), "");
     MSG_ADDED[static_cast<std::size_t>(TAddedMsg::KeyDropped)] = "Dropped %1 from %2";
     EXPECT_EQ(KeyDroppedText(2, U'1', "ab"), "Dropped 1 from ab. Siia saab kirjutada ainult tähti");
+}
+
+// Several keys a box did not take are one text that names each once, in
+// the order typed; what is left of them after the control characters and
+// the repeats is named as a single key is, or not at all.
+TEST_F(TextTablesTest, KeysTextsNameEachKeyOnceInOneText) {
+    const std::string takes = ". Siia saab kirjutada ainult numbreid";
+    const struct {
+        std::vector<char32_t> keys;
+        std::string refused;  // at the keys
+        std::string dropped;  // at a confirmation, the box holding "1"
+    } cases[] = {
+        {{U'{', U'}'}, "See kast ei võta märke „{“ ja „}“" + takes,
+         "Kast ei võtnud märke „{“ ja „}“, mis kirjutasid, ja kastis on „1“. Viga ei loeta" + takes},
+        {{U'{', U' ', U'{', U'}', U'õ'}, "See kast ei võta märke „{“, tühikut, „}“ ja „õ“" + takes,
+         "Kast ei võtnud märke „{“, tühikut, „}“ ja „õ“, mis kirjutasid, ja kastis on „1“. Viga ei loeta" + takes},
+        {{U',', U'\t', U','}, KeyRefusedText(7, U','), KeyDroppedText(7, U',', "1")},
+        {{U' '}, KeyRefusedText(7, U' '), KeyDroppedText(7, U' ', "1")},
+        {{U'\t', 0x7F}, "", ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeysRefusedText(7, c.keys), c.refused) << c.refused;
+        EXPECT_EQ(KeysDroppedText(7, c.keys, "1"), c.dropped) << c.dropped;
+    }
+    // A language's own list.
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::KeysRefused)] = "Not taken: %1";
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::KeyNamed)] = "'%1'";
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::BlankNamed)] = "blank";
+    MSG_ADDED[static_cast<std::size_t>(TAddedMsg::KeysJoined)] = "%1 and %2";
+    EXPECT_EQ(KeysRefusedText(4, {U'a', U' ', U'b'}), "Not taken: 'a', blank and 'b'");
 }
 
 }  // namespace

@@ -672,22 +672,27 @@ private slots:
         QCOMPARE(step1->Text(), two);
         QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „,“" + takes);
         Shot(window, "walk-key-refused");
-        // The point, which stands for the comma, is named as typed.
+        // The point, which stands for the comma, is named as typed, in the
+        // one note of the keys the box dropped.
         QTest::keyClick(step1, Qt::Key_Period);
-        QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „.“" + takes);
-        // Keys that keep the caret in the box keep the note.
+        const std::string both = "See kast ei võta märke „,“ ja „.“" + takes;
+        QCOMPARE(FromQString(window.LabelJuhis->text()), both);
+        // Keys that keep the caret in the box keep the note; a key dropped
+        // again is named once.
         QTest::keyClick(step1, Qt::Key_Left);
         QTest::keyClick(step1, Qt::Key_End);
         QTest::keyClick(step1, Qt::Key_Comma);
         QTest::keyClick(step1, Qt::Key_0);
         QCOMPARE(RemoveBoxMarks(step1->Text()), std::string("20"));
-        QCOMPARE(FromQString(window.LabelJuhis->text()), "See kast ei võta märki „,“" + takes);
+        QCOMPARE(FromQString(window.LabelJuhis->text()), both);
         QVERIFY(window.UserErrorList.empty());
 
-        // Confirmed: refused with the keys the box dropped, no error counted.
+        // Confirmed: refused with the keys the box dropped, in one text, no
+        // error counted.
         QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
         QCOMPARE(messages_->Shown.size(), std::size_t(1));
-        QCOMPARE(messages_->Shown.front().Text, KeyDroppedText(15, U',', "20") + " " + KeyDroppedText(15, U'.', "20"));
+        QCOMPARE(messages_->Shown.front().Text,
+                 "Kast ei võtnud märke „,“ ja „.“, mis kirjutasid, ja kastis on „20“. Viga ei loeta" + takes);
         QCOMPARE(frame.Session().Step(1).StepState, StepStateFirstInput);
         QVERIFY(window.UserErrorList.empty());
         QCOMPARE(window.LabelJuhis->text(), instruction);
@@ -733,6 +738,88 @@ private slots:
         QTest::keyClick(step1, Qt::Key_Tab);
         QVERIFY(step1->Model().BoxUnderSelection() != box);
         QCOMPARE(window.LabelJuhis->text(), instruction);
+    }
+
+    // The note of a dropped key goes as the editor loses the focus, though
+    // the caret stays in the box: Tab from the only box of rule 6's result
+    // goes on to the next control.
+    void theKeyNoteGoesAsTheEditorLosesTheFocus()
+    {
+        test::ProgramFolder folder("key_note_focus");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        DragAcrossThePicture(step0->ImageAvaldis());
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr && step1->EditorFocused());
+        QTRY_COMPARE(QApplication::focusWidget(), step1);
+        const QString instruction = window.LabelJuhis->text();
+        const int box = step1->Model().BoxUnderSelection();
+        QTest::keyClick(step1, Qt::Key_Comma);
+        QVERIFY(window.LabelJuhis->text() != instruction);
+        QTest::keyClick(step1, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != step1);
+        QCOMPARE(step1->Model().BoxUnderSelection(), box);
+        QCOMPARE(window.LabelJuhis->text(), instruction);
+    }
+
+    // A result typed key by key as the texts write it is the box's value:
+    // "^" writes the exponent's "{" too, so the "{" typed after it writes
+    // nothing, and "}" takes the caret out of the exponent. Rule 24 takes
+    // it in the one box of input mode 0, and piece by piece in the boxes of
+    // mode 2's template, an exponent's box typed in its braces.
+    void aResultTypedAsTheTextsWriteItIsTheBoxsValue()
+    {
+        const struct {
+            int mode;
+            std::vector<const char*> typed;  // box by box, Tab between
+        } cases[] = {
+            {0, {"10b^{2}-14b^{1}"}},
+            {0, {"-14b+10b^{2}"}},
+            {2, {"", "10", "{2}", "-", "14", "{1}"}},
+        };
+        for (const auto& c : cases) {
+            const std::string typed = std::accumulate(c.typed.begin(), c.typed.end(), std::string());
+            test::ProgramFolder folder("typed_power");
+            TFormMain window(folder.Paths());
+            window.resize(1200, 760);
+            window.show();
+            QVERIFY(window.OpenFile(WriteTaskList(folder, "korruta.txt", 13, "(-7+5b)*2b")));
+            TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+            QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+            TFrameTegevused& panel = *window.FrameTegevused;
+            QTest::mouseClick(panel.ModeRadio(c.mode), Qt::LeftButton);
+            QTest::mouseClick(panel.RuleButton(24), Qt::LeftButton);
+            TFrameAvaldis* step0 = frame.StepEditor(0);
+            DragAcrossThePicture(step0->ImageAvaldis());
+            QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+            QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+            TFrameAvaldis* step1 = frame.StepEditor(1);
+            QVERIFY(step1 != nullptr && step1->EditorFocused());
+            const QString instruction = window.LabelJuhis->text();
+            for (size_t i = 0; i < c.typed.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(step1, Qt::Key_Tab);
+                QTest::keyClicks(step1, c.typed[i]);
+            }
+            const std::string value = RemoveBoxMarks(step1->Text());
+            const std::string written = c.mode == 0 ? typed : "10b^{2}-14b^{1}";
+            QVERIFY2(value == written, (typed + " gives " + step1->Text()).c_str());
+            QCOMPARE(window.LabelJuhis->text(), instruction);  // no key dropped
+            QVERIFY(step1->DroppedKeys().empty());
+            QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+            QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+            QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+            QVERIFY(window.UserErrorList.empty());
+        }
     }
 
     // From the step being typed, Tab and Shift+Tab go round the window
