@@ -119,17 +119,28 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
-TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression)
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
+                             const std::string& parameterText)
 {
     if (row.TaskBrackets == TTaskBrackets::All)
         return {expression, {}};
-    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+    TNeedlessBrackets read = WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+    if (read.Removed.empty())
+        return read;
+    // Brackets the type's own check needs (a quotient's dividend raised to
+    // a power, `((a^{2}):(b))^{3}`) are the task's matter: where the type
+    // refuses the task without them and takes it as given, it is read as
+    // given.
+    const TTStrings parameters = BoxContentsOrWhole(parameterText);
+    if (!TypeTakesTask(row, read.Text, parameters) && TypeTakesTask(row, expression, parameters))
+        return {expression, {}};
+    return read;
 }
 
-TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression)
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? TaskAsRead(*row, expression) : WithoutNeedlessBrackets(expression);
+    return row != nullptr ? TaskAsRead(*row, expression, parameterText) : WithoutNeedlessBrackets(expression);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
@@ -143,7 +154,7 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
-        const TNeedlessBrackets read = TaskAsRead(problemType, expression);
+        const TNeedlessBrackets read = TaskAsRead(problemType, expression, parameterText);
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);

@@ -136,8 +136,8 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
 
 std::string TTaskSession::TaskText() const
 {
-    return (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression)
-                     : TaskAsRead(record_.ProblemType, record_.InitialExpression))
+    return (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression, record_.ParameterText)
+                     : TaskAsRead(record_.ProblemType, record_.InitialExpression, record_.ParameterText))
         .Text;
 }
 

@@ -251,7 +251,7 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
     };
     for (const auto& task : writings) {
         SCOPED_TRACE(task.Written);
-        EXPECT_EQ(TaskAsRead(task.Type, task.Written).Text, task.Plain);
+        EXPECT_EQ(TaskAsRead(task.Type, task.Written, "").Text, task.Plain);
         TTaskVerdict written = CheckTask(task.Type, task.Written, "");
         TTaskVerdict plain = CheckTask(task.Type, task.Plain, "");
         ASSERT_TRUE(written.Accepted) << written.Reason;
@@ -259,9 +259,9 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
         EXPECT_EQ(written.Problem->CheckedAnswerText(), plain.Problem->CheckedAnswerText());
     }
     // Brackets to drop are type 6's task, a product raised type 53's.
-    EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2").Text, "5x-(3x)+2");
-    EXPECT_EQ(TaskAsRead(53, "((z))^{4}").Text, "(z)^{4}");
-    EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b").Text, "-6z^{2}b");
+    EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2", "").Text, "5x-(3x)+2");
+    EXPECT_EQ(TaskAsRead(53, "((z))^{4}", "").Text, "(z)^{4}");
+    EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b", "").Text, "-6z^{2}b");
     const TTaskVerdict bad = CheckTask(5, "(2)x+x^{(1,5)}", "");
     EXPECT_EQ(bad.Reason, MSG[373]);
     EXPECT_EQ(bad.BadPowerStart, 9);
