@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -91,39 +90,11 @@ struct TSolverStep {
     std::size_t SessionLength = 0;
 };
 
-// The steps from a text longer than this are written as the session writes
-// them as well, to measure them (a step from a shorter one is measured by
-// its result alone): the boxes' marks and an expansion's templates make a
-// step's text a few times as long as the text it is written from.
+// The steps from a text longer than this are measured as the session
+// writes them as well (a step from a shorter one is measured by its result
+// alone): the boxes' marks and an expansion's templates make a step's text
+// a few times as long as the text it is written from at most.
 constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisTextLength / 10);
-
-// The longest text the session writes for the rule's step from the marked
-// expression in input mode "Vaba": each stage's text with its boxes, the
-// empty ones removed (TTaskSession::SolveToEndPass); 0 when the rule gives
-// no such text.
-std::size_t SessionStepLength(const TProblem& problem, int32_t ruleCode, std::unique_ptr<TAvaldis> marked)
-{
-    std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, &problem);
-    if (!rule)
-        return 0;
-    TAutomaticStages stages;
-    try {
-        stages = ApplyRuleStages(*rule, std::move(marked), InputModeVaba);
-    } catch (const EWorkBoundExceeded&) {
-        throw;
-    } catch (const Exception&) {
-        return 0;  // the automatic step's own result is what the check has
-    }
-    std::size_t longest = 0;
-    for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
-        if (stage == nullptr)
-            continue;
-        TConstraintCodes codes;
-        const std::string text = stage->TextWithFilledBoxes(codes);
-        longest = std::max(longest, TProblem::RemoveEmptyBoxes(text, &codes, nullptr).size());
-    }
-    return longest;
-}
 
 // `sessionWriting`: measure the session's text of a step from a long text
 // (SessionLength).
@@ -151,11 +122,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
             step.Places = *places;
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    std::unique_ptr<TAvaldis> source =
-        sessionWriting && current->EndPos() > SessionWritingFromLength ? current->Clone() : nullptr;
-    step.Text = AppliedRuleText(*rule, std::move(current));
-    if (source)
-        step.SessionLength = SessionStepLength(problem, step.Code, std::move(source));
+    if (sessionWriting && current->EndPos() > SessionWritingFromLength)
+        step.Text = AppliedRuleText(*rule, std::move(current), &step.SessionLength);
+    else
+        step.Text = AppliedRuleText(*rule, std::move(current));
     return step;
 }
 
