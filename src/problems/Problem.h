@@ -267,8 +267,10 @@ private:
     // The validation's automatic solution of the task's expression, which
     // keeps where it ended for ComputeAnswerText; a solution whose step
     // does not parse refuses the task (EUnsolvableTaskException), one whose
-    // step is longer than MaxAvaldisTextLength, which no session can take,
-    // as too long (ETaskTooLongException).
+    // step is longer than MaxAvaldisTextLength, or than that as the session
+    // writes it in input mode "Vaba" (its boxes' marks and an expansion's
+    // templates included), as too long (ETaskTooLongException): no input
+    // mode could take the step.
     void SolveKeepingAnswer();
     // What the validation's solution of the task reached, kept for the
     // answer: the text of its first step of rule 17, else its final

@@ -48,9 +48,11 @@ struct TTaskVerdict {
 // those of TProblemDescriptor::TaskBrackets (every one in the types whose
 // tasks are brackets to open or drop, a letter's as a power's base where
 // they are brackets raised to a power), and those the type's own check
-// needs (TypeTakesTask): a task the type refuses without them and takes as
-// given is read as given (`((a^{2}):(b))^{3}`, a quotient raised, is no
-// such task as `(a^{2}:(b))^{3}`). The parameter text as CheckTask takes it.
+// needs (TypeTakesTask): where the type refuses the task without them and
+// takes it as given, the fewest of them in text order that it takes are
+// kept (`((a^{2}):(b))^{3}`, a quotient raised, is no such task as
+// `(a^{2}:(b))^{3}`, and `(((a^{2})):(b))^{(3)}` is read
+// `((a^{2}):(b))^{3}`). The parameter text as CheckTask takes it.
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText);
 // The same by the type's row.
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
