@@ -74,13 +74,18 @@ void TProblem::Validate()
 
 void TProblem::ValidateWithinBound()
 {
+    CheckTaskOfType();
+    SolveKeepingAnswer();
+}
+
+void TProblem::CheckTaskOfType()
+{
     ParseParameters();
     if (HasSignedFraction(*Avaldis))
         throw EIndeterminacyException(SignedFractionMessage);
     SubstitutionPass();
     CheckArithmeticOfType(this, *Avaldis);
     ValidateTask();
-    SolveKeepingAnswer();
 }
 
 void TProblem::SubstitutionPass() const

@@ -255,14 +255,22 @@ private:
 
     friend std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor,
                                                    std::unique_ptr<TAvaldis> expression, TTStrings parameters);
+    friend bool TypeTakesTask(const TProblemDescriptor& descriptor, const std::string& expression,
+                              TTStrings parameters);
     // The constructor's validation, in order: parameters, signed fractions,
     // the substitution pass on a copy, the arithmetic check, the type's task
-    // check, the automatic solution.
+    // check (CheckTaskOfType), the automatic solution.
     void Validate();
     void ValidateWithinBound();
+    // The validation up to the automatic solution.
+    void CheckTaskOfType();
     // The validation's automatic solution of the task's expression, which
     // keeps where it ended for ComputeAnswerText; a solution whose step
-    // does not parse refuses the task (EUnsolvableTaskException).
+    // does not parse refuses the task (EUnsolvableTaskException), one whose
+    // step is longer than MaxAvaldisTextLength, or than that as the session
+    // writes it in input mode "Vaba" (its boxes' marks and an expansion's
+    // templates included), as too long (ETaskTooLongException): no input
+    // mode could take the step.
     void SolveKeepingAnswer();
     // What the validation's solution of the task reached, kept for the
     // answer: the text of its first step of rule 17, else its final

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "model/AvaldisParser.h"
+#include "problems/ProblemWorkBound.h"
 #include "texts/ProblemTexts.h"
 
 namespace kolvik {
 
-std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
-                                        TTStrings parameters)
+namespace {
+
+// The object of the row for the task, not yet validated.
+std::unique_ptr<TProblem> MakeProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
+                                      TTStrings parameters)
 {
     std::unique_ptr<TProblem> problem =
         descriptor.Create != nullptr
@@ -15,9 +20,32 @@ std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor, st
             : std::make_unique<TProblem>(descriptor, std::move(expression), std::move(parameters));
     if (!problem)
         throw EInternalError("the problem type made no object");
+    return problem;
+}
+
+}  // namespace
+
+std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
+                                        TTStrings parameters)
+{
+    std::unique_ptr<TProblem> problem = MakeProblem(descriptor, std::move(expression), std::move(parameters));
     // A refusal leaves here; the unique_ptr frees the problem and its task.
     problem->Validate();
     return problem;
+}
+
+bool TypeTakesTask(const TProblemDescriptor& descriptor, const std::string& expression, TTStrings parameters)
+{
+    try {
+        std::unique_ptr<TProblem> problem =
+            MakeProblem(descriptor, ParseAvaldis(expression), std::move(parameters));
+        if (!problem->Avaldis)
+            return false;
+        WithinWorkBound(*problem, *problem->Avaldis, [&problem] { problem->CheckTaskOfType(); });
+        return true;
+    } catch (...) {
+        return false;  // whatever refuses it
+    }
 }
 
 std::unique_ptr<TProblem> CreateProblemByType(int32_t problemType, std::unique_ptr<TAvaldis> expression,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
@@ -27,5 +28,10 @@ std::unique_ptr<TProblem> CreateProblemByType(int32_t problemType, std::unique_p
 // raises EInternalError.
 std::unique_ptr<TProblem> CreateProblem(const TProblemDescriptor& descriptor, std::unique_ptr<TAvaldis> expression,
                                         TTStrings parameters);
+
+// Whether the type takes the task before solving it: the expression parsed,
+// the validation up to the automatic solution passed (from ParseParameters
+// to ValidateTask, within the task's work bound). Never throws.
+bool TypeTakesTask(const TProblemDescriptor& descriptor, const std::string& expression, TTStrings parameters);
 
 }  // namespace kolvik

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,9 +84,22 @@ struct TSolverStep {
     uint64_t Facts = 0;
     uint64_t Found = 0;  // when the strategy's search had ended, before the final check
     uint64_t Searched = 0;
+    // The length of the longest text the session writes for the step in
+    // input mode "Vaba" (its stages' texts with their boxes' marks), where
+    // it was measured; 0 where not.
+    std::size_t SessionLength = 0;
 };
 
-TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps)
+// The steps from a text longer than this are measured as the session
+// writes them as well (a step from a shorter one is measured by its result
+// alone): the boxes' marks and an expansion's templates make a step's text
+// a few times as long as the text it is written from at most.
+constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisTextLength / 10);
+
+// `sessionWriting`: measure the session's text of a step from a long text
+// (SessionLength).
+TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
+                       bool sessionWriting)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
@@ -108,7 +122,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
             step.Places = *places;
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    step.Text = AppliedRuleText(*rule, std::move(current));
+    if (sessionWriting && current->EndPos() > SessionWritingFromLength)
+        step.Text = AppliedRuleText(*rule, std::move(current), &step.SessionLength);
+    else
+        step.Text = AppliedRuleText(*rule, std::move(current));
     return step;
 }
 
@@ -131,7 +148,7 @@ struct TSolutionEnd {
 // endsHere before its result is parsed (it may take the step's places);
 // when endsHere gives true, the solution ends at that step.
 template <class F>
-TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& endsHere)
+TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool sessionWriting, F&& endsHere)
 {
     TSolutionEnd end;
     std::unique_ptr<TAvaldis> current = expression.Clone();
@@ -140,8 +157,8 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, F&& 
     // come round and would go round until the step limit: the task cannot
     // be solved, and is refused at once.
     std::unordered_set<TTextFingerprint, TTextFingerprintHash> written;
-    TSolverStep step = SolverStep(problem, current, end.Steps);
-    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps)) {
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting);
+    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps, sessionWriting)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
@@ -232,9 +249,13 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
         // none for the first.
         std::optional<TTextFingerprint> previousText;
         std::vector<TStepWork> work;
-        TSolutionEnd end = SolveCopy(*this, expression, [&](TSolverStep& step) {
+        TSolutionEnd end = SolveCopy(*this, expression, reached != nullptr, [&](TSolverStep& step) {
             if (reached == nullptr)
                 return false;
+            // A step the session cannot write (StepTooLong) is no step of
+            // a solution: the task is too long for its steps.
+            if (step.Text.size() > MaxAvaldisTextLength || step.SessionLength > MaxAvaldisTextLength)
+                RaiseTaskTooLong(ProblemType());
             if (step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
             if (!work.empty())
@@ -310,7 +331,7 @@ std::string TProblem::ComputeAnswerText() const
         return {};
     return InSolutionScope(*this, *Avaldis, [&]() -> std::string {
         std::optional<std::string> orderOfOperations;
-        TSolutionEnd end = SolveCopy(*this, *Avaldis, [&](const TSolverStep& step) {
+        TSolutionEnd end = SolveCopy(*this, *Avaldis, false, [&](const TSolverStep& step) {
             if (step.Code == OrderOfOperationsRule)
                 orderOfOperations = step.Text;
             return orderOfOperations.has_value();

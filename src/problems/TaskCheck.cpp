@@ -4,6 +4,7 @@
 #include <exception>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/AvaldisParser.h"
@@ -71,6 +72,57 @@ constexpr TCheckRate CheckRates[] = {
 // An equation of bracketed terms, where no type is measured.
 constexpr double UnmeasuredPerSquareCharacter = 2;
 
+// A bracket's opening and closing places in a text.
+struct TBracketPair {
+    int32_t Open = 0;
+    int32_t Close = 0;
+};
+
+// The pairs of the brackets at the places `removed` of the text, in the
+// order of their opening places.
+std::vector<TBracketPair> RemovedPairs(const std::string& text, const std::vector<int32_t>& removed)
+{
+    std::vector<TBracketPair> pairs;
+    std::vector<int32_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[') {
+            open.push_back(static_cast<int32_t>(i));
+        } else if ((c == ')' || c == ']') && !open.empty()) {
+            const int32_t start = open.back();
+            open.pop_back();
+            if (std::binary_search(removed.begin(), removed.end(), start))
+                pairs.push_back({start, static_cast<int32_t>(i)});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const TBracketPair& a, const TBracketPair& b) { return a.Open < b.Open; });
+    return pairs;
+}
+
+// The text without the brackets of `pairs` but those from `from` to `to`.
+TNeedlessBrackets KeepingPairs(const std::string& text, const std::vector<TBracketPair>& pairs, std::size_t from,
+                               std::size_t to)
+{
+    TNeedlessBrackets reading;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (k < from || k >= to) {
+            reading.Removed.push_back(pairs[k].Open);
+            reading.Removed.push_back(pairs[k].Close);
+        }
+    }
+    std::sort(reading.Removed.begin(), reading.Removed.end());
+    reading.Text.reserve(text.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (next < reading.Removed.size() && static_cast<std::size_t>(reading.Removed[next]) == i) {
+            ++next;
+            continue;
+        }
+        reading.Text += text[i];
+    }
+    return reading;
+}
+
 }  // namespace
 
 bool IsValueProblem(int32_t problemType) { return problemType == 36 || problemType == 49 || problemType == 50; }
@@ -119,17 +171,43 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
-TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression)
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
+                             const std::string& parameterText)
 {
     if (row.TaskBrackets == TTaskBrackets::All)
         return {expression, {}};
-    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+    TNeedlessBrackets read = WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+    if (read.Removed.empty())
+        return read;
+    // Brackets the type's own check needs (a quotient's dividend raised to
+    // a power, `((a^{2}):(b))^{3}`) are the task's matter: where the type
+    // refuses the task without them and takes it as given, the fewest of
+    // them in text order that it takes are kept: the pairs up to the first
+    // that turns its verdict, or that pair alone where the type takes it so
+    // (`(((a^{2})):(b))^{(3)}` is read `((a^{2}):(b))^{3}`).
+    const TTStrings parameters = BoxContentsOrWhole(parameterText);
+    const auto takes = [&](const TNeedlessBrackets& reading) {
+        return TypeTakesTask(row, reading.Text, parameters);
+    };
+    if (takes(read) || !TypeTakesTask(row, expression, parameters))
+        return read;
+    const std::vector<TBracketPair> pairs = RemovedPairs(expression, read.Removed);
+    // The type refuses the reading that keeps the first `refused` pairs and
+    // takes the one that keeps the first `taken` (all of them: as given).
+    std::size_t refused = 0;
+    std::size_t taken = pairs.size();
+    while (taken - refused > 1) {
+        const std::size_t middle = refused + (taken - refused) / 2;
+        (takes(KeepingPairs(expression, pairs, 0, middle)) ? taken : refused) = middle;
+    }
+    TNeedlessBrackets alone = KeepingPairs(expression, pairs, taken - 1, taken);
+    return takes(alone) ? alone : KeepingPairs(expression, pairs, 0, taken);
 }
 
-TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression)
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? TaskAsRead(*row, expression) : WithoutNeedlessBrackets(expression);
+    return row != nullptr ? TaskAsRead(*row, expression, parameterText) : WithoutNeedlessBrackets(expression);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
@@ -143,7 +221,7 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
-        const TNeedlessBrackets read = TaskAsRead(problemType, expression);
+        const TNeedlessBrackets read = TaskAsRead(problemType, expression, parameterText);
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);

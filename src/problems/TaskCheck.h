@@ -44,13 +44,19 @@ struct TTaskVerdict {
 // check, the learner's first step): a bracket nothing needs
 // (WithoutNeedlessBrackets) is one more writing of the task without it, so
 // that `15+(15)y=-9-15y` is opened, solved, helped and judged as
-// `15+15y=-9-15y`; but for the brackets that are the type's own matter
-// (TProblemDescriptor::TaskBrackets: every one in the types whose tasks are
-// brackets to open or drop, a letter's as a power's base where they are
-// brackets raised to a power).
-TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression);
+// `15+15y=-9-15y`; but for the brackets that are the type's own matter:
+// those of TProblemDescriptor::TaskBrackets (every one in the types whose
+// tasks are brackets to open or drop, a letter's as a power's base where
+// they are brackets raised to a power), and those the type's own check
+// needs (TypeTakesTask): where the type refuses the task without them and
+// takes it as given, the fewest of them in text order that it takes are
+// kept (`((a^{2}):(b))^{3}`, a quotient raised, is no such task as
+// `(a^{2}:(b))^{3}`, and `(((a^{2})):(b))^{(3)}` is read
+// `((a^{2}):(b))^{3}`). The parameter text as CheckTask takes it.
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText);
 // The same by the type's row.
-TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression);
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
+                             const std::string& parameterText);
 
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression
@@ -64,7 +70,8 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
 //     would not look at the power;
 //  3. no fraction with the denominator 0 (ArithmMessageText(70) "Nulliga
 //     jagamine", as for x:0);
-//  4. the problem built, which solves it within the work bound
+//  4. the problem built, which solves it within the work bound, each step
+//     of its solution no longer than a step's text may be
 //     (CurrentBuildRefusal; MSG[249] when the builder gives no problem);
 //  5. for the value problems (IsValueProblem): every letter of the
 //     parameter text occurs in the expression's text (MSG[401]): a value

@@ -1,5 +1,7 @@
 #include "rules/RuleAuto.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -15,12 +17,22 @@ namespace {
 
 constexpr int32_t AutoMode = InputModeVaba;
 
-std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength = nullptr)
 {
     TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode);
     std::unique_ptr<TAvaldis>& result = stages.TwoStages ? stages.Second : stages.First;
     if (!result)
         throw EInternalError("the rule left no expression");
+    if (sessionLength != nullptr) {
+        *sessionLength = 0;
+        for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
+            if (stage == nullptr)
+                continue;
+            TConstraintCodes codes;
+            const std::string text = stage->TextWithFilledBoxes(codes);
+            *sessionLength = std::max(*sessionLength, RemoveEmptyBoxes(text, &codes, nullptr).size());
+        }
+    }
     return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
 }
 
@@ -107,11 +119,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
     });
 }
 
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength)
 {
     if (!marked)
         throw EInternalError("no expression to apply a rule to");
-    return GuardRuleCall([&] { return ResultText(rule, std::move(marked)); });
+    return GuardRuleCall([&] { return ResultText(rule, std::move(marked), sessionLength); });
 }
 
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,10 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 // rule's places in the expression itself, AppliedRuleText takes the marked
 // expression over and gives the result's text. Together they give what
 // ApplyRuleAutomaticallyText gives for the unmarked expression.
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
+// With `sessionLength`, the length of the longest text the session writes
+// for the step in input mode "Vaba" as well: each stage's text with its
+// boxes, the empty ones removed.
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength = nullptr);
 
 // Marks the places FindRuleSelections returns in the expression itself, when
 // the rule needs marks in the input mode; the places marked. known: the

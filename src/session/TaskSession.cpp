@@ -136,9 +136,12 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
 
 std::string TTaskSession::TaskText() const
 {
-    return (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression)
-                     : TaskAsRead(record_.ProblemType, record_.InitialExpression))
-        .Text;
+    if (!taskText_) {
+        taskText_ = (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression, record_.ParameterText)
+                              : TaskAsRead(record_.ProblemType, record_.InitialExpression, record_.ParameterText))
+                        .Text;
+    }
+    return *taskText_;
 }
 
 std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const

@@ -366,6 +366,8 @@ private:
 
     TTaskRecord record_;
     std::unique_ptr<TProblem> problem_;
+    // TaskText, read once: the reading asks the type's own check.
+    mutable std::optional<std::string> taskText_;
     TSessionPorts ports_;
     std::vector<std::unique_ptr<TSolutionStep>> steps_;
     int32_t topStep_ = -1;

@@ -251,7 +251,7 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
     };
     for (const auto& task : writings) {
         SCOPED_TRACE(task.Written);
-        EXPECT_EQ(TaskAsRead(task.Type, task.Written).Text, task.Plain);
+        EXPECT_EQ(TaskAsRead(task.Type, task.Written, "").Text, task.Plain);
         TTaskVerdict written = CheckTask(task.Type, task.Written, "");
         TTaskVerdict plain = CheckTask(task.Type, task.Plain, "");
         ASSERT_TRUE(written.Accepted) << written.Reason;
@@ -259,13 +259,67 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
         EXPECT_EQ(written.Problem->CheckedAnswerText(), plain.Problem->CheckedAnswerText());
     }
     // Brackets to drop are type 6's task, a product raised type 53's.
-    EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2").Text, "5x-(3x)+2");
-    EXPECT_EQ(TaskAsRead(53, "((z))^{4}").Text, "(z)^{4}");
-    EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b").Text, "-6z^{2}b");
+    EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2", "").Text, "5x-(3x)+2");
+    EXPECT_EQ(TaskAsRead(53, "((z))^{4}", "").Text, "(z)^{4}");
+    EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b", "").Text, "-6z^{2}b");
     const TTaskVerdict bad = CheckTask(5, "(2)x+x^{(1,5)}", "");
     EXPECT_EQ(bad.Reason, MSG[373]);
     EXPECT_EQ(bad.BadPowerStart, 9);
     EXPECT_EQ(bad.BadPowerEnd, 12);
+}
+
+// A bracket the type's own check needs is the task's: a quotient raised
+// keeps its dividend's bracket, the other needless brackets are dropped
+// as ever, the fewest kept that the type takes.
+TEST(TaskCheck, ABracketTheTypeNeedsStays)
+{
+    const struct {
+        const char* Written;
+        const char* Read;
+        const char* Answer;
+    } tasks[] = {
+        {"((a^{2}):(b))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        {"((x^{3}):(y^{2}))^{2}", "((x^{3}):(y^{2}))^{2}", "x^{6}y^{-4}"},
+        {"((x^{2}y):(3))^{2}", "((x^{2}y):(3))^{2}", "{1/9}x^{4}y^{2}"},
+        {"((3a^{2}b):(2c))^{2}", "((3a^{2}b):(2c))^{2}", "2,25a^{4}b^{2}c^{-2}"},
+        {"((3ab):(2c))^{2}", "(3ab:(2c))^{2}", "2,25a^{2}b^{2}c^{-2}"},
+        {"(((a^{2})):(b))^{(3)}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        {"((a^{(2)}):(b))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+    };
+    for (const auto& task : tasks) {
+        SCOPED_TRACE(task.Written);
+        EXPECT_EQ(TaskAsRead(54, task.Written, "").Text, task.Read);
+        const TTaskVerdict verdict = CheckTask(54, task.Written, "");
+        ASSERT_TRUE(verdict.Accepted) << verdict.Reason;
+        EXPECT_EQ(verdict.Problem->CheckedAnswerText(), task.Answer);
+    }
+    // Where the type takes neither, the task is read without them and
+    // refused for what it is.
+    EXPECT_EQ(TaskAsRead(54, "(ab)^{(2)}", "").Text, "(ab)^{2}");
+}
+
+// A task whose solution writes a step longer than a step's text may be
+// (the session's own writing of it, its boxes' marks included) is refused
+// as too long: no session could take its step.
+TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
+{
+    const auto repeated = [](const std::string& first, const std::string& next, std::size_t length,
+                             const std::string& end) {
+        std::string text = first;
+        while (text.size() + next.size() + end.size() <= length)
+            text += next;
+        return text + end;
+    };
+    // The sides exchanged: the step's box makes it two characters longer.
+    const std::string sum = repeated("x", "+x", 99999, "<1");
+    ASSERT_EQ(sum.size(), 99999u);
+    EXPECT_EQ(CheckTask(29, sum, "").Reason, TaskTooLongText());
+    // Both sides multiplied: the fractions' expansion is written longer.
+    const std::string fractions = repeated("{x/2}", "+{x/2}", 49999, "<1");
+    EXPECT_EQ(CheckTask(32, fractions, "2").Reason, TaskTooLongText());
+    // Tasks a tenth as long are taken.
+    EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
+    EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
 }
 
 // The opening of a file names a refused task's reason in the editor's own

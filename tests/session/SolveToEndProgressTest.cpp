@@ -212,7 +212,7 @@ TEST_P(JoinedTaskBar, FollowsTheSolvingFromTheTaskAndAfterTheLearnersStep)
     TBarHost host;
     // The problem of the task as the check reads it (type 29's sides are
     // 7(7-10b)+7(7-10b)+...: their brackets are needless).
-    TSessionRig rig(CreateProblemByType(task.Type, ParseAvaldis(TaskAsRead(task.Type, task.Text).Text), {}),
+    TSessionRig rig(CreateProblemByType(task.Type, ParseAvaldis(TaskAsRead(task.Type, task.Text, "").Text), {}),
                     task.Text, task.Type, "", &host);
     TTaskSession& s = rig.S();
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {

@@ -318,7 +318,8 @@ TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
 // Tasks the check accepts whose steps, written with their boxes in some
 // input mode, would be longer than a text may be: solved to the end in the
 // modes whose steps fit, else stopped before the step that would not, with
-// the steps before it and the reason said.
+// the steps before it and the reason said. A task whose step no mode can
+// write (not even "Vaba") is refused by its check as too long.
 TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
 {
     const auto joined = [](const std::string& part, int times, const std::string& separator) {
@@ -335,7 +336,6 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
     const TCase cases[] = {
         {7, joined("8+14t", 4096, "+") + "=" + joined("3t-4t+13", 4096, "+"), {InputModeStruktuurne}},
         {7, joined("0,6-1,6z", 4096, "+") + "=" + joined("3-11z-z", 4096, "+"), {InputModeStruktuurne}},
-        {20, joined("{2/4} {3/5} {1/2}", 4096, " "), {InputModeVaba, InputModeStruktuurne, InputModeOsaline}},
     };
     for (const TCase& c : cases) {
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
@@ -361,6 +361,7 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
             EXPECT_EQ(rig.S().CurrentStep().EditMode, EditModeCurrent) << where;
         }
     }
+    EXPECT_EQ(CheckTask(20, joined("{2/4} {3/5} {1/2}", 4096, " "), "").Reason, TaskTooLongText());
 }
 
 // The strategy says "no further rule" while the expression is unfinished:
@@ -371,6 +372,25 @@ TEST(SolveToEnd, RunsTheFinalCheckWhenNoRuleIsLeft)
     rig.S().SolveToEnd(InputModeVaba);
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + GetProblemMessage(5, 3)});
     ExpectStoppedConsistently(rig, 1);
+}
+
+// The session reads a task as its check does: a bracket the type's own
+// check needs stays in the first step, and the solving ends at the answer
+// the check reached.
+TEST(SolveToEnd, TheFirstStepReadsTheTaskAsTheCheck)
+{
+    for (const std::string written : {"((a^{2}):(b))^{3}", "(((a^{2})):(b))^{(3)}"}) {
+        SCOPED_TRACE(written);
+        TTaskVerdict verdict = CheckTask(54, written, "");
+        ASSERT_TRUE(verdict.Accepted) << verdict.Reason;
+        const std::string answer = verdict.Problem->CheckedAnswerText();
+        TSessionRig rig(std::move(verdict.Problem), written, 54);
+        EXPECT_EQ(rig.S().Step(0).ExpressionText, "((a^{2}):(b))^{3}");
+        rig.S().SolveToEnd(InputModeVaba);
+        EXPECT_TRUE(rig.S().Solved());
+        EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer);
+        EXPECT_EQ(answer, "a^{6}b^{-3}");
+    }
 }
 
 }  // namespace
