@@ -303,6 +303,19 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
     return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
 }
 
+namespace {
+
+// Whether the box of the unit is its sign box (a box before the unit's
+// last) the learner filled as the rule does.
+bool SignBoxAsTheRules(const TResultWritings::TUnit& unit, std::size_t box, const TBoxedText& typed,
+                       const TBoxedText& right)
+{
+    return box != unit.Boxes.back() && box < typed.Contents.size() && box < right.Contents.size()
+           && typed.Contents[box] == right.Contents[box];
+}
+
+}  // namespace
+
 // The rule's own writing of the unit that holds the box: its boxes' right
 // contents, their empty templates dropped; empty where it is longer than a
 // message shows to be read at a glance. A sign box the learner filled as
@@ -319,10 +332,7 @@ std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& res
         if (std::find(unit.Boxes.begin(), unit.Boxes.end(), box) == unit.Boxes.end())
             continue;
         for (const std::size_t inUnit : unit.Boxes) {
-            const bool signAsTheRules = inUnit != unit.Boxes.back() && inUnit < typed.Contents.size()
-                                        && inUnit < right.Contents.size()
-                                        && typed.Contents[inUnit] == right.Contents[inUnit];
-            if (inUnit < right.Contents.size() && !signAsTheRules)
+            if (inUnit < right.Contents.size() && !SignBoxAsTheRules(unit, inUnit, typed, right))
                 writing += right.Contents[inUnit];
         }
     }
@@ -501,9 +511,17 @@ bool TTaskSession::KeptWritingsLeadOn(TRule& rule, TResultWritings& result)
     if (LeadsOn(kept))
         return true;
     const std::string writing = RulesWritingOf(rule, result, *box);
+    // The box the writing shown goes into: after a sign box filled as the rule does.
+    std::size_t shown = *box;
+    const TBoxedText typed = SplitBoxes(CurrentStep().ExpressionText);
+    const TBoxedText right = SplitBoxes(RightResultText(rule));
+    for (const TResultWritings::TUnit& unit : result.Units()) {
+        if (unit.Boxes.front() == *box && SignBoxAsTheRules(unit, *box, typed, right))
+            shown = unit.Boxes.back();
+    }
     RefuseWriting(writing.empty() ? AddedMsg(TAddedMsg::WritingLeadsNowhere)
                                   : AddedMsg(TAddedMsg::WritingLeadsNowhereShown, writing),
-                  box);
+                  shown);
     return false;
 }
 
