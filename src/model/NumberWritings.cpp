@@ -221,7 +221,7 @@ std::string WithoutLeadingZeros(const std::string& text)
 // The text without brackets around a lone value where they hold nothing
 // apart: not before a power's sign or what would join the value, nor, for
 // a signed value, after an operation's sign, a power's or a fraction's
-// brace.
+// brace, nor, for a fraction, after a digit.
 std::string WithoutLoneValueBrackets(const std::string& given)
 {
     std::string text = given;
@@ -239,7 +239,10 @@ std::string WithoutLoneValueBrackets(const std::string& given)
             const char after = close + 1 < text.size() ? text[close + 1] : '\0';
             if (after == '^' || after == '(' || after == '{' || IsDigit(after) || after == ',')
                 continue;
-            if ((IsDigit(before) && (digitFirst || signed_)) || (IsVariableLetter(before) && !signed_ && digitFirst)
+            // After a digit a fraction would be a mixed number's (`9({0/2})`).
+            const bool fractionFirst = text[open + 1] == '{';
+            if ((IsDigit(before) && (digitFirst || signed_ || fractionFirst))
+                || (IsVariableLetter(before) && !signed_ && digitFirst)
                 || (IsVariableLetter(before) && signed_) || before == ')' || before == '}' || before == ',')
                 continue;
             if (signed_ && (before == '*' || before == ':' || before == '{' || before == '/' || before == '^'))

@@ -70,7 +70,8 @@ std::string WithoutNeedlessPlus(const std::string& text);
 // their powers, a monomial written side by side, with one sign or none)
 // where they hold nothing apart: not before a power's sign or what would
 // join the value, nor, for a signed value, after an operation's sign, a
-// power's or a fraction's brace.
+// power's or a fraction's brace, nor, for a fraction, after a digit (where
+// it would be a mixed number's fraction part: `9({0/2})`).
 std::string WithoutLoneValueBrackets(const std::string& text);
 
 // The text with a decimal written from its comma (`,5`, `-,5`, `(,5`) given

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,22 +175,127 @@ std::string SignedFactorsBracketed(const std::string& text)
     return written;
 }
 
-// The text as its notation alone leaves it: the kinds of notation taken
-// away, twice over (a bracket dropped may leave a run of signs).
-std::string NotationFree(const std::string& text)
+namespace {
+
+// The text as its notation alone leaves it, but for the kinds `kept`
+// (indexed as NotationKinds): the other kinds taken away, twice over (a
+// bracket dropped may leave a run of signs).
+std::string NotationFreeBut(const std::string& text, const std::vector<bool>& kept)
 {
     std::string written = text;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const TNotation kind : NotationKinds)
-            written = kind(written);
+        for (std::size_t k = 0; k < std::size(NotationKinds); ++k) {
+            if (!kept[k])
+                written = NotationKinds[k](written);
+        }
     }
     return written;
 }
 
+// How much notation of the kind a text holds: the characters taking it
+// away drops (each kind only drops characters).
+std::size_t NotationHeld(const std::string& text, TNotation kind)
+{
+    return text.size() - kind(text).size();
+}
+
+// The kinds of notation the rule takes away: its source holds more of them
+// than its result (rule 16's brackets around `(0)`, rule 21's "+" of `+5`).
+// Notation the result needs where the source stood otherwise is none of
+// them (the brackets of `-9(0)` from `-9({0/2})`).
+std::vector<bool> NotationTakenAway(const std::string& source, const std::string& result)
+{
+    std::vector<bool> taken;
+    for (const TNotation kind : NotationKinds)
+        taken.push_back(NotationHeld(source, kind) > NotationHeld(result, kind));
+    return taken;
+}
+
+// A sign or a bracket: what a signed factor's sign is written with.
+bool SignOrBracket(const std::string& token)
+{
+    return token == "+" || token == "-" || token == "(" || token == ")";
+}
+
+// The most cells of the table WrittenAsTheSource aligns two texts' middles
+// in: differences too spread for it are not judged there.
+constexpr std::size_t MaxAlignedCells = std::size_t{1} << 20;
+
+// Whether each run of tokens of `typed` that a longest common subsequence
+// with `result` leaves out stands in `source` as it is, but for signs and
+// brackets the source writes between its tokens (a sign the learner moves
+// into a sign box: `x^{2}*2` from `x^{2}*(-2)`): where the typed text
+// differs from the result it writes what the source writes. True where the
+// texts are too long to align.
+bool WrittenAsTheSource(const std::vector<std::string>& typed, const std::vector<std::string>& result,
+                        const std::vector<std::string>& source)
+{
+    std::size_t front = 0;
+    while (front < typed.size() && front < result.size() && typed[front] == result[front])
+        ++front;
+    std::size_t back = 0;
+    while (back < typed.size() - front && back < result.size() - front
+           && typed[typed.size() - 1 - back] == result[result.size() - 1 - back])
+        ++back;
+    const std::size_t n = typed.size() - front - back;
+    const std::size_t m = result.size() - front - back;
+    if ((n + 1) > MaxAlignedCells / (m + 1))
+        return true;
+    // lcs[i][j]: the longest common subsequence of the middles' tails from i and j.
+    std::vector<uint32_t> lcs((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> uint32_t& { return lcs[i * (m + 1) + j]; };
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            at(i, j) = typed[front + i] == result[front + j] ? at(i + 1, j + 1) + 1
+                                                             : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    const auto standsInSource = [&source](const std::vector<std::string>& run) {
+        if (run.empty())
+            return true;
+        for (std::size_t from = 0; from < source.size(); ++from) {
+            std::size_t k = 0;
+            for (std::size_t at = from; at < source.size() && k < run.size(); ++at) {
+                if (source[at] == run[k])
+                    ++k;
+                else if (k == 0 || !SignOrBracket(source[at]))
+                    break;
+            }
+            if (k == run.size())
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> run;
+    for (std::size_t i = 0, j = 0; i < n;) {
+        if (j < m && typed[front + i] == result[front + j] && at(i, j) == at(i + 1, j + 1) + 1) {
+            if (!standsInSource(run))
+                return false;
+            run.clear();
+            ++i;
+            ++j;
+        } else if (j < m && at(i, j + 1) >= at(i + 1, j)) {
+            ++j;
+        } else {
+            run.push_back(typed[front + i]);
+            ++i;
+        }
+    }
+    return standsInSource(run);
+}
+
+}  // namespace
+
+std::string NotationFree(const std::string& text)
+{
+    return NotationFreeBut(text, std::vector<bool>(std::size(NotationKinds), false));
+}
+
 bool HoldsNotationTakenAway(const std::string& typed, const std::string& source, const std::string& result)
 {
-    for (const TNotation kind : NotationKinds) {
-        if (kind(source) != source && kind(result) == result && kind(typed) != typed)
+    const std::vector<bool> taken = NotationTakenAway(source, result);
+    for (std::size_t k = 0; k < std::size(NotationKinds); ++k) {
+        if (taken[k] && NotationHeld(typed, NotationKinds[k]) > NotationHeld(result, NotationKinds[k]))
             return true;
     }
     return false;
@@ -238,13 +344,24 @@ bool BetweenSourceAndResult(const std::string& typed, const std::string& source,
     const auto ones = [](const std::string& text) { return text.size() - WithoutOnes(text).size(); };
     if (ones(source) > ones(result) && ones(typed) > ones(result))
         return true;
-    const std::vector<std::string> t = Tokens(NotationFree(typed));
-    const std::vector<std::string> s = Tokens(NotationFree(source));
-    const std::vector<std::string> r = Tokens(NotationFree(result));
+    // The notation the rule takes away is its work, read as written.
+    const std::vector<bool> kept = NotationTakenAway(source, result);
+    const std::vector<std::string> t = Tokens(NotationFreeBut(typed, kept));
+    const std::vector<std::string> s = Tokens(NotationFreeBut(source, kept));
+    const std::vector<std::string> r = Tokens(NotationFreeBut(result, kept));
+    if (t == r)
+        return false;  // the rule's result
     const std::optional<std::size_t> there = EditCount(s, t);
     const std::optional<std::size_t> on = EditCount(t, r);
     const std::optional<std::size_t> whole = EditCount(s, r);
-    return !there || !on || !whole || *there + *on == *whole;  // uncounted: as the keys judge it
+    if (!there || !on || !whole)
+        return true;  // uncounted: as the keys judge it
+    // Where it differs from the result it writes what the source writes
+    // there, as their notation leaves them: not `-2*4a^{8}` for `-8a^{8}` from
+    // `(-2a^{4}z)*4a^{4}`, whose product of numbers the source never writes.
+    return *there + *on == *whole
+           && WrittenAsTheSource(Tokens(NotationFree(typed)), Tokens(NotationFree(result)),
+                                 Tokens(NotationFree(source)));
 }
 
 // A box content that is a sign alone (or nothing, which reads as "+").

@@ -41,18 +41,25 @@ std::string WithoutOnes(const std::string& text);
 
 // Whether a typed text holds a kind of notation (a run of signs, a needless
 // "+", leading zeros, a decimal's zeros, brackets around a lone value) that
-// the source holds and the rule's result takes away.
+// the rule takes away, more of it than the rule's result: the source holds
+// more of it than the result (brackets the result needs where the source
+// had none, `-9(0)` from `-9({0/2})`, are no such kind).
 bool HoldsNotationTakenAway(const std::string& typed, const std::string& source, const std::string& result);
 
 // Whether a text holds nothing but what the source or the rule's result
-// write, as their notation leaves them: it lies on a shortest way of edits
-// from the source to the result, the rule's changes undone where it differs
-// from the result. A writing of the learner's own there (a fraction's signs,
-// `{8/2}` for `{4/1}`'s 4, brackets before a power's sign, `{2x/2}`, another
-// factor order or place of a sign) lies on none. Where the rule takes ones
-// away (rules 44 and 46), a text that holds more of them than the result
-// is the rule's work not done (`1*x`). Differences too spread to count
-// leave the judgement to the keys: between.
+// write, as their notation leaves them (but for the kinds of notation the
+// rule takes away, its work: `1+{1/9}` is no writing of `1-(-{1/9})` for
+// rule 1), and is not the result: it lies on a shortest way of edits from
+// the source to the result, the rule's changes undone where it differs from
+// the result, so that it writes there what the source writes (each run of
+// it a common subsequence with the result leaves out stands in the source,
+// as their notation leaves them; `2*4` in `-2*4a^{8}` does not, for `-8a^{8}`
+// from `(-2a^{4}z)*4a^{4}`). A writing of the learner's own there (a fraction's
+// signs, `{8/2}` for `{4/1}`'s 4, brackets before a power's sign, `{2x/2}`,
+// another factor order or place of a sign) lies on none. Where the rule
+// takes ones away (rules 44 and 46), a text that holds more of them than
+// the result is the rule's work not done (`1*x`). Differences too spread to
+// count leave the judgement to the keys: between.
 bool BetweenSourceAndResult(const std::string& typed, const std::string& source, const std::string& result);
 
 // A box content that is a sign alone (or nothing, which reads as "+").

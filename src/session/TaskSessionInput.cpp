@@ -33,9 +33,32 @@ namespace kolvik {
 
 namespace {
 
+// Whether two trees have one value: a relation side by side, its signs
+// alike; a system relation by relation.
+bool SameValueAsWritten(const TAvaldis& a, const TAvaldis& b, const TProblemContext* problem)
+{
+    if (a.Is<TSysteem>() || b.Is<TSysteem>()) {
+        if (!a.Is<TSysteem>() || !b.Is<TSysteem>() || a.ChildCount() != b.ChildCount())
+            return false;
+        for (int i = 0; i < a.ChildCount(); ++i) {
+            const TAvaldis* x = a.GetChild(i);
+            const TAvaldis* y = b.GetChild(i);
+            if (x == nullptr || y == nullptr || x->Is<TMark>() != y->Is<TMark>())
+                return false;
+            if (x->Is<TMark>() ? x->GetSign() != y->GetSign() : !SameValueAsWritten(*x, *y, problem))
+                return false;
+        }
+        return true;
+    }
+    if (!IsRelationOfSides(a) || !IsRelationOfSides(b))
+        return !IsRelationOfSides(a) && !IsRelationOfSides(b) && ExpressionsEqual(a, b, problem);
+    return a.GetChild(1)->GetSign() == b.GetChild(1)->GetSign()
+           && ExpressionsEqual(*a.GetChild(0), *b.GetChild(0), problem)
+           && ExpressionsEqual(*a.GetChild(2), *b.GetChild(2), problem);
+}
+
 // Whether two step texts (their boxes' marks and empty boxes dropped) read
-// with one value: a relation side by side, its signs alike. False where
-// either does not read.
+// with one value (SameValueAsWritten). False where either does not read.
 bool SameWholeValue(const std::string& typed, const std::string& right, const TProblemContext* problem)
 {
     try {
@@ -43,14 +66,7 @@ bool SameWholeValue(const std::string& typed, const std::string& right, const TP
             ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(typed, nullptr, nullptr))));
         const std::unique_ptr<TAvaldis> b =
             ParseAvaldis(ReadableNumbers(RemoveBoxMarks(RemoveEmptyBoxes(right, nullptr, nullptr))));
-        if (!a || !b)
-            return false;
-        if (!IsRelationOfSides(*a) || !IsRelationOfSides(*b))
-            return !IsRelationOfSides(*a) && !IsRelationOfSides(*b) && !a->Is<TSysteem>() && !b->Is<TSysteem>()
-                   && ExpressionsEqual(*a, *b, problem);
-        return a->GetChild(1)->GetSign() == b->GetChild(1)->GetSign()
-               && ExpressionsEqual(*a->GetChild(0), *b->GetChild(0), problem)
-               && ExpressionsEqual(*a->GetChild(2), *b->GetChild(2), problem);
+        return a && b && SameValueAsWritten(*a, *b, problem);
     } catch (const std::exception&) {
         return false;
     }
@@ -287,19 +303,36 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
     return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
 }
 
+namespace {
+
+// Whether the box of the unit is its sign box (a box before the unit's
+// last) the learner filled as the rule does.
+bool SignBoxAsTheRules(const TResultWritings::TUnit& unit, std::size_t box, const TBoxedText& typed,
+                       const TBoxedText& right)
+{
+    return box != unit.Boxes.back() && box < typed.Contents.size() && box < right.Contents.size()
+           && typed.Contents[box] == right.Contents[box];
+}
+
+}  // namespace
+
 // The rule's own writing of the unit that holds the box: its boxes' right
 // contents, their empty templates dropped; empty where it is longer than a
-// message shows to be read at a glance.
+// message shows to be read at a glance. A sign box the learner filled as
+// the rule does is left out: what is shown goes into the box after it
+// (`8a^{8}` where the sign box holds the rule's "-" of `-8a^{8}`), and
+// typed there as shown it is taken.
 std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box)
 {
     constexpr std::size_t LongestShown = 120;
     const TBoxedText right = SplitBoxes(RightResultText(rule));
+    const TBoxedText typed = SplitBoxes(CurrentStep().ExpressionText);
     std::string writing;
     for (const TResultWritings::TUnit& unit : result.Units()) {
         if (std::find(unit.Boxes.begin(), unit.Boxes.end(), box) == unit.Boxes.end())
             continue;
         for (const std::size_t inUnit : unit.Boxes) {
-            if (inUnit < right.Contents.size())
+            if (inUnit < right.Contents.size() && !SignBoxAsTheRules(unit, inUnit, typed, right))
                 writing += right.Contents[inUnit];
         }
     }
@@ -478,9 +511,17 @@ bool TTaskSession::KeptWritingsLeadOn(TRule& rule, TResultWritings& result)
     if (LeadsOn(kept))
         return true;
     const std::string writing = RulesWritingOf(rule, result, *box);
+    // The box the writing shown goes into: after a sign box filled as the rule does.
+    std::size_t shown = *box;
+    const TBoxedText typed = SplitBoxes(CurrentStep().ExpressionText);
+    const TBoxedText right = SplitBoxes(RightResultText(rule));
+    for (const TResultWritings::TUnit& unit : result.Units()) {
+        if (unit.Boxes.front() == *box && SignBoxAsTheRules(unit, *box, typed, right))
+            shown = unit.Boxes.back();
+    }
     RefuseWriting(writing.empty() ? AddedMsg(TAddedMsg::WritingLeadsNowhere)
                                   : AddedMsg(TAddedMsg::WritingLeadsNowhereShown, writing),
-                  box);
+                  shown);
     return false;
 }
 

@@ -111,6 +111,8 @@ TEST(NumberWritings, NotationTakenAway)
     }
     const std::pair<std::string, std::string> brackets[] = {
         {"(7)+x", "7+x"}, {"2*(-3)", "2*(-3)"}, {"(x)^{2}", "(x)^{2}"}, {"-(3a)", "-3a"}, {"(x+1)", "(x+1)"},
+        // After a digit a fraction would be a mixed number's part.
+        {"-9({0/2})", "-9({0/2})"}, {"x({1/2})", "x{1/2}"}, {"9*({1/2})", "9*{1/2}"},
     };
     for (const auto& [text, written] : brackets)
         EXPECT_EQ(WithoutLoneValueBrackets(text), written) << text;

@@ -60,11 +60,26 @@ TEST(TextReadings, BetweenTheSourceAndTheRulesResult)
         {"{8/2}", "{4/1}", "4", false},              // a fraction of the learner's own
         {"{-13/-45}", "{13/45}", "{13/45}", false},  // a fraction's signs
         {"1*x", "1*x", "x", true},                   // a one the rule takes away, left
+        {"4", "{4/1}", "4", false},                  // the rule's result
+        // Notation the rule takes away is its work: no writing of the source.
+        {"1+{1/9}", "1-(-{1/9})", "1{1/9}", false},
+        {"1-(-{1/9})", "1-(-{1/9})", "1{1/9}", true},
+        // Where it differs from the result, what the source writes there,
+        // but for a sign moved out of its brackets; not a product of numbers
+        // the source never writes.
+        {"-2a^{4}z*4a^{4}", "(-2a^{4}z)*4a^{4}", "-8a^{8}z", true},
+        {"-x^{2}*2", "x^{2}*(-2)", "-2x^{2}", true},
+        {"-2*4a^{8}z", "(-2a^{4}z)*4a^{4}", "-8a^{8}z", false},
+        {"{4/1}+x+6+y+{8/1}", "{4/1}+x+{6/1}+y+{8/1}", "4+x+6+y+8", true},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(BetweenSourceAndResult(c.Typed, c.Source, c.Result), c.Between) << c.Typed;
     EXPECT_TRUE(HoldsNotationTakenAway("((2))", "(2)", "2"));
     EXPECT_FALSE(HoldsNotationTakenAway("((2))", "2+0", "2"));
+    // Brackets the result needs where the source had none the rule does not
+    // take away.
+    EXPECT_FALSE(HoldsNotationTakenAway("-9((0))", "-9({0/2})", "-9(0)"));
+    EXPECT_TRUE(HoldsNotationTakenAway("-9((0))", "-9((0))", "-9(0)"));
     EXPECT_TRUE(SignAlone("") && SignAlone("-") && !SignAlone("-1"));
 }
 

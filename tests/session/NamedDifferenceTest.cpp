@@ -178,6 +178,13 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         {2, "{4/2}", InputModeVaba, {7}, 41, "", {"{2/1}"}, typedBack + "2", 6, "?2?"},
         {22, "x^{2}*(-2)", InputModeVaba, {}, 2, "", {"", "x^{2}*(-2)"}, typedBack + "-2x^{2}", 11,
          "?-??2x^{2}?"},
+        // In a system: once the rule's "Tehtud on lisateisendusi".
+        {41, "v=-{4/1}&w=4", InputModeVaba, {}, 41, "", {"-{4/1}"}, typedBack + "-4", 6, "v=?-4?&w=4"},
+        // A sign box filled as the rule does is left out of what is shown,
+        // which goes into the box after it: once `-8a^{8}b^{4}z^{9}`, typed
+        // there "Märk on sisestatud kaks korda", a second error counted.
+        {24, "(-2a^{4}z)*(-2a^{2}z^{4}b^{2})^{2}", InputModeVaba, {8}, 2, "", {"-", "2a^{4}z*4a^{4}b^{4}z^{8}"},
+         typedBack + "8a^{8}b^{4}z^{9}", 11, "?-??8a^{8}b^{4}z^{9}?"},
         // Once "Viga poolte korrutamisel/jagamisel", "Viga poolte vahetamisel".
         {10, "-2,6t=-9", InputModeVaba, {}, 33, "", {"t", "(3){6/13}"}, bracketed, 19, "?t?=?3{6/13}?"},
         {3, "3{6/13}=t", InputModeVaba, {}, 30, "", {"t=(3){6/13}"}, bracketed, 9, "?t=3{6/13}?"},

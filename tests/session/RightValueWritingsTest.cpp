@@ -251,6 +251,17 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
          "-4(-5*{2/3}+6)-5(?-??6{2/3}?)>=-3"},
         {49, "{8/4}ac^{3}s^{3}:({7/4}s^{3}c^{3}a^{2});a=?-1? c=?-3? s=?-3?", InputModeStruktuurne, {2, 47, 44}, 2,
          {{"", "(1+{1/7})", "a", "-1", "s", "0"}}, "?1{1/7}??a?^{?-1?}?s?^{?0?}"},
+        // Not the source typed back, which the learner was told, an error
+        // counted: the rule's value computed in part (the letters' powers,
+        // not the product of numbers), a mixed number as a sum where the
+        // source writes signs the rule takes away, a zero in brackets or as
+        // a fraction after a factor the source's fraction stood after.
+        {24, "(-2a^{4}z)*(-2a^{2}z^{4}b^{2})^{2}", InputModeVaba, {8}, 2, {{"-", "2*4a^{8}b^{4}z^{9}"}},
+         "?-??8a^{8}b^{4}z^{9}?"},
+        {12, "-{3/6}(1-w)={5/6};?-{1/9}?", InputModeVaba, {36}, 1, {{"1+{1/9}"}}, "-{3/6}(?1{1/9}?)={5/6}"},
+        {34, "-9(5-10w)<1;?{1/2}?", InputModeVaba, {36, 5, 44, 44, 6}, 45, {{"(0)"}}, "-9(?0?)<1"},
+        {34, "-9(5-10w)<1;?{1/2}?", InputModeVaba, {36, 5, 44, 44, 6}, 45, {{"((0))"}}, "-9(?0?)<1"},
+        {34, "-9(5-10w)<1;?{1/2}?", InputModeVaba, {36, 5, 44, 44, 6}, 45, {{"{0/1}"}}, "-9(?0?)<1"},
         // Computed further with a leading zero in the numerator: two
         // fractions added are no mixed number written as a sum.
         {58, "{16/8}+{6/10}*{5/8}:{3/6}", InputModeVaba, {7, 7, 7, 5, 7, 5, 5}, 6, {{"2{03/4}"}}, "?2{3/4}?"},
