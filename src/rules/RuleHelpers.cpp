@@ -101,18 +101,42 @@ bool IsUnsignedNumber(const TAvaldis* node)
 
 namespace {
 
+// A bracket that is not written (a rule's box around a value that stands
+// without brackets).
+bool IsUnwrittenBracket(const TAvaldis& node)
+{
+    return node.Is<TSulgavaldis>() && node.GetBracket().empty() && node.ChildCount() == 1;
+}
+
+// A sign or a "*" that a rule's result begins with, before its factors.
+bool IsLeadingSign(const TAvaldis* node)
+{
+    if (node == nullptr || !node->Is<TMark>())
+        return false;
+    const std::string& sign = node->GetSign();
+    return sign.empty() || sign == "+" || sign == "-" || sign == "*";
+}
+
 // The factor's text begins with a letter or a bracket.
 bool BeginsWithLetterOrBracket(const TAvaldis& factor)
 {
     const TAvaldis* node = &factor;
     while (node != nullptr) {
+        if (IsUnwrittenBracket(*node)) {
+            node = node->GetChild(0);
+            continue;
+        }
         if (node->Is<TMuutuja>() || node->Is<TSulgavaldis>())
             return true;
         if (!node->Is<TAste>() && !node->Is<TKorJag>())
             return false;
+        const bool product = node->Is<TKorJag>();
         node = node->ChildCount() > 0 ? node->GetChild(0) : nullptr;
         if (node != nullptr && node->Is<TMark>())
             return false;
+        // A coefficient 1 left unwritten (1y is written y).
+        if (product && node != nullptr && node->Is<TArv>() && node->GetNumberText().empty())
+            node = NextSibling(*node);
     }
     return false;
 }
@@ -121,10 +145,17 @@ bool BeginsWithLetterOrBracket(const TAvaldis& factor)
 
 bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second)
 {
+    if (IsUnwrittenBracket(first))
+        return ReadsSideBySide(*first.GetChild(0), second);
     if (!BeginsWithLetterOrBracket(second) || first.Is<TSegaarv>() || first.Is<TSumVah>())
         return false;
     if (first.Is<TKorJag>()) {
-        for (const TAvaldis* child : first.GetChildren()) {
+        // A sign before the factors stays before them: -(2x+2) and (x+3)
+        // are written -(2x+2)(x+3).
+        for (int i = 0; i < first.ChildCount(); ++i) {
+            const TAvaldis* child = first.GetChild(i);
+            if (i == 0 && IsLeadingSign(child))
+                continue;
             if (child == nullptr || child->Is<TMark>() || child->Is<TSegaarv>())
                 return false;
         }
@@ -139,10 +170,6 @@ bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const T
 
 namespace {
 
-// Whether op goes between the factors first and second, which stand in
-// product after its children before index `before`: where
-// WritesOperatorBetween asks it, and where they follow a ":" (a:b c is
-// a:(b*c)), so that a "*" keeps the second factor multiplied.
 // A rule's result written as an empty sign and one factor (the sign box of
 // a result that has no sign) is written as that factor.
 const TAvaldis& AsWritten(const TAvaldis& node)
@@ -153,9 +180,18 @@ const TAvaldis& AsWritten(const TAvaldis& node)
     return node;
 }
 
-bool OperatorNeededIn(const TAvaldis& product, int before, const std::string& op, const TAvaldis& first,
+}  // namespace
+
+bool WritesOperatorIn(const TAvaldis& product, int before, const std::string& op, const TAvaldis& first,
                       const TAvaldis& second)
 {
+    // A result that begins with its own operation is joined to what stands
+    // before it by that operation.
+    const TAvaldis* lead = first.Is<TKorJag>() && first.ChildCount() > 0 ? first.GetChild(0) : nullptr;
+    if (lead != nullptr && lead->Is<TMark>() && lead->GetSign() == ":")
+        return true;
+    if (lead != nullptr && lead->Is<TMark>() && lead->GetSign() == "*")
+        before = 0;
     for (int i = before - 1; i >= 0; --i) {
         const TAvaldis* child = product.GetChild(i);
         if (child != nullptr && child->Is<TMark>() && (child->GetSign() == "*" || child->GetSign() == ":")) {
@@ -167,6 +203,8 @@ bool OperatorNeededIn(const TAvaldis& product, int before, const std::string& op
     return WritesOperatorBetween(op, AsWritten(first), AsWritten(second));
 }
 
+namespace {
+
 bool IsFactorNode(const TAvaldis* node) { return node != nullptr && !node->Is<TMark>(); }
 
 }  // namespace
@@ -177,7 +215,7 @@ bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op)
         return false;
     const TAvaldis* first = product.GetChild(at - 1);
     const TAvaldis* second = product.GetChild(at);
-    if (!IsFactorNode(first) || !IsFactorNode(second) || !OperatorNeededIn(product, at, op, *first, *second))
+    if (!IsFactorNode(first) || !IsFactorNode(second) || !WritesOperatorIn(product, at, op, *first, *second))
         return false;
     product.InsertChild(at, TMark::CreateFromSign(op));
     return true;
@@ -191,7 +229,7 @@ bool DropNeedlessTimesAt(TAvaldis& product, int at)
     const TAvaldis* first = product.GetChild(at - 1);
     const TAvaldis* second = product.GetChild(at + 1);
     if (mark == nullptr || !mark->Is<TMark>() || mark->GetSign() != "*" || mark->ConstraintCode != NoConstraintCode
-        || !IsFactorNode(first) || !IsFactorNode(second) || OperatorNeededIn(product, at - 1, "*", *first, *second))
+        || !IsFactorNode(first) || !IsFactorNode(second) || WritesOperatorIn(product, at - 1, "*", *first, *second))
         return false;
     product.DeleteChild(at);
     return true;
@@ -228,6 +266,23 @@ const TAvaldis* NextSibling(const TAvaldis& node)
     return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
 }
 
+namespace {
+
+// The child at index at of product is a "*" between two factors that
+// JoinFactorsAt writes it between.
+bool TimesNeededAt(const TAvaldis& product, int at)
+{
+    if (at <= 0 || at + 1 >= product.ChildCount())
+        return false;
+    const TAvaldis* mark = product.GetChild(at);
+    const TAvaldis* first = product.GetChild(at - 1);
+    const TAvaldis* second = product.GetChild(at + 1);
+    return mark != nullptr && mark->Is<TMark>() && mark->GetSign() == "*" && IsFactorNode(first)
+           && IsFactorNode(second) && WritesOperatorIn(product, at - 1, "*", *first, *second);
+}
+
+}  // namespace
+
 void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement)
 {
     TAvaldis* parent = node->Parent();
@@ -235,7 +290,17 @@ void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_pt
         root = std::move(replacement);
         return;
     }
-    parent->SetChild(parent->IndexOfChild(node), std::move(replacement));  // the old node is freed here
+    const int at = parent->IndexOfChild(node);
+    const bool product = parent->Is<TKorJag>();
+    const bool neededAfter = product && TimesNeededAt(*parent, at + 1);
+    const bool neededBefore = product && TimesNeededAt(*parent, at - 1);
+    parent->SetChild(at, std::move(replacement));  // the old node is freed here
+    // A "*" the node needed beside it goes where the replacement reads side
+    // by side with the factor there (1{1/2}*x gives {3/2}x).
+    if (neededAfter)
+        DropNeedlessTimesAt(*parent, at + 1);
+    if (neededBefore)
+        DropNeedlessTimesAt(*parent, at - 1);
 }
 
 std::optional<std::string> PrintedText(const TAvaldis& node)

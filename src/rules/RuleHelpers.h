@@ -64,20 +64,29 @@ bool IsUnsignedNumber(const TAvaldis* node);
 // bracket and the first is one factor (no sum or mixed number) or factors
 // written side by side: a digit after the first would run into its number
 // (2 3, 2{1/3}), and a factor after a mark would be joined by that mark
-// (a:b c is a:(b*c)). Where they do not, a rule that joins them writes a
-// mark between them.
+// (a:b c is a:(b*c)). A sign or a "*" that the first begins with stands
+// before its factors (-(2x+2)(x-1)), and a bracket a rule does not write
+// reads as what it holds. Where they do not, a rule that joins them writes
+// a mark between them.
 bool ReadsSideBySide(const TAvaldis& first, const TAvaldis& second);
 // Whether a rule that writes first and second as neighbouring factors of one
 // product writes the operator op between them: a ":" always, a "*" unless the
 // two read side by side as the product (ReadsSideBySide: 2x, 2(x+1),
 // (x+1)(x-1) are written so, 2*3 and x*2 keep the mark).
 bool WritesOperatorBetween(const std::string& op, const TAvaldis& first, const TAvaldis& second);
+// Whether a rule writes op between the factors first and second, which
+// stand in product after its children before index `before`: where
+// WritesOperatorBetween asks it, and where they follow a ":" (a:b c is
+// a:(b*c)), so that a "*" keeps the second factor multiplied. A rule's
+// result written as an empty sign and one factor reads as that factor; one
+// that begins with its own "*" or ":" follows that operation.
+bool WritesOperatorIn(const TAvaldis& product, int before, const std::string& op, const TAvaldis& first,
+                      const TAvaldis& second);
 // Inserts op into product at index at, between the factors now at at - 1
 // and at, where WritesOperatorBetween asks it or where the factors follow a
 // ":" (a "*" there keeps the second factor multiplied); true when it was
 // inserted. A mark at either side, or no child there, leaves the product as
-// it is. A rule's result written as an empty sign and one factor reads as
-// that factor.
+// it is (WritesOperatorIn).
 bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op);
 // Takes away the "*" at index at of product where JoinFactorsAt would not
 // write it between the factors on either side (a "*" a rule keeps between
@@ -91,7 +100,10 @@ bool Contains(const TAvaldisRefs& list, const TAvaldis* node);
 // The node after this one in its parent; nullptr when there is none.
 const TAvaldis* NextSibling(const TAvaldis& node);
 // Puts replacement where node stands: at node's index in its parent (node is
-// freed), or as the whole expression when node is the root.
+// freed), or as the whole expression when node is the root. A "*" that the
+// node needed beside it in a product is taken away where the replacement
+// reads side by side with the factor there (DropNeedlessTimesAt: 1{1/2}*x
+// gives {3/2}x); one the node did not need stays as it was written.
 void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement);
 
 // The node's text as printed; none where it cannot be printed (a tree too

@@ -173,6 +173,26 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         ExpectTakenAndSolvedOn(c);
 }
 
+// Factors the rule writes side by side, its result typed with the "*" between
+// them or without it: both are taken as the rule writes them.
+TEST(RightValueWritings, FactorsSideBySideAreTakenWithTheTimesOrWithout)
+{
+    const std::string powers = "s*s^{5}*y^{4}*y^{-2}*y^{-3}";
+    const std::string system = "b-t=0&-7b-8t=90";
+    const TWritingCase cases[] = {
+        {51, powers, InputModeVaba, {38}, 38, {{"*y^{-1}"}}, "s^{6}?y^{-1}?"},
+        {51, powers, InputModeVaba, {38}, 38, {{"y^{-1}"}}, "s^{6}?y^{-1}?"},
+        {51, powers, InputModeStruktuurne, {38}, 38, {{"*", "y", "-1"}}, "s^{6}?y?^{?-1?}"},
+        {51, powers, InputModeStruktuurne, {38}, 38, {{"", "y", "-1"}}, "s^{6}?y?^{?-1?}"},
+        {41, system, InputModeVaba, {23, 40, 33}, 36, {{"*b"}}, "t=b&-7b-8?b?=90"},
+        {41, system, InputModeVaba, {23, 40, 33}, 36, {{"b"}}, "t=b&-7b-8?b?=90"},
+        {41, system, InputModeStruktuurne, {23, 40, 33}, 36, {{"*", "", ""}}, "t=b&-7b-8b=90"},
+        {41, system, InputModeOsaline, {23, 40, 33}, 36, {{"", "", ""}}, "t=b&-7b-8b=90"},
+    };
+    for (const TWritingCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+}
+
 // A right value in any writing is judged by its value, box by box and in
 // several boxes at once: a value computed further than the rule writes it
 // in a learner's writing (leading zeros, sign runs, a decimal's zero) is
@@ -237,7 +257,7 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {22, "-{13/45}*x^{3}", InputModeVaba, {}, 2, {{"-", "{-13/-45}x^{3}"}}, "?-??{13/45}x^{3}?"},
         {22, "-{13/45}*x^{3}", InputModeStruktuurne, {}, 2, {{"-", "{-13/-45}", "x", "3"}}, "?-??{13/45}??x?^{?3?}"},
         {22, "x^{2}(-2)", InputModeVaba, {}, 2, {{"-", "x^{2}*2"}}, "?-??2x^{2}?"},
-        {51, "x^{-3}*x*x^{5}*y^{-2}*y^{1}", InputModeStruktuurne, {38, 38}, 2, {{"", "", "(x)", "3", "y", "-1"}}, "?x?^{?3?}?y?^{?-1?}"},
+        {22, "x^{3}*y^{-1}", InputModeStruktuurne, {}, 2, {{"", "", "(x)", "3", "y", "-1"}}, "?x?^{?3?}?y?^{?-1?}"},
         {22, "(-1v^{2}t^{4})*0,1v^{3}t", InputModeVaba, {}, 44, {{"-{2v^{2}t^{4}/2}"}}, "(?-v^{2}t^{4}?)*0,1v^{3}t"},
         {58, "{5/4}*{8/5}+{1/10}+{5/9}*{6/3}", InputModeVaba, {7, 5, 7}, 41, {{"{4/2}"}}, "?2?+{1/10}+{5/9}*{2/1}"},
         // A mixed number out of its form or as a sum in brackets where the

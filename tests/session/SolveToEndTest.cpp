@@ -274,6 +274,36 @@ TEST(SolveToEnd, ALongTaskOfManyPassesEndsWithItsAnswerInEveryMode)
     }
 }
 
+// Products of brackets behind a sign, whose first bracket type 6 multiplies
+// out: the factors are written side by side behind the sign, so the task
+// opens and ends on its answer without a "*" in every mode.
+TEST(SolveToEnd, BracketsMultipliedOutBehindASignEndSideBySideInEveryMode)
+{
+    const struct {
+        const char* Task;
+        const char* Answer;
+    } cases[] = {
+        {"-2(x+1)(x+3)", "-(2x+2)(x+3)"},
+        {"x-2(x+1)(x-1)", "x-(2x+2)(x-1)"},
+        {"5-3(a+1)(a+2)", "5-(3a+3)(a+2)"},
+        {"(x+3)(x-3)-2(x+1)(x-1)", "(x+3)(x-3)-(2x+2)(x-1)"},
+        {"-{1/2}(x+2)(x-2)", "-(0,5x+1)(x-2)"},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = std::string(c.Task) + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(6, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            test::TSessionRig rig(std::move(check.Problem), c.Task, 6);
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, c.Answer) << where;
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where << ": " << rig.Messages.Shown.front();
+        }
+    }
+}
+
 // A step that cannot be made (a rule code without a rule, a rule that finds
 // nothing to act on) stops the solving after the steps made before it; the
 // learner is told that the next step could not be made, and the log says
@@ -311,7 +341,7 @@ TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
     const std::string text = AddedMsg(TAddedMsg::SolvingStepFailed);
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
     EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, "step 2 (rule 14): its text does not parse, "
-                                                         "EParseException code 0 at 108"));
+                                                         "EParseException code 0 at 107"));
     ExpectStoppedConsistently(rig, 1);
 }
 

@@ -194,6 +194,10 @@ constexpr TEnteredTask EnteredTasks[] = {
     {6, "(x+1)(x-1)2+3x"},
     {56, "2*x+y=3"},
     {56, "3x*2+y*4=5"},
+    // Such products behind a sign, multiplied out behind it.
+    {6, "-2(x+1)(x+3)"},
+    {6, "(x+3)(x-3)-2(x+1)(x-1)"},
+    {6, "-{1/2}(x+2)(x-2)"},
 };
 
 struct TCounts {

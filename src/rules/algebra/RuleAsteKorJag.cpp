@@ -401,6 +401,13 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         if (s->GetSign() == "*" && (c == 0 || afterLeadingSign))
             s->SetSign("");
     }
+    // The power is written side by side with the factor before it where
+    // they read so ({3/2}c^{6}, not {3/2}*c^{6}).
+    if (!wholeProduct && s->GetSign() == "*" && c > 0 && c <= container->ChildCount()) {
+        const TAvaldis* before = container->GetChild(c - 1);
+        if (!before->Is<TMark>() && !WritesOperatorIn(*container, c, "*", *before, *result->GetChild(1)))
+            s->SetSign("");
+    }
     if (inputMode == InputModeVaba)
         result->ConstraintCode = BoxExpression;
     else if (inputMode == InputModeStruktuurne)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/MonomialRoutines.h"
 #include "rules/RuleHelpers.h"
@@ -162,9 +163,9 @@ TAvaldisRefs ExpandProducts(const TAvaldisRefs& marked)
 }
 
 // Deletes the marked parts from the product; a factor left behind a deleted
-// one gets the operation it had ("*" or ":") written before it. Returns the
-// index of the first deleted child.
-int RemoveMarkedParts(TAvaldis& product, const TAvaldisRefs& parts)
+// one gets the operation it had ("*" or ":") written before it (each such
+// "*" added to `joined`). Returns the index of the first deleted child.
+int RemoveMarkedParts(TAvaldis& product, const TAvaldisRefs& parts, std::vector<const TAvaldis*>& joined)
 {
     int insertAt = -1;
     std::size_t next = 0;
@@ -184,8 +185,11 @@ int RemoveMarkedParts(TAvaldis& product, const TAvaldisRefs& parts)
             if (i < product.ChildCount()) {
                 const TAvaldis* following = product.GetChild(i);
                 const bool followingMarked = next < parts.size() && following == parts[next];
-                if (following != nullptr && !followingMarked && !following->Is<TMark>())
-                    product.InsertChild(i, TMark::CreateFromSign(multiply ? "*" : ":"));
+                if (following != nullptr && !followingMarked && !following->Is<TMark>()) {
+                    const TAvaldis* mark = product.InsertChild(i, TMark::CreateFromSign(multiply ? "*" : ":"));
+                    if (multiply)
+                        joined.push_back(mark);
+                }
             }
             continue;
         }
@@ -394,18 +398,21 @@ void TRuleKorjag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
         product->DeleteChild(0);
     }
     const bool atFront = product->ChildCount() > 0 && product->GetChild(0) == parts.front();
-    int insertAt = RemoveMarkedParts(*product, parts);
+    std::vector<const TAvaldis*> joined;
+    int insertAt = RemoveMarkedParts(*product, parts, joined);
 
     auto sign = TMark::CreateFromSign(c.IsNegative() ? "-" : IsLaterTerm(*product) ? "+" : "");
     sign->ConstraintCode = BoxSign;
     product->InsertChild(0, std::move(sign));
     ++insertAt;
     c.Abs();
-    if (!atFront) {
-        product->InsertChild(insertAt, TMark::CreateFromSign("*"));
-        ++insertAt;
-    }
     product->InsertChild(insertAt, ResultMonomial(c, pows, inputMode));
+    // The result and the factors left beside it are written side by side
+    // where they read so ({3/4}ab, 4w(-2)^{2}).
+    if (!atFront && !JoinFactorsAt(*product, insertAt, "*") && product->GetChild(insertAt - 1)->Is<TMark>())
+        product->InsertChild(insertAt, TMark::CreateFromSign("*"));
+    for (const TAvaldis* mark : joined)
+        DropNeedlessTimesAt(*product, product->IndexOfChild(mark));
 }
 
 void TRuleKorjag::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes, const TRuleObject* object,

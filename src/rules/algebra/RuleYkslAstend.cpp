@@ -190,8 +190,6 @@ void TRuleYkslAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
         expression = std::move(result);
     }
     const bool inProduct = p != nullptr && p->Is<TKorJag>();
-    if (inProduct)
-        SeparateFromNeighbours(*p, *r);
 
     TAvaldis* sign = nullptr;
     if (!inProduct)
@@ -242,6 +240,9 @@ void TRuleYkslAstend::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
             variable->ConstraintCode = BoxVariable;
         r->AddChild(TAste::CreateFromParts(std::move(variable), std::move(x)));
     }
+    // Joined to its neighbours as it is written (b^{2}b^{10}, not b^{2}*b^{10}).
+    if (inProduct)
+        SeparateFromNeighbours(*p, *r);
 }
 
 void TRuleYkslAstend::CheckTypedResult(TAvaldis& expression, const TStrings& typedBoxes, const TRuleObject* object,

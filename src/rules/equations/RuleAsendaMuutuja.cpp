@@ -165,9 +165,12 @@ std::unique_ptr<TAvaldis> MakeReplacement(const TAvaldis* parentNode, int at, co
             placeIndex = outer->IndexOfChild(parentNode);
         }
     }
+    // The operation before the value: none where the factor before it and
+    // the value read side by side as their product (8b, not 8*b).
     if (place != nullptr && placeIndex > 0 && !IsSign(place->GetChild(placeIndex - 1)) && !value.Is<TSulgavaldis>()) {
         const std::string operation = OperationBefore(*place, placeIndex);
-        if (!(brackets == "(" && operation == "*"))
+        if (!(brackets == "(" && operation == "*")
+            && WritesOperatorBetween(operation, *place->GetChild(placeIndex - 1), value))
             sign->SetSign(operation);
     }
     bracket->SetBracket(brackets);

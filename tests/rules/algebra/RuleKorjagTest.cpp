@@ -102,7 +102,7 @@ TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
         {"`3x*2y`", 0, "????", "???6x^{}y^{}?", {3, 18}},
         {"`3x*2y`", 1, "??????^{??}??^{??}", "???6??x?^{??}?y?^{??}", {3, 6, 2, 13, 2, 13}},
         {"`3x*2y`", 2, "????x^{??}y^{??}", "???6?x^{??}y^{??}", {3, 6, 13, 13}},
-        {"`2`a`b`", 0, "????*a", "???2b^{}?*a", {3, 18}},  // the unmarked a keeps its "*"
+        {"`2`a`b`", 0, "????a", "???2b^{}?a", {3, 18}},  // the unmarked a follows side by side
         {"a-`3x*y`", 0, "a????", "a?-??3x^{}y^{}?", {3, 18}},
         {"`x:x`", 0, "????", "???1x^{0}?", {3, 18}},
         {"`2a:3b`", 0, "????", "???{2/3}a^{}b^{-1}?", {3, 18}},
@@ -182,7 +182,7 @@ TEST(RuleKorjag, AppliesItselfAutomatically)
         {"2(3x)", "6x"},
         {"2(-x)", "-2x"},
         {"2((x))", "2x"},  // every bracket level counts by what it holds
-        {"2(a+b)*3", "6*(a+b)"},
+        {"2(a+b)*3", "6(a+b)"},
     };
     for (const auto& c : cases) {
         TRuleKorjag rule(nullptr);

@@ -89,7 +89,7 @@ TEST(RuleSummaRuut, MultipliesOutInModeZero)
         {28, "y+`(x+3)^{2}`", "y+x^{2}+6x+9"},
         {28, "`-(x+3)^{2}`", "-x^{2}-6x-9"},
         // The sign marked as a part of its own stays in front of the bracket.
-        {28, "`-``(x+3)^{2}`z", "-(x^{2}+6x+9)*z"},
+        {28, "`-``(x+3)^{2}`z", "-(x^{2}+6x+9)z"},
         // Exponents that cancel, negative exponents, coefficients that are
         // not integers.
         {28, "`(x+x^{-1})^{2}`", "x^{2}+2+x^{-2}"},

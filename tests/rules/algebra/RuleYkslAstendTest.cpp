@@ -87,6 +87,11 @@ TEST(RuleYkslAstend, AppliesAutomatically)
         {"3^{-1}", "{1/3}"},
         {"(2x)^{0}", "1"},
         {"2(3x)^{2}", "2*9x^{2}"},
+        // Joined as the result is written: letters side by side, a number
+        // after a letter with its "*".
+        {"b^{2}(b^{5}z)^{2}", "b^{2}b^{10}z^{2}"},
+        {"a(2x)^{2}", "a*4x^{2}"},
+        {"-b(x^{2})^{3}y", "-bx^{6}y"},
         {"2:(3x)^{2}y", "2:9x^{2}:y"},
         {"x-(-a)^{2}", "x-a^{2}"},
     };

@@ -53,6 +53,10 @@ TEST(RuleLiigmurruks, BuildsAndChecksTheImproperFraction)
             << c.marked << " " << testing::PrintToString(c.typed);
     }
     EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("1+2{1/3}")), "1+{7/3}");
+    // The "*" the mixed number needed goes where the fraction reads side by
+    // side with the factor after it.
+    EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("1{1/2}*x")), "{3/2}x");
+    EXPECT_EQ(ApplyRuleAutomaticallyText(rule, *ParseAvaldis("x*1{1/2}")), "x*{3/2}");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(RuleSegaToSum, WritesTheSumWithASignBox)
     for (const int32_t mode : {0, 1, 2}) {
         test::ExpectTemplate(rule, {"`2{1/3}`", mode, "2??{1/3}", "2?+?{1/3}", {10}});
         test::ExpectTemplate(rule, {"`-2{1/3}`", mode, "-2??{1/3}", "-2?-?{1/3}", {10}});
-        test::ExpectTemplate(rule, {"2*`1{1/2}`", mode, "2*(1??{1/2})", "2*(1?+?{1/2})", {10}});
+        test::ExpectTemplate(rule, {"2*`1{1/2}`", mode, "2(1??{1/2})", "2(1?+?{1/2})", {10}});
     }
     const struct {
         const char* marked;
