@@ -319,7 +319,7 @@ private:
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
     std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
-    void TakeDecimalsWholeZeros();
+    void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
     bool KeptWritingsLeadOn(TRule& rule, TResultWritings& result);

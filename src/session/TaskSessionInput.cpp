@@ -334,16 +334,17 @@ std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings
     return {};
 }
 
-// A decimal typed from its comma (`,5`, `-,5`, `+,5`) is the number it
-// means: each box takes the zero before its comma, 0,5, before the result
-// is judged.
-void TTaskSession::TakeDecimalsWholeZeros()
+// A decimal typed from its comma (`,5`, `-,5`, `+,5`), or with more zeros
+// at its end than the arithmetic holds digits (`0,5000000000000000000`), is
+// the number it means: each box takes the zero before its comma, 0,5, and
+// drops those zeros, before the result is judged.
+void TTaskSession::TakeDecimalsAsMeant()
 {
     TSolutionStep& current = CurrentStep();
     const TBoxedText boxed = SplitBoxes(current.ExpressionText);
     std::vector<std::string> contents = boxed.Contents;
     for (std::string& content : contents)
-        content = DecimalsWithWholeZero(content);
+        content = DecimalsWithinArithmetic(DecimalsWithWholeZero(content));
     if (contents != boxed.Contents)
         TakeStageText(boxed.With(contents));
 }
@@ -632,7 +633,7 @@ bool TTaskSession::ConfirmStage()
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
     if (!rule)
         return false;
-    TakeDecimalsWholeZeros();
+    TakeDecimalsAsMeant();
     // The typed result judged once by its boxes' values; each stage below
     // reads the judgement and the text it takes.
     TResultWritings result = JudgedResult(*rule);
