@@ -2,10 +2,9 @@
 // learner can put right is told that thing and what to write: the sides of
 // a relation exchanged (rule 33's second row), a power to the first left
 // (rule 46's source typed back), a sign typed both in the sign box and
-// before the term after it. Each is a
-// value of its own or another rule's step, and stays an error counted; the
-// rule's own result typed then is taken. A result wrong besides keeps the
-// rule's own text.
+// before the term after it. Each is a value of its own or another rule's
+// step, and stays an error counted; the rule's own result typed then is
+// taken. A result wrong besides keeps the rule's own text.
 
 #include <gtest/gtest.h>
 
@@ -152,7 +151,8 @@ struct TToldCase {
 // and the whole has it too, the refusal keeps the rule's code and counts as
 // before; its text says what differs and shows what the rule writes: the
 // step's source typed back, a value computed further than the rule writes
-// it. A mixed number's whole part in brackets is told as the product it is.
+// it. A mixed number's whole part in brackets is told as the product it is,
+// where the other boxes hold the rule's values in any writing.
 // A box that joins what stands before it, its sign left out, has another
 // value in its place: the rule's own text says what is missing.
 TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
@@ -179,6 +179,12 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         {3, "3{6/13}=t", InputModeVaba, {}, 30, "", {"t=(3){6/13}"}, bracketed, 9, "?t=3{6/13}?"},
         {3, "3{6/13}=t", InputModeStruktuurne, {}, 30, "", {"t", "=", "(3){6/13}"}, bracketed, 9,
          "?t??=??3{6/13}?"},
+        // Another box written otherwise besides (a leading zero, a run of
+        // signs): once "Sisestatud avaldis on vigane".
+        {32, "{3/9}(7-3t)>=-10", InputModeVaba, {37}, 27, "", {"-(2){1/3}", ">=", "-02{1/3}"}, bracketed, 3,
+         "2{1/3}-t?-2{1/3}??>=?-10?-2{1/3}?"},
+        {32, "{3/9}(7-3t)>=-10", InputModeOsaline, {37}, 27, "", {"-", "(2){1/3}", ">=", "+-", "2{1/3}"},
+         bracketed, 3, "2{1/3}-t?-??2{1/3}??>=?-10?-??2{1/3}?"},
         // The sign left out: `{16/1}` joins the 2 before it. Once told the
         // mixed number's form, counted no error.
         {36, "4c+2c^{3}+3c^{2};c=?2?", InputModeVaba, {36}, 38, "", {"{16/1}"}, RuleErrorMessage(38, 12), 12,
