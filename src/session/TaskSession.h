@@ -317,6 +317,7 @@ private:
     void TakeStageText(const std::string& text);
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
+    bool MixedNumberPowerUnbracketed(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
     std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();

@@ -16,6 +16,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/Exception.h"
 #include "model/NumberWritings.h"
+#include "model/TextReadings.h"
 #include "model/WorkBound.h"
 #include "files/ActionLog.h"
 #include "problems/ProblemException.h"
@@ -124,6 +125,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
             ReportArithmError(0);
             return false;
         } else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result)) {
+            return false;
+        } else if (!IsRuleWarning(e) && MixedNumberPowerUnbracketed(rule)) {
             return false;
         } else if (!ReportInputError(e, typed, first,
                                      IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
@@ -285,6 +288,34 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
         return false;
     const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
     return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
+}
+
+// A mixed number typed as a power's base without its bracket
+// (`1{3/10}^{2}`) reads as no value: a mixed number's fraction is no base.
+// Where the result with each such mixed number in brackets is the rule's
+// value (the check takes it, read by its value), the learner meant that
+// power and is told the bracket, counted no error. True: refused so.
+bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
+{
+    if (StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
+    std::vector<std::string> contents = boxed.Contents;
+    std::optional<std::size_t> box;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const std::string bracketed = MixedNumberBasesBracketed(contents[i]);
+        if (bracketed != contents[i] && !box)
+            box = i;
+        contents[i] = bracketed;
+    }
+    if (!box)
+        return false;
+    const std::string text = boxed.With(contents);
+    TResultWritings read(text, RightResultText(rule), problem_.get());
+    if (!StageTakes(rule, text) && !(read.ReadByValue() && StageTakes(rule, read.Text())))
+        return false;
+    RefuseWriting(AddedMsg(TAddedMsg::MixedNumberPower, contents[*box]), box);
+    return true;
 }
 
 // The rule's own writing of the unit that holds the box: its boxes' right

@@ -518,6 +518,7 @@ const char* const kMsgAdded[] = {
     "kirjutatakse selle väärtus: 4+4 asemel 8 ja 3+{1/2} asemel 3{1/2}",  // SumLeft
     "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
     "väärtus: 2^{3} asemel 8",  // PowerLeft
+    "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1",  // MixedNumberPower
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

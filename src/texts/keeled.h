@@ -131,6 +131,10 @@ enum class TAddedMsg : std::size_t {
     ProductLeft,  // a product or quotient of numbers
     SumLeft,      // a sum or difference of numbers
     PowerLeft,    // a power of a number
+    // A mixed number typed as a power's base without its bracket, where the
+    // bracket makes the result the rule's value: "%1" stands for the box's
+    // content with the bracket.
+    MixedNumberPower,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -329,6 +329,45 @@ TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
         ExpectRefused(c, TAddedMsg::MixedNumberForm);
 }
 
+// A mixed number typed as a power's base without its bracket reads as no
+// value (a mixed number's fraction is no base): where the bracket makes the
+// result the rule's value, the learner is told the bracket, counted no
+// error (once "Sisestatud avaldis on vigane", an error counted), and the
+// result written so is taken; another value keeps the rule's own text.
+TEST(RightValueWritings, AMixedNumbersPowerIsToldItsBracket)
+{
+    const std::string type49 = "-1,3t^{2}y^{3}c^{2}*(-1,3c^{3}ty^{2});c=?2? t=?3? y=?2?";
+    const struct {
+        TWritingCase Typed;
+        std::string Bracketed;  // told, and typed next; empty: the rule's text, an error counted
+    } cases[] = {
+        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{2}"}}, "?1,3^{2}?t^{2}y^{3}c^{2}c^{3}ty^{2}"},
+         "(1{3/10})^{2}"},
+        {{24, "(1{1/2}a)^{2}", InputModeVaba, {}, 39, {{"1{1/2}^{2}a^{2}"}}, "?2,25a^{2}?"}, "(1{1/2})^{2}a^{2}"},
+        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{3}"}}, ""}, ""},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const auto& [c, bracketed] : cases) {
+        if (bracketed.empty()) {
+            ExpectRefused(c, std::nullopt);
+            continue;
+        }
+        const std::string where = Where(c);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rig = RigFor(c, answer);
+        ASSERT_TRUE(rig) << where;
+        EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
+        EXPECT_EQ(rig->Messages.Shown,
+                  std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MixedNumberPower, bracketed)})
+            << where;
+        EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
+        rig->Messages.Shown.clear();
+        EXPECT_TRUE(rig->Type({bracketed})) << where << ": " << testing::PrintToString(rig->Messages.Shown);
+        EXPECT_EQ(rig->S().CurrentStep().ExpressionText, c.Taken) << where;
+        EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
+    }
+}
+
 // A wrong value stays the rule's error in every writing, and so does the
 // rule's source typed back where its point is a writing, and a value
 // computed further whose plain writing the rule's check refuses.

@@ -333,6 +333,7 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {67, TAddedMsg::PowerLeft,
          "Vastusesse on jäänud arvutamata arvu aste, ka murru lugejas või nimetajas. Vastuses kirjutatakse selle "
          "väärtus: 2^{3} asemel 8"},
+        {68, TAddedMsg::MixedNumberPower, "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
