@@ -659,6 +659,8 @@ bool TTaskSession::ConfirmTypedInput()
     }
 }
 
+// The stages of a typed result's judgement, in the order listed beside
+// ConfirmStage's declaration (session/TaskSession.h).
 bool TTaskSession::ConfirmStage()
 {
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
