@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/Avaldis.h"
@@ -367,29 +368,88 @@ std::string DecimalsWithWholeZero(const std::string& text)
     return written;
 }
 
-bool HoldsNumberBeyondArithmetic(const std::string& text)
+namespace {
+
+// The numbers of a text, each as the place it starts at, its length and its
+// text for the arithmetic (digits, and a comma or a point with digits after
+// it, written with DecimalSeparator()).
+struct TNumberInText {
+    std::size_t Start = 0;
+    std::size_t Length = 0;
+    std::string Number;
+};
+
+std::vector<TNumberInText> NumbersInText(const std::string& text)
 {
+    std::vector<TNumberInText> numbers;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!IsDigit(text[i])) {
             ++i;
             continue;
         }
-        // A number: digits, and a comma or a point with digits after it.
-        std::string number;
+        TNumberInText number;
+        number.Start = i;
         while (i < text.size() && IsDigit(text[i]))
-            number += text[i++];
+            number.Number += text[i++];
         if (i + 1 < text.size() && (text[i] == ',' || text[i] == '.') && IsDigit(text[i + 1])) {
-            number += DecimalSeparator();
+            number.Number += DecimalSeparator();
             ++i;
             while (i < text.size() && IsDigit(text[i]))
-                number += text[i++];
+                number.Number += text[i++];
         }
-        try {
-            TSmartArv::CreateFromText(number);
-        } catch (const EArithmException&) {
+        number.Length = i - number.Start;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+bool ArithmeticHolds(const std::string& number)
+{
+    try {
+        TSmartArv::CreateFromText(number);
+        return true;
+    } catch (const EArithmException&) {
+        return false;
+    }
+}
+
+// A number's text without its decimal's zeros at the end (and the
+// separator, where no digit is left after it).
+std::string WithoutZerosAtEnd(std::string number)
+{
+    if (number.find(DecimalSeparator()) == std::string::npos)
+        return number;
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == DecimalSeparator())
+        number.pop_back();
+    return number;
+}
+
+}  // namespace
+
+std::string DecimalsWithinArithmetic(const std::string& text)
+{
+    std::string written = text;
+    const std::vector<TNumberInText> numbers = NumbersInText(text);
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+        if (ArithmeticHolds(number->Number))
+            continue;
+        const std::string shorter = WithoutZerosAtEnd(number->Number);
+        if (!ArithmeticHolds(shorter))
+            continue;
+        // The shorter number in the text's own separator.
+        written.replace(number->Start, number->Length, text.substr(number->Start, shorter.size()));
+    }
+    return written;
+}
+
+bool HoldsNumberBeyondArithmetic(const std::string& text)
+{
+    for (const TNumberInText& number : NumbersInText(text)) {
+        if (!ArithmeticHolds(number.Number) && !ArithmeticHolds(WithoutZerosAtEnd(number.Number)))
             return true;
-        }
     }
     return false;
 }

@@ -79,9 +79,14 @@ std::string WithoutLoneValueBrackets(const std::string& text);
 // end, before a digit.
 std::string DecimalsWithWholeZero(const std::string& text);
 
+// The text with each decimal whose digits the exact arithmetic holds only
+// without its zeros at the end written without them (`0,5000000000000000000`
+// as `0,5`, `2,00000000000000000000` as `2`): its value read as it means.
+std::string DecimalsWithinArithmetic(const std::string& text);
+
 // Whether the text holds a number of more digits than the exact arithmetic
-// holds (`2,00000000000000000000`, twenty-two digits of 2): no value of it
-// can be read.
+// holds, a decimal's zeros at its end not counted (`22222222222222222222`,
+// twenty digits): no value of it can be read.
 bool HoldsNumberBeyondArithmetic(const std::string& text);
 
 }  // namespace kolvik

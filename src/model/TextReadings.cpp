@@ -126,6 +126,33 @@ std::string FractionBasesBracketed(const std::string& text)
     return written;
 }
 
+std::string MixedNumberBasesBracketed(const std::string& text)
+{
+    std::string written = text;
+    for (std::size_t close = written.find("}^"); close != std::string::npos; close = written.find("}^", close + 3)) {
+        // The fraction's brace: digits, a "/" and digits.
+        std::size_t open = close;
+        while (open > 0 && (IsDigit(written[open - 1]) || written[open - 1] == '/'))
+            --open;
+        if (open == 0 || written[open - 1] != '{' || std::count(written.begin() + static_cast<std::ptrdiff_t>(open),
+                                                                  written.begin() + static_cast<std::ptrdiff_t>(close),
+                                                                  '/') != 1)
+            continue;
+        // The whole part: digits after no number's or factor's own character.
+        std::size_t whole = --open;
+        while (whole > 0 && IsDigit(written[whole - 1]))
+            --whole;
+        const char before = whole > 0 ? written[whole - 1] : '\0';
+        if (whole == open || before == ',' || before == '.' || before == '}' || before == ')' || before == '^'
+            || IsVariableLetter(before))
+            continue;
+        written.insert(close + 1, ")");
+        written.insert(whole, "(");
+        close += 2;
+    }
+    return written;
+}
+
 // A signed factor after "*" or ":" without brackets (`2*-3`, `a:-{1/2}`),
 // in them, as a learner means it: its signs and a number, a fraction, a
 // mixed number or a letter, with its power.

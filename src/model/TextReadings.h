@@ -22,6 +22,10 @@ std::string WithoutSpacesInBoxes(const std::string& text);
 // A fraction written as a power's base without brackets (`{3/1}^{2}`), in
 // them, as a learner means it.
 std::string FractionBasesBracketed(const std::string& text);
+// A mixed number of digits written before a power's sign without brackets
+// (`1{3/10}^{2}`, which reads as no value: a mixed number's fraction is no
+// base), in them (`(1{3/10})^{2}`): the writing of a mixed number's power.
+std::string MixedNumberBasesBracketed(const std::string& text);
 
 // A signed factor after "*" or ":" without brackets (`2*-3`, `a:-{1/2}`),
 // in them, as a learner means it: its signs and a number, a fraction, a

@@ -181,11 +181,17 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
         signsBefore_[k] = signs;
     }
     judged_ = true;
-    // A sign box and the box right after it are one value.
+    // A sign box (a term's sign or an operation's) and the box right after
+    // it are one value; so are a power's base box and its exponent's box
+    // right after it (`:`, `(a^{3})` and `1`, or `(a^{3})` and nothing, for
+    // `*`, `a` and `-3`).
     for (std::size_t i = 0; i < boxes; ++i) {
         TUnit unit;
         unit.Boxes.push_back(i);
-        if (SignAlone(right_.Contents[i]) && i + 1 < boxes && right_.Outside[i + 1].empty())
+        const std::string& own = right_.Contents[i];
+        if ((SignAlone(own) || own == "*" || own == ":") && i + 1 < boxes && right_.Outside[i + 1].empty())
+            unit.Boxes.push_back(++i);
+        if (i + 1 < boxes && right_.Outside[i + 1] == "^{" && right_.Outside[i + 2].starts_with("}"))
             unit.Boxes.push_back(++i);
         units_.push_back(unit);
     }
@@ -200,12 +206,14 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
         unit.Kind = EKind::Other;
         // The unit's value standing alone, as the checks read a box (an
         // operation sign it starts with joins it to the factor before it).
-        std::string typedValue;
+        std::string typedValue = UnitText(unit, TypedContents(unit));
         std::string rightValue;
-        for (const std::string& content : TypedContents(unit))
-            typedValue += content;
-        for (const std::size_t box : unit.Boxes)
-            rightValue += right_.Contents[box];
+        {
+            std::vector<std::string> own;
+            for (const std::size_t box : unit.Boxes)
+                own.push_back(right_.Contents[box]);
+            rightValue = UnitText(unit, own);
+        }
         const std::string sign(OperationSign(rightValue));
         if (OperationSign(typedValue) == sign) {
             typedValue.erase(0, sign.size());
@@ -271,6 +279,22 @@ std::vector<std::string> TResultWritings::TypedContents(const TUnit& unit) const
         contents.push_back(typed_.Contents[box]);
     contents.front() = signsBefore_[unit.Boxes.front()] + contents.front();
     return contents;
+}
+
+// The unit's contents (one for each of its boxes) as one text: the rule's
+// text between its boxes kept; a power's base box, a value whole, in
+// brackets (`(y*1)^{2}`), its exponent's brace closed.
+std::string TResultWritings::UnitText(const TUnit& unit, const std::vector<std::string>& contents) const
+{
+    const bool power = unit.Boxes.size() > 1 && right_.Outside[unit.Boxes.back()] == "^{";
+    std::string text;
+    for (std::size_t k = 0; k < unit.Boxes.size(); ++k) {
+        if (k > 0)
+            text += right_.Outside[unit.Boxes[k]];
+        const bool base = power && k + 2 == unit.Boxes.size();
+        text += base ? "(" + contents[k] + ")" : contents[k];
+    }
+    return power ? text + "}" : text;
 }
 
 // The rule's own result with the unit's boxes as the learner typed them

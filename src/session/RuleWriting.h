@@ -23,12 +23,12 @@ class TProblemContext;
 // The typed result's boxes beside the rule's own result (`rightText`, its
 // boxes holding their right contents, with the same text outside them),
 // judged once by their values: the one judgement of a typed result a
-// confirmation reads. A unit (a box, or a sign box together with the box
-// it is the sign of; signs typed just before it outside taken in) is
-// judged as a value standing whole in its place, as the rules' checks
-// judge it: alone, or where it reads only in its place (a mixed number's
-// whole part, a sign before a bracket), in the rule's own result with it
-// as the learner typed it. The texts line up when they have the same boxes
+// confirmation reads. A unit (a box, a sign box together with the box it
+// is the sign of, a power's base box with its exponent's box; signs typed
+// just before it outside taken in) is judged as a value standing whole in
+// its place, as the rules' checks judge it: alone, or where it reads only
+// in its place (a mixed number's whole part, a sign before a bracket), in
+// the rule's own result with it as the learner typed it. The texts line up when they have the same boxes
 // and the same text outside them but for signs typed before a box.
 //
 // Each unit is then written as typed, as the rule writes it, or with its
@@ -47,7 +47,9 @@ public:
         Plain,  // its numbers written plain
     };
     struct TUnit {
-        std::vector<std::size_t> Boxes;  // one box, or a sign box and the box after it
+        // One box; a sign box and the box after it; a power's base box and
+        // its exponent's box after it (the sign box before them too).
+        std::vector<std::size_t> Boxes;
         EKind Kind = EKind::Same;
         // The rule's own value in a writing a learner uses (LearnersWritingKey).
         bool LearnersWriting = false;
@@ -120,6 +122,7 @@ public:
 private:
     static void Classify(TUnit& unit, const TAvaldis& typed, const TAvaldis& right, const TProblemContext* problem);
     std::vector<std::string> TypedContents(const TUnit& unit) const;
+    std::string UnitText(const TUnit& unit, const std::vector<std::string>& contents) const;
     std::string Context(const TUnit& unit) const;
     // Units that differ and are none of the rule's value computed no
     // further nor written as the rule writes them.

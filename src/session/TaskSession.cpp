@@ -16,6 +16,7 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
+#include "session/RuleWriting.h"
 #include "session/ToldRefusal.h"
 #include "texts/keeled.h"
 
@@ -511,9 +512,18 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
     // The refusal as the learner is told it: a difference the check cannot
     // see named (session/ToldRefusal.h), else what the boxes' values
     // show (valueText).
+    // What the check takes: the text, else (its other boxes written otherwise
+    // besides) the text read by its value, as a typed result is read.
     TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
         const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
-        return rule && StageTakes(*rule, text);
+        if (!rule)
+            return false;
+        if (StageTakes(*rule, text))
+            return true;
+        if (StageWritesWorking(*rule))
+            return false;
+        TResultWritings read(text, RightResultText(*rule), problem_.get());
+        return read.ReadByValue() && StageTakes(*rule, read.Text());
     });
     if (!valueText.empty())
         told.Tell(valueText);

@@ -317,9 +317,10 @@ private:
     void TakeStageText(const std::string& text);
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
+    bool MixedNumberPowerUnbracketed(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
     std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
-    void TakeDecimalsWholeZeros();
+    void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
     bool KeptWritingsLeadOn(TRule& rule, TResultWritings& result);
@@ -328,7 +329,34 @@ private:
     bool ResultReadsBack(TRule& rule, TResultWritings& result);
     bool FinishInput();
     // ConfirmInput's checks and the step they take; ETaskTooLongException
-    // past the work bound of a check's search.
+    // past the work bound of a check's search. A typed result is judged in
+    // this order, each stage a refusal ends:
+    //  1. TakeDecimalsAsMeant: a decimal from its comma, or with zeros at its
+    //     end past the arithmetic's digits, written as the number it means;
+    //  2. JudgedResult: the boxes judged once by their values beside the
+    //     rule's own result (TResultWritings), read by every stage below;
+    //  3. CheckInput: the rule's check (CheckStageResult); where it refuses,
+    //     the first of these that answers:
+    //     a. ReadAsTheRulesValue: every box the learner wrote otherwise holds
+    //        the rule's value: read so and taken, no error (a working's
+    //        numbers: TakeWorkingDigits);
+    //     b. HoldsNumberBeyondArithmetic: told too large, an error;
+    //     c. MixedNumberOutOfForm: told a mixed number's form, no error
+    //        (CheckTypedMixedNumbers);
+    //     d. MixedNumberPowerUnbracketed: told a mixed number's power's
+    //        bracket, no error;
+    //     e. ReportInputError: the rule's refusal, an error, told what
+    //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
+    //     then the rule's CompleteResult, the result judged again;
+    //  4. TakeTheRulesWriting: each box of the rule's value takes the rule's
+    //     writing (a working's numbers: TakeWorkingDigits);
+    //  5. ResultTooLong: a text too long to read again stays open;
+    //  6. ResultReadsBack: a text that does not read again is written so
+    //     that it does, else told what to write;
+    //  7. KeptWritingsLeadOn: a mixed number out of its form told its form
+    //     (CheckTypedMixedNumbers); the boxes kept otherwise lead on (LeadsOn)
+    //     as typed or plain, else told the rule's writing, no error;
+    //  8. FinishInput: the second stage follows, or the step is complete.
     bool ConfirmStage();
     // Runs a search of a step or a help (the strategy, the final check, a
     // rule's checks and work) under the work bound of the task's check

@@ -16,6 +16,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/Exception.h"
 #include "model/NumberWritings.h"
+#include "model/TextReadings.h"
 #include "model/WorkBound.h"
 #include "files/ActionLog.h"
 #include "problems/ProblemException.h"
@@ -140,6 +141,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
             ReportArithmError(0);
             return false;
         } else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result)) {
+            return false;
+        } else if (!IsRuleWarning(e) && MixedNumberPowerUnbracketed(rule)) {
             return false;
         } else if (!ReportInputError(e, typed, first,
                                      IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
@@ -316,6 +319,34 @@ bool SignBoxAsTheRules(const TResultWritings::TUnit& unit, std::size_t box, cons
 
 }  // namespace
 
+// A mixed number typed as a power's base without its bracket
+// (`1{3/10}^{2}`) reads as no value: a mixed number's fraction is no base.
+// Where the result with each such mixed number in brackets is the rule's
+// value (the check takes it, read by its value), the learner meant that
+// power and is told the bracket, counted no error. True: refused so.
+bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
+{
+    if (StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
+    std::vector<std::string> contents = boxed.Contents;
+    std::optional<std::size_t> box;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const std::string bracketed = MixedNumberBasesBracketed(contents[i]);
+        if (bracketed != contents[i] && !box)
+            box = i;
+        contents[i] = bracketed;
+    }
+    if (!box)
+        return false;
+    const std::string text = boxed.With(contents);
+    TResultWritings read(text, RightResultText(rule), problem_.get());
+    if (!StageTakes(rule, text) && !(read.ReadByValue() && StageTakes(rule, read.Text())))
+        return false;
+    RefuseWriting(AddedMsg(TAddedMsg::MixedNumberPower, contents[*box]), box);
+    return true;
+}
+
 // The rule's own writing of the unit that holds the box: its boxes' right
 // contents, their empty templates dropped; empty where it is longer than a
 // message shows to be read at a glance. A sign box the learner filled as
@@ -367,16 +398,17 @@ std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings
     return {};
 }
 
-// A decimal typed from its comma (`,5`, `-,5`, `+,5`) is the number it
-// means: each box takes the zero before its comma, 0,5, before the result
-// is judged.
-void TTaskSession::TakeDecimalsWholeZeros()
+// A decimal typed from its comma (`,5`, `-,5`, `+,5`), or with more zeros
+// at its end than the arithmetic holds digits (`0,5000000000000000000`), is
+// the number it means: each box takes the zero before its comma, 0,5, and
+// drops those zeros, before the result is judged.
+void TTaskSession::TakeDecimalsAsMeant()
 {
     TSolutionStep& current = CurrentStep();
     const TBoxedText boxed = SplitBoxes(current.ExpressionText);
     std::vector<std::string> contents = boxed.Contents;
     for (std::string& content : contents)
-        content = DecimalsWithWholeZero(content);
+        content = DecimalsWithinArithmetic(DecimalsWithWholeZero(content));
     if (contents != boxed.Contents)
         TakeStageText(boxed.With(contents));
 }
@@ -672,12 +704,14 @@ bool TTaskSession::ConfirmTypedInput()
     }
 }
 
+// The stages of a typed result's judgement, in the order listed beside
+// ConfirmStage's declaration (session/TaskSession.h).
 bool TTaskSession::ConfirmStage()
 {
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
     if (!rule)
         return false;
-    TakeDecimalsWholeZeros();
+    TakeDecimalsAsMeant();
     // The typed result judged once by its boxes' values; each stage below
     // reads the judgement and the text it takes.
     TResultWritings result = JudgedResult(*rule);

@@ -26,8 +26,10 @@ namespace kolvik {
 class TToldRefusal {
 public:
     // takes(text): whether the rule's check of the input stage takes the
-    // step's text so. Asked only where a sign box and the box after it both
-    // hold a sign; a warning is told as it is.
+    // step's text so, its other boxes read by their values (a writing of the
+    // learner's in another box is no other difference). Asked only where a
+    // sign box and the box after it both hold a sign, or a whole part stands
+    // in brackets; a warning is told as it is.
     TToldRefusal(const ERuleException& refusal, const std::string& stepText, const TConstraintCodes& codes,
                  const std::function<bool(const std::string&)>& takes);
 

@@ -523,6 +523,7 @@ const char* const kMsgAdded[] = {
     "„%1“",  // KeyNamed
     "tühikut",  // BlankNamed
     "%1 ja %2",  // KeysJoined
+    "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1",  // MixedNumberPower
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

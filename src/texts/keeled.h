@@ -138,6 +138,10 @@ enum class TAddedMsg : std::size_t {
     KeyNamed,     // one key in the list, "%1" the key
     BlankNamed,   // a blank in the list
     KeysJoined,   // the list: "%1" the keys before the last one, ", " between them, "%2" the last
+    // A mixed number typed as a power's base without its bracket, where the
+    // bracket makes the result the rule's value: "%1" stands for the box's
+    // content with the bracket.
+    MixedNumberPower,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -124,8 +124,10 @@ TEST(NumberWritings, NotationTakenAway)
 }
 
 // A decimal written from its comma takes the zero before it where nothing
-// before the comma is a number's or a factor's own; a number whose digits the
-// exact arithmetic cannot hold is told from one it can.
+// before the comma is a number's or a factor's own; a decimal whose zeros at
+// its end take it past the arithmetic's digits is written without them; a
+// number whose digits the exact arithmetic cannot hold is told from one it
+// can.
 TEST(NumberWritings, ACommaFirstAndDigitsBeyondTheArithmetic)
 {
     const std::pair<std::string, std::string> commas[] = {
@@ -135,8 +137,21 @@ TEST(NumberWritings, ACommaFirstAndDigitsBeyondTheArithmetic)
     };
     for (const auto& [text, written] : commas)
         EXPECT_EQ(DecimalsWithWholeZero(text), written) << text;
+    const std::string zeros20(20, '0');
+    const std::pair<std::string, std::string> zeros[] = {
+        {"0,5" + std::string(17, '0'), "0,5" + std::string(17, '0')},  // held as it is
+        {"0,5" + std::string(18, '0'), "0,5"},
+        {"x=-2," + zeros20 + "+1", "x=-2+1"},
+        {"2.5" + zeros20, "2.5"},  // the text's own separator
+        {"0," + zeros20, "0"},
+        {"{3," + zeros20 + "1/2}", "{3," + zeros20 + "1/2}"},  // beyond in its digits: as it is
+        {std::string(20, '2'), std::string(20, '2')},
+    };
+    for (const auto& [text, written] : zeros)
+        EXPECT_EQ(DecimalsWithinArithmetic(text), written) << text;
     const std::pair<std::string, bool> numbers[] = {
-        {"2," + std::string(18, '0'), false},  {"-2," + std::string(19, '0'), true},
+        {"2," + std::string(18, '0'), false},  {"-2," + std::string(19, '0'), false},
+        {"-2," + std::string(18, '0') + "1", true},
         {std::string(200, '0') + "2", false},  {"x+" + std::string(22, '2') + "y", true},
         {"9223372036854775807", false},        {"9223372036854775808", true},
         {"{1/2}+0,5", false},

@@ -17,6 +17,19 @@ TEST(TextReadings, TheTextAsALearnerMeansIt)
     EXPECT_EQ(WithoutEmptySlots("?4?*??*?4?"), "?4?*?4?");
     EXPECT_EQ(FractionBasesBracketed("{3/1}^{2}"), "({3/1})^{2}");
     EXPECT_EQ(FractionBasesBracketed("2{3/4}^{2}"), "2{3/4}^{2}");  // a mixed number's fraction is no base
+    const std::pair<std::string, std::string> mixedBases[] = {
+        {"1{3/10}^{2}", "(1{3/10})^{2}"},
+        {"-12{3/10}^{2}t*2{1/2}^{3}", "-(12{3/10})^{2}t*(2{1/2})^{3}"},
+        {"1{3/10}", "1{3/10}"},
+        {"({3/10})^{2}", "({3/10})^{2}"},
+        {"{3/10}^{2}", "{3/10}^{2}"},          // a fraction alone: FractionBasesBracketed's
+        {"x{3/10}^{2}", "x{3/10}^{2}"},        // after a letter: no whole part
+        {"2,1{3/10}^{2}", "2,1{3/10}^{2}"},    // after a decimal's comma
+        {"1{3x/10}^{2}", "1{3x/10}^{2}"},      // a fraction of letters
+        {"(1{3/10})^{2}", "(1{3/10})^{2}"},
+    };
+    for (const auto& [text, written] : mixedBases)
+        EXPECT_EQ(MixedNumberBasesBracketed(text), written) << text;
     EXPECT_EQ(SignedFactorsBracketed("2*-3"), "2*(-3)");
     EXPECT_EQ(SignedFactorsBracketed("a:-{1/2}+1"), "a:(-{1/2})+1");
     EXPECT_EQ(SignedFactorsBracketed("x*-y^{2}"), "x*(-y^{2})");

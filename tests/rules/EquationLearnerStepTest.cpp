@@ -192,11 +192,26 @@ TEST(EquationLearnerStep, SubstituteExpressAndAdd)
     }
 }
 
+// Rule 33's operand stands alone in its box, apart from the operation's: a
+// signed number there is read as in brackets (once "Sulud on puudu"), as the
+// parameter window's help writes it.
+TEST(EquationLearnerStep, ASignedOperandAloneInItsBoxIsReadAsInBrackets)
+{
+    for (const char* parameter : {"?:??(-2,6)?", "?:??-2,6?", "?:??+-2,6?"}) {
+        const TLearnerStep step = Step(33, nullptr, "-2,6t=-9", InputModeVaba, {parameter}, {}, {"t", "3{6/13}"});
+        EXPECT_TRUE(step.Messages.empty()) << parameter << ": " << testing::PrintToString(step.Messages);
+        EXPECT_EQ(step.Outcome, "t=3{6/13}") << parameter;
+    }
+    EXPECT_EQ(Step(33, nullptr, "2x=6", InputModeVaba, {"?:??--2?"}, {}, {"x", "3"}).Outcome, "x=3");
+    EXPECT_EQ(Step(33, nullptr, "2x=6", InputModeVaba, {"?:??-?"}, {}).Messages,
+              std::vector<std::string>{"asked again: Viga arvu sisestamisel"});
+}
+
 TEST(EquationLearnerStep, TheParameterIsAskedAgainUntilItPasses)
 {
-    const TLearnerStep step = Step(33, nullptr, "2x=6", InputModeVaba, {"?*??-2?", "?*??2?", "?:??2?"}, {},
+    const TLearnerStep step = Step(33, nullptr, "2x=6", InputModeVaba, {"?*??x?", "?*??2?", "?:??2?"}, {},
                                    {"x", "3"});
-    EXPECT_EQ(step.Messages, (std::vector<std::string>{"asked again: Sulud on puudu",
+    EXPECT_EQ(step.Messages, (std::vector<std::string>{"asked again: Korrutada/jagada on võimalik ainult arvuga",
                                                        "asked again: Tundmatu kordajaga on vaja jagada, mitte korrutada"}));
     EXPECT_EQ(step.Outcome, "x=3");
 

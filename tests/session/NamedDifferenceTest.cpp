@@ -1,11 +1,10 @@
 // A typed result refused where it differs from the rule's in one thing the
 // learner can put right is told that thing and what to write: the sides of
 // a relation exchanged (rule 33's second row), a power to the first left
-// (rule 46's source typed back, rule 38's power raised to the first), a
-// sign typed both in the sign box and before the term after it. Each is a
-// value of its own or another rule's step, and stays an error counted; the
-// rule's own result typed then is taken. A result wrong besides keeps the
-// rule's own text.
+// (rule 46's source typed back), a sign typed both in the sign box and
+// before the term after it. Each is a value of its own or another rule's
+// step, and stays an error counted; the rule's own result typed then is
+// taken. A result wrong besides keeps the rule's own text.
 
 #include <gtest/gtest.h>
 
@@ -74,14 +73,10 @@ TEST(NamedDifference, TheRefusalSaysWhatDiffersAndTheRulesResultIsTakenThen)
         // Rule 46's source typed back: once "Lisateisendused pole lubatud".
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"x^{1}"}, TAddedMsg::ExponentOne, true, {"x"}},
         {24, "(x^{1}y)^{2}", InputModeVaba, 46, {"(x^{1})"}, TAddedMsg::ExponentOne, true, {"x"}},
-        // Rule 38's power raised to the first, in the boxes of base and
-        // exponent: once "Viga astmealuse leidmisel". (Typed whole, it is
-        // the rule's value and taken: RightValueWritingsTest.) After the
-        // other operation sign, the reciprocal power so.
-        {51, "w^{3}*w^{5}", InputModeStruktuurne, 38, {"", "(w^{8})", "1"}, TAddedMsg::ExponentOne, true,
-         {"", "w", "8"}},
-        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, 38, {":", "(a^{3})", "1"}, TAddedMsg::ExponentOne, true,
-         {"*", "a", "-3"}},
+        // Rule 38's power raised to the first is the rule's value, in the
+        // boxes of base and exponent too (RightValueWritingsTest); raised to
+        // another power, or after the other operation sign not the
+        // reciprocal, it is another value.
         {52, "2*a^{2}:a^{5}", InputModeStruktuurne, 38, {":", "(a^{-3})", "1"}, std::nullopt, true,
          {"*", "a", "-3"}},
         {51, "w^{3}*w^{5}", InputModeVaba, 38, {"(w^{8})^{2}"}, std::nullopt, true, {"w^{8}"}},
@@ -156,7 +151,8 @@ struct TToldCase {
 // and the whole has it too, the refusal keeps the rule's code and counts as
 // before; its text says what differs and shows what the rule writes: the
 // step's source typed back, a value computed further than the rule writes
-// it. A mixed number's whole part in brackets is told as the product it is.
+// it. A mixed number's whole part in brackets is told as the product it is,
+// where the other boxes hold the rule's values in any writing.
 // A box that joins what stands before it, its sign left out, has another
 // value in its place: the rule's own text says what is missing.
 TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
@@ -190,6 +186,12 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         {3, "3{6/13}=t", InputModeVaba, {}, 30, "", {"t=(3){6/13}"}, bracketed, 9, "?t=3{6/13}?"},
         {3, "3{6/13}=t", InputModeStruktuurne, {}, 30, "", {"t", "=", "(3){6/13}"}, bracketed, 9,
          "?t??=??3{6/13}?"},
+        // Another box written otherwise besides (a leading zero, a run of
+        // signs): once "Sisestatud avaldis on vigane".
+        {32, "{3/9}(7-3t)>=-10", InputModeVaba, {37}, 27, "", {"-(2){1/3}", ">=", "-02{1/3}"}, bracketed, 3,
+         "2{1/3}-t?-2{1/3}??>=?-10?-2{1/3}?"},
+        {32, "{3/9}(7-3t)>=-10", InputModeOsaline, {37}, 27, "", {"-", "(2){1/3}", ">=", "+-", "2{1/3}"},
+         bracketed, 3, "2{1/3}-t?-??2{1/3}??>=?-10?-??2{1/3}?"},
         // The sign left out: `{16/1}` joins the 2 before it. Once told the
         // mixed number's form, counted no error.
         {36, "4c+2c^{3}+3c^{2};c=?2?", InputModeVaba, {36}, 38, "", {"{16/1}"}, RuleErrorMessage(38, 12), 12,
@@ -245,20 +247,27 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
 // A number of more digits than the arithmetic holds, the right one's or
 // not, is told too large wherever it stands, as where the check meets it
 // (once "Sisestatud avaldis on vigane" for twenty digits, "Viga liikme
-// sisestamisel" in a box of its own); nineteen digits are read as their
-// value.
+// sisestamisel" in a box of its own); the right one typed then is taken. A
+// decimal whose digits beyond the arithmetic are zeros at its end is no
+// large number: it is read as its value (once told too large, an error
+// counted, for twenty digits where nineteen were read).
 TEST(NamedDifference, ANumberBeyondTheArithmeticIsToldTooLarge)
 {
     const std::string zeros(19, '0');
     const struct {
         int32_t Mode;
         TStrings Typed;
+        bool Large;
     } cases[] = {
-        {InputModeVaba, {"y", "-2," + zeros}},
-        {InputModeVaba, {"y", "-2," + zeros + "0"}},
-        {InputModeVaba, {"y", "-2," + std::string(199, '0')}},
-        {InputModeVaba, {"y", "-" + std::string(22, '2')}},
-        {InputModeStruktuurne, {"", "y", "-", "2," + zeros}},
+        {InputModeVaba, {"y", "-2," + zeros + "1"}, true},
+        {InputModeVaba, {"y", "-2,5" + zeros + "1"}, true},
+        {InputModeVaba, {"y", "-" + std::string(22, '2')}, true},
+        {InputModeStruktuurne, {"", "y", "-", "2," + zeros + "1"}, true},
+        {InputModeVaba, {"y", "-2," + zeros}, false},
+        {InputModeVaba, {"y", "-2," + zeros + "0"}, false},
+        {InputModeVaba, {"y", "-2," + std::string(199, '0')}, false},
+        {InputModeVaba, {"y", "-02," + zeros + "0"}, false},
+        {InputModeStruktuurne, {"", "y", "-", "2," + zeros}, false},
     };
     const test::TRightParamWindowScope windows;
     for (const auto& c : cases) {
@@ -270,6 +279,12 @@ TEST(NamedDifference, ANumberBeyondTheArithmeticIsToldTooLarge)
         s.MarkHelp();
         s.ConfirmMark();
         const std::string where = testing::PrintToString(c.Typed);
+        if (!c.Large) {
+            EXPECT_TRUE(rig.Type(c.Typed)) << where << " " << testing::PrintToString(rig.Messages.Shown);
+            EXPECT_EQ(s.CurrentStep().ExpressionText, c.Mode == InputModeVaba ? "?y?=?-2?" : "???y?=?-??2?") << where;
+            EXPECT_TRUE(rig.Records.Errors().empty()) << where;
+            continue;
+        }
         EXPECT_FALSE(rig.Type(c.Typed)) << where;
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + ARITHM_EXCEPTION_ERRORS[0]}) << where;
         EXPECT_EQ(rig.Records.Kinds.back(), "error 4") << where;

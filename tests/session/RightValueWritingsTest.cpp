@@ -232,8 +232,19 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {51, "a^{2}*a^{3}", InputModeStruktuurne, {}, 38, {{"", "a", "(05)"}}, "?a?^{?5?}"},
         {53, "(2a)^{3}", InputModeStruktuurne, {}, 39, {{"08", "a", "--3"}}, "?8??a?^{?3?}"},
         {53, "(ab)^{2}", InputModeStruktuurne, {}, 39, {{"a", "(2)", "b", "+02"}}, "?a?^{?2?}?b?^{?2?}"},
-        // A power to the first of the rule's power.
+        // A power to the first of the rule's power, typed whole or in the
+        // boxes of the base and the exponent (the exponent 1 or left out),
+        // after the other operation sign its reciprocal so: once the
+        // exponent 1's text, and with the 1 left out as it says, "Viga
+        // astmealuse leidmisel", an error counted each time.
         {51, "w^{3}*w^{5}", InputModeVaba, {}, 38, {{"(w^{8})^{1}"}}, "?w^{8}?"},
+        {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "(w^{8})", "1"}}, "?w?^{?8?}"},
+        {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "w^{8}", ""}}, "?w?^{?8?}"},
+        {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "(w^{4})", "2"}}, "?w?^{?8?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", "1"}}, "2?*??a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", ""}}, "2?*??a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a^{3}", ""}}, "2?*??a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a", "3"}}, "2?*??a?^{?-3?}"},
         // A space typed before a substituted value.
         {36, "-c^{2}-x-x^{3}+3;c=?2? x=?2?", InputModeVaba, {}, 36, {{" 2"}}, "-?2?^{2}-x-x^{3}+3"},
         {49, "v^{3}*4a;a=?2? v=?3?", InputModeVaba, {}, 36, {{" 3"}}, "?3?^{3}*4a"},
@@ -347,6 +358,45 @@ TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
     const test::TRightParamWindowScope windows;
     for (const TWritingCase& c : cases)
         ExpectRefused(c, TAddedMsg::MixedNumberForm);
+}
+
+// A mixed number typed as a power's base without its bracket reads as no
+// value (a mixed number's fraction is no base): where the bracket makes the
+// result the rule's value, the learner is told the bracket, counted no
+// error (once "Sisestatud avaldis on vigane", an error counted), and the
+// result written so is taken; another value keeps the rule's own text.
+TEST(RightValueWritings, AMixedNumbersPowerIsToldItsBracket)
+{
+    const std::string type49 = "-1,3t^{2}y^{3}c^{2}*(-1,3c^{3}ty^{2});c=?2? t=?3? y=?2?";
+    const struct {
+        TWritingCase Typed;
+        std::string Bracketed;  // told, and typed next; empty: the rule's text, an error counted
+    } cases[] = {
+        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{2}"}}, "?1,3^{2}?t^{2}y^{3}c^{2}c^{3}ty^{2}"},
+         "(1{3/10})^{2}"},
+        {{24, "(1{1/2}a)^{2}", InputModeVaba, {}, 39, {{"1{1/2}^{2}a^{2}"}}, "?2,25a^{2}?"}, "(1{1/2})^{2}a^{2}"},
+        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{3}"}}, ""}, ""},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const auto& [c, bracketed] : cases) {
+        if (bracketed.empty()) {
+            ExpectRefused(c, std::nullopt);
+            continue;
+        }
+        const std::string where = Where(c);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rig = RigFor(c, answer);
+        ASSERT_TRUE(rig) << where;
+        EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
+        EXPECT_EQ(rig->Messages.Shown,
+                  std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MixedNumberPower, bracketed)})
+            << where;
+        EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
+        rig->Messages.Shown.clear();
+        EXPECT_TRUE(rig->Type({bracketed})) << where << ": " << testing::PrintToString(rig->Messages.Shown);
+        EXPECT_EQ(rig->S().CurrentStep().ExpressionText, c.Taken) << where;
+        EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
+    }
 }
 
 // A wrong value stays the rule's error in every writing, and so does the

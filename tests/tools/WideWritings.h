@@ -740,9 +740,11 @@ inline void AddDecimals(const TItem& item, std::vector<TRewrite>& found)
         const long long q = value->Denominator;
         found.push_back({item.Sign + "{" + std::to_string(p) + "/" + std::to_string(q) + "}" + letters,
                          EWritingClass::Decimals, "a fraction for the decimal"});
+        // A mixed number as a power's base stands in brackets: `1{3/10}^{2}`
+        // is no writing of a value (a mixed number's fraction is no base).
+        const std::string mixed = item.Base() ? "(" + PlainValue(*value) + ")" : PlainValue(*value);
         if (p > q)
-            found.push_back({item.Sign + PlainValue(*value) + letters, EWritingClass::Decimals,
-                             "a mixed number for the decimal"});
+            found.push_back({item.Sign + mixed + letters, EWritingClass::Decimals, "a mixed number for the decimal"});
     } else if (item.Number->Fraction()) {
         // Only a fraction in its lowest terms: a decimal for `{6/4}` reduces it too.
         const long long p = std::stoll(item.Number->Numerator);

@@ -2,6 +2,8 @@
 // check of the typed factor, and the choice of the system equation to
 // multiply in the addition method.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -476,7 +478,7 @@ bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*
                                       std::unique_ptr<TRuleObject>& object)
 {
     const std::string windowText = ParamWindow ? ParamWindow->GetEditorText() : std::string();
-    const std::string t = DeleteBoxMarks(windowText);
+    std::string t = DeleteBoxMarks(windowText);
     const TStrings boxes = BoxContents(windowText);
     if (t.size() < 2)
         throw ERuleException(ErrTooShort);
@@ -485,8 +487,20 @@ bool TRuleJagaPooled::CheckParamInput(TAvaldis& expression, int32_t /*inputMode*
         throw ERuleException(ErrNoOperation);
     if (boxes.empty() || (boxes[0] != "*" && boxes[0] != ":"))
         throw ERuleException(ErrSignBox);
-    if (t[1] == '+' || t[1] == '-')
-        throw ERuleException(ErrNoBrackets);
+    if (t[1] == '+' || t[1] == '-') {
+        // A signed operand alone in its box stands apart from the operation
+        // sign in the box before it, as in brackets: `-2,6` is read as
+        // `(-2,6)`, `+2` and `--2` as `2`.
+        if (boxes.size() != 2 || t != boxes[0] + boxes[1])
+            throw ERuleException(ErrNoBrackets);
+        const std::string& operand = boxes[1];
+        const std::size_t signs = operand.find_first_not_of("+-");
+        if (signs != std::string::npos) {
+            const auto minuses = std::count(operand.begin(), operand.begin() + static_cast<std::ptrdiff_t>(signs), '-');
+            const std::string magnitude = operand.substr(signs);
+            t = boxes[0] + (minuses % 2 == 1 ? "(-" + magnitude + ")" : magnitude);
+        }
+    }
     std::unique_ptr<TAvaldis> operand;
     try {
         operand = ParseAvaldis(t.substr(1));

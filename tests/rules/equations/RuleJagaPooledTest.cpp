@@ -524,7 +524,13 @@ TEST_F(RuleJagaPooledWindow, ParameterCodes)
         {TProblemClass::Test, "", "2x=6", "?*???", "error 4 #-1"},
         {TProblemClass::Test, "", "2x=6", "?2??:?", "error 6 #-1"},
         {TProblemClass::Test, "", "2x=6", "?:2??", "error 39 #-1"},
-        {TProblemClass::Test, "", "2x=6", "?*??-2?", "error 7 #-1"},
+        // A signed operand alone in its box is read as in brackets; a sign
+        // outside the boxes stands before no bracket.
+        {TProblemClass::Test, "", "2x=6", "?*??-2?", "ok *(-2)"},
+        {TProblemClass::Test, "", "2x=6", "?:??+-2?", "ok :(-2)"},
+        {TProblemClass::Test, "", "2x=6", "?*??--2?", "error 52 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*?-?2?", "error 7 #-1"},
+        {TProblemClass::Test, "", "2x=6", "?*??-?", "error 5 #-1"},
         {TProblemClass::Test, "", "2x=6", "?*??(-2?", "error 5 #-1"},
         {TProblemClass::Test, "", "2x=6", "?*??a?", "error 47 #-1"},
         {TProblemClass::Test, "", "2x=6", "?*??0?", "error 9 #-1"},
