@@ -57,7 +57,12 @@ TProblem::~TProblem() = default;
 
 std::size_t TProblem::WorkBoundLength(const TAvaldis& expression) const
 {
-    std::size_t length = expression.GetText().size();
+    return WorkBoundLength(expression.GetText().size());
+}
+
+std::size_t TProblem::WorkBoundLength(std::size_t expressionLength) const
+{
+    std::size_t length = expressionLength;
     for (const std::string& parameter : Parameters)
         length += parameter.size();
     return length;
