@@ -341,10 +341,8 @@ private:
     // length of the steps the action reads (ActionWorkBound), one total for
     // every search of the action. Past it the learner is told the task is
     // too long to check (RefuseAsTooLong) and the action ends where it
-    // stood. A search added to an action needs nothing more; a new action
-    // that reads a step's expression runs through Acting as well. Solving
-    // to the end has a guard of its own (SolveToEndWorkGuard). Without a
-    // problem the body runs unbounded: nothing searches.
+    // stood. Solving to the end has a guard of its own (SolveToEndWorkGuard).
+    // Without a problem the body runs unbounded: nothing searches.
     void Acting(const std::function<void()>& body);
     // The bound of an action: the largest the task's check would have for
     // a task as long as one of the steps it reads, the current step and the
