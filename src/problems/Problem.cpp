@@ -57,12 +57,7 @@ TProblem::~TProblem() = default;
 
 std::size_t TProblem::WorkBoundLength(const TAvaldis& expression) const
 {
-    return WorkBoundLength(expression.GetText().size());
-}
-
-std::size_t TProblem::WorkBoundLength(std::size_t expressionLength) const
-{
-    std::size_t length = expressionLength;
+    std::size_t length = expression.GetText().size();
     for (const std::string& parameter : Parameters)
         length += parameter.size();
     return length;

@@ -179,8 +179,6 @@ public:
     // The length that scales the work bound of the task check and of a
     // solution: the expression's text and the task's parameters.
     std::size_t WorkBoundLength(const TAvaldis& expression) const;
-    // The same for an expression whose text has this many characters.
-    std::size_t WorkBoundLength(std::size_t expressionLength) const;
 
     // ---- Class level: answered from the problem type alone ----
     // A type whose row is not in this build gives empty lists and the empty

@@ -1,9 +1,5 @@
 #include "session/TaskSession.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -551,37 +547,6 @@ void TTaskSession::ReportArithmError(int32_t code)
     ports_.Messages->ShowErrorMessage(message, 3);
 }
 
-uint64_t TTaskSession::ActionWorkBound() const
-{
-    uint64_t limit = TWorkBound::LimitForLength(problem_->WorkBoundLength(std::size_t{0}));
-    for (int32_t i = std::max(topStep_ - 2, 0); i <= topStep_; ++i) {
-        const std::size_t length = RemoveBoxMarks(Step(i).ExpressionText).size();
-        limit = std::max(limit, TWorkBound::LimitForLength(problem_->WorkBoundLength(length)));
-    }
-    return limit;
-}
-
-void TTaskSession::Acting(const std::function<void()>& body)
-{
-    hold_.Check();
-    if (!problem_) {
-        body();
-        return;
-    }
-    const TWorkBound bound(ActionWorkBound());
-    try {
-        body();
-    } catch (const ETaskTooLongException& e) {
-        RefuseAsTooLong(e);
-    } catch (const EWorkBoundExceeded&) {
-        try {
-            RaiseTaskTooLong(record_.ProblemType);
-        } catch (const ETaskTooLongException& e) {
-            RefuseAsTooLong(e);
-        }
-    }
-}
-
 void TTaskSession::RefuseAsTooLong(const ETaskTooLongException& e)
 {
     ports_.Messages->ShowErrorMessage(e.Message(), 3);
@@ -642,60 +607,59 @@ void TTaskSession::LogWrongAnswer(int32_t code)
 
 void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
 {
-    Acting([&] {
-        if (topStep_ < 0)
-            return;
-        Unsaved();
-        int32_t previousRule = -2;
-        if (CurrentStep().StepState == StepStateMarking) {
-            previousRule = CurrentStep().RuleCode;
-            CurrentStep().RuleCode = ruleCode;
-            CurrentStep().StepInputMode = inputMode;
-        } else {
-            if (problem_ && !problem_->IsA(TProblemClass::Test)) {
-                bool final = false;
-                try {
-                    auto tree = ParseText(CurrentStep().ExpressionText);
-                    Searching(*tree, [&] { problem_->CheckFinal(*tree); });
-                    final = true;
-                } catch (const ETaskTooLongException& e) {
-                    RefuseAsTooLong(e);
-                    return;
-                } catch (const EParseException&) {
-                    final = true;
-                } catch (...) {
-                    final = false;
-                }
-                if (final) {
-                    try {
-                        auto record = NewError<TIncorrectRuleErrorRecord>(ruleCode, inputMode, 50, Msg(50));
-                        record.Expression = CurrentStep().ExpressionText;
-                        ports_.Records->AddIncorrectRuleError(record);
-                    } catch (...) {
-                    }
-                    ports_.Messages->ShowErrorMessage(Msg(50), 3);
-                    return;
-                }
+    hold_.Check();
+    if (topStep_ < 0)
+        return;
+    Unsaved();
+    int32_t previousRule = -2;
+    if (CurrentStep().StepState == StepStateMarking) {
+        previousRule = CurrentStep().RuleCode;
+        CurrentStep().RuleCode = ruleCode;
+        CurrentStep().StepInputMode = inputMode;
+    } else {
+        if (problem_ && !problem_->IsA(TProblemClass::Test)) {
+            bool final = false;
+            try {
+                auto tree = ParseText(CurrentStep().ExpressionText);
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
+                final = true;
+            } catch (const ETaskTooLongException& e) {
+                RefuseAsTooLong(e);
+                return;
+            } catch (const EParseException&) {
+                final = true;
+            } catch (...) {
+                final = false;
             }
-            TSolutionStep& step = PushStep();
-            step.RuleCode = ruleCode;
-            step.StepInputMode = inputMode;
-            step.StepState = StepStateMarking;
-            step.StepMarks.clear();
-            step.StepBoxCodes.clear();
-            step.RuleObject.reset();
-            step.ParamText.clear();
-            step.EndSign.clear();
-            step.Shown = false;
+            if (final) {
+                try {
+                    auto record = NewError<TIncorrectRuleErrorRecord>(ruleCode, inputMode, 50, Msg(50));
+                    record.Expression = CurrentStep().ExpressionText;
+                    ports_.Records->AddIncorrectRuleError(record);
+                } catch (...) {
+                }
+                ports_.Messages->ShowErrorMessage(Msg(50), 3);
+                return;
+            }
         }
-        TSolutionStep& step = CurrentStep();
-        step.CaptionIndex = RuleCaptionIndex(ruleCode);
-        SetStartSign(step, ruleCode);
-        UpdateEditModes();
-        Changed();
-        if (!NeedsMarks(ruleCode, inputMode, Step(topStep_ - 1).ExpressionText) || previousRule == ruleCode)
-            ConfirmMark();
-    });
+        TSolutionStep& step = PushStep();
+        step.RuleCode = ruleCode;
+        step.StepInputMode = inputMode;
+        step.StepState = StepStateMarking;
+        step.StepMarks.clear();
+        step.StepBoxCodes.clear();
+        step.RuleObject.reset();
+        step.ParamText.clear();
+        step.EndSign.clear();
+        step.Shown = false;
+    }
+    TSolutionStep& step = CurrentStep();
+    step.CaptionIndex = RuleCaptionIndex(ruleCode);
+    SetStartSign(step, ruleCode);
+    UpdateEditModes();
+    Changed();
+    if (!NeedsMarks(ruleCode, inputMode, Step(topStep_ - 1).ExpressionText) || previousRule == ruleCode)
+        ConfirmMark();
 }
 
 bool TTaskSession::FollowModeChoice()
@@ -713,10 +677,9 @@ bool TTaskSession::FollowModeChoice()
 
 void TTaskSession::InputModeChosen()
 {
-    Acting([&] {
-        if (FollowModeChoice())
-            Changed();
-    });
+    hold_.Check();
+    if (FollowModeChoice())
+        Changed();
 }
 
 class TTaskSession::TApplyHost : public TApplyDialogueHost {
@@ -739,12 +702,11 @@ private:
 
 void TTaskSession::ConfirmMark()
 {
-    Acting([&] {
-        if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
-            return;
-        Unsaved();
-        ApplyFromMarks(MarkedExpression(Step(topStep_ - 1)));
-    });
+    hold_.Check();
+    if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
+        return;
+    Unsaved();
+    ApplyFromMarks(MarkedExpression(Step(topStep_ - 1)));
 }
 
 void TTaskSession::ApplyFromMarks(std::unique_ptr<TAvaldis> expression)
@@ -850,18 +812,17 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
 
 void TTaskSession::CancelMark()
 {
-    Acting([&] {
-        if (topStep_ < 1)
-            return;
-        Unsaved();
-        StepBack(true);
-        CurrentStep().StepMarks.clear();
-        CurrentStep().EditMode = EditModeCurrent;
-        Update(topStep_);
-        if (CurrentStep().Shown)
-            ports_.Views->FocusStep(topStep_, -1);
-        Changed();
-    });
+    hold_.Check();
+    if (topStep_ < 1)
+        return;
+    Unsaved();
+    StepBack(true);
+    CurrentStep().StepMarks.clear();
+    CurrentStep().EditMode = EditModeCurrent;
+    Update(topStep_);
+    if (CurrentStep().Shown)
+        ports_.Views->FocusStep(topStep_, -1);
+    Changed();
 }
 
 // ---- Stepping back ----
@@ -877,32 +838,31 @@ void TTaskSession::StepBackAsked()
 
 void TTaskSession::StepBack(bool freeControls)
 {
-    Acting([&] {
-        if (topStep_ <= 0)
-            return;
-        Unsaved();
-        TSolutionStep& current = CurrentStep();
-        Log(StepBackLogText(current.RuleCode));
-        bool twoRows = current.StepState == StepStateSecondInput;
-        if (!twoRows && current.StepState == StepStateFinished && current.RuleCode > 0) {
-            if (auto rule = CreateRuleByCode(current.RuleCode, problem_.get()))
-                twoRows = rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1;
-        }
-        const int32_t rows = twoRows && topStep_ >= 2 ? 2 : 1;
-        for (int32_t r = 0; r < rows; ++r) {
-            HideStep(topStep_, freeControls);
-            TSolutionStep& previous = Step(topStep_ - 1);
-            previous.StepMarks.clear();
-            ClearEndSign(previous);
-            --topStep_;
-            Update(topStep_);
-        }
-        if (CurrentStep().Shown)
-            ports_.Views->FocusStep(topStep_, -1);
-        solved_ = false;
-        UpdateEditModes();
-        Changed();
-    });
+    hold_.Check();
+    if (topStep_ <= 0)
+        return;
+    Unsaved();
+    TSolutionStep& current = CurrentStep();
+    Log(StepBackLogText(current.RuleCode));
+    bool twoRows = current.StepState == StepStateSecondInput;
+    if (!twoRows && current.StepState == StepStateFinished && current.RuleCode > 0) {
+        if (auto rule = CreateRuleByCode(current.RuleCode, problem_.get()))
+            twoRows = rule->StageCount(current.StepInputMode, current.RuleObject.get()) > 1;
+    }
+    const int32_t rows = twoRows && topStep_ >= 2 ? 2 : 1;
+    for (int32_t r = 0; r < rows; ++r) {
+        HideStep(topStep_, freeControls);
+        TSolutionStep& previous = Step(topStep_ - 1);
+        previous.StepMarks.clear();
+        ClearEndSign(previous);
+        --topStep_;
+        Update(topStep_);
+    }
+    if (CurrentStep().Shown)
+        ports_.Views->FocusStep(topStep_, -1);
+    solved_ = false;
+    UpdateEditModes();
+    Changed();
 }
 
 // ---- Helpers shared with the other actions ----

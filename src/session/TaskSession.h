@@ -330,31 +330,10 @@ private:
     // ConfirmInput's checks and the step they take; ETaskTooLongException
     // past the work bound of a check's search.
     bool ConfirmStage();
-    // Every action of the learner that may search the task's expressions
-    // (each public member that reads a step's expression for the problem or
-    // a rule: the choice of a rule, the marking, the input, stepping back,
-    // the helps and the answer) runs its body through Acting, once, at its
-    // top, so that no search of the action can run without a bound: the
-    // strategy's, the final check's, the mark help's places, a rule's
-    // checks and work, the value tests of a typed result and the solution
-    // from it, whoever calls them. The bound is the task check's for the
-    // length of the steps the action reads (ActionWorkBound), one total for
-    // every search of the action. Past it the learner is told the task is
-    // too long to check (RefuseAsTooLong) and the action ends where it
-    // stood. Solving to the end has a guard of its own (SolveToEndWorkGuard).
-    // Without a problem the body runs unbounded: nothing searches.
-    void Acting(const std::function<void()>& body);
-    // The bound of an action: the largest the task's check would have for
-    // a task as long as one of the steps it reads, the current step and the
-    // two before it (the marked step, and the first stage's source), with
-    // the task's parameters (TProblem::WorkBoundLength).
-    uint64_t ActionWorkBound() const;
-    // A search within an action whose end past the action's bound its
-    // caller answers itself, before any catch of every other exception that
-    // would take it for a failure of the search (a help that then says there
-    // is no rule or no place): past the bound ETaskTooLongException
-    // (WithinWorkBound, whose bound defers to the action's; `measured`
-    // scales one only outside an action). Without a problem it runs as it is.
+    // Runs a search of a step or a help (the strategy, the final check, a
+    // rule's checks and work) under the work bound of the task's check
+    // scaled with `measured` (WithinWorkBound): past it
+    // ETaskTooLongException. Without a problem it runs unbounded.
     template <class F>
     decltype(auto) Searching(const TAvaldis& measured, F&& work) const
     {

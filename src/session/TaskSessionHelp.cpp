@@ -68,218 +68,215 @@ std::string FaultText(const Exception& e)
 
 void TTaskSession::RuleSelectHelp()
 {
-    Acting([&] {
-        if (topStep_ < 0 || !problem_)
-            return;
-        Unsaved();
-        const bool finished = CurrentStep().StepState == StepStateFinished;
-        const int32_t index = finished ? topStep_ : topStep_ - 1;
-        const TSolutionStep& step = Step(index);
-        int32_t code = -1;
-        // Where no rule goes on but the final check refuses the text, the help
-        // says what the check says is left, never that the task is solved; nor
-        // of a text it cannot read (a damaged solution file's step), whose way
-        // on is to take the step back. The text of rule 17, which reads as its
-        // numbered operations and parses as no expression, is the answer.
-        std::string unfinished;
-        const bool reads = StepTextReads(step.ExpressionText, step.RuleCode);
-        if (!reads)
-            unfinished = AddedMsg(TAddedMsg::CurrentUnread);
-        try {
-            if (reads) {
-                auto tree = ParseText(step.ExpressionText);
-                // The strategy's search and the final check are the work of a
-                // step's search: past the bound the task is too long for the
-                // help, which says so.
-                Searching(*tree, [&] {
-                    code = problem_->NextRule(*tree);
-                    if (code != -1)
-                        return;
+    hold_.Check();
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    const bool finished = CurrentStep().StepState == StepStateFinished;
+    const int32_t index = finished ? topStep_ : topStep_ - 1;
+    const TSolutionStep& step = Step(index);
+    int32_t code = -1;
+    // Where no rule goes on but the final check refuses the text, the help
+    // says what the check says is left, never that the task is solved; nor
+    // of a text it cannot read (a damaged solution file's step), whose way
+    // on is to take the step back. The text of rule 17, which reads as its
+    // numbered operations and parses as no expression, is the answer.
+    std::string unfinished;
+    const bool reads = StepTextReads(step.ExpressionText, step.RuleCode);
+    if (!reads)
+        unfinished = AddedMsg(TAddedMsg::CurrentUnread);
+    try {
+        if (reads) {
+            auto tree = ParseText(step.ExpressionText);
+            // The strategy's search and the final check are the work of a
+            // step's search: past the bound the task is too long for the
+            // help, which says so.
+            Searching(*tree, [&] {
+                code = problem_->NextRule(*tree);
+                if (code != -1)
+                    return;
+                try {
+                    problem_->CheckFinal(*tree);
+                } catch (const EProblemException& e) {
                     try {
-                        problem_->CheckFinal(*tree);
-                    } catch (const EProblemException& e) {
-                        try {
-                            unfinished = GetProblemMessage(record_.ProblemType, e.Code);
-                        } catch (const Exception&) {
-                        }
+                        unfinished = GetProblemMessage(record_.ProblemType, e.Code);
+                    } catch (const Exception&) {
                     }
-                });
-            }
-        } catch (const ETaskTooLongException& e) {
-            RefuseAsTooLong(e);
-            return;
-        } catch (const EProblemException& e) {
-            ShowProblemMessage(e.Code);
-            UpdateEditModes();
-            return;
-        } catch (const Exception&) {
-            code = -1;
+                }
+            });
         }
-        const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
-                                     ? SHOW_HELP_RULE[static_cast<size_t>(code)]
-                                 : !unfinished.empty() ? unfinished
-                                                       : Msg(49);
-        try {
-            auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
-            record.HelpText = text;
-            record.Expression = step.ExpressionText;
-            record.Selections = step.StepMarks;
-            record.StepIndex = index;
-            record.SuggestedRuleId = code;
-            ports_.Records->AddRuleSelectHelp(record);
-        } catch (...) {
-        }
-        ports_.Messages->ShowHelpMessage(text);
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
+        return;
+    } catch (const EProblemException& e) {
+        ShowProblemMessage(e.Code);
         UpdateEditModes();
-    });
+        return;
+    } catch (const Exception&) {
+        code = -1;
+    }
+    const std::string text = code >= 0 && static_cast<size_t>(code) < SHOW_HELP_RULE.size()
+                                 ? SHOW_HELP_RULE[static_cast<size_t>(code)]
+                             : !unfinished.empty() ? unfinished
+                                                   : Msg(49);
+    try {
+        auto record = NewHelp<TRuleSelectHelpRecord>(code, -1);
+        record.HelpText = text;
+        record.Expression = step.ExpressionText;
+        record.Selections = step.StepMarks;
+        record.StepIndex = index;
+        record.SuggestedRuleId = code;
+        ports_.Records->AddRuleSelectHelp(record);
+    } catch (...) {
+    }
+    ports_.Messages->ShowHelpMessage(text);
+    UpdateEditModes();
 }
 
 void TTaskSession::MarkHelp()
 {
-    Acting([&] {
-        if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
-            return;
-        Unsaved();
-        TSolutionStep& current = CurrentStep();
-        TSolutionStep& previous = Step(topStep_ - 1);
-        auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-        if (!rule)
-            return;
+    hold_.Check();
+    if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
+        return;
+    Unsaved();
+    TSolutionStep& current = CurrentStep();
+    TSolutionStep& previous = Step(topStep_ - 1);
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return;
+    try {
+        auto tree = ParseText(previous.ExpressionText);
+        const TSelections learnerMarks = previous.StepMarks;
+        TSelections merged;
+        std::string text;
+        // The help's searches, bounded as a step's: past the bound the
+        // learner's marks stay and the task is too long for the help.
         try {
-            auto tree = ParseText(previous.ExpressionText);
-            const TSelections learnerMarks = previous.StepMarks;
-            TSelections merged;
-            std::string text;
-            // The help's searches, bounded as a step's: past the bound the
-            // learner's marks stay and the task is too long for the help.
-            try {
-                Searching(*tree, [&] {
-                    MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
-                    // No place offered: the rule has none here; or the help
-                    // passed over every place the rule has, because the marking
-                    // check refuses the first (its own message says what to do
-                    // first) or because nothing goes on from them (the type's
-                    // rules, or the arithmetic, which cannot hold the numbers of
-                    // the rule's result there).
-                    if (!merged.empty())
-                        return;
-                    const TSelections found = FindRuleSelections(*rule, *tree);
-                    const std::optional<int32_t> refusal =
-                        found.empty() ? std::nullopt : MarkingRefusal(*rule, *tree, found);
-                    if (found.empty())
-                        text = Msg(331);
-                    else if (refusal.has_value() && *refusal >= 0)
-                        text = RuleErrorMessage(current.RuleCode, *refusal);
-                    else
-                        text = AddedMsg(TAddedMsg::HelpSkipsPlaces);
-                });
-            } catch (const ETaskTooLongException& e) {
-                RefuseAsTooLong(e);
-                return;
-            }
-            previous.StepMarks.clear();
-            try {
-                auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
-                record.HelpText = text;
-                record.Expression = previous.ExpressionText;
-                record.Selections = learnerMarks;
-                record.StepIndex = topStep_;
-                record.ProgramSelections = merged;
-                ports_.Records->AddObjectSelectHelp(record);
-            } catch (...) {
-            }
-            for (const TSelection& part : merged)
-                previous.StepMarks.push_back(SelectionWithBoxMarks(previous.ExpressionText, part));
-            Update(topStep_ - 1);
-            if (merged.empty())
-                ports_.Messages->ShowHelpMessage(text);
-        } catch (const ERuleException& e) {
-            ports_.Messages->ShowErrorMessage(RuleErrorMessage(current.RuleCode, e.Code), 3);
-            UpdateEditModes();
+            Searching(*tree, [&] {
+                MergeSelections(problem_->HelpPlaces(current.RuleCode, *tree), merged);
+                // No place offered: the rule has none here; or the help
+                // passed over every place the rule has, because the marking
+                // check refuses the first (its own message says what to do
+                // first) or because nothing goes on from them (the type's
+                // rules, or the arithmetic, which cannot hold the numbers of
+                // the rule's result there).
+                if (!merged.empty())
+                    return;
+                const TSelections found = FindRuleSelections(*rule, *tree);
+                const std::optional<int32_t> refusal =
+                    found.empty() ? std::nullopt : MarkingRefusal(*rule, *tree, found);
+                if (found.empty())
+                    text = Msg(331);
+                else if (refusal.has_value() && *refusal >= 0)
+                    text = RuleErrorMessage(current.RuleCode, *refusal);
+                else
+                    text = AddedMsg(TAddedMsg::HelpSkipsPlaces);
+            });
+        } catch (const ETaskTooLongException& e) {
+            RefuseAsTooLong(e);
+            return;
         }
-    });
+        previous.StepMarks.clear();
+        try {
+            auto record = NewHelp<TObjectSelectHelpRecord>(current.RuleCode, current.StepInputMode);
+            record.HelpText = text;
+            record.Expression = previous.ExpressionText;
+            record.Selections = learnerMarks;
+            record.StepIndex = topStep_;
+            record.ProgramSelections = merged;
+            ports_.Records->AddObjectSelectHelp(record);
+        } catch (...) {
+        }
+        for (const TSelection& part : merged)
+            previous.StepMarks.push_back(SelectionWithBoxMarks(previous.ExpressionText, part));
+        Update(topStep_ - 1);
+        if (merged.empty())
+            ports_.Messages->ShowHelpMessage(text);
+    } catch (const ERuleException& e) {
+        ports_.Messages->ShowErrorMessage(RuleErrorMessage(current.RuleCode, e.Code), 3);
+        UpdateEditModes();
+    }
 }
 
 void TTaskSession::InputHelp()
 {
-    Acting([&] {
-        if (topStep_ < 1)
-            return;
-        TSolutionStep& current = CurrentStep();
-        const int32_t state = current.StepState;
-        if (state != StepStateFirstInput && (state != StepStateSecondInput || topStep_ < 2))
-            return;
-        Unsaved();
-        auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
-        if (!rule)
-            return;
-        const std::string inputText = current.ExpressionText;
-        try {
-            std::unique_ptr<TAvaldis> source;
-            TSelections marks;
-            std::string objectText;
-            std::string finalFlag;
-            const TSolutionStep& previous = Step(topStep_ - 1);
-            // The rule's work on the marked expression, bounded as a step's.
-            if (state == StepStateFirstInput) {
-                source = MarkedExpression(previous);
-                Searching(*source, [&] {
-                    rule->CheckMarks(*source);
-                    rule->Apply(source, current.StepInputMode, current.RuleObject.get());
-                });
-                marks = previous.StepMarks;
-                objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
-                finalFlag = rule->StageCount(current.StepInputMode, current.RuleObject.get()) < 2 ? "1" : "0";
-            } else {
-                const TSolutionStep& source2 = Step(topStep_ - 2);
-                source = MarkedExpression(source2);
-                Searching(*source, [&] {
-                    rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
-                });
-                marks = source2.StepMarks;
-                objectText = previous.RuleObject ? previous.RuleObject->ToText() : std::string();
-            }
-            if (!source)
-                return;
-            std::string filled = source->TextWithFilledBoxes();
-            if (current.StepInputMode == InputModeVaba)
-                TAvaldisParser::RemoveEmptyTemplates(filled);
-            current.ExpressionText = filled;
-            Update(topStep_);
-            try {
-                if (state == StepStateFirstInput) {
-                    auto record = NewHelp<TFirstInputHelpRecord>(current.RuleCode, current.StepInputMode);
-                    record.Expression = previous.ExpressionText;
-                    record.Selections = marks;
-                    record.StepIndex = topStep_;
-                    record.InputText = inputText;
-                    record.FilledText = filled;
-                    record.ConstraintCodes = current.StepBoxCodes;
-                    record.RuleObjectText = objectText;
-                    record.FinalFlag = finalFlag;
-                    ports_.Records->AddFirstInputHelp(record);
-                } else {
-                    auto record = NewHelp<TSecondInputHelpRecord>(current.RuleCode, current.StepInputMode);
-                    record.Expression = Step(topStep_ - 2).ExpressionText;
-                    record.Selections = marks;
-                    record.StepIndex = topStep_;
-                    record.InputText = inputText;
-                    record.FilledText = filled;
-                    record.ConstraintCodes = current.StepBoxCodes;
-                    record.RuleObjectText = objectText;
-                    record.FirstStageText = previous.ExpressionText;
-                    record.FirstStageCodes = previous.StepBoxCodes;
-                    ports_.Records->AddSecondInputHelp(record);
-                }
-            } catch (...) {
-            }
-        } catch (const ETaskTooLongException& e) {
-            RefuseAsTooLong(e);
-        } catch (const ERuleException& e) {
-            ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), nullptr);
-            UpdateEditModes();
+    hold_.Check();
+    if (topStep_ < 1)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const int32_t state = current.StepState;
+    if (state != StepStateFirstInput && (state != StepStateSecondInput || topStep_ < 2))
+        return;
+    Unsaved();
+    auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
+    if (!rule)
+        return;
+    const std::string inputText = current.ExpressionText;
+    try {
+        std::unique_ptr<TAvaldis> source;
+        TSelections marks;
+        std::string objectText;
+        std::string finalFlag;
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        // The rule's work on the marked expression, bounded as a step's.
+        if (state == StepStateFirstInput) {
+            source = MarkedExpression(previous);
+            Searching(*source, [&] {
+                rule->CheckMarks(*source);
+                rule->Apply(source, current.StepInputMode, current.RuleObject.get());
+            });
+            marks = previous.StepMarks;
+            objectText = current.RuleObject ? current.RuleObject->ToText() : std::string();
+            finalFlag = rule->StageCount(current.StepInputMode, current.RuleObject.get()) < 2 ? "1" : "0";
+        } else {
+            const TSolutionStep& source2 = Step(topStep_ - 2);
+            source = MarkedExpression(source2);
+            Searching(*source, [&] {
+                rule->ApplyStage2(source, previous.Typed(), previous.RuleObject.get(), current.StepInputMode);
+            });
+            marks = source2.StepMarks;
+            objectText = previous.RuleObject ? previous.RuleObject->ToText() : std::string();
         }
-    });
+        if (!source)
+            return;
+        std::string filled = source->TextWithFilledBoxes();
+        if (current.StepInputMode == InputModeVaba)
+            TAvaldisParser::RemoveEmptyTemplates(filled);
+        current.ExpressionText = filled;
+        Update(topStep_);
+        try {
+            if (state == StepStateFirstInput) {
+                auto record = NewHelp<TFirstInputHelpRecord>(current.RuleCode, current.StepInputMode);
+                record.Expression = previous.ExpressionText;
+                record.Selections = marks;
+                record.StepIndex = topStep_;
+                record.InputText = inputText;
+                record.FilledText = filled;
+                record.ConstraintCodes = current.StepBoxCodes;
+                record.RuleObjectText = objectText;
+                record.FinalFlag = finalFlag;
+                ports_.Records->AddFirstInputHelp(record);
+            } else {
+                auto record = NewHelp<TSecondInputHelpRecord>(current.RuleCode, current.StepInputMode);
+                record.Expression = Step(topStep_ - 2).ExpressionText;
+                record.Selections = marks;
+                record.StepIndex = topStep_;
+                record.InputText = inputText;
+                record.FilledText = filled;
+                record.ConstraintCodes = current.StepBoxCodes;
+                record.RuleObjectText = objectText;
+                record.FirstStageText = previous.ExpressionText;
+                record.FirstStageCodes = previous.StepBoxCodes;
+                ports_.Records->AddSecondInputHelp(record);
+            }
+        } catch (...) {
+        }
+    } catch (const ETaskTooLongException& e) {
+        RefuseAsTooLong(e);
+    } catch (const ERuleException& e) {
+        ShowRuleError(RuleErrorMessage(current.RuleCode, e.Code), IsRuleWarning(e), nullptr);
+        UpdateEditModes();
+    }
 }
 
 void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)
@@ -324,74 +321,73 @@ void TTaskSession::AppendAnswerStep(const std::string& text, int32_t mode)
 
 void TTaskSession::GiveAnswer()
 {
-    Acting([&] {
-        if (topStep_ < 0 || !problem_)
-            return;
-        Unsaved();
-        const std::string text = CurrentStep().ExpressionText;
-        // A text that cannot be read again (a damaged solution file's step) is
-        // no answer: the learner is told to take the step back.
-        if (!StepTextReads(text, CurrentStep().RuleCode)) {
-            ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::CurrentUnread), 3);
-            UpdateEditModes();
-            return;
-        }
-        try {
-            // The text of a step of rule 17 (type 46's answer) is the answer as
-            // it stands; any other text gets the type's final check.
-            std::unique_ptr<TAvaldis> tree;
-            if (CurrentStep().RuleCode != OrderOfOperationsRule || !ReadsAsNumberedOperations(text))
-                tree = ParseText(text);
-            if (tree) {
-                try {
-                    Searching(*tree, [&] { problem_->CheckFinal(*tree); });
-                } catch (const ETaskTooLongException& e) {
-                    RefuseAsTooLong(e);
-                    return;
-                } catch (const EProblemException& e) {
-                    LogUnfinishedAnswer(e.Code);
-                    ShowProblemMessage(e.Code);
-                    UpdateEditModes();
+    hold_.Check();
+    if (topStep_ < 0 || !problem_)
+        return;
+    Unsaved();
+    const std::string text = CurrentStep().ExpressionText;
+    // A text that cannot be read again (a damaged solution file's step) is
+    // no answer: the learner is told to take the step back.
+    if (!StepTextReads(text, CurrentStep().RuleCode)) {
+        ports_.Messages->ShowErrorMessage(AddedMsg(TAddedMsg::CurrentUnread), 3);
+        UpdateEditModes();
+        return;
+    }
+    try {
+        // The text of a step of rule 17 (type 46's answer) is the answer as
+        // it stands; any other text gets the type's final check.
+        std::unique_ptr<TAvaldis> tree;
+        if (CurrentStep().RuleCode != OrderOfOperationsRule || !ReadsAsNumberedOperations(text))
+            tree = ParseText(text);
+        if (tree) {
+            try {
+                Searching(*tree, [&] { problem_->CheckFinal(*tree); });
+            } catch (const ETaskTooLongException& e) {
+                RefuseAsTooLong(e);
+                return;
+            } catch (const EProblemException& e) {
+                LogUnfinishedAnswer(e.Code);
+                ShowProblemMessage(e.Code);
+                UpdateEditModes();
+                return;
+            }
+            problem_->CreateAnswerWindow(*tree);
+            for (;;) {
+                if (!problem_->ShowAnswerWindow(true)) {
+                    problem_->FreeAnswerWindow();
                     return;
                 }
-                problem_->CreateAnswerWindow(*tree);
-                for (;;) {
-                    if (!problem_->ShowAnswerWindow(true)) {
-                        problem_->FreeAnswerWindow();
-                        return;
-                    }
-                    try {
-                        if (problem_->CheckAnswer(*tree))
-                            break;
-                    } catch (const EProblemException& e) {
-                        LogWrongAnswer(e.Code);
-                        problem_->ShowAnswerWindow(false);
-                        ShowProblemMessage(e.Code);
-                        problem_->CloseAnswerWindow();
-                        if (problem_->IsA(TProblemClass::Test))
-                            break;
-                    }
+                try {
+                    if (problem_->CheckAnswer(*tree))
+                        break;
+                } catch (const EProblemException& e) {
+                    LogWrongAnswer(e.Code);
+                    problem_->ShowAnswerWindow(false);
+                    ShowProblemMessage(e.Code);
+                    problem_->CloseAnswerWindow();
+                    if (problem_->IsA(TProblemClass::Test))
+                        break;
                 }
             }
-            AppendAnswerStep(tree ? problem_->AnswerText(*tree) : text, InputModeVaba);
-            ShowStepIfNeeded(topStep_);
-            problem_->FreeAnswerWindow();
-            std::vector<TLoggedStep> logged;
-            for (int32_t i = 0; i <= topStep_; ++i)
-                logged.push_back({Step(i).ExpressionText, Step(i).RuleCode});
-            Log(RightAnswerLogText(record_.InitialExpression, logged));
-            SetSolved(true);
-            if (ports_.Host != nullptr)
-                ports_.Host->ShowSolutionPanel();
-            UpdateEditModes();
-            ports_.Messages->ShowHelpMessage(Msg(311));
-            Changed();
-        } catch (const Exception& e) {
-            problem_->FreeAnswerWindow();
-            UpdateEditModes();
-            Log(ExceptionLogText(e.Message(), ClassNameOf(e)));
         }
-    });
+        AppendAnswerStep(tree ? problem_->AnswerText(*tree) : text, InputModeVaba);
+        ShowStepIfNeeded(topStep_);
+        problem_->FreeAnswerWindow();
+        std::vector<TLoggedStep> logged;
+        for (int32_t i = 0; i <= topStep_; ++i)
+            logged.push_back({Step(i).ExpressionText, Step(i).RuleCode});
+        Log(RightAnswerLogText(record_.InitialExpression, logged));
+        SetSolved(true);
+        if (ports_.Host != nullptr)
+            ports_.Host->ShowSolutionPanel();
+        UpdateEditModes();
+        ports_.Messages->ShowHelpMessage(Msg(311));
+        Changed();
+    } catch (const Exception& e) {
+        problem_->FreeAnswerWindow();
+        UpdateEditModes();
+        Log(ExceptionLogText(e.Message(), ClassNameOf(e)));
+    }
 }
 
 // The passes of solving to the end, from tree (the parsed working text) on.

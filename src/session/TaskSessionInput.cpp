@@ -558,19 +558,18 @@ bool TTaskSession::FinishInput()
 
 bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
 {
+    hold_.Check();
+    // The keys dropped since the last confirmation are this one's alone
+    // (a second stage confirmed at once from here has none).
+    TDroppedKeys outer = std::exchange(droppedKeys_, dropped);
     bool accepted = false;
-    Acting([&] {
-        // The keys dropped since the last confirmation are this one's alone
-        // (a second stage confirmed at once from here has none).
-        TDroppedKeys outer = std::exchange(droppedKeys_, dropped);
-        try {
-            accepted = ConfirmTypedInput();
-        } catch (...) {
-            droppedKeys_ = std::move(outer);
-            throw;
-        }
+    try {
+        accepted = ConfirmTypedInput();
+    } catch (...) {
         droppedKeys_ = std::move(outer);
-    });
+        throw;
+    }
+    droppedKeys_ = std::move(outer);
     return accepted;
 }
 
@@ -682,44 +681,42 @@ bool TTaskSession::ConfirmStage()
 
 void TTaskSession::CancelInput()
 {
-    Acting([&] {
-        if (topStep_ < 1)
-            return;
-        Unsaved();
-        TSolutionStep& current = CurrentStep();
-        if (current.StepState == StepStateSecondInput) {
-            if (topStep_ >= 2
-                && !NeedsMarks(current.RuleCode, current.StepInputMode, Step(topStep_ - 2).ExpressionText)) {
-                StepBack(false);
-                return;
-            }
-            if (current.Shown)
-                ports_.Views->HideStep(topStep_);
-            current.Shown = false;
-            TSolutionStep& first = Step(topStep_ - 1);
-            first.StepState = StepStateFirstInput;
-            ClearEndSign(first);
-            Update(topStep_ - 1);
-            --topStep_;
-            Changed();
-            UpdateEditModes();
-            if (CurrentStep().StepBoxCodes.empty())
-                CancelInput();
+    hold_.Check();
+    if (topStep_ < 1)
+        return;
+    Unsaved();
+    TSolutionStep& current = CurrentStep();
+    if (current.StepState == StepStateSecondInput) {
+        if (topStep_ >= 2 && !NeedsMarks(current.RuleCode, current.StepInputMode, Step(topStep_ - 2).ExpressionText)) {
+            StepBack(false);
             return;
         }
-        if (current.StepState == StepStateFirstInput) {
-            if (current.Shown)
-                ports_.Views->HideStep(topStep_);
-            current.Shown = false;
-            current.StepState = StepStateMarking;
-            FollowModeChoice();
-            TSolutionStep& previous = Step(topStep_ - 1);
-            ClearEndSign(previous);
-            Update(topStep_ - 1);
-            UpdateEditModes();
-            Changed();
-        }
-    });
+        if (current.Shown)
+            ports_.Views->HideStep(topStep_);
+        current.Shown = false;
+        TSolutionStep& first = Step(topStep_ - 1);
+        first.StepState = StepStateFirstInput;
+        ClearEndSign(first);
+        Update(topStep_ - 1);
+        --topStep_;
+        Changed();
+        UpdateEditModes();
+        if (CurrentStep().StepBoxCodes.empty())
+            CancelInput();
+        return;
+    }
+    if (current.StepState == StepStateFirstInput) {
+        if (current.Shown)
+            ports_.Views->HideStep(topStep_);
+        current.Shown = false;
+        current.StepState = StepStateMarking;
+        FollowModeChoice();
+        TSolutionStep& previous = Step(topStep_ - 1);
+        ClearEndSign(previous);
+        Update(topStep_ - 1);
+        UpdateEditModes();
+        Changed();
+    }
 }
 
 // ---- Structured result ----
@@ -776,57 +773,54 @@ TRuleExtObject* TTaskSession::StructuredCurrent()
 
 void TTaskSession::AddResultTerm()
 {
-    Acting([&] {
-        TRuleExtObject* ext = StructuredCurrent();
-        if (ext == nullptr)
-            return;
-        TSolutionStep& current = CurrentStep();
-        const int n = current.Shown ? 2 * (static_cast<int>(current.StepBoxCodes.size()) - 1) : 0;
-        ext->A += 1;
-        RebuildTemplate();
-        if (current.Shown)
-            ports_.Views->FocusStep(topStep_, NthPos("?", n + 2, current.ExpressionText));
-    });
+    hold_.Check();
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const int n = current.Shown ? 2 * (static_cast<int>(current.StepBoxCodes.size()) - 1) : 0;
+    ext->A += 1;
+    RebuildTemplate();
+    if (current.Shown)
+        ports_.Views->FocusStep(topStep_, NthPos("?", n + 2, current.ExpressionText));
 }
 
 void TTaskSession::RemoveResultTerm()
 {
-    Acting([&] {
-        TRuleExtObject* ext = StructuredCurrent();
-        if (ext == nullptr)
-            return;
-        ext->A = std::max(1, ext->A - 1);
-        RebuildTemplate();
-    });
+    hold_.Check();
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    ext->A = std::max(1, ext->A - 1);
+    RebuildTemplate();
 }
 
 void TTaskSession::ResultStructureHelp(bool log)
 {
-    Acting([&] {
-        TRuleExtObject* ext = StructuredCurrent();
-        if (ext == nullptr)
-            return;
-        TSolutionStep& current = CurrentStep();
-        const std::string textBefore = current.ExpressionText;
-        const TConstraintCodes codesBefore = current.StepBoxCodes;
-        ext->A = ext->B;
-        RebuildTemplate();
-        if (!log)
-            return;
-        try {
-            const TSolutionStep& previous = Step(topStep_ - 1);
-            auto record = NewHelp<TStructureExtendHelpRecord>(current.RuleCode, current.StepInputMode);
-            record.Expression = previous.ExpressionText;
-            record.Selections = previous.StepMarks;
-            record.StepIndex = topStep_;
-            record.InputText = textBefore;
-            record.ExtendedText = current.ExpressionText;
-            record.ConstraintCodes = codesBefore;
-            record.ExtendedCodes = current.StepBoxCodes;
-            ports_.Records->AddStructureExtendHelp(record);
-        } catch (...) {
-        }
-    });
+    hold_.Check();
+    TRuleExtObject* ext = StructuredCurrent();
+    if (ext == nullptr)
+        return;
+    TSolutionStep& current = CurrentStep();
+    const std::string textBefore = current.ExpressionText;
+    const TConstraintCodes codesBefore = current.StepBoxCodes;
+    ext->A = ext->B;
+    RebuildTemplate();
+    if (!log)
+        return;
+    try {
+        const TSolutionStep& previous = Step(topStep_ - 1);
+        auto record = NewHelp<TStructureExtendHelpRecord>(current.RuleCode, current.StepInputMode);
+        record.Expression = previous.ExpressionText;
+        record.Selections = previous.StepMarks;
+        record.StepIndex = topStep_;
+        record.InputText = textBefore;
+        record.ExtendedText = current.ExpressionText;
+        record.ConstraintCodes = codesBefore;
+        record.ExtendedCodes = current.StepBoxCodes;
+        ports_.Records->AddStructureExtendHelp(record);
+    } catch (...) {
+    }
 }
 
 }  // namespace kolvik
