@@ -76,9 +76,10 @@ TEST(LongExchangedState, TheHelpsAndTheStepTakingTheTermsBackFitInOneBound)
 // The same state written x+2x+...+Nx<1 at 1-Nx-...-2x-x>0 (each term its
 // own writing), with a bound that runs out within a search: what comes
 // before it (the parse, the marking) fits and half the search does. The
-// rule-choice help, the choice of a rule (whose final check comes first),
-// the mark help and the input help tell the learner the task is too long to
-// check; no help is counted, no step is begun, no marks or result written.
+// rule-choice help, the choice of a rule and the answer (whose final check
+// comes first), the mark help and the input help tell the learner the task
+// is too long to check; no help is counted, no step is begun, no marks or
+// result written.
 TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
 {
     constexpr int Terms = 300;
@@ -121,6 +122,18 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
     {
         const TWorkBound bound(halfTheSearch(choice));
         rig.S().ChooseRule(23, InputModeVaba);
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.S().TopStep(), 0);
+
+    // The answer, whose final check comes first: no answer step.
+    const uint64_t answer = unitsOf([&] { rig.S().GiveAnswer(); });
+    ASSERT_NE(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    ASSERT_EQ(rig.S().TopStep(), 0);
+    {
+        const TWorkBound bound(halfTheSearch(answer));
+        rig.S().GiveAnswer();
         EXPECT_TRUE(bound.Exceeded());
     }
     EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
