@@ -821,6 +821,14 @@ void SelectChild(TAvaldis& node, TSelection selection);
 // copy of one it has asked): the walk of the whole tree that asks it again
 // is left out, the marking otherwise the same.
 void SelectChildOfTreeWithoutPending(TAvaldis& node, TSelection selection);
+// SelectChild of the tree for each of the parts of one marking, in turn
+// (withoutPending: SelectChildOfTreeWithoutPending). A marking asks each
+// container it passes through whether its children stand in text order, a
+// unit of work for each child, and the tree whether it has a pending
+// operation: several parts are marked under one facts pass of the tree
+// (TTreeFactsPass), so that each is worked out once, not once a part, and
+// a marking of n parts costs about the tree's size, not n times it.
+void SelectParts(TAvaldis& tree, const TSelections& parts, bool withoutPending = false);
 
 // Every character is a digit or the decimal separator (true for "").
 bool IsDigitText(const std::string& text);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "model/Avaldis.h"
 #include "model/AvaldisConsts.h"
 #include "model/AvaldisInternal.h"
 #include "model/AvaldisParser.h"
+#include "model/TreeFactsPass.h"
 
 namespace kolvik {
 
@@ -123,6 +125,19 @@ void SelectChildOfTreeWithoutPending(TAvaldis& node, TSelection selection)
 {
     const TMarkingScope scope;
     SelectChild(node, selection);
+}
+
+void SelectParts(TAvaldis& tree, const TSelections& parts, bool withoutPending)
+{
+    std::optional<TTreeFactsPass> facts;
+    if (parts.size() > 1)
+        facts.emplace(tree);
+    for (const TSelection& part : parts) {
+        if (withoutPending)
+            SelectChildOfTreeWithoutPending(tree, part);
+        else
+            SelectChild(tree, part);
+    }
 }
 
 // ---------------------------------------------------------------- shared parts

@@ -50,15 +50,7 @@ std::optional<int32_t> RefusalOfMarking(TRule& rule, const TAvaldis& expression,
     MergeSelections(place, merged);
     std::unique_ptr<TAvaldis> marked = expression.Clone();
     try {
-        // The first part's marking asks the copy for a pending operation
-        // (unless the caller has), the others need not ask again.
-        for (const TSelection& part : merged) {
-            if (withoutPending)
-                SelectChildOfTreeWithoutPending(*marked, part);
-            else
-                SelectChild(*marked, part);
-            withoutPending = true;
-        }
+        SelectParts(*marked, merged, withoutPending);
         rule.CheckMarks(*marked);
     } catch (const ERuleException& e) {
         if (IsRuleWarning(e))
@@ -138,14 +130,7 @@ TSelections PaintedAsTheBoxReplaces(TRule& rule, const TAvaldis& expression, con
         return place;
     try {
         std::unique_ptr<TAvaldis> marked = expression.Clone();
-        bool asked = false;  // whether the copy was asked for a pending operation
-        for (const TSelection& part : merged) {
-            if (asked)
-                SelectChildOfTreeWithoutPending(*marked, part);
-            else
-                SelectChild(*marked, part);
-            asked = true;
-        }
+        SelectParts(*marked, merged);
         const TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), InputModeVaba);
         if (!stages.First)
             return place;

@@ -44,8 +44,7 @@ TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode,
         TSelections places;
         if (rule.NeedsMarks(inputMode, expression)) {
             places = known != nullptr ? *known : FindRuleSelections(rule, expression);
-            for (const TSelection& place : places)
-                SelectChild(expression, place);
+            SelectParts(expression, places);
         }
         return places;
     });

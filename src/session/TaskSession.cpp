@@ -153,8 +153,10 @@ std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const
 std::unique_ptr<TAvaldis> TTaskSession::MarkedExpression(const TSolutionStep& step) const
 {
     auto tree = ParseText(step.ExpressionText);
+    TSelections marks;
     for (const TSelection& mark : step.StepMarks)
-        SelectChild(*tree, SelectionWithoutBoxMarks(step.ExpressionText, mark));
+        marks.push_back(SelectionWithoutBoxMarks(step.ExpressionText, mark));
+    SelectParts(*tree, marks);
     return tree;
 }
 

@@ -361,7 +361,14 @@ private:
     // Runs a search of a step or a help (the strategy, the final check, a
     // rule's checks and work) under the work bound of the task's check
     // scaled with `measured` (WithinWorkBound): past it
-    // ETaskTooLongException. Without a problem it runs unbounded.
+    // ETaskTooLongException. Without a problem it runs unbounded. Every
+    // search of a step or a help runs here, the search alone: a bound over
+    // a whole action would span the ports as well, the windows that draw
+    // (and parse) the steps, the parameter window and the messages, whose
+    // work it would count and in which it would raise its exception once
+    // it ran out. A search taken out of it fails the tests at a long state
+    // (tests/session/LongExchangedStateTest.cpp: each help and the choice of
+    // a rule past the bound).
     template <class F>
     decltype(auto) Searching(const TAvaldis& measured, F&& work) const
     {

@@ -115,6 +115,7 @@ TEST(InequalityTransformTypes, ExchangeAfterEveryTermMovedAcross)
         {"6>=-6(3+s)", "6(3+s)>=-6", "30: -6<=6(3+s), 23: -6(3+s)<=6, final"},
         // Not every term moved: the sides are turned first.
         {"2x+1<5", "2x<5-1", "30: 5-1>2x, 23: 5>2x+1, final"},
+        {"2x+3<7-x", "-7+2x<-x-3", "30: -x-3>-7+2x, 23: -x+7>2x+3, final"},  // one term of each side moved
     };
     for (const auto& c : cases)
         EXPECT_EQ(StepsFrom(29, c.Task, c.State), c.Steps) << c.Task << " at " << c.State;

@@ -1,15 +1,17 @@
 // A long type 29 task whose terms the learner moved across in another order
 // before exchanging the sides: the rule-choice help, the mark help and the
 // step that takes the terms back go on within the work bound of the task's
-// check, and a search past the bound is refused as too long, the session
-// left as it was.
+// check, and a search past the bound (the helps', the choice of a rule's) is
+// refused as too long, the session left as it was.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
@@ -72,10 +74,12 @@ TEST(LongExchangedState, TheHelpsAndTheStepTakingTheTermsBackFitInOneBound)
 }
 
 // The same state written x+2x+...+Nx<1 at 1-Nx-...-2x-x>0 (each term its
-// own writing), with a bound that runs out within a search: its parse fits
-// and half its search does. The rule-choice help and the choice of a rule
-// (whose final check comes first) tell the learner the task is too long to
-// check; no help is counted and no step is begun.
+// own writing), with a bound that runs out within a search: what comes
+// before it (the parse, the marking) fits and half the search does. The
+// rule-choice help, the choice of a rule and the answer (whose final check
+// comes first), the mark help and the input help tell the learner the task
+// is too long to check; no help is counted, no step is begun, no marks or
+// result written.
 TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
 {
     constexpr int Terms = 300;
@@ -122,6 +126,60 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
     }
     EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
     EXPECT_EQ(rig.S().TopStep(), 0);
+
+    // The answer, whose final check comes first: no answer step.
+    const uint64_t answer = unitsOf([&] { rig.S().GiveAnswer(); });
+    ASSERT_NE(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    ASSERT_EQ(rig.S().TopStep(), 0);
+    {
+        const TWorkBound bound(halfTheSearch(answer));
+        rig.S().GiveAnswer();
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.S().TopStep(), 0);
+
+    // The mark help: its places stay unpainted and no help is counted.
+    rig.S().ChooseRule(23, InputModeVaba);
+    ASSERT_EQ(rig.S().TopStep(), 1);
+    const uint64_t marking = unitsOf([&] { rig.S().MarkHelp(); });
+    const TSelections helped = rig.S().Step(0).StepMarks;
+    ASSERT_FALSE(helped.empty());
+    const std::size_t markHelps = rig.Records.MarkHelps.size();
+    rig.S().SetStepMarks(0, {});
+    {
+        const TWorkBound bound(halfTheSearch(marking));
+        rig.S().MarkHelp();
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_TRUE(rig.S().Step(0).StepMarks.empty());
+    EXPECT_EQ(rig.Records.MarkHelps.size(), markHelps);
+
+    // The input help, on the marked expression: its result is not written
+    // and no help is counted.
+    const test::TRightParamWindowScope windows;
+    rig.S().SetStepMarks(0, helped);
+    rig.S().ConfirmMark();
+    ASSERT_EQ(rig.S().CurrentStep().StepState, StepStateFirstInput) << rig.Messages.Shown.back();
+    const std::string empty = rig.S().CurrentStep().ExpressionText;
+    const uint64_t marked = unitsOf([&] {
+        const std::unique_ptr<TAvaldis> tree = ParseAvaldis(state);
+        SelectParts(*tree, helped);
+    });
+    const uint64_t input = unitsOf([&] { rig.S().InputHelp(); });
+    ASSERT_NE(rig.S().CurrentStep().ExpressionText, empty);
+    ASSERT_GT(input, marked);
+    const std::size_t inputHelps = rig.Records.FirstInputHelps.size();
+    rig.S().SetStepText(1, empty);
+    {
+        const TWorkBound bound(marked + (input - marked) / 2);
+        rig.S().InputHelp();
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.S().CurrentStep().ExpressionText, empty);
+    EXPECT_EQ(rig.Records.FirstInputHelps.size(), inputHelps);
 }
 
 }  // namespace
