@@ -234,17 +234,16 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {53, "(ab)^{2}", InputModeStruktuurne, {}, 39, {{"a", "(2)", "b", "+02"}}, "?a?^{?2?}?b?^{?2?}"},
         // A power to the first of the rule's power, typed whole or in the
         // boxes of the base and the exponent (the exponent 1 or left out),
-        // after the other operation sign its reciprocal so: once the
-        // exponent 1's text, and with the 1 left out as it says, "Viga
-        // astmealuse leidmisel", an error counted each time.
+        // after the other operation sign its reciprocal so: the rule's
+        // power, written as the rule writes it (no "*" before it).
         {51, "w^{3}*w^{5}", InputModeVaba, {}, 38, {{"(w^{8})^{1}"}}, "?w^{8}?"},
         {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "(w^{8})", "1"}}, "?w?^{?8?}"},
         {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "w^{8}", ""}}, "?w?^{?8?}"},
         {51, "w^{3}*w^{5}", InputModeStruktuurne, {}, 38, {{"", "(w^{4})", "2"}}, "?w?^{?8?}"},
-        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", "1"}}, "2?*??a?^{?-3?}"},
-        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", ""}}, "2?*??a?^{?-3?}"},
-        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a^{3}", ""}}, "2?*??a?^{?-3?}"},
-        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a", "3"}}, "2?*??a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", "1"}}, "2?a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "(a^{3})", ""}}, "2?a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a^{3}", ""}}, "2?a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a", "3"}}, "2?a?^{?-3?}"},
         // A space typed before a substituted value.
         {36, "-c^{2}-x-x^{3}+3;c=?2? x=?2?", InputModeVaba, {}, 36, {{" 2"}}, "-?2?^{2}-x-x^{3}+3"},
         {49, "v^{3}*4a;a=?2? v=?3?", InputModeVaba, {}, 36, {{" 3"}}, "?3?^{3}*4a"},
