@@ -361,14 +361,19 @@ private:
     // Runs a search of a step or a help (the strategy, the final check, a
     // rule's checks and work) under the work bound of the task's check
     // scaled with `measured` (WithinWorkBound): past it
-    // ETaskTooLongException. Without a problem it runs unbounded. Every
-    // search of a step or a help runs here, the search alone: a bound over
-    // a whole action would span the ports as well, the windows that draw
-    // (and parse) the steps, the parameter window and the messages, whose
-    // work it would count and in which it would raise its exception once
-    // it ran out. A search taken out of it fails the tests at a long state
-    // (tests/session/LongExchangedStateTest.cpp: each help and the choice of
-    // a rule past the bound).
+    // ETaskTooLongException. Without a problem it runs unbounded. It
+    // bounds the search alone: a bound over a whole action would span the
+    // ports as well, the windows that draw (and parse) the steps, the
+    // parameter window and the messages, whose work it would count and in
+    // which it would raise its exception once it ran out. The helps, the
+    // final check before a rule is chosen, the marking's check of where the
+    // type leads on and the rule's check and result of a typed stage run
+    // here; a help or the choice of a rule taken out of it fails the tests
+    // at a long state (tests/session/LongExchangedStateTest.cpp). The rule's
+    // own work on a confirmed marking (its apply dialogue, with the
+    // parameter window amid its searches), CompleteResult, NeedsMarks, the
+    // rebuilt template and the value tests of a typed result do not run
+    // under it yet.
     template <class F>
     decltype(auto) Searching(const TAvaldis& measured, F&& work) const
     {
