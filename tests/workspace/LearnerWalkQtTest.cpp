@@ -203,6 +203,22 @@ std::string WriteTaskList(const test::ProgramFolder& folder, const std::string& 
     return path.string();
 }
 
+// The window shown and active with the fraction sum {7/5}+{3/5} (type 17)
+// open and its task picked: the task's frame, null where the list did not
+// open.
+TFrameUlesanneListis* OpenFractionSum(TFormMain& window, const test::ProgramFolder& folder)
+{
+    window.resize(1200, 760);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window) ||
+        !window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")))
+        return nullptr;
+    TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+    QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+    return &frame;
+}
+
 }  // namespace
 
 class LearnerWalkQtTest : public QObject {
@@ -641,11 +657,9 @@ private slots:
     {
         test::ProgramFolder folder("key_refused");
         TFormMain window(folder.Paths());
-        window.resize(1200, 760);
-        window.show();
-        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
-        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
-        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis* picked = OpenFractionSum(window, folder);
+        QVERIFY(picked != nullptr);
+        TFrameUlesanneListis& frame = *picked;
         TFrameTegevused& panel = *window.FrameTegevused;
 
         // "Liidan/lahutan arve", the sum marked by a drag over its picture.
@@ -717,11 +731,9 @@ private slots:
     {
         test::ProgramFolder folder("key_note_box");
         TFormMain window(folder.Paths());
-        window.resize(1200, 760);
-        window.show();
-        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
-        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
-        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis* picked = OpenFractionSum(window, folder);
+        QVERIFY(picked != nullptr);
+        TFrameUlesanneListis& frame = *picked;
         TFrameTegevused& panel = *window.FrameTegevused;
         QTest::mouseClick(panel.ModeRadio(2), Qt::LeftButton);
         QTest::mouseClick(panel.RuleButton(6), Qt::LeftButton);
@@ -747,13 +759,9 @@ private slots:
     {
         test::ProgramFolder folder("key_note_focus");
         TFormMain window(folder.Paths());
-        window.resize(1200, 760);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
-        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
-        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis* picked = OpenFractionSum(window, folder);
+        QVERIFY(picked != nullptr);
+        TFrameUlesanneListis& frame = *picked;
         QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
         TFrameAvaldis* step0 = frame.StepEditor(0);
         DragAcrossThePicture(step0->ImageAvaldis());
@@ -830,13 +838,9 @@ private slots:
     {
         test::ProgramFolder folder("tab_round");
         TFormMain window(folder.Paths());
-        window.resize(1200, 760);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")));
-        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
-        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameUlesanneListis* picked = OpenFractionSum(window, folder);
+        QVERIFY(picked != nullptr);
+        TFrameUlesanneListis& frame = *picked;
         QTest::mouseClick(window.FrameTegevused->RuleButton(6), Qt::LeftButton);
         TFrameAvaldis* step0 = frame.StepEditor(0);
         QVERIFY(step0 != nullptr);
