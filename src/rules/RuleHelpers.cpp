@@ -207,6 +207,24 @@ namespace {
 
 bool IsFactorNode(const TAvaldis* node) { return node != nullptr && !node->Is<TMark>(); }
 
+// The child at index at of product is a "*" with a factor on either side.
+bool IsTimesBetweenFactors(const TAvaldis& product, int at)
+{
+    if (at <= 0 || at + 1 >= product.ChildCount())
+        return false;
+    const TAvaldis* mark = product.GetChild(at);
+    return mark != nullptr && mark->Is<TMark>() && mark->GetSign() == "*" && IsFactorNode(product.GetChild(at - 1))
+           && IsFactorNode(product.GetChild(at + 1));
+}
+
+// The child at index at of product is a "*" between two factors that
+// JoinFactorsAt writes it between.
+bool TimesNeededAt(const TAvaldis& product, int at)
+{
+    return IsTimesBetweenFactors(product, at)
+           && WritesOperatorIn(product, at - 1, "*", *product.GetChild(at - 1), *product.GetChild(at + 1));
+}
+
 }  // namespace
 
 bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op)
@@ -223,13 +241,8 @@ bool JoinFactorsAt(TAvaldis& product, int at, const std::string& op)
 
 bool DropNeedlessTimesAt(TAvaldis& product, int at)
 {
-    if (at <= 0 || at + 1 >= product.ChildCount())
-        return false;
-    const TAvaldis* mark = product.GetChild(at);
-    const TAvaldis* first = product.GetChild(at - 1);
-    const TAvaldis* second = product.GetChild(at + 1);
-    if (mark == nullptr || !mark->Is<TMark>() || mark->GetSign() != "*" || mark->ConstraintCode != NoConstraintCode
-        || !IsFactorNode(first) || !IsFactorNode(second) || WritesOperatorIn(product, at - 1, "*", *first, *second))
+    if (!IsTimesBetweenFactors(product, at) || product.GetChild(at)->ConstraintCode != NoConstraintCode
+        || TimesNeededAt(product, at))
         return false;
     product.DeleteChild(at);
     return true;
@@ -265,23 +278,6 @@ const TAvaldis* NextSibling(const TAvaldis& node)
     const int at = parent->IndexOfChild(&node);
     return at >= 0 && at + 1 < parent->ChildCount() ? parent->GetChild(at + 1) : nullptr;
 }
-
-namespace {
-
-// The child at index at of product is a "*" between two factors that
-// JoinFactorsAt writes it between.
-bool TimesNeededAt(const TAvaldis& product, int at)
-{
-    if (at <= 0 || at + 1 >= product.ChildCount())
-        return false;
-    const TAvaldis* mark = product.GetChild(at);
-    const TAvaldis* first = product.GetChild(at - 1);
-    const TAvaldis* second = product.GetChild(at + 1);
-    return mark != nullptr && mark->Is<TMark>() && mark->GetSign() == "*" && IsFactorNode(first)
-           && IsFactorNode(second) && WritesOperatorIn(product, at - 1, "*", *first, *second);
-}
-
-}  // namespace
 
 void ReplaceNode(std::unique_ptr<TAvaldis>& root, TAvaldis* node, std::unique_ptr<TAvaldis> replacement)
 {

@@ -16,7 +16,6 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
-#include "session/RuleWriting.h"
 #include "session/ToldRefusal.h"
 #include "texts/keeled.h"
 
@@ -518,14 +517,7 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
     // besides) the text read by its value, as a typed result is read.
     TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
         const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
-        if (!rule)
-            return false;
-        if (StageTakes(*rule, text))
-            return true;
-        if (StageWritesWorking(*rule))
-            return false;
-        TResultWritings read(text, RightResultText(*rule), problem_.get());
-        return read.ReadByValue() && StageTakes(*rule, read.Text());
+        return rule && StageTakesByValue(*rule, text);
     });
     if (!valueText.empty())
         told.Tell(valueText);

@@ -310,6 +310,10 @@ private:
     std::unique_ptr<TAvaldis> StageSource() const;
     void CheckStageResult(TRule& rule, TAvaldis& source, const TStrings& typed);
     bool StageTakes(TRule& rule, const std::string& text);
+    // StageTakes of the text as typed, or, where the stage writes no
+    // working, of the text read by its value (its boxes written otherwise
+    // read as the rule writes them, TResultWritings).
+    bool StageTakesByValue(TRule& rule, const std::string& text);
     bool StageWritesWorking(TRule& rule) const;
     std::string RightResultText(TRule& rule);
     std::string MakeRightResultText(TRule& rule);

@@ -114,6 +114,16 @@ bool TTaskSession::StageTakes(TRule& rule, const std::string& text)
     }
 }
 
+bool TTaskSession::StageTakesByValue(TRule& rule, const std::string& text)
+{
+    if (StageTakes(rule, text))
+        return true;
+    if (StageWritesWorking(rule))
+        return false;
+    TResultWritings read(text, RightResultText(rule), problem_.get());
+    return read.ReadByValue() && StageTakes(rule, read.Text());
+}
+
 // The checks of the current input stage. False: the input was refused (the
 // learner was told). completed: CompleteResult replaced the step's text
 // (the result is judged again).
@@ -339,9 +349,7 @@ bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
     }
     if (!box)
         return false;
-    const std::string text = boxed.With(contents);
-    TResultWritings read(text, RightResultText(rule), problem_.get());
-    if (!StageTakes(rule, text) && !(read.ReadByValue() && StageTakes(rule, read.Text())))
+    if (!StageTakesByValue(rule, boxed.With(contents)))
         return false;
     RefuseWriting(AddedMsg(TAddedMsg::MixedNumberPower, contents[*box]), box);
     return true;
