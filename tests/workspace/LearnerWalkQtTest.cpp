@@ -203,16 +203,24 @@ std::string WriteTaskList(const test::ProgramFolder& folder, const std::string& 
     return path.string();
 }
 
+// Shows the window and waits until it is on the screen and active: a press
+// on a formula's picture focuses its editor, and so starts a drag's marking,
+// only in the active window, and a window manager makes a window active
+// some time after it is shown. False where it did not become so.
+bool ShowActive(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+}
+
 // The window shown and active with the fraction sum {7/5}+{3/5} (type 17)
 // open and its task picked: the task's frame, null where the list did not
 // open.
 TFrameUlesanneListis* OpenFractionSum(TFormMain& window, const test::ProgramFolder& folder)
 {
-    window.resize(1200, 760);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window) ||
-        !window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")))
+    if (!ShowActive(window, 1200, 760) || !window.OpenFile(WriteTaskList(folder, "murrud.txt", 17, "{7/5}+{3/5}")))
         return nullptr;
     TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
     QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -452,8 +460,7 @@ private slots:
     {
         test::ProgramFolder folder("factored");
         TFormMain window(folder.Paths());
-        window.resize(1024, 768);
-        window.show();
+        QVERIFY(ShowActive(window, 1024, 768));
         const std::string task = "-6bz+2-2z=9b";
         const fs::path list = folder.Home() / "taht.txt";
         std::ofstream(list, std::ios::binary) << "Avalda z\r\n57\r\nz\r\n" << task << "\r\n";
@@ -798,8 +805,7 @@ private slots:
             const std::string typed = std::accumulate(c.typed.begin(), c.typed.end(), std::string());
             test::ProgramFolder folder("typed_power");
             TFormMain window(folder.Paths());
-            window.resize(1200, 760);
-            window.show();
+            QVERIFY(ShowActive(window, 1200, 760));
             QVERIFY(window.OpenFile(WriteTaskList(folder, "korruta.txt", 13, "(-7+5b)*2b")));
             TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
             QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);

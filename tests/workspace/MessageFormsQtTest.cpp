@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "common/QtTestMain.h"
 #include "WorkspaceTestSupport.h"
@@ -136,6 +139,37 @@ private slots:
         QCOMPARE(box.windowTitle(), QString("Viga"));
         QCOMPARE(secondText, QString("Teine teade"));
         QCOMPARE(secondCaption, QString("&Nõus (2)"));
+    }
+
+    // A language file that gives the error window a caption of its own
+    // (MSG[267]) titles it so; one that leaves it empty titles it by the
+    // kind's name in that language (MSG[19]), not by the built-in "Viga".
+    void errorBoxTitleFromTheLanguageFile() {
+        struct Restore {
+            ~Restore() { LoadLanguage("-"); }
+        } restore;
+        const struct {
+            const char* caption;  // MSG[267]
+            const char* title;
+        } cases[] = {{"Virhe ikkuna", "Virhe ikkuna"}, {"", "Virhe"}};
+        TFormError1& box = *service_->FormError1();
+        for (const auto& c : cases) {
+            std::string file = "186\r\nTestkeel\r\n\r\n1257\r\n[MSG]\r\n";
+            for (int i = 0; i < 267; ++i)
+                file += (i == 19 ? std::string("Virhe") : "t" + std::to_string(i)) + "\r\n";
+            file += std::string(c.caption) + "\r\n";
+            const std::filesystem::path path = folder_->Bin() / "proov.mes";
+            std::ofstream(path, std::ios::binary) << file;
+            LoadLanguage(path.string());
+            QCOMPARE(LanguageName, std::string("Testkeel"));
+            QString title;
+            WhenShown([&] {
+                title = box.windowTitle();
+                box.BitBtnOK->click();
+            });
+            ShowErrorMessage("Faili lugemisel tekkis viga", 0);
+            QCOMPARE(title, QString(c.title));
+        }
     }
 
     // A long list grows the box to show several entries, within the screen;
