@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "rules/Rule.h"
 
 namespace kolvik {
@@ -49,7 +50,10 @@ std::unique_ptr<TParamWindowPort> CreateParamWindow()
     auto& creator = InstalledCreator();
     if (!creator)
         throw EInternalError("no parameter window is available");
-    auto window = creator();
+    auto window = [&] {
+        const TWorkPause pause;  // the window's making is no search
+        return creator();
+    }();
     if (!window)
         throw EInternalError("no parameter window is available");
     return window;
