@@ -30,8 +30,17 @@ TParamWindowHelp ParamWindowHelp(TParamWindowPort& window)
     if (window.Rule == nullptr)
         return help;
     std::unique_ptr<TRuleObject> object;
-    if (!window.Rule->DefaultParam(object))
+    // The rule's search for its parameter runs within the window, where the
+    // action's bound is paused: under a bound of its own, scaled with the
+    // marked expression; past it the window is left as it is.
+    try {
+        const TWorkBound bound(TWorkBound::LimitForLength(
+            window.Rule->Avaldis != nullptr ? window.Rule->Avaldis->GetText().size() : 0));
+        if (!window.Rule->DefaultParam(object) || bound.Exceeded())
+            return help;
+    } catch (const EWorkBoundExceeded&) {
         return help;
+    }
     help.Done = true;
     help.TextBefore = window.GetEditorText();
     help.CodesBefore = window.GetConstraintCodes();

@@ -233,7 +233,8 @@ private:
 
     // ---- The actions under one work bound ----
     // Runs one of the learner's actions (the public members above that
-    // call a rule or the problem) under one work bound, scaled with the
+    // call a rule or the problem; solving to the end is a work under its
+    // own guard, SolveToEndWorkGuard) under one work bound, scaled with the
     // longest of the steps it reads (ActionLength): every call into a rule
     // or the problem is bounded by construction, and the ports, the windows,
     // run paused (TPausedPorts), neither counted nor interrupted. An action
@@ -243,7 +244,8 @@ private:
     // (RefuseAsTooLong), the action ends as too long: what it recorded is
     // dropped, its messages were not shown, the steps it began are taken
     // back and the learner is told the task is too long to check. False
-    // then.
+    // then. Each such public member runs its body (its name with "Bounded")
+    // through it (TaskSessionActions.cpp).
     bool Act(const std::function<void()>& action);
     std::size_t ActionLength() const;
     void ChooseRuleBounded(int32_t ruleCode, int32_t inputMode);
@@ -263,8 +265,8 @@ private:
     void MarkHelpBounded();
     void InputHelpBounded();
     void GiveAnswerBounded();
-    void SolveToEndBounded(int32_t inputMode);
     void RecordParamWindowHelpBounded(const TParamWindowHelp& help);
+    void SolveToEndBounded(int32_t inputMode);
 
     // Helpers
     void Unsaved();

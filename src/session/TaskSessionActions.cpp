@@ -1,6 +1,7 @@
 // The learner's actions, each under one work bound (TTaskSession::Act).
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "model/WorkBound.h"
@@ -158,7 +159,12 @@ void TTaskSession::GiveAnswer()
 
 void TTaskSession::SolveToEnd(int32_t inputMode)
 {
-    Act([&] { SolveToEndBounded(inputMode); });
+    // Solving to the end is a work with a guard of its own on what it
+    // spends (SolveToEndWorkGuard), read from the bound its passes open,
+    // which defers to this one where the work runs on this thread: the
+    // whole action is counted, and only the guard stops it.
+    const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+    SolveToEndBounded(inputMode);
 }
 
 void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)

@@ -723,9 +723,7 @@ void TTaskSession::SolveToEndBounded(int32_t mode)
     };
     {
         // The session is the work's from here until it has ended, on
-        // whatever thread the host runs it. The work counts under its own
-        // guard, not the action's bound.
-        const TWorkPause pause;
+        // whatever thread the host runs it.
         const TWorkHold::THeld held(hold_);
         if (ports_.Host != nullptr)
             ports_.Host->RunSessionWork(work);

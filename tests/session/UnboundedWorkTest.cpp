@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
@@ -92,50 +93,69 @@ TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
     }
 }
 
-// A wrong result typed and confirmed, with a bound that runs out at 63
-// points throughout its judgement: the learner is told the task is too long, and
-// nothing else; no error is recorded and the input stays open. Where the
-// bound lasts, the same input is refused with an error.
+// A result typed and confirmed, with a bound that runs out at 63 points
+// throughout its judgement: the learner is told the task is too long, and
+// nothing else; no error, help or log block is recorded and the input
+// stays open. The results: a wrong value (refused with an error where the
+// bound lasts) and a right one whose writing does not read where it
+// stands (a whole number as a fraction as a power's base, read by its
+// value: its checks swallow a fault and tell what to write where a
+// writing is not taken).
 TEST(UnboundedWork, AJudgementPastTheBoundEndsAsTooLong)
 {
-    const std::string task = "4x+3x-2x+x=12";
-    TTaskVerdict check = CheckTask(11, task, "");
-    ASSERT_TRUE(check.Accepted) << check.Reason;
-    TSessionRig rig(std::move(check.Problem), task, 11);
-    TTaskSession& s = rig.S();
-    s.ChooseRule(1, InputModeVaba);
-    s.MarkHelp();
-    s.ConfirmMark();
-    ASSERT_EQ(s.CurrentStep().StepState, StepStateFirstInput);
-    const std::string empty = s.CurrentStep().ExpressionText;
-    const std::string wrong = TSessionRig::Filled(empty, {"7x"});
-    const auto confirm = [&] {
-        s.SetStepText(1, wrong);
-        return s.ConfirmInput();
+    const struct {
+        int32_t Type;
+        std::string Task;
+        std::string Parameters;
+        int32_t Rule;
+        std::string Part;
+        TStrings Typed;
+    } cases[] = {
+        {11, "4x+3x-2x+x=12", "", 1, "4x+3x-2x+x", {"7x"}},
+        {36, "c^{3}-c^{2}+1", "c=?2?", 36, "c", {"{2/1}", "{4/2}"}},
     };
-    uint64_t whole = 0;
-    {
-        const TWorkBound counted(uint64_t{1} << 60);
-        EXPECT_FALSE(confirm());
-        whole = counted.Spent();
-    }
-    ASSERT_EQ(rig.Records.Errors().size(), 1u);
-    ASSERT_NE(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
-    for (uint64_t part = 1; part < 64; ++part) {
-        const std::size_t shown = rig.Messages.Shown.size();
-        const std::size_t kinds = rig.Records.Kinds.size();
-        const std::size_t logged = rig.LogBlocks.size();
+    for (const auto& c : cases) {
+        // A session at the typed result, not yet confirmed.
+        const auto typedResult = [&c] {
+            TTaskVerdict check = CheckTask(c.Type, c.Task, c.Parameters);
+            EXPECT_TRUE(check.Accepted) << c.Task << ": " << check.Reason;
+            auto rig = std::make_unique<TSessionRig>(std::move(check.Problem), c.Task, c.Type, c.Parameters);
+            TTaskSession& s = rig->S();
+            s.ChooseRule(c.Rule, InputModeVaba);
+            const std::string text = s.Step(0).ExpressionText;
+            const auto at = static_cast<int32_t>(RemoveBoxMarks(text).find(c.Part));
+            rig->Mark({SelectionWithBoxMarks(text, {at, at + static_cast<int32_t>(c.Part.size())})});
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << c.Task;
+            s.SetStepText(1, TSessionRig::Filled(s.CurrentStep().ExpressionText, c.Typed));
+            return rig;
+        };
+        uint64_t whole = 0;
         {
-            const TWorkBound bound(whole * part / 64);
-            EXPECT_FALSE(confirm());
-            EXPECT_TRUE(bound.Exceeded()) << part << "/64";
+            const std::unique_ptr<TSessionRig> rig = typedResult();
+            const TWorkBound counted(uint64_t{1} << 60);
+            rig->S().ConfirmInput();
+            whole = counted.Spent();
+            ASSERT_NE(rig->Messages.Shown.empty() ? "" : rig->Messages.Shown.back(), "error(3): " + TaskTooLongText());
         }
-        ASSERT_EQ(rig.Messages.Shown.size(), shown + 1) << part << "/64: " << rig.Messages.Shown.back();
-        EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText()) << part << "/64";
-        EXPECT_EQ(rig.Records.Kinds.size(), kinds) << part << "/64";
-        EXPECT_EQ(rig.LogBlocks.size(), logged) << part << "/64";
-        EXPECT_EQ(s.TopStep(), 1);
-        EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << part << "/64";
+        for (uint64_t part = 1; part < 64; ++part) {
+            const std::string where = c.Task + ", " + std::to_string(part) + "/64";
+            const std::unique_ptr<TSessionRig> rig = typedResult();
+            TTaskSession& s = rig->S();
+            const std::string typed = s.CurrentStep().ExpressionText;
+            const std::size_t kinds = rig->Records.Kinds.size();
+            const std::size_t logged = rig->LogBlocks.size();
+            {
+                const TWorkBound bound(whole * part / 64);
+                EXPECT_FALSE(s.ConfirmInput()) << where;
+                EXPECT_TRUE(bound.Exceeded()) << where;
+            }
+            EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + TaskTooLongText()}) << where;
+            EXPECT_EQ(rig->Records.Kinds.size(), kinds) << where;
+            EXPECT_EQ(rig->LogBlocks.size(), logged) << where;
+            EXPECT_EQ(s.TopStep(), 1) << where;
+            EXPECT_EQ(s.CurrentStep().StepState, StepStateFirstInput) << where;
+            EXPECT_EQ(s.CurrentStep().ExpressionText, typed) << where;
+        }
     }
 }
 
