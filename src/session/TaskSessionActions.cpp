@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/WorkBound.h"
 #include "problems/ProblemException.h"
@@ -10,6 +12,40 @@
 #include "session/TaskSession.h"
 
 namespace kolvik {
+
+namespace {
+
+// What an action may change of a step, kept so that an action that ends as
+// too long leaves the step as it found it (whether its editor is shown is
+// the views' own state).
+TSolutionStep KeptCopy(const TSolutionStep& step)
+{
+    TSolutionStep copy(step.StepNumber);
+    copy.RuleCode = step.RuleCode;
+    copy.StepState = step.StepState;
+    copy.StepInputMode = step.StepInputMode;
+    copy.EndSign = step.EndSign;
+    copy.StartSign = step.StartSign;
+    copy.CaptionIndex = step.CaptionIndex;
+    copy.ExpressionText = step.ExpressionText;
+    copy.StepMarks = step.StepMarks;
+    copy.StepBoxCodes = step.StepBoxCodes;
+    copy.RuleObject = step.RuleObject ? step.RuleObject->Clone() : nullptr;
+    copy.ParamText = step.ParamText;
+    copy.HelpSelectEnabled = step.HelpSelectEnabled;
+    copy.HelpInputEnabled = step.HelpInputEnabled;
+    copy.EditMode = step.EditMode;
+    copy.Shown = step.Shown;
+    return copy;
+}
+
+void Restore(TSolutionStep& step, TSolutionStep&& kept)
+{
+    kept.Shown = step.Shown;
+    step = std::move(kept);
+}
+
+}  // namespace
 
 std::size_t TTaskSession::ActionLength() const
 {
@@ -29,6 +65,9 @@ bool TTaskSession::Act(const std::function<void()>& action)
         return !tooLong_;
     }
     const int32_t top = topStep_;
+    std::vector<TSolutionStep> kept;
+    for (int32_t i = std::max(0, top - 2); i <= top; ++i)
+        kept.push_back(KeptCopy(Step(i)));
     tooLong_ = false;
     bool tooLong = false;
     {
@@ -60,18 +99,20 @@ bool TTaskSession::Act(const std::function<void()>& action)
     tooLong_ = false;
     if (!tooLong)
         return true;
-    // The steps the action began are taken back; the learner's marks stay.
-    const bool began = topStep_ > top;
+    // The steps the action began are taken back and those it changed are
+    // as it found them (the learner's marks and typing among them).
     while (topStep_ > top && topStep_ > 0) {
         HideStep(topStep_, true);
         --topStep_;
-        ClearEndSign(CurrentStep());
-        Update(topStep_);
+    }
+    const int32_t first = std::max(0, top - 2);
+    for (int32_t i = first; i <= std::min(top, topStep_); ++i) {
+        Restore(Step(i), std::move(kept[static_cast<std::size_t>(i - first)]));
+        Update(i);
     }
     ports_.Messages->ShowErrorMessage(TaskTooLongText(), 3);
     UpdateEditModes();
-    if (began)
-        Changed();
+    Changed();
     return false;
 }
 
