@@ -116,8 +116,8 @@ private:
     uint64_t startLeft_ = 0;
     uint64_t reserve_ = 0;  // the units not yet given out in shares
     bool exceeded_ = false;
-    int32_t pauses_ = 0;         // the TWorkPause scopes open on this bound
-    uint64_t pausedLeft_ = 0;    // its share's units left when the first of them opened
+    int32_t pauses_ = 0;  // the TWorkPause scopes open on this bound
+    uint64_t pausedLeft_ = 0;  // its share's units left when the first of them opened
 };
 
 // Stops the count of the active bound while it lives: the work done

@@ -409,7 +409,7 @@ void TTaskSession::LogMarkError(const ERuleException& e)
 }
 
 void TTaskSession::MarkRefusedBounded(int32_t code, const std::string& message, const std::string& text,
-                               const TSelections& marks, TSelection range, const std::string& logBlock)
+                                      const TSelections& marks, TSelection range, const std::string& logBlock)
 {
     hold_.Check();
     Unsaved();
