@@ -399,7 +399,9 @@ BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark
 
 // The task the bars' sweep grows type 8 to: `{-7+2a/4}+{6-8a/3}+2={2/6}`,
 // each side joined by "+" 2,048 times (55,295 characters, its check 5.9
-// million units). The mark help's places of a rule on it under the task's
+// million units), or, where the check refuses that (a step of its solution
+// too long for an input mode), by "+" the most times of 2,048, 1,024, ...
+// that it takes. The mark help's places of a rule on it under the task's
 // work bound (arg: the rule), as the sweep's steps ask them: processor
 // time, best of three, and the units spent; refused: past the bound.
 // Goal: within 3 s. Before (load 5 to 20 on 8 cores): rule 6 refused in
@@ -409,15 +411,22 @@ BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark
 void BM_JoinedType8MarkHelp(benchmark::State& state)
 {
     SetUp();
-    const std::string left = "{-7+2a/4}+{6-8a/3}+2";
-    std::string l = left;
-    std::string r = "{2/6}";
-    for (int i = 1; i < 2048; ++i) {
-        l += "+" + left;
-        r += "+{2/6}";
+    const auto joined = [](int times) {
+        const std::string left = "{-7+2a/4}+{6-8a/3}+2";
+        std::string l = left;
+        std::string r = "{2/6}";
+        for (int i = 1; i < times; ++i) {
+            l += "+" + left;
+            r += "+{2/6}";
+        }
+        return l + "=" + r;
+    };
+    std::string text;
+    TTaskVerdict verdict;
+    for (int times = 2048; times >= 1 && !verdict.Accepted; times /= 2) {
+        text = joined(times);
+        verdict = CheckTask(8, text, "");
     }
-    const std::string text = l + "=" + r;
-    TTaskVerdict verdict = CheckTask(8, text, "");
     if (!verdict.Accepted) {
         state.SkipWithError("the task is refused");
         return;
@@ -445,7 +454,7 @@ void BM_JoinedType8MarkHelp(benchmark::State& state)
     state.counters["best_s"] = best;
     state.counters["units"] = static_cast<double>(units);
     state.counters["refused"] = refused ? 1 : 0;
-    state.SetLabel("type 8, 55,295 characters, rule " + std::to_string(rule));
+    state.SetLabel("type 8, " + std::to_string(text.size()) + " characters, rule " + std::to_string(rule));
 }
 BENCHMARK(BM_JoinedType8MarkHelp)->Arg(6)->Arg(23)->Unit(benchmark::kMillisecond)->Iterations(1);
 

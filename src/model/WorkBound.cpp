@@ -10,17 +10,38 @@ namespace work_bound_internal {
 constinit thread_local uint64_t remaining = std::numeric_limits<uint64_t>::max();
 
 namespace {
+constexpr uint64_t Unlimited = std::numeric_limits<uint64_t>::max();
 // The units the closed bounds of this thread spent.
 constinit thread_local uint64_t spentByClosedBounds = 0;
+// The TWorkPause scopes open on this thread.
+constinit thread_local int32_t openPauses = 0;
+// The units charged with no bound active and no pause open, up to the
+// last time the count of such work started afresh from Unlimited.
+constinit thread_local uint64_t unboundedBefore = 0;
+
+// No bound counts and no pause is open: the count runs down from
+// Unlimited for work that nothing bounds.
+bool Unbounded()
+{
+    return TWorkBound::Active() == nullptr && openPauses == 0;
+}
+
+// The unbounded work counted so far is kept; the count starts afresh.
+void KeepUnboundedCount()
+{
+    if (Unbounded())
+        unboundedBefore += Unlimited - remaining;
+}
 }  // namespace
 
 void Exhaust(uint64_t units)
 {
     TWorkBound* activeBound = TWorkBound::Active();
-    if (activeBound == nullptr) {
-        // Without a bound the count only runs down after an absurd amount
-        // of work: start it afresh.
-        remaining = std::numeric_limits<uint64_t>::max();
+    if (activeBound == nullptr || activeBound->pauses_ > 0) {
+        // Without a counting bound the count only runs down after an absurd
+        // amount of work: start it afresh.
+        KeepUnboundedCount();
+        remaining = Unlimited;
         return;
     }
     while (remaining < units && activeBound->reserve_ > 0) {
@@ -43,7 +64,9 @@ using work_bound_internal::remaining;
 
 TWorkBound::TWorkBound(uint64_t limit)
 {
-    Open([](const TWorkBound&) { return true; });
+    work_bound_internal::KeepUnboundedCount();
+    // A bound opened while the active one is paused is one of its own.
+    Open([](const TWorkBound& active) { return active.pauses_ == 0; });
     if (Defers()) {
         startLeft_ = Left();
         return;
@@ -65,7 +88,9 @@ TWorkBound::~TWorkBound()
 uint64_t TWorkBound::Left()
 {
     const TWorkBound* activeBound = Active();
-    return activeBound == nullptr ? remaining : remaining + activeBound->reserve_;
+    if (activeBound == nullptr)
+        return remaining;
+    return (activeBound->pauses_ > 0 ? activeBound->pausedLeft_ : remaining) + activeBound->reserve_;
 }
 
 uint64_t TWorkBound::LimitForLength(std::size_t length)
@@ -81,6 +106,12 @@ uint64_t TWorkBound::SpentOnThread()
     return work_bound_internal::spentByClosedBounds + (activeBound == nullptr ? 0 : activeBound->Spent());
 }
 
+uint64_t TWorkBound::UnboundedOnThread()
+{
+    using namespace work_bound_internal;
+    return unboundedBefore + (Unbounded() ? Unlimited - remaining : 0);
+}
+
 bool TWorkBound::Exceeded() const
 {
     return Defers() ? Effective().Exceeded() : exceeded_;
@@ -90,6 +121,27 @@ uint64_t TWorkBound::Spent() const
 {
     const uint64_t left = Left();
     return startLeft_ >= left ? startLeft_ - left : 0;
+}
+
+TWorkPause::TWorkPause() : paused_(TWorkBound::Active()), savedRemaining_(remaining)
+{
+    using namespace work_bound_internal;
+    if (Unbounded()) {
+        KeepUnboundedCount();
+        savedRemaining_ = Unlimited;
+    }
+    if (paused_ != nullptr && paused_->pauses_++ == 0)
+        paused_->pausedLeft_ = remaining;
+    ++openPauses;
+    remaining = Unlimited;
+}
+
+TWorkPause::~TWorkPause()
+{
+    --work_bound_internal::openPauses;
+    if (paused_ != nullptr)
+        --paused_->pauses_;
+    remaining = savedRemaining_;
 }
 
 TWorkProgress::TWorkProgress(TReport report) : report_(std::move(report))

@@ -95,6 +95,10 @@ public:
     // that closed spent and what the active one has spent. Work charged
     // outside every bound is not counted.
     static uint64_t SpentOnThread();
+    // Units charged on this thread so far with no bound active and no
+    // TWorkPause open: work that nothing bounds (the tests count it across
+    // the actions that must run bounded).
+    static uint64_t UnboundedOnThread();
 
     // The units a bound gives its thread at a time; TWorkProgress hears of
     // each share used. A share is about a millisecond of work, so that a
@@ -102,6 +106,7 @@ public:
     static constexpr uint64_t ShareUnits = 65536;
 private:
     friend void work_bound_internal::Exhaust(uint64_t units);
+    friend class TWorkPause;
 
     // The units of this thread's work still open: those it may charge
     // before the next share and the active bound's reserve.
@@ -111,6 +116,27 @@ private:
     uint64_t startLeft_ = 0;
     uint64_t reserve_ = 0;  // the units not yet given out in shares
     bool exceeded_ = false;
+    int32_t pauses_ = 0;  // the TWorkPause scopes open on this bound
+    uint64_t pausedLeft_ = 0;  // its share's units left when the first of them opened
+};
+
+// Stops the count of the active bound while it lives: the work done
+// meanwhile (a window's: the session's ports, a rule's parameter window, a
+// problem's answer window) is neither counted nor interrupted, whether the
+// bound has run out or not, and is no unbounded work either
+// (UnboundedOnThread). A bound opened meanwhile is one of its own, not
+// deferring to the paused one. When it ends the paused bound counts on
+// where it stood.
+class TWorkPause {
+public:
+    TWorkPause();
+    ~TWorkPause();
+    TWorkPause(const TWorkPause&) = delete;
+    TWorkPause& operator=(const TWorkPause&) = delete;
+
+private:
+    TWorkBound* paused_ = nullptr;
+    uint64_t savedRemaining_ = 0;
 };
 
 // Hears, while it lives, how far the work bounds opened on its thread have

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/Exception.h"
+#include "model/WorkBound.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -39,7 +40,10 @@ std::unique_ptr<TAnswerWindowPort> CreateAnswerWindowPort(const TAnswerSpec& spe
     auto& creator = InstalledAnswerWindowCreator();
     if (!creator)
         throw EInternalError("no answer window is available");
-    auto window = creator(spec);
+    auto window = [&] {
+        const TWorkPause pause;  // the window's making is no search
+        return creator(spec);
+    }();
     if (!window)
         throw EInternalError("no answer window is available");
     window->Spec = spec;

@@ -237,8 +237,11 @@ void TProblem::CreateAnswerWindow(const TAvaldis& /*expression*/)
     AnswerWindow.reset();
 }
 
+// The answer window's own work (its drawing, its event loop) runs with the
+// work bound paused: a window is neither counted nor interrupted.
 void TProblem::FreeAnswerWindow()
 {
+    const TWorkPause pause;
     AnswerWindow.reset();
 }
 
@@ -246,6 +249,7 @@ bool TProblem::ShowAnswerWindow(bool modal)
 {
     if (!AnswerWindow)
         return true;
+    const TWorkPause pause;
     AnswerWindow->RakendaKeel();
     if (!modal) {
         AnswerWindow->ShowNonModal();
@@ -258,6 +262,7 @@ bool TProblem::ShowAnswerWindow(bool modal)
 
 void TProblem::CloseAnswerWindow()
 {
+    const TWorkPause pause;
     if (AnswerWindow && AnswerWindow->IsVisible())
         AnswerWindow->Close();
 }

@@ -65,7 +65,8 @@ struct TParamWindowHelp {
 };
 
 // The input help of a parameter window: when the window's rule gives a default
-// parameter (TRule::DefaultParam), the editor is filled with it.
+// parameter (TRule::DefaultParam), the editor is filled with it. The rule's
+// search runs under a work bound of its own; past it nothing changes.
 TParamWindowHelp ParamWindowHelp(TParamWindowPort& window);
 
 // How a rule obtains a window: the user interface installs a creator once for

@@ -1,5 +1,7 @@
 #include "rules/Rule.h"
 
+#include "model/WorkBound.h"
+
 namespace kolvik {
 
 TRule::~TRule() = default;
@@ -11,8 +13,11 @@ void TRule::Prepare(TAvaldis& expression, int32_t inputMode, bool /*inputHelpEna
     InputMode = inputMode;
 }
 
+// The parameter window's own work (its drawing, its event loop) runs with
+// the work bound paused: a window is neither counted nor interrupted.
 void TRule::FreeParamWindow()
 {
+    const TWorkPause pause;
     ParamWindow.reset();
 }
 
@@ -20,6 +25,7 @@ bool TRule::ShowParamWindow(bool modal)
 {
     if (!ParamWindow)
         return true;
+    const TWorkPause pause;
     ParamWindow->RakendaKeel();
     if (!modal) {
         ParamWindow->ShowNonModal();
@@ -32,6 +38,7 @@ bool TRule::ShowParamWindow(bool modal)
 
 void TRule::CloseParamWindow()
 {
+    const TWorkPause pause;
     if (ParamWindow && ParamWindow->IsVisible())
         ParamWindow->Close();
 }

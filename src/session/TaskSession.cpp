@@ -52,6 +52,13 @@ TTaskSession::TTaskSession(TTaskRecord record, std::unique_ptr<TProblem> problem
         throw EInternalError("a task session needs its views, messages and records");
     if (!ports_.Log)
         ports_.Log = [](const std::string& text) { WriteErrorsLog(text); };
+    paused_ = std::make_unique<TPausedPorts>(
+        TPausedPorts::TInner{ports_.Views, ports_.Messages, ports_.Records, ports_.Host, std::move(ports_.Log)});
+    ports_.Views = paused_.get();
+    ports_.Messages = paused_.get();
+    ports_.Records = paused_.get();
+    ports_.Host = paused_->Host();
+    ports_.Log = [paused = paused_.get()](const std::string& text) { paused->Log(text); };
 }
 
 TTaskSession::~TTaskSession() = default;
@@ -401,8 +408,8 @@ void TTaskSession::LogMarkError(const ERuleException& e)
     Log(MarkErrorLogText(TLogTaskLines::Of(*this), block));
 }
 
-void TTaskSession::MarkRefused(int32_t code, const std::string& message, const std::string& text,
-                               const TSelections& marks, TSelection range, const std::string& logBlock)
+void TTaskSession::MarkRefusedBounded(int32_t code, const std::string& message, const std::string& text,
+                                      const TSelections& marks, TSelection range, const std::string& logBlock)
 {
     hold_.Check();
     Unsaved();
@@ -554,6 +561,10 @@ void TTaskSession::ReportArithmError(int32_t code)
 
 void TTaskSession::RefuseAsTooLong(const ETaskTooLongException& e)
 {
+    if (acting_ > 0) {
+        tooLong_ = true;  // told when the action has ended
+        return;
+    }
     ports_.Messages->ShowErrorMessage(e.Message(), 3);
     UpdateEditModes();
 }
@@ -610,7 +621,7 @@ void TTaskSession::LogWrongAnswer(int32_t code)
 
 // ---- Choosing a rule and marking ----
 
-void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
+void TTaskSession::ChooseRuleBounded(int32_t ruleCode, int32_t inputMode)
 {
     hold_.Check();
     if (topStep_ < 0)
@@ -680,7 +691,7 @@ bool TTaskSession::FollowModeChoice()
     return true;
 }
 
-void TTaskSession::InputModeChosen()
+void TTaskSession::InputModeChosenBounded()
 {
     hold_.Check();
     if (FollowModeChoice())
@@ -705,7 +716,7 @@ private:
     TTaskSession& session_;
 };
 
-void TTaskSession::ConfirmMark()
+void TTaskSession::ConfirmMarkBounded()
 {
     hold_.Check();
     if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
@@ -815,7 +826,7 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
     }
 }
 
-void TTaskSession::CancelMark()
+void TTaskSession::CancelMarkBounded()
 {
     hold_.Check();
     if (topStep_ < 1)
@@ -832,7 +843,7 @@ void TTaskSession::CancelMark()
 
 // ---- Stepping back ----
 
-void TTaskSession::StepBackAsked()
+void TTaskSession::StepBackAskedBounded()
 {
     hold_.Check();
     if (solved_ || topStep_ <= 0 || CurrentStep().StepState != StepStateFinished)
@@ -841,7 +852,7 @@ void TTaskSession::StepBackAsked()
         StepBack(true);
 }
 
-void TTaskSession::StepBack(bool freeControls)
+void TTaskSession::StepBackBounded(bool freeControls)
 {
     hold_.Check();
     if (topStep_ <= 0)

@@ -17,6 +17,7 @@
 #include "rules/ApplyDialogue.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/RuleExceptions.h"
+#include "session/PausedPorts.h"
 #include "session/SessionPorts.h"
 #include "session/SessionRecords.h"
 #include "session/SolutionStep.h"
@@ -230,6 +231,43 @@ public:
 private:
     class TApplyHost;
 
+    // ---- The actions under one work bound ----
+    // Runs one of the learner's actions (the public members above that
+    // call a rule or the problem; solving to the end is a work under its
+    // own guard, SolveToEndWorkGuard) under one work bound, scaled with the
+    // longest of the steps it reads (ActionLength): every call into a rule
+    // or the problem is bounded by construction, and the ports, the windows,
+    // run paused (TPausedPorts), neither counted nor interrupted. An action
+    // called from within another runs in that one's bound. When the bound
+    // ran out during the action (also where a rule turned its exception into
+    // an answer or another fault), or a search refused it as too long
+    // (RefuseAsTooLong), the action ends as too long: what it recorded is
+    // dropped, its messages were not shown, the steps it began are taken
+    // back and the learner is told the task is too long to check. False
+    // then. Each such public member runs its body (its name with "Bounded")
+    // through it (TaskSessionActions.cpp).
+    bool Act(const std::function<void()>& action);
+    std::size_t ActionLength() const;
+    void ChooseRuleBounded(int32_t ruleCode, int32_t inputMode);
+    void InputModeChosenBounded();
+    void ConfirmMarkBounded();
+    void CancelMarkBounded();
+    void MarkRefusedBounded(int32_t code, const std::string& message, const std::string& text,
+                            const TSelections& marks, TSelection range, const std::string& logBlock);
+    bool ConfirmInputBounded(const TDroppedKeys& dropped);
+    void CancelInputBounded();
+    void StepBackAskedBounded();
+    void StepBackBounded(bool freeControls);
+    void AddResultTermBounded();
+    void RemoveResultTermBounded();
+    void ResultStructureHelpBounded(bool log);
+    void RuleSelectHelpBounded();
+    void MarkHelpBounded();
+    void InputHelpBounded();
+    void GiveAnswerBounded();
+    void RecordParamWindowHelpBounded(const TParamWindowHelp& help);
+    void SolveToEndBounded(int32_t inputMode);
+
     // Helpers
     void Unsaved();
     void Changed();
@@ -365,19 +403,17 @@ private:
     // Runs a search of a step or a help (the strategy, the final check, a
     // rule's checks and work) under the work bound of the task's check
     // scaled with `measured` (WithinWorkBound): past it
-    // ETaskTooLongException. Without a problem it runs unbounded. It
-    // bounds the search alone: a bound over a whole action would span the
-    // ports as well, the windows that draw (and parse) the steps, the
-    // parameter window and the messages, whose work it would count and in
-    // which it would raise its exception once it ran out. The helps, the
-    // final check before a rule is chosen, the marking's check of where the
-    // type leads on and the rule's check and result of a typed stage run
-    // here; a help or the choice of a rule taken out of it fails the tests
-    // at a long state (tests/session/LongExchangedStateTest.cpp). The rule's
-    // own work on a confirmed marking (its apply dialogue, with the
-    // parameter window amid its searches), CompleteResult, NeedsMarks, the
-    // rebuilt template and the value tests of a typed result do not run
-    // under it yet.
+    // ETaskTooLongException. Without a problem it runs unbounded. Within an
+    // action (Act) the bound defers to the action's, one total for the
+    // action: every call of the action into a rule or the problem (the
+    // marking's check and the rule's apply dialogue, CompleteResult,
+    // NeedsMarks, the rebuilt template, the value tests of a typed result,
+    // the helps) runs under that bound whether or not it runs here, and the
+    // windows outside it (the ports paused, TPausedPorts; the parameter and
+    // answer windows paused where the rule and the problem show them). A
+    // search here turns the bound's exception into the refusal at its own
+    // place; tests/session/UnboundedWorkTest.cpp fails when an action does
+    // work outside an open bound.
     template <class F>
     decltype(auto) Searching(const TAvaldis& measured, F&& work) const
     {
@@ -385,8 +421,8 @@ private:
             return std::forward<F>(work)();
         return WithinWorkBound(*problem_, measured, std::forward<F>(work));
     }
-    // The learner is told that the task is too long for a step's or a
-    // help's search (TaskTooLongText, ProblemWorkBound.h); nothing changes.
+    // The task is too long for a step's or a help's search (TaskTooLongText,
+    // ProblemWorkBound.h): the action ends as too long (Act).
     void RefuseAsTooLong(const ETaskTooLongException& e);
     bool ConfirmTypedInput();
     bool RefusedForDroppedKey();
@@ -412,7 +448,15 @@ private:
     std::unique_ptr<TProblem> problem_;
     // TaskText, read once: the reading asks the type's own check.
     mutable std::optional<std::string> taskText_;
+    // The ports as the session calls them (paused, held within an action),
+    // leading on to the ports the session was given.
+    std::unique_ptr<TPausedPorts> paused_;
     TSessionPorts ports_;
+    // The actions running (Act): an action called from within another runs
+    // in its bound.
+    int32_t acting_ = 0;
+    // A search of the running action refused it as too long.
+    bool tooLong_ = false;
     std::vector<std::unique_ptr<TSolutionStep>> steps_;
     int32_t topStep_ = -1;
     bool solved_ = false;

@@ -637,7 +637,7 @@ bool TTaskSession::FinishInput()
     return true;
 }
 
-bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
+bool TTaskSession::ConfirmInputBounded(const TDroppedKeys& dropped)
 {
     hold_.Check();
     // The keys dropped since the last confirmation are this one's alone
@@ -766,7 +766,7 @@ bool TTaskSession::ConfirmStage()
     return accepted;
 }
 
-void TTaskSession::CancelInput()
+void TTaskSession::CancelInputBounded()
 {
     hold_.Check();
     if (topStep_ < 1)
@@ -858,7 +858,7 @@ TRuleExtObject* TTaskSession::StructuredCurrent()
     return CurrentStep().StructuredObject();
 }
 
-void TTaskSession::AddResultTerm()
+void TTaskSession::AddResultTermBounded()
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
@@ -872,7 +872,7 @@ void TTaskSession::AddResultTerm()
         ports_.Views->FocusStep(topStep_, NthPos("?", n + 2, current.ExpressionText));
 }
 
-void TTaskSession::RemoveResultTerm()
+void TTaskSession::RemoveResultTermBounded()
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
@@ -882,7 +882,7 @@ void TTaskSession::RemoveResultTerm()
     RebuildTemplate();
 }
 
-void TTaskSession::ResultStructureHelp(bool log)
+void TTaskSession::ResultStructureHelpBounded(bool log)
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();

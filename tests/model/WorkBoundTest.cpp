@@ -149,5 +149,46 @@ TEST(WorkBound, SpentOnThreadAddsUpTheBoundsClosed)
     EXPECT_EQ(TWorkBound::SpentOnThread() - start, TWorkBound::ShareUnits + 32);
 }
 
+// A pause neither counts nor raises, even in a bound that ran out, and the
+// bound counts on where it stood once it ends; a bound opened in a pause is
+// one of its own. The work charged with no bound and no pause open is the
+// unbounded work, and only that.
+TEST(WorkBound, APauseStopsTheCountAndABoundInItIsItsOwn)
+{
+    const uint64_t unbounded = TWorkBound::UnboundedOnThread();
+    TWorkBound::Charge(40);
+    EXPECT_EQ(TWorkBound::UnboundedOnThread() - unbounded, 40u);
+    {
+        const TWorkPause pause;
+        TWorkBound::Charge(1000);
+    }
+    EXPECT_EQ(TWorkBound::UnboundedOnThread() - unbounded, 40u);
+    {
+        const TWorkBound bound(100);
+        TWorkBound::Charge(30);
+        {
+            const TWorkPause pause;
+            TWorkBound::Charge(1000);
+            EXPECT_EQ(bound.Spent(), 30u);
+            const TWorkBound own(50);
+            TWorkBound::Charge(20);
+            EXPECT_EQ(own.Spent(), 20u);
+            EXPECT_THROW(TWorkBound::Charge(31), EWorkBoundExceeded);
+            EXPECT_TRUE(own.Exceeded());
+        }
+        EXPECT_EQ(bound.Spent(), 30u);
+        EXPECT_FALSE(bound.Exceeded());
+        EXPECT_THROW(TWorkBound::Charge(71), EWorkBoundExceeded);
+        {
+            const TWorkPause pause;
+            EXPECT_NO_THROW(TWorkBound::Charge(5));
+        }
+        EXPECT_THROW(TWorkBound::Charge(1), EWorkBoundExceeded);
+    }
+    EXPECT_EQ(TWorkBound::UnboundedOnThread() - unbounded, 40u);
+    TWorkBound::Charge(2);
+    EXPECT_EQ(TWorkBound::UnboundedOnThread() - unbounded, 42u);
+}
+
 }  // namespace
 }  // namespace kolvik

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "rules/MonomialRoutines.h"
@@ -233,9 +234,12 @@ void TRuleKoonda::CheckMarks(TAvaldis& expression)
         if (part->Is<TVorrand>())
             RefuseMarkAt(ErrWholeEquation, *part);
     }
+    // The checks read each part once, so that a marking of thousands of
+    // terms costs no more than its length.
+    const std::unordered_set<const TAvaldis*> marked(parts.begin(), parts.end());
     for (const TAvaldis* part : parts) {
         if (part->Is<TMark>()) {
-            if (!Contains(parts, NextSibling(*part)))
+            if (marked.count(NextSibling(*part)) == 0)
                 RefuseMarkAt(ErrLoneSign, *part);
             continue;
         }
@@ -254,12 +258,12 @@ void TRuleKoonda::CheckMarks(TAvaldis& expression)
         if (part->Parent() != common)
             RefuseMarkAt(ErrDifferentSums, *part);
     }
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const TVarPows first = TermVarPowsKoonda(*parts[i]);
-        for (std::size_t j = i + 1; j < parts.size(); ++j) {
-            if (!first.SameAs(TermVarPowsKoonda(*parts[j])))
-                RefuseMarkAt(ErrNotAlike, *parts[j]);
-        }
+    // Being alike is an equivalence: the first part that is not like the
+    // first marked one is the first of any pair that differs.
+    const TVarPows first = TermVarPowsKoonda(*parts.front());
+    for (std::size_t j = 1; j < parts.size(); ++j) {
+        if (!first.SameAs(TermVarPowsKoonda(*parts[j])))
+            RefuseMarkAt(ErrNotAlike, *parts[j]);
     }
 }
 

@@ -1,0 +1,238 @@
+// The learner's actions on long tasks, through the task session as the
+// student program drives it (windows replaced by stand-ins that do
+// nothing): the rule's mark help, the marking's ✔, the input help and the
+// step's ✔, each answered or refused as too long. Processor time of each
+// action, best of three (the mark help and the input help run again on the
+// same state; the marking and the step are taken back between runs).
+//
+// Goal: each within about 3 s of processor time. Before, the session ran
+// only some searches under the work bound: rule 1's marking check compared
+// every pair of marked terms outside it (type 32 `x+x+...+x<1`, parameter 2,
+// 49,999 characters: the mark help 48.9 s; at 9,999 characters the mark
+// help, the marking's ✔ and the input help 1.5, 3.0 and 1.6 s), the
+// generated type 40, 57 and 60 tasks joined to 50,000 characters took 1.5 to
+// 9.4 s after the first step and their step did not end in a minute. Now
+// every action runs under one bound (TTaskSession::Act) and rule 1's check
+// reads each marked term once.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/AvaldisParser.h"
+#include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
+#include "rules/Rule.h"
+#include "session/TaskSession.h"
+#include "texts/keeled.h"
+
+namespace {
+
+using namespace kolvik;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class TNoViews : public TStepViewPort {
+public:
+    void ShowStep(int32_t, const TSolutionStep&) override {}
+    void UpdateStep(int32_t, const TSolutionStep&) override {}
+    void HideStep(int32_t) override {}
+    void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
+    void FocusStep(int32_t, int32_t) override {}
+};
+
+class TLastMessage : public TMessagePort {
+public:
+    void ShowErrorMessage(const std::string& text, int32_t) override { Last = text; }
+    bool ShowWarningMessage(const std::string& text) override
+    {
+        Last = text;
+        return true;
+    }
+    void ShowHelpMessage(const std::string& text) override { Last = text; }
+    bool AskQuestion(const std::string&) override { return true; }
+    std::string Last;
+};
+
+class TNoRecords : public TSessionRecordSink {
+public:
+    void AddEditorSelectError(const TEditorSelectErrorRecord&) override {}
+    void AddRuleSelectError(const TRuleSelectErrorRecord&) override {}
+    void AddIncorrectRuleError(const TIncorrectRuleErrorRecord&) override {}
+    void AddArithmError(const TArithmErrorRecord&) override {}
+    void AddRuleFirstInputError(const TRuleFirstInputErrorRecord&) override {}
+    void AddRuleSecondInputError(const TRuleSecondInputErrorRecord&) override {}
+    void AddRuleObjectError(const TRuleObjectErrorRecord&) override {}
+    void AddResultError(const TResultErrorRecord&) override {}
+    void AddResultWindowError(const TResultWindowErrorRecord&) override {}
+    void AddRuleSelectHelp(const TRuleSelectHelpRecord&) override {}
+    void AddObjectSelectHelp(const TObjectSelectHelpRecord&) override {}
+    void AddFirstInputHelp(const TFirstInputHelpRecord&) override {}
+    void AddSecondInputHelp(const TSecondInputHelpRecord&) override {}
+    void AddWindowInputHelp(const TWindowInputHelpRecord&) override {}
+    void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
+    void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
+};
+
+// Each side of `relation` written `times` times, a later writing after "+"
+// unless it begins with its own sign.
+std::string SidesJoined(const std::string& relation, int times)
+{
+    const std::size_t sign = relation.find_first_of("=<>");
+    const std::size_t right = relation.find_first_not_of("=<>", sign);
+    const auto joined = [times](const std::string& side) {
+        std::string text = side;
+        for (int i = 1; i < times; ++i)
+            text += (side.front() == '-' ? "" : "+") + side;
+        return text;
+    };
+    return joined(relation.substr(0, sign)) + relation.substr(sign, right - sign) + joined(relation.substr(right));
+}
+
+struct TLongCase {
+    int32_t Type;
+    std::string Task;
+    std::string Parameters;
+    int32_t Rule;  // -1: the strategy's
+    bool AfterFirstStep;
+};
+
+TLongCase CaseOf(int index)
+{
+    const auto xs = [](std::size_t characters) {
+        std::string text = "x";
+        while (text.size() + 4 <= characters)
+            text += "+x";
+        return text + "<1";
+    };
+    switch (index) {
+    case 0:
+        return {32, xs(9999), "?2?", 1, false};
+    case 1:
+        return {32, xs(49999), "?2?", 1, false};
+    case 2:
+        return {11, SidesJoined("-6v+3=6-6v", 5000), "", 1, false};
+    case 3:
+        return {40, SidesJoined("-4c+3-2b=0", 5000), "?b?", -1, true};
+    case 4:
+        return {57, SidesJoined("-7t+tw=-2-6w", 3571), "?w?", -1, true};
+    default: {
+        const std::string part = "7y-4+2y+10ay-2a-10ay-2y";
+        std::string text = part;
+        for (int i = 1; i < 2000; ++i)
+            text += "+" + part;
+        return {60, text, "", -1, true};
+    }
+    }
+}
+
+// One step of the rule through the session's helps; false when it was not made.
+bool HelpedStep(TTaskSession& session, int32_t rule)
+{
+    const int32_t top = session.TopStep();
+    session.ChooseRule(rule, InputModeVaba);
+    if (session.TopStep() == top)
+        return false;
+    if (session.CurrentStep().StepState == StepStateMarking) {
+        session.MarkHelp();
+        session.ConfirmMark();
+    }
+    for (int stage = 0; stage < 2; ++stage) {
+        const int32_t state = session.CurrentStep().StepState;
+        if (state != StepStateFirstInput && state != StepStateSecondInput)
+            break;
+        session.InputHelp();
+        if (!session.ConfirmInput())
+            return false;
+    }
+    return session.TopStep() > top && session.CurrentStep().StepState == StepStateFinished;
+}
+
+void BM_LongTaskSessionActions(benchmark::State& state)
+{
+    static const bool texts = [] {
+        SetDefaultTexts();
+        return true;
+    }();
+    (void)texts;
+    const TLongCase c = CaseOf(static_cast<int>(state.range(0)));
+    TTaskVerdict verdict = CheckTask(c.Type, c.Task, c.Parameters);
+    if (!verdict.Accepted) {
+        state.SkipWithError(("the task is refused: " + verdict.Reason).c_str());
+        return;
+    }
+    TNoViews views;
+    TLastMessage messages;
+    TNoRecords records;
+    TTaskRecord record;
+    record.ProblemType = c.Type;
+    record.InitialExpression = c.Task;
+    record.SetParameterText(c.Parameters);
+    TSessionPorts ports;
+    ports.Views = &views;
+    ports.Messages = &messages;
+    ports.Records = &records;
+    ports.Log = [](const std::string&) {};
+    TTaskSession session(std::move(record), std::move(verdict.Problem), std::move(ports));
+    session.SetNow(1);
+    session.ActivateTask();
+    const auto nextRule = [&] {
+        return session.Problem()->NextRule(*ParseAvaldis(session.CurrentStep().ExpressionText));
+    };
+    if (c.AfterFirstStep && !HelpedStep(session, nextRule())) {
+        state.SkipWithError(("the first step was not made: " + messages.Last).c_str());
+        return;
+    }
+    const int32_t rule = c.Rule >= 0 ? c.Rule : nextRule();
+    const int32_t start = session.TopStep();
+    double markHelp = 1e300;
+    double marking = 1e300;
+    double inputHelp = 1e300;
+    double step = 1e300;
+    int tooLong = 0;
+    const auto timed = [&](double& best, const auto& action) {
+        messages.Last.clear();
+        const double begin = ThreadSeconds();
+        action();
+        best = std::min(best, ThreadSeconds() - begin);
+        if (messages.Last == TaskTooLongText())
+            ++tooLong;
+    };
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            while (session.TopStep() > start)
+                session.StepBack(true);
+            session.ChooseRule(rule, InputModeVaba);
+            if (session.CurrentStep().StepState != StepStateMarking)
+                continue;
+            timed(markHelp, [&] { session.MarkHelp(); });
+            timed(marking, [&] { session.ConfirmMark(); });
+            if (session.CurrentStep().StepState != StepStateFirstInput)
+                continue;
+            timed(inputHelp, [&] { session.InputHelp(); });
+            timed(step, [&] { session.ConfirmInput(); });
+        }
+    }
+    while (session.TopStep() > start)
+        session.StepBack(true);
+    state.counters["mark_help_s"] = markHelp;
+    state.counters["marking_s"] = marking;
+    state.counters["input_help_s"] = inputHelp;
+    state.counters["step_s"] = step;
+    state.counters["too_long"] = tooLong;
+    state.SetLabel("type " + std::to_string(c.Type) + ", " + std::to_string(c.Task.size()) + " characters, rule "
+                   + std::to_string(rule) + (c.AfterFirstStep ? ", after the first step" : ""));
+}
+BENCHMARK(BM_LongTaskSessionActions)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
