@@ -66,8 +66,9 @@ bool ReadsSideBySide(const TAvaldis* before, const TAvaldis* first)
 // with its neighbours as they then stand, and notes their places.
 class TBracketRemover {
 public:
-    TBracketRemover(std::vector<int32_t>& removed, bool keepPowerBases)
-        : removed_(removed), keepPowerBases_(keepPowerBases)
+    TBracketRemover(std::vector<int32_t>& removed, std::vector<TNeedlessBrackets::TPair>& mayBeNeeded,
+                    bool keepPowerBases)
+        : removed_(removed), mayBeNeeded_(mayBeNeeded), keepPowerBases_(keepPowerBases)
     {
     }
 
@@ -81,8 +82,11 @@ public:
             if (child == nullptr)
                 continue;
             Visit(*child);
-            if (child->Is<TSulgavaldis>() && child->GetInner() != nullptr && Needless(node, i, *child->GetInner()))
+            if (child->Is<TSulgavaldis>() && child->GetInner() != nullptr && Needless(node, i, *child->GetInner())) {
+                if (MayBeNeeded(node, *child->GetInner()))
+                    mayBeNeeded_.push_back({child->StartPos(), child->EndPos() - 1});
                 i += Unwrap(node, i) - 1;
+            }
         }
     }
 
@@ -96,6 +100,27 @@ public:
     }
 
 private:
+    // A needless bracket (Needless) a type's own check may still need: see
+    // TNeedlessBrackets::MayBeNeeded.
+    static bool MayBeNeeded(const TAvaldis& parent, const TAvaldis& content)
+    {
+        switch (parent.Kind()) {
+        case TNodeKind::Sulgavaldis:
+        case TNodeKind::Vorrand:
+        case TNodeKind::Systeem:
+        case TNodeKind::Aritms:
+        case TNodeKind::Aste:
+            return false;
+        default:
+            break;
+        }
+        const TAvaldis* value = &content;
+        if (content.Is<TKorJag>() && content.ChildCount() == 2
+            && (IsMarkOf(content.GetChild(0), "-") || IsMarkOf(content.GetChild(0), "+")))
+            value = content.GetChild(1);
+        return value == nullptr || !(value->Is<TArv>() || value->Is<TMuutuja>());
+    }
+
     bool Needless(const TAvaldis& parent, int index, const TAvaldis& content) const
     {
         switch (parent.Kind()) {
@@ -156,6 +181,7 @@ private:
     }
 
     std::vector<int32_t>& removed_;
+    std::vector<TNeedlessBrackets::TPair>& mayBeNeeded_;
     bool keepPowerBases_;
 };
 
@@ -211,7 +237,7 @@ int32_t TNeedlessBrackets::PlaceInGiven(int32_t place) const
 
 TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases)
 {
-    TNeedlessBrackets result{text, {}};
+    TNeedlessBrackets result{text, {}, {}};
     // Input boxes' marks shift the parser's places from the text's.
     if (text.find('?') != std::string::npos)
         return result;
@@ -220,7 +246,8 @@ TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowe
         if (!tree)
             return result;
         std::vector<int32_t> removed;
-        TBracketRemover remover(removed, keepPowerBases);
+        std::vector<TNeedlessBrackets::TPair> mayBeNeeded;
+        TBracketRemover remover(removed, mayBeNeeded, keepPowerBases);
         remover.Visit(*tree);
         if (remover.NeedlessAtRoot(*tree)) {
             std::unique_ptr<TAvaldis> content = tree->ExtractChild(0);
@@ -250,6 +277,9 @@ TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowe
             return result;
         result.Text = std::move(without);
         result.Removed = std::move(removed);
+        std::sort(mayBeNeeded.begin(), mayBeNeeded.end(),
+                  [](const TNeedlessBrackets::TPair& a, const TNeedlessBrackets::TPair& b) { return a.Open < b.Open; });
+        result.MayBeNeeded = std::move(mayBeNeeded);
     } catch (const std::exception&) {
         // The text as given: its reader reports what is wrong with it.
     }

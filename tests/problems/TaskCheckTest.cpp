@@ -285,6 +285,15 @@ TEST(TaskCheck, ABracketTheTypeNeedsStays)
         {"((3ab):(2c))^{2}", "(3ab:(2c))^{2}", "2,25a^{2}b^{2}c^{-2}"},
         {"(((a^{2})):(b))^{(3)}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
         {"((a^{(2)}):(b))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        // Each pair by whether the type needs it, wherever it stands: one
+        // around the raised bracket, one in an exponent, one around a
+        // letter or a power beside the quotient raised.
+        {"(((a^{2}):(b)))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        {"((a^{2}):(b))^{(3)}*((a^{2}):(b))^{(3)}", "((a^{2}):(b))^{3}*((a^{2}):(b))^{3}", "a^{12}b^{-6}"},
+        {"((a^{2}):(b))^{3}*(((a^{2}):(b)))^{3}", "((a^{2}):(b))^{3}*((a^{2}):(b))^{3}", "a^{12}b^{-6}"},
+        {"(x)*((a^{2}):(b))^{3}", "x*((a^{2}):(b))^{3}", "a^{6}b^{-3}x"},
+        {"((a^{2}):(b))^{3}*(c^{2})", "((a^{2}):(b))^{3}*c^{2}", "a^{6}b^{-3}c^{2}"},
+        {"(2c)*((a^{2}):(b))^{3}", "2c*((a^{2}):(b))^{3}", "2a^{6}b^{-3}c"},
     };
     for (const auto& task : tasks) {
         SCOPED_TRACE(task.Written);
