@@ -383,6 +383,9 @@ TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
         {6, "5-3(a+1)(a+2)", "", "5-(3a+3)(a+2)"},
         {56, "2*x+y=3", "", "2x+y=3"},
         {56, "3x*2+y*4=5", "", "6x+4y=5"},
+        {27, "2*x+1<3", "1", "2x+2<4"},
+        {27, "3*x-1>2", "2", "3x+1>4"},
+        {27, "5*y+2>=4", "3", "5y+5>=7"},
         {15, "(a+b)(c+d)(a-b)", "", ""},
     };
     for (const TCase& c : opened) {
@@ -394,10 +397,10 @@ TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
             EXPECT_EQ(answer, c.Answer) << c.Expression;
         }
     }
-    const TTaskVerdict refused = CheckTask(27, "2*x+1<3", "1");
+    const TTaskVerdict refused = CheckTask(4, "2*x+1=3", "");
     EXPECT_FALSE(refused.Accepted);
-    EXPECT_EQ(refused.Reason, MSG[248] + " " + AnswerOutOfFormTaskText(27, ProductSignCode, "2*x+2<4"));
-    EXPECT_NE(refused.Reason.find("vastuseni 2*x+2<4,"), std::string::npos) << refused.Reason;
+    EXPECT_EQ(refused.Reason, MSG[248] + " " + AnswerOutOfFormTaskText(4, ProductSignCode, "2*x=2"));
+    EXPECT_NE(refused.Reason.find("vastuseni 2*x=2,"), std::string::npos) << refused.Reason;
     EXPECT_NE(refused.Reason.find(AddedMsg(TAddedMsg::ProductSign)), std::string::npos) << refused.Reason;
     EXPECT_TRUE(CheckTask(27, "2x+1<3", "1").Accepted);
 }
