@@ -50,8 +50,12 @@ struct TNeedlessBrackets {
 };
 
 // The text without its needless brackets, with `keepPowerBases` but a
-// letter's as a power's base; the text as given where it does not parse
-// (or holds input boxes).
-TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases = false);
+// letter's as a power's base, with `exponentsOnly` only those of exponents
+// (`x^{(2)}`), with `programWritings` also the program's own writings of a
+// value that reads the same without them: a signed first factor where a
+// sign may lead (`(-a^{2})*a^{3}`) and a power as a divisor (`:(y^{16})`).
+// The text as given where it does not parse (or holds input boxes).
+TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases = false,
+                                          bool exponentsOnly = false, bool programWritings = false);
 
 }  // namespace kolvik

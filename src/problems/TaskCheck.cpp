@@ -162,8 +162,6 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
                              const std::string& parameterText)
 {
-    if (row.TaskBrackets == TTaskBrackets::All)
-        return {expression, {}, {}};
     const TTStrings parameters = BoxContentsOrWhole(parameterText);
     // The reading and its questions are work of the task's check: inside
     // the check they spend its bound, elsewhere (the learner's first step)
@@ -172,22 +170,41 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     for (const std::string& parameter : parameters)
         length += parameter.size();
     const TWorkBound bound(TWorkBound::LimitForLength(length));
+    // Where the brackets are the task's matter, but for an exponent's.
+    const bool exponentsOnly = row.TaskBrackets == TTaskBrackets::All;
+    const bool keepPowerBases = row.TaskBrackets == TTaskBrackets::PowerBases;
     TNeedlessBrackets plain;
     try {
-        plain = WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
+        plain = WithoutNeedlessBrackets(expression, keepPowerBases, exponentsOnly);
     } catch (const EWorkBoundExceeded&) {
         return {expression, {}, {}};
     }
-    const std::vector<TBracketPair>& pairs = plain.MayBeNeeded;
-    if (pairs.empty())
-        return plain;
     // A question past the bound ends the reading: the check that follows
     // refuses the task as too long.
-    const auto takes = [&](const std::vector<TBracketPair>& kept) {
+    const auto takesText = [&](const std::string& text) {
         if (bound.Exceeded())
             throw EWorkBoundExceeded();
-        return TypeTakesTask(row, KeepingPairs(expression, plain, kept).Text, parameters);
+        return TypeTakesTask(row, text, parameters);
     };
+    const auto takes = [&](const std::vector<TBracketPair>& kept) {
+        return takesText(KeepingPairs(expression, plain, kept).Text);
+    };
+    // The program's own writings of a value that reads the same without its
+    // bracket (a signed first factor, `(-a^{2})*(a^{3})`; a power as a
+    // divisor, `y^{28}:(y^{16})`) stay where the type takes the task with
+    // them, as its rules write them; where it refuses it with them and takes
+    // it without, the task is read without them.
+    // (`refused`: the type is known to refuse `reading`.)
+    const auto widerWhereTaken = [&](const TNeedlessBrackets& reading, bool refused) {
+        if (exponentsOnly)
+            return reading;
+        TNeedlessBrackets wider = WithoutNeedlessBrackets(expression, keepPowerBases, false, true);
+        if (wider.Removed.size() == reading.Removed.size() || (!refused && takesText(reading.Text))
+            || !takesText(wider.Text))
+            return reading;
+        return wider;
+    };
+    const std::vector<TBracketPair>& pairs = plain.MayBeNeeded;
     // Brackets the type's own check needs (a quotient's dividend raised to
     // a power, `((a^{2}):(b))^{3}`) are the task's matter, each pair decided
     // by what the type says of it, wherever it stands and whatever stands
@@ -197,8 +214,12 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     // needed (with all of them where the type refuses that: no one of them
     // is needed, but some are together).
     try {
-        if (takes({}) || !takes(pairs))
+        if (pairs.empty())
+            return widerWhereTaken(plain, false);
+        if (takes({}))
             return plain;
+        if (!takes(pairs))
+            return widerWhereTaken(plain, true);
         std::vector<TBracketPair> needed;
         for (std::size_t k = 0; k < pairs.size(); ++k) {
             if (!takes(AllBut(pairs, k)))

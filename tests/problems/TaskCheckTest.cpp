@@ -468,7 +468,7 @@ TEST_F(TaskCheckLanguage, ALanguageFileWithoutTheLaterSectionKeepsTheBuiltInText
         Load(LanguageFile(count, {}));
         EXPECT_EQ(MSG.size(), 404u);
         EXPECT_EQ(MSG[403], "m403");
-        EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk");
+        EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks");
         EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 Võrrandi pooled on võrdsed, neid ei saa vahetada");
         EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 Võrratuse pooled on võrdsed, neid ei saa vahetada");
         EXPECT_EQ(UnsolvableTaskText(1), "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil");
