@@ -326,6 +326,17 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     // Both sides multiplied: the fractions' expansion is written longer.
     const std::string fractions = repeated("{x/2}", "+{x/2}", 49999, "<1");
     EXPECT_EQ(CheckTask(32, fractions, "2").Reason, TaskTooLongText());
+    // An expansion whose many terms only the boxes of input mode "Osaline"
+    // make too long: 75 terms by 75 in 1,026 characters (60 by 60 taken).
+    const auto powers = [](char letter, int count) {
+        std::string text = std::string("(") + letter;
+        for (int k = 2; k <= count; ++k)
+            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
+        return text + ")";
+    };
+    ASSERT_EQ((powers('x', 75) + powers('y', 75)).size(), 1026u);
+    EXPECT_EQ(CheckTask(15, powers('x', 75) + powers('y', 75), "").Reason, TaskTooLongText());
+    EXPECT_TRUE(CheckTask(15, powers('x', 60) + powers('y', 60), "").Accepted);
     // Tasks a tenth as long are taken.
     EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
     EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
