@@ -62,12 +62,38 @@ bool ReadsSideBySide(const TAvaldis* before, const TAvaldis* first)
     return before == nullptr || first == nullptr || !IsNumberLike(*before) || MayFollowNumber(*first);
 }
 
+// Whether a sign may lead the product: it stands first wherever it stands
+// (the whole expression, a side, an item, a bracket's content, the first
+// term of a sum).
+bool SignMayLead(const TAvaldis& product)
+{
+    const TAvaldis* parent = product.Parent();
+    if (parent == nullptr)
+        return true;
+    switch (parent->Kind()) {
+    case TNodeKind::Sulgavaldis:
+    case TNodeKind::Vorrand:
+    case TNodeKind::Systeem:
+    case TNodeKind::Aritms:
+        return true;
+    case TNodeKind::SumVah:
+        return parent->IndexOfChild(&product) == 0;
+    default:
+        return false;
+    }
+}
+
 // Takes the needless brackets away from a tree bottom up, each one decided
 // with its neighbours as they then stand, and notes their places.
 class TBracketRemover {
 public:
-    TBracketRemover(std::vector<int32_t>& removed, bool keepPowerBases)
-        : removed_(removed), keepPowerBases_(keepPowerBases)
+    TBracketRemover(std::vector<int32_t>& removed, std::vector<TNeedlessBrackets::TPair>& mayBeNeeded,
+                    bool keepPowerBases, bool exponentsOnly, bool programWritings)
+        : removed_(removed),
+          mayBeNeeded_(mayBeNeeded),
+          keepPowerBases_(keepPowerBases),
+          exponentsOnly_(exponentsOnly),
+          programWritings_(programWritings)
     {
     }
 
@@ -81,13 +107,19 @@ public:
             if (child == nullptr)
                 continue;
             Visit(*child);
-            if (child->Is<TSulgavaldis>() && child->GetInner() != nullptr && Needless(node, i, *child->GetInner()))
+            if (child->Is<TSulgavaldis>() && child->GetInner() != nullptr && Needless(node, i, *child->GetInner())) {
+                if (MayBeNeeded(node, *child->GetInner()))
+                    mayBeNeeded_.push_back({child->StartPos(), child->EndPos() - 1});
                 i += Unwrap(node, i) - 1;
+            }
         }
     }
 
     // The whole expression in a bracket.
-    bool NeedlessAtRoot(const TAvaldis& root) const { return root.Is<TSulgavaldis>() && root.GetInner() != nullptr; }
+    bool NeedlessAtRoot(const TAvaldis& root) const
+    {
+        return !exponentsOnly_ && root.Is<TSulgavaldis>() && root.GetInner() != nullptr;
+    }
 
     void NoteRemoved(const TAvaldis& bracket)
     {
@@ -96,8 +128,31 @@ public:
     }
 
 private:
+    // A needless bracket (Needless) a type's own check may still need: see
+    // TNeedlessBrackets::MayBeNeeded.
+    static bool MayBeNeeded(const TAvaldis& parent, const TAvaldis& content)
+    {
+        switch (parent.Kind()) {
+        case TNodeKind::Sulgavaldis:
+        case TNodeKind::Vorrand:
+        case TNodeKind::Systeem:
+        case TNodeKind::Aritms:
+        case TNodeKind::Aste:
+            return false;
+        default:
+            break;
+        }
+        const TAvaldis* value = &content;
+        if (content.Is<TKorJag>() && content.ChildCount() == 2
+            && (IsMarkOf(content.GetChild(0), "-") || IsMarkOf(content.GetChild(0), "+")))
+            value = content.GetChild(1);
+        return value == nullptr || !(value->Is<TArv>() || value->Is<TMuutuja>());
+    }
+
     bool Needless(const TAvaldis& parent, int index, const TAvaldis& content) const
     {
+        if (exponentsOnly_ && !(parent.Is<TAste>() && index == 1))
+            return false;
         switch (parent.Kind()) {
         case TNodeKind::Sulgavaldis:  // a bracket in a bracket
         case TNodeKind::Vorrand:      // a whole side
@@ -123,9 +178,14 @@ private:
         case TNodeKind::SumVah:  // the first term
             return index == 0 && IsLoneValue(content, true);
         case TNodeKind::KorJag: {
+            // A divisor's bracket; with programWritings_ but around a power
+            // (which binds before the division: `:(y^{16})` reads as
+            // `:y^{16}`).
             if (IsMarkOf(index > 0 ? parent.GetChild(index - 1) : nullptr, ":"))
-                return false;  // a divisor's bracket
-            if (!IsLoneValue(content, false))
+                return programWritings_ && content.Is<TAste>();
+            // Signed only with programWritings_, as the first factor where a
+            // sign may lead.
+            if (!IsLoneValue(content, programWritings_ && index == 0 && SignMayLead(parent)))
                 return false;
             const bool product = content.Is<TKorJag>();
             const TAvaldis* first = product ? content.GetChild(0) : &content;
@@ -156,7 +216,10 @@ private:
     }
 
     std::vector<int32_t>& removed_;
+    std::vector<TNeedlessBrackets::TPair>& mayBeNeeded_;
     bool keepPowerBases_;
+    bool exponentsOnly_;
+    bool programWritings_;
 };
 
 // The two trees read alike: the same nodes with the same numbers, letters,
@@ -209,9 +272,10 @@ int32_t TNeedlessBrackets::PlaceInGiven(int32_t place) const
     return given;
 }
 
-TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases)
+TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases, bool exponentsOnly,
+                                          bool programWritings)
 {
-    TNeedlessBrackets result{text, {}};
+    TNeedlessBrackets result{text, {}, {}};
     // Input boxes' marks shift the parser's places from the text's.
     if (text.find('?') != std::string::npos)
         return result;
@@ -220,7 +284,8 @@ TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowe
         if (!tree)
             return result;
         std::vector<int32_t> removed;
-        TBracketRemover remover(removed, keepPowerBases);
+        std::vector<TNeedlessBrackets::TPair> mayBeNeeded;
+        TBracketRemover remover(removed, mayBeNeeded, keepPowerBases, exponentsOnly, programWritings);
         remover.Visit(*tree);
         if (remover.NeedlessAtRoot(*tree)) {
             std::unique_ptr<TAvaldis> content = tree->ExtractChild(0);
@@ -250,6 +315,9 @@ TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowe
             return result;
         result.Text = std::move(without);
         result.Removed = std::move(removed);
+        std::sort(mayBeNeeded.begin(), mayBeNeeded.end(),
+                  [](const TNeedlessBrackets::TPair& a, const TNeedlessBrackets::TPair& b) { return a.Open < b.Open; });
+        result.MayBeNeeded = std::move(mayBeNeeded);
     } catch (const std::exception&) {
         // The text as given: its reader reports what is wrong with it.
     }

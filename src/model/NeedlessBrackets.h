@@ -30,15 +30,32 @@ namespace kolvik {
 // an operation's sign as a term or a factor (`(75:3*186)-48`: the order of
 // its operations).
 struct TNeedlessBrackets {
+    // A bracket's opening and closing places in the text as given.
+    struct TPair {
+        int32_t Open = 0;
+        int32_t Close = 0;
+    };
     std::string Text;              // the text without them
     std::vector<int32_t> Removed;  // their places in the text as given, ascending
+    // Of the pairs taken away, those a type's own check may need, in the
+    // order of their opening places: a pair around a part of a sum, a
+    // product, a fraction, an expansion or a reduction that is no lone
+    // number or letter (signed or not). Never one directly in another
+    // bracket (that one stays), around the whole expression, a side or an
+    // item, in an exponent, or around a letter as a power's base: taken
+    // away or kept, the task's parts stand as they stood.
+    std::vector<TPair> MayBeNeeded;
     // The place in the text as given of a place in Text.
     int32_t PlaceInGiven(int32_t place) const;
 };
 
 // The text without its needless brackets, with `keepPowerBases` but a
-// letter's as a power's base; the text as given where it does not parse
-// (or holds input boxes).
-TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases = false);
+// letter's as a power's base, with `exponentsOnly` only those of exponents
+// (`x^{(2)}`), with `programWritings` also the program's own writings of a
+// value that reads the same without them: a signed first factor where a
+// sign may lead (`(-a^{2})*a^{3}`) and a power as a divisor (`:(y^{16})`).
+// The text as given where it does not parse (or holds input boxes).
+TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases = false,
+                                          bool exponentsOnly = false, bool programWritings = false);
 
 }  // namespace kolvik

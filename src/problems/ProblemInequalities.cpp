@@ -55,9 +55,11 @@ TParamTemplate NumberTemplate(int32_t captionIndex)
 
 // ---- Types 27 and 28: add or subtract a number ----
 
+// Rule 2 writes a term the task gives as a product of monomials (2*x+1<3)
+// as one monomial, as the answer is written.
 TIntegers AddRules()
 {
-    return WithIdentityButtons({27, 6, 1, 16, -1, 9, 7, 3, 4, 20, 10, 11, 22});
+    return WithIdentityButtons({27, 6, 1, 2, 16, -1, 9, 7, 3, 4, 20, 10, 11, 22});
 }
 
 void ParseAddParameter(TProblem& problem)
@@ -110,7 +112,11 @@ int32_t AddStrategy(const TProblem& problem, TAvaldis& expression)
     const int32_t fraction = TProblem::NextFractionRule(expression, &problem);
     if (fraction != -1)
         return fraction;
-    return TProblem::RuleApplies(16, expression, &problem) ? 16 : -1;
+    if (TProblem::RuleApplies(16, expression, &problem))
+        return 16;
+    // Last, where nothing else is left: a product of monomials the task
+    // writes ends as one monomial.
+    return TProblem::RuleApplies(2, expression, &problem) ? 2 : -1;
 }
 
 // ---- Type 29: exchange the sides ----

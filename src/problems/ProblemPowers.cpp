@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "model/AvaldisParser.h"
 #include "problems/Problem.h"
 #include "problems/ProblemChecks.h"
+#include "problems/ProblemException.h"
+#include "texts/keeled.h"
 #include "rules/algebra/RuleAsteKorJag.h"
 #include "rules/RuleFactory.h"
 #include "rules/algebra/RuleKorJagAste.h"
@@ -111,8 +114,39 @@ void ValidateKorrutAste(const TProblem& problem)
     Require(!TProblem::HasFractionWithCommonLetter(*problem.Avaldis), 26);
 }
 
+// A bracket raised whose content holds ":" (the quotient-power search may
+// still find none there: a power in its dividend or divisor has no bracket
+// of its own).
+bool HasQuotientRaised(const TAvaldis& node, int depth)
+{
+    if (depth > TAvaldisParser::MaxNestingDepth * 4)
+        return false;
+    if (node.Is<TAste>()) {
+        const TAvaldis* base = node.GetBase();
+        const TAvaldis* inner = base != nullptr && base->Is<TSulgavaldis>() ? base->GetInner() : nullptr;
+        if (inner != nullptr && inner->Is<TKorJag>()) {
+            for (const auto& child : inner->AsContainer()->Children()) {
+                if (child != nullptr && IsMarkOf(child.get(), ":"))
+                    return true;
+            }
+        }
+    }
+    const TAvaldisContainer* container = node.AsContainer();
+    if (container == nullptr)
+        return false;
+    for (const auto& child : container->Children()) {
+        if (child != nullptr && HasQuotientRaised(*child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
 void ValidateJagAste(const TProblem& problem)
 {
+    // A quotient raised that the rule cannot raise for want of brackets:
+    // say which brackets (the type's code, the added text).
+    if (!FindsQuotientPower(problem) && HasQuotientRaised(*problem.Avaldis, 0))
+        throw EUnsolvableTaskException(problem.ProblemType(), 22, AddedMsg(TAddedMsg::QuotientPartBracket));
     Require(FindsQuotientPower(problem), 22);
     Require(!FindsPowerPower(problem), 23);
     Require(!TProblem::HasFractionWithCommonLetter(*problem.Avaldis), 25);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "problems/RuleSearchMemo.h"
 #include "problems/SolverStepsHeard.h"
 #include "rules/Equality.h"
+#include "rules/EmptyBoxes.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
@@ -90,16 +92,41 @@ struct TSolverStep {
     std::size_t SessionLength = 0;
 };
 
-// The steps from a text longer than this are measured as the session
-// writes them as well (a step from a shorter one is measured by its result
-// alone): the boxes' marks and an expansion's templates make a step's text
-// a few times as long as the text it is written from at most.
+// The steps from a text longer than this, or to one, are measured as the
+// session writes them as well (a short step from a shorter one is measured
+// by its result alone): the boxes' marks make a step's text a few times as
+// long as the text it is written from at most, but for an expansion's many
+// terms.
 constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisTextLength / 10);
 
+// The length of the longest text the session writes for the step of the
+// rule from `source` in the input mode (its stages' texts with their boxes'
+// marks).
+std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode)
+{
+    if (!source)
+        return 0;
+    MarkRulePlaces(rule, *source, mode);
+    const TAutomaticStages stages = ApplyRuleStages(rule, std::move(source), mode);
+    std::size_t length = 0;
+    for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
+        if (stage == nullptr)
+            continue;
+        TConstraintCodes codes;
+        const std::string text = stage->TextWithFilledBoxes(codes);
+        length = std::max(length, RemoveEmptyBoxes(text, &codes, nullptr).size());
+    }
+    return length;
+}
+
 // `sessionWriting`: measure the session's text of a step from a long text
-// (SessionLength).
+// (SessionLength) in input mode "Vaba", and of a long step from a short
+// text in every input mode: the boxes of the learner's modes make an
+// expansion's text many times as long as its source. `source`: the text
+// the step is made from, read again for that (null: the expression the
+// solution began with, `first`).
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
-                       bool sessionWriting)
+                       bool sessionWriting, const std::string* source, const TAvaldis& first)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
@@ -122,10 +149,19 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
             step.Places = *places;
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    if (sessionWriting && current->EndPos() > SessionWritingFromLength)
+    const bool longSource = current->EndPos() > SessionWritingFromLength;
+    if (sessionWriting && longSource)
         step.Text = AppliedRuleText(*rule, std::move(current), &step.SessionLength);
     else
         step.Text = AppliedRuleText(*rule, std::move(current));
+    // A long step from a short text (an expansion's many terms): measured
+    // as the session writes it in every input mode.
+    if (sessionWriting && !longSource && step.Text.size() > static_cast<std::size_t>(SessionWritingFromLength)) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            std::unique_ptr<TAvaldis> from = source != nullptr ? ParseStep(*source) : first.Clone();
+            step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode));
+        }
+    }
     return step;
 }
 
@@ -157,14 +193,21 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // come round and would go round until the step limit: the task cannot
     // be solved, and is refused at once.
     std::unordered_set<TTextFingerprint, TTextFingerprintHash> written;
-    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting);
-    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps, sessionWriting)) {
+    // The text the next step is made from (null: expression).
+    std::string source;
+    const std::string* from = nullptr;
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression);
+    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
         if (!written.insert(TTextFingerprint::Of(step.Text)).second)
             RaiseUnsolvableTask(problem.ProblemType());
         current = ParseStep(step.Text);
+        if (sessionWriting) {
+            source = step.Text;
+            from = &source;
+        }
         // The step's work besides its search: its facts pass, marking, rule
         // and parse, what a solving that takes this step without searching
         // for it spends as well.

@@ -72,45 +72,22 @@ constexpr TCheckRate CheckRates[] = {
 // An equation of bracketed terms, where no type is measured.
 constexpr double UnmeasuredPerSquareCharacter = 2;
 
-// A bracket's opening and closing places in a text.
-struct TBracketPair {
-    int32_t Open = 0;
-    int32_t Close = 0;
-};
+using TBracketPair = TNeedlessBrackets::TPair;
 
-// The pairs of the brackets at the places `removed` of the text, in the
-// order of their opening places.
-std::vector<TBracketPair> RemovedPairs(const std::string& text, const std::vector<int32_t>& removed)
+// The reading `plain` of the text with the pairs `kept` of its removed
+// brackets put back.
+TNeedlessBrackets KeepingPairs(const std::string& text, const TNeedlessBrackets& plain,
+                               const std::vector<TBracketPair>& kept)
 {
-    std::vector<TBracketPair> pairs;
-    std::vector<int32_t> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '(' || c == '[') {
-            open.push_back(static_cast<int32_t>(i));
-        } else if ((c == ')' || c == ']') && !open.empty()) {
-            const int32_t start = open.back();
-            open.pop_back();
-            if (std::binary_search(removed.begin(), removed.end(), start))
-                pairs.push_back({start, static_cast<int32_t>(i)});
-        }
+    std::vector<int32_t> back;
+    for (const TBracketPair& pair : kept) {
+        back.push_back(pair.Open);
+        back.push_back(pair.Close);
     }
-    std::sort(pairs.begin(), pairs.end(), [](const TBracketPair& a, const TBracketPair& b) { return a.Open < b.Open; });
-    return pairs;
-}
-
-// The text without the brackets of `pairs` but those from `from` to `to`.
-TNeedlessBrackets KeepingPairs(const std::string& text, const std::vector<TBracketPair>& pairs, std::size_t from,
-                               std::size_t to)
-{
+    std::sort(back.begin(), back.end());
     TNeedlessBrackets reading;
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        if (k < from || k >= to) {
-            reading.Removed.push_back(pairs[k].Open);
-            reading.Removed.push_back(pairs[k].Close);
-        }
-    }
-    std::sort(reading.Removed.begin(), reading.Removed.end());
+    std::set_difference(plain.Removed.begin(), plain.Removed.end(), back.begin(), back.end(),
+                        std::back_inserter(reading.Removed));
     reading.Text.reserve(text.size());
     std::size_t next = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -121,6 +98,17 @@ TNeedlessBrackets KeepingPairs(const std::string& text, const std::vector<TBrack
         reading.Text += text[i];
     }
     return reading;
+}
+
+// The pairs but `left`.
+std::vector<TBracketPair> AllBut(const std::vector<TBracketPair>& pairs, std::size_t left)
+{
+    std::vector<TBracketPair> others;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (k != left)
+            others.push_back(pairs[k]);
+    }
+    return others;
 }
 
 }  // namespace
@@ -174,34 +162,73 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
                              const std::string& parameterText)
 {
-    if (row.TaskBrackets == TTaskBrackets::All)
-        return {expression, {}};
-    TNeedlessBrackets read = WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases);
-    if (read.Removed.empty())
-        return read;
-    // Brackets the type's own check needs (a quotient's dividend raised to
-    // a power, `((a^{2}):(b))^{3}`) are the task's matter: where the type
-    // refuses the task without them and takes it as given, the fewest of
-    // them in text order that it takes are kept: the pairs up to the first
-    // that turns its verdict, or that pair alone where the type takes it so
-    // (`(((a^{2})):(b))^{(3)}` is read `((a^{2}):(b))^{3}`).
     const TTStrings parameters = BoxContentsOrWhole(parameterText);
-    const auto takes = [&](const TNeedlessBrackets& reading) {
-        return TypeTakesTask(row, reading.Text, parameters);
-    };
-    if (takes(read) || !TypeTakesTask(row, expression, parameters))
-        return read;
-    const std::vector<TBracketPair> pairs = RemovedPairs(expression, read.Removed);
-    // The type refuses the reading that keeps the first `refused` pairs and
-    // takes the one that keeps the first `taken` (all of them: as given).
-    std::size_t refused = 0;
-    std::size_t taken = pairs.size();
-    while (taken - refused > 1) {
-        const std::size_t middle = refused + (taken - refused) / 2;
-        (takes(KeepingPairs(expression, pairs, 0, middle)) ? taken : refused) = middle;
+    // The reading and its questions are work of the task's check: inside
+    // the check they spend its bound, elsewhere (the learner's first step)
+    // one of the same size.
+    std::size_t length = expression.size();
+    for (const std::string& parameter : parameters)
+        length += parameter.size();
+    const TWorkBound bound(TWorkBound::LimitForLength(length));
+    // Where the brackets are the task's matter, but for an exponent's.
+    const bool exponentsOnly = row.TaskBrackets == TTaskBrackets::All;
+    const bool keepPowerBases = row.TaskBrackets == TTaskBrackets::PowerBases;
+    TNeedlessBrackets plain;
+    try {
+        plain = WithoutNeedlessBrackets(expression, keepPowerBases, exponentsOnly);
+    } catch (const EWorkBoundExceeded&) {
+        return {expression, {}, {}};
     }
-    TNeedlessBrackets alone = KeepingPairs(expression, pairs, taken - 1, taken);
-    return takes(alone) ? alone : KeepingPairs(expression, pairs, 0, taken);
+    // A question past the bound ends the reading: the check that follows
+    // refuses the task as too long.
+    const auto takesText = [&](const std::string& text) {
+        if (bound.Exceeded())
+            throw EWorkBoundExceeded();
+        return TypeTakesTask(row, text, parameters);
+    };
+    const auto takes = [&](const std::vector<TBracketPair>& kept) {
+        return takesText(KeepingPairs(expression, plain, kept).Text);
+    };
+    // The program's own writings of a value that reads the same without its
+    // bracket (a signed first factor, `(-a^{2})*(a^{3})`; a power as a
+    // divisor, `y^{28}:(y^{16})`) stay where the type takes the task with
+    // them, as its rules write them; where it refuses it with them and takes
+    // it without, the task is read without them.
+    // (`refused`: the type is known to refuse `reading`.)
+    const auto widerWhereTaken = [&](const TNeedlessBrackets& reading, bool refused) {
+        if (exponentsOnly)
+            return reading;
+        TNeedlessBrackets wider = WithoutNeedlessBrackets(expression, keepPowerBases, false, true);
+        if (wider.Removed.size() == reading.Removed.size() || (!refused && takesText(reading.Text))
+            || !takesText(wider.Text))
+            return reading;
+        return wider;
+    };
+    const std::vector<TBracketPair>& pairs = plain.MayBeNeeded;
+    // Brackets the type's own check needs (a quotient's dividend raised to
+    // a power, `((a^{2}):(b))^{3}`) are the task's matter, each pair decided
+    // by what the type says of it, wherever it stands and whatever stands
+    // beside it: where the type refuses the task without them and takes it
+    // with every pair it may need, a pair is needed when the type refuses
+    // the task with all those pairs but it. The task is read with the pairs
+    // needed (with all of them where the type refuses that: no one of them
+    // is needed, but some are together).
+    try {
+        if (pairs.empty())
+            return widerWhereTaken(plain, false);
+        if (takes({}))
+            return plain;
+        if (!takes(pairs))
+            return widerWhereTaken(plain, true);
+        std::vector<TBracketPair> needed;
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            if (!takes(AllBut(pairs, k)))
+                needed.push_back(pairs[k]);
+        }
+        return KeepingPairs(expression, plain, needed.size() == pairs.size() || takes(needed) ? needed : pairs);
+    } catch (const EWorkBoundExceeded&) {
+        return plain;
+    }
 }
 
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
@@ -221,6 +248,12 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
+        // One bound for the whole check: the reading's questions and the
+        // problem's own check and solution (whose bound defers to it).
+        std::size_t length = expression.size();
+        for (const std::string& parameter : BoxContentsOrWhole(parameterText))
+            length += parameter.size();
+        const TWorkBound bound(TWorkBound::LimitForLength(length));
         const TNeedlessBrackets read = TaskAsRead(problemType, expression, parameterText);
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {

@@ -48,11 +48,16 @@ struct TTaskVerdict {
 // those of TProblemDescriptor::TaskBrackets (every one in the types whose
 // tasks are brackets to open or drop, a letter's as a power's base where
 // they are brackets raised to a power), and those the type's own check
-// needs (TypeTakesTask): where the type refuses the task without them and
-// takes it as given, the fewest of them in text order that it takes are
-// kept (`((a^{2}):(b))^{3}`, a quotient raised, is no such task as
-// `(a^{2}:(b))^{3}`, and `(((a^{2})):(b))^{(3)}` is read
-// `((a^{2}):(b))^{3}`). The parameter text as CheckTask takes it.
+// needs (TypeTakesTask), each pair of TNeedlessBrackets::MayBeNeeded decided
+// alone, wherever it stands: where the type refuses the task without them
+// and takes it with all of them, a pair is kept when the type refuses the
+// task with all of them but it (`((a^{2}):(b))^{3}`, a quotient raised, is
+// no such task as `(a^{2}:(b))^{3}`; `(((a^{2})):(b))^{(3)}` and
+// `(x)*((a^{2}):(b))^{3}` are read `((a^{2}):(b))^{3}` and
+// `x*((a^{2}):(b))^{3}`). A pair no type needs (in a bracket, around a
+// number or a letter, in an exponent) never turns a verdict. The reading's
+// questions spend the work bound of the task's check (one of its size
+// outside a check). The parameter text as CheckTask takes it.
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText);
 // The same by the type's row.
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
@@ -60,7 +65,8 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
 
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression
-// as the type reads it (TaskAsRead). In this order, the first failure
+// as the type reads it (TaskAsRead), the reading and the check under one
+// work bound scaled with the task's length. In this order, the first failure
 // refusing the task:
 //  1. the expression parsed (MSG[247] when it does not parse);
 //  2. every exponent an integer (MSG[373], with the exponent's span in the

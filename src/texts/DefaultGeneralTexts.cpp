@@ -418,7 +418,7 @@ static_assert(std::size(kMsg) == 404);
 
 // MSG_ADDED, in the order of TAddedMsg.
 const char* const kMsgAdded[] = {
-    "Ülesanne on kontrollimiseks liiga pikk",  // TaskTooLong
+    "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks",  // TaskTooLong
     "Võrrandi pooled on võrdsed, neid ei saa vahetada",  // EqualSidesEquation
     "Võrratuse pooled on võrdsed, neid ei saa vahetada",  // EqualSidesInequality
     "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil",  // UnsolvableTask
@@ -524,6 +524,8 @@ const char* const kMsgAdded[] = {
     "tühikut",  // BlankNamed
     "%1 ja %2",  // KeysJoined
     "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1",  // MixedNumberPower
+    "Astendatava jagatise jagatav ja jagaja, milles on aste, kirjutatakse oma sulgudesse: näiteks "
+    "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}",  // QuotientPartBracket
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

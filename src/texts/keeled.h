@@ -142,6 +142,10 @@ enum class TAddedMsg : std::size_t {
     // bracket makes the result the rule's value: "%1" stands for the box's
     // content with the bracket.
     MixedNumberPower,
+    // A quotient raised whose dividend or divisor, a power or with one,
+    // stands without its own bracket, which the rule that raises a quotient
+    // needs (a task of type 54).
+    QuotientPartBracket,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -48,8 +48,34 @@ TEST(NeedlessBrackets, DroppedWhereTheTextReadsTheSameWithoutThem)
     };
     for (const auto& [text, read] : cases)
         EXPECT_EQ(WithoutNeedlessBrackets(text).Text, read) << text;
-    // A letter's bracket as a power's base may be kept.
+    // A letter's bracket as a power's base may be kept; or all but an
+    // exponent's.
     EXPECT_EQ(WithoutNeedlessBrackets("((z))^{4}", true).Text, "(z)^{4}");
+    EXPECT_EQ(WithoutNeedlessBrackets("((x))+(2)(c)^{(2)}", true, true).Text, "((x))+(2)(c)^{2}");
+    // The program's own writings of a power as a divisor and a signed first
+    // factor, where they are asked for.
+    const std::pair<std::string, std::string> writings[] = {
+        {"y^{28}:(y^{16})", "y^{28}:y^{16}"},
+        {"(-a^{2})*a^{3}=(-2b)c", "-a^{2}*a^{3}=-2bc"},
+        {"2+(-a)*b-{(-a)b/2}", "2+(-a)*b-{(-a)b/2}"},
+        {"a:(-y^{2})", "a:(-y^{2})"},
+    };
+    for (const auto& [text, read] : writings) {
+        EXPECT_EQ(WithoutNeedlessBrackets(text, false, false, true).Text, read) << text;
+        EXPECT_EQ(WithoutNeedlessBrackets(text).Text, text);
+    }
+}
+
+// Of the brackets dropped, those a type's own check may need: around a part
+// that is no lone number or letter, not in another bracket nor an exponent.
+TEST(NeedlessBrackets, PairsATypeMayNeed)
+{
+    const TNeedlessBrackets read = WithoutNeedlessBrackets("(((a^{2})):(b))^{(3)}*(x)*(2c)-((y))");
+    EXPECT_EQ(read.Text, "(a^{2}:(b))^{3}*x*2c-y");
+    std::string pairs;
+    for (const TNeedlessBrackets::TPair& pair : read.MayBeNeeded)
+        pairs += std::to_string(pair.Open) + "-" + std::to_string(pair.Close) + " ";
+    EXPECT_EQ(pairs, "1-9 26-29 ");  // ((a^{2})) and (2c)
 }
 
 TEST(NeedlessBrackets, PlacesInTheTextAsGiven)

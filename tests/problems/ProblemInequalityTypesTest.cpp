@@ -146,7 +146,7 @@ TEST(InequalityTransformTypes, SolvedExamplesAndTemplates)
         EXPECT_EQ(t.Codes, TConstraintCodes{16});
     }
     EXPECT_EQ(Template(29, nullptr).CaptionIndex, -1);
-    EXPECT_EQ(Rules(27).size(), 25u);
+    EXPECT_EQ(Rules(27).size(), 26u);  // rule 2 for a product of monomials the task writes
     EXPECT_EQ(Rules(31).size(), 17u);
     EXPECT_FALSE(Substitutes(27));
     EXPECT_EQ(GetProblemMessage(28, 17), "Ei ole veel midagi lahutatud võrratuse mõlemalt poolelt");

@@ -285,6 +285,15 @@ TEST(TaskCheck, ABracketTheTypeNeedsStays)
         {"((3ab):(2c))^{2}", "(3ab:(2c))^{2}", "2,25a^{2}b^{2}c^{-2}"},
         {"(((a^{2})):(b))^{(3)}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
         {"((a^{(2)}):(b))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        // Each pair by whether the type needs it, wherever it stands: one
+        // around the raised bracket, one in an exponent, one around a
+        // letter or a power beside the quotient raised.
+        {"(((a^{2}):(b)))^{3}", "((a^{2}):(b))^{3}", "a^{6}b^{-3}"},
+        {"((a^{2}):(b))^{(3)}*((a^{2}):(b))^{(3)}", "((a^{2}):(b))^{3}*((a^{2}):(b))^{3}", "a^{12}b^{-6}"},
+        {"((a^{2}):(b))^{3}*(((a^{2}):(b)))^{3}", "((a^{2}):(b))^{3}*((a^{2}):(b))^{3}", "a^{12}b^{-6}"},
+        {"(x)*((a^{2}):(b))^{3}", "x*((a^{2}):(b))^{3}", "a^{6}b^{-3}x"},
+        {"((a^{2}):(b))^{3}*(c^{2})", "((a^{2}):(b))^{3}*c^{2}", "a^{6}b^{-3}c^{2}"},
+        {"(2c)*((a^{2}):(b))^{3}", "2c*((a^{2}):(b))^{3}", "2a^{6}b^{-3}c"},
     };
     for (const auto& task : tasks) {
         SCOPED_TRACE(task.Written);
@@ -317,6 +326,17 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     // Both sides multiplied: the fractions' expansion is written longer.
     const std::string fractions = repeated("{x/2}", "+{x/2}", 49999, "<1");
     EXPECT_EQ(CheckTask(32, fractions, "2").Reason, TaskTooLongText());
+    // An expansion whose many terms only the boxes of input mode "Osaline"
+    // make too long: 75 terms by 75 in 1,026 characters (60 by 60 taken).
+    const auto powers = [](char letter, int count) {
+        std::string text = std::string("(") + letter;
+        for (int k = 2; k <= count; ++k)
+            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
+        return text + ")";
+    };
+    ASSERT_EQ((powers('x', 75) + powers('y', 75)).size(), 1026u);
+    EXPECT_EQ(CheckTask(15, powers('x', 75) + powers('y', 75), "").Reason, TaskTooLongText());
+    EXPECT_TRUE(CheckTask(15, powers('x', 60) + powers('y', 60), "").Accepted);
     // Tasks a tenth as long are taken.
     EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
     EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
@@ -374,6 +394,9 @@ TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
         {6, "5-3(a+1)(a+2)", "", "5-(3a+3)(a+2)"},
         {56, "2*x+y=3", "", "2x+y=3"},
         {56, "3x*2+y*4=5", "", "6x+4y=5"},
+        {27, "2*x+1<3", "1", "2x+2<4"},
+        {27, "3*x-1>2", "2", "3x+1>4"},
+        {27, "5*y+2>=4", "3", "5y+5>=7"},
         {15, "(a+b)(c+d)(a-b)", "", ""},
     };
     for (const TCase& c : opened) {
@@ -385,10 +408,10 @@ TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
             EXPECT_EQ(answer, c.Answer) << c.Expression;
         }
     }
-    const TTaskVerdict refused = CheckTask(27, "2*x+1<3", "1");
+    const TTaskVerdict refused = CheckTask(4, "2*x+1=3", "");
     EXPECT_FALSE(refused.Accepted);
-    EXPECT_EQ(refused.Reason, MSG[248] + " " + AnswerOutOfFormTaskText(27, ProductSignCode, "2*x+2<4"));
-    EXPECT_NE(refused.Reason.find("vastuseni 2*x+2<4,"), std::string::npos) << refused.Reason;
+    EXPECT_EQ(refused.Reason, MSG[248] + " " + AnswerOutOfFormTaskText(4, ProductSignCode, "2*x=2"));
+    EXPECT_NE(refused.Reason.find("vastuseni 2*x=2,"), std::string::npos) << refused.Reason;
     EXPECT_NE(refused.Reason.find(AddedMsg(TAddedMsg::ProductSign)), std::string::npos) << refused.Reason;
     EXPECT_TRUE(CheckTask(27, "2x+1<3", "1").Accepted);
 }
@@ -456,7 +479,7 @@ TEST_F(TaskCheckLanguage, ALanguageFileWithoutTheLaterSectionKeepsTheBuiltInText
         Load(LanguageFile(count, {}));
         EXPECT_EQ(MSG.size(), 404u);
         EXPECT_EQ(MSG[403], "m403");
-        EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk");
+        EXPECT_EQ(TooLongReason(), "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks");
         EXPECT_EQ(CheckTask(3, "x=x", "").Reason, "m248 Võrrandi pooled on võrdsed, neid ei saa vahetada");
         EXPECT_EQ(CheckTask(29, "x<x", "").Reason, "m248 Võrratuse pooled on võrdsed, neid ei saa vahetada");
         EXPECT_EQ(UnsolvableTaskText(1), "Ülesanne ei ole lõpuni lahenduv valitud ülesande tüübi reeglite abil");

@@ -394,6 +394,31 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
     EXPECT_EQ(CheckTask(20, joined("{2/4} {3/5} {1/2}", 4096, " "), "").Reason, TaskTooLongText());
 }
 
+// A product of two long sums that the check takes, whose expansion only the
+// boxes of the learner's modes make long, is solved to the end in every
+// mode (75 terms by 75, which input mode "Osaline" cannot write, is refused:
+// tests/problems/TaskCheckTest.cpp).
+TEST(SolveToEnd, TheLongestExpansionTheCheckTakesEndsInEveryMode)
+{
+    const auto powers = [](char letter, int count) {
+        std::string text = std::string("(") + letter;
+        for (int k = 2; k <= count; ++k)
+            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
+        return text + ")";
+    };
+    const std::string task = powers('x', 73) + powers('y', 73);
+    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+        TTaskVerdict check = CheckTask(15, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        const std::string answer = check.Problem->CheckedAnswerText();
+        test::TSessionRig rig(std::move(check.Problem), task, 15);
+        rig.S().SolveToEnd(mode);
+        EXPECT_TRUE(rig.S().Solved()) << "mode " << mode;
+        EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << "mode " << mode;
+        EXPECT_TRUE(rig.Messages.Shown.empty()) << "mode " << mode;
+    }
+}
+
 // The strategy says "no further rule" while the expression is unfinished:
 // the type's message, no answer step, not solved.
 TEST(SolveToEnd, RunsTheFinalCheckWhenNoRuleIsLeft)
