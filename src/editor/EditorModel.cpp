@@ -43,6 +43,17 @@ bool Insertable(char32_t key)
            key == U'=' || key == U'>' || key == U' ';
 }
 
+// Whether a box of the code takes the typed key: a character of the notation
+// it lets through, or the command the key stands for ("{" opens a fraction
+// as "\\" does: the notation writes a fraction so).
+bool BoxTakesKey(uint8_t code, char32_t key)
+{
+    const char32_t acting = key == U'{' ? U'\\' : key;
+    const auto command = KeyCommand(acting);
+    return KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
+                                                     : key == U'.' || Insertable(key));
+}
+
 std::string TableText(const std::vector<std::string>& table, size_t index)
 {
     return index < table.size() ? table[index] : std::string();
@@ -267,12 +278,11 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     const uint8_t code = CurrentConstraintCode();
-    // "{" opens a fraction as "\" does: the notation writes a fraction so.
-    const char32_t acting = key == U'{' ? U'\\' : key;
-    const auto command = KeyCommand(acting);
-    const bool taken = KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
-                                                                 : key == U'.' || Insertable(key));
-    if (!taken) {
+    const auto command = KeyCommand(key == U'{' ? U'\\' : key);
+    if (!BoxTakesKey(code, key)) {
+        if (KeyGoesOn(key)) {
+            return;
+        }
         // A box says which keys it does not take; outside the boxes (code 4)
         // and without boxes nothing is typed anyway, and a control
         // character is no key typed into a box.
@@ -298,6 +308,42 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
+}
+
+bool TEditorModel::KeyGoesOn(char32_t key)
+{
+    const int box = BoxUnderSelection();
+    if (!InputMode() || box < 0) {
+        return false;
+    }
+    const std::vector<int> marks = MarkIndices(text_);
+    const auto k = static_cast<size_t>(box) * 2;
+    if (sel_.SelEnd != marks[k + 1]) {
+        return false;  // the key goes where the caret stands, inside the box
+    }
+    const size_t next = k + 2;
+    const bool nextBox = next + 1 < marks.size();
+    const auto between = std::string_view(text_).substr(static_cast<size_t>(marks[k + 1]) + 1).substr(
+        0, static_cast<size_t>((nextBox ? marks[next] : Len(text_)) - marks[k + 1] - 1));
+    // The template writes the key itself next ("{", "/", "^", a letter):
+    // the caret goes past it into the next box.
+    if (!between.empty() && key < 128 && between.front() == static_cast<char>(key)) {
+        if (nextBox) {
+            Select(EditSelection::At(marks[next] + 1));
+        }
+        return true;
+    }
+    // A sign ends a value and a value follows its sign: the key goes on
+    // into the next box where a sign box stands on one side.
+    const auto codeOf = [this](size_t index) { return index < codes_.size() ? codes_[index] : uint8_t{0}; };
+    const uint8_t nextCode = codeOf(static_cast<size_t>(box) + 1);
+    if (!nextBox || !(SignBoxCode(codeOf(static_cast<size_t>(box))) || SignBoxCode(nextCode)) ||
+        !BoxTakesKey(nextCode, key)) {
+        return false;
+    }
+    Select(EditSelection::At(marks[next] + 1));
+    TypeCharacter(key);
+    return true;
 }
 
 bool TEditorModel::TypeBraceKey(char32_t key)

@@ -193,6 +193,14 @@ private:
     // through; a "}" of a group the box stands in writes nothing. False: the
     // key goes on as any other.
     bool TypeBraceKey(char32_t key);
+    // A key the box under the caret does not take, typed at the end of the
+    // box's content, goes on as one writes on from left to right: where the
+    // template writes the key itself before the next box ("{", "/", "^", a
+    // letter), past it into that box; else into the next box when that box
+    // takes it and a sign box stands on one side (a value after its sign, a
+    // sign after its value), typed at its start. False, nothing changed,
+    // where the key goes on nowhere.
+    bool KeyGoesOn(char32_t key);
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);
     void Message(TMarkError error);
