@@ -184,6 +184,22 @@ TPanelButtonStates TEditorModel::PanelButtonStates() const
     return s;
 }
 
+bool TEditorModel::AnotherBoxTakes(char32_t key) const
+{
+    if (!InputMode()) {
+        return false;
+    }
+    const int here = BoxUnderSelection();
+    const auto boxes = static_cast<int>(MarkIndices(text_).size() / 2);
+    for (int box = 0; box < boxes; ++box) {
+        const auto at = static_cast<size_t>(box);
+        if (box != here && BoxTakesKey(at < codes_.size() ? codes_[at] : uint8_t{0}, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TEditorModel::HasBoxInDirection(TBoxDirection direction) const
 {
     return kolvik::HasBoxInDirection(direction, text_, sel_);

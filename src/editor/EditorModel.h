@@ -79,6 +79,9 @@ public:
     uint8_t CurrentConstraintCode() const;
     TPanelButtonStates PanelButtonStates() const;
     bool HasBoxInDirection(TBoxDirection direction) const;
+    // Whether a box other than the one under the selection takes the typed
+    // key (in the input modes).
+    bool AnotherBoxTakes(char32_t key) const;
     void MoveToBox(TBoxDirection direction);
     // Tab (forward) and Shift+Tab in modes 1, 4 and 6: the caret goes to the
     // end of the contents of the next (previous) box. False, with nothing

@@ -524,6 +524,8 @@ const char* const kMsgAdded[] = {
     "tühikut",  // BlankNamed
     "%1 ja %2",  // KeysJoined
     "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1",  // MixedNumberPower
+    "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps",  // KeyOtherBox
+    "Märk on vale: kastis on õige väärtus vastupidise märgiga",  // SignWrong
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

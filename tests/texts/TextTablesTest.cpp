@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 74}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 76}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -339,6 +339,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {71, TAddedMsg::BlankNamed, "tühikut"},
         {72, TAddedMsg::KeysJoined, "%1 ja %2"},
         {73, TAddedMsg::MixedNumberPower, "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1"},
+        {74, TAddedMsg::KeyOtherBox, "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps"},
+        {75, TAddedMsg::SignWrong, "Märk on vale: kastis on õige väärtus vastupidise märgiga"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
