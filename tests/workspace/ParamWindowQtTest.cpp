@@ -388,9 +388,10 @@ private slots:
                              QStringLiteral("See kast ei võta märke „x“ ja „y“. Siia saab kirjutada ainult märke * ja :"));
                 Press(w, C::Kinnita);
             });
-            // Told of the keys, the learner types the number where it goes.
+            // Told of the keys, the learner types the number again after one
+            // →, and it goes where the caret shows.
             gSteps.push_back([&](TFormParamWindow& w) {
-                QTest::keyClick(w.FrameAvaldis(), Qt::Key_End);
+                QTest::keyClick(w.FrameAvaldis(), Qt::Key_Right);
                 Type(w, "-2,6");
                 Press(w, C::Kinnita);
             });
