@@ -349,11 +349,16 @@ bool TEditorModel::KeyGoesOn(char32_t key)
         }
         return true;
     }
-    // A sign ends a value and a value follows its sign: the key goes on
-    // into the next box where a sign box stands on one side.
+    // A key that begins what the box cannot hold goes on into the next box:
+    // a value after its sign, a sign after its value (a sign box on one
+    // side), a letter after its coefficient (a box that holds it). A digit
+    // or a comma after a number is the number's, dropped where its box does
+    // not take it.
     const auto codeOf = [this](size_t index) { return index < codes_.size() ? codes_[index] : uint8_t{0}; };
     const uint8_t nextCode = codeOf(static_cast<size_t>(box) + 1);
-    if (!nextBox || !(SignBoxCode(codeOf(static_cast<size_t>(box))) || SignBoxCode(nextCode)) ||
+    const bool filled = marks[k + 1] > marks[k] + 1;
+    const bool letter = filled && ((key >= U'a' && key <= U'z') || (key >= U'A' && key <= U'Z'));
+    if (!nextBox || !(SignBoxCode(codeOf(static_cast<size_t>(box))) || SignBoxCode(nextCode) || letter) ||
         !BoxTakesKey(nextCode, key)) {
         return false;
     }

@@ -200,8 +200,9 @@ private:
     // box's content, goes on as one writes on from left to right: where the
     // template writes the key itself before the next box ("{", "/", "^", a
     // letter), past it into that box; else into the next box when that box
-    // takes it and a sign box stands on one side (a value after its sign, a
-    // sign after its value), typed at its start. False, nothing changed,
+    // takes it and the key begins what the box cannot hold (a value after
+    // its sign, a sign after its value: a sign box on one side; a letter
+    // after its coefficient), typed at its start. False, nothing changed,
     // where the key goes on nowhere.
     bool KeyGoesOn(char32_t key);
     void RunCommand(TEditorCommand command);

@@ -353,9 +353,10 @@ TEST_F(Editor, ABoxTellsTheKeysItDoesNotTake)
 // A key the box does not take, typed at the box's end, goes on as one writes
 // on: past the template's own character into the next box ("{10/5}" in
 // rule 6's template), or into the next box where a sign box stands on one
-// side ("-2,6" after rule 33's ":", "-16" after a term). Elsewhere it is
-// dropped and told as before: inside the box, from a value into a value,
-// where the next box does not take it or there is none.
+// side ("-2,6" after rule 33's ":", "-16" after a term) or the key is a
+// letter after its coefficient. Elsewhere it is dropped and told as before:
+// inside the box, a digit or comma from a value into a value, where the
+// next box does not take it or there is none.
 TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
 {
     using Refused = std::vector<std::pair<int, char32_t>>;
@@ -380,6 +381,10 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
          {}},
         {"the template's last bracket", "(??)", {7}, EditSelection::At(2), U"7)", "(?7?)", {}},
         {"only into the next box", "?+?????", {10, 2, 7}, EditSelection::At(2), U"5", "?+?????", {{10, U'5'}}},
+        {"a letter after its coefficient", "??????^{??}??^{??}", {3, 6, 2, 13, 2, 13}, EditSelection::At(1),
+         U"56a^{4}t^{3}", "???56??a?^{?4?}?t?^{?3?}", {}},
+        {"no digit after a letter", "?1????", {7, 2, 14}, EditSelection::At(2), U"2x5", "?12??x??", {{2, U'5'}}},
+        {"no letter into an empty box", "??????", {7, 2, 14}, EditSelection::At(1), U"x", "??????", {{7, U'x'}}},
         {"before the sign", "?:???", {11, 1}, EditSelection::At(1), U"-", "?:???", {{11, U'-'}}},
         {"into a filled box, at its start", "?+??3?", {10, 7}, EditSelection::At(2), U"2", "?+??23?", {}},
         {"the sign selected", "?:???", {11, 1}, {1, 2, 1}, U"-2", "?:??-2?", {}},
