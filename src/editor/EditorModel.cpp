@@ -43,6 +43,17 @@ bool Insertable(char32_t key)
            key == U'=' || key == U'>' || key == U' ';
 }
 
+// Whether a box of the code takes the typed key: a character of the notation
+// it lets through, or the command the key stands for ("{" opens a fraction
+// as "\\" does: the notation writes a fraction so).
+bool BoxTakesKey(uint8_t code, char32_t key)
+{
+    const char32_t acting = key == U'{' ? U'\\' : key;
+    const auto command = KeyCommand(acting);
+    return KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
+                                                     : key == U'.' || Insertable(key));
+}
+
 std::string TableText(const std::vector<std::string>& table, size_t index)
 {
     return index < table.size() ? table[index] : std::string();
@@ -173,6 +184,22 @@ TPanelButtonStates TEditorModel::PanelButtonStates() const
     return s;
 }
 
+bool TEditorModel::AnotherBoxTakes(char32_t key) const
+{
+    if (!InputMode()) {
+        return false;
+    }
+    const int here = BoxUnderSelection();
+    const auto boxes = static_cast<int>(MarkIndices(text_).size() / 2);
+    for (int box = 0; box < boxes; ++box) {
+        const auto at = static_cast<size_t>(box);
+        if (box != here && BoxTakesKey(at < codes_.size() ? codes_[at] : uint8_t{0}, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TEditorModel::HasBoxInDirection(TBoxDirection direction) const
 {
     return kolvik::HasBoxInDirection(direction, text_, sel_);
@@ -267,12 +294,11 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     const uint8_t code = CurrentConstraintCode();
-    // "{" opens a fraction as "\" does: the notation writes a fraction so.
-    const char32_t acting = key == U'{' ? U'\\' : key;
-    const auto command = KeyCommand(acting);
-    const bool taken = KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
-                                                                 : key == U'.' || Insertable(key));
-    if (!taken) {
+    const auto command = KeyCommand(key == U'{' ? U'\\' : key);
+    if (!BoxTakesKey(code, key)) {
+        if (KeyGoesOn(key)) {
+            return;
+        }
         // A box says which keys it does not take; outside the boxes (code 4)
         // and without boxes nothing is typed anyway, and a control
         // character is no key typed into a box.
@@ -298,6 +324,47 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
+}
+
+bool TEditorModel::KeyGoesOn(char32_t key)
+{
+    const int box = BoxUnderSelection();
+    if (!InputMode() || box < 0) {
+        return false;
+    }
+    const std::vector<int> marks = MarkIndices(text_);
+    const auto k = static_cast<size_t>(box) * 2;
+    if (sel_.SelEnd != marks[k + 1]) {
+        return false;  // the key goes where the caret stands, inside the box
+    }
+    const size_t next = k + 2;
+    const bool nextBox = next + 1 < marks.size();
+    const auto between = std::string_view(text_).substr(static_cast<size_t>(marks[k + 1]) + 1).substr(
+        0, static_cast<size_t>((nextBox ? marks[next] : Len(text_)) - marks[k + 1] - 1));
+    // The template writes the key itself next ("{", "/", "^", a letter):
+    // the caret goes past it into the next box.
+    if (!between.empty() && key < 128 && between.front() == static_cast<char>(key)) {
+        if (nextBox) {
+            Select(EditSelection::At(marks[next] + 1));
+        }
+        return true;
+    }
+    // A key that begins what the box cannot hold goes on into the next box:
+    // a value after its sign, a sign after its value (a sign box on one
+    // side), a letter after its coefficient (a box that holds it). A digit
+    // or a comma after a number is the number's, dropped where its box does
+    // not take it.
+    const auto codeOf = [this](size_t index) { return index < codes_.size() ? codes_[index] : uint8_t{0}; };
+    const uint8_t nextCode = codeOf(static_cast<size_t>(box) + 1);
+    const bool filled = marks[k + 1] > marks[k] + 1;
+    const bool letter = filled && ((key >= U'a' && key <= U'z') || (key >= U'A' && key <= U'Z'));
+    if (!nextBox || !(SignBoxCode(codeOf(static_cast<size_t>(box))) || SignBoxCode(nextCode) || letter) ||
+        !BoxTakesKey(nextCode, key)) {
+        return false;
+    }
+    Select(EditSelection::At(marks[next] + 1));
+    TypeCharacter(key);
+    return true;
 }
 
 bool TEditorModel::TypeBraceKey(char32_t key)

@@ -79,6 +79,9 @@ public:
     uint8_t CurrentConstraintCode() const;
     TPanelButtonStates PanelButtonStates() const;
     bool HasBoxInDirection(TBoxDirection direction) const;
+    // Whether a box other than the one under the selection takes the typed
+    // key (in the input modes).
+    bool AnotherBoxTakes(char32_t key) const;
     void MoveToBox(TBoxDirection direction);
     // Tab (forward) and Shift+Tab in modes 1, 4 and 6: the caret goes to the
     // end of the contents of the next (previous) box. False, with nothing
@@ -193,6 +196,15 @@ private:
     // through; a "}" of a group the box stands in writes nothing. False: the
     // key goes on as any other.
     bool TypeBraceKey(char32_t key);
+    // A key the box under the caret does not take, typed at the end of the
+    // box's content, goes on as one writes on from left to right: where the
+    // template writes the key itself before the next box ("{", "/", "^", a
+    // letter), past it into that box; else into the next box when that box
+    // takes it and the key begins what the box cannot hold (a value after
+    // its sign, a sign after its value: a sign box on one side; a letter
+    // after its coefficient), typed at its start. False, nothing changed,
+    // where the key goes on nowhere.
+    bool KeyGoesOn(char32_t key);
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);
     void Message(TMarkError error);

@@ -1084,13 +1084,17 @@ void TFrameAvaldis::KeyRefused(uint8_t code, char32_t key)
     }
     if (!keyRefusal_.empty()) {
         // One note names every key the box dropped since the last confirmation.
+        // Where another box takes one of them, it says how to reach it.
         std::vector<char32_t> keys;
+        bool elsewhere = false;
         for (const TDroppedKey& earlier : droppedKeys_) {
             if (earlier.Box == dropped.Box) {
                 keys.push_back(earlier.Key);
+                elsewhere = elsewhere || model_.AnotherBoxTakes(earlier.Key);
             }
         }
-        SetKeyNote(KeysRefusedText(code, keys), dropped.Box);
+        const std::string note = KeysRefusedText(code, keys);
+        SetKeyNote(elsewhere ? note + ". " + AddedMsg(TAddedMsg::KeyOtherBox) : note, dropped.Box);
     }
 }
 

@@ -131,6 +131,11 @@ bool KeyFilterPasses(uint8_t code, TEditorCommand command)
     return Filters().sets[code].commands.test(static_cast<size_t>(command));
 }
 
+bool SignBoxCode(uint8_t code)
+{
+    return code != 4 && !KeyFilterPasses(code, U'0') && !KeyFilterPasses(code, U'a');
+}
+
 bool PasteAccepted(uint8_t code, std::string_view text)
 {
     if (code > 24 || code == 4 || !AllNotationChars(text) || !ConstraintAcceptsText(code, text)) {

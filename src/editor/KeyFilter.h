@@ -18,6 +18,10 @@ bool KeyFilterPasses(uint8_t code, char32_t key);
 // Whether a command passes the box's filter.
 bool KeyFilterPasses(uint8_t code, TEditorCommand command);
 
+// Whether a box of the code holds a sign alone (an operation's, a term's, a
+// relation's or a bracket): it takes no digit and no letter. Code 4 is no box.
+bool SignBoxCode(uint8_t code);
+
 // Whether a text may be pasted into a box of the code: only characters of the
 // notation, those the code accepts, with well-nested braces, whole exponent
 // groups and every "/" inside a "{a/b}" group. Codes above 24 and code 4

@@ -54,8 +54,12 @@ bool ParameterLoop(TRule& rule, TAvaldis& expression, int32_t inputMode, std::un
                 throw;  // nothing to show again: the dialogue reports it and ends
             const std::string text = rule.ParamWindow->GetEditorText();
             const TConstraintCodes codes = rule.ParamWindow->GetConstraintCodes();
+            const std::string dropped = rule.ParamWindow->DroppedKeysText();
             rule.ShowParamWindow(false);
-            host.ParamInputError(e, text, codes);
+            if (dropped.empty())
+                host.ParamInputError(e, text, codes);
+            else
+                host.ParamKeysDropped(dropped);
             rule.CloseParamWindow();
         }
     }

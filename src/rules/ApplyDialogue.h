@@ -30,6 +30,11 @@ public:
     // afterwards; then the window is shown again.
     virtual void ParamInputError(const ERuleException& e, const std::string& editorText,
                                  const TConstraintCodes& codes) = 0;
+    // The rule refused the window's input after its boxes dropped keys
+    // (TParamWindowPort::DroppedKeysText): what it holds is not what the
+    // learner typed. Show `text` with ShowErrorMessage, no error record;
+    // the window is shown as for ParamInputError.
+    virtual void ParamKeysDropped(const std::string& text) = 0;
 };
 
 enum class TApplyOutcome {
@@ -57,7 +62,8 @@ struct TApplyDialogueResult {
 //  4. Parameter loop: ShowParamWindow(true); cancelled -> FreeParamWindow and
 //     Cancelled. CheckParamInput: true leaves the loop, false shows the window
 //     again; a rule exception is reported through the host (window shown
-//     non-modally, then CloseParamWindow) and the window is shown again.
+//     non-modally, then CloseParamWindow) and the window is shown again:
+//     as the keys the boxes dropped where there are any, else as the error.
 //  5. FreeParamWindow; the object is made sure of once more (Text as in 3);
 //     Apply with the step's mode and object.
 // A rule exception in 2 to 5 is reported through host.MarkError and gives

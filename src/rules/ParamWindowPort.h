@@ -31,6 +31,11 @@ public:
     // What the learner typed.
     virtual std::string GetEditorText() const = 0;
     virtual TConstraintCodes GetConstraintCodes() const = 0;
+    // What the learner is told of the keys the boxes dropped before the last
+    // OK and after the OK before it (KeysDroppedText, a text for each box):
+    // what the window holds is then not what was typed. Empty when none was
+    // dropped.
+    virtual std::string DroppedKeysText() const { return {}; }
 
     // Shows the window modally; true when it closed with OK, false when the
     // learner cancelled.

@@ -522,10 +522,14 @@ bool TTaskSession::ReportInputError(const ERuleException& refusal, const TString
     // show (valueText).
     // What the check takes: the text, else (its other boxes written otherwise
     // besides) the text read by its value, as a typed result is read.
-    TToldRefusal told(refusal, current.ExpressionText, current.StepBoxCodes, [this](const std::string& text) {
+    const auto takes = [this](const std::string& text, bool byValue) {
         const std::unique_ptr<TRule> rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
-        return rule && StageTakesByValue(*rule, text);
-    });
+        return rule && (byValue ? StageTakesByValue(*rule, text) : StageTakes(*rule, text));
+    };
+    TToldRefusal told(
+        refusal, current.ExpressionText, current.StepBoxCodes,
+        [&takes](const std::string& text) { return takes(text, true); },
+        [&takes](const std::string& text) { return takes(text, false); });
     if (!valueText.empty())
         told.Tell(valueText);
     const ERuleException& e = told.Refusal();
@@ -711,6 +715,8 @@ public:
         session_.LogParamWindowError(e, editorText, codes);
         session_.ShowRuleError(RuleErrorMessage(session_.CurrentStep().RuleCode, e.Code), IsRuleWarning(e), nullptr);
     }
+    // What the window holds is not what the learner typed: no error counted.
+    void ParamKeysDropped(const std::string& text) override { session_.ports_.Messages->ShowErrorMessage(text, 3); }
 
 private:
     TTaskSession& session_;

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/AvaldisParser.h"
+#include "model/Exception.h"
 #include "model/AvaldisStrings.h"
 #include "model/NumberWritings.h"
+#include "model/WorkBound.h"
 #include "rules/RuleMessages.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
@@ -54,10 +57,23 @@ std::string WholePartsUnbracketed(const std::string& content)
     return text;
 }
 
+// Whether a box's content reads as an expression of its own.
+bool ParsesAlone(const std::string& content)
+{
+    try {
+        return ParseAvaldis(content) != nullptr;
+    } catch (const EWorkBoundExceeded&) {
+        throw;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& stepText, const TConstraintCodes& codes,
-                           const std::function<bool(const std::string&)>& takes)
+                           const std::function<bool(const std::string&)>& takes,
+                           const std::function<bool(const std::string&)>& takesAsTyped)
     : refusal_(refusal)
 {
     if (IsRuleWarning(refusal))
@@ -91,8 +107,34 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
     std::vector<std::string> unbracketed = contents;
     for (std::string& content : unbracketed)
         content = WholePartsUnbracketed(content);
-    if (refusal.Code < MixedNumberFormError && unbracketed != contents && takes(boxed.With(unbracketed)))
+    if (refusal.Code < MixedNumberFormError && unbracketed != contents && takes(boxed.With(unbracketed))) {
         text_ = AddedMsg(TAddedMsg::BracketedWhole);
+        return;
+    }
+    // A box of the rule's value with the other sign: the check takes the
+    // result as typed with that box's sign changed and nothing else (a sign
+    // box's "+" and "-" exchanged, another box's value negated). The sign
+    // is what is wrong there, whatever else the rule says of the writing.
+    if (refusal.Code >= MixedNumberFormError || !takesAsTyped)
+        return;
+    for (std::size_t box = 0; box < contents.size(); ++box) {
+        std::vector<std::string> changed = contents;
+        const std::string& content = contents[box];
+        if (HoldsSignBoxCode(codes, box)) {
+            if (content != "+" && content != "-")
+                continue;
+            changed[box] = content == "+" ? "-" : "+";
+        } else {
+            if (content.empty() || !ParsesAlone(content))
+                continue;
+            changed[box] = "-(" + content + ")";
+        }
+        if (takesAsTyped(boxed.With(changed))) {
+            named_.emplace(refusal.Code, static_cast<int32_t>(box));
+            text_ = AddedMsg(TAddedMsg::SignWrong);
+            return;
+        }
+    }
 }
 
 void TToldRefusal::Tell(const std::string& text)

@@ -20,6 +20,11 @@ namespace kolvik {
 //   texts/RuleErrorTexts.h) at the term's box;
 // - a mixed number's whole part typed in brackets (`(3){6/13}`, a product):
 //   the rule's code, the text saying how a mixed number is written;
+// - a box of the rule's value with the other sign (`-2x-2` for `(2x+2)`),
+//   where the check takes the result as typed with that box's sign changed
+//   and nothing else (a sign box's "+" and "-" exchanged, another box's
+//   content negated as `-(...)`): the rule's code at that box, the text
+//   saying that the sign is wrong;
 // - what the session tells of the values the boxes hold (Tell: the step's
 //   source typed back, a value computed further than the rule writes it),
 //   the rule's code, where the rule names no difference of its own.
@@ -30,8 +35,11 @@ public:
     // learner's in another box is no other difference). Asked only where a
     // sign box and the box after it both hold a sign, or a whole part stands
     // in brackets; a warning is told as it is.
+    // takesAsTyped(text): whether the check takes the text as typed, no box
+    // read otherwise.
     TToldRefusal(const ERuleException& refusal, const std::string& stepText, const TConstraintCodes& codes,
-                 const std::function<bool(const std::string&)>& takes);
+                 const std::function<bool(const std::string&)>& takes,
+                 const std::function<bool(const std::string&)>& takesAsTyped = {});
 
     const ERuleException& Refusal() const
     {

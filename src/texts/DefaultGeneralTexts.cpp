@@ -526,6 +526,8 @@ const char* const kMsgAdded[] = {
     "Segaarvu aste kirjutatakse segaarvuga sulgudes: %1",  // MixedNumberPower
     "Astendatava jagatise jagatav ja jagaja, milles on aste, kirjutatakse oma sulgudesse: näiteks "
     "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}",  // QuotientPartBracket
+    "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps",  // KeyOtherBox
+    "Märk on vale: kastis on õige väärtus vastupidise märgiga",  // SignWrong
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

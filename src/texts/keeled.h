@@ -146,6 +146,12 @@ enum class TAddedMsg : std::size_t {
     // stands without its own bracket, which the rule that raises a quotient
     // needs (a task of type 54).
     QuotientPartBracket,
+    // After the note of keys a box did not take where another box of the
+    // formula takes one of them: how the caret reaches that box.
+    KeyOtherBox,
+    // A typed result refused where a box holds the rule's value with the
+    // other sign (session/ToldRefusal.h).
+    SignWrong,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -5,10 +5,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
+#include "model/AvaldisStrings.h"
+#include "texts/keeled.h"
 #include "workspace/QtText.h"
 
 namespace kolvik {
@@ -24,6 +28,30 @@ TParamWindowHelpRecorder& Recorder()
 {
     static TParamWindowHelpRecorder recorder;
     return recorder;
+}
+
+// The keys the editor's boxes dropped since its last confirmation, a text
+// for each box in the order they were dropped; empty when none.
+std::string DroppedKeysOf(const TFrameAvaldis& frame)
+{
+    const TStrings contents = BoxContents(frame.Text());
+    std::string text;
+    std::vector<int> told;
+    for (const TFrameAvaldis::TDroppedKey& first : frame.DroppedKeys()) {
+        if (std::find(told.begin(), told.end(), first.Box) != told.end())
+            continue;
+        told.push_back(first.Box);
+        std::vector<char32_t> keys;
+        for (const TFrameAvaldis::TDroppedKey& dropped : frame.DroppedKeys())
+            if (dropped.Box == first.Box)
+                keys.push_back(dropped.Key);
+        const bool inside = first.Box >= 0 && static_cast<std::size_t>(first.Box) < contents.size();
+        const std::string one =
+            KeysDroppedText(first.Code, keys, inside ? contents[static_cast<std::size_t>(first.Box)] : "");
+        if (!one.empty())
+            text += (text.empty() ? "" : " ") + one;
+    }
+    return text;
 }
 
 }  // namespace
@@ -74,19 +102,16 @@ TFormParamWindow::TFormParamWindow(QWidget* parent) : TPlacedDialog(parent)
     frame_->move(EditorMargin, EditorMargin);
     frame_->OnResize = [this](TFrameAvaldis*) { boxAvaldis_->FitContent(); };
     frame_->AfterConstraintEditConfirmAction = [this] {
+        droppedKeysText_ = DroppedKeysOf(*frame_);
         accept();
         return false;  // the rule checks the input; the editor keeps its boxes
     };
     frame_->AfterConstraintEditCancelAction = [this] { reject(); };
     frame_->AfterConstraintEditHelpAction = [this] { InputHelp(); };
-    // A key the box did not take is told where the rule's text stands, until
-    // the next key.
-    frame_->OnKeyHandled = [this](TFrameAvaldis*, const std::string& refusal) {
-        if (!refusal.empty())
-            ShowLabel(refusal);
-        else if (keyRefusalShown_)
-            ShowLabel(labelText_);
-        keyRefusalShown_ = !refusal.empty();
+    // The keys a box did not take are told where the rule's text stands,
+    // each once, while the caret stays in that box.
+    frame_->OnKeyNote = [this](TFrameAvaldis*, const std::string& note) {
+        ShowLabel(note.empty() ? labelText_ : note);
     };
     frame_->SetEditMode(1);
     boxAvaldis_->FitContent();
@@ -97,7 +122,6 @@ TFormParamWindow::~TFormParamWindow() = default;
 void TFormParamWindow::SetLabelText(const std::string& text)
 {
     labelText_ = text;
-    keyRefusalShown_ = false;
     ShowLabel(text);
 }
 
@@ -133,6 +157,11 @@ std::string TFormParamWindow::GetEditorText() const
 TConstraintCodes TFormParamWindow::GetConstraintCodes() const
 {
     return frame_->GetConstraintCodes();
+}
+
+std::string TFormParamWindow::DroppedKeysText() const
+{
+    return droppedKeysText_;
 }
 
 bool TFormParamWindow::ShowModal()

@@ -37,6 +37,7 @@ public:
     void SetAbiEnabledInput(bool enabled) override;
     std::string GetEditorText() const override;
     TConstraintCodes GetConstraintCodes() const override;
+    std::string DroppedKeysText() const override;
     bool ShowModal() override;
     void ShowNonModal() override;
     bool IsVisible() const override;
@@ -61,8 +62,8 @@ private:
     QFrame* panelLabel_ = nullptr;
     TMyScrollBox* boxLabel_ = nullptr;
     QLabel* label_ = nullptr;
-    std::string labelText_;  // the rule's text, shown again after a key's refusal
-    bool keyRefusalShown_ = false;
+    std::string labelText_;  // the rule's text, shown again once the key note goes
+    std::string droppedKeysText_;  // of the keys dropped before the last OK
     TMyScrollBox* boxAvaldis_ = nullptr;
     TFrameAvaldis* frame_ = nullptr;
 };

@@ -350,6 +350,68 @@ TEST_F(Editor, ABoxTellsTheKeysItDoesNotTake)
     EXPECT_TRUE(host.RefusedKeys.empty());
 }
 
+// A key the box does not take, typed at the box's end, goes on as one writes
+// on: past the template's own character into the next box ("{10/5}" in
+// rule 6's template), or into the next box where a sign box stands on one
+// side ("-2,6" after rule 33's ":", "-16" after a term) or the key is a
+// letter after its coefficient. Elsewhere it is dropped and told as before:
+// inside the box, a digit or comma from a value into a value, where the
+// next box does not take it or there is none.
+TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
+{
+    using Refused = std::vector<std::pair<int, char32_t>>;
+    const struct {
+        const char* what;
+        std::string text;
+        TConstraintCodes codes;
+        EditSelection sel;
+        std::u32string typed;
+        std::string after;
+        Refused told;
+    } cases[] = {
+        {"an operation and its number", "????", {11, 1}, EditSelection::At(1), U":-2,6", "?:??-2,6?", {}},
+        {"the point for the comma", "????", {11, 1}, EditSelection::At(1), U":-2.6", "?:??-2,6?", {}},
+        {"a fraction as written", "????", {10, 15}, EditSelection::At(1), U"+{10/5}", "?+??{10/5}?", {}},
+        {"a bracket", "????", {10, 1}, EditSelection::At(1), U"-(3)", "?-??(3)?", {}},
+        {"a term after its sign", "?+?????", {10, 22, 7}, EditSelection::At(2), U"0,3", "?+??0,3???", {}},
+        {"signs and terms", "????????", {10, 6, 10, 6}, EditSelection::At(1), U"-2-16", "?-??2??-??16?", {}},
+        {"the template's fraction", "??{??/??}", {10, 13, 7}, EditSelection::At(1), U"{10/5}", "??{?10?/?5?}",
+         {}},
+        {"the template's letter", "????x????", {10, 6, 10, 6}, EditSelection::At(1), U"-2x-2", "?-??2?x?-??2?",
+         {}},
+        {"the template's last bracket", "(??)", {7}, EditSelection::At(2), U"7)", "(?7?)", {}},
+        {"only into the next box", "?+?????", {10, 2, 7}, EditSelection::At(2), U"5", "?+?????", {{10, U'5'}}},
+        {"a letter after its coefficient", "??????^{??}??^{??}", {3, 6, 2, 13, 2, 13}, EditSelection::At(1),
+         U"56a^{4}t^{3}", "???56??a?^{?4?}?t?^{?3?}", {}},
+        {"no digit after a letter", "?1????", {7, 2, 14}, EditSelection::At(2), U"2x5", "?12??x??", {{2, U'5'}}},
+        {"no letter into an empty box", "??????", {7, 2, 14}, EditSelection::At(1), U"x", "??????", {{7, U'x'}}},
+        {"before the sign", "?:???", {11, 1}, EditSelection::At(1), U"-", "?:???", {{11, U'-'}}},
+        {"into a filled box, at its start", "?+??3?", {10, 7}, EditSelection::At(2), U"2", "?+??23?", {}},
+        {"the sign selected", "?:???", {11, 1}, {1, 2, 1}, U"-2", "?:??-2?", {}},
+        {"a relation's sign", "?x?????", {2, 9, 24}, EditSelection::At(4), U"=-1", "?x??=??-1?", {}},
+        {"a value with no sign", "????", {3, 18}, EditSelection::At(1), U"56a^{4}t^{3}", "???56a^{4}t^{3}?", {}},
+        {"no later box takes it", "?+???", {10, 7}, EditSelection::At(2), U"x", "?+???", {{10, U'x'}}},
+        {"no box after it", "?-?", {10}, EditSelection::At(2), U"1", "?-?", {{10, U'1'}}},
+        {"no sign box", "?20???", {7, 14}, EditSelection::At(3), U",", "?20???", {{7, U','}}},
+        {"a blank", "????", {11, 17}, EditSelection::At(1), U": ", "?:???", {{11, U' '}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.RefusedKeys.clear();
+        Start(1, c.text, c.codes, c.sel);
+        for (const char32_t key : c.typed)
+            editor.TypeCharacter(key);
+        EXPECT_EQ(editor.Text(), c.after);
+        EXPECT_EQ(host.RefusedKeys, c.told);
+    }
+    // A key that goes on is typed as one change, undone at once.
+    Start(1, "?:???", {11, 1}, EditSelection::At(2));
+    editor.TypeCharacter(U'7');
+    EXPECT_EQ(editor.Text(), "?:??7?");
+    editor.Undo();
+    EXPECT_EQ(editor.Text(), "?:???");
+}
+
 TEST_F(Editor, ChangesAndUndoHistory)
 {
     int changes = 0;

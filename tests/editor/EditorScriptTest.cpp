@@ -78,7 +78,8 @@ const std::vector<ScriptCase> Cases = {
     {"a power written out in a box", 1, "??", {21}, At(1), "10b^{2}-14b^{1}", "?10b^{2}-14b^{1}?", At(16)},
     {"a mixed number written out in a box", 1, "??", {15}, At(1), "-3{6/13}", "?-3{6/13}?", At(9)},
     {"an exponent's box written out", 1, "x^{??}", {24}, At(4), "{-2}", "x^{?-2?}", At(6)},
-    {"a template's fraction is not stepped through", 1, "{??/??}", {7, 7}, At(2), "1/2}", "{?12?/??}", At(4)},
+    {"a template's fraction is typed through as written", 1, "{??/??}", {7, 7}, At(2), "1/2}", "{?1?/?2?}", At(7)},
+    {"a template's bar typed inside its box", 1, "{??/??}", {7, 7}, {2, 2, 2}, "2`L`/", "{?2?/??}", At(2)},
     {"no brace where the box takes no fraction", 1, "??", {7}, At(1), "{1}", "?1?", At(2)},
 
     // Caret keys.

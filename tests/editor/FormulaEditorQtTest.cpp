@@ -406,6 +406,41 @@ private slots:
         QCOMPARE(notes.back(), std::string());
     }
 
+    // A key no box takes where it is typed is dropped with the one note;
+    // where another box takes one of the keys, the note says how to reach
+    // that box.
+    void theNoteSaysHowToReachTheBoxThatTakesTheKey()
+    {
+        const std::string other = ". Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps";
+        const struct {
+            std::string text;
+            TConstraintCodes codes;
+            const char* typed;
+            std::string note;
+        } cases[] = {
+            // The letter box stands before the digits' box.
+            {"????", {2, 7}, "`x", "See kast ei võta märki „x“. Siia saab kirjutada ainult numbreid" + other},
+            {"????", {2, 7}, "`&x", "See kast ei võta märke „&“ ja „x“. Siia saab kirjutada ainult numbreid" + other},
+            {"????", {2, 7}, "`&", "See kast ei võta märki „&“. Siia saab kirjutada ainult numbreid"},
+            {"??", {7}, "x", "See kast ei võta märki „x“. Siia saab kirjutada ainult numbreid"},
+        };
+        for (const auto& c : cases) {
+            TEditorWindow w(c.text, 1, c.codes);
+            QVERIFY(w.Active());
+            std::vector<std::string> notes;
+            w.Frame->OnKeyNote = [&](TFrameAvaldis*, const std::string& note) { notes.push_back(note); };
+            w.Frame->FocusEditor();
+            for (const char* key = c.typed; *key != '\0'; ++key) {
+                if (*key == '`')
+                    QTest::keyClick(w.Frame, Qt::Key_Tab);
+                else
+                    QTest::keyClicks(w.Frame, QString(QChar(*key)));
+            }
+            QVERIFY(!notes.empty());
+            QCOMPARE(notes.back(), c.note);
+        }
+    }
+
     void helpSwitchesEnableTheHelpButtons()
     {
         TEditorWindow w("??", 1, {7});

@@ -36,6 +36,7 @@ public:
     {
         Messages.push_back("asked again: " + RuleErrorMessage(ruleCode_, e.Code));
     }
+    void ParamKeysDropped(const std::string& text) override { Messages.push_back("asked again: " + text); }
     std::vector<std::string> Messages;
 
 private:

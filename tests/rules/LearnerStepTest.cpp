@@ -34,6 +34,7 @@ public:
     {
         ADD_FAILURE() << "these rules have no parameter window";
     }
+    void ParamKeysDropped(const std::string&) override { ADD_FAILURE() << "these rules have no parameter window"; }
 
     std::vector<std::string> Messages;
 

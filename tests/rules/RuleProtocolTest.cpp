@@ -272,6 +272,7 @@ public:
         log_.push_back("ParamInputError " + std::to_string(e.Code) + " " + text + " "
                        + std::to_string(codes.size()));
     }
+    void ParamKeysDropped(const std::string& text) override { log_.push_back("ParamKeysDropped " + text); }
 
     bool GoOn = false;
     std::vector<int32_t> Errors;

@@ -161,6 +161,7 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
                                  "reegli tulemus ";
     const std::string typedBack = "Kastis on märgitud avaldis ilma reegli muudatuseta. Reegel kirjutab selle asemele ";
     const std::string bracketed = AddedMsg(TAddedMsg::BracketedWhole);
+    const std::string sign = AddedMsg(TAddedMsg::SignWrong);
     const TToldCase cases[] = {
         // Once "Viga astmealuse leidmisel".
         {49, "3xtv^{3}*3x^{3}v^{2}t^{3};t=?2? v=?-1? x=?-1?", InputModeVaba, {}, 38, "", {"9"},
@@ -196,6 +197,16 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         // mixed number's form, counted no error.
         {36, "4c+2c^{3}+3c^{2};c=?2?", InputModeVaba, {36}, 38, "", {"{16/1}"}, RuleErrorMessage(38, 12), 12,
          "4*2?+2^{4}?+3*2^{2}"},
+        // A box of the rule's value with the other sign is told so, its
+        // brackets left out or not: once "Sulud on vajalikud", "Viga vastuse
+        // arvutamisel"; a sign box's sign too (once "Viga märgi leidmisel").
+        // A value wrong besides keeps the rule's text.
+        {6, "-2(x+1)(x+3)", InputModeVaba, {}, 37, "", {"-2x-2"}, sign, 21, "-?(2x+2)?(x+3)"},
+        {6, "-2(x+1)(x+3)", InputModeVaba, {}, 37, "", {"(-2x-2)"}, sign, 22, "-?(2x+2)?(x+3)"},
+        {6, "-2(x+1)(x+3)", InputModeStruktuurne, {}, 37, "", {"", "2x", "-", "2"}, sign, 10,
+         "-(???2x??+??2?)(x+3)"},
+        {6, "-2(x+1)(x+3)", InputModeVaba, {}, 37, "", {"(-2x+2)"}, RuleErrorMessage(37, 22), 22,
+         "-?(2x+2)?(x+3)"},
     };
     const test::TRightParamWindowScope windows;
     for (const TToldCase& c : cases) {

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 75}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 77}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -342,6 +342,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
         {74, TAddedMsg::QuotientPartBracket,
          "Astendatava jagatise jagatav ja jagaja, milles on aste, kirjutatakse oma sulgudesse: näiteks "
          "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}"},
+        {75, TAddedMsg::KeyOtherBox, "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps"},
+        {76, TAddedMsg::SignWrong, "Märk on vale: kastis on õige väärtus vastupidise märgiga"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

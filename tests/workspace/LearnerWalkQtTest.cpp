@@ -836,6 +836,98 @@ private slots:
         }
     }
 
+    // A value typed right after its sign, in one go as one writes it, lands
+    // in the value's box in every input mode's template: the keys a sign box
+    // does not take go on into the box after it, a sign after a value into
+    // its sign box, and a key the template writes itself between the boxes
+    // ("{", "/", a letter) takes the caret on past it. Nothing is dropped,
+    // and the result is taken with no error.
+    void aValueTypedAfterItsSignLandsInItsBox()
+    {
+        const struct {
+            int32_t type;
+            const char* task;
+            int mode;
+            int rule;
+            const char* typed;
+            std::string step;  // the step's text as typed
+        } cases[] = {
+            {22, "(-7a^{3}t)*(-8at^{2})", 0, 2, "56a^{4}t^{3}", "???56a^{4}t^{3}?"},
+            {22, "(-7a^{3}t)*(-8at^{2})", 1, 2, "56a^{4}t^{3}", "???56??a?^{?4?}?t?^{?3?}"},
+            {11, "x+0,3=0,8", 1, 23, "-0,3", "x=0,8?-??0,3?"},
+            {17, "{7/5}+{3/5}", 1, 6, "{10/5}", "??{?10?/?5?}"},
+            {6, "-2(1+8)", 2, 37, "-2-16", "?-??2??-??16?"},
+            {6, "-2(x+8)", 2, 37, "-2x-16", "?-??2?x?-??16?"},
+        };
+        for (const auto& c : cases) {
+            const std::string where = std::string(c.task) + " rule " + std::to_string(c.rule) + " mode " +
+                                      std::to_string(c.mode) + " typed " + c.typed;
+            test::ProgramFolder folder("value_after_sign");
+            TFormMain window(folder.Paths());
+            window.resize(1200, 760);
+            window.show();
+            QVERIFY(window.OpenFile(WriteTaskList(folder, "mark.txt", c.type, c.task)));
+            TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+            QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+            TFrameTegevused& panel = *window.FrameTegevused;
+            QTest::mouseClick(panel.ModeRadio(c.mode), Qt::LeftButton);
+            QTest::mouseClick(panel.RuleButton(c.rule), Qt::LeftButton);
+            // The place the mark help gives.
+            TFrameAvaldis* step0 = frame.StepEditor(0);
+            QTest::mouseClick(step0->Nupud()->Button(C::Abi), Qt::LeftButton);
+            QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+            TFrameAvaldis* step1 = frame.StepEditor(1);
+            QVERIFY2(step1 != nullptr && step1->EditorFocused(), where.c_str());
+            const QString instruction = window.LabelJuhis->text();
+            QTest::keyClicks(step1, c.typed);
+            QVERIFY2(step1->Text() == c.step, (where + " gives " + step1->Text()).c_str());
+            QVERIFY2(step1->DroppedKeys().empty(), where.c_str());
+            QCOMPARE(window.LabelJuhis->text(), instruction);
+            messages_->Shown.clear();
+            QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+            QVERIFY2(messages_->Shown.empty(),
+                     (where + ": " + (messages_->Shown.empty() ? "" : messages_->Shown.front().Text)).c_str());
+            QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+            QVERIFY(window.UserErrorList.empty());
+        }
+    }
+
+    // After a refusal the box it names is shown selected, and the key typed
+    // next goes there: the sign typed wrong is told so, its box selected,
+    // and the right sign typed over it is taken.
+    void afterARefusalTheNextKeyGoesWhereTheCaretShows()
+    {
+        test::ProgramFolder folder("after_refusal");
+        TFormMain window(folder.Paths());
+        window.resize(1200, 760);
+        window.show();
+        QVERIFY(window.OpenFile(WriteTaskList(folder, "mark.txt", 11, "x+0,3=0,8")));
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+        TFrameTegevused& panel = *window.FrameTegevused;
+        QTest::mouseClick(panel.ModeRadio(1), Qt::LeftButton);
+        QTest::mouseClick(panel.RuleButton(23), Qt::LeftButton);
+        TFrameAvaldis* step0 = frame.StepEditor(0);
+        QTest::mouseClick(step0->Nupud()->Button(C::Abi), Qt::LeftButton);
+        QTest::mouseClick(step0->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        TFrameAvaldis* step1 = frame.StepEditor(1);
+        QVERIFY(step1 != nullptr);
+        QTest::keyClicks(step1, "+0,3");
+        QCOMPARE(step1->Text(), std::string("x=0,8?+??0,3?"));
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QCOMPARE(messages_->Shown.size(), size_t{1});
+        QCOMPARE(messages_->Shown.front().Text, AddedMsg(TAddedMsg::SignWrong));
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFirstInput);
+        QCOMPARE(step1->Model().SelectedText(), std::string("+"));
+        step1->FocusEditor();
+        QTest::keyClicks(step1, "-");
+        QCOMPARE(step1->Text(), std::string("x=0,8?-??0,3?"));
+        messages_->Shown.clear();
+        QTest::mouseClick(step1->Nupud()->Button(C::Kinnita), Qt::LeftButton);
+        QVERIFY2(messages_->Shown.empty(), messages_->Shown.empty() ? "" : messages_->Shown.front().Text.c_str());
+        QCOMPARE(frame.Session().Step(1).StepState, StepStateFinished);
+    }
+
     // From the step being typed, Tab and Shift+Tab go round the window
     // without stopping on a hide button or the splitter, where Space would
     // fold the work area away; a work area the mouse folded away the keys

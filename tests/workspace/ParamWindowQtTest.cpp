@@ -88,6 +88,13 @@ struct THost : TApplyDialogueHost {
         Inputs.push_back(editorText);
         ShowErrorMessage(RuleErrorMessage(RuleCode, e.Code), 3);
     }
+    void ParamKeysDropped(const std::string& text) override
+    {
+        WindowShownMeanwhile.push_back(Window != nullptr && Window->IsVisible());
+        Dropped.push_back(text);
+        ShowErrorMessage(text, 3);
+    }
+    std::vector<std::string> Dropped;
     int32_t RuleCode = 53;
     std::vector<int32_t> MarkCodes;
     std::vector<std::string> Inputs;
@@ -278,22 +285,29 @@ private slots:
         again.close();
     }
 
-    // The same window serves the common denominator of rule 6. A key its
-    // box does not take is said where the rule's text stands, until the
-    // next key.
+    // The same window serves the common denominator of rule 6. The keys its
+    // box does not take are said where the rule's text stands, each once,
+    // while the caret stays in the box. Its OK refused after a dropped key
+    // tells the keys and counts no error; the next OK is told only of keys
+    // dropped after it.
     void commonDenominatorOfRule6()
     {
+        std::string takes;
+        QString label;
         gSteps.push_back([&](TFormParamWindow& w) {
-            const QString label = w.LabelTekst()->text();
+            label = w.LabelTekst()->text();
             QVERIFY(!label.isEmpty());
             QTest::keyClick(w.FrameAvaldis(), Qt::Key_Comma);
             QCOMPARE(w.GetEditorText(), std::string("??"));
             const uint8_t code = w.FrameAvaldis()->Nupud()->ConstraintedButtons();
             QCOMPARE(w.LabelTekst()->text().toStdString(), KeyRefusedText(code, U','));
             QVERIFY(w.LabelTekst()->text().startsWith(QStringLiteral("See kast ei võta märki „,“. ")));
+            takes = KeyRefusedText(code, U',').substr(std::string("See kast ei võta märki „,“").size());
             Type(w, "4");
-            QCOMPARE(w.LabelTekst()->text(), label);
+            QTest::keyClick(w.FrameAvaldis(), Qt::Key_Period);
+            QCOMPARE(w.LabelTekst()->text().toStdString(), "See kast ei võta märke „,“ ja „.“" + takes);
             Press(w, C::Kinnita);
+            QCOMPARE(w.LabelTekst()->text(), label);
         });
         gSteps.push_back([&](TFormParamWindow& w) {
             QTest::keyClick(w.FrameAvaldis(), Qt::Key_Backspace);
@@ -312,7 +326,10 @@ private slots:
             RunApplyDialogue(*rule_, *marked, InputModeStruktuurne, true, object, "", host_);
         QCOMPARE(result.Outcome, TApplyOutcome::Applied);
         QCOMPARE(gShownModally, 2);
-        QCOMPARE(host_.Inputs, (std::vector<std::string>{"?4?"}));
+        QVERIFY(host_.Inputs.empty());
+        QCOMPARE(host_.Dropped, (std::vector<std::string>{"Kast ei võtnud märke „,“ ja „.“, mis kirjutasid, ja kastis on "
+                                                           "„4“. Viga ei loeta" + takes}));
+        QCOMPARE(host_.WindowShownMeanwhile, std::vector<bool>{true});
         QCOMPARE(service_->Shown.size(), size_t{1});
         QVERIFY(object != nullptr);
         QCOMPARE(object->ToText(), std::string("12"));
@@ -338,6 +355,60 @@ private slots:
         QCOMPARE(helps_.size(), size_t{1});
         QVERIFY(object != nullptr);
         QCOMPARE(object->ToText(), std::string(":2"));
+    }
+
+    // Rule 33's operation and number typed in one go as one writes them: the
+    // keys of the number the operation's box does not take go on into the
+    // number's box, and the parameter is taken with nothing dropped. A key no
+    // box takes is named in the window's line with every other one, and the
+    // OK refused after it counts no error.
+    void operationAndNumberOfRule33TypedInOneGo()
+    {
+        const struct {
+            const char* typed;
+            std::string editor;  // at the first OK
+            std::vector<std::string> dropped;
+        } cases[] = {
+            {":-2,6", "?:??-2,6?", {}},
+            {":-2.6", "?:??-2,6?", {}},  // the point for the comma
+            {":xy", "?:???",
+             {"Kast ei võtnud märke „x“ ja „y“, mis kirjutasid, ja kastis on „:“. Viga ei loeta. Siia saab "
+              "kirjutada ainult märke * ja :"}},
+        };
+        for (const auto& c : cases) {
+            host_ = THost{};
+            service_->Shown.clear();
+            gSteps.clear();
+            gShownModally = 0;
+            gSteps.push_back([&](TFormParamWindow& w) {
+                Type(w, c.typed);
+                QCOMPARE(w.GetEditorText(), c.editor);
+                if (!c.dropped.empty())
+                    QCOMPARE(w.LabelTekst()->text(),
+                             QStringLiteral("See kast ei võta märke „x“ ja „y“. Siia saab kirjutada ainult märke * ja :"));
+                Press(w, C::Kinnita);
+            });
+            // Told of the keys, the learner types the number again after one
+            // →, and it goes where the caret shows.
+            gSteps.push_back([&](TFormParamWindow& w) {
+                QTest::keyClick(w.FrameAvaldis(), Qt::Key_Right);
+                Type(w, "-2,6");
+                Press(w, C::Kinnita);
+            });
+            host_.RuleCode = 33;
+            auto marked = ParseAvaldis("-2,6t=-9");
+            SelectChild(*marked, {0, 8});
+            std::unique_ptr<TRuleObject> object;
+            rule_ = CreateRuleByCode(33, nullptr);
+            const TApplyDialogueResult result =
+                RunApplyDialogue(*rule_, *marked, InputModeVaba, true, object, "", host_);
+            QCOMPARE(result.Outcome, TApplyOutcome::Applied);
+            QCOMPARE(gShownModally, c.dropped.empty() ? 1 : 2);
+            QVERIFY(host_.Inputs.empty());  // no error
+            QCOMPARE(host_.Dropped, c.dropped);
+            QVERIFY(object != nullptr);
+            QCOMPARE(object->ToText(), std::string(c.typed).substr(0, 1) + "(-2,6)");
+        }
     }
 
     // And the value that rule 36 substitutes for a letter.

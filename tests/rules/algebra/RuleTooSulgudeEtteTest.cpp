@@ -537,6 +537,7 @@ TEST_F(RuleTooSulgudeEtteWindow, ApplyDialogueKeepsTheTypedFactor)
         {
             Codes.push_back(e.Code);
         }
+        void ParamKeysDropped(const std::string&) override { Codes.push_back(-1); }
         std::vector<int32_t> Codes;
     } host;
     std::unique_ptr<TRule> rule = CreateRuleByCode(53, nullptr);

@@ -322,6 +322,7 @@ public:
     {
         Codes.push_back(e.Code);
     }
+    void ParamKeysDropped(const std::string&) override { Codes.push_back(-1); }
     std::vector<int32_t> Codes;
 };
 

@@ -160,6 +160,7 @@ public:
         return false;
     }
     void ParamInputError(const ERuleException&, const std::string&, const TConstraintCodes&) override {}
+    void ParamKeysDropped(const std::string&) override {}
 
     std::vector<int32_t> Errors;
 };

@@ -143,6 +143,7 @@ TEST(RuleLLMurd, RunsTheApplyDialogueHeadless)
         {
             errors.push_back("param " + std::to_string(e.Code) + " " + text);
         }
+        void ParamKeysDropped(const std::string& text) override { errors.push_back("dropped " + text); }
         std::vector<std::string> errors;
     } host;
     std::deque<std::string> typed = {"?4?", "??", "?12?"};
