@@ -323,7 +323,7 @@ private:
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
     bool MixedNumberPowerUnbracketed(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
-    std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
+    std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
