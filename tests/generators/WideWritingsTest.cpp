@@ -130,6 +130,15 @@ TEST(WideWritings, SeveralBoxesTogether)
         EXPECT_TRUE(boxes[2] == "+") << writing.Text;
         EXPECT_TRUE(writing.BoxValuesKept || boxes[0] != "-") << writing.Text;
     }
+    // Past the factors the rule writes between them, the term's value is
+    // kept; not where a power follows the term's box.
+    const std::vector<TWideWriting> past = WideWritings("??5*??+2*3-2", {"-", "9"});
+    const auto pastMoved = std::find_if(past.begin(), past.end(),
+                                        [](const TWideWriting& w) { return w.Text == "?+?5*?(-9)?+2*3-2"; });
+    ASSERT_NE(pastMoved, past.end());
+    EXPECT_TRUE(pastMoved->BoxValuesKept);
+    for (const TWideWriting& writing : WideWritings("??5*??^{2}", {"-", "3"}))
+        EXPECT_NE(BoxContents(writing.Text)[0], "+") << writing.Text;
 }
 
 // Two and three boxes at once, each in a class of its own (type 57's rule

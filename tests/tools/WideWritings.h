@@ -16,7 +16,8 @@
 // - signs: a run of signs where a term begins in the box (`+-9` for `-9`,
 //   `--9` and `+9` for `9`), a "+" typed before the box, the minus of a sign
 //   box moved into the term box right after it (`+` or nothing and `-5y`
-//   for `-` and `5y`), a minus outside a bracket (`-(9)`);
+//   for `-` and `5y`) or past the factors between them (`+` and `(-9)` for
+//   `-` and `9` in `?-?5*?9?`), a minus outside a bracket (`-(9)`);
 // - fraction signs (`{-5/4}`, `{5/-4}`, `-{-5/-4}` for `-{5/4}`);
 // - brackets around a value, one and two levels (`(2)`, `((-{5/4}))`);
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
@@ -182,7 +183,9 @@ struct TWideWriting {
     std::string What;   // which boxes are written how
     std::string Class;  // the class's name; "... (every box)" or "two boxes (..., ...)" for several
     // Every box holds its right content's value (a sign box's minus moved
-    // into the next box changes both boxes' values, not their sum's).
+    // into the next box changes both boxes' values, not their sum's); set
+    // too where a unit of boxes keeps its value (a power's boxes as one
+    // power, the minus moved past the factors into the term's box).
     bool BoxValuesKept = true;
     // Where boxes hold a value computed further than the rule writes it:
     // for each such box, the text with that box alone holding the value's
@@ -1116,17 +1119,23 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
             && writings_detail::TermBoundaryBefore(plainBefore(box)))
             add(textWith(written, box), where + " with \"+\" typed before the box", WritingClassName(EWritingClass::Signs),
                 true, {});
-        // A sign box's minus moved into the term box right after it.
-        if (own == "-" && box + 1 < n && outside[box + 1].empty() && HoldsValue(contents[box + 1])
+        // A sign box's minus moved into the term box right after it, or
+        // past the factors written between them (`+` and `(-9)` for `-`
+        // and `9` in `?-?5*?9?`), where no power follows the term box.
+        const bool factorsBetween =
+            box + 2 < outside.size() && !outside[box + 1].empty() && !outside[box + 2].starts_with("^")
+            && std::all_of(outside[box + 1].begin(), outside[box + 1].end(),
+                           [](char c) { return Digit(c) || Letter(c) || c == ',' || c == '*'; });
+        if (own == "-" && box + 1 < n && (outside[box + 1].empty() || factorsBetween) && HoldsValue(contents[box + 1])
             && contents[box + 1].front() != '-' && contents[box + 1].front() != '+') {
             for (const std::string sign : {"+", ""}) {
                 written[box] = sign;
-                written[box + 1] = "-" + contents[box + 1];
+                written[box + 1] = factorsBetween ? "(-" + contents[box + 1] + ")" : "-" + contents[box + 1];
                 add(textWith(written),
                     "boxes " + std::to_string(box + 1) + " and " + std::to_string(box + 2) + " " + quoted(own) + " "
                         + quoted(contents[box + 1]) + " as " + quoted(sign) + " " + quoted(written[box + 1])
                         + " (the sign box's minus moved into the term)",
-                    WritingClassName(EWritingClass::Signs), false, {});
+                    WritingClassName(EWritingClass::Signs), factorsBetween, {});
             }
             written[box] = contents[box];
             written[box + 1] = contents[box + 1];
