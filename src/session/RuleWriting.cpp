@@ -1,6 +1,7 @@
 #include "session/RuleWriting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <exception>
 #include <initializer_list>
@@ -81,6 +82,15 @@ bool SameValueOf(const TAvaldis& a, const TAvaldis& b, const TProblemContext* pr
     return true;
 }
 
+// Text the rule writes between a term's sign box and a box of the same
+// term: factors, numbers and letters, each followed by "*" or side by side.
+bool FactorsBetween(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == ',' || c == '*';
+    });
+}
+
 // A text, its empty boxes (with the "*" of an empty factor slot) and marks
 // dropped.
 std::string Plain(const std::string& text)
@@ -113,7 +123,7 @@ bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
     if (!typed) {
         std::vector<std::string> contents = typed_.Contents;
         for (const TUnit& unit : units_) {
-            std::string& content = contents[unit.Boxes.back()];
+            std::string& content = contents[WholeValueBox(unit)];
             if (unit.Kind != EKind::Same)
                 content = ValueInBrackets(content);
         }
@@ -184,12 +194,17 @@ TResultWritings::TResultWritings(const std::string& typedText, const std::string
     // A sign box (a term's sign or an operation's) and the box right after
     // it are one value; so are a power's base box and its exponent's box
     // right after it (`:`, `(a^{3})` and `1`, or `(a^{3})` and nothing, for
-    // `*`, `a` and `-3`).
+    // `*`, `a` and `-3`). A term's sign box is one value with its term's
+    // box after the factors the rule writes between them too (`?-?5*?9?`,
+    // -45, as `+` and `(-9)`), where no power follows that box.
     for (std::size_t i = 0; i < boxes; ++i) {
         TUnit unit;
         unit.Boxes.push_back(i);
         const std::string& own = right_.Contents[i];
-        if ((SignAlone(own) || own == "*" || own == ":") && i + 1 < boxes && right_.Outside[i + 1].empty())
+        if ((SignAlone(own) || own == "*" || own == ":") && i + 1 < boxes
+            && (right_.Outside[i + 1].empty()
+                || (SignAlone(own) && !own.empty() && FactorsBetween(right_.Outside[i + 1])
+                    && !right_.Outside[i + 2].starts_with("^"))))
             unit.Boxes.push_back(++i);
         if (i + 1 < boxes && right_.Outside[i + 1] == "^{" && right_.Outside[i + 2].starts_with("}"))
             unit.Boxes.push_back(++i);
@@ -286,7 +301,7 @@ std::vector<std::string> TResultWritings::TypedContents(const TUnit& unit) const
 // brackets (`(y*1)^{2}`), its exponent's brace closed.
 std::string TResultWritings::UnitText(const TUnit& unit, const std::vector<std::string>& contents) const
 {
-    const bool power = unit.Boxes.size() > 1 && right_.Outside[unit.Boxes.back()] == "^{";
+    const bool power = PowerUnit(unit);
     std::string text;
     for (std::size_t k = 0; k < unit.Boxes.size(); ++k) {
         if (k > 0)
@@ -298,7 +313,8 @@ std::string TResultWritings::UnitText(const TUnit& unit, const std::vector<std::
 }
 
 // The rule's own result with the unit's boxes as the learner typed them
-// (a value that reads only in brackets, as the checks read a box, in them).
+// (a value that reads only in brackets, as the checks read a box, in them;
+// a power's base box, which the checks read as the base whole, always).
 std::string TResultWritings::Context(const TUnit& unit) const
 {
     std::vector<std::string> contents = right_.Contents;
@@ -306,10 +322,20 @@ std::string TResultWritings::Context(const TUnit& unit) const
     for (std::size_t k = 0; k < unit.Boxes.size(); ++k)
         contents[unit.Boxes[k]] = typed[k];
     const std::string text = right_.With(contents);
-    if (ReadText(text))
+    if (!PowerUnit(unit) && ReadText(text))
         return text;
-    contents[unit.Boxes.back()] = ValueInBrackets(contents[unit.Boxes.back()]);
+    contents[WholeValueBox(unit)] = ValueInBrackets(contents[WholeValueBox(unit)]);
     return right_.With(contents);
+}
+
+bool TResultWritings::PowerUnit(const TUnit& unit) const
+{
+    return unit.Boxes.size() > 1 && right_.Outside[unit.Boxes.back()] == "^{";
+}
+
+std::size_t TResultWritings::WholeValueBox(const TUnit& unit) const
+{
+    return PowerUnit(unit) ? unit.Boxes[unit.Boxes.size() - 2] : unit.Boxes.back();
 }
 
 std::string TResultWritings::Text() const
@@ -390,6 +416,59 @@ bool TResultWritings::WriteKeptPlain()
         }
     }
     return changed;
+}
+
+namespace {
+
+// A power's base written before its "^" without brackets reads as that
+// base alone: an unsigned number or one letter, or a whole bracket.
+bool StandsAsBase(const std::string& base)
+{
+    if (base.size() == 1 && std::isalpha(static_cast<unsigned char>(base[0])))
+        return true;
+    if (!base.empty() && std::isdigit(static_cast<unsigned char>(base[0])))
+        return std::all_of(base.begin(), base.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; });
+    if (base.size() < 2 || base.front() != '(' || base.back() != ')')
+        return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        depth += base[i] == '(' ? 1 : base[i] == ')' ? -1 : 0;
+        if (depth == 0 && i + 1 < base.size())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TResultWritings::SignBoxAsTheRules(const TUnit& unit) const
+{
+    const std::size_t box = unit.Boxes.front();
+    return unit.Boxes.size() > (PowerUnit(unit) ? 2u : 1u) && signsBefore_[box].empty()
+           && typed_.Contents[box] == right_.Contents[box];
+}
+
+std::size_t TResultWritings::ShownBox(const TUnit& unit) const
+{
+    return SignBoxAsTheRules(unit) ? unit.Boxes[1] : unit.Boxes.front();
+}
+
+std::string TResultWritings::RulesWriting(const TUnit& unit) const
+{
+    const std::size_t first = SignBoxAsTheRules(unit) ? 1 : 0;
+    const bool power = PowerUnit(unit);
+    std::string writing;
+    for (std::size_t k = first; k < unit.Boxes.size(); ++k) {
+        const std::size_t box = unit.Boxes[k];
+        if (k > first)
+            writing += right_.Outside[box];
+        std::string content = right_.Contents[box];
+        TAvaldisParser::RemoveEmptyTemplates(content);
+        const bool base = power && k + 2 == unit.Boxes.size();
+        writing += base && !StandsAsBase(content) ? "(" + content + ")" : content;
+    }
+    return power ? writing + "}" : writing;
 }
 
 std::optional<std::size_t> TResultWritings::FirstKeptBox() const

@@ -24,11 +24,13 @@ class TProblemContext;
 // boxes holding their right contents, with the same text outside them),
 // judged once by their values: the one judgement of a typed result a
 // confirmation reads. A unit (a box, a sign box together with the box it
-// is the sign of, a power's base box with its exponent's box; signs typed
-// just before it outside taken in) is judged as a value standing whole in
-// its place, as the rules' checks judge it: alone, or where it reads only
-// in its place (a mixed number's whole part, a sign before a bracket), in
-// the rule's own result with it as the learner typed it. The texts line up when they have the same boxes
+// is the sign of, also past factors the rule writes between them, a
+// power's base box with its exponent's box; signs typed just before it
+// outside taken in) is judged as a value standing whole in its place, as
+// the rules' checks judge it: alone, or where it reads only in its place
+// (a mixed number's whole part, a sign before a bracket), in the rule's own
+// result with it as the learner typed it; a power's base box always as the
+// base whole (`x^{1}` and `6` are `(x^{1})^{6}`, the rule's `x^{6}`). The texts line up when they have the same boxes
 // and the same text outside them but for signs typed before a box.
 //
 // Each unit is then written as typed, as the rule writes it, or with its
@@ -47,8 +49,9 @@ public:
         Plain,  // its numbers written plain
     };
     struct TUnit {
-        // One box; a sign box and the box after it; a power's base box and
-        // its exponent's box after it (the sign box before them too).
+        // One box; a sign box and the box after it (past the factors the
+        // rule writes between them: `?-?5*?9?`); a power's base box and its
+        // exponent's box after it (the sign box before them too).
         std::vector<std::size_t> Boxes;
         EKind Kind = EKind::Same;
         // The rule's own value in a writing a learner uses (LearnersWritingKey).
@@ -92,6 +95,19 @@ public:
     // The first box of the units WriteKeptPlain writes; none when there is none.
     std::optional<std::size_t> FirstKeptBox() const;
 
+    // The unit's sign box (a term's or an operation's sign before its value)
+    // holds what the rule's does: the unit's writing shown to the learner
+    // goes into the box after it.
+    bool SignBoxAsTheRules(const TUnit& unit) const;
+    // The rule's writing of the unit as a learner types it into the box it
+    // is shown for (the unit's first, or the one after a sign box filled as
+    // the rule does, which is left out): the boxes' right contents with the
+    // rule's text between them, a power's base box and its exponent as the
+    // power (`b^{12}`, `(-2)^{3}`), empty templates dropped.
+    std::string RulesWriting(const TUnit& unit) const;
+    // The box RulesWriting is shown for.
+    std::size_t ShownBox(const TUnit& unit) const;
+
     // Whether the typed result, where every unit that differs writes the
     // rule's own value in writings a learner uses (TUnit::LearnersWriting),
     // shows what the rule does to the step's source. It does where the
@@ -124,6 +140,13 @@ private:
     std::vector<std::string> TypedContents(const TUnit& unit) const;
     std::string UnitText(const TUnit& unit, const std::vector<std::string>& contents) const;
     std::string Context(const TUnit& unit) const;
+    // A power's base box with its exponent's box after it.
+    bool PowerUnit(const TUnit& unit) const;
+    // The box whose content is the unit's value standing whole in its place,
+    // read in brackets where it does not read so as typed: a power's base
+    // (`x^{1}` typed as the base of `x^{6}` is `(x^{1})^{6}`), else the
+    // unit's last box (the value after its sign).
+    std::size_t WholeValueBox(const TUnit& unit) const;
     // Units that differ and are none of the rule's value computed no
     // further nor written as the rule writes them.
     static bool Kept(const TUnit& unit);

@@ -361,7 +361,7 @@ private:
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
     bool MixedNumberPowerUnbracketed(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
-    std::string RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box);
+    std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
     void TakeTheRulesWriting(TRule& rule, TResultWritings& result);
@@ -372,13 +372,26 @@ private:
     bool FinishInput();
     // ConfirmInput's checks and the step they take; ETaskTooLongException
     // past the work bound of a check's search. A typed result is judged in
-    // this order, each stage a refusal ends:
+    // this order, each stage a refusal ends. Over every stage:
+    //  -  the task too long: a search of any stage past the work bound
+    //     (ETaskTooLongException, caught in ConfirmTypedInput) is told that
+    //     the task is too long for the step (RefuseAsTooLong), no error,
+    //     the input left open;
+    //  -  a dropped key first: where a stage's refusal would count an error
+    //     (the rule's refusal, ReportInputError; an arithmetic error,
+    //     ReportArithmError), a key a box dropped since the last
+    //     confirmation is told in its place (RefusedForDroppedKey: the keys,
+    //     what the box holds and takes), no error.
+    // The stages:
     //  1. TakeDecimalsAsMeant: a decimal from its comma, or with zeros at its
     //     end past the arithmetic's digits, written as the number it means;
     //  2. JudgedResult: the boxes judged once by their values beside the
     //     rule's own result (TResultWritings), read by every stage below;
-    //  3. CheckInput: the rule's check (CheckStageResult); where it refuses,
-    //     the first of these that answers:
+    //  3. CheckInput: the rule's check (CheckStageResult); an arithmetic
+    //     fault in it (EArithmException: a division by zero, a number the
+    //     arithmetic cannot hold) is told as an arithmetic error, an error
+    //     (ReportArithmError); where it refuses, the first of these that
+    //     answers:
     //     a. ReadAsTheRulesValue: every box the learner wrote otherwise holds
     //        the rule's value: read so and taken, no error (a working's
     //        numbers: TakeWorkingDigits);
@@ -389,16 +402,20 @@ private:
     //        bracket, no error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
-    //     then the rule's CompleteResult, the result judged again;
+    //     then the rule's CompleteResult, the result judged again (its
+    //     arithmetic fault and its refusal told as in the check's);
     //  4. TakeTheRulesWriting: each box of the rule's value takes the rule's
     //     writing (a working's numbers: TakeWorkingDigits);
-    //  5. ResultTooLong: a text too long to read again stays open;
+    //  5. ResultTooLong: a text too long to read again stays open, told
+    //     the way on (ResultTooLongText), no error;
     //  6. ResultReadsBack: a text that does not read again is written so
     //     that it does, else told what to write;
     //  7. KeptWritingsLeadOn: a mixed number out of its form told its form
     //     (CheckTypedMixedNumbers); the boxes kept otherwise lead on (LeadsOn)
     //     as typed or plain, else told the rule's writing, no error;
-    //  8. FinishInput: the second stage follows, or the step is complete.
+    //  8. FinishInput: the second stage follows, or the step is complete;
+    //     the second stage's numbers beyond the arithmetic, or the rule's
+    //     refusal of it, told as an error, the first stage left open.
     bool ConfirmStage();
     // Runs a search of a step or a help (the strategy, the final check, a
     // rule's checks and work) under the work bound of the task's check

@@ -316,19 +316,6 @@ bool TTaskSession::MixedNumberOutOfForm(TRule& rule, const TResultWritings& resu
     return result.ShowsTheRulesWork(source.ExpressionText) && !CheckTypedMixedNumbers(rule);
 }
 
-namespace {
-
-// Whether the box of the unit is its sign box (a box before the unit's
-// last) the learner filled as the rule does.
-bool SignBoxAsTheRules(const TResultWritings::TUnit& unit, std::size_t box, const TBoxedText& typed,
-                       const TBoxedText& right)
-{
-    return box != unit.Boxes.back() && box < typed.Contents.size() && box < right.Contents.size()
-           && typed.Contents[box] == right.Contents[box];
-}
-
-}  // namespace
-
 // A mixed number typed as a power's base without its bracket
 // (`1{3/10}^{2}`) reads as no value: a mixed number's fraction is no base.
 // Where the result with each such mixed number in brackets is the rule's
@@ -355,27 +342,21 @@ bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
     return true;
 }
 
-// The rule's own writing of the unit that holds the box: its boxes' right
-// contents, their empty templates dropped; empty where it is longer than a
-// message shows to be read at a glance. A sign box the learner filled as
-// the rule does is left out: what is shown goes into the box after it
-// (`8a^{8}` where the sign box holds the rule's "-" of `-8a^{8}`), and
-// typed there as shown it is taken.
-std::string TTaskSession::RulesWritingOf(TRule& rule, const TResultWritings& result, std::size_t box)
+// The rule's own writing of the unit that holds the box, as the learner
+// types it (TResultWritings::RulesWriting: a power with its "^{}", `b^{12}`,
+// never its base and exponent run together); empty where it is longer
+// than a message shows to be read at a glance. A sign box the learner
+// filled as the rule does is left out: what is shown goes into the box
+// after it (`8a^{8}` where the sign box holds the rule's "-" of `-8a^{8}`),
+// and typed there as shown it is taken.
+std::string TTaskSession::RulesWritingOf(const TResultWritings& result, std::size_t box)
 {
     constexpr std::size_t LongestShown = 120;
-    const TBoxedText right = SplitBoxes(RightResultText(rule));
-    const TBoxedText typed = SplitBoxes(CurrentStep().ExpressionText);
     std::string writing;
     for (const TResultWritings::TUnit& unit : result.Units()) {
-        if (std::find(unit.Boxes.begin(), unit.Boxes.end(), box) == unit.Boxes.end())
-            continue;
-        for (const std::size_t inUnit : unit.Boxes) {
-            if (inUnit < right.Contents.size() && !SignBoxAsTheRules(unit, inUnit, typed, right))
-                writing += right.Contents[inUnit];
-        }
+        if (std::find(unit.Boxes.begin(), unit.Boxes.end(), box) != unit.Boxes.end())
+            writing = result.RulesWriting(unit);
     }
-    TAvaldisParser::RemoveEmptyTemplates(writing);
     return writing.size() <= LongestShown ? writing : std::string();
 }
 
@@ -398,7 +379,7 @@ std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings
     for (const TResultWritings::TUnit& unit : result.Units()) {
         if (unit.Kind == TResultWritings::EKind::Same || (!typedBack && unit.Kind != TResultWritings::EKind::Computed))
             continue;
-        const std::string writing = RulesWritingOf(rule, result, unit.Boxes.front());
+        const std::string writing = RulesWritingOf(result, unit.Boxes.front());
         if (writing.empty())
             return {};
         return AddedMsg(typedBack ? TAddedMsg::SourceTypedBack : TAddedMsg::ComputedFurther, writing);
@@ -550,14 +531,12 @@ bool TTaskSession::KeptWritingsLeadOn(TRule& rule, TResultWritings& result)
     }
     if (LeadsOn(kept))
         return true;
-    const std::string writing = RulesWritingOf(rule, result, *box);
+    const std::string writing = RulesWritingOf(result, *box);
     // The box the writing shown goes into: after a sign box filled as the rule does.
     std::size_t shown = *box;
-    const TBoxedText typed = SplitBoxes(CurrentStep().ExpressionText);
-    const TBoxedText right = SplitBoxes(RightResultText(rule));
     for (const TResultWritings::TUnit& unit : result.Units()) {
-        if (unit.Boxes.front() == *box && SignBoxAsTheRules(unit, *box, typed, right))
-            shown = unit.Boxes.back();
+        if (unit.Boxes.front() == *box)
+            shown = result.ShownBox(unit);
     }
     RefuseWriting(writing.empty() ? AddedMsg(TAddedMsg::WritingLeadsNowhere)
                                   : AddedMsg(TAddedMsg::WritingLeadsNowhereShown, writing),

@@ -87,6 +87,12 @@ TEST(WideWritings, EachClassWhereTheValueStandsApart)
          {"{{1/2}@?2,0?}", "{{1/2}@?02?}", "{{1/2}@?{2/1}?}", "{{1/2}@?{4/2}?}", "{{1/2}@?(2)?}", "{{1/2}@?((2))?}",
           "{{1/2}@?--2?}", "{{1/2}@?+2?}"}},
         {"an exponent", "x^{??}", {"2"}, {}},
+        {"a power's base and exponent boxes: as one power", "2*??^{??}", {"x", "6"},
+         {"2*?(x)?^{?6?}", "2*?((x))?^{?6?}", "2*?x^{6}?^{??}", "2*?x^{1}?^{?6?}", "2*?{x/1}?^{?6?}",
+          "2*?x^{2}?^{?3?}"}},
+        {"a power's number base: the power whole, a power of a power", "??^{??}", {"3", "-6"},
+         {"?3,0?^{?-6?}", "?03?^{?-6?}", "?{3/1}?^{?-6?}", "?{6/2}?^{?-6?}", "?(3)?^{?-6?}", "?((3))?^{?-6?}",
+          "?3^{-6}?^{??}", "?3^{2}?^{?-3?}"}},
         {"after a digit", "3??", {"4"}, {}},
         {"a mixed number's whole part", "??{1/3}", {"2"}, {}},
         {"a sign box alone", "x??5", {"-"}, {}},
@@ -124,6 +130,15 @@ TEST(WideWritings, SeveralBoxesTogether)
         EXPECT_TRUE(boxes[2] == "+") << writing.Text;
         EXPECT_TRUE(writing.BoxValuesKept || boxes[0] != "-") << writing.Text;
     }
+    // Past the factors the rule writes between them, the term's value is
+    // kept; not where a power follows the term's box.
+    const std::vector<TWideWriting> past = WideWritings("??5*??+2*3-2", {"-", "9"});
+    const auto pastMoved = std::find_if(past.begin(), past.end(),
+                                        [](const TWideWriting& w) { return w.Text == "?+?5*?(-9)?+2*3-2"; });
+    ASSERT_NE(pastMoved, past.end());
+    EXPECT_TRUE(pastMoved->BoxValuesKept);
+    for (const TWideWriting& writing : WideWritings("??5*??^{2}", {"-", "3"}))
+        EXPECT_NE(BoxContents(writing.Text)[0], "+") << writing.Text;
 }
 
 // Two and three boxes at once, each in a class of its own (type 57's rule

@@ -146,6 +146,8 @@ TEST(NumberWritings, ACommaFirstAndDigitsBeyondTheArithmetic)
         {"0," + zeros20, "0"},
         {"{3," + zeros20 + "1/2}", "{3," + zeros20 + "1/2}"},  // beyond in its digits: as it is
         {std::string(20, '2'), std::string(20, '2')},
+        // A whole number's zeros at its end are its digits, not a decimal's.
+        {"5" + std::string(21, '0') + "x", "5" + std::string(21, '0') + "x"},
     };
     for (const auto& [text, written] : zeros)
         EXPECT_EQ(DecimalsWithinArithmetic(text), written) << text;
@@ -154,7 +156,7 @@ TEST(NumberWritings, ACommaFirstAndDigitsBeyondTheArithmetic)
         {"-2," + std::string(18, '0') + "1", true},
         {std::string(200, '0') + "2", false},  {"x+" + std::string(22, '2') + "y", true},
         {"9223372036854775807", false},        {"9223372036854775808", true},
-        {"{1/2}+0,5", false},
+        {"{1/2}+0,5", false},                   {"5" + std::string(21, '0') + "x", true},
     };
     for (const auto& [text, beyond] : numbers)
         EXPECT_EQ(HoldsNumberBeyondArithmetic(text), beyond) << text;

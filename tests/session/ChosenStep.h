@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -170,10 +171,10 @@ inline bool TypeResult(TTaskSession& s, std::size_t writing, bool wide, std::siz
 // is back where it was and `refusal` says where the step stopped. A typed
 // result adds to `writings` the number of the learner's other writings its
 // stages offered, and sets `typed` to the writing it typed, when one was
-// typed.
+// typed; `onRefused` is called at a refused confirmation (ConfirmResults).
 inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
                            std::size_t nodes = std::size_t(-1), std::size_t* writings = nullptr,
-                           TTypedWriting* typed = nullptr)
+                           TTypedWriting* typed = nullptr, const std::function<void()>& onRefused = nullptr)
 {
     if (choice.Place == 0 && !choice.Typed)
         return TakeHelpedStep(rig, choice.Code, mode, refusal);
@@ -219,7 +220,7 @@ inline bool TakeChosenStep(TSessionRig& rig, const TChoice& choice, int32_t mode
         writing = writing <= here ? 0 : writing - here;
         return true;
     };
-    if (!ConfirmResults(rig, startTop, type, refusal))
+    if (!ConfirmResults(rig, startTop, type, refusal, onRefused))
         return false;
     if (writing > 0)
         return refused("no writing " + std::to_string(choice.Writing));

@@ -125,9 +125,11 @@ inline bool StepRefused(TSessionRig& rig, int32_t startTop, const std::string& w
 // The step's input stages after its marking, each result from the input
 // help or, with `type`, typed by it (false when it has none to type), and
 // confirmed. True when the step was made; otherwise the session is back at
-// step `startTop` and `refusal` says where the step stopped.
+// step `startTop` and `refusal` says where the step stopped. `onRefused`,
+// when given, is called at a refused confirmation before the session goes
+// back.
 inline bool ConfirmResults(TSessionRig& rig, int32_t startTop, const std::function<bool(TTaskSession&)>& type,
-                           std::string& refusal)
+                           std::string& refusal, const std::function<void()>& onRefused = nullptr)
 {
     TTaskSession& s = rig.S();
     const auto refused = [&](const std::string& where) { return StepRefused(rig, startTop, where, refusal); };
@@ -141,8 +143,11 @@ inline bool ConfirmResults(TSessionRig& rig, int32_t startTop, const std::functi
         else if (!type(s))
             return refused("no result to type");
         rig.Messages.WarningAnswer = true;
-        if (!s.ConfirmInput())
+        if (!s.ConfirmInput()) {
+            if (onRefused != nullptr)
+                onRefused();
             return refused(type == nullptr ? "the input help's result was refused" : "the typed result was refused");
+        }
         EditorDropsEmptyBoxes(s, top);
     }
     return refused("more than two input stages");

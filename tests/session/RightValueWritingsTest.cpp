@@ -343,6 +343,85 @@ TEST(RightValueWritings, ABracketedBaseInAnotherWritingIsReadByItsValue)
         ExpectTakenAndSolvedOn(c);
 }
 
+// A box is judged with the boxes it forms one value with: a power's base box
+// as the base whole with its exponent's box (and the operation's sign box
+// before them, filled as the rule's or not), a term's sign box with its
+// term's box past the factors the rule writes between them. Each right
+// value is taken as the rule writes it, counted no error: the base written
+// otherwise (`x^{1}`, `{x/1}`, `{2x/2}`) or as a power (`x^{2}` with 3) was
+// "Astmealus peab olema sulgudes" or "Viga astmealuse leidmisel", rule 39's
+// power to the first "Viga astendamisel", the sign moved onto the term's
+// number "Viga üksliikme kordaja arvutamisel", each an error counted.
+TEST(RightValueWritings, ABoxIsReadWithTheBoxesItFormsOneValueWith)
+{
+    const std::string type49 = "-{8/3}c^{2}v^{2}*{7/4}cv^{3};c=?2? v=?-1?";
+    const std::string type49Taken = "-{8*7/3*4}?c?^{?3?}v^{2}v^{3}";
+    const TWritingCase cases[] = {
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, {}, 38, {{"", "x^{1}", "6"}}, "?x?^{?6?}"},
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, {}, 38, {{"", "{x/1}", "6"}}, "?x?^{?6?}"},
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, {}, 38, {{"", "{2x/2}", "6"}}, "?x?^{?6?}"},
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, {}, 38, {{"", "x^{2}", "3"}}, "?x?^{?6?}"},
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, {}, 38, {{"", "x^{3}", "2"}}, "?x?^{?6?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "a^{1}", "3"}}, "2?a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{":", "{a/1}", "3"}}, "2?a?^{?-3?}"},
+        {52, "2*a^{2}:a^{5}", InputModeStruktuurne, {}, 38, {{"", "a^{-1}", "3"}}, "2?a?^{?-3?}"},
+        {49, type49, InputModeStruktuurne, {5}, 38, {{"", "c^{1}", "3"}}, type49Taken},
+        // The rule's own sign box filled ("*" between 2 and the power): the
+        // other operation's sign joins the power as its reciprocal.
+        {52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{":", "(3^{6})", "1"}}, "2?*??3?^{?-6?}"},
+        {52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{":", "3", "6"}}, "2?*??3?^{?-6?}"},
+        {54, "((a^{2}):(b))^{3}", InputModeStruktuurne, {39, 39}, 39, {{"b^{3}", "1"}}, "(a^{6}):(?b?^{?3?})"},
+        {36, "-5v^{2}+2v-2;v=?3?", InputModeVaba, {36}, 8, {{"+", "(-9)"}}, "?-?5*?9?+2*3-2"},
+        {36, "-5v^{2}+2v-2;v=?3?", InputModeVaba, {36}, 8, {{"+", "-9"}}, "?-?5*?9?+2*3-2"},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const TWritingCase& c : cases)
+        ExpectTakenAndSolvedOn(c);
+    // Another value stays the rule's error.
+    const TWritingCase wrong[] = {
+        {49, type49, InputModeStruktuurne, {5}, 38, {{"", "c^{2}", "3"}}, ""},
+        {36, "-5v^{2}+2v-2;v=?3?", InputModeVaba, {36}, 8, {{"+", "9"}}, ""},
+    };
+    for (const TWritingCase& c : wrong)
+        ExpectRefused(c, std::nullopt);
+}
+
+// A text that shows the rule's writing of a box's value shows it as it is
+// typed, a power with its "^{}" (once `b12`, `35`), and that writing typed
+// into the box it is shown for (the base box, the exponent's left empty)
+// is taken with no further error.
+TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
+{
+    const struct {
+        TWritingCase Typed;
+        TAddedMsg Told;
+        std::string Writing;
+        TStrings Next;  // the boxes typed next, the writing as shown
+    } cases[] = {
+        {{55, "(b^{2})^{6}", InputModeStruktuurne, {}, 39, {{"(b^{2})", "6"}}, "?b?^{?12?}"},
+         TAddedMsg::SourceTypedBack, "b^{12}", {"b^{12}", ""}},
+        {{51, "3^{2}*3^{3}", InputModeStruktuurne, {}, 38, {{"", "243", ""}}, "?3?^{?5?}"},
+         TAddedMsg::ComputedFurther, "3^{5}", {"", "3^{5}", ""}},
+        {{52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{"*", "{1/729}", ""}}, "2?*??3?^{?-6?}"},
+         TAddedMsg::ComputedFurther, "3^{-6}", {"*", "3^{-6}", ""}},
+    };
+    const test::TRightParamWindowScope windows;
+    for (const auto& [c, told, writing, next] : cases) {
+        const std::string where = Where(c);
+        std::string answer;
+        const std::unique_ptr<TSessionRig> rig = RigFor(c, answer);
+        ASSERT_TRUE(rig) << where;
+        EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
+        EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told, writing)}) << where;
+        const std::size_t errors = rig->Records.Errors().size();
+        rig->Messages.Shown.clear();
+        EXPECT_TRUE(rig->Type(next)) << where << ": " << testing::PrintToString(rig->Messages.Shown);
+        test::EditorDropsEmptyBoxes(rig->S(), rig->S().TopStep());
+        EXPECT_EQ(rig->S().CurrentStep().ExpressionText, c.Taken) << where;
+        EXPECT_EQ(rig->Records.Errors().size(), errors) << where;
+    }
+}
+
 // A mixed number out of its form where the rule writes a computation the
 // learner made at once (rule 37's sum, rule 33's side) has no plain
 // writing: the learner is told the form, counted no error, as where the

@@ -98,6 +98,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -115,6 +116,7 @@
 #include "session/ChosenStep.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
+#include "session/RuleWriting.h"
 #include "session/RulePlaces.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
@@ -448,11 +450,12 @@ private:
     // to the writing it typed and writing_ to what that is (its class
     // first).
     bool TakeStep(TSessionRig& rig, const TChoice& choice, int32_t mode, std::string& refusal,
-                  std::size_t* writings = nullptr)
+                  std::size_t* writings = nullptr, const std::function<void()>& onRefused = nullptr)
     {
         typed_ = {};
         std::size_t offered = 0;
-        const bool made = test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &typed_);
+        const bool made =
+            test::TakeChosenStep(rig, choice, mode, refusal, std::size_t(-1), &offered, &typed_, onRefused);
         writing_ = typed_.Class.empty() ? typed_.What : typed_.Class + ": " + typed_.What;
         if (writings != nullptr)
             *writings = offered;
@@ -588,7 +591,10 @@ private:
         const std::size_t errorsBefore = rig.Records.Errors().size();
         std::string refusal;
         test::TWritingOutcome outcome;
-        outcome.Taken = TakeStep(rig, choice, mode, refusal);
+        std::string shownRefused;
+        outcome.Taken = TakeStep(rig, choice, mode, refusal, nullptr, [&] { shownRefused = TypeAsShown(rig); });
+        if (!shownRefused.empty())
+            Failure(mode, longer, shownRefused + ": " + writing_, nullptr, typed_.Class);
         if (!outcome.Taken && refusal.rfind("the typed result was refused", 0) != 0) {
             // Not a refusal of the writing: a later stage the sweep cannot type.
             ++counts_.Refused;
@@ -652,6 +658,64 @@ private:
             if (seen.insert(reached).second)
                 next.push_back(std::move(longer));
         }
+    }
+
+    // A refusal that shows the rule's writing of a box's value (the
+    // writing in a text of MSG_ADDED's): that writing typed as shown, into
+    // the box it is shown for with the boxes of its value after it left
+    // empty, must be taken. What the confirmation adds to the messages and
+    // records is taken away again. Empty where it is taken or nothing is
+    // shown; else what failed.
+    std::string TypeAsShown(TSessionRig& rig)
+    {
+        if (rig.Messages.Shown.empty() || typed_.Right.empty())
+            return {};
+        const std::string told = rig.Messages.Shown.back();
+        std::optional<std::string> shown;
+        for (const TAddedMsg kind :
+             {TAddedMsg::ComputedFurther, TAddedMsg::SourceTypedBack, TAddedMsg::WritingLeadsNowhereShown}) {
+            const std::string marked = "error(3): " + AddedMsg(kind, "\x01");
+            const std::size_t at = marked.find('\x01');
+            const std::string before = marked.substr(0, at);
+            const std::string after = marked.substr(at + 1);
+            if (told.size() > before.size() + after.size() && told.starts_with(before) && told.ends_with(after))
+                shown = told.substr(before.size(), told.size() - before.size() - after.size());
+        }
+        if (!shown)
+            return {};
+        ++counts_.Tally["writings | shown writings typed as shown"];
+        TTaskSession& s = rig.S();
+        const int32_t top = s.TopStep();
+        const std::string typed = s.CurrentStep().ExpressionText;
+        const TResultWritings result(typed, typed_.Right, s.Problem());
+        TBoxedText boxes = SplitBoxes(typed);
+        const TBoxedText right = SplitBoxes(typed_.Right);
+        bool found = false;
+        for (const TResultWritings::TUnit& unit : result.Units()) {
+            if (found || result.RulesWriting(unit) != *shown)
+                continue;
+            found = true;
+            const std::size_t box = result.ShownBox(unit);
+            boxes.Outside[unit.Boxes.front()] = right.Outside[unit.Boxes.front()];
+            for (const std::size_t inUnit : unit.Boxes) {
+                if (inUnit > box)
+                    boxes.Contents[inUnit].clear();
+            }
+            boxes.Contents[box] = *shown;
+        }
+        if (!found)
+            return "a refusal shows a writing of no box's value (" + *shown + ")";
+        const std::size_t messages = rig.Messages.Shown.size();
+        const std::size_t records = rig.Records.Kinds.size();
+        s.SetStepText(top, boxes.With(boxes.Contents));
+        rig.Messages.WarningAnswer = true;
+        const bool taken = s.ConfirmInput();
+        const std::string refused = rig.Messages.Shown.size() > messages ? rig.Messages.Shown.back() : "";
+        rig.Messages.Shown.resize(messages);
+        rig.Records.Kinds.resize(records);
+        if (taken)
+            return {};
+        return "the writing a refusal shows (" + *shown + "), typed as shown, was refused: " + refused;
     }
 
     // The steps of the automatic solution as the learner takes them with

@@ -16,7 +16,8 @@
 // - signs: a run of signs where a term begins in the box (`+-9` for `-9`,
 //   `--9` and `+9` for `9`), a "+" typed before the box, the minus of a sign
 //   box moved into the term box right after it (`+` or nothing and `-5y`
-//   for `-` and `5y`), a minus outside a bracket (`-(9)`);
+//   for `-` and `5y`) or past the factors between them (`+` and `(-9)` for
+//   `-` and `9` in `?-?5*?9?`), a minus outside a bracket (`-(9)`);
 // - fraction signs (`{-5/4}`, `{5/-4}`, `-{-5/-4}` for `-{5/4}`);
 // - brackets around a value, one and two levels (`(2)`, `((-{5/4}))`);
 // - decimals for fractions and back (`-{5/4}`, `-1{1/4}` for `-1,25`;
@@ -30,6 +31,9 @@
 // - unreduced fractions: a monomial as a fraction over 2 (`{6x/2}` for `3x`);
 // - computations: rule 7's quotient over or under a struck number written
 //   as a computation of it (`2*4`, `2^{3}`, `1+7` for 8, `3*1` for 3);
+// - power boxes: a power's base box and its exponent's box as one power
+//   (`b^{12}` and nothing for `b` and `12`, `x^{1}` or `{x/1}` and `6`,
+//   `x^{2}` and `3` for `x` and `6`);
 // - computed: the value of a box that computes numbers alone, standing
 //   alone, written at once (`2{6/29}` for `{40+24/29}`; `2` for `{10/5}`,
 //   `1{3/5}` for `1+{3/5}`: a value written alone otherwise is written
@@ -162,6 +166,7 @@ enum class EWritingClass {
     Ones,
     UnreducedFractions,
     Computations,
+    PowerBoxes,
     Count
 };
 
@@ -169,7 +174,7 @@ inline const char* WritingClassName(EWritingClass writingClass)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(EWritingClass::Count)> Names = {
         "zeros", "factor order", "powers as products", "mixed numbers", "signs", "fraction signs", "brackets",
-        "decimals", "computed", "term order", "ones", "unreduced fractions", "computations"};
+        "decimals", "computed", "term order", "ones", "unreduced fractions", "computations", "power boxes"};
     return Names[static_cast<std::size_t>(writingClass)];
 }
 
@@ -178,7 +183,9 @@ struct TWideWriting {
     std::string What;   // which boxes are written how
     std::string Class;  // the class's name; "... (every box)" or "two boxes (..., ...)" for several
     // Every box holds its right content's value (a sign box's minus moved
-    // into the next box changes both boxes' values, not their sum's).
+    // into the next box changes both boxes' values, not their sum's); set
+    // too where a unit of boxes keeps its value (a power's boxes as one
+    // power, the minus moved past the factors into the term's box).
     bool BoxValuesKept = true;
     // Where boxes hold a value computed further than the rule writes it:
     // for each such box, the text with that box alone holding the value's
@@ -784,6 +791,16 @@ inline bool HoldsValue(const std::string& content)
     return std::any_of(content.begin(), content.end(), [](char c) { return Digit(c) || Letter(c); });
 }
 
+// An exponent's box holding a whole number (digits, a minus before them).
+inline std::optional<long long> PowerExponent(const std::string& content)
+{
+    const std::size_t digits = content.starts_with("-") ? 1 : 0;
+    if (content.size() <= digits || content.size() > digits + 9
+        || !std::all_of(content.begin() + static_cast<std::ptrdiff_t>(digits), content.end(), Digit))
+        return std::nullopt;
+    return std::stoll(content);
+}
+
 // The rewrites of a whole box by its signs (the box's first item written
 // with a minus outside a bracket among them).
 inline std::vector<TRewrite> SignRewrites(const std::string& content, char before, char after)
@@ -1102,17 +1119,55 @@ inline std::vector<TWideWriting> WideWritings(const std::string& pattern, const 
             && writings_detail::TermBoundaryBefore(plainBefore(box)))
             add(textWith(written, box), where + " with \"+\" typed before the box", WritingClassName(EWritingClass::Signs),
                 true, {});
-        // A sign box's minus moved into the term box right after it.
-        if (own == "-" && box + 1 < n && outside[box + 1].empty() && HoldsValue(contents[box + 1])
+        // A sign box's minus moved into the term box right after it, or
+        // past the factors written between them (`+` and `(-9)` for `-`
+        // and `9` in `?-?5*?9?`), where no power follows the term box.
+        const bool factorsBetween =
+            box + 2 < outside.size() && !outside[box + 1].empty() && !outside[box + 2].starts_with("^")
+            && std::all_of(outside[box + 1].begin(), outside[box + 1].end(),
+                           [](char c) { return Digit(c) || Letter(c) || c == ',' || c == '*'; });
+        if (own == "-" && box + 1 < n && (outside[box + 1].empty() || factorsBetween) && HoldsValue(contents[box + 1])
             && contents[box + 1].front() != '-' && contents[box + 1].front() != '+') {
             for (const std::string sign : {"+", ""}) {
                 written[box] = sign;
-                written[box + 1] = "-" + contents[box + 1];
+                written[box + 1] = factorsBetween ? "(-" + contents[box + 1] + ")" : "-" + contents[box + 1];
                 add(textWith(written),
                     "boxes " + std::to_string(box + 1) + " and " + std::to_string(box + 2) + " " + quoted(own) + " "
                         + quoted(contents[box + 1]) + " as " + quoted(sign) + " " + quoted(written[box + 1])
                         + " (the sign box's minus moved into the term)",
-                    WritingClassName(EWritingClass::Signs), false, {});
+                    WritingClassName(EWritingClass::Signs), factorsBetween, {});
+            }
+            written[box] = contents[box];
+            written[box + 1] = contents[box + 1];
+        }
+        // A power's base box and its exponent's box as one power: the power
+        // whole in the base box, the exponent's left empty (`b^{12}` for `b`
+        // and `12`); a letter base with an exponent of one (`x^{1}`,
+        // `{x/1}`); a power of a power (`x^{2}` and `3` for `x` and `6`).
+        if (box + 2 < outside.size() && outside[box + 1] == "^{" && outside[box + 2].starts_with("}")
+            && HoldsValue(own) && PowerExponent(contents[box + 1])) {
+            const long long exponent = *PowerExponent(contents[box + 1]);
+            const bool alone = (own.size() == 1 && Letter(own[0])) || std::all_of(own.begin(), own.end(), Digit);
+            const std::string base = alone ? own : "(" + own + ")";
+            std::vector<std::pair<std::string, std::string>> powers = {{base + "^{" + contents[box + 1] + "}", ""}};
+            if (own.size() == 1 && Letter(own[0])) {
+                powers.push_back({own + "^{1}", contents[box + 1]});
+                powers.push_back({"{" + own + "/1}", contents[box + 1]});
+            }
+            for (const long long k : {2LL, 3LL}) {
+                if (exponent % k == 0 && exponent / k != 1 && exponent / k != -1 && exponent / k != 0) {
+                    powers.push_back({base + "^{" + std::to_string(k) + "}", std::to_string(exponent / k)});
+                    break;
+                }
+            }
+            for (const auto& [power, rest] : powers) {
+                written[box] = power;
+                written[box + 1] = rest;
+                add(textWith(written),
+                    "boxes " + std::to_string(box + 1) + " and " + std::to_string(box + 2) + " " + quoted(own) + " "
+                        + quoted(contents[box + 1]) + " as " + quoted(power) + " " + quoted(rest)
+                        + " (the power's boxes as one power)",
+                    WritingClassName(EWritingClass::PowerBoxes), true, {});
             }
             written[box] = contents[box];
             written[box + 1] = contents[box + 1];
