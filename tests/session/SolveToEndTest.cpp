@@ -304,6 +304,38 @@ TEST(SolveToEnd, BracketsMultipliedOutBehindASignEndSideBySideInEveryMode)
     }
 }
 
+// Powers of two letters joined one letter at a time: each power joined
+// after a power of a later letter takes its place in the letters' order, so
+// the answer is written as a monomial orders its letters, in every mode.
+TEST(SolveToEnd, PowersOfTwoLettersEndInTheLettersOrderInEveryMode)
+{
+    const struct {
+        const char* Task;
+        const char* Answer;
+    } cases[] = {
+        {"w^{1}*w*v^{-2}*v^{4}*w^{-4}*w^{4}", "v^{2}w^{2}"},
+        {"z^{3}*a^{-2}*a^{-3}*z^{-2}*a^{0}", "a^{-5}z"},
+        {"x^{-2}*x^{4}*v^{0}*x^{-2}*x^{-5}*v^{1}", "vx^{-5}"},
+        {"w^{2}*s^{5}*s^{3}*w^{5}*w^{4}", "s^{8}w^{11}"},
+        // Already in order: stays so.
+        {"a^{0}*a^{4}*c^{-5}*c^{3}*c^{0}", "a^{4}c^{-2}"},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = std::string(c.Task) + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(51, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            EXPECT_EQ(check.Problem->CheckedAnswerText(), c.Answer) << where;
+            test::TSessionRig rig(std::move(check.Problem), c.Task, 51);
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where << ": " << rig.Steps();
+            EXPECT_EQ(rig.S().CurrentStep().CaptionIndex, AnswerCaptionIndex) << where;
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, c.Answer) << where;
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+        }
+    }
+}
+
 // A step that cannot be made (a rule code without a rule, a rule that finds
 // nothing to act on) stops the solving after the steps made before it; the
 // learner is told that the next step could not be made, and the log says

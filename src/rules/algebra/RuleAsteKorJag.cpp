@@ -159,6 +159,32 @@ bool IsBaseForm(const TAvaldis& node)
     return TRule::IsMuutuja(&node) || (!node.Is<TMuutuja>() && ReadsAsBase(node));
 }
 
+// The letter a factor is a power of (a letter alone is its first power);
+// none for any other factor.
+const TAvaldis* LetterBase(const TAvaldis& factor)
+{
+    const TAvaldis& base = BaseOf(factor);
+    return base.Is<TMuutuja>() ? &base : nullptr;
+}
+
+// Where a power written side by side after the factors before index `at`
+// of product stands so that the letters keep a monomial's order: before the
+// powers of a monomial right before it whose letters come later (v^{2} after
+// w^{2} is written v^{2}w^{2}, as rule 2 orders a monomial's letters).
+int LetterOrderPlace(const TAvaldis& product, int at, const TAvaldis& power)
+{
+    const TAvaldis* letter = LetterBase(power);
+    while (letter != nullptr && at > 0) {
+        const TAvaldis* before = product.GetChild(at - 1);
+        const TAvaldis* earlier = before != nullptr && !before->Is<TMark>() ? LetterBase(*before) : nullptr;
+        if (earlier == nullptr || !(letter->GetVariableName() < earlier->GetVariableName())
+            || !TRule::IsMonomial(before, false) || !TRule::IsMonomial(&power, false))
+            break;
+        --at;
+    }
+    return at;
+}
+
 // What the learner typed: the operation sign, the base and the exponent.
 struct TTypedPower {
     std::string Sign;
@@ -405,8 +431,10 @@ void TRuleAsteKorJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t input
     // they read so ({3/2}c^{6}, not {3/2}*c^{6}).
     if (!wholeProduct && s->GetSign() == "*" && c > 0 && c <= container->ChildCount()) {
         const TAvaldis* before = container->GetChild(c - 1);
-        if (!before->Is<TMark>() && !WritesOperatorIn(*container, c, "*", *before, *result->GetChild(1)))
+        if (!before->Is<TMark>() && !WritesOperatorIn(*container, c, "*", *before, *result->GetChild(1))) {
             s->SetSign("");
+            c = LetterOrderPlace(*container, c, *result->GetChild(1));
+        }
     }
     if (inputMode == InputModeVaba)
         result->ConstraintCode = BoxExpression;

@@ -118,6 +118,13 @@ TEST(RuleAsteKorJag, AppliesAutomatically)
         // written side by side where they read so.
         {"`a^{2}`*{7/4}`a`b", "a^{3}*{7/4}b"},
         {"`a^{2}`*3`a`*b", "a^{3}*3*b"},
+        // A power written side by side after powers of later letters stands
+        // before them, in the letters' order.
+        {"w^{2}*`v*v`", "v^{2}w^{2}"},
+        {"3w^{2}*`v*v`", "3v^{2}w^{2}"},
+        {"-b^{2}w^{2}*`v*v`", "-b^{2}v^{2}w^{2}"},
+        {"w^{{1/2}}*`v*v`", "w^{{1/2}}v^{2}"},
+        {"a:w^{2}*`v*v`", "a:w^{2}*v^{2}"},
     };
     for (const auto& c : cases) {
         TRuleAsteKorJag rule(nullptr);
