@@ -163,18 +163,21 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         }
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    step.Text = AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.SessionLength : nullptr);
+    step.Text =
+        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.SessionLength : nullptr);
     if (!sessionWriting || (!longSource && step.Text.size() <= static_cast<std::size_t>(SessionWritingFromLength)))
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;
-    const std::vector<int32_t> modes = longSource
-                                           ? std::vector<int32_t>{InputModeStruktuurne, InputModeOsaline}
-                                           : std::vector<int32_t>{InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+    const std::vector<int32_t> modes =
+        longSource ? std::vector<int32_t>{InputModeStruktuurne, InputModeOsaline}
+                   : std::vector<int32_t>{InputModeVaba, InputModeStruktuurne, InputModeOsaline};
     for (const int32_t mode : modes) {
-        std::unique_ptr<TAvaldis> from = unmarked      ? (mode == modes.back() ? std::move(unmarked) : unmarked->Clone())
-                                         : source != nullptr ? ParseStep(*source)
-                                                             : first.Clone();
+        std::unique_ptr<TAvaldis> from;
+        if (unmarked)
+            from = mode == modes.back() ? std::move(unmarked) : unmarked->Clone();
+        else
+            from = source != nullptr ? ParseStep(*source) : first.Clone();
         step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode, known));
     }
     step.Measuring += TWorkBound::SpentOnThread() - before;

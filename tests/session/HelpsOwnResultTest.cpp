@@ -162,8 +162,8 @@ TEST(HelpsOwnResult, TheGeneratedDecimalIsPositiveAndItsConversionAccepted)
 // difference, which the check simplifies, is longer than a text a learner
 // may enter. The input help's result is accepted (4a+0,9a+0,1a joined to
 // itself 4,096 times, a task the check refuses, as input mode
-// "Struktuurne" cannot write one of its steps; a task file written
-// elsewhere may hold it), and solving goes on to the answer.
+// "Struktuurne" cannot write one of its steps: its problem built past the
+// check), and solving goes on to the answer.
 TEST(HelpsOwnResult, ASideLongerThanHalfATextIsMovedAsTheHelpsSay)
 {
     std::string right = "4a+0,9a+0,1a";

@@ -366,8 +366,8 @@ TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
         int32_t ChosenInputMode() const override { return Choice ? Mode : -1; }
     };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
-    // The check refuses the task for that step; a task file written
-    // elsewhere may hold it.
+    // The check refuses the task for that step: the session's own guard is
+    // tested on its problem built past the check.
     EXPECT_EQ(CheckTask(10, task, "").Reason, TaskTooLongText());
     for (const bool modeChoice : {true, false}) {
         std::unique_ptr<TProblem> problem = test::ProblemPastTheCheck(10, "4a+4a=3,6+3,6", task);

@@ -174,10 +174,11 @@ struct TSessionRig {
 };
 
 // The problem of `task`, a task of the type that the check refuses because
-// some input mode cannot write one of its steps, for a test of what the
-// session does with such a step (a task file written elsewhere may hold
-// one): the problem the check builds for `taken`, a shorter task of the
-// type, with `task`'s expression in place of its own. The session works on
+// some input mode cannot write one of its steps, for a test of the
+// session's own guard against such a step (should its writing ever come
+// out longer than the check measured it): the problem the check builds for
+// `taken`, a shorter task of the type, with `task`'s expression in place
+// of its own. The session works on
 // the expression it is given; the check's kept solution belongs to `taken`
 // and is not used for another expression. Null when the check refuses
 // `taken`.

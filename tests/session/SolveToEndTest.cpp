@@ -346,10 +346,10 @@ TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
 }
 
 // Tasks whose steps, written with their boxes in some input mode, would be
-// longer than a text may be (the check refuses them; a task file written
-// elsewhere may hold one): solved to the end in the modes whose steps fit,
-// else stopped before the step that would not, with the steps before it
-// and the reason said.
+// longer than a text may be (the check refuses them; the session's own
+// guard, built past the check): solved to the end in the modes whose steps
+// fit, else stopped before the step that would not, with the steps before
+// it and the reason said.
 TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
 {
     const auto joined = [](const std::string& part, int times, const std::string& separator) {
