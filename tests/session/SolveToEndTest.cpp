@@ -400,11 +400,13 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
     EXPECT_EQ(CheckTask(20, joined("{2/4} {3/5} {1/2}", 4096, " "), "").Reason, TaskTooLongText());
 }
 
-// A product of two long sums that the check takes, whose expansion only the
-// boxes of the learner's modes make long, is solved to the end in every
-// mode (75 terms by 75, which input mode "Osaline" cannot write, is refused:
-// tests/problems/TaskCheckTest.cpp).
-TEST(SolveToEnd, TheLongestExpansionTheCheckTakesEndsInEveryMode)
+// The longest tasks the check takes whose step only the boxes of the
+// learner's modes make long are solved to the end in every mode: a product
+// of two long sums (75 terms by 75, which input mode "Osaline" cannot
+// write, is refused: tests/problems/TaskCheckTest.cpp) and x+x+...+x<1 of
+// 99,993 characters, whose exchanged sides "Struktuurne" writes longest
+// (from 99,995 characters on refused).
+TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
 {
     const auto powers = [](char letter, int count) {
         std::string text = std::string("(") + letter;
@@ -412,16 +414,26 @@ TEST(SolveToEnd, TheLongestExpansionTheCheckTakesEndsInEveryMode)
             text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
         return text + ")";
     };
-    const std::string task = powers('x', 73) + powers('y', 73);
-    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-        TTaskVerdict check = CheckTask(15, task, "");
-        ASSERT_TRUE(check.Accepted) << check.Reason;
-        const std::string answer = check.Problem->CheckedAnswerText();
-        test::TSessionRig rig(std::move(check.Problem), task, 15);
-        rig.S().SolveToEnd(mode);
-        EXPECT_TRUE(rig.S().Solved()) << "mode " << mode;
-        EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << "mode " << mode;
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << "mode " << mode;
+    const struct {
+        int32_t Type;
+        std::string Task;
+    } cases[] = {
+        {15, powers('x', 73) + powers('y', 73)},
+        {29, test::Repeated("x", "+x", 49995) + "<1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.Type != 29 || c.Task.size() == 99993u) << c.Task.size();
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = "type " + std::to_string(c.Type) + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(c.Type, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            test::TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where;
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << where;
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+        }
     }
 }
 
