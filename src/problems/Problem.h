@@ -268,9 +268,9 @@ private:
     // keeps where it ended for ComputeAnswerText; a solution whose step
     // does not parse refuses the task (EUnsolvableTaskException), one whose
     // step is longer than MaxAvaldisTextLength, or than that as the session
-    // writes it in input mode "Vaba" (its boxes' marks and an expansion's
-    // templates included), as too long (ETaskTooLongException): no input
-    // mode could take the step.
+    // writes it in any input mode (its boxes' marks and an expansion's
+    // templates included), as too long (ETaskTooLongException): a task file
+    // set to that mode would hold a step the learner cannot make.
     void SolveKeepingAnswer();
     // What the validation's solution of the task reached, kept for the
     // answer: the text of its first step of rule 17, else its final

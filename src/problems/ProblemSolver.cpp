@@ -87,9 +87,12 @@ struct TSolverStep {
     uint64_t Found = 0;  // when the strategy's search had ended, before the final check
     uint64_t Searched = 0;
     // The length of the longest text the session writes for the step in
-    // input mode "Vaba" (its stages' texts with their boxes' marks), where
-    // it was measured; 0 where not.
+    // any input mode (its stages' texts with their boxes' marks), where it
+    // was measured; 0 where not.
     std::size_t SessionLength = 0;
+    // The units of measuring it in the modes the step's own result was not
+    // written in: no solution to the end spends them.
+    uint64_t Measuring = 0;
 };
 
 // The steps from a text longer than this, or to one, are measured as the
@@ -101,12 +104,13 @@ constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisText
 
 // The length of the longest text the session writes for the step of the
 // rule from `source` in the input mode (its stages' texts with their boxes'
-// marks).
-std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode)
+// marks). known: the rule's places in `source`, where a search found them.
+std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode,
+                                const TSelections* known)
 {
     if (!source)
         return 0;
-    MarkRulePlaces(rule, *source, mode);
+    MarkRulePlaces(rule, *source, mode, known);
     const TAutomaticStages stages = ApplyRuleStages(rule, std::move(source), mode);
     std::size_t length = 0;
     for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
@@ -119,12 +123,15 @@ std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, i
     return length;
 }
 
-// `sessionWriting`: measure the session's text of a step from a long text
-// (SessionLength) in input mode "Vaba", and of a long step from a short
-// text in every input mode: the boxes of the learner's modes make an
-// expansion's text many times as long as its source. `source`: the text
-// the step is made from, read again for that (null: the expression the
-// solution began with, `first`).
+// `sessionWriting`: measure the session's text of a step from a long text,
+// or of a long step, in every input mode (SessionLength): the step must be
+// one the learner can make in whichever mode the task is set to, and the
+// modes' boxes differ (an expansion's templates, a mode's sign and
+// operation boxes). The step's own result is written in mode "Vaba" and
+// measured with it; the other modes write the step again from a copy of
+// the text it is made from (`source`, read again, null: the expression the
+// solution began with, `first`; from a long text, a copy of the expression
+// made before it is marked), at the places the step's search found.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
                        bool sessionWriting, const std::string* source, const TAvaldis& first)
 {
@@ -132,6 +139,8 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     step.Started = TWorkBound::SpentOnThread();
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
+    const bool longSource = current->EndPos() > SessionWritingFromLength;
+    std::unique_ptr<TAvaldis> unmarked;
     {
         const TTreeFactsPass facts(*current);
         step.Facts = TWorkBound::SpentOnThread();
@@ -147,21 +156,31 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
         if (places != nullptr)
             step.Places = *places;
+        if (sessionWriting && longSource) {
+            const uint64_t before = TWorkBound::SpentOnThread();
+            unmarked = current->Clone();
+            step.Measuring += TWorkBound::SpentOnThread() - before;
+        }
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    const bool longSource = current->EndPos() > SessionWritingFromLength;
-    if (sessionWriting && longSource)
-        step.Text = AppliedRuleText(*rule, std::move(current), &step.SessionLength);
-    else
-        step.Text = AppliedRuleText(*rule, std::move(current));
-    // A long step from a short text (an expansion's many terms): measured
-    // as the session writes it in every input mode.
-    if (sessionWriting && !longSource && step.Text.size() > static_cast<std::size_t>(SessionWritingFromLength)) {
-        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-            std::unique_ptr<TAvaldis> from = source != nullptr ? ParseStep(*source) : first.Clone();
-            step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode));
-        }
+    step.Text =
+        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.SessionLength : nullptr);
+    if (!sessionWriting || (!longSource && step.Text.size() <= static_cast<std::size_t>(SessionWritingFromLength)))
+        return step;
+    const uint64_t before = TWorkBound::SpentOnThread();
+    const TSelections* known = step.Places ? &*step.Places : nullptr;
+    const std::vector<int32_t> modes =
+        longSource ? std::vector<int32_t>{InputModeStruktuurne, InputModeOsaline}
+                   : std::vector<int32_t>{InputModeVaba, InputModeStruktuurne, InputModeOsaline};
+    for (const int32_t mode : modes) {
+        std::unique_ptr<TAvaldis> from;
+        if (unmarked)
+            from = mode == modes.back() ? std::move(unmarked) : unmarked->Clone();
+        else
+            from = source != nullptr ? ParseStep(*source) : first.Clone();
+        step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode, known));
     }
+    step.Measuring += TWorkBound::SpentOnThread() - before;
     return step;
 }
 
@@ -211,7 +230,8 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
         // The step's work besides its search: its facts pass, marking, rule
         // and parse, what a solving that takes this step without searching
         // for it spends as well.
-        TSolverStepsHeard::Tell(step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched);
+        TSolverStepsHeard::Tell(step.Facts - step.Started + TWorkBound::SpentOnThread() - step.Searched
+                                - step.Measuring);
         if (!current)
             return end;
     }
@@ -252,6 +272,7 @@ struct TStepWork {
     uint64_t Applied = 0;
     std::size_t Length = 0;  // of the step's result's text
     TTextFingerprint Text;   // of the step's result's text
+    uint64_t Measuring = 0;  // TSolverStep::Measuring, not among Applied
 };
 
 // Fills WorkToEnd of the kept steps and the solution's path (each step's
@@ -302,7 +323,7 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
             if (step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
             if (!work.empty())
-                work.back().Applied = step.Started - work.back().Searched;
+                work.back().Applied = step.Started - work.back().Searched - work.back().Measuring;
             TSolvedStep* kept = nullptr;
             if (previousText) {
                 const auto [at, added] = reached->StepsAfter.try_emplace(
@@ -313,13 +334,14 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
             previousText = TTextFingerprint::Of(step.Text);
             reached->LastStepText = step.Text;
             work.push_back({kept, step.Code, step.Facts - step.Started, step.Searched - step.Facts, step.Searched, 0,
-                            step.Text.size(), *previousText});
+                            step.Text.size(), *previousText, step.Measuring});
             return false;
         });
         if (reached != nullptr) {
             if (!work.empty())
                 work.back().Applied =
-                    (end.Final ? end.FinalStarted : TWorkBound::SpentOnThread()) - work.back().Searched;
+                    (end.Final ? end.FinalStarted : TWorkBound::SpentOnThread()) - work.back().Searched
+                    - work.back().Measuring;
             reached->WorkFromTask =
                 KeepWorkToEnd(work, end.Final ? end.FinalSearched - end.FinalStarted : 0,
                               end.Final ? end.FinalFound - end.FinalStarted : 0, reached->Path);

@@ -339,6 +339,23 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     EXPECT_TRUE(CheckTask(15, powers('x', 60) + powers('y', 60), "").Accepted);
     // Tasks a tenth as long are taken.
     EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
+    // A step every input mode must be able to write: the sides exchanged,
+    // x+x+...+x<1, whose step input mode "Struktuurne" writes longest (its
+    // boxes' marks), from 99,995 characters on past a text's length; the
+    // shorter task is movable in every mode.
+    const struct {
+        std::size_t Length;
+        bool Taken;
+    } exchanged[] = {{99993, true}, {99995, false}, {99997, false}};
+    for (const auto& c : exchanged) {
+        const std::string task = repeated("x", "+x", c.Length, "<1");
+        ASSERT_EQ(task.size(), c.Length);
+        const TTaskVerdict verdict = CheckTask(29, task, "");
+        EXPECT_EQ(verdict.Accepted, c.Taken) << c.Length << ": " << verdict.Reason;
+        if (!c.Taken) {
+            EXPECT_EQ(verdict.Reason, TaskTooLongText()) << c.Length;
+        }
+    }
     EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
 }
 

@@ -16,6 +16,7 @@
 #include "common/Sanitized.h"
 #include "model/AvaldisStrings.h"
 #include "model/CommonTypes.h"
+#include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
@@ -159,19 +160,21 @@ TEST(HelpsOwnResult, TheGeneratedDecimalIsPositiveAndItsConversionAccepted)
 // Rule 23 at the mark help's places in an equation with a long side, input
 // mode 0: the typed side stands for the side it makes, and their
 // difference, which the check simplifies, is longer than a text a learner
-// may enter. The input help's result is accepted at every length the task
-// check accepts (the bars' sweep's task, a-6-8a and 4a+0,9a+0,1a each
-// joined to itself 4,096 times, so), and solving goes on to the answer.
+// may enter. The input help's result is accepted (4a+0,9a+0,1a joined to
+// itself 4,096 times, a task the check refuses, as input mode
+// "Struktuurne" cannot write one of its steps: its problem built past the
+// check), and solving goes on to the answer.
 TEST(HelpsOwnResult, ASideLongerThanHalfATextIsMovedAsTheHelpsSay)
 {
     std::string right = "4a+0,9a+0,1a";
     for (int i = 1; i < 4096; ++i)
         right += "+4a+0,9a+0,1a";
     const std::string task = "a-6-8a=" + right;
-    TTaskVerdict check = CheckTask(7, task, "");
-    ASSERT_TRUE(check.Accepted) << check.Reason;
-    const std::string answer = RemoveBoxMarks(check.Problem->CheckedAnswerText());
-    TSessionRig rig(std::move(check.Problem), task, 7);
+    EXPECT_EQ(CheckTask(7, task, "").Reason, TaskTooLongText());
+    std::unique_ptr<TProblem> problem = test::ProblemPastTheCheck(7, "a-6-8a=4a+0,9a+0,1a", task);
+    ASSERT_NE(problem, nullptr);
+    const std::string answer = RemoveBoxMarks(problem->CheckedAnswerText());
+    TSessionRig rig(std::move(problem), task, 7);
     const test::TRightParamWindowScope windows;
     std::string refusal;
     ASSERT_TRUE(test::TakeHelpedStep(rig, 23, InputModeVaba, refusal)) << refusal;

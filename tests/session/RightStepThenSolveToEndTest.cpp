@@ -366,12 +366,15 @@ TEST(RightStepThenSolveToEnd, AResultTooLongToBeReadAgainIsRefused)
         int32_t ChosenInputMode() const override { return Choice ? Mode : -1; }
     };
     const std::string task = test::Repeated("4a", "+4a", 8191) + "=" + test::Repeated("3,6", "+3,6", 8191);
+    // The check refuses the task for that step: the session's own guard is
+    // tested on its problem built past the check.
+    EXPECT_EQ(CheckTask(10, task, "").Reason, TaskTooLongText());
     for (const bool modeChoice : {true, false}) {
-        TTaskVerdict check = CheckTask(10, task, "");
-        ASSERT_TRUE(check.Accepted) << check.Reason;
+        std::unique_ptr<TProblem> problem = test::ProblemPastTheCheck(10, "4a+4a=3,6+3,6", task);
+        ASSERT_NE(problem, nullptr);
         TModeChoiceHost host;
         host.Choice = modeChoice;
-        TSessionRig rig(std::move(check.Problem), task, 10, "", &host);
+        TSessionRig rig(std::move(problem), task, 10, "", &host);
         TTaskSession& s = rig.S();
         const test::TRightParamWindowScope windows;
         const std::string said = AddedMsg(modeChoice ? TAddedMsg::StepTooLong : TAddedMsg::StepTooLongCancel);

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "problems/ProblemFactory.h"
+#include "problems/TaskCheck.h"
 #include "session/TaskSession.h"
 
 namespace kolvik::test {
@@ -170,5 +172,23 @@ struct TSessionRig {
         return SplitBoxes(pattern).With(typed);
     }
 };
+
+// The problem of `task`, a task of the type that the check refuses because
+// some input mode cannot write one of its steps, for a test of the
+// session's own guard against such a step (should its writing ever come
+// out longer than the check measured it): the problem the check builds for
+// `taken`, a shorter task of the type, with `task`'s expression in place
+// of its own. The session works on
+// the expression it is given; the check's kept solution belongs to `taken`
+// and is not used for another expression. Null when the check refuses
+// `taken`.
+inline std::unique_ptr<TProblem> ProblemPastTheCheck(int32_t type, const std::string& taken, const std::string& task)
+{
+    TTaskVerdict check = CheckTask(type, taken, "");
+    if (!check.Accepted)
+        return nullptr;
+    check.Problem->Avaldis = ParseAvaldis(task);
+    return std::move(check.Problem);
+}
 
 }  // namespace kolvik::test

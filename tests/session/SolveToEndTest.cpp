@@ -377,11 +377,11 @@ TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
     ExpectStoppedConsistently(rig, 1);
 }
 
-// Tasks the check accepts whose steps, written with their boxes in some
-// input mode, would be longer than a text may be: solved to the end in the
-// modes whose steps fit, else stopped before the step that would not, with
-// the steps before it and the reason said. A task whose step no mode can
-// write (not even "Vaba") is refused by its check as too long.
+// Tasks whose steps, written with their boxes in some input mode, would be
+// longer than a text may be (the check refuses them; the session's own
+// guard, built past the check): solved to the end in the modes whose steps
+// fit, else stopped before the step that would not, with the steps before
+// it and the reason said.
 TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
 {
     const auto joined = [](const std::string& part, int times, const std::string& separator) {
@@ -393,20 +393,26 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
     struct TCase {
         int32_t Type;
         std::string Task;
+        std::string Taken;               // a shorter task of the type, which the check takes
         std::vector<int32_t> TooLongIn;  // the modes that stop
     };
     const TCase cases[] = {
-        {7, joined("8+14t", 4096, "+") + "=" + joined("3t-4t+13", 4096, "+"), {InputModeStruktuurne}},
-        {7, joined("0,6-1,6z", 4096, "+") + "=" + joined("3-11z-z", 4096, "+"), {InputModeStruktuurne}},
+        {7, joined("8+14t", 4096, "+") + "=" + joined("3t-4t+13", 4096, "+"), "8+14t=3t-4t+13",
+         {InputModeStruktuurne}},
+        {7, joined("0,6-1,6z", 4096, "+") + "=" + joined("3-11z-z", 4096, "+"), "0,6-1,6z=3-11z-z",
+         {InputModeStruktuurne}},
     };
     for (const TCase& c : cases) {
+        // The check refuses such a task: a task file set to that mode would
+        // hold a step the learner cannot make.
+        EXPECT_EQ(CheckTask(c.Type, c.Task, "").Reason, TaskTooLongText()) << c.Task.size();
         for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
             const std::string where = "type " + std::to_string(c.Type) + ", " + std::to_string(c.Task.size())
                                       + " characters, mode " + std::to_string(mode);
-            TTaskVerdict check = CheckTask(c.Type, c.Task, "");
-            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
-            const std::string answer = check.Problem->CheckedAnswerText();
-            test::TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+            std::unique_ptr<TProblem> problem = test::ProblemPastTheCheck(c.Type, c.Taken, c.Task);
+            ASSERT_NE(problem, nullptr) << where;
+            const std::string answer = problem->CheckedAnswerText();
+            test::TSessionRig rig(std::move(problem), c.Task, c.Type);
             rig.S().SolveToEnd(mode);
             for (int32_t i = 0; i <= rig.S().TopStep(); ++i)
                 EXPECT_LE(rig.S().Step(i).ExpressionText.size(), MaxAvaldisTextLength) << where << ", step " << i;
@@ -426,11 +432,13 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
     EXPECT_EQ(CheckTask(20, joined("{2/4} {3/5} {1/2}", 4096, " "), "").Reason, TaskTooLongText());
 }
 
-// A product of two long sums that the check takes, whose expansion only the
-// boxes of the learner's modes make long, is solved to the end in every
-// mode (75 terms by 75, which input mode "Osaline" cannot write, is refused:
-// tests/problems/TaskCheckTest.cpp).
-TEST(SolveToEnd, TheLongestExpansionTheCheckTakesEndsInEveryMode)
+// The longest tasks the check takes whose step only the boxes of the
+// learner's modes make long are solved to the end in every mode: a product
+// of two long sums (75 terms by 75, which input mode "Osaline" cannot
+// write, is refused: tests/problems/TaskCheckTest.cpp) and x+x+...+x<1 of
+// 99,993 characters, whose exchanged sides "Struktuurne" writes longest
+// (from 99,995 characters on refused).
+TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
 {
     const auto powers = [](char letter, int count) {
         std::string text = std::string("(") + letter;
@@ -438,16 +446,26 @@ TEST(SolveToEnd, TheLongestExpansionTheCheckTakesEndsInEveryMode)
             text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
         return text + ")";
     };
-    const std::string task = powers('x', 73) + powers('y', 73);
-    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-        TTaskVerdict check = CheckTask(15, task, "");
-        ASSERT_TRUE(check.Accepted) << check.Reason;
-        const std::string answer = check.Problem->CheckedAnswerText();
-        test::TSessionRig rig(std::move(check.Problem), task, 15);
-        rig.S().SolveToEnd(mode);
-        EXPECT_TRUE(rig.S().Solved()) << "mode " << mode;
-        EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << "mode " << mode;
-        EXPECT_TRUE(rig.Messages.Shown.empty()) << "mode " << mode;
+    const struct {
+        int32_t Type;
+        std::string Task;
+    } cases[] = {
+        {15, powers('x', 73) + powers('y', 73)},
+        {29, test::Repeated("x", "+x", 49995) + "<1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.Type != 29 || c.Task.size() == 99993u) << c.Task.size();
+        for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+            const std::string where = "type " + std::to_string(c.Type) + ", mode " + std::to_string(mode);
+            TTaskVerdict check = CheckTask(c.Type, c.Task, "");
+            ASSERT_TRUE(check.Accepted) << where << ": " << check.Reason;
+            const std::string answer = check.Problem->CheckedAnswerText();
+            test::TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+            rig.S().SolveToEnd(mode);
+            EXPECT_TRUE(rig.S().Solved()) << where;
+            EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer) << where;
+            EXPECT_TRUE(rig.Messages.Shown.empty()) << where;
+        }
     }
 }
 
