@@ -14,6 +14,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "common/Sanitized.h"
 #include "files/TaskFile.h"
 #include "files/TaskFileOpening.h"
 #include "generators/GenerateTask.h"
@@ -339,10 +340,13 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     EXPECT_TRUE(CheckTask(15, powers('x', 60) + powers('y', 60), "").Accepted);
     // Tasks a tenth as long are taken.
     EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
+#ifndef KOLVIK_TEST_SANITIZED
     // A step every input mode must be able to write: the sides exchanged,
     // x+x+...+x<1, whose step input mode "Struktuurne" writes longest (its
     // boxes' marks), from 99,995 characters on past a text's length; the
-    // shorter task is movable in every mode.
+    // shorter task is movable in every mode. (Under the sanitizers these
+    // three checks of 100,000 characters take half a minute; the tasks
+    // above run the same measuring.)
     const struct {
         std::size_t Length;
         bool Taken;
@@ -356,6 +360,7 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
             EXPECT_EQ(verdict.Reason, TaskTooLongText()) << c.Length;
         }
     }
+#endif
     EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Sanitized.h"
 #include "common/RepeatedTasks.h"
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
@@ -451,7 +452,11 @@ TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
         std::string Task;
     } cases[] = {
         {15, powers('x', 73) + powers('y', 73)},
+#ifndef KOLVIK_TEST_SANITIZED
+        // Under the sanitizers solving 100,000 characters three times takes
+        // half a minute.
         {29, test::Repeated("x", "+x", 49995) + "<1"},
+#endif
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.Type != 29 || c.Task.size() == 99993u) << c.Task.size();
