@@ -13,6 +13,7 @@
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "session/TaskSession.h"
@@ -39,30 +40,43 @@ public:
     int32_t LastCaret = -1;
 };
 
+// Unbound counts the messages shown with no work bound open: an action
+// shows its messages within its bound.
 class TFakeMessages : public TMessagePort {
 public:
     void ShowErrorMessage(const std::string& text, int32_t wait) override
     {
-        Shown.push_back("error(" + std::to_string(wait) + "): " + text);
+        Show("error(" + std::to_string(wait) + "): " + text);
     }
     bool ShowWarningMessage(const std::string& text) override
     {
-        Shown.push_back("warning: " + text);
+        Show("warning: " + text);
         return WarningAnswer;
     }
-    void ShowHelpMessage(const std::string& text) override { Shown.push_back("help: " + text); }
+    void ShowHelpMessage(const std::string& text) override { Show("help: " + text); }
     bool AskQuestion(const std::string& text) override
     {
-        Shown.push_back("question: " + text);
+        Show("question: " + text);
         return QuestionAnswer;
     }
 
     std::vector<std::string> Shown;
     bool WarningAnswer = false;
     bool QuestionAnswer = true;
+    int32_t Unbound = 0;
+
+private:
+    void Show(const std::string& message)
+    {
+        Shown.push_back(message);
+        if (TWorkBound::Active() == nullptr)
+            ++Unbound;
+    }
 };
 
-// Keeps every record; Kinds lists them as "error N" / "help N".
+// Keeps every record; Kinds lists them as "error N" / "help N". Unbound
+// counts those handed on with no work bound open: an action hands its
+// records on within its bound.
 class TRecordingSink : public TSessionRecordSink {
 public:
     void AddEditorSelectError(const TEditorSelectErrorRecord& r) override { Add("error 1"); EditorErrors.push_back(r); }
@@ -94,6 +108,7 @@ public:
     }
 
     std::vector<std::string> Kinds;
+    int32_t Unbound = 0;
     std::vector<TEditorSelectErrorRecord> EditorErrors;
     std::vector<TRuleSelectErrorRecord> SelectErrors;
     std::vector<TIncorrectRuleErrorRecord> IncorrectRule;
@@ -112,7 +127,12 @@ public:
     std::vector<TStructureExtendHelpRecord> Structure;
 
 private:
-    void Add(const std::string& kind) { Kinds.push_back(kind); }
+    void Add(const std::string& kind)
+    {
+        Kinds.push_back(kind);
+        if (TWorkBound::Active() == nullptr)
+            ++Unbound;
+    }
 };
 
 // A task session over fakes; the problem is built from a descriptor (a stub
