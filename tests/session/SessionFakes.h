@@ -5,6 +5,7 @@
 // journal of what the session asked of it, so a scenario can compare it
 // with its table.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -20,24 +21,52 @@
 
 namespace kolvik::test {
 
+// DrawingWork, when set, is the work each call costs, as a window's drawing
+// does; Counted counts the calls on which a work bound, or the count of
+// unbounded work, took it: the session calls its views with the bound
+// paused (TWorkPause), within an action too.
 class TFakeViews : public TStepViewPort {
 public:
     void ShowStep(int32_t index, const TSolutionStep& step) override
     {
+        Draw();
         Journal.push_back("show " + std::to_string(index) + " " + step.ExpressionText);
     }
-    void UpdateStep(int32_t, const TSolutionStep&) override {}
-    void HideStep(int32_t index) override { Journal.push_back("hide " + std::to_string(index)); }
+    void UpdateStep(int32_t, const TSolutionStep&) override { Draw(); }
+    void HideStep(int32_t index) override
+    {
+        Draw();
+        Journal.push_back("hide " + std::to_string(index));
+    }
     void ShowErrorPlace(int32_t index, const TErrorPlace& place) override
     {
+        Draw();
         ErrorPlaces.push_back("step " + std::to_string(index) + " box " + std::to_string(place.BoxIndex) + " span "
                               + std::to_string(place.Start) + "-" + std::to_string(place.End));
     }
-    void FocusStep(int32_t, int32_t caret) override { LastCaret = caret; }
+    void FocusStep(int32_t, int32_t caret) override
+    {
+        Draw();
+        LastCaret = caret;
+    }
 
     std::vector<std::string> Journal;
     std::vector<std::string> ErrorPlaces;
     int32_t LastCaret = -1;
+    uint64_t DrawingWork = 0;
+    int32_t Counted = 0;
+
+private:
+    void Draw()
+    {
+        if (DrawingWork == 0)
+            return;
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        const uint64_t unbounded = TWorkBound::UnboundedOnThread();
+        TWorkBound::Charge(DrawingWork);
+        if (TWorkBound::SpentOnThread() != spent || TWorkBound::UnboundedOnThread() != unbounded)
+            ++Counted;
+    }
 };
 
 // Unbound counts the messages shown with no work bound open: an action

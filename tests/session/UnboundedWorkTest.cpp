@@ -70,8 +70,9 @@ private:
 // Every action of the session, at the task and after first steps, in every
 // input mode among the tasks (a parameter window's rule, a step of two
 // stages, a product whose result slots are added), the cancelled ones made
-// again: no unit is charged with no bound open, and the host, the messages
-// and the records hear of each action within its bound.
+// again: no unit is charged with no bound open, the host, the messages and
+// the records hear of each action within its bound, and the step views'
+// drawing is not counted in it (the views are drawn paused).
 TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
 {
     const TWalkedTask tasks[] = {
@@ -89,18 +90,21 @@ TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
         TBoundWitnessHost host(walked.Mode);
         TSessionRig rig(std::move(check.Problem), walked.Task, walked.Type, walked.Parameters, &host);
         TTaskSession& s = rig.S();
+        rig.Views.DrawingWork = 1000;
         const auto bounded = [&](const std::string& action, const std::function<void()>& act) {
             walkedActions.insert(action);
             const uint64_t before = TWorkBound::UnboundedOnThread();
             const int32_t unboundCalls = host.Unbound;
             const int32_t unboundRecords = rig.Records.Unbound;
             const int32_t unboundMessages = rig.Messages.Unbound;
+            const int32_t countedDrawings = rig.Views.Counted;
             act();
             const std::string where = walked.Task + ", step " + std::to_string(s.TopStep()) + ": " + action;
             EXPECT_EQ(TWorkBound::UnboundedOnThread(), before) << where;
             EXPECT_EQ(host.Unbound, unboundCalls) << where;
             EXPECT_EQ(rig.Records.Unbound, unboundRecords) << where;
             EXPECT_EQ(rig.Messages.Unbound, unboundMessages) << where;
+            EXPECT_EQ(rig.Views.Counted, countedDrawings) << where;
         };
         // The marking and the input of the current step, the marking
         // cancelled and the rule chosen again first.
