@@ -15,30 +15,9 @@ namespace kolvik {
 
 namespace {
 
-// What an action may change of a step, kept so that an action that ends as
-// too long leaves the step as it found it (whether its editor is shown is
-// the views' own state).
-TSolutionStep KeptCopy(const TSolutionStep& step)
-{
-    TSolutionStep copy(step.StepNumber);
-    copy.RuleCode = step.RuleCode;
-    copy.StepState = step.StepState;
-    copy.StepInputMode = step.StepInputMode;
-    copy.EndSign = step.EndSign;
-    copy.StartSign = step.StartSign;
-    copy.CaptionIndex = step.CaptionIndex;
-    copy.ExpressionText = step.ExpressionText;
-    copy.StepMarks = step.StepMarks;
-    copy.StepBoxCodes = step.StepBoxCodes;
-    copy.RuleObject = step.RuleObject ? step.RuleObject->Clone() : nullptr;
-    copy.ParamText = step.ParamText;
-    copy.HelpSelectEnabled = step.HelpSelectEnabled;
-    copy.HelpInputEnabled = step.HelpInputEnabled;
-    copy.EditMode = step.EditMode;
-    copy.Shown = step.Shown;
-    return copy;
-}
-
+// A step as an action found it (a copy kept before the action) takes the
+// place of what the action left; whether its editor is shown is the views'
+// own state.
 void Restore(TSolutionStep& step, TSolutionStep&& kept)
 {
     kept.Shown = step.Shown;
@@ -78,9 +57,11 @@ bool TTaskSession::Act(const std::function<void(const TOpenAction&)>& action)
         return !tooLong_;
     }
     const int32_t top = topStep_;
+    // The steps the action reads, as it finds them: an action that ends as
+    // too long leaves them so.
     std::vector<TSolutionStep> kept;
     for (int32_t i = std::max(0, top - 2); i <= top; ++i)
-        kept.push_back(KeptCopy(Step(i)));
+        kept.push_back(Step(i));
     tooLong_ = false;
     bool tooLong = false;
     {

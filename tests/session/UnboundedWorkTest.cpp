@@ -238,5 +238,38 @@ TEST(UnboundedWork, AJudgementPastTheBoundEndsAsTooLong)
     }
 }
 
+// A result slot added to a product's structured result, with the bound out
+// at once: the template's rebuilding swallows the bound's exception, and the
+// action, ending as too long, leaves the step as it found it, its
+// parameter object too (the kept copy holds a clone of it).
+TEST(UnboundedWork, AnActionPastTheBoundLeavesTheStepAsItFoundIt)
+{
+    TTaskVerdict check = CheckTask(15, "(a+2)(a-3)", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), "(a+2)(a-3)", 15);
+    TTaskSession& s = rig.S();
+    s.ChooseRule(26, InputModeStruktuurne);
+    s.MarkHelp();
+    s.ConfirmMark();
+    ASSERT_NE(s.CurrentStep().StructuredObject(), nullptr);
+    const TRuleExtObject before = *s.CurrentStep().StructuredObject();
+    ASSERT_LT(before.A, before.B);
+    const std::string text = s.CurrentStep().ExpressionText;
+    {
+        const TWorkBound bound(1);
+        s.AddResultTerm();
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(s.TopStep(), 1);
+    EXPECT_EQ(s.CurrentStep().ExpressionText, text);
+    const TRuleExtObject* after = s.CurrentStep().StructuredObject();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->ToText(), before.ToText());
+    // Then as the learner goes on.
+    s.AddResultTerm();
+    EXPECT_EQ(s.CurrentStep().StructuredObject()->A, before.A + 1);
+}
+
 }  // namespace
 }  // namespace kolvik
