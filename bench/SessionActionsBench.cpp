@@ -28,6 +28,7 @@
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "rules/Rule.h"
+#include "session/NullRecordSink.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -62,26 +63,6 @@ public:
     void ShowHelpMessage(const std::string& text) override { Last = text; }
     bool AskQuestion(const std::string&) override { return true; }
     std::string Last;
-};
-
-class TNoRecords : public TSessionRecordSink {
-public:
-    void AddEditorSelectError(const TEditorSelectErrorRecord&) override {}
-    void AddRuleSelectError(const TRuleSelectErrorRecord&) override {}
-    void AddIncorrectRuleError(const TIncorrectRuleErrorRecord&) override {}
-    void AddArithmError(const TArithmErrorRecord&) override {}
-    void AddRuleFirstInputError(const TRuleFirstInputErrorRecord&) override {}
-    void AddRuleSecondInputError(const TRuleSecondInputErrorRecord&) override {}
-    void AddRuleObjectError(const TRuleObjectErrorRecord&) override {}
-    void AddResultError(const TResultErrorRecord&) override {}
-    void AddResultWindowError(const TResultWindowErrorRecord&) override {}
-    void AddRuleSelectHelp(const TRuleSelectHelpRecord&) override {}
-    void AddObjectSelectHelp(const TObjectSelectHelpRecord&) override {}
-    void AddFirstInputHelp(const TFirstInputHelpRecord&) override {}
-    void AddSecondInputHelp(const TSecondInputHelpRecord&) override {}
-    void AddWindowInputHelp(const TWindowInputHelpRecord&) override {}
-    void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
-    void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
 };
 
 // Each side of `relation` written `times` times, a later writing after "+"
@@ -173,7 +154,7 @@ void BM_LongTaskSessionActions(benchmark::State& state)
     }
     TNoViews views;
     TLastMessage messages;
-    TNoRecords records;
+    TNullRecordSink records;
     TTaskRecord record;
     record.ProblemType = c.Type;
     record.InitialExpression = c.Task;

@@ -44,14 +44,15 @@ stage_end "gcc build's tests"
 # with a window manager, which frames the windows, takes the frame away on
 # hiding and lets a person move them; there the close tests send the window
 # manager's own close (through the X server), which the toolkit drops for a
-# window under a modal one; and the student's Tab stops, where the window
-# manager decides which window is active and so whether a focus is drawn.
+# window under a modal one (the main windows hear it themselves); and the
+# student's Tab stops, where the window manager decides which window is
+# active and so whether a focus is drawn.
 xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox & wm=$!; sleep 1
   export QT_QPA_PLATFORM=xcb KOLVIK_EXPECT_WINDOW_MANAGER=1; status=0
   "$0/PlacementQtTest" || status=1
   "$0/StudentMainWindowQtTest" ACloseDuringAnOpeningWaitsForIt SolvingToTheEndIsAWorkTheWindowRepaintsThrough \
     AProgressWindowClosedAsItsWorkEndsClosesTheProgram ACloseAsTheNamedFileOpensEndsTheProgram \
-    || status=1
+    ACloseUnderARulesWindowClosesItThenAsks || status=1
   "$0/TeacherMainQtTest" aCloseDuringTheCheckWaitsForIt aCloseDuringAnOpeningOrTheExamplesWaitsForIt \
     aCloseOfTheProgressWindowAsItGoesClosesTheProgram || status=1
   "$0/StudentWorkQtTest" EveryTabStopIsAControlInSight || status=1

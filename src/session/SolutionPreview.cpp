@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ActionLog.h"
+#include "session/NullRecordSink.h"
 
 namespace kolvik {
 
@@ -14,7 +15,7 @@ namespace kolvik {
 // end runs here and now, told the report.
 class TSolutionPreview::TPorts : public TStepViewPort,
                                  public TMessagePort,
-                                 public TSessionRecordSink,
+                                 public TNullRecordSink,
                                  public TSessionHost {
 public:
     TPorts(TSolutionPreview& preview, TWorkReport report) : preview_(preview), report_(std::move(report)) {}
@@ -40,23 +41,6 @@ public:
     }
     void ShowHelpMessage(const std::string& text) override { preview_.messages_.push_back({true, text, 0}); }
     bool AskQuestion(const std::string&) override { return false; }
-
-    void AddEditorSelectError(const TEditorSelectErrorRecord&) override {}
-    void AddRuleSelectError(const TRuleSelectErrorRecord&) override {}
-    void AddIncorrectRuleError(const TIncorrectRuleErrorRecord&) override {}
-    void AddArithmError(const TArithmErrorRecord&) override {}
-    void AddRuleFirstInputError(const TRuleFirstInputErrorRecord&) override {}
-    void AddRuleSecondInputError(const TRuleSecondInputErrorRecord&) override {}
-    void AddRuleObjectError(const TRuleObjectErrorRecord&) override {}
-    void AddResultError(const TResultErrorRecord&) override {}
-    void AddResultWindowError(const TResultWindowErrorRecord&) override {}
-    void AddRuleSelectHelp(const TRuleSelectHelpRecord&) override {}
-    void AddObjectSelectHelp(const TObjectSelectHelpRecord&) override {}
-    void AddFirstInputHelp(const TFirstInputHelpRecord&) override {}
-    void AddSecondInputHelp(const TSecondInputHelpRecord&) override {}
-    void AddWindowInputHelp(const TWindowInputHelpRecord&) override {}
-    void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
-    void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
 
 private:
     TSolutionPreview& preview_;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/CommonTypes.h"
 #include "rules/RuleObject.h"
@@ -15,9 +17,31 @@ inline constexpr int32_t StepStateNew = -1;
 // Caption index of the answer step ("Vastus:").
 inline constexpr int32_t AnswerCaptionIndex = 49;
 
+// A step's parameter object, owned as a unique_ptr owns it; a copy holds a
+// clone of it (TRuleObject::Clone), so that a step copies as a whole.
+class TStepRuleObject : public std::unique_ptr<TRuleObject> {
+public:
+    TStepRuleObject() = default;
+    TStepRuleObject(std::nullptr_t) {}
+    TStepRuleObject(std::unique_ptr<TRuleObject>&& object) noexcept : std::unique_ptr<TRuleObject>(std::move(object))
+    {
+    }
+    TStepRuleObject(const TStepRuleObject& other) : std::unique_ptr<TRuleObject>(other ? other->Clone() : nullptr) {}
+    TStepRuleObject(TStepRuleObject&&) noexcept = default;
+    TStepRuleObject& operator=(const TStepRuleObject& other)
+    {
+        if (this != &other)
+            std::unique_ptr<TRuleObject>::operator=(other ? other->Clone() : nullptr);
+        return *this;
+    }
+    TStepRuleObject& operator=(TStepRuleObject&&) noexcept = default;
+    ~TStepRuleObject() = default;
+};
+
 // One row of a task's solution: the expression or result template of one step
 // with the rule that made it, its signs, caption, marks, boxes and the rule's
-// parameter object. The session changes the fields; the views show them.
+// parameter object. The session changes the fields; the views show them. A
+// copy is a step of its own, its parameter object cloned.
 struct TSolutionStep {
     explicit TSolutionStep(int32_t number) : StepNumber(number) {}
 
@@ -31,7 +55,7 @@ struct TSolutionStep {
     TSelections StepMarks;          // positions of ExpressionText with its box marks
     TConstraintCodes StepBoxCodes;  // one per box of ExpressionText
     int32_t StepNumber;
-    std::unique_ptr<TRuleObject> RuleObject;
+    TStepRuleObject RuleObject;
     std::string ParamText;          // text form of RuleObject
     bool HelpSelectEnabled = true;
     bool HelpInputEnabled = true;

@@ -408,8 +408,9 @@ void TTaskSession::LogMarkError(const ERuleException& e)
     Log(MarkErrorLogText(TLogTaskLines::Of(*this), block));
 }
 
-void TTaskSession::MarkRefusedBounded(int32_t code, const std::string& message, const std::string& text,
-                                      const TSelections& marks, TSelection range, const std::string& logBlock)
+void TTaskSession::MarkRefusedBody(const TOpenAction&, int32_t code, const std::string& message,
+                                   const std::string& text, const TSelections& marks, TSelection range,
+                                   const std::string& logBlock)
 {
     hold_.Check();
     Unsaved();
@@ -625,7 +626,7 @@ void TTaskSession::LogWrongAnswer(int32_t code)
 
 // ---- Choosing a rule and marking ----
 
-void TTaskSession::ChooseRuleBounded(int32_t ruleCode, int32_t inputMode)
+void TTaskSession::ChooseRuleBody(const TOpenAction&, int32_t ruleCode, int32_t inputMode)
 {
     hold_.Check();
     if (topStep_ < 0)
@@ -695,7 +696,7 @@ bool TTaskSession::FollowModeChoice()
     return true;
 }
 
-void TTaskSession::InputModeChosenBounded()
+void TTaskSession::InputModeChosenBody(const TOpenAction&)
 {
     hold_.Check();
     if (FollowModeChoice())
@@ -722,7 +723,7 @@ private:
     TTaskSession& session_;
 };
 
-void TTaskSession::ConfirmMarkBounded()
+void TTaskSession::ConfirmMarkBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
@@ -832,7 +833,7 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
     }
 }
 
-void TTaskSession::CancelMarkBounded()
+void TTaskSession::CancelMarkBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 1)
@@ -849,7 +850,7 @@ void TTaskSession::CancelMarkBounded()
 
 // ---- Stepping back ----
 
-void TTaskSession::StepBackAskedBounded()
+void TTaskSession::StepBackAskedBody(const TOpenAction&)
 {
     hold_.Check();
     if (solved_ || topStep_ <= 0 || CurrentStep().StepState != StepStateFinished)
@@ -858,7 +859,7 @@ void TTaskSession::StepBackAskedBounded()
         StepBack(true);
 }
 
-void TTaskSession::StepBackBounded(bool freeControls)
+void TTaskSession::StepBackBody(const TOpenAction&, bool freeControls)
 {
     hold_.Check();
     if (topStep_ <= 0)

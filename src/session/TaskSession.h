@@ -102,7 +102,9 @@ public:
 
     // ---- Task state ----
     const TTaskRecord& Record() const { return record_; }
-    TProblem* Problem() const
+    // The task's problem to read (null when it could not be built); only the
+    // session's actions change it, within their bound.
+    const TProblem* Problem() const
     {
         hold_.Check();
         return problem_.get();
@@ -244,29 +246,35 @@ private:
     // (RefuseAsTooLong), the action ends as too long: what it recorded is
     // dropped, its messages were not shown, the steps it began are taken
     // back and the learner is told the task is too long to check. False
-    // then. Each such public member runs its body (its name with "Bounded")
+    // then. Each such public member runs its body (its name with "Body")
     // through it (TaskSessionActions.cpp).
-    bool Act(const std::function<void()>& action);
+    //
+    // A body takes the open action (TOpenAction), which only Act makes and
+    // hands to the action it runs: a body cannot be called but within an
+    // action's bound. Solving to the end runs its body (SolveToEndBody)
+    // under the bound that counts it, from SolveToEnd only.
+    class TOpenAction;
+    bool Act(const std::function<void(const TOpenAction&)>& action);
     std::size_t ActionLength() const;
-    void ChooseRuleBounded(int32_t ruleCode, int32_t inputMode);
-    void InputModeChosenBounded();
-    void ConfirmMarkBounded();
-    void CancelMarkBounded();
-    void MarkRefusedBounded(int32_t code, const std::string& message, const std::string& text,
-                            const TSelections& marks, TSelection range, const std::string& logBlock);
-    bool ConfirmInputBounded(const TDroppedKeys& dropped);
-    void CancelInputBounded();
-    void StepBackAskedBounded();
-    void StepBackBounded(bool freeControls);
-    void AddResultTermBounded();
-    void RemoveResultTermBounded();
-    void ResultStructureHelpBounded(bool log);
-    void RuleSelectHelpBounded();
-    void MarkHelpBounded();
-    void InputHelpBounded();
-    void GiveAnswerBounded();
-    void RecordParamWindowHelpBounded(const TParamWindowHelp& help);
-    void SolveToEndBounded(int32_t inputMode);
+    void ChooseRuleBody(const TOpenAction&, int32_t ruleCode, int32_t inputMode);
+    void InputModeChosenBody(const TOpenAction&);
+    void ConfirmMarkBody(const TOpenAction&);
+    void CancelMarkBody(const TOpenAction&);
+    void MarkRefusedBody(const TOpenAction&, int32_t code, const std::string& message, const std::string& text,
+                         const TSelections& marks, TSelection range, const std::string& logBlock);
+    bool ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped);
+    void CancelInputBody(const TOpenAction&);
+    void StepBackAskedBody(const TOpenAction&);
+    void StepBackBody(const TOpenAction&, bool freeControls);
+    void AddResultTermBody(const TOpenAction&);
+    void RemoveResultTermBody(const TOpenAction&);
+    void ResultStructureHelpBody(const TOpenAction&, bool log);
+    void RuleSelectHelpBody(const TOpenAction&);
+    void MarkHelpBody(const TOpenAction&);
+    void InputHelpBody(const TOpenAction&);
+    void GiveAnswerBody(const TOpenAction&);
+    void RecordParamWindowHelpBody(const TOpenAction&, const TParamWindowHelp& help);
+    void SolveToEndBody(int32_t inputMode);
 
     // Helpers
     void Unsaved();

@@ -15,30 +15,9 @@ namespace kolvik {
 
 namespace {
 
-// What an action may change of a step, kept so that an action that ends as
-// too long leaves the step as it found it (whether its editor is shown is
-// the views' own state).
-TSolutionStep KeptCopy(const TSolutionStep& step)
-{
-    TSolutionStep copy(step.StepNumber);
-    copy.RuleCode = step.RuleCode;
-    copy.StepState = step.StepState;
-    copy.StepInputMode = step.StepInputMode;
-    copy.EndSign = step.EndSign;
-    copy.StartSign = step.StartSign;
-    copy.CaptionIndex = step.CaptionIndex;
-    copy.ExpressionText = step.ExpressionText;
-    copy.StepMarks = step.StepMarks;
-    copy.StepBoxCodes = step.StepBoxCodes;
-    copy.RuleObject = step.RuleObject ? step.RuleObject->Clone() : nullptr;
-    copy.ParamText = step.ParamText;
-    copy.HelpSelectEnabled = step.HelpSelectEnabled;
-    copy.HelpInputEnabled = step.HelpInputEnabled;
-    copy.EditMode = step.EditMode;
-    copy.Shown = step.Shown;
-    return copy;
-}
-
+// A step as an action found it (a copy kept before the action) takes the
+// place of what the action left; whether its editor is shown is the views'
+// own state.
 void Restore(TSolutionStep& step, TSolutionStep&& kept)
 {
     kept.Shown = step.Shown;
@@ -46,6 +25,18 @@ void Restore(TSolutionStep& step, TSolutionStep&& kept)
 }
 
 }  // namespace
+
+// The proof an action's body takes that it runs within the action's bound:
+// only Act makes one.
+class TTaskSession::TOpenAction {
+public:
+    TOpenAction(const TOpenAction&) = delete;
+    TOpenAction& operator=(const TOpenAction&) = delete;
+
+private:
+    friend bool TTaskSession::Act(const std::function<void(const TOpenAction&)>& action);
+    TOpenAction() = default;
+};
 
 std::size_t TTaskSession::ActionLength() const
 {
@@ -57,17 +48,20 @@ std::size_t TTaskSession::ActionLength() const
     return length + record_.ParameterText.size();
 }
 
-bool TTaskSession::Act(const std::function<void()>& action)
+bool TTaskSession::Act(const std::function<void(const TOpenAction&)>& action)
 {
     hold_.Check();
+    const TOpenAction open;
     if (acting_ > 0) {
-        action();
+        action(open);
         return !tooLong_;
     }
     const int32_t top = topStep_;
+    // The steps the action reads, as it finds them: an action that ends as
+    // too long leaves them so.
     std::vector<TSolutionStep> kept;
     for (int32_t i = std::max(0, top - 2); i <= top; ++i)
-        kept.push_back(KeptCopy(Step(i)));
+        kept.push_back(Step(i));
     tooLong_ = false;
     bool tooLong = false;
     {
@@ -81,7 +75,7 @@ bool TTaskSession::Act(const std::function<void()>& action)
         const TWorkBound bound(TWorkBound::LimitForLength(ActionLength()));
         paused_->BeginAction(bound);
         try {
-            action();
+            action(open);
         } catch (const EWorkBoundExceeded&) {
         } catch (const ETaskTooLongException&) {
             tooLong_ = true;
@@ -118,84 +112,84 @@ bool TTaskSession::Act(const std::function<void()>& action)
 
 void TTaskSession::ChooseRule(int32_t ruleCode, int32_t inputMode)
 {
-    Act([&] { ChooseRuleBounded(ruleCode, inputMode); });
+    Act([&](const TOpenAction& open) { ChooseRuleBody(open, ruleCode, inputMode); });
 }
 
 void TTaskSession::InputModeChosen()
 {
-    Act([&] { InputModeChosenBounded(); });
+    Act([&](const TOpenAction& open) { InputModeChosenBody(open); });
 }
 
 void TTaskSession::ConfirmMark()
 {
-    Act([&] { ConfirmMarkBounded(); });
+    Act([&](const TOpenAction& open) { ConfirmMarkBody(open); });
 }
 
 void TTaskSession::CancelMark()
 {
-    Act([&] { CancelMarkBounded(); });
+    Act([&](const TOpenAction& open) { CancelMarkBody(open); });
 }
 
 void TTaskSession::MarkRefused(int32_t code, const std::string& message, const std::string& text,
                                const TSelections& marks, TSelection range, const std::string& logBlock)
 {
-    Act([&] { MarkRefusedBounded(code, message, text, marks, range, logBlock); });
+    Act([&](const TOpenAction& open) { MarkRefusedBody(open, code, message, text, marks, range, logBlock); });
 }
 
 bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
 {
     bool accepted = false;
-    return Act([&] { accepted = ConfirmInputBounded(dropped); }) && accepted;
+    return Act([&](const TOpenAction& open) { accepted = ConfirmInputBody(open, dropped); }) && accepted;
 }
 
 void TTaskSession::CancelInput()
 {
-    Act([&] { CancelInputBounded(); });
+    Act([&](const TOpenAction& open) { CancelInputBody(open); });
 }
 
 void TTaskSession::StepBackAsked()
 {
-    Act([&] { StepBackAskedBounded(); });
+    Act([&](const TOpenAction& open) { StepBackAskedBody(open); });
 }
 
 void TTaskSession::StepBack(bool freeControls)
 {
-    Act([&] { StepBackBounded(freeControls); });
+    Act([&](const TOpenAction& open) { StepBackBody(open, freeControls); });
 }
 
 void TTaskSession::AddResultTerm()
 {
-    Act([&] { AddResultTermBounded(); });
+    Act([&](const TOpenAction& open) { AddResultTermBody(open); });
 }
 
 void TTaskSession::RemoveResultTerm()
 {
-    Act([&] { RemoveResultTermBounded(); });
+    Act([&](const TOpenAction& open) { RemoveResultTermBody(open); });
 }
 
 void TTaskSession::ResultStructureHelp(bool log)
 {
-    Act([&] { ResultStructureHelpBounded(log); });
+    Act([&](const TOpenAction& open) { ResultStructureHelpBody(open, log); });
 }
 
 void TTaskSession::RuleSelectHelp()
 {
-    Act([&] { RuleSelectHelpBounded(); });
+    Act([&](const TOpenAction& open) { RuleSelectHelpBody(open); });
 }
 
 void TTaskSession::MarkHelp()
 {
-    Act([&] { MarkHelpBounded(); });
+    Act([&](const TOpenAction& open) { MarkHelpBody(open); });
 }
 
 void TTaskSession::InputHelp()
 {
-    Act([&] { InputHelpBounded(); });
+    Act([&](const TOpenAction& open) { InputHelpBody(open); });
 }
 
 void TTaskSession::GiveAnswer()
 {
-    Act([&] { GiveAnswerBounded(); });
+    Act([&](const TOpenAction& open) { GiveAnswerBody(open); });
 }
 
 void TTaskSession::SolveToEnd(int32_t inputMode)
@@ -205,12 +199,12 @@ void TTaskSession::SolveToEnd(int32_t inputMode)
     // which defers to this one where the work runs on this thread: the
     // whole action is counted, and only the guard stops it.
     const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-    SolveToEndBounded(inputMode);
+    SolveToEndBody(inputMode);
 }
 
 void TTaskSession::RecordParamWindowHelp(const TParamWindowHelp& help)
 {
-    Act([&] { RecordParamWindowHelpBounded(help); });
+    Act([&](const TOpenAction& open) { RecordParamWindowHelpBody(open, help); });
 }
 
 }  // namespace kolvik

@@ -66,7 +66,7 @@ std::string FaultText(const Exception& e)
 
 }  // namespace
 
-void TTaskSession::RuleSelectHelpBounded()
+void TTaskSession::RuleSelectHelpBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 0 || !problem_)
@@ -133,7 +133,7 @@ void TTaskSession::RuleSelectHelpBounded()
     UpdateEditModes();
 }
 
-void TTaskSession::MarkHelpBounded()
+void TTaskSession::MarkHelpBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 1 || CurrentStep().StepState != StepStateMarking)
@@ -198,7 +198,7 @@ void TTaskSession::MarkHelpBounded()
     }
 }
 
-void TTaskSession::InputHelpBounded()
+void TTaskSession::InputHelpBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 1)
@@ -279,7 +279,7 @@ void TTaskSession::InputHelpBounded()
     }
 }
 
-void TTaskSession::RecordParamWindowHelpBounded(const TParamWindowHelp& help)
+void TTaskSession::RecordParamWindowHelpBody(const TOpenAction&, const TParamWindowHelp& help)
 {
     hold_.Check();
     if (!help.Done || topStep_ < 1)
@@ -319,7 +319,7 @@ void TTaskSession::AppendAnswerStep(const std::string& text, int32_t mode)
     step.ExpressionText = text;
 }
 
-void TTaskSession::GiveAnswerBounded()
+void TTaskSession::GiveAnswerBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 0 || !problem_)
@@ -706,7 +706,7 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
         progress->Ended(run.Finished);
 }
 
-void TTaskSession::SolveToEndBounded(int32_t mode)
+void TTaskSession::SolveToEndBody(int32_t mode)
 {
     hold_.Check();
     if (topStep_ < 0 || !problem_)

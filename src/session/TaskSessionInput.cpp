@@ -616,7 +616,7 @@ bool TTaskSession::FinishInput()
     return true;
 }
 
-bool TTaskSession::ConfirmInputBounded(const TDroppedKeys& dropped)
+bool TTaskSession::ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped)
 {
     hold_.Check();
     // The keys dropped since the last confirmation are this one's alone
@@ -745,7 +745,7 @@ bool TTaskSession::ConfirmStage()
     return accepted;
 }
 
-void TTaskSession::CancelInputBounded()
+void TTaskSession::CancelInputBody(const TOpenAction&)
 {
     hold_.Check();
     if (topStep_ < 1)
@@ -837,7 +837,7 @@ TRuleExtObject* TTaskSession::StructuredCurrent()
     return CurrentStep().StructuredObject();
 }
 
-void TTaskSession::AddResultTermBounded()
+void TTaskSession::AddResultTermBody(const TOpenAction&)
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
@@ -851,7 +851,7 @@ void TTaskSession::AddResultTermBounded()
         ports_.Views->FocusStep(topStep_, NthPos("?", n + 2, current.ExpressionText));
 }
 
-void TTaskSession::RemoveResultTermBounded()
+void TTaskSession::RemoveResultTermBody(const TOpenAction&)
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();
@@ -861,7 +861,7 @@ void TTaskSession::RemoveResultTermBounded()
     RebuildTemplate();
 }
 
-void TTaskSession::ResultStructureHelpBounded(bool log)
+void TTaskSession::ResultStructureHelpBody(const TOpenAction&, bool log)
 {
     hold_.Check();
     TRuleExtObject* ext = StructuredCurrent();

@@ -52,7 +52,7 @@ public:
     TTaskSession& Session() { return *session_; }
     const TTaskSession& Session() const { return *session_; }
     const TTaskRecord& Record() const { return session_->Record(); }
-    TProblem* Problem() const { return session_->Problem(); }
+    const TProblem* Problem() const { return session_->Problem(); }
 
     // The clock in whole seconds (default: the system clock); tests set their own.
     std::function<int64_t()> Clock;

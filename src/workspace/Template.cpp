@@ -27,6 +27,7 @@
 #include "files/SettingsKeys.h"
 #include "texts/keeled.h"
 #include "workspace/About.h"
+#include "workspace/CloseUnderModal.h"
 #include "workspace/FormRestorer.h"
 #include "workspace/LanguageMenuPlan.h"
 #include "workspace/Progress.h"
@@ -153,7 +154,11 @@ TFormTemplate::TFormTemplate(QWidget* parent)
     : TFormTemplate(DetectAppPaths(QCoreApplication::applicationDirPath().toStdString()), parent) {}
 
 TFormTemplate::TFormTemplate(const TAppPaths& paths, QWidget* parent)
-    : QMainWindow(parent), paths_(paths), iniFile_(std::make_unique<TSettingsFile>(paths.SettingsFile)) {
+    : QMainWindow(parent), paths_(paths), iniFile_(std::make_unique<TSettingsFile>(paths.SettingsFile)),
+      closeUnderModal_(std::make_unique<TCloseUnderModal>(*this, [this] {
+          if (isVisible() && ModalWindowOver())
+              CloseUnderModal();
+      })) {
     // Creating the window: the settings file, the log, the random source.
     // Dates and times are written in one fixed form (files/DateTimeText.h).
     SetActiveSettingsFile(iniFile_.get());
@@ -365,12 +370,37 @@ void TFormTemplate::closeEvent(QCloseEvent* event) {
         HoldClose();
         return;
     }
+    // The window system's close while a modal window is over this one: as
+    // where the person closes the two in turn.
+    if (event->spontaneous() && ModalWindowOver()) {
+        event->ignore();
+        CloseUnderModal();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
     event->accept();
+}
+
+bool TFormTemplate::ModalWindowOver() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != this;
+}
+
+void TFormTemplate::CloseUnderModal() {
+    // Each modal window closes as its own close does (a rule's window ends
+    // its step, a question is cancelled), the topmost first; one that does
+    // not close so stays, and the close waits for the person to end it.
+    while (ModalWindowOver()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
+    HoldClose();
 }
 
 void TFormTemplate::HoldClose() {

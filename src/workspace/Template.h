@@ -22,6 +22,7 @@ class QToolButton;
 namespace kolvik {
 
 class TAboutBox;
+class TCloseUnderModal;
 class TFormProgress;
 class TSettingsFile;
 
@@ -156,12 +157,24 @@ private:
     void ShowAboutBox();
     // Keeps a close asked for while a work runs (of this window), or given
     // to the progress window at any time (during a work, as it ends or after
-    // it), until no work runs and the program is free again, then closes
-    // the window as asked (with its question about unsaved work).
+    // it), or while a modal window is over this one, until no work runs and
+    // the program is free again, then closes the window as asked (with its
+    // question about unsaved work).
     void HoldClose();
+    // A modal window other than this one is open (over this one: the
+    // toolkit's modal windows are the application's).
+    bool ModalWindowOver() const;
+    // The window system's close of this window while a modal window is over
+    // it (its title bar's close, Alt+F4), as where the person closes the two
+    // in turn: the modal windows close as their own close does, then this
+    // one closes as asked, with its question, once the program is back in
+    // its own loop (HoldClose). The toolkit drops the window manager's close
+    // of a window under a modal one: TCloseUnderModal hears it.
+    void CloseUnderModal();
 
     TAppPaths paths_;
     std::unique_ptr<TSettingsFile> iniFile_;
+    std::unique_ptr<TCloseUnderModal> closeUnderModal_;
     QActionGroup* languageGroup_ = nullptr;
     QMetaObject::Connection heldClose_;
 };

@@ -5,6 +5,7 @@
 // journal of what the session asked of it, so a scenario can compare it
 // with its table.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -13,56 +14,98 @@
 
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/TaskCheck.h"
 #include "session/TaskSession.h"
 
 namespace kolvik::test {
 
+// DrawingWork, when set, is the work each call costs, as a window's drawing
+// does; Counted counts the calls on which a work bound, or the count of
+// unbounded work, took it: the session calls its views with the bound
+// paused (TWorkPause), within an action too.
 class TFakeViews : public TStepViewPort {
 public:
     void ShowStep(int32_t index, const TSolutionStep& step) override
     {
+        Draw();
         Journal.push_back("show " + std::to_string(index) + " " + step.ExpressionText);
     }
-    void UpdateStep(int32_t, const TSolutionStep&) override {}
-    void HideStep(int32_t index) override { Journal.push_back("hide " + std::to_string(index)); }
+    void UpdateStep(int32_t, const TSolutionStep&) override { Draw(); }
+    void HideStep(int32_t index) override
+    {
+        Draw();
+        Journal.push_back("hide " + std::to_string(index));
+    }
     void ShowErrorPlace(int32_t index, const TErrorPlace& place) override
     {
+        Draw();
         ErrorPlaces.push_back("step " + std::to_string(index) + " box " + std::to_string(place.BoxIndex) + " span "
                               + std::to_string(place.Start) + "-" + std::to_string(place.End));
     }
-    void FocusStep(int32_t, int32_t caret) override { LastCaret = caret; }
+    void FocusStep(int32_t, int32_t caret) override
+    {
+        Draw();
+        LastCaret = caret;
+    }
 
     std::vector<std::string> Journal;
     std::vector<std::string> ErrorPlaces;
     int32_t LastCaret = -1;
+    uint64_t DrawingWork = 0;
+    int32_t Counted = 0;
+
+private:
+    void Draw()
+    {
+        if (DrawingWork == 0)
+            return;
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        const uint64_t unbounded = TWorkBound::UnboundedOnThread();
+        TWorkBound::Charge(DrawingWork);
+        if (TWorkBound::SpentOnThread() != spent || TWorkBound::UnboundedOnThread() != unbounded)
+            ++Counted;
+    }
 };
 
+// Unbound counts the messages shown with no work bound open: an action
+// shows its messages within its bound.
 class TFakeMessages : public TMessagePort {
 public:
     void ShowErrorMessage(const std::string& text, int32_t wait) override
     {
-        Shown.push_back("error(" + std::to_string(wait) + "): " + text);
+        Show("error(" + std::to_string(wait) + "): " + text);
     }
     bool ShowWarningMessage(const std::string& text) override
     {
-        Shown.push_back("warning: " + text);
+        Show("warning: " + text);
         return WarningAnswer;
     }
-    void ShowHelpMessage(const std::string& text) override { Shown.push_back("help: " + text); }
+    void ShowHelpMessage(const std::string& text) override { Show("help: " + text); }
     bool AskQuestion(const std::string& text) override
     {
-        Shown.push_back("question: " + text);
+        Show("question: " + text);
         return QuestionAnswer;
     }
 
     std::vector<std::string> Shown;
     bool WarningAnswer = false;
     bool QuestionAnswer = true;
+    int32_t Unbound = 0;
+
+private:
+    void Show(const std::string& message)
+    {
+        Shown.push_back(message);
+        if (TWorkBound::Active() == nullptr)
+            ++Unbound;
+    }
 };
 
-// Keeps every record; Kinds lists them as "error N" / "help N".
+// Keeps every record; Kinds lists them as "error N" / "help N". Unbound
+// counts those handed on with no work bound open: an action hands its
+// records on within its bound.
 class TRecordingSink : public TSessionRecordSink {
 public:
     void AddEditorSelectError(const TEditorSelectErrorRecord& r) override { Add("error 1"); EditorErrors.push_back(r); }
@@ -94,6 +137,7 @@ public:
     }
 
     std::vector<std::string> Kinds;
+    int32_t Unbound = 0;
     std::vector<TEditorSelectErrorRecord> EditorErrors;
     std::vector<TRuleSelectErrorRecord> SelectErrors;
     std::vector<TIncorrectRuleErrorRecord> IncorrectRule;
@@ -112,7 +156,12 @@ public:
     std::vector<TStructureExtendHelpRecord> Structure;
 
 private:
-    void Add(const std::string& kind) { Kinds.push_back(kind); }
+    void Add(const std::string& kind)
+    {
+        Kinds.push_back(kind);
+        if (TWorkBound::Active() == nullptr)
+            ++Unbound;
+    }
 };
 
 // A task session over fakes; the problem is built from a descriptor (a stub

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,47 @@ struct TWalkedTask {
     int32_t Mode;
 };
 
-// Each kind of action, at the task and after a first step, in every input
-// mode among the tasks (a parameter window's rule, a step of two stages,
-// result slots to add): the units charged with no bound open stay as they
-// were across each action.
+// The main window around the session, noting each call made with no work
+// bound open: the action that made it ran outside its bound (Act).
+class TBoundWitnessHost : public TSessionHost {
+public:
+    explicit TBoundWitnessHost(int32_t mode) : mode_(mode) {}
+    void MarkUnsaved() override { Witness(); }
+    void StepsChanged() override { Witness(); }
+    void ShowSolutionPanel() override { Witness(); }
+    bool InputModeChoice() const override
+    {
+        Witness();
+        return false;
+    }
+    int32_t ChosenInputMode() const override
+    {
+        Witness();
+        return mode_;
+    }
+    void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override
+    {
+        Witness();
+        work({});
+    }
+
+    mutable int32_t Unbound = 0;
+
+private:
+    void Witness() const
+    {
+        if (TWorkBound::Active() == nullptr)
+            ++Unbound;
+    }
+    int32_t mode_;
+};
+
+// Every action of the session, at the task and after first steps, in every
+// input mode among the tasks (a parameter window's rule, a step of two
+// stages, a product whose result slots are added), the cancelled ones made
+// again: no unit is charged with no bound open, the host, the messages and
+// the records hear of each action within its bound, and the step views'
+// drawing is not counted in it (the views are drawn paused).
 TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
 {
     const TWalkedTask tasks[] = {
@@ -42,18 +80,48 @@ TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
         {10, "-2,6t=-9", "", InputModeStruktuurne},
         {32, "x+x+x<1", "?2?", InputModeOsaline},
         {8, "{-3-8s/6}-{-5s+4/5}+6s=1{1/2}", "", InputModeStruktuurne},
+        {15, "(a+2)(a-3)", "", InputModeStruktuurne},
     };
     const test::TRightParamWindowScope windows;
+    std::set<std::string> walkedActions;
     for (const TWalkedTask& walked : tasks) {
         TTaskVerdict check = CheckTask(walked.Type, walked.Task, walked.Parameters);
         ASSERT_TRUE(check.Accepted) << walked.Task << ": " << check.Reason;
-        TSessionRig rig(std::move(check.Problem), walked.Task, walked.Type, walked.Parameters);
+        TBoundWitnessHost host(walked.Mode);
+        TSessionRig rig(std::move(check.Problem), walked.Task, walked.Type, walked.Parameters, &host);
         TTaskSession& s = rig.S();
+        rig.Views.DrawingWork = 1000;
         const auto bounded = [&](const std::string& action, const std::function<void()>& act) {
+            walkedActions.insert(action);
             const uint64_t before = TWorkBound::UnboundedOnThread();
+            const int32_t unboundCalls = host.Unbound;
+            const int32_t unboundRecords = rig.Records.Unbound;
+            const int32_t unboundMessages = rig.Messages.Unbound;
+            const int32_t countedDrawings = rig.Views.Counted;
             act();
-            EXPECT_EQ(TWorkBound::UnboundedOnThread(), before)
-                << walked.Task << ", step " << s.TopStep() << ": " << action;
+            const std::string where = walked.Task + ", step " + std::to_string(s.TopStep()) + ": " + action;
+            EXPECT_EQ(TWorkBound::UnboundedOnThread(), before) << where;
+            EXPECT_EQ(host.Unbound, unboundCalls) << where;
+            EXPECT_EQ(rig.Records.Unbound, unboundRecords) << where;
+            EXPECT_EQ(rig.Messages.Unbound, unboundMessages) << where;
+            EXPECT_EQ(rig.Views.Counted, countedDrawings) << where;
+        };
+        // The marking and the input of the current step, the marking
+        // cancelled and the rule chosen again first.
+        const auto markAndType = [&](int32_t rule) {
+            if (s.CurrentStep().StepState == StepStateMarking) {
+                bounded("InputModeChosen", [&] { s.InputModeChosen(); });
+                bounded("MarkRefused", [&] {
+                    s.MarkRefused(1, "Märgitud osa ei ole avaldise osa", s.Step(s.TopStep() - 1).ExpressionText,
+                                  {{0, 1}}, {0, 1}, "");
+                });
+                bounded("CancelMark", [&] { s.CancelMark(); });
+                bounded("ChooseRule", [&] { s.ChooseRule(rule, walked.Mode); });
+            }
+            if (s.CurrentStep().StepState == StepStateMarking) {
+                bounded("MarkHelp", [&] { s.MarkHelp(); });
+                bounded("ConfirmMark", [&] { s.ConfirmMark(); });
+            }
         };
         // One step of the strategy's rule, every action of it counted; none
         // past the answer.
@@ -62,35 +130,46 @@ TEST(UnboundedWork, EveryActionWorksUnderAnOpenBound)
             const int32_t rule = s.Problem()->NextRule(*ParseAvaldis(s.CurrentStep().ExpressionText));
             if (rule < 0)
                 return;
-            bounded("the next-rule help", [&] { s.RuleSelectHelp(); });
-            bounded("an answer before the end", [&] { s.GiveAnswer(); });
-            bounded("the choice of a rule", [&] { s.ChooseRule(rule, walked.Mode); });
-            if (s.CurrentStep().StepState == StepStateMarking) {
-                bounded("the mark help", [&] { s.MarkHelp(); });
-                bounded("the marks", [&] { s.ConfirmMark(); });
-            }
+            bounded("RuleSelectHelp", [&] { s.RuleSelectHelp(); });
+            bounded("GiveAnswer", [&] { s.GiveAnswer(); });
+            bounded("ChooseRule", [&] { s.ChooseRule(rule, walked.Mode); });
+            markAndType(rule);
             for (int stage = 0; stage < 2 && test::AtInputStage(s.CurrentStep()); ++stage) {
-                for (int more = 0; more < 8; ++more) {
-                    const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
-                    if (slots == nullptr || slots->A >= slots->B)
-                        break;
-                    bounded("a result slot", [&] { s.AddResultTerm(); });
+                if (stage == 0) {
+                    bounded("CancelInput", [&] { s.CancelInput(); });
+                    if (s.CurrentStep().StepState == StepStateMarking)
+                        bounded("ChooseRule", [&] { s.ChooseRule(rule, walked.Mode); });
+                    markAndType(rule);
+                    ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << walked.Task;
                 }
-                bounded("the input help", [&] { s.InputHelp(); });
+                const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
+                if (slots != nullptr && slots->A < slots->B) {
+                    bounded("AddResultTerm", [&] { s.AddResultTerm(); });
+                    bounded("RemoveResultTerm", [&] { s.RemoveResultTerm(); });
+                    bounded("ResultStructureHelp", [&] { s.ResultStructureHelp(true); });
+                }
+                bounded("RecordParamWindowHelp", [&] { s.RecordParamWindowHelp({true, "?-2,6?", {0}, "-2,6"}); });
+                bounded("InputHelp", [&] { s.InputHelp(); });
                 const int32_t typed = s.TopStep();
-                bounded("the stage confirmed", [&] { EXPECT_TRUE(s.ConfirmInput()) << rig.Messages.Shown.back(); });
+                bounded("ConfirmInput", [&] { EXPECT_TRUE(s.ConfirmInput()) << rig.Messages.Shown.back(); });
                 test::EditorDropsEmptyBoxes(s, typed);
             }
             ASSERT_GT(s.TopStep(), top) << walked.Task;
         };
         step();
         ASSERT_GT(s.TopStep(), 0) << walked.Task;
-        bounded("a step back", [&] { s.StepBack(true); });
+        bounded("StepBack", [&] { s.StepBack(true); });
+        step();
+        const int32_t stepped = s.TopStep();
+        bounded("StepBackAsked", [&] { s.StepBackAsked(); });
+        EXPECT_LT(s.TopStep(), stepped) << walked.Task;
         step();
         step();
-        bounded("solving to the end", [&] { s.SolveToEnd(walked.Mode); });
+        bounded("SolveToEnd", [&] { s.SolveToEnd(walked.Mode); });
         EXPECT_TRUE(s.Solved()) << walked.Task;
     }
+    // The session's actions, each walked.
+    EXPECT_EQ(walkedActions.size(), 18U);
 }
 
 // A result typed and confirmed, with a bound that runs out at 63 points
@@ -157,6 +236,39 @@ TEST(UnboundedWork, AJudgementPastTheBoundEndsAsTooLong)
             EXPECT_EQ(s.CurrentStep().ExpressionText, typed) << where;
         }
     }
+}
+
+// A result slot added to a product's structured result, with the bound out
+// at once: the template's rebuilding swallows the bound's exception, and the
+// action, ending as too long, leaves the step as it found it, its
+// parameter object too (the kept copy holds a clone of it).
+TEST(UnboundedWork, AnActionPastTheBoundLeavesTheStepAsItFoundIt)
+{
+    TTaskVerdict check = CheckTask(15, "(a+2)(a-3)", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    TSessionRig rig(std::move(check.Problem), "(a+2)(a-3)", 15);
+    TTaskSession& s = rig.S();
+    s.ChooseRule(26, InputModeStruktuurne);
+    s.MarkHelp();
+    s.ConfirmMark();
+    ASSERT_NE(s.CurrentStep().StructuredObject(), nullptr);
+    const TRuleExtObject before = *s.CurrentStep().StructuredObject();
+    ASSERT_LT(before.A, before.B);
+    const std::string text = s.CurrentStep().ExpressionText;
+    {
+        const TWorkBound bound(1);
+        s.AddResultTerm();
+        EXPECT_TRUE(bound.Exceeded());
+    }
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(s.TopStep(), 1);
+    EXPECT_EQ(s.CurrentStep().ExpressionText, text);
+    const TRuleExtObject* after = s.CurrentStep().StructuredObject();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->ToText(), before.ToText());
+    // Then as the learner goes on.
+    s.AddResultTerm();
+    EXPECT_EQ(s.CurrentStep().StructuredObject()->A, before.A + 1);
 }
 
 }  // namespace

@@ -864,8 +864,7 @@ private slots:
                                       std::to_string(c.mode) + " typed " + c.typed;
             test::ProgramFolder folder("value_after_sign");
             TFormMain window(folder.Paths());
-            window.resize(1200, 760);
-            window.show();
+            QVERIFY(ShowActive(window, 1200, 760));
             QVERIFY(window.OpenFile(WriteTaskList(folder, "mark.txt", c.type, c.task)));
             TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
             QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
@@ -899,8 +898,7 @@ private slots:
     {
         test::ProgramFolder folder("after_refusal");
         TFormMain window(folder.Paths());
-        window.resize(1200, 760);
-        window.show();
+        QVERIFY(ShowActive(window, 1200, 760));
         QVERIFY(window.OpenFile(WriteTaskList(folder, "mark.txt", 11, "x+0,3=0,8")));
         TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
         QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);

@@ -20,6 +20,7 @@
 #include "CloseDuringWork.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
+#include "editor/ButtonPanel.h"
 #include "editor/FormulaEditorWidget.h"
 #include "files/PasswordHash.h"
 #include "files/SolutionFile.h"
@@ -31,9 +32,11 @@
 #include "session/WorkHold.h"
 #include "texts/keeled.h"
 #include "workspace/MessageService.h"
+#include "workspace/ParamWindow.h"
 #include "workspace/Progress.h"
 #include "workspace/QtText.h"
 #include "workspace/RuleButtonPanel.h"
+#include "workspace/SolutionStepView.h"
 #include "workspace/StudentMainWindow.h"
 #include "workspace/StudentProgramStart.h"
 #include "workspace/TaskFrame.h"
@@ -175,6 +178,7 @@ private slots:
     void SolvingToTheEndIsAWorkTheWindowRepaintsThrough();
     void ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork();
     void TheClockLeavesATaskSolvedToTheEndToTheWork();
+    void ACloseUnderARulesWindowClosesItThenAsks();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -976,7 +980,7 @@ void StudentMainWindowQtTest::SolvingToTheEndIsAWorkTheWindowRepaintsThrough()
         if (closing) {
             QTimer::singleShot(700, &window, [&] {
                 sentDuringWork = TFormProgress::WorkRunning();
-                test::SendWindowSystemClose(window, test::TCloseBy::WindowClose);
+                test::SendWindowSystemClose(window, test::TCloseBy::PostedEvent);
             });
         }
         bool closedDuringWork = false;
@@ -1142,6 +1146,73 @@ void StudentMainWindowQtTest::TheClockLeavesATaskSolvedToTheEndToTheWork()
     QVERIFY(heldAtTick);
     QCOMPARE(breachesOfTick, uint64_t{0});
     QVERIFY(frame.Session().Solved());
+    SetMessageService(nullptr);
+}
+
+// The window system's close of the main window while a rule's parameter
+// window is shown over it (rule 33 on -2,6t=-9), as a person closes it by
+// its title bar: the rule's window closes as its own close does (the step
+// ends), then the main window asks its one question about the unsaved work,
+// whose "Ei" closes the program. Where there is a window manager the close
+// is its own, which the toolkit drops for a window under a modal one.
+void StudentMainWindowQtTest::ACloseUnderARulesWindowClosesItThenAsks()
+{
+    if (std::getenv("KOLVIK_EXPECT_WINDOW_MANAGER") != nullptr)
+        QVERIFY(test::WindowManagerCloses());
+    test::ProgramFolder folder("student_close_under_rule");
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Tasks.push_back(Stored(10, "Lahenda", "-2,6t=-9"));
+    const fs::path path = folder.Home() / "pooled.yls";
+    WriteTaskFile(path, file);
+    auto service = std::make_unique<test::TClickingMessageService>();
+    test::TClickingMessageService* messages = service.get();
+    messages->Answers = {TModalResult::No};
+    SetMessageService(std::move(service));
+    InstallParamWindowCreator();
+
+    TFormMain window(folder.Paths());
+    window.resize(1024, 768);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenFile(path.string()));
+    TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+    QTest::mouseClick(frame.LabelTekst(), Qt::LeftButton);
+    // "Korrutan/jagan pooli", the equation marked by the mark help; the
+    // marking's confirmation shows the rule's window.
+    QTest::mouseClick(window.FrameTegevused->RuleButton(33), Qt::LeftButton);
+    TFrameAvaldis* step0 = frame.StepEditor(0);
+    QVERIFY(step0 != nullptr);
+    QTest::mouseClick(step0->Nupud()->Button(TFrameNupud::TCommand::Abi), Qt::LeftButton);
+
+    const auto ruleWindow = [] { return qobject_cast<TFormParamWindow*>(QApplication::activeModalWidget()); };
+    messages->State = [&ruleWindow] { return ruleWindow() != nullptr ? 1 : 0; };
+    bool ruleWindowShown = false;
+    const test::TCloseSender sender(
+        1, [&](int) { return ruleWindow() != nullptr && test::OnScreen(*ruleWindow()); },
+        [&](int) {
+            ruleWindowShown = true;
+            test::SendWindowSystemClose(window, test::TCloseBy::PostedEvent);
+        });
+    // A close that goes nowhere would leave the rule's window waiting: it
+    // is closed after the time, and the test fails.
+    const test::TWatchdog watchdog(8000);
+    QTimer unstuck;
+    QObject::connect(&unstuck, &QTimer::timeout, [&] {
+        if (watchdog.Fired && ruleWindow() != nullptr)
+            ruleWindow()->reject();
+    });
+    unstuck.start(100);
+    QTest::mouseClick(step0->Nupud()->Button(TFrameNupud::TCommand::Kinnita), Qt::LeftButton);
+    test::RunLoopUntil([&] { return !window.isVisible() || watchdog.Fired; }, 8000);
+    QVERIFY(ruleWindowShown);
+    QVERIFY(!watchdog.Fired);
+    QVERIFY(ruleWindow() == nullptr);
+    QCOMPARE(messages->Questions.size(), std::size_t{1});
+    QCOMPARE(messages->Questions[0].State, 0);  // asked once the rule's window had closed
+    QVERIFY(!window.isVisible());
+    SetParamWindowCreator({});
     SetMessageService(nullptr);
 }
 
