@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "EditSelection.h"
+#include "model/CommonTypes.h"
+
+namespace kolvik {
+
+// Whether a box of the code takes the typed key: a character of the notation
+// it lets through, or the command the key stands for ("{" opens a fraction
+// as "\" does: the notation writes a fraction so).
+bool BoxTakesKey(uint8_t code, char32_t key);
+
+// Where a key typed into a template's boxes goes, decided by the template's
+// shape as one writes the line on paper, from left to right:
+// - the template's own text after a box (a letter, "{", "/", "}", "^{", the
+//   rest of the line after the last box) typed at the box's end is passed
+//   over as a whole, key by key; should a key leave it before its end, the
+//   keys passed so far are the box's own after all;
+// - a key that begins what the next box holds goes on into it, even where
+//   the box under the caret could take it: a sign after a filled term or
+//   exponent into the sign box after it, a second letter where the
+//   template has a box per letter, a letter past an empty sign and
+//   coefficient, a value after its sign, a sign after its value;
+// - an exponent box the learner did not open with "^" writes nothing: a
+//   key after the base goes on past it as though it were not there.
+// The decisions are made at the end of the box's content only; inside it
+// the key is the box's.
+class TTemplateTyping {
+public:
+    enum class TWhere {
+        Box,       // the box under the caret decides (takes it or drops it)
+        Passed,    // the template writes the key: the caret goes to Caret
+        TypedAt,   // typed at Caret, in another box
+        Replayed,  // Replay typed at Caret first, then the key decided again
+    };
+    struct TPlace {
+        TWhere Where = TWhere::Box;
+        int Caret = -1;
+        std::string Replay;
+    };
+
+    // The key typed with the selection `sel` in `text` whose boxes have the
+    // codes; the passing over of the template's text is remembered until
+    // Forget.
+    TPlace Place(const std::string& text, const TConstraintCodes& codes, EditSelection sel, char32_t key);
+    // The text changed or the caret went elsewhere by other means.
+    void Forget();
+
+private:
+    // The template's text being passed over: the caret stands at At, Rest is
+    // still to come, Passed came already from the end of a box at Origin.
+    struct TPassing {
+        int At = -1;
+        int Origin = -1;
+        std::string Rest;
+        std::string Passed;
+    };
+    TPassing passing_;
+    // The caret position in an exponent box the learner opened with "^".
+    int openedAt_ = -1;
+};
+
+}  // namespace kolvik
