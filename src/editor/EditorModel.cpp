@@ -188,6 +188,7 @@ bool TEditorModel::HasBoxInDirection(TBoxDirection direction) const
 
 void TEditorModel::MoveToBox(TBoxDirection direction)
 {
+    typing_.Forget();
     if (HasBoxInDirection(direction)) {
         Select(kolvik::MoveToBox(direction, text_, sel_));
     }
@@ -198,6 +199,7 @@ bool TEditorModel::TabToBox(bool forward)
     if (!InputMode()) {
         return false;
     }
+    typing_.Forget();
     const std::vector<int> marks = MarkIndices(text_);
     const auto before = std::string_view(text_).substr(0, static_cast<size_t>(std::max(sel_.Caret, 0)));
     const int n = static_cast<int>(std::count(before.begin(), before.end(), '?'));

@@ -125,31 +125,34 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
     const char typed = ascii ? static_cast<char>(key) : '\0';
 
     // The template's text being passed over: the next key of it, or a key
-    // that leaves it, after which the keys passed are the box's own.
+    // that leaves it, after which the keys passed are the box's own; once
+    // it is passed, the next key goes on into the box after it.
     if (passing_.At >= 0) {
         const TPassing passing = passing_;
         passing_ = {};
         if (sel.Empty() && sel.Caret == passing.At) {
-            if (ascii && !passing.Rest.empty() && passing.Rest.front() == typed) {
+            if (passing.Rest.empty()) {
+                if (passing.Next >= 0) {
+                    return {TWhere::TypedAt, passing.Next, {}};
+                }
+            } else if (ascii && passing.Rest.front() == typed) {
                 if (key == U'^') {
-                    openedAt_ = passing.At;
+                    openedAt_ = passing.Next;
                 }
                 passing_ = passing;
                 passing_.Rest.erase(0, 1);
                 passing_.Passed += typed;
-                if (passing_.Rest.empty()) {
-                    passing_ = {};
-                }
                 return {TWhere::Passed, passing.At, {}};
-            }
-            const int origin = boxes.Under(EditSelection::At(passing.Origin));
-            bool replay = origin >= 0;
-            for (const char c : passing.Passed) {
-                const auto k = static_cast<char32_t>(static_cast<unsigned char>(c));
-                replay = replay && BoxTakesKey(CodeOf(codes, origin), k);
-            }
-            if (replay) {
-                return {TWhere::Replayed, passing.Origin, passing.Passed};
+            } else {
+                const int origin = boxes.Under(EditSelection::At(passing.At));
+                bool replay = origin >= 0;
+                for (const char c : passing.Passed) {
+                    const auto k = static_cast<char32_t>(static_cast<unsigned char>(c));
+                    replay = replay && BoxTakesKey(CodeOf(codes, origin), k);
+                }
+                if (replay) {
+                    return {TWhere::Replayed, passing.At, passing.Passed};
+                }
             }
         }
     }
@@ -244,15 +247,12 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         after = paperAfter(j);
     }
     if (ascii && !after.empty() && after.front() == typed && !(unopened && written == box && key == U'}')) {
-        const bool lastWritten = written + 1 >= boxes.Count();
-        const int caret = lastWritten ? boxes.Close(written) : boxes.Open(written + 1) + 1;
-        if (key == U'^' && !lastWritten) {
-            openedAt_ = caret;
+        const int onTo = written + 1 >= boxes.Count() ? -1 : boxes.Open(written + 1) + 1;
+        if (key == U'^') {
+            openedAt_ = onTo;
         }
-        if (after.size() > 1) {
-            passing_ = {caret, boxes.Close(box), std::string(after.substr(1)), std::string(1, typed)};
-        }
-        return {TWhere::Passed, caret, {}};
+        passing_ = {boxes.Close(box), onTo, std::string(after.substr(1)), std::string(1, typed)};
+        return {TWhere::Passed, boxes.Close(box), {}};
     }
 
     // A sign after a filled term or exponent begins the next term: into

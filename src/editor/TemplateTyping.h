@@ -17,8 +17,9 @@ bool BoxTakesKey(uint8_t code, char32_t key);
 // shape as one writes the line on paper, from left to right:
 // - the template's own text after a box (a letter, "{", "/", "}", "^{", the
 //   rest of the line after the last box) typed at the box's end is passed
-//   over as a whole, key by key; should a key leave it before its end, the
-//   keys passed so far are the box's own after all;
+//   over as a whole, key by key, the caret staying at the box's end until
+//   the key after it, which goes on into the next box; should a key leave
+//   the text before its end, the keys passed so far are the box's own;
 // - a key that begins what the next box holds goes on into it, even where
 //   the box under the caret could take it: a sign after a filled term or
 //   exponent into the sign box after it, a second letter where the
@@ -50,11 +51,12 @@ public:
     void Forget();
 
 private:
-    // The template's text being passed over: the caret stands at At, Rest is
-    // still to come, Passed came already from the end of a box at Origin.
+    // The template's text being passed over from the end of the box at At,
+    // where the caret stays: Rest is still to come, Passed came already; the
+    // key after it goes on at Next (-1: the text ends the line).
     struct TPassing {
         int At = -1;
-        int Origin = -1;
+        int Next = -1;
         std::string Rest;
         std::string Passed;
     };
