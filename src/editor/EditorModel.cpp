@@ -291,6 +291,11 @@ void TEditorModel::TypeCharacter(char32_t key)
             }
             TypeCharacter(key);
             return;
+        case TTemplateTyping::TWhere::Rewritten:
+            if (Commit(place.Text, EditSelection::At(place.Caret))) {
+                typing_.Opened(place.Caret);
+            }
+            return;
         case TTemplateTyping::TWhere::TypedAt:
             Select(EditSelection::At(place.Caret));
             TypeCharacter(key);

@@ -133,7 +133,7 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         if (sel.Empty() && sel.Caret == passing.At) {
             if (passing.Rest.empty()) {
                 if (passing.Next >= 0) {
-                    return {TWhere::TypedAt, passing.Next, {}};
+                    return {TWhere::TypedAt, passing.Next, {}, {}};
                 }
             } else if (ascii && passing.Rest.front() == typed) {
                 if (key == U'^') {
@@ -142,7 +142,7 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                 passing_ = passing;
                 passing_.Rest.erase(0, 1);
                 passing_.Passed += typed;
-                return {TWhere::Passed, passing.At, {}};
+                return {TWhere::Passed, passing.At, {}, {}};
             } else {
                 const int origin = boxes.Under(EditSelection::At(passing.At));
                 bool replay = origin >= 0;
@@ -151,7 +151,10 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                     replay = replay && BoxTakesKey(CodeOf(codes, origin), k);
                 }
                 if (replay) {
-                    return {TWhere::Replayed, passing.At, passing.Passed};
+                    return {TWhere::Replayed, passing.At, passing.Passed, {}};
+                }
+                if (passing.Next >= 0) {
+                    return {TWhere::TypedAt, passing.Next, {}, {}};  // on from what was passed
                 }
             }
         }
@@ -207,6 +210,19 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         return -1;
     };
 
+    // "^" after a filled exponent: the power so far is the base.
+    if (key == U'^' && !takes && box > 0 && boxes.Exponent(box) && !content.empty() && !LeavesOpen(content)
+        && boxes.After(box - 1) == "^{" && BoxTakesKey(CodeOf(codes, box - 1), key)) {
+        const int base = box - 1;
+        const std::string power = std::string(boxes.Content(base)) + "^{" + std::string(content) + "}";
+        const int baseEnd = boxes.Close(base);
+        std::string rewritten = text.substr(0, static_cast<size_t>(boxes.Open(base)) + 1) + power
+                                + text.substr(static_cast<size_t>(baseEnd), static_cast<size_t>(boxes.Open(box) - baseEnd) + 1)
+                                + text.substr(static_cast<size_t>(boxes.Close(box)));
+        const int caret = boxes.Open(box) + 1 + static_cast<int>(power.size()) - static_cast<int>(boxes.Content(base).size());
+        return {TWhere::Rewritten, caret, {}, std::move(rewritten)};
+    }
+
     // The template writes the key itself next: passed over, as a whole.
     // Empty boxes before that text that do not take the key write nothing
     // on paper, nor does an empty exponent nobody opened.
@@ -252,7 +268,7 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
             openedAt_ = onTo;
         }
         passing_ = {boxes.Close(box), onTo, std::string(after.substr(1)), std::string(1, typed)};
-        return {TWhere::Passed, boxes.Close(box), {}};
+        return {TWhere::Passed, boxes.Close(box), {}, {}};
     }
 
     // A sign after a filled term or exponent begins the next term: into
@@ -263,10 +279,10 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                 [](uint8_t c, char32_t k, bool takesHere) { return BoxTakesKey(c, k) && (SignBoxCode(c) || !takesHere); },
                 false);
             if (target >= 0) {
-                return {TWhere::TypedAt, target, {}};
+                return {TWhere::TypedAt, target, {}, {}};
             }
             if (skipped >= 0 && !unopened) {
-                return {TWhere::TypedAt, skipped, {}};  // decided again past the base
+                return {TWhere::TypedAt, skipped, {}, {}};  // decided again past the base
             }
         }
     }
@@ -276,7 +292,7 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
     if (LetterKey(key) && ((code == 2 && !content.empty()) || !takes || unopened)) {
         const int target = laterBox([](uint8_t c, char32_t k, bool) { return BoxTakesKey(c, k); }, true);
         if (target >= 0) {
-            return {TWhere::TypedAt, target, {}};
+            return {TWhere::TypedAt, target, {}, {}};
         }
     }
 
@@ -291,14 +307,14 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
             // Past empty boxes that do not take it: they write nothing.
             const int target = laterBox([](uint8_t c, char32_t k, bool) { return BoxTakesKey(c, k); }, true);
             if (target >= 0) {
-                return {TWhere::TypedAt, target, {}};
+                return {TWhere::TypedAt, target, {}, {}};
             }
         }
         if (SignBoxCode(nextCode) && BoxTakesKey(nextCode, key)) {
-            return {TWhere::TypedAt, next, {}};
+            return {TWhere::TypedAt, next, {}, {}};
         }
         if (skipped >= 0 || (boxes.Exponent(box + 1) && boxes.Empty(box + 1) && after == "^{")) {
-            return {TWhere::TypedAt, next, {}};  // decided again in the exponent nobody opened
+            return {TWhere::TypedAt, next, {}, {}};  // decided again in the exponent nobody opened
         }
     }
     return {};

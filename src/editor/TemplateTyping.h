@@ -26,7 +26,9 @@ bool BoxTakesKey(uint8_t code, char32_t key);
 //   template has a box per letter, a letter past an empty sign and
 //   coefficient, a value after its sign, a sign after its value;
 // - an exponent box the learner did not open with "^" writes nothing: a
-//   key after the base goes on past it as though it were not there.
+//   key after the base goes on past it as though it were not there;
+// - "^" after a filled exponent raises the power written so far: base and
+//   exponent become the base, the exponent box opened empty (x^{1}^{6}).
 // The decisions are made at the end of the box's content only; inside it
 // the key is the box's.
 class TTemplateTyping {
@@ -36,11 +38,13 @@ public:
         Passed,    // the template writes the key: the caret goes to Caret
         TypedAt,   // typed at Caret, in another box
         Replayed,  // Replay typed at Caret first, then the key decided again
+        Rewritten,  // the text becomes Text, the caret at Caret (Opened)
     };
     struct TPlace {
         TWhere Where = TWhere::Box;
         int Caret = -1;
         std::string Replay;
+        std::string Text;
     };
 
     // The key typed with the selection `sel` in `text` whose boxes have the
@@ -49,6 +53,8 @@ public:
     TPlace Place(const std::string& text, const TConstraintCodes& codes, EditSelection sel, char32_t key);
     // The text changed or the caret went elsewhere by other means.
     void Forget();
+    // The learner's "^" opened the exponent box the caret stands in.
+    void Opened(int caret) { openedAt_ = caret; }
 
 private:
     // The template's text being passed over from the end of the box at At,

@@ -256,5 +256,66 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
     }
 }
 
+
+// The writings the learners typed in one go, at the rules' own templates
+// (the mark help's place): each ends with every box holding its part of the
+// right result and is taken with no error.
+TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
+{
+    const struct {
+        int32_t Type;
+        const char* Task;
+        int32_t Mode;
+        int32_t Rule;
+        const char* Typed;
+        const char* Boxes;  // the editor's text; empty: the rule's own boxes
+    } cases[] = {
+        {13, "7z(z-6)", InputModeStruktuurne, 24, "7z^{2}-42z", ""},
+        {11, "-2(1+8a)=14", InputModeStruktuurne, 37, "-2-16a", ""},
+        {14, "(12s^{3}-10s^{2}):(2s)", InputModeStruktuurne, 24, "6s^{2}-5s", ""},
+        {55, "(v^{2}z^{7})^{5}", InputModeStruktuurne, 39, "v^{10}z^{35}", ""},
+        {23, "10v^{2}t^{2}:(4vt)", InputModeStruktuurne, 2, "2,5tv", ""},
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, 38, "x^{6}", ""},
+        // The base written as a power of its own: the power typed on it.
+        {51, "x^{4}*x^{2}", InputModeStruktuurne, 38, "x^{1}^{6}", "???x^{1}?^{?6?}"},
+        {51, "x^{5}*x^{3}", InputModeStruktuurne, 2, "x^{8}", ""},
+        {25, "6{13/40}-1{39/40}-2{16/40}", InputModeOsaline, 6, "3{13-39-16/40}", ""},
+        {11, "{5/6}(10y-5)=6{2/8}", InputModeOsaline, 37, "8{1/3}y-4{1/6}=6{2/8}", ""},
+        {22, "7a^{1}t*8a^{3}t^{2}", InputModeOsaline, 2, "56a^{4}t^{3}", ""},
+        {13, "(-7+5b)*2b", InputModeOsaline, 24, "-14b+10b^{2}", ""},
+        {29, "25<-9w-2", InputModeStruktuurne, 33, "-25>9w+2", ""},
+    };
+    test::TRightParamWindowScope windows;
+    for (const auto& c : cases) {
+        TTaskVerdict check = CheckTask(c.Type, c.Task, "");
+        ASSERT_TRUE(check.Accepted) << c.Task << ": " << check.Reason;
+        TSessionRig rig(std::move(check.Problem), c.Task, c.Type);
+        TTaskSession& s = rig.S();
+        s.ChooseRule(c.Rule, c.Mode);
+        if (s.CurrentStep().StepState == StepStateMarking) {
+            s.MarkHelp();
+            s.ConfirmMark();
+        }
+        ASSERT_TRUE(test::AtInputStage(s.CurrentStep())) << c.Task << " rule " << c.Rule;
+        test::AddResultSlots(s);
+        const int32_t top = s.TopStep();
+        const std::string pattern = s.CurrentStep().ExpressionText;
+        std::size_t writings = 0;
+        test::TTypedWriting unused;
+        ASSERT_TRUE(test::TypeResult(s, 0, false, writings, unused));
+        const std::string right = s.CurrentStep().ExpressionText;
+        s.SetStepText(top, pattern);
+        TDroppedKeys dropped;
+        const std::string typed = TypeIntoTemplate(s.CurrentStep(), Keys(c.Typed), nullptr, dropped);
+        EXPECT_EQ(typed, *c.Boxes != '\0' ? std::string(c.Boxes) : right)
+            << c.Task << " rule " << c.Rule << ", template " << pattern << ", typed " << c.Typed;
+        EXPECT_TRUE(dropped.empty()) << c.Task;
+        s.SetStepText(top, typed);
+        EXPECT_TRUE(s.ConfirmInput(dropped)) << c.Task << ": "
+                                             << (rig.Messages.Shown.empty() ? "" : rig.Messages.Shown.back());
+        EXPECT_TRUE(rig.Records.Errors().empty()) << c.Task;
+    }
+}
+
 }  // namespace
 }  // namespace kolvik
