@@ -188,7 +188,7 @@ bool TEditorModel::HasBoxInDirection(TBoxDirection direction) const
 
 void TEditorModel::MoveToBox(TBoxDirection direction)
 {
-    typing_.Forget();
+    SettleTyping();
     if (HasBoxInDirection(direction)) {
         Select(kolvik::MoveToBox(direction, text_, sel_));
     }
@@ -199,7 +199,7 @@ bool TEditorModel::TabToBox(bool forward)
     if (!InputMode()) {
         return false;
     }
-    typing_.Forget();
+    SettleTyping();
     const std::vector<int> marks = MarkIndices(text_);
     const auto before = std::string_view(text_).substr(0, static_cast<size_t>(std::max(sel_.Caret, 0)));
     const int n = static_cast<int>(std::count(before.begin(), before.end(), '?'));
@@ -251,6 +251,17 @@ void TEditorModel::AfterTextChange()
         ++sel_.Caret;
     }
     Notify([&](TEditorListener& l) { l.TextChanged(); });
+}
+
+void TEditorModel::SettleTyping()
+{
+    const TTemplateTyping::TPlace place = typing_.Settle(text_, codes_, sel_);
+    if (place.Where == TTemplateTyping::TWhere::Replayed) {
+        Select(EditSelection::At(place.Caret));
+        for (const char passed : place.Replay) {
+            TypeIntoBox(static_cast<unsigned char>(passed));
+        }
+    }
 }
 
 void TEditorModel::ReplaceSelection(const std::string& piece, int caretInPiece)
@@ -697,6 +708,7 @@ void TEditorModel::Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& t
 
 void TEditorModel::ConfirmConstraintEdit()
 {
+    SettleTyping();
     if (listener_ != nullptr && listener_->ConstraintEditConfirmed()) {
         RemoveEmptyBoxes();
     }

@@ -201,6 +201,9 @@ private:
     // the notation's braces give it a place), without asking the template
     // where it goes.
     void TypeIntoBox(char32_t key);
+    // Template text passed over only in part, as the typing ends there (Tab,
+    // another box, the confirmation), was the box's own: typed into it.
+    void SettleTyping();
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);
     void Message(TMarkError error);

@@ -111,6 +111,23 @@ bool BoxTakesKey(uint8_t code, char32_t key)
                                                      : key == U'.' || InsertableKey(key));
 }
 
+TTemplateTyping::TPlace TTemplateTyping::Settle(const std::string& text, const TConstraintCodes& codes,
+                                                EditSelection sel)
+{
+    const TPassing passing = passing_;
+    passing_ = {};
+    if (passing.At < 0 || passing.Rest.empty() || !sel.Empty() || sel.Caret != passing.At) {
+        return {};
+    }
+    const int origin = TBoxes(text).Under(EditSelection::At(passing.At));
+    for (const char c : passing.Passed) {
+        if (origin < 0 || !BoxTakesKey(CodeOf(codes, origin), static_cast<unsigned char>(c))) {
+            return {};
+        }
+    }
+    return {TWhere::Replayed, passing.At, passing.Passed, {}};
+}
+
 void TTemplateTyping::Forget()
 {
     passing_ = {};
@@ -131,11 +148,10 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         const TPassing passing = passing_;
         passing_ = {};
         if (sel.Empty() && sel.Caret == passing.At) {
-            if (passing.Rest.empty()) {
-                if (passing.Next >= 0) {
-                    return {TWhere::TypedAt, passing.Next, {}, {}};
-                }
-            } else if (ascii && passing.Rest.front() == typed) {
+            if (passing.Rest.empty() && passing.Next >= 0) {
+                return {TWhere::TypedAt, passing.Next, {}, {}};
+            }
+            if (!passing.Rest.empty() && ascii && passing.Rest.front() == typed) {
                 if (key == U'^') {
                     openedAt_ = passing.Next;
                 }

@@ -19,7 +19,8 @@ bool BoxTakesKey(uint8_t code, char32_t key);
 //   rest of the line after the last box) typed at the box's end is passed
 //   over as a whole, key by key, the caret staying at the box's end until
 //   the key after it, which goes on into the next box; should a key leave
-//   the text before its end, the keys passed so far are the box's own;
+//   the text before its end (or the typing end there, or a key follow the
+//   text that ends the line), the keys passed so far are the box's own;
 // - a key that begins what the next box holds goes on into it, even where
 //   the box under the caret could take it: a sign after a filled term or
 //   exponent into the sign box after it, a second letter where the
@@ -51,6 +52,10 @@ public:
     // codes; the passing over of the template's text is remembered until
     // Forget.
     TPlace Place(const std::string& text, const TConstraintCodes& codes, EditSelection sel, char32_t key);
+    // The typing ends here (Tab, another box, the confirmation): template
+    // text passed only in part was the box's own, to be typed back (Replayed,
+    // with no key after it); else Box, nothing to do.
+    TPlace Settle(const std::string& text, const TConstraintCodes& codes, EditSelection sel);
     // The text changed or the caret went elsewhere by other means.
     void Forget();
     // The learner's "^" opened the exponent box the caret stands in.

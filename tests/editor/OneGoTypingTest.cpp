@@ -99,6 +99,7 @@ std::string TypeIntoTemplate(const TSolutionStep& step, const std::u32string& li
                 editor.TypeCharacter(static_cast<unsigned char>(c));
         }
     }
+    editor.ConfirmConstraintEdit();  // the window's Kinnita; the listener asks no further
     dropped = catcher.Dropped;
     return editor.Text();
 }
