@@ -302,6 +302,14 @@ void TEditorModel::TypeCharacter(char32_t key)
             }
             TypeCharacter(key);
             return;
+        case TTemplateTyping::TWhere::Dropped: {
+            const uint8_t code = CurrentConstraintCode();
+            for (const char passed : place.Replay) {
+                Notify([&](TEditorListener& l) { l.KeyRefused(code, static_cast<unsigned char>(passed)); });
+            }
+            TypeCharacter(key);
+            return;
+        }
         case TTemplateTyping::TWhere::Rewritten:
             if (Commit(place.Text, EditSelection::At(place.Caret))) {
                 typing_.Opened(place.Caret);

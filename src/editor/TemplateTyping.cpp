@@ -172,6 +172,11 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                 if (passing.Next >= 0) {
                     return {TWhere::TypedAt, passing.Next, {}, {}};  // on from what was passed
                 }
+                // The line ends in other text than the template's: the keys
+                // passed were the box's, which drops them.
+                if (!passing.Rest.empty()) {
+                    return {TWhere::Dropped, passing.At, passing.Passed, {}};
+                }
             }
         }
     }

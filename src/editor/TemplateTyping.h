@@ -40,6 +40,7 @@ public:
         TypedAt,   // typed at Caret, in another box
         Replayed,  // Replay typed at Caret first, then the key decided again
         Rewritten,  // the text becomes Text, the caret at Caret (Opened)
+        Dropped,    // the box at Caret dropped the keys of Replay; then the key decided again
     };
     struct TPlace {
         TWhere Where = TWhere::Box;

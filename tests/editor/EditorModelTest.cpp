@@ -410,6 +410,12 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
          {}},
         {"a box per letter", "????^{??}??^{??}", {6, 2, 13, 2, 13}, EditSelection::At(1), U"5tv", "?5??t?^{??}?v?^{??}",
          {}},
+        // A sign box before the template's number: the number typed after
+        // the sign is the template's; typed otherwise, every key the box
+        // dropped is told, those passed first too.
+        {"the sign and the template's number", "?-?1,3", {10}, {1, 2, 1}, U"+1,3", "?+?1,3", {}},
+        {"the sign and another number", "?-?1,3", {10}, {1, 2, 1}, U"+1,4", "?+?1,3",
+         {{10, U'1'}, {10, U','}, {10, U'4'}}},
         {"a power raised again", "????^{??}", {10, 21, 13}, EditSelection::At(3), U"x^{1}^{6}", "???x^{1}?^{?6?}", {}},
     };
     for (const auto& c : cases) {
