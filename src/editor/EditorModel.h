@@ -94,8 +94,9 @@ public:
     // Kinnita and Katkesta; "&", "^", "\", "[", "]", "(", ")" and "/" stand for
     // their commands and "." for ","; every other character is text, inserted
     // only when it is a character of the notation the box accepts. In the
-    // input modes a printable key that a box does not take is told to the
-    // listener (KeyRefused).
+    // input modes the template's shape decides the box a key goes to
+    // (TemplateTyping.h), and a printable key that the box does not take is
+    // told to the listener (KeyRefused).
     // The braces and "/" are typed as the notation writes them (TypeBraceKey):
     // "{" opens a fraction as "\" does, but the first "{" typed into an empty
     // exponent is the one "^" wrote; "}" takes the caret out of its brace
