@@ -105,7 +105,7 @@ std::string TypeIntoTemplate(const TSolutionStep& step, const std::u32string& li
 }
 
 // The line as one writes it: an empty exponent writes nothing.
-std::u32string Keys(std::string text)
+std::u32string WrittenKeys(std::string text)
 {
     for (std::size_t at = text.find("^{}"); at != std::string::npos; at = text.find("^{}"))
         text.erase(at, 3);
@@ -156,7 +156,7 @@ public:
             const std::size_t first = pattern.find('?');
             const TStrings contents = BoxContents(right);
             if (first == std::string::npos
-                || std::all_of(contents.begin(), contents.end(), [](const std::string& c) { return Keys(c).empty(); }))
+                || std::all_of(contents.begin(), contents.end(), [](const std::string& c) { return WrittenKeys(c).empty(); }))
                 return back();  // no box, or nothing to type into one
             if (!counted) {
                 ++counts_.Runs;
@@ -165,7 +165,7 @@ public:
             TDroppedKeys dropped;
             TStrings written;
             for (const std::string& content : contents) {
-                std::u32string keys = Keys(content);
+                std::u32string keys = WrittenKeys(content);
                 written.emplace_back(keys.begin(), keys.end());
             }
             const std::string line = RemoveBoxMarks(SplitBoxes(pattern).With(written).substr(first));
@@ -307,7 +307,7 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         const std::string right = s.CurrentStep().ExpressionText;
         s.SetStepText(top, pattern);
         TDroppedKeys dropped;
-        const std::string typed = TypeIntoTemplate(s.CurrentStep(), Keys(c.Typed), nullptr, dropped);
+        const std::string typed = TypeIntoTemplate(s.CurrentStep(), WrittenKeys(c.Typed), nullptr, dropped);
         EXPECT_EQ(typed, *c.Boxes != '\0' ? std::string(c.Boxes) : right)
             << c.Task << " rule " << c.Rule << ", template " << pattern << ", typed " << c.Typed;
         EXPECT_TRUE(dropped.empty()) << c.Task;
