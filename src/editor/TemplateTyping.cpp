@@ -236,11 +236,13 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         && boxes.After(box - 1) == "^{" && BoxTakesKey(CodeOf(codes, box - 1), key)) {
         const int base = box - 1;
         const std::string power = std::string(boxes.Content(base)) + "^{" + std::string(content) + "}";
-        const int baseEnd = boxes.Close(base);
+        const auto baseEnd = static_cast<size_t>(boxes.Close(base));
+        const auto exponentOpen = static_cast<size_t>(boxes.Open(box));
         std::string rewritten = text.substr(0, static_cast<size_t>(boxes.Open(base)) + 1) + power
-                                + text.substr(static_cast<size_t>(baseEnd), static_cast<size_t>(boxes.Open(box) - baseEnd) + 1)
+                                + text.substr(baseEnd, exponentOpen - baseEnd + 1)
                                 + text.substr(static_cast<size_t>(boxes.Close(box)));
-        const int caret = boxes.Open(box) + 1 + static_cast<int>(power.size()) - static_cast<int>(boxes.Content(base).size());
+        const int grown = static_cast<int>(power.size()) - static_cast<int>(boxes.Content(base).size());
+        const int caret = boxes.Open(box) + 1 + grown;
         return {TWhere::Rewritten, caret, {}, std::move(rewritten)};
     }
 
@@ -297,7 +299,9 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
     if (key == U'+' || key == U'-') {
         if (EndsInValue(content) || unopened) {
             const int target = laterBox(
-                [](uint8_t c, char32_t k, bool takesHere) { return BoxTakesKey(c, k) && (SignBoxCode(c) || !takesHere); },
+                [](uint8_t c, char32_t k, bool takesHere) {
+                    return BoxTakesKey(c, k) && (SignBoxCode(c) || !takesHere);
+                },
                 false);
             if (target >= 0) {
                 return {TWhere::TypedAt, target, {}, {}};

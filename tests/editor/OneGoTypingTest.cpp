@@ -155,8 +155,8 @@ public:
             s.SetStepText(top, pattern);
             const std::size_t first = pattern.find('?');
             const TStrings contents = BoxContents(right);
-            if (first == std::string::npos
-                || std::all_of(contents.begin(), contents.end(), [](const std::string& c) { return WrittenKeys(c).empty(); }))
+            const auto nothing = [](const std::string& content) { return WrittenKeys(content).empty(); };
+            if (first == std::string::npos || std::all_of(contents.begin(), contents.end(), nothing))
                 return back();  // no box, or nothing to type into one
             if (!counted) {
                 ++counts_.Runs;
@@ -222,7 +222,8 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
     for (const int32_t type : test::GeneratedTypes()) {
         for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
             for (int seed = seedFrom; seed < seedFrom + seeds; ++seed) {
-                const test::TGeneratedTask task = test::GenerateFromState(type, level, OneGoSeedState(type, level, seed));
+                const uint32_t from = OneGoSeedState(type, level, seed);
+                const test::TGeneratedTask task = test::GenerateFromState(type, level, from);
                 if (task.Text.empty() || !task.Problem)
                     continue;  // the generator sweep says why
                 for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
@@ -232,8 +233,9 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
                     TSessionRig rig(std::move(check.Problem), task.Expression(), type, task.Parameters());
                     for (int state = 0; state <= along; ++state) {
                         const std::string text = rig.S().CurrentStep().ExpressionText;
-                        const std::string where = "type " + std::to_string(type) + ", level index " + std::to_string(level)
-                                                  + ", seed " + std::to_string(seed) + ", state " + text;
+                        const std::string where = "type " + std::to_string(type) + ", level index "
+                                                  + std::to_string(level) + ", seed " + std::to_string(seed)
+                                                  + ", state " + text;
                         for (const int32_t code : test::RulesWithPlaces(*rig.S().Problem(), text)) {
                             TOneGoRun(counts[0], where).Step(rig, code, mode, false);
                             TOneGoRun(counts[1], where).Step(rig, code, mode, true);
