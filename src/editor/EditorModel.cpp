@@ -5,6 +5,7 @@
 #include "KeyFilter.h"
 #include "NotationBraces.h"
 #include "PointToCharIndex.h"
+#include "TemplateTyping.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "texts/keeled.h"
@@ -32,26 +33,6 @@ std::vector<int> MarkIndices(const std::string& text)
         }
     }
     return marks;
-}
-
-bool Insertable(char32_t key)
-{
-    if ((key >= U'0' && key <= U'9') || (key >= U'A' && key <= U'Z') || (key >= U'a' && key <= U'z')) {
-        return true;
-    }
-    return key == U'*' || key == U'+' || key == U',' || key == U'-' || key == U':' || key == U'<' ||
-           key == U'=' || key == U'>' || key == U' ';
-}
-
-// Whether a box of the code takes the typed key: a character of the notation
-// it lets through, or the command the key stands for ("{" opens a fraction
-// as "\\" does: the notation writes a fraction so).
-bool BoxTakesKey(uint8_t code, char32_t key)
-{
-    const char32_t acting = key == U'{' ? U'\\' : key;
-    const auto command = KeyCommand(acting);
-    return KeyFilterPasses(code, acting) && (command ? KeyFilterPasses(code, *command)
-                                                     : key == U'.' || Insertable(key));
 }
 
 std::string TableText(const std::vector<std::string>& table, size_t index)
@@ -207,6 +188,7 @@ bool TEditorModel::HasBoxInDirection(TBoxDirection direction) const
 
 void TEditorModel::MoveToBox(TBoxDirection direction)
 {
+    SettleTyping();
     if (HasBoxInDirection(direction)) {
         Select(kolvik::MoveToBox(direction, text_, sel_));
     }
@@ -217,6 +199,7 @@ bool TEditorModel::TabToBox(bool forward)
     if (!InputMode()) {
         return false;
     }
+    SettleTyping();
     const std::vector<int> marks = MarkIndices(text_);
     const auto before = std::string_view(text_).substr(0, static_cast<size_t>(std::max(sel_.Caret, 0)));
     const int n = static_cast<int>(std::count(before.begin(), before.end(), '?'));
@@ -255,6 +238,7 @@ void TEditorModel::AfterTextChange()
 {
     showError_ = false;
     braceTakenAt_ = -1;
+    typing_.Forget();
     // The caret never rests inside "^{", "<=" or ">=".
     const int c = sel_.Caret;
     if (InsidePowerJoint(text_, c) || InsideRelationSign(text_, c)) {
@@ -267,6 +251,17 @@ void TEditorModel::AfterTextChange()
         ++sel_.Caret;
     }
     Notify([&](TEditorListener& l) { l.TextChanged(); });
+}
+
+void TEditorModel::SettleTyping()
+{
+    const TTemplateTyping::TPlace place = typing_.Settle(text_, codes_, sel_);
+    if (place.Where == TTemplateTyping::TWhere::Replayed) {
+        Select(EditSelection::At(place.Caret));
+        for (const char passed : place.Replay) {
+            TypeIntoBox(static_cast<unsigned char>(passed));
+        }
+    }
 }
 
 void TEditorModel::ReplaceSelection(const std::string& piece, int caretInPiece)
@@ -290,15 +285,53 @@ void TEditorModel::TypeCharacter(char32_t key)
     if (readOnly_) {
         return;
     }
+    if (InputMode() && !IsControlCharacter(key)) {
+        // Where the key goes in the template's boxes (TemplateTyping.h).
+        const TTemplateTyping::TPlace place = typing_.Place(text_, codes_, sel_, key);
+        switch (place.Where) {
+        case TTemplateTyping::TWhere::Box:
+            break;
+        case TTemplateTyping::TWhere::Passed:
+            Select(EditSelection::At(place.Caret));
+            return;
+        case TTemplateTyping::TWhere::Replayed:
+            // The keys passed over were the box's own after all.
+            Select(EditSelection::At(place.Caret));
+            for (const char passed : place.Replay) {
+                TypeIntoBox(static_cast<unsigned char>(passed));
+            }
+            TypeCharacter(key);
+            return;
+        case TTemplateTyping::TWhere::Dropped: {
+            const uint8_t code = CurrentConstraintCode();
+            for (const char passed : place.Replay) {
+                Notify([&](TEditorListener& l) { l.KeyRefused(code, static_cast<unsigned char>(passed)); });
+            }
+            TypeCharacter(key);
+            return;
+        }
+        case TTemplateTyping::TWhere::Rewritten:
+            if (Commit(place.Text, EditSelection::At(place.Caret))) {
+                typing_.Opened(place.Caret);
+            }
+            return;
+        case TTemplateTyping::TWhere::TypedAt:
+            Select(EditSelection::At(place.Caret));
+            TypeCharacter(key);
+            return;
+        }
+    }
+    TypeIntoBox(key);
+}
+
+void TEditorModel::TypeIntoBox(char32_t key)
+{
     if (TypeBraceKey(key)) {
         return;
     }
     const uint8_t code = CurrentConstraintCode();
     const auto command = KeyCommand(key == U'{' ? U'\\' : key);
     if (!BoxTakesKey(code, key)) {
-        if (KeyGoesOn(key)) {
-            return;
-        }
         // A box says which keys it does not take; outside the boxes (code 4)
         // and without boxes nothing is typed anyway, and a control
         // character is no key typed into a box.
@@ -324,47 +357,6 @@ void TEditorModel::TypeCharacter(char32_t key)
         return;
     }
     ReplaceSelection(std::string(1, static_cast<char>(key)), 1);
-}
-
-bool TEditorModel::KeyGoesOn(char32_t key)
-{
-    const int box = BoxUnderSelection();
-    if (!InputMode() || box < 0) {
-        return false;
-    }
-    const std::vector<int> marks = MarkIndices(text_);
-    const auto k = static_cast<size_t>(box) * 2;
-    if (sel_.SelEnd != marks[k + 1]) {
-        return false;  // the key goes where the caret stands, inside the box
-    }
-    const size_t next = k + 2;
-    const bool nextBox = next + 1 < marks.size();
-    const auto between = std::string_view(text_).substr(static_cast<size_t>(marks[k + 1]) + 1).substr(
-        0, static_cast<size_t>((nextBox ? marks[next] : Len(text_)) - marks[k + 1] - 1));
-    // The template writes the key itself next ("{", "/", "^", a letter):
-    // the caret goes past it into the next box.
-    if (!between.empty() && key < 128 && between.front() == static_cast<char>(key)) {
-        if (nextBox) {
-            Select(EditSelection::At(marks[next] + 1));
-        }
-        return true;
-    }
-    // A key that begins what the box cannot hold goes on into the next box:
-    // a value after its sign, a sign after its value (a sign box on one
-    // side), a letter after its coefficient (a box that holds it). A digit
-    // or a comma after a number is the number's, dropped where its box does
-    // not take it.
-    const auto codeOf = [this](size_t index) { return index < codes_.size() ? codes_[index] : uint8_t{0}; };
-    const uint8_t nextCode = codeOf(static_cast<size_t>(box) + 1);
-    const bool filled = marks[k + 1] > marks[k] + 1;
-    const bool letter = filled && ((key >= U'a' && key <= U'z') || (key >= U'A' && key <= U'Z'));
-    if (!nextBox || !(SignBoxCode(codeOf(static_cast<size_t>(box))) || SignBoxCode(nextCode) || letter) ||
-        !BoxTakesKey(nextCode, key)) {
-        return false;
-    }
-    Select(EditSelection::At(marks[next] + 1));
-    TypeCharacter(key);
-    return true;
 }
 
 bool TEditorModel::TypeBraceKey(char32_t key)
@@ -539,6 +531,7 @@ bool TEditorModel::KeyDown(TEditorKey key, TKeyModifiers m)
         return true;
     }
     // Where only boxes take keys, no caret key leaves the caret outside them.
+    typing_.Forget();
     Select(HandleCursorKey(caretKey, m.Shift, m.Ctrl, sel_, text_, InputMode()));
     return true;
 }
@@ -637,6 +630,7 @@ void TEditorModel::MousePress(const TLayout& layout, int x, int y)
     const int p = PointToCharIndex(text_, layout, x, y);
     dragAnchor_ = p;
     showError_ = false;
+    typing_.Forget();
     dragging_ = true;
     Select(EditSelection::At(p));
 }
@@ -722,6 +716,7 @@ void TEditorModel::Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& t
 
 void TEditorModel::ConfirmConstraintEdit()
 {
+    SettleTyping();
     if (listener_ != nullptr && listener_->ConstraintEditConfirmed()) {
         RemoveEmptyBoxes();
     }

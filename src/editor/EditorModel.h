@@ -11,6 +11,7 @@
 #include "LayoutCell.h"
 #include "MarkList.h"
 #include "PanelButtons.h"
+#include "TemplateTyping.h"
 #include "model/Avaldis.h"
 #include "model/CommonTypes.h"
 
@@ -93,8 +94,9 @@ public:
     // Kinnita and Katkesta; "&", "^", "\", "[", "]", "(", ")" and "/" stand for
     // their commands and "." for ","; every other character is text, inserted
     // only when it is a character of the notation the box accepts. In the
-    // input modes a printable key that a box does not take is told to the
-    // listener (KeyRefused).
+    // input modes the template's shape decides the box a key goes to
+    // (TemplateTyping.h), and a printable key that the box does not take is
+    // told to the listener (KeyRefused).
     // The braces and "/" are typed as the notation writes them (TypeBraceKey):
     // "{" opens a fraction as "\" does, but the first "{" typed into an empty
     // exponent is the one "^" wrote; "}" takes the caret out of its brace
@@ -196,15 +198,13 @@ private:
     // through; a "}" of a group the box stands in writes nothing. False: the
     // key goes on as any other.
     bool TypeBraceKey(char32_t key);
-    // A key the box under the caret does not take, typed at the end of the
-    // box's content, goes on as one writes on from left to right: where the
-    // template writes the key itself before the next box ("{", "/", "^", a
-    // letter), past it into that box; else into the next box when that box
-    // takes it and the key begins what the box cannot hold (a value after
-    // its sign, a sign after its value: a sign box on one side; a letter
-    // after its coefficient), typed at its start. False, nothing changed,
-    // where the key goes on nowhere.
-    bool KeyGoesOn(char32_t key);
+    // The key typed where the caret stands, into the box under it (or as
+    // the notation's braces give it a place), without asking the template
+    // where it goes.
+    void TypeIntoBox(char32_t key);
+    // Template text passed over only in part, as the typing ends there (Tab,
+    // another box, the confirmation), was the box's own: typed into it.
+    void SettleTyping();
     void RunCommand(TEditorCommand command);
     void RefuseMark(TMarkError error, TSelection range, std::string logBlock);
     void Message(TMarkError error);
@@ -221,6 +221,9 @@ private:
     // The caret position where a "{" was taken as an exponent's own, until
     // the text changes; -1 none.
     int braceTakenAt_ = -1;
+    // Where keys go in the template's boxes, and the template's text being
+    // passed over as the learner types it.
+    TTemplateTyping typing_;
     TConstraintCodes codes_;
     TMarkList marks_;
     std::vector<Snapshot> undo_;

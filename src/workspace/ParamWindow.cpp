@@ -22,6 +22,9 @@ namespace {
 constexpr int ParamClientWidth = 362;
 constexpr int ParamClientHeight = 240;
 constexpr int LabelPanelHeight = 41;
+// The line grows to show a longer text whole (a note of the keys a box did
+// not take), up to half the window; the editor keeps the rest.
+constexpr int MostLabelPanelHeight = ParamClientHeight / 2;
 constexpr int EditorMargin = 10;
 
 TParamWindowHelpRecorder& Recorder()
@@ -128,10 +131,14 @@ void TFormParamWindow::SetLabelText(const std::string& text)
 void TFormParamWindow::ShowLabel(const std::string& text)
 {
     label_->setText(ToQString(text));
-    const int width = std::max(boxLabel_->viewport()->width(), ParamClientWidth) - 4;
+    // As wide as the window (no scroll bar takes a part of it while the text
+    // fits), as high as its lines wrapped so.
+    const int width = std::max(this->width(), ParamClientWidth) - 4;
     label_->setFixedWidth(width);
-    label_->adjustSize();
+    label_->setFixedHeight(label_->heightForWidth(width));
+    panelLabel_->setFixedHeight(std::clamp(label_->height() + 4, LabelPanelHeight, MostLabelPanelHeight));
     boxLabel_->FitContent(2);
+    layout()->activate();  // the editor's area moves down at once, not over the line
 }
 
 void TFormParamWindow::SetEditorText(const std::string& text)

@@ -380,11 +380,12 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         {"the template's letter", "????x????", {10, 6, 10, 6}, EditSelection::At(1), U"-2x-2", "?-??2?x?-??2?",
          {}},
         {"the template's last bracket", "(??)", {7}, EditSelection::At(2), U"7)", "(?7?)", {}},
-        {"only into the next box", "?+?????", {10, 2, 7}, EditSelection::At(2), U"5", "?+?????", {{10, U'5'}}},
+        {"past an empty box that does not take it", "?+?????", {10, 2, 7}, EditSelection::At(2), U"5", "?+????5?",
+         {}},
         {"a letter after its coefficient", "??????^{??}??^{??}", {3, 6, 2, 13, 2, 13}, EditSelection::At(1),
          U"56a^{4}t^{3}", "???56??a?^{?4?}?t?^{?3?}", {}},
         {"no digit after a letter", "?1????", {7, 2, 14}, EditSelection::At(2), U"2x5", "?12??x??", {{2, U'5'}}},
-        {"no letter into an empty box", "??????", {7, 2, 14}, EditSelection::At(1), U"x", "??????", {{7, U'x'}}},
+        {"a letter past its empty coefficient", "??????", {7, 2, 14}, EditSelection::At(1), U"x", "???x???", {}},
         {"before the sign", "?:???", {11, 1}, EditSelection::At(1), U"-", "?:???", {{11, U'-'}}},
         {"into a filled box, at its start", "?+??3?", {10, 7}, EditSelection::At(2), U"2", "?+??23?", {}},
         {"the sign selected", "?:???", {11, 1}, {1, 2, 1}, U"-2", "?:??-2?", {}},
@@ -394,6 +395,28 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         {"no box after it", "?-?", {10}, EditSelection::At(2), U"1", "?-?", {{10, U'1'}}},
         {"no sign box", "?20???", {7, 14}, EditSelection::At(3), U",", "?20???", {{7, U','}}},
         {"a blank", "????", {11, 17}, EditSelection::At(1), U": ", "?:???", {{11, U' '}}},
+        // The template's own text is passed over as a whole, after the last
+        // box too; a key that leaves it makes what was passed the box's.
+        {"a mixed number's fraction", "1{??/40}", {7}, EditSelection::At(3), U"38/40}", "1{?38?/40}", {}},
+        {"the template's bar", "{????/??}", {10, 18, 18}, EditSelection::At(2), U"y-1/2", "{???y-1?/?2?}", {}},
+        {"text the box goes on with", "????+b", {10, 18}, EditSelection::At(1), U"-a+c", "?-??a+c?+b", {}},
+        // A sign after a filled term, an exponent nobody opened, a second
+        // letter in a box per letter.
+        {"a sign begins the next term", "????????", {10, 21, 10, 21}, EditSelection::At(1), U"7z-4", "???7z??-??4?",
+         {}},
+        {"past an exponent nobody opened", "????b^{??}????b^{??}", {10, 6, 13, 10, 6, 13}, EditSelection::At(1),
+         U"-14b+10b^{2}", "?-??14?b^{??}?+??10?b^{?2?}", {}},
+        {"a negative exponent opened", "????a^{??}", {10, 6, 13}, EditSelection::At(1), U"2a^{-1}", "???2?a^{?-1?}",
+         {}},
+        {"a box per letter", "????^{??}??^{??}", {6, 2, 13, 2, 13}, EditSelection::At(1), U"5tv", "?5??t?^{??}?v?^{??}",
+         {}},
+        // A sign box before the template's number: the number typed after
+        // the sign is the template's; typed otherwise, every key the box
+        // dropped is told, those passed first too.
+        {"the sign and the template's number", "?-?1,3", {10}, {1, 2, 1}, U"+1,3", "?+?1,3", {}},
+        {"the sign and another number", "?-?1,3", {10}, {1, 2, 1}, U"+1,4", "?+?1,3",
+         {{10, U'1'}, {10, U','}, {10, U'4'}}},
+        {"a power raised again", "????^{??}", {10, 21, 13}, EditSelection::At(3), U"x^{1}^{6}", "???x^{1}?^{?6?}", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

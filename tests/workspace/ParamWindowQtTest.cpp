@@ -411,6 +411,36 @@ private slots:
         }
     }
 
+    // The note of a key dropped in rule 33's window, with the way to the
+    // box that takes it, shows whole in the window's line: the line grows
+    // to its wrapped height, no scrolling, and no scroll bar narrows it.
+    void droppedKeyNoteOfRule33ShowsWhole()
+    {
+        gSteps.push_back([&](TFormParamWindow& w) {
+            Type(w, "2:");
+            const QLabel& label = *w.LabelTekst();
+            QVERIFY2(label.text().contains(QStringLiteral("Teise kasti viib klahv Tab")), qPrintable(label.text()));
+            const QWidget& visible = *label.parentWidget()->parentWidget();  // the scroll box's viewport
+            QTRY_VERIFY(label.geometry().bottom() < visible.height());
+            QVERIFY(label.geometry().right() < visible.width());
+            // The editor's area stands below the line, not over it.
+            const QWidget* editorArea = w.findChild<QWidget*>(QStringLiteral("ScrollBoxAvaldis"));
+            QVERIFY(editorArea != nullptr);
+            QVERIFY(editorArea->geometry().top() > visible.mapTo(&w, QPoint(0, label.geometry().bottom())).y());
+            QVERIFY(label.height() >= label.heightForWidth(label.width()));
+            QDir().mkpath(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window"));
+            w.grab().save(QStringLiteral(KOLVIK_TEST_OUTPUT "/param-window/rule-33-key-note.png"));
+            w.reject();
+        });
+        host_.RuleCode = 33;
+        auto marked = ParseAvaldis("-2,6t=-9");
+        SelectChild(*marked, {0, 8});
+        std::unique_ptr<TRuleObject> object;
+        rule_ = CreateRuleByCode(33, nullptr);
+        RunApplyDialogue(*rule_, *marked, InputModeVaba, true, object, "", host_);
+        QCOMPARE(gShownModally, 1);
+    }
+
     // And the value that rule 36 substitutes for a letter.
     void valueOfRule36()
     {
