@@ -528,6 +528,14 @@ const char* const kMsgAdded[] = {
     "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}",  // QuotientPartBracket
     "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps",  // KeyOtherBox
     "Märk on vale: kastis on õige väärtus vastupidise märgiga",  // SignWrong
+    "Ilma sulgudeta loetakse kasti sisu koos sellega, mis on avaldises kasti kõrval, ja väärtus on teine. "
+    "Kirjuta kasti sisu sulgudesse: %1",  // ValueBracket
+    "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. "
+    "Lase programmil ülesanne lõpuni lahendada nupuga „Lahenda lõpuni“ või mine menüüst „Ülesanded“ "
+    "teise ülesande juurde, kui nimekirjas on neid veel",  // TaskTooLongLearner
+    "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. "
+    "Mine menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest "
+    "ülesandest teada õpetajale",  // TaskTooLongLearnerNoSolving
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

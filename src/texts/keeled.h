@@ -152,6 +152,15 @@ enum class TAddedMsg : std::size_t {
     // A typed result refused where a box holds the rule's value with the
     // other sign (session/ToldRefusal.h).
     SignWrong,
+    // A typed result refused where a box's value, right in brackets, reads
+    // with what stands beside the box as another value without them: "%1"
+    // stands for the box's content in brackets.
+    ValueBracket,
+    // A step or a help of the learner's that the program cannot finish within
+    // its bound for a task so long (the teacher's program: TaskTooLong):
+    // what the learner can do instead, with solving to the end on and off.
+    TaskTooLongLearner,
+    TaskTooLongLearnerNoSolving,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -207,6 +207,13 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
          "-(???2x??+??2?)(x+3)"},
         {6, "-2(x+1)(x+3)", InputModeVaba, {}, 37, "", {"(-2x+2)"}, RuleErrorMessage(37, 22), 22,
          "-?(2x+2)?(x+3)"},
+        // A power's base box is read as the base whole here too: `z^{2}`
+        // with the exponent 7 is the source `(z^{2})^{7}` typed back, as
+        // `(z^{2})` is (once "Viga astendamisel").
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"z^{2}", "7"}, typedBack + "z^{14}", 11,
+         "?z?^{?14?}^{}"},
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"(z^{2})", "7"}, typedBack + "z^{14}", 11,
+         "?z?^{?14?}^{}"},
     };
     const test::TRightParamWindowScope windows;
     for (const TToldCase& c : cases) {
