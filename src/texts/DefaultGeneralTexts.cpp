@@ -536,6 +536,9 @@ const char* const kMsgAdded[] = {
     "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. "
     "Mine menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest "
     "ülesandest teada õpetajale",  // TaskTooLongLearnerNoSolving
+    "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60",  // ListTypeLine
+    "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta iga parameeter ilma "
+    "küsimärkideta ja eralda parameetrid märgiga „||“",  // ListParameterMark
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -161,6 +161,9 @@ enum class TAddedMsg : std::size_t {
     // what the learner can do instead, with solving to the end on and off.
     TaskTooLongLearner,
     TaskTooLongLearnerNoSolving,
+    // A plain task list's task whose line cannot be read: what is wrong with it.
+    ListTypeLine,       // the type line: no whole number 0..60
+    ListParameterMark,  // the parameter line: a "?" in a parameter
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -465,8 +465,12 @@ void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
         {good + "Lahenda\r\n11\r\n\r\n2x+3\r\n", readFault + "\n" + task + " 3: Lahenda\n" + MSG[248] + " "},
         {good + "Lahenda\r\n11\r\n\r\n" + TooLongToCheck() + "\r\n",
          readFault + "\n" + task + " 3: Lahenda\n" + "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks"},
-        // A line fault of the list is found before any task is checked.
-        {"Lahenda\r\n11\r\n\r\n2x+3\r\nKoonda\r\n99\r\n\r\n2x\r\n", readFault + "\n" + task + " 2: Koonda"},
+        // A line fault of the list is found before any task is checked, and
+        // told with its line and what is wrong with it (once the task alone).
+        {"Lahenda\r\n11\r\n\r\n2x+3\r\nKoonda\r\n99\r\n\r\n2x\r\n",
+         readFault + "\n" + task + " 2, rida 6: Koonda\n" + AddedMsg(TAddedMsg::ListTypeLine)},
+        {"Arvuta\r\n36\r\nw=?3?\r\n-4w^{3}+1-5w\r\n",
+         readFault + "\n" + task + " 1, rida 3: Arvuta\n" + AddedMsg(TAddedMsg::ListParameterMark)},
     };
     for (const auto& c : cases) {
         std::ofstream(txt, std::ios::binary | std::ios::trunc) << c.bytes;
