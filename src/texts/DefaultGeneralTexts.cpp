@@ -539,6 +539,8 @@ const char* const kMsgAdded[] = {
     "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60",  // ListTypeLine
     "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta iga parameeter ilma "
     "küsimärkideta ja eralda parameetrid märgiga „||“",  // ListParameterMark
+    "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
+    "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

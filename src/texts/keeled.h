@@ -164,6 +164,9 @@ enum class TAddedMsg : std::size_t {
     // A plain task list's task whose line cannot be read: what is wrong with it.
     ListTypeLine,       // the type line: no whole number 0..60
     ListParameterMark,  // the parameter line: a "?" in a parameter
+    // A task too long to check in a file the learner opens (the teacher's:
+    // TaskTooLong): whom to tell.
+    TaskTooLongToOpen,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

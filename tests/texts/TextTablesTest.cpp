@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 80}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 83}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -355,6 +355,13 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. Mine "
          "menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest ülesandest "
          "teada õpetajale"},
+        {80, TAddedMsg::ListTypeLine, "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60"},
+        {81, TAddedMsg::ListParameterMark,
+         "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta iga parameeter ilma "
+         "küsimärkideta ja eralda parameetrid märgiga „||“"},
+        {82, TAddedMsg::TaskTooLongToOpen,
+         "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
+         "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
