@@ -405,6 +405,8 @@ TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
     } cases[] = {
         {{55, "(b^{2})^{6}", InputModeStruktuurne, {}, 39, {{"(b^{2})", "6"}}, "?b?^{?12?}"},
          TAddedMsg::SourceTypedBack, "b^{12}", {"b^{12}", ""}},
+        {{55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, {{"z^{2}", "7"}}, "?z?^{?14?}"},
+         TAddedMsg::SourceTypedBack, "z^{14}", {"z^{14}", ""}},
         {{51, "3^{2}*3^{3}", InputModeStruktuurne, {}, 38, {{"", "243", ""}}, "?3?^{?5?}"},
          TAddedMsg::ComputedFurther, "3^{5}", {"", "3^{5}", ""}},
         {{52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{"*", "{1/729}", ""}}, "2?*??3?^{?-6?}"},
