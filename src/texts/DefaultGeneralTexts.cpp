@@ -537,8 +537,8 @@ const char* const kMsgAdded[] = {
     "Mine menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest "
     "ülesandest teada õpetajale",  // TaskTooLongLearnerNoSolving
     "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60",  // ListTypeLine
-    "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta iga parameeter ilma "
-    "küsimärkideta ja eralda parameetrid märgiga „||“",  // ListParameterMark
+    "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta sinna ainult "
+    "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1",  // ListParameterMark
     "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
     "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
 };

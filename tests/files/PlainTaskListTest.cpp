@@ -154,6 +154,7 @@ TEST(PlainTaskList, ALineThatCannotBeReadSaysWhatIsWrong)
         std::string Told;  // after the opening's message
     } cases[] = {
         {{"Arvuta", "36", "w=?3?", "-4w^{3}+1-5w"}, "\n" + MSG[139] + " 1, rida 3: Arvuta\n" + parameterLine},
+        {{"Arvuta", "36", "c=?2? x=?-1?", "-c^{2}-x+3"}, "\n" + MSG[139] + " 1, rida 3: Arvuta\n" + parameterLine},
         {{"a", "0", "", "1+2", "b", "0", "x=2||?", "2x"}, "\n" + MSG[139] + " 2, rida 7: b\n" + parameterLine},
         {{"a", "0", "", "1+2", "b", "x", "", "2x"}, "\n" + MSG[139] + " 2, rida 6: b\n" + typeLine},
         {{"a", "61", "", "1+2"}, "\n" + MSG[139] + " 1, rida 2: a\n" + typeLine},
@@ -177,6 +178,10 @@ TEST(PlainTaskList, ALineThatCannotBeReadSaysWhatIsWrong)
             EXPECT_EQ(told([&] { (void)ReadPlainTaskList(path, 1257); }), "Viga" + c.Told);
         }
     }
+    // The parameter line written as the text shows opens.
+    const std::vector<TOpenedTask> shown = OpenPlainTaskList(Lines({"Arvuta", "36", "2||-1", "-c^{2}-x+3"}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Record.ParameterText, "?2??-1?");
 }
 
 // A list saved as UTF-8 without a byte-order mark reads as UTF-8; code-page

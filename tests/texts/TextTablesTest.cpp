@@ -357,8 +357,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "teada õpetajale"},
         {80, TAddedMsg::ListTypeLine, "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60"},
         {81, TAddedMsg::ListParameterMark,
-         "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta iga parameeter ilma "
-         "küsimärkideta ja eralda parameetrid märgiga „||“"},
+         "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta sinna ainult "
+         "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1"},
         {82, TAddedMsg::TaskTooLongToOpen,
          "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
          "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada"},
