@@ -102,7 +102,8 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 // after a whole task are ignored. A list without a whole task, and a task
 // `take` refuses, raise EIncorrectYlsFail with code 2 naming the task: its
 // number and first line, and the list's line with what is wrong with it
-// where `take` named one of the task's lines. Nothing but the current task's lines is held.
+// where `take` named one of the task's lines. Nothing but the current task's
+// lines is held.
 template <class NextLine, class Take>
 void ForEachTask(NextLine next, Take take)
 {

@@ -73,6 +73,25 @@ bool SameWholeValue(const std::string& typed, const std::string& right, const TP
     }
 }
 
+// Whether a box's content joins values by an operation outside any bracket
+// or brace (`14+13`, `2*3`, not `-27`, `(1+2)`, `{1+2/3}` or `x^{2+1}`), an
+// operation sign it starts with and the signs after it left aside: such a
+// value may read otherwise in its place than alone.
+bool OperationBetweenValues(const std::string& content)
+{
+    std::size_t at = OperationSign(content).size();
+    while (at < content.size() && IsSignChar(content[at]))
+        ++at;
+    int depth = 0;
+    for (; at < content.size(); ++at) {
+        const char c = content[at];
+        depth += c == '(' || c == '{' ? 1 : c == ')' || c == '}' ? -1 : 0;
+        if (depth == 0 && (IsSignChar(c) || c == '*' || c == ':'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The marked expression the current input stage's result is made from.
@@ -348,19 +367,20 @@ bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
 // without them (`14+13` after `-4*`, where the rule writes 27: `-4*14+13`
 // is another value; a power's base box is read whole already,
 // TResultWritings::TypedAsRead): where the result with that box's value in
-// brackets is the rule's value (the check takes it, read by its value), the learner is
-// told the brackets with the box's content in them, counted no error, and
-// the result written so is taken. True: refused so.
+// brackets is the rule's value (the check takes it, read by its value), the
+// learner is told the brackets with the box's content in them, counted no
+// error, and the result written so is taken. True: refused so.
 bool TTaskSession::ValueUnbracketed(TRule& rule, const TResultWritings& result)
 {
     if (StageWritesWorking(rule))
         return false;
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
     for (std::size_t i = 0; i < boxed.Contents.size(); ++i) {
+        if (!OperationBetweenValues(boxed.Contents[i]))
+            continue;
         std::vector<std::string> contents = boxed.Contents;
         contents[i] = ValueInBrackets(contents[i]);
-        if (contents[i] == boxed.Contents[i]
-            || SameWholeValue(boxed.With(contents), result.TypedAsRead(), problem_.get())
+        if (SameWholeValue(boxed.With(contents), result.TypedAsRead(), problem_.get())
             || !StageTakesByValue(rule, boxed.With(contents)))
             continue;
         RefuseWriting(AddedMsg(TAddedMsg::ValueBracket, contents[i]), i);
