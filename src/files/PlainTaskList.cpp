@@ -17,12 +17,28 @@ namespace {
 
 constexpr std::string_view TaskListSeparator = "||";
 
+// The lines of a task, from 0: the line that holds its type, the one that
+// holds its parameters.
+constexpr int32_t TypeLine = 1;
+constexpr int32_t ParameterLine = 2;
+
+// A task's line that cannot be read, with what is wrong with it; the line is
+// counted within the task here and in the list once the task is named
+// (ForEachTask).
+[[noreturn]] void RefuseLine(int32_t line, TAddedMsg what)
+{
+    EIncorrectYlsFail fault(TaskFault);
+    fault.Line = line + 1;
+    fault.Reason = AddedMsg(what);
+    throw fault;
+}
+
 std::string BoxedParameters(const TTStrings& parameters)
 {
     std::string boxed;
     for (const std::string& parameter : parameters) {
         if (parameter.find('?') != std::string::npos)
-            throw EIncorrectYlsFail(TaskFault);
+            RefuseLine(ParameterLine, TAddedMsg::ListParameterMark);
         boxed.append("?").append(parameter).append("?");
     }
     return boxed;
@@ -56,7 +72,7 @@ TTaskRecord RecordOf(const TTaskLines& lines)
     record.TaskText = lines[0];
     const std::optional<int32_t> type = ParseDecimalInt(WithoutBlanks(lines[1]));
     if (!type || *type < 0 || *type > 60)
-        throw EIncorrectYlsFail(TaskFault);
+        RefuseLine(TypeLine, TAddedMsg::ListTypeLine);
     record.ProblemType = *type;
     record.SetParameterText(BoxedParameters(ParametersOf(lines[2])));
     record.InitialExpression = lines[3];
@@ -85,7 +101,9 @@ TOpenedTask OpenedTaskOf(const TTaskLines& lines, const TTaskOpening& opening)
 // left) and hands every whole task to `take`; one to three lines left over
 // after a whole task are ignored. A list without a whole task, and a task
 // `take` refuses, raise EIncorrectYlsFail with code 2 naming the task: its
-// number and first line. Nothing but the current task's lines is held.
+// number and first line, and the list's line with what is wrong with it
+// where `take` named one of the task's lines. Nothing but the current task's
+// lines is held.
 template <class NextLine, class Take>
 void ForEachTask(NextLine next, Take take)
 {
@@ -103,7 +121,10 @@ void ForEachTask(NextLine next, Take take)
         try {
             take(lines);
         } catch (const EIncorrectYlsFail& fault) {
-            throw EIncorrectYlsFail(fault.Code, number, lines[0]);
+            const int32_t before = (number - 1) * static_cast<int32_t>(lines.size());
+            EIncorrectYlsFail named(fault.Code, number, lines[0], fault.Line > 0 ? before + fault.Line : 0);
+            named.Reason = fault.Reason;
+            throw named;
         }
     }
 }

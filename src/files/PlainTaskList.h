@@ -16,8 +16,9 @@ namespace kolvik {
 // over after the last whole task are ignored, but a list without a whole task
 // is refused. Blanks around the problem type and around each parameter are
 // not part of them. A refused task is named in the fault: EIncorrectYlsFail
-// with code 2, the task's number and its first line. The program never
-// writes this kind of file.
+// with code 2, the task's number and its first line; a type or parameter line
+// that cannot be read also with its line in the list and what is wrong with
+// it. The program never writes this kind of file.
 
 // The parts of a "||"-separated parameter line: a||b gives a and b, a|| gives
 // a, ||a gives "" and a, an empty text gives none.

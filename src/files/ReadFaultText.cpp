@@ -55,7 +55,10 @@ std::string ReadFaultText(const std::string& message, const std::exception& faul
     } else if (read->Line > 0) {
         place = std::string(LineWordCapital) + " " + std::to_string(read->Line);
     }
-    return place.empty() ? message : message + "\n" + place;
+    std::string text = place.empty() ? message : message + "\n" + place;
+    if (!read->Reason.empty())
+        text += "\n" + read->Reason;
+    return text;
 }
 
 std::string RefusedTaskText(const std::string& message, int32_t taskNumber, const std::string& taskFirstLine,

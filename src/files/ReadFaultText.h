@@ -10,7 +10,8 @@ namespace kolvik {
 // of its own by the place its reader named: "Ülesanne 2, rida 26" (the task's
 // number, MSG[139], and the file's line), "Ülesanne 3: Lahenda võrrand" (the
 // number and the task's first line, its first 60 characters), or "Rida 4" (a
-// line of the file-wide block). The bare message when the fault is no read
+// line of the file-wide block), then on the next line what is wrong with that
+// line where the reader said it. The bare message when the fault is no read
 // fault or names no place.
 std::string ReadFaultText(const std::string& message, const std::exception& fault);
 

@@ -12,7 +12,8 @@ namespace kolvik {
 // by the place when the reader named one: the task's number (from 1; 0 when
 // no task is named), the task's first line as read (empty when not named) and
 // the file's line that could not be read (from 1; 0 when the task's lines were
-// read and the task itself cannot be built).
+// read and the task itself cannot be built); after them, where the reader
+// knows it, what is wrong with that line (Reason, a text of the tables).
 class EIncorrectYlsFail : public Exception {
 public:
     explicit EIncorrectYlsFail(int32_t code) : Code(code) {}
@@ -25,6 +26,7 @@ public:
     int32_t TaskNumber = 0;
     std::string TaskFirstLine;
     int32_t Line = 0;
+    std::string Reason;
 };
 
 // A solution file that cannot be read (code 3).

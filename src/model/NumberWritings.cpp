@@ -355,6 +355,11 @@ std::optional<std::string> WholeNumberDigits(const std::string& content)
     }
 }
 
+bool WritesZero(const std::string& content)
+{
+    return WholeNumberDigits(content) == std::optional<std::string>("0");
+}
+
 std::string DecimalsWithWholeZero(const std::string& text)
 {
     std::string written;

@@ -56,6 +56,9 @@ std::string NumbersWrittenPlain(const std::string& content);
 // value whole: `08`, `(8)`, `+-8`, `8,0`, `{16/2}`), written as its digits,
 // a minus before a negative one; nullopt where it is none.
 std::optional<std::string> WholeNumberDigits(const std::string& content);
+// A box's content is a writing of the number zero (`0`, `{0/1}`, `-0,0`,
+// `(0)`): a value with no opposite sign.
+bool WritesZero(const std::string& content);
 
 // The kinds of notation a writing may add to a value's, each taken away.
 // Numbers without their leading zeros: a zero not after a digit or a

@@ -152,6 +152,11 @@ int32_t TPausedPorts::ChosenInputMode() const
     return Paused([&] { return inner_.Host->ChosenInputMode(); });
 }
 
+bool TPausedPorts::TeachersView() const
+{
+    return Paused([&] { return inner_.Host->TeachersView(); });
+}
+
 void TPausedPorts::RunSessionWork(const std::function<void(const TWorkReport& report)>& work)
 {
     // The work counts under a bound of its own (solving to the end's guard).

@@ -78,6 +78,7 @@ public:
     void ShowSolutionPanel() override;
     bool InputModeChoice() const override;
     int32_t ChosenInputMode() const override;
+    bool TeachersView() const override;
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override;
 
     // The log's port.

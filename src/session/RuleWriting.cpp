@@ -338,6 +338,22 @@ std::size_t TResultWritings::WholeValueBox(const TUnit& unit) const
     return PowerUnit(unit) ? unit.Boxes[unit.Boxes.size() - 2] : unit.Boxes.back();
 }
 
+std::string TResultWritings::TypedAsRead() const
+{
+    if (!judged_)
+        return typed_.With(typed_.Contents);
+    std::vector<std::string> contents = typed_.Contents;
+    for (const TUnit& unit : units_) {
+        std::string& base = contents[WholeValueBox(unit)];
+        if (PowerUnit(unit) && !base.empty())
+            base = "(" + base + ")";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        text += right_.Outside[i] + signsBefore_[i] + "?" + contents[i] + "?";
+    return text + right_.Outside.back();
+}
+
 std::string TResultWritings::Text() const
 {
     if (!judged_)

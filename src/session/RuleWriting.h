@@ -68,6 +68,10 @@ public:
     bool Judged() const { return judged_; }
     const std::vector<TUnit>& Units() const { return units_; }
 
+    // The typed text as the checks read it: each power's base box as the
+    // base whole, in brackets (`z^{2}` typed as the base of the exponent 7
+    // is `(z^{2})^{7}`); the typed text where the texts do not line up.
+    std::string TypedAsRead() const;
     // The text to take: each unit in its writing (the rule's writing with
     // its empty templates dropped and without the signs typed before it).
     std::string Text() const;

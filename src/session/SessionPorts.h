@@ -75,6 +75,11 @@ public:
     // The input mode the learner's choice shows now (0..2); -1 while the
     // learner has no choice.
     virtual int32_t ChosenInputMode() const { return -1; }
+    // The steps are shown to the teacher, who wrote the task and can change
+    // it (the preview of a task solved to the end), not to a learner solving
+    // it: a task too long for the program's work is told to the one who
+    // reads it, with what that one can do.
+    virtual bool TeachersView() const { return false; }
     // Runs a long work of the session (solving to the end) and returns when
     // it has ended, throwing what it threw. The work tells how far it has
     // come through the report it is given, when that is not empty: a bar's

@@ -21,6 +21,7 @@ public:
     TPorts(TSolutionPreview& preview, TWorkReport report) : preview_(preview), report_(std::move(report)) {}
 
     void RunSessionWork(const std::function<void(const TWorkReport& report)>& work) override { work(report_); }
+    bool TeachersView() const override { return true; }
 
     void ShowStep(int32_t, const TSolutionStep&) override {}
     void UpdateStep(int32_t, const TSolutionStep&) override {}

@@ -564,14 +564,25 @@ void TTaskSession::ReportArithmError(int32_t code)
     ports_.Messages->ShowErrorMessage(message, 3);
 }
 
-void TTaskSession::RefuseAsTooLong(const ETaskTooLongException& e)
+void TTaskSession::RefuseAsTooLong(const ETaskTooLongException&)
 {
     if (acting_ > 0) {
         tooLong_ = true;  // told when the action has ended
         return;
     }
-    ports_.Messages->ShowErrorMessage(e.Message(), 3);
+    ports_.Messages->ShowErrorMessage(TooLongText(), 3);
     UpdateEditModes();
+}
+
+// The teacher can shorten the task or split it; the learner cannot change
+// it, and is told what the program offers instead: solving to the end,
+// where the task has it on, or another task.
+std::string TTaskSession::TooLongText() const
+{
+    if (ports_.Host != nullptr && ports_.Host->TeachersView())
+        return TaskTooLongText();
+    return AddedMsg(record_.SolveToEndOff != 0 ? TAddedMsg::TaskTooLongLearnerNoSolving
+                                               : TAddedMsg::TaskTooLongLearner);
 }
 
 void TTaskSession::ShowProblemMessage(int32_t code)

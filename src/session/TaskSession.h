@@ -368,6 +368,8 @@ private:
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
     bool MixedNumberPowerUnbracketed(TRule& rule);
+    bool ValueUnbracketed(TRule& rule, const TResultWritings& result);
+    bool TakeUnsignedZeros(TRule& rule, TResultWritings& result);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
     std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();
@@ -402,12 +404,16 @@ private:
     //     answers:
     //     a. ReadAsTheRulesValue: every box the learner wrote otherwise holds
     //        the rule's value: read so and taken, no error (a working's
-    //        numbers: TakeWorkingDigits);
+    //        numbers: TakeWorkingDigits); else TakeUnsignedZeros: a zero
+    //        typed without the sign the rule writes before it taken with
+    //        "+", no error;
     //     b. HoldsNumberBeyondArithmetic: told too large, an error;
     //     c. MixedNumberOutOfForm: told a mixed number's form, no error
     //        (CheckTypedMixedNumbers);
     //     d. MixedNumberPowerUnbracketed: told a mixed number's power's
-    //        bracket, no error;
+    //        bracket, no error; ValueUnbracketed: told the brackets of a
+    //        box's value that reads whole in its place only in them, no
+    //        error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
     //     then the rule's CompleteResult, the result judged again (its
@@ -446,9 +452,12 @@ private:
             return std::forward<F>(work)();
         return WithinWorkBound(*problem_, measured, std::forward<F>(work));
     }
-    // The task is too long for a step's or a help's search (TaskTooLongText,
-    // ProblemWorkBound.h): the action ends as too long (Act).
+    // The task is too long for a step's or a help's search (ProblemWorkBound.h):
+    // the action ends as too long (Act), told with TooLongText.
     void RefuseAsTooLong(const ETaskTooLongException& e);
+    // What a task too long for an action is told: the teacher's text
+    // (TaskTooLongText) in the teacher's view, else the learner's.
+    std::string TooLongText() const;
     bool ConfirmTypedInput();
     bool RefusedForDroppedKey();
     void ApplyFromMarks(std::unique_ptr<TAvaldis> expression);

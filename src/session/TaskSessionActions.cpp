@@ -104,7 +104,7 @@ bool TTaskSession::Act(const std::function<void(const TOpenAction&)>& action)
         Restore(Step(i), std::move(kept[static_cast<std::size_t>(i - first)]));
         Update(i);
     }
-    ports_.Messages->ShowErrorMessage(TaskTooLongText(), 3);
+    ports_.Messages->ShowErrorMessage(TooLongText(), 3);
     UpdateEditModes();
     Changed();
     return false;

@@ -73,6 +73,25 @@ bool SameWholeValue(const std::string& typed, const std::string& right, const TP
     }
 }
 
+// Whether a box's content joins values by an operation outside any bracket
+// or brace (`14+13`, `2*3`, not `-27`, `(1+2)`, `{1+2/3}` or `x^{2+1}`), an
+// operation sign it starts with and the signs after it left aside: such a
+// value may read otherwise in its place than alone.
+bool OperationBetweenValues(const std::string& content)
+{
+    std::size_t at = OperationSign(content).size();
+    while (at < content.size() && IsSignChar(content[at]))
+        ++at;
+    int depth = 0;
+    for (; at < content.size(); ++at) {
+        const char c = content[at];
+        depth += c == '(' || c == '{' ? 1 : c == ')' || c == '}' ? -1 : 0;
+        if (depth == 0 && (IsSignChar(c) || c == '*' || c == ':'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The marked expression the current input stage's result is made from.
@@ -143,7 +162,7 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         ReportArithmError(e.Code);
         return false;
     } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e) && ReadAsTheRulesValue(rule, result)) {
+        if (!IsRuleWarning(e) && (ReadAsTheRulesValue(rule, result) || TakeUnsignedZeros(rule, result))) {
             typed = current.Typed();
         } else if (!IsRuleWarning(e) && std::any_of(typed.begin(), typed.end(), HoldsNumberBeyondArithmetic)) {
             // A number of more digits than the arithmetic holds has no value
@@ -153,6 +172,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         } else if (!IsRuleWarning(e) && MixedNumberOutOfForm(rule, result)) {
             return false;
         } else if (!IsRuleWarning(e) && MixedNumberPowerUnbracketed(rule)) {
+            return false;
+        } else if (!IsRuleWarning(e) && ValueUnbracketed(rule, result)) {
             return false;
         } else if (!ReportInputError(e, typed, first,
                                      IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
@@ -342,6 +363,53 @@ bool TTaskSession::MixedNumberPowerUnbracketed(TRule& rule)
     return true;
 }
 
+// A box's value that reads whole in its place only in brackets, typed
+// without them (`14+13` after `-4*`, where the rule writes 27: `-4*14+13`
+// is another value; a power's base box is read whole already,
+// TResultWritings::TypedAsRead): where the result with that box's value in
+// brackets is the rule's value (the check takes it, read by its value), the
+// learner is told the brackets with the box's content in them, counted no
+// error, and the result written so is taken. True: refused so.
+bool TTaskSession::ValueUnbracketed(TRule& rule, const TResultWritings& result)
+{
+    if (StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
+    for (std::size_t i = 0; i < boxed.Contents.size(); ++i) {
+        if (!OperationBetweenValues(boxed.Contents[i]))
+            continue;
+        std::vector<std::string> contents = boxed.Contents;
+        contents[i] = ValueInBrackets(contents[i]);
+        if (SameWholeValue(boxed.With(contents), result.TypedAsRead(), problem_.get())
+            || !StageTakesByValue(rule, boxed.With(contents)))
+            continue;
+        RefuseWriting(AddedMsg(TAddedMsg::ValueBracket, contents[i]), i);
+        return true;
+    }
+    return false;
+}
+
+// A zero typed without a sign in a box whose term the rule writes with one
+// (`0` or `{0/1}` where the rule writes `+{-9+9/10}`): zero has no opposite
+// sign, so its value is all there. Each such box takes a "+" before it where
+// the rule's check takes the result so. True: taken.
+bool TTaskSession::TakeUnsignedZeros(TRule& rule, TResultWritings& result)
+{
+    if (StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
+    std::vector<std::string> contents = boxed.Contents;
+    for (std::string& content : contents) {
+        if (!content.empty() && !IsSignChar(content.front()) && OperationSign(content).empty() && WritesZero(content))
+            content = "+" + content;
+    }
+    if (contents == boxed.Contents || !StageTakes(rule, boxed.With(contents)))
+        return false;
+    TakeStageText(boxed.With(contents));
+    result = JudgedResult(rule);
+    return true;
+}
+
 // The rule's own writing of the unit that holds the box, as the learner
 // types it (TResultWritings::RulesWriting: a power with its "^{}", `b^{12}`,
 // never its base and exponent run together); empty where it is longer
@@ -372,7 +440,7 @@ std::string TTaskSession::RulesWritingOf(const TResultWritings& result, std::siz
 std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result)
 {
     if (StageWritesWorking(rule) || !result.HoldsTheRulesValue()
-        || !SameWholeValue(CurrentStep().ExpressionText, RightResultText(rule), problem_.get()))
+        || !SameWholeValue(result.TypedAsRead(), RightResultText(rule), problem_.get()))
         return {};
     const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
     const bool typedBack = !result.ShowsTheRulesWork(source.ExpressionText);

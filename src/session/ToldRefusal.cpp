@@ -121,11 +121,11 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
         std::vector<std::string> changed = contents;
         const std::string& content = contents[box];
         if (HoldsSignBoxCode(codes, box)) {
-            if (content != "+" && content != "-")
+            if ((content != "+" && content != "-") || (box + 1 < contents.size() && WritesZero(contents[box + 1])))
                 continue;
             changed[box] = content == "+" ? "-" : "+";
         } else {
-            if (content.empty() || !ParsesAlone(content))
+            if (content.empty() || !ParsesAlone(content) || WritesZero(content))
                 continue;
             changed[box] = "-(" + content + ")";
         }

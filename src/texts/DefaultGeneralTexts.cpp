@@ -528,6 +528,19 @@ const char* const kMsgAdded[] = {
     "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}",  // QuotientPartBracket
     "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps",  // KeyOtherBox
     "Märk on vale: kastis on õige väärtus vastupidise märgiga",  // SignWrong
+    "Ilma sulgudeta loetakse kasti sisu koos sellega, mis on avaldises kasti kõrval, ja väärtus on teine. "
+    "Kirjuta kasti sisu sulgudesse: %1",  // ValueBracket
+    "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. "
+    "Lase programmil ülesanne lõpuni lahendada nupuga „Lahenda lõpuni“ või mine menüüst „Ülesanded“ "
+    "teise ülesande juurde, kui nimekirjas on neid veel",  // TaskTooLongLearner
+    "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. "
+    "Mine menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest "
+    "ülesandest teada õpetajale",  // TaskTooLongLearnerNoSolving
+    "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60",  // ListTypeLine
+    "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta sinna ainult "
+    "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1",  // ListParameterMark
+    "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
+    "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

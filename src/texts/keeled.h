@@ -152,6 +152,21 @@ enum class TAddedMsg : std::size_t {
     // A typed result refused where a box holds the rule's value with the
     // other sign (session/ToldRefusal.h).
     SignWrong,
+    // A typed result refused where a box's value, right in brackets, reads
+    // with what stands beside the box as another value without them: "%1"
+    // stands for the box's content in brackets.
+    ValueBracket,
+    // A step or a help of the learner's that the program cannot finish within
+    // its bound for a task so long (the teacher's program: TaskTooLong):
+    // what the learner can do instead, with solving to the end on and off.
+    TaskTooLongLearner,
+    TaskTooLongLearnerNoSolving,
+    // A plain task list's task whose line cannot be read: what is wrong with it.
+    ListTypeLine,       // the type line: no whole number 0..60
+    ListParameterMark,  // the parameter line: a "?" in a parameter
+    // A task too long to check in a file the learner opens (the teacher's:
+    // TaskTooLong): whom to tell.
+    TaskTooLongToOpen,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -27,6 +27,7 @@
 #include "files/ReadFaultText.h"
 #include "files/TaskFileOpening.h"
 #include "model/FileExceptions.h"
+#include "problems/ProblemMessages.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsKeys.h"
 #include "files/StoredTimes.h"
@@ -93,6 +94,14 @@ void FillStep(TSolutionStep& step, const TStepRecord& record)
     step.StepNumber = record.StepNumber;
     step.ParamText = record.ParamText;
     step.RuleObject = record.CreateRuleObject();
+}
+
+// The check's reason a task is refused, as the learner reads it: a task too
+// long to check is the teacher's to shorten or split, which the learner is
+// told to ask for.
+std::string LearnersRefusalReason(const std::string& reason)
+{
+    return reason == TaskTooLongText() ? AddedMsg(TAddedMsg::TaskTooLongToOpen) : reason;
 }
 
 }  // namespace
@@ -760,7 +769,7 @@ bool TFormMain::OpenUlesanded2(const std::string& fileName)
     }
     if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        ShowErrorMessage(RefusedTaskText(Msg(34), i + 1, file.Tasks[i].TaskText, outcomes[i].Reason), 0);
+        ShowErrorMessage(RefusedTaskText(Msg(34), i + 1, file.Tasks[i].TaskText, LearnersRefusalReason(outcomes[i].Reason)), 0);
         FreeUlesanded();
         return false;
     }
@@ -797,7 +806,7 @@ bool TFormMain::OpenUlesanded(const std::string& fileName)
     }
     if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        MessageDlg(RefusedTaskText(Msg(34), i + 1, list.Tasks[i].TaskText, outcomes[i].Reason), TMsgDlgType::Error,
+        MessageDlg(RefusedTaskText(Msg(34), i + 1, list.Tasks[i].TaskText, LearnersRefusalReason(outcomes[i].Reason)), TMsgDlgType::Error,
                    mbOK);
         FreeUlesanded();
         return false;
@@ -834,7 +843,7 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
     Block = work.Block;
     if (const int i = FirstRefused(outcomes); i >= 0) {
         FinishOpening(fileName);
-        ShowErrorMessage(RefusedTaskText(Msg(304), i + 1, work.Tasks[i].Record.TaskText, outcomes[i].Reason), 0);
+        ShowErrorMessage(RefusedTaskText(Msg(304), i + 1, work.Tasks[i].Record.TaskText, LearnersRefusalReason(outcomes[i].Reason)), 0);
         NewFile();
         return false;
     }

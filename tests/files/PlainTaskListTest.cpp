@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/ReadFaultText.h"
 #include "files/TaskFileOpening.h"
 #include "files/WholeFileText.h"
 #include "files/FilesTestSupport.h"
@@ -139,6 +140,48 @@ TEST(PlainTaskList, ARefusedListNamesTheTask)
     } catch (const EIncorrectYlsFail& e) {
         EXPECT_GE(e.TaskNumber, 1);
     }
+}
+
+// A type or parameter line that cannot be read is named by its line in the
+// list, with what is wrong with it, after the task's place (once the place
+// alone): the opening's message says what to mend.
+TEST(PlainTaskList, ALineThatCannotBeReadSaysWhatIsWrong)
+{
+    const std::string typeLine = AddedMsg(TAddedMsg::ListTypeLine);
+    const std::string parameterLine = AddedMsg(TAddedMsg::ListParameterMark);
+    const struct {
+        std::vector<std::string> Lines;
+        std::string Told;  // after the opening's message
+    } cases[] = {
+        {{"Arvuta", "36", "w=?3?", "-4w^{3}+1-5w"}, "\n" + MSG[139] + " 1, rida 3: Arvuta\n" + parameterLine},
+        {{"Arvuta", "36", "c=?2? x=?-1?", "-c^{2}-x+3"}, "\n" + MSG[139] + " 1, rida 3: Arvuta\n" + parameterLine},
+        {{"a", "0", "", "1+2", "b", "0", "x=2||?", "2x"}, "\n" + MSG[139] + " 2, rida 7: b\n" + parameterLine},
+        {{"a", "0", "", "1+2", "b", "x", "", "2x"}, "\n" + MSG[139] + " 2, rida 6: b\n" + typeLine},
+        {{"a", "61", "", "1+2"}, "\n" + MSG[139] + " 1, rida 2: a\n" + typeLine},
+        // An expression that does not read is the check's to tell.
+        {{"a", "0", "", "2x+"}, "\n" + MSG[139] + " 1: a"},
+    };
+    TempFolder folder;
+    const std::string path = folder / "list.txt";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Lines(c.Lines);
+        const auto told = [&](const auto& open) {
+            try {
+                open();
+            } catch (const std::exception& fault) {
+                return ReadFaultText("Viga", fault);
+            }
+            return std::string("opened");
+        };
+        EXPECT_EQ(told([&] { (void)OpenPlainTaskList(Lines(c.Lines)); }), "Viga" + c.Told);
+        if (c.Told.ends_with(parameterLine) || c.Told.ends_with(typeLine)) {
+            EXPECT_EQ(told([&] { (void)ReadPlainTaskList(path, 1257); }), "Viga" + c.Told);
+        }
+    }
+    // The parameter line written as the text shows opens.
+    const std::vector<TOpenedTask> shown = OpenPlainTaskList(Lines({"Arvuta", "36", "2||-1", "-c^{2}-x+3"}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Record.ParameterText, "?2??-1?");
 }
 
 // A list saved as UTF-8 without a byte-order mark reads as UTF-8; code-page

@@ -111,7 +111,7 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
         rig.S().RuleSelectHelp();
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_EQ(rig.Records.RuleHelps.size(), helps);
 
     const uint64_t choice = unitsOf([&] {
@@ -124,19 +124,19 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
         rig.S().ChooseRule(23, InputModeVaba);
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_EQ(rig.S().TopStep(), 0);
 
     // The answer, whose final check comes first: no answer step.
     const uint64_t answer = unitsOf([&] { rig.S().GiveAnswer(); });
-    ASSERT_NE(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    ASSERT_NE(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     ASSERT_EQ(rig.S().TopStep(), 0);
     {
         const TWorkBound bound(halfTheSearch(answer));
         rig.S().GiveAnswer();
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_EQ(rig.S().TopStep(), 0);
 
     // The mark help: its places stay unpainted and no help is counted.
@@ -152,7 +152,7 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
         rig.S().MarkHelp();
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_TRUE(rig.S().Step(0).StepMarks.empty());
     EXPECT_EQ(rig.Records.MarkHelps.size(), markHelps);
 
@@ -177,7 +177,7 @@ TEST(LongExchangedState, ASearchPastTheBoundIsRefusedAsTooLong)
         rig.S().InputHelp();
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_EQ(rig.S().CurrentStep().ExpressionText, empty);
     EXPECT_EQ(rig.Records.FirstInputHelps.size(), inputHelps);
 }

@@ -18,6 +18,7 @@
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "session/ToldRefusal.h"
 #include "rules/RuleMessages.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
@@ -207,6 +208,13 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
          "-(???2x??+??2?)(x+3)"},
         {6, "-2(x+1)(x+3)", InputModeVaba, {}, 37, "", {"(-2x+2)"}, RuleErrorMessage(37, 22), 22,
          "-?(2x+2)?(x+3)"},
+        // A power's base box is read as the base whole here too: `z^{2}`
+        // with the exponent 7 is the source `(z^{2})^{7}` typed back, as
+        // `(z^{2})` is (once "Viga astendamisel").
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"z^{2}", "7"}, typedBack + "z^{14}", 11,
+         "?z?^{?14?}^{}"},
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"(z^{2})", "7"}, typedBack + "z^{14}", 11,
+         "?z?^{?14?}^{}"},
     };
     const test::TRightParamWindowScope windows;
     for (const TToldCase& c : cases) {
@@ -303,6 +311,32 @@ TEST(NamedDifference, ANumberBeyondTheArithmeticIsToldTooLarge)
         TStrings nineteen = c.Typed;
         nineteen.back() = (c.Mode == InputModeVaba ? "-2," : "2,") + zeros.substr(1);
         EXPECT_TRUE(rig.Type(nineteen)) << where << " " << testing::PrintToString(rig.Messages.Shown);
+    }
+}
+
+// Zero has no opposite sign: where the check takes a zero's box negated,
+// or the sign box before a zero exchanged (as it takes anything of that
+// value), the sign is not what is wrong; a value that is not zero still is.
+TEST(NamedDifference, AZeroIsNeverToldItsSignIsWrong)
+{
+    const struct {
+        std::string Text;
+        TConstraintCodes Codes;    // a sign box's code 3
+        std::string TakenAsTyped;  // the one text the check takes as typed
+        bool SignWrong;
+    } cases[] = {
+        {"x?0?", {0}, "x?-(0)?", false},
+        {"x?{0/1}?", {0}, "x?-({0/1})?", false},
+        {"x?+??0?", {3, 0}, "x?-??0?", false},
+        {"x?2?", {0}, "x?-(2)?", true},
+        {"x?+??2?", {3, 0}, "x?-??2?", true},
+    };
+    for (const auto& c : cases) {
+        const ERuleInputException refused(5, 0);
+        const TToldRefusal told(
+            refused, c.Text, c.Codes, [](const std::string&) { return false; },
+            [&c](const std::string& text) { return text == c.TakenAsTyped; });
+        EXPECT_EQ(told.Text(8) == AddedMsg(TAddedMsg::SignWrong), c.SignWrong) << c.Text;
     }
 }
 

@@ -168,6 +168,11 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         {32, "-4y<2", InputModeVaba, {}, 33, {{"y", ">", "-,5"}}, "?y??>??-0,5?"},
         // Computed further than the rule writes it: kept.
         {17, "{1/4}+{3/4}", InputModeVaba, {}, 6, {{"{4/4}"}}, "?{4/4}?"},
+        // A zero without the sign the rule writes before its term: zero has
+        // no opposite sign (once "Märk on vale: kastis on õige väärtus
+        // vastupidise märgiga", an error counted).
+        {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"0"}}, "{6c/8}?+0?>{6/8}+{9/10}"},
+        {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"{0/1}"}}, "{6c/8}?+{0/1}?>{6/8}+{9/10}"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
@@ -400,6 +405,8 @@ TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
     } cases[] = {
         {{55, "(b^{2})^{6}", InputModeStruktuurne, {}, 39, {{"(b^{2})", "6"}}, "?b?^{?12?}"},
          TAddedMsg::SourceTypedBack, "b^{12}", {"b^{12}", ""}},
+        {{55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, {{"z^{2}", "7"}}, "?z?^{?14?}"},
+         TAddedMsg::SourceTypedBack, "z^{14}", {"z^{14}", ""}},
         {{51, "3^{2}*3^{3}", InputModeStruktuurne, {}, 38, {{"", "243", ""}}, "?3?^{?5?}"},
          TAddedMsg::ComputedFurther, "3^{5}", {"", "3^{5}", ""}},
         {{52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{"*", "{1/729}", ""}}, "2?*??3?^{?-6?}"},
@@ -438,25 +445,36 @@ TEST(RightValueWritings, AComputedMixedNumberOutOfItsFormIsToldItsForm)
         ExpectRefused(c, TAddedMsg::MixedNumberForm);
 }
 
-// A mixed number typed as a power's base without its bracket reads as no
-// value (a mixed number's fraction is no base): where the bracket makes the
-// result the rule's value, the learner is told the bracket, counted no
-// error (once "Sisestatud avaldis on vigane", an error counted), and the
-// result written so is taken; another value keeps the rule's own text.
-TEST(RightValueWritings, AMixedNumbersPowerIsToldItsBracket)
+// A value that reads whole in its place only in brackets, typed without
+// them: a mixed number as a power's base (a mixed number's fraction is no
+// base: once "Sisestatud avaldis on vigane"), a sum as a factor (`-5*4+5`
+// for `-5*9`: once "Tulemus peaks olema üksliige"), each an error counted.
+// Where the brackets make the result the rule's value, the learner is told
+// them, counted no error, and the result written so is taken; another
+// value keeps the rule's own text.
+TEST(RightValueWritings, AValueOutOfItsBracketsIsToldThem)
 {
     const std::string type49 = "-1,3t^{2}y^{3}c^{2}*(-1,3c^{3}ty^{2});c=?2? t=?3? y=?2?";
+    const std::string type36 = "-5v^{2}+2v-2;v=?3?";
     const struct {
         TWritingCase Typed;
-        std::string Bracketed;  // told, and typed next; empty: the rule's text, an error counted
+        TAddedMsg Told;
+        std::string Bracketed;  // told, and typed next in the box; empty: the rule's text, an error counted
     } cases[] = {
         {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{2}"}}, "?1,3^{2}?t^{2}y^{3}c^{2}c^{3}ty^{2}"},
-         "(1{3/10})^{2}"},
-        {{24, "(1{1/2}a)^{2}", InputModeVaba, {}, 39, {{"1{1/2}^{2}a^{2}"}}, "?2,25a^{2}?"}, "(1{1/2})^{2}a^{2}"},
-        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{3}"}}, ""}, ""},
+         TAddedMsg::MixedNumberPower, "(1{3/10})^{2}"},
+        {{24, "(1{1/2}a)^{2}", InputModeVaba, {}, 39, {{"1{1/2}^{2}a^{2}"}}, "?2,25a^{2}?"}, TAddedMsg::MixedNumberPower,
+         "(1{1/2})^{2}a^{2}"},
+        {{49, type49, InputModeVaba, {16}, 38, {{"1{3/10}^{3}"}}, ""}, TAddedMsg::MixedNumberPower, ""},
+        {{36, "-4w^{3}+1-5w;w=?3?", InputModeVaba, {36}, 8, {{"-", "14+13"}}, "?-?4*?27?+1-5*3"}, TAddedMsg::ValueBracket,
+         "(14+13)"},
+        {{36, type36, InputModeVaba, {36}, 8, {{"-", "4+5"}}, "?-?5*?9?+2*3-2"}, TAddedMsg::ValueBracket, "(4+5)"},
+        {{36, type36, InputModeStruktuurne, {36}, 8, {{"-", "4+5"}}, "?-?5*?9?+2*3-2"}, TAddedMsg::ValueBracket,
+         "(4+5)"},
+        {{36, type36, InputModeVaba, {36}, 8, {{"-", "4+4"}}, ""}, TAddedMsg::ValueBracket, ""},
     };
     const test::TRightParamWindowScope windows;
-    for (const auto& [c, bracketed] : cases) {
+    for (const auto& [c, told, bracketed] : cases) {
         if (bracketed.empty()) {
             ExpectRefused(c, std::nullopt);
             continue;
@@ -466,12 +484,13 @@ TEST(RightValueWritings, AMixedNumbersPowerIsToldItsBracket)
         const std::unique_ptr<TSessionRig> rig = RigFor(c, answer);
         ASSERT_TRUE(rig) << where;
         EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
-        EXPECT_EQ(rig->Messages.Shown,
-                  std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::MixedNumberPower, bracketed)})
-            << where;
+        EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told, bracketed)}) << where;
         EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
         rig->Messages.Shown.clear();
-        EXPECT_TRUE(rig->Type({bracketed})) << where << ": " << testing::PrintToString(rig->Messages.Shown);
+        // The writing shown goes into the box told, the others as typed.
+        TStrings next = c.Stages.back();
+        next.back() = bracketed;
+        EXPECT_TRUE(rig->Type(next)) << where << ": " << testing::PrintToString(rig->Messages.Shown);
         EXPECT_EQ(rig->S().CurrentStep().ExpressionText, c.Taken) << where;
         EXPECT_TRUE(rig->Records.Errors().empty()) << where << ": " << testing::PrintToString(rig->Records.Kinds);
     }

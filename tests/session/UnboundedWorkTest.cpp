@@ -19,6 +19,7 @@
 #include "problems/TaskCheck.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -214,7 +215,7 @@ TEST(UnboundedWork, AJudgementPastTheBoundEndsAsTooLong)
             const TWorkBound counted(uint64_t{1} << 60);
             rig->S().ConfirmInput();
             whole = counted.Spent();
-            ASSERT_NE(rig->Messages.Shown.empty() ? "" : rig->Messages.Shown.back(), "error(3): " + TaskTooLongText());
+            ASSERT_NE(rig->Messages.Shown.empty() ? "" : rig->Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
         }
         for (uint64_t part = 1; part < 64; ++part) {
             const std::string where = c.Task + ", " + std::to_string(part) + "/64";
@@ -228,7 +229,7 @@ TEST(UnboundedWork, AJudgementPastTheBoundEndsAsTooLong)
                 EXPECT_FALSE(s.ConfirmInput()) << where;
                 EXPECT_TRUE(bound.Exceeded()) << where;
             }
-            EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + TaskTooLongText()}) << where;
+            EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner)}) << where;
             EXPECT_EQ(rig->Records.Kinds.size(), kinds) << where;
             EXPECT_EQ(rig->LogBlocks.size(), logged) << where;
             EXPECT_EQ(s.TopStep(), 1) << where;
@@ -260,7 +261,7 @@ TEST(UnboundedWork, AnActionPastTheBoundLeavesTheStepAsItFoundIt)
         s.AddResultTerm();
         EXPECT_TRUE(bound.Exceeded());
     }
-    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + TaskTooLongText());
+    EXPECT_EQ(rig.Messages.Shown.back(), "error(3): " + AddedMsg(TAddedMsg::TaskTooLongLearner));
     EXPECT_EQ(s.TopStep(), 1);
     EXPECT_EQ(s.CurrentStep().ExpressionText, text);
     const TRuleExtObject* after = s.CurrentStep().StructuredObject();
@@ -269,6 +270,47 @@ TEST(UnboundedWork, AnActionPastTheBoundLeavesTheStepAsItFoundIt)
     // Then as the learner goes on.
     s.AddResultTerm();
     EXPECT_EQ(s.CurrentStep().StructuredObject()->A, before.A + 1);
+}
+
+// A task too long for an action is told to the one who reads it: the
+// teacher, who can shorten the task, in the teacher's view of it; the
+// learner, who cannot, what the program offers instead (solving to the
+// end, where the task has it on, or another task).
+TEST(UnboundedWork, TheTooLongTextSpeaksToItsReader)
+{
+    struct TTeachersHost : TSessionHost {
+        bool TeachersView() const override { return true; }
+    } teachers;
+    const struct {
+        TSessionHost* Host;
+        int32_t SolveToEndOff;
+        TAddedMsg Told;
+    } readers[] = {
+        {nullptr, 0, TAddedMsg::TaskTooLongLearner},
+        {nullptr, 1, TAddedMsg::TaskTooLongLearnerNoSolving},
+        {&teachers, 0, TAddedMsg::TaskTooLong},
+    };
+    const std::string task = "4x+3x-2x+x=12";
+    for (const auto& [host, off, told] : readers) {
+        TTaskVerdict check = CheckTask(11, task, "");
+        ASSERT_TRUE(check.Accepted) << check.Reason;
+        TTaskRecord record;
+        record.ProblemType = 11;
+        record.InitialExpression = task;
+        record.SolveToEndOff = off;
+        test::TFakeViews views;
+        test::TFakeMessages messages;
+        test::TRecordingSink records;
+        TSessionPorts ports{&views, &messages, &records, host, [](const std::string&) {}};
+        TTaskSession s(std::move(record), std::move(check.Problem), std::move(ports));
+        s.ActivateTask();
+        {
+            const TWorkBound bound(1);
+            s.RuleSelectHelp();
+            ASSERT_TRUE(bound.Exceeded());
+        }
+        EXPECT_EQ(messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told)}) << off;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 77}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 83}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -344,6 +344,24 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "((a^{2}):(b))^{3}, mitte (a^{2}:b)^{3}"},
         {75, TAddedMsg::KeyOtherBox, "Teise kasti viib klahv Tab (tagasi Shift+Tab) või hiireklõps"},
         {76, TAddedMsg::SignWrong, "Märk on vale: kastis on õige väärtus vastupidise märgiga"},
+        {77, TAddedMsg::ValueBracket,
+         "Ilma sulgudeta loetakse kasti sisu koos sellega, mis on avaldises kasti kõrval, ja väärtus on teine. "
+         "Kirjuta kasti sisu sulgudesse: %1"},
+        {78, TAddedMsg::TaskTooLongLearner,
+         "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. Lase "
+         "programmil ülesanne lõpuni lahendada nupuga „Lahenda lõpuni“ või mine menüüst „Ülesanded“ teise "
+         "ülesande juurde, kui nimekirjas on neid veel"},
+        {79, TAddedMsg::TaskTooLongLearnerNoSolving,
+         "Ülesanne on nii pikk, et programm ei jõua seda tegevust lõpetada. Kõik jäi nii, nagu enne oli. Mine "
+         "menüüst „Ülesanded“ teise ülesande juurde, kui nimekirjas on neid veel, ja anna sellest ülesandest "
+         "teada õpetajale"},
+        {80, TAddedMsg::ListTypeLine, "Ülesande teine rida on ülesande tüüp: see peab olema täisarv 0 kuni 60"},
+        {81, TAddedMsg::ListParameterMark,
+         "Ülesande kolmas rida on parameetrite rida: selles ei saa olla märki „?“. Kirjuta sinna ainult "
+         "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1"},
+        {82, TAddedMsg::TaskTooLongToOpen,
+         "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
+         "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

@@ -389,7 +389,7 @@ void StudentMainWindowQtTest::ARefusedTaskFileNamesThePlace()
         {"exponent", block + task("x^{1,5}=2"), "\n" + MSG[139] + " 1: Lahenda\n" + MSG[373]},
         {"zero", block + task("{x/0}=2"), "\n" + MSG[139] + " 1: Lahenda\n" + MSG[70]},
         {"toolong", block + task(tooLong + "=7"),
-         "\n" + MSG[139] + " 1: Lahenda\n" + "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks"},
+         "\n" + MSG[139] + " 1: Lahenda\n" + AddedMsg(TAddedMsg::TaskTooLongToOpen)},
         {"cut", block + task("2x+3=5") + "2\r\n11\r\nLahenda\r\n", "\n" + MSG[139] + " 2, rida 26"},
     };
     for (const auto& c : cases) {
@@ -468,9 +468,13 @@ void StudentMainWindowQtTest::PlainListsThatCannotBeReadSayWhere()
         {"Koonda\r\n5\r\n\r\n", readFault + "\n" + task + " 1: Koonda"},
         {good + "Lahenda\r\n11\r\n\r\n2x+3\r\n", readFault + "\n" + task + " 3: Lahenda\n" + MSG[248] + " "},
         {good + "Lahenda\r\n11\r\n\r\n" + TooLongToCheck() + "\r\n",
-         readFault + "\n" + task + " 3: Lahenda\n" + "Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks"},
-        // A line fault of the list is found before any task is checked.
-        {"Lahenda\r\n11\r\n\r\n2x+3\r\nKoonda\r\n99\r\n\r\n2x\r\n", readFault + "\n" + task + " 2: Koonda"},
+         readFault + "\n" + task + " 3: Lahenda\n" + AddedMsg(TAddedMsg::TaskTooLongToOpen)},
+        // A line fault of the list is found before any task is checked, and
+        // told with its line and what is wrong with it (once the task alone).
+        {"Lahenda\r\n11\r\n\r\n2x+3\r\nKoonda\r\n99\r\n\r\n2x\r\n",
+         readFault + "\n" + task + " 2, rida 6: Koonda\n" + AddedMsg(TAddedMsg::ListTypeLine)},
+        {"Arvuta\r\n36\r\nw=?3?\r\n-4w^{3}+1-5w\r\n",
+         readFault + "\n" + task + " 1, rida 3: Arvuta\n" + AddedMsg(TAddedMsg::ListParameterMark)},
     };
     for (const auto& c : cases) {
         std::ofstream(txt, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -590,7 +594,7 @@ void StudentMainWindowQtTest::ALongOpenShowsItsProgressMoving()
         sampler.stop();
         window.removeEventFilter(&counter);
         const std::string name = path.filename().string();
-        QVERIFY2(messages->Shown.back().Text.ends_with("Ülesanne on kontrollimiseks liiga pikk: tee see lühemaks või jaga see mitmeks ülesandeks"), name.c_str());
+        QVERIFY2(messages->Shown.back().Text.ends_with(AddedMsg(TAddedMsg::TaskTooLongToOpen)), name.c_str());
         QVERIFY2(values.size() >= 3, (name + " " + std::to_string(values.size())).c_str());
         QVERIFY2(std::is_sorted(values.begin(), values.end()), name.c_str());
         QVERIFY2(std::set<int>(values.begin(), values.end()).size() >= 3, name.c_str());
