@@ -100,4 +100,9 @@ bool ConstraintAcceptsText(uint8_t code, std::string_view text)
     return std::all_of(text.begin(), text.end(), [code](char c) { return ConstraintAccepts(code, c); });
 }
 
+int32_t WholeNumberBoxCode(bool mayBeNegative)
+{
+    return mayBeNegative ? 24 : 7;
+}
+
 }  // namespace kolvik

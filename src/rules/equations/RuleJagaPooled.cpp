@@ -1,6 +1,7 @@
 #include "rules/equations/RuleJagaPooled.h"
 
 #include "model/AvaldisParser.h"
+#include "model/ConstraintCodes.h"
 #include "rules/BothSides.h"
 #include "rules/EquationTerms.h"
 #include "rules/RuleHelpers.h"
@@ -28,7 +29,6 @@ enum : int32_t {
 
 constexpr int32_t BoxOperation = 11;
 constexpr int32_t BoxOperand = 1;
-constexpr int32_t BoxFactor = 7;
 constexpr std::size_t PromptMessage = 88;
 
 bool IsSignMark(const TAvaldis* node)
@@ -117,9 +117,10 @@ TAvaldis* ExpandedNode(TAvaldis* term)
     return f;
 }
 
-// Wraps node into an expansion by factor k. A signed product keeps its sign
-// in front, so that the term still reads as a term of its sum.
-void Expand(TAvaldis& node, int64_t k)
+// Wraps node into an expansion by factor k, a box with the given code. A
+// signed product keeps its sign in front, so that the term still reads as a
+// term of its sum.
+void Expand(TAvaldis& node, int64_t k, int32_t code)
 {
     TAvaldis* holder = &node;
     if (node.Is<TKorJag>() && node.ChildCount() > 1 && IsSignMark(node.GetChild(0))) {
@@ -139,7 +140,7 @@ void Expand(TAvaldis& node, int64_t k)
     auto expansion = std::make_unique<TLaiendamine>();
     expansion->AddChild(parent->ExtractChild(at));
     auto factor = TArv::CreateFromInt64(k);
-    factor->ConstraintCode = BoxFactor;
+    factor->ConstraintCode = code;
     expansion->AddChild(std::move(factor));
     parent->InsertChild(at, std::move(expansion));
 }
@@ -243,6 +244,9 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
     TAvaldis* relation = &ActedRelationOrRefuse(*expression, ErrNoRelation);
     const TAvaldisRefs terms = RelationTerms(*relation);
     if (CountFractionTerms(terms) > 0 && operation.Sign == '*' && operation.Value.CompareInt64(-1) != 0) {
+        // Every factor has the operand's sign (or is 0), so a negative
+        // operand gives boxes that take a minus.
+        const int32_t code = WholeNumberBoxCode(operation.Value.IsNegative());
         for (TAvaldis* term : terms) {
             TAvaldis* f = FractionOfTerm(term);
             TAvaldis* node = ExpandedNode(term);
@@ -255,7 +259,7 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
                     throw ERuleException(ErrNotSuitable);
                 k /= denominator;
             }
-            Expand(*node, k);
+            Expand(*node, k, code);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/ConstraintCodes.h"
 #include "model/TreeFactsPass.h"
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
@@ -210,18 +211,28 @@ TEST(RuleJagaPooled, Marks)
 
 TEST(RuleJagaPooled, FirstRow)
 {
+    // The factor boxes take every value the factor may have: a negative
+    // operand gives negative factors (or 0), so their boxes take a minus.
     const struct {
         const char* marked;
         const char* parameter;
         const char* empty;
         const char* filled;
+        TConstraintCodes codes;
     } cases[] = {
-        {"x+{1/2}=3", "*2", "{x@??}+{{1/2}@??}={3@??}|*2", "{x@?2?}+{{1/2}@?1?}={3@?2?}|*2"},
-        {"{x/3}-2x=1{1/2}", "*6", "{{x/3}@??}-{2x@??}={1{1/2}@??}|*6", "{{x/3}@?2?}-{2x@?6?}={1{1/2}@?3?}|*6"},
-        {"2x=6", ":2", "2x=6|:2", "2x=6|:2"},
-        {"{x/2}=1", "*(-1)", "{x/2}=1|*(-1)", "{x/2}=1|*(-1)"},
-        {"{x/2}=1", ":3", "{x/2}=1|:3", "{x/2}=1|:3"},
-        {"x=1&`{x/2}<y`", "*2", "x=1&{{x/2}@??}<{y@??}|*2", "x=1&{{x/2}@?1?}<{y@?2?}|*2"},
+        {"x+{1/2}=3", "*2", "{x@??}+{{1/2}@??}={3@??}|*2", "{x@?2?}+{{1/2}@?1?}={3@?2?}|*2", {7, 7, 7}},
+        {"{x/3}-2x=1{1/2}", "*6", "{{x/3}@??}-{2x@??}={1{1/2}@??}|*6", "{{x/3}@?2?}-{2x@?6?}={1{1/2}@?3?}|*6",
+         {7, 7, 7}},
+        {"2x=6", ":2", "2x=6|:2", "2x=6|:2", {}},
+        {"{x/2}=1", "*(-1)", "{x/2}=1|*(-1)", "{x/2}=1|*(-1)", {}},
+        {"{x/2}=1", ":3", "{x/2}=1|:3", "{x/2}=1|:3", {}},
+        {"x=1&`{x/2}<y`", "*2", "x=1&{{x/2}@??}<{y@??}|*2", "x=1&{{x/2}@?1?}<{y@?2?}|*2", {7, 7}},
+        {"{x/2}-y=1", "*(-2)", "{{x/2}@??}-{y@??}={1@??}|*(-2)", "{{x/2}@?-1?}-{y@?-2?}={1@?-2?}|*(-2)",
+         {24, 24, 24}},
+        // A system's equation multiplied so that a variable drops out: the
+        // fraction's factor is 0, its box takes a minus all the same.
+        {"`b=-{8/9}`&3b+y=-2", "*(-3)", "{b@??}=-{{8/9}@??}|*(-3)&3b+y=-2", "{b@?-3?}=-{{8/9}@?0?}|*(-3)&3b+y=-2",
+         {24, 24}},
     };
     for (const auto& c : cases) {
         TRuleJagaPooled rule(nullptr);
@@ -230,6 +241,10 @@ TEST(RuleJagaPooled, FirstRow)
         rule.Apply(expression, InputModeVaba, &parameter);
         EXPECT_EQ(expression->TextWithEmptyBoxes(), c.empty) << c.marked;
         EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked;
+        EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked;
+        for (const TAvaldis* box : expression->GetConstrained())
+            EXPECT_TRUE(ConstraintAcceptsText(static_cast<uint8_t>(box->ConstraintCode), box->GetText()))
+                << c.marked << ": " << box->GetText();
         // The template reads back as the same relation with its action.
         EXPECT_EQ(ParseAvaldis(expression->GetText())->GetText(), expression->GetText());
     }
