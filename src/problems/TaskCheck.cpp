@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,17 +102,97 @@ TNeedlessBrackets KeepingPairs(const std::string& text, const TNeedlessBrackets&
     return reading;
 }
 
-// The pairs but `left`.
-std::vector<TBracketPair> AllBut(const std::vector<TBracketPair>& pairs, std::size_t left)
-{
-    std::vector<TBracketPair> others;
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        if (k != left)
-            others.push_back(pairs[k]);
-    }
-    return others;
-}
+// The pairs of brackets a type needs, of `pairs` (TNeedlessBrackets::
+// MayBeNeeded), the type taking the task with all of them and refusing it
+// with none: a pair is needed where the type refuses the task with all of
+// them but it. Asked of groups: a group the type takes the task without
+// holds no needed pair, a group it refuses it without is halved, down to
+// the pair; pairs of one writing (`(c^{2})`) are grouped together first,
+// as they stand alike wherever they stand. So the type is asked twice the
+// number of needed writings times the log of the pairs, at most
+// `MaxPairQuestions` in all: past them, the pairs not yet decided are kept
+// (the type takes the task with them).
+constexpr int MaxPairQuestions = 40;
 
+template <typename TTakesKept>
+std::vector<TBracketPair> NeededPairs(const std::string& text, const std::vector<TBracketPair>& pairs,
+                                      const TTakesKept& takesKept)
+{
+    // The pairs in the order of their writings' first places, each writing's
+    // pairs together; `ends` the end of each writing's run.
+    std::vector<std::size_t> order(pairs.size());
+    std::vector<std::size_t> first(pairs.size());
+    std::map<std::string_view, std::size_t> firstOfWriting;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        order[k] = k;
+        const std::string_view writing = std::string_view(text).substr(
+            static_cast<std::size_t>(pairs[k].Open), static_cast<std::size_t>(pairs[k].Close - pairs[k].Open + 1));
+        first[k] = firstOfWriting.try_emplace(writing, k).first->second;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        if (i == order.size() || first[order[i]] != first[order[i - 1]])
+            ends.push_back(i);
+    }
+    // The type asked with all pairs but those of order[from, to).
+    const auto takesWithout = [&](std::size_t from, std::size_t to) {
+        std::vector<TBracketPair> kept;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i < from || i >= to)
+                kept.push_back(pairs[order[i]]);
+        }
+        return takesKept(kept);
+    };
+    // A group's halves: at the writings' end nearest its middle where it
+    // holds more than one writing, else at its middle.
+    const auto middleOf = [&](std::size_t from, std::size_t to) {
+        const std::size_t middle = from + (to - from) / 2;
+        std::size_t best = middle;
+        std::size_t distance = to - from;
+        for (const std::size_t end : ends) {
+            if (end > from && end < to) {
+                const std::size_t d = end > middle ? end - middle : middle - end;
+                if (d < distance) {
+                    best = end;
+                    distance = d;
+                }
+            }
+        }
+        return best;
+    };
+    std::vector<bool> needed(pairs.size(), false);
+    // Groups the type refuses the task without (all of them: it refuses the
+    // task with none).
+    std::vector<std::pair<std::size_t, std::size_t>> refused = {{0, order.size()}};
+    int questions = 0;
+    while (!refused.empty()) {
+        const auto [from, to] = refused.back();
+        refused.pop_back();
+        if (to - from == 1) {
+            needed[order[from]] = true;
+            continue;
+        }
+        if (questions + 2 > MaxPairQuestions) {
+            for (std::size_t i = from; i < to; ++i)
+                needed[order[i]] = true;
+            continue;
+        }
+        const std::size_t middle = middleOf(from, to);
+        questions += 2;
+        // The later half first, so that the earlier is decided first.
+        if (!takesWithout(middle, to))
+            refused.emplace_back(middle, to);
+        if (!takesWithout(from, middle))
+            refused.emplace_back(from, middle);
+    }
+    std::vector<TBracketPair> kept;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (needed[k])
+            kept.push_back(pairs[k]);
+    }
+    return kept;
+}
 }  // namespace
 
 bool IsValueProblem(int32_t problemType) { return problemType == 36 || problemType == 49 || problemType == 50; }
@@ -210,9 +292,9 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     // by what the type says of it, wherever it stands and whatever stands
     // beside it: where the type refuses the task without them and takes it
     // with every pair it may need, a pair is needed when the type refuses
-    // the task with all those pairs but it. The task is read with the pairs
-    // needed (with all of them where the type refuses that: no one of them
-    // is needed, but some are together).
+    // the task with all those pairs but it (NeededPairs). The task is read
+    // with the pairs needed (with all of them where the type refuses that:
+    // no one of them is needed, but some are together).
     try {
         if (pairs.empty())
             return widerWhereTaken(plain, false);
@@ -220,11 +302,7 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
             return plain;
         if (!takes(pairs))
             return widerWhereTaken(plain, true);
-        std::vector<TBracketPair> needed;
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
-            if (!takes(AllBut(pairs, k)))
-                needed.push_back(pairs[k]);
-        }
+        const std::vector<TBracketPair> needed = NeededPairs(expression, pairs, takes);
         return KeepingPairs(expression, plain, needed.size() == pairs.size() || takes(needed) ? needed : pairs);
     } catch (const EWorkBoundExceeded&) {
         return plain;
