@@ -107,9 +107,9 @@ TNeedlessBrackets KeepingPairs(const std::string& text, const TNeedlessBrackets&
 // with none: a pair is needed where the type refuses the task with all of
 // them but it. Asked of groups: a group the type takes the task without
 // holds no needed pair, a group it refuses it without is halved, down to
-// the pair; pairs of one writing (`(c^{2})`) are grouped together first,
-// as they stand alike wherever they stand. So the type is asked twice the
-// number of needed writings times the log of the pairs, at most
+// the pair; the pairs of one writing (`(c^{2})` each time) are grouped
+// together first, as the type mostly answers them alike. So the type is
+// asked about twice the needed pairs times the log of the pairs, at most
 // `MaxPairQuestions` in all: past them, the pairs not yet decided are kept
 // (the type takes the task with them).
 constexpr int MaxPairQuestions = 40;
@@ -180,10 +180,11 @@ std::vector<TBracketPair> NeededPairs(const std::string& text, const std::vector
         }
         const std::size_t middle = middleOf(from, to);
         questions += 2;
-        // The later half first, so that the earlier is decided first.
+        // The earlier half on top: halved first.
+        const bool earlierNeeded = !takesWithout(from, middle);
         if (!takesWithout(middle, to))
             refused.emplace_back(middle, to);
-        if (!takesWithout(from, middle))
+        if (earlierNeeded)
             refused.emplace_back(from, middle);
     }
     std::vector<TBracketPair> kept;
@@ -193,6 +194,7 @@ std::vector<TBracketPair> NeededPairs(const std::string& text, const std::vector
     }
     return kept;
 }
+
 }  // namespace
 
 bool IsValueProblem(int32_t problemType) { return problemType == 36 || problemType == 49 || problemType == 50; }
