@@ -243,8 +243,14 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
-TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
-                             const std::string& parameterText)
+namespace {
+
+// TaskAsRead; without `askWritings` the writings a type may take as its own
+// stay as written unless the type is known to refuse the reading (TaskAsRead
+// where the type takes the reading with them, and a question less: the
+// check that follows asks it).
+TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& expression,
+                           const std::string& parameterText, bool askWritings)
 {
     const TTStrings parameters = BoxContentsOrWhole(parameterText);
     // The reading and its questions are work of the task's check: inside
@@ -283,7 +289,7 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
         if (exponentsOnly)
             return reading;
         TNeedlessBrackets wider = WithoutNeedlessBrackets(expression, keepPowerBases, false, true);
-        if (wider.Removed.size() == reading.Removed.size() || (!refused && takesText(reading.Text))
+        if (wider.Removed.size() == reading.Removed.size() || (!refused && (!askWritings || takesText(reading.Text)))
             || !takesText(wider.Text))
             return reading;
         return wider;
@@ -311,10 +317,33 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     }
 }
 
-TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
+TNeedlessBrackets ReadTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                           bool askWritings)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? TaskAsRead(*row, expression, parameterText) : WithoutNeedlessBrackets(expression);
+    return row != nullptr ? ReadTask(*row, expression, parameterText, askWritings) : WithoutNeedlessBrackets(expression);
+}
+
+}  // namespace
+
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
+                             const std::string& parameterText)
+{
+    return ReadTask(row, expression, parameterText, true);
+}
+
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
+{
+    return ReadTask(problemType, expression, parameterText, true);
+}
+
+TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
+                               const std::string& parameterText)
+{
+    TNeedlessBrackets read = ReadTask(problem.Descriptor(), expression, parameterText, false);
+    if (problem.Avaldis && problem.Avaldis->GetText() == read.Text)
+        return read;
+    return TaskAsRead(problem.Descriptor(), expression, parameterText);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
@@ -334,7 +363,11 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         for (const std::string& parameter : BoxContentsOrWhole(parameterText))
             length += parameter.size();
         const TWorkBound bound(TWorkBound::LimitForLength(length));
-        const TNeedlessBrackets read = TaskAsRead(problemType, expression, parameterText);
+        // The reading as TaskAsRead gives it, whose question whether the type
+        // takes the task with the writings it may take as its own is asked
+        // by the building itself, and the reading without them taken only
+        // where the type refuses the task with them.
+        const TNeedlessBrackets read = ReadTask(problemType, expression, parameterText, false);
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);
@@ -350,10 +383,24 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
             verdict.Reason = ArithmMessageText(70);  // "Nulliga jagamine", as for x:0
             return verdict;
         }
-        TTStrings parameters = BoxContentsOrWhole(parameterText);
-        std::unique_ptr<TProblem> problem =
-            build ? build(problemType, std::move(tree), std::move(parameters))
-                  : CreateProblemByType(problemType, std::move(tree), std::move(parameters));
+        const auto built = [&](std::unique_ptr<TAvaldis> task) {
+            TTStrings parameters = BoxContentsOrWhole(parameterText);
+            return build ? build(problemType, std::move(task), std::move(parameters))
+                         : CreateProblemByType(problemType, std::move(task), std::move(parameters));
+        };
+        std::unique_ptr<TProblem> problem;
+        try {
+            problem = built(std::move(tree));
+        } catch (const ETaskTooLongException&) {
+            throw;
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (...) {
+            const TNeedlessBrackets wider = ReadTask(problemType, expression, parameterText, true);
+            if (wider.Text == read.Text)
+                throw;
+            problem = built(ParseAvaldis(wider.Text));
+        }
         if (!problem) {
             verdict.Reason = Msg(249);
             return verdict;

@@ -68,6 +68,12 @@ TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression,
 // The same by the type's row.
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
                              const std::string& parameterText);
+// TaskAsRead of the task a problem of its type was built from: where the
+// problem's expression is written as the reading with the writings a type
+// may take as its own, that reading, without asking the type again whether
+// it takes them (the problem's check took them).
+TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
+                               const std::string& parameterText);
 
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression
