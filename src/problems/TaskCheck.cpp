@@ -245,6 +245,21 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
 
 namespace {
 
+// The task without its needless brackets and the writings a type may take
+// as its own (WithoutNeedlessBrackets' `writings`), where the type's
+// brackets are no task's matter but for a letter's as a power's base.
+TNeedlessBrackets WithoutWritings(const TProblemDescriptor& row, const std::string& expression)
+{
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases, false, true);
+}
+
+// The task without every needless bracket but the type's own.
+TNeedlessBrackets PlainReading(const TProblemDescriptor& row, const std::string& expression)
+{
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases,
+                                   row.TaskBrackets == TTaskBrackets::All);
+}
+
 // TaskAsRead; without `askWritings` the writings a type may take as its own
 // stay as written unless the type is known to refuse the reading (TaskAsRead
 // where the type takes the reading with them, and a question less: the
@@ -260,12 +275,12 @@ TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& exp
     for (const std::string& parameter : parameters)
         length += parameter.size();
     const TWorkBound bound(TWorkBound::LimitForLength(length));
-    // Where the brackets are the task's matter, but for an exponent's.
+    // Where the brackets are the task's matter, but for an exponent's and
+    // the whole's.
     const bool exponentsOnly = row.TaskBrackets == TTaskBrackets::All;
-    const bool keepPowerBases = row.TaskBrackets == TTaskBrackets::PowerBases;
     TNeedlessBrackets plain;
     try {
-        plain = WithoutNeedlessBrackets(expression, keepPowerBases, exponentsOnly);
+        plain = PlainReading(row, expression);
     } catch (const EWorkBoundExceeded&) {
         return {expression, {}, {}};
     }
@@ -279,16 +294,18 @@ TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& exp
     const auto takes = [&](const std::vector<TBracketPair>& kept) {
         return takesText(KeepingPairs(expression, plain, kept).Text);
     };
-    // The program's own writings of a value that reads the same without its
-    // bracket (a signed first factor, `(-a^{2})*(a^{3})`; a power as a
-    // divisor, `y^{28}:(y^{16})`) stay where the type takes the task with
-    // them, as its rules write them; where it refuses it with them and takes
-    // it without, the task is read without them.
+    // The writings a type may take as its own: the program's of a value that
+    // reads the same without its bracket (a signed first factor,
+    // `(-a^{2})*(a^{3})`; a power as a divisor, `y^{28}:(y^{16})`), as its
+    // rules write them, and a group of a sum's items or a sum as a
+    // numerator (`(5x-3)+2=7`, `{(-2b-6)/5}`), its order of work, stay where
+    // the type takes the task with them; where it refuses it with them and
+    // takes it without, the task is read without them.
     // (`refused`: the type is known to refuse `reading`.)
     const auto widerWhereTaken = [&](const TNeedlessBrackets& reading, bool refused) {
         if (exponentsOnly)
             return reading;
-        TNeedlessBrackets wider = WithoutNeedlessBrackets(expression, keepPowerBases, false, true);
+        TNeedlessBrackets wider = WithoutWritings(row, expression);
         if (wider.Removed.size() == reading.Removed.size() || (!refused && (!askWritings || takesText(reading.Text)))
             || !takesText(wider.Text))
             return reading;
@@ -340,10 +357,24 @@ TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression,
 TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
                                const std::string& parameterText)
 {
-    TNeedlessBrackets read = ReadTask(problem.Descriptor(), expression, parameterText, false);
-    if (problem.Avaldis && problem.Avaldis->GetText() == read.Text)
-        return read;
-    return TaskAsRead(problem.Descriptor(), expression, parameterText);
+    // The readings the check takes without asking the type which pairs it
+    // needs: without any of them, and without the writings too.
+    const TProblemDescriptor& row = problem.Descriptor();
+    const std::string built = problem.Avaldis ? problem.Avaldis->GetText() : std::string();
+    try {
+        const TWorkBound bound(TWorkBound::LimitForLength(expression.size()));
+        TNeedlessBrackets plain = PlainReading(row, expression);
+        if (built == plain.Text)
+            return plain;
+        if (row.TaskBrackets != TTaskBrackets::All) {
+            TNeedlessBrackets wider = WithoutWritings(row, expression);
+            if (built == wider.Text)
+                return wider;
+        }
+    } catch (const EWorkBoundExceeded&) {
+        // asked as TaskAsRead asks it
+    }
+    return TaskAsRead(row, expression, parameterText);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,

@@ -70,8 +70,8 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
                              const std::string& parameterText);
 // TaskAsRead of the task a problem of its type was built from: where the
 // problem's expression is written as the reading with the writings a type
-// may take as its own, that reading, without asking the type again whether
-// it takes them (the problem's check took them).
+// may take as its own, or as the one without them, that reading, without
+// asking the type again which it takes (the problem's check asked it).
 TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
                                const std::string& parameterText);
 
