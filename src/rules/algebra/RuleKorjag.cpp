@@ -236,7 +236,7 @@ bool IsUnsignedFractionWriting(const TAvaldis& node)
 }
 
 // A letter or a letter's power.
-bool IsLetterFactor(const TAvaldis& node)
+bool IsLetterOrItsPower(const TAvaldis& node)
 {
     return node.Is<TMuutuja>() || (node.Is<TAste>() && node.GetBase() != nullptr && node.GetBase()->Is<TMuutuja>());
 }
@@ -262,7 +262,7 @@ const TAvaldis* WrittenCoefficient(const TAvaldisRefs& parts)
             if (number != nullptr || divided)
                 return nullptr;
             number = part;
-        } else if (IsLetterFactor(*part)) {
+        } else if (IsLetterOrItsPower(*part)) {
             const std::bitset<26> own = LettersIn(*part);
             if ((own & letters).any())
                 return nullptr;
