@@ -397,6 +397,50 @@ void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
 }
 BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Type 54's quotient raised `((a^{2}):(b))^{3}` followed by 2,000 factors
+// `*(c^{2})` in brackets nothing needs (arg 1 = 1; 16,017 characters), or
+// without the brackets (arg 1 = 0; 12,017 characters), all of one writing
+// (arg 0 = 0) or each its own, `*(c^{1})` to `*(c^{2000})` (arg 0 = 1;
+// 20,910 and 16,910 characters): the check, whose reading asks the type
+// which pairs it needs. Processor time, best of three; units: the work
+// spent. Goal: with the brackets about as fast as without them, however
+// many pairs. Before (a question a pair, load about 5 on 8 cores): both
+// refused as too long, after 0.73 s (58.6 million units) and 0.93 s (46.2
+// million). After (questions of groups, halved; the same load): accepted,
+// one writing in 24 ms against 18 ms without the brackets (5.3 against 4.2
+// million units), each its own in 41 ms against 21 ms (6.6 against 4.4).
+void BM_NeedlessPairsCheck(benchmark::State& state)
+{
+    SetUp();
+    const bool distinct = state.range(0) == 1;
+    const bool brackets = state.range(1) == 1;
+    std::string text = "((a^{2}):(b))^{3}";
+    for (int k = 1; k <= 2000; ++k) {
+        const std::string power = "c^{" + std::to_string(distinct ? k : 2) + "}";
+        text += brackets ? "*(" + power + ")" : "*" + power;
+    }
+    double best = 1e300;
+    uint64_t units = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spentBefore = TWorkBound::SpentOnThread();
+            const double start = ThreadSeconds();
+            const TTaskVerdict verdict = CheckTask(54, text, "");
+            best = std::min(best, ThreadSeconds() - start);
+            units = TWorkBound::SpentOnThread() - spentBefore;
+            accepted = verdict.Accepted;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel(std::string(distinct ? "each its own writing, " : "one writing, ")
+                   + (brackets ? "with the brackets, " : "without them, ") + std::to_string(text.size())
+                   + " characters");
+}
+BENCHMARK(BM_NeedlessPairsCheck)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The task the bars' sweep grows type 8 to: `{-7+2a/4}+{6-8a/3}+2={2/6}`,
 // each side joined by "+" 2,048 times (55,295 characters, its check 5.9
 // million units), or, where the check refuses that (a step of its solution

@@ -88,12 +88,12 @@ bool SignMayLead(const TAvaldis& product)
 class TBracketRemover {
 public:
     TBracketRemover(std::vector<int32_t>& removed, std::vector<TNeedlessBrackets::TPair>& mayBeNeeded,
-                    bool keepPowerBases, bool exponentsOnly, bool programWritings)
+                    bool keepPowerBases, bool exponentsOnly, bool writings)
         : removed_(removed),
           mayBeNeeded_(mayBeNeeded),
           keepPowerBases_(keepPowerBases),
           exponentsOnly_(exponentsOnly),
-          programWritings_(programWritings)
+          writings_(writings)
     {
     }
 
@@ -111,14 +111,18 @@ public:
                 if (MayBeNeeded(node, *child->GetInner()))
                     mayBeNeeded_.push_back({child->StartPos(), child->EndPos() - 1});
                 i += Unwrap(node, i) - 1;
+            } else if (const TAvaldis* group = AddedGroup(node, *child)) {
+                mayBeNeeded_.push_back({group->StartPos(), group->EndPos() - 1});
+                i += UnwrapAddedGroup(node, i) - 1;
             }
         }
     }
 
-    // The whole expression in a bracket.
-    bool NeedlessAtRoot(const TAvaldis& root) const
+    // The whole expression in a bracket: never needed, not even where the
+    // brackets are the task's matter.
+    static bool NeedlessAtRoot(const TAvaldis& root)
     {
-        return !exponentsOnly_ && root.Is<TSulgavaldis>() && root.GetInner() != nullptr;
+        return root.Is<TSulgavaldis>() && root.GetInner() != nullptr;
     }
 
     void NoteRemoved(const TAvaldis& bracket)
@@ -160,6 +164,9 @@ private:
         case TNodeKind::Aritms:
             return true;
         case TNodeKind::Murd:  // a numerator or a denominator (no sign there)
+            // With writings_, around a sum as the whole numerator or
+            // denominator (`{(-2b-6)/5}`).
+            return IsLoneValue(content, false) || (writings_ && content.Is<TSumVah>());
         case TNodeKind::Laiendamine:
         case TNodeKind::Taand:
             return IsLoneValue(content, false);
@@ -175,17 +182,17 @@ private:
                 return after == nullptr || MayFollowNumber(*after);
             }
             return true;
-        case TNodeKind::SumVah:  // the first term
-            return index == 0 && IsLoneValue(content, true);
+        case TNodeKind::SumVah:  // the first term; with writings_ also a sum's items
+            return index == 0 && (IsLoneValue(content, true) || (writings_ && content.Is<TSumVah>()));
         case TNodeKind::KorJag: {
-            // A divisor's bracket; with programWritings_ but around a power
+            // A divisor's bracket; with writings_ but around a power
             // (which binds before the division: `:(y^{16})` reads as
             // `:y^{16}`).
             if (IsMarkOf(index > 0 ? parent.GetChild(index - 1) : nullptr, ":"))
-                return programWritings_ && content.Is<TAste>();
-            // Signed only with programWritings_, as the first factor where a
-            // sign may lead.
-            if (!IsLoneValue(content, programWritings_ && index == 0 && SignMayLead(parent)))
+                return writings_ && content.Is<TAste>();
+            // Signed only with writings_, as the first factor where a sign
+            // may lead.
+            if (!IsLoneValue(content, writings_ && index == 0 && SignMayLead(parent)))
                 return false;
             const bool product = content.Is<TKorJag>();
             const TAvaldis* first = product ? content.GetChild(0) : &content;
@@ -205,7 +212,9 @@ private:
         std::unique_ptr<TAvaldis> bracket = parent.ExtractChild(index);
         NoteRemoved(*bracket);
         std::unique_ptr<TAvaldis> content = bracket->ExtractChild(0);
-        if (!(parent.Is<TKorJag>() && content->Is<TKorJag>())) {
+        const bool among = (parent.Is<TKorJag>() && content->Is<TKorJag>())
+                           || (parent.Is<TSumVah>() && content->Is<TSumVah>());
+        if (!among) {
             parent.InsertChild(index, std::move(content));
             return 1;
         }
@@ -215,11 +224,51 @@ private:
         return count;
     }
 
+    // With writings_, the bracket of a sum's term `+(...)` that holds a sum
+    // whose first term has no sign (`3a+(a-b)`): taken away, its terms are
+    // the sum's own, the first behind the "+". Null for another term.
+    const TAvaldis* AddedGroup(const TAvaldis& sum, const TAvaldis& term) const
+    {
+        if (!writings_ || exponentsOnly_ || !sum.Is<TSumVah>() || !term.Is<TKorJag>() || term.ChildCount() != 2
+            || !IsMarkOf(term.GetChild(0), "+"))
+            return nullptr;
+        const TAvaldis* bracket = term.GetChild(1);
+        const TAvaldis* group = bracket != nullptr && bracket->Is<TSulgavaldis>() ? bracket->GetInner() : nullptr;
+        if (group == nullptr || !group->Is<TSumVah>() || group->ChildCount() < 2)
+            return nullptr;
+        const TAvaldis* first = group->GetChild(0);
+        if (first == nullptr || (first->Is<TKorJag>() && first->ChildCount() > 0 && first->GetChild(0)->Is<TMark>()))
+            return nullptr;
+        return bracket;
+    }
+
+    // Puts the terms of AddedGroup's bracket, the term at `index` of the
+    // sum, in its place; the number of terms now standing there.
+    int UnwrapAddedGroup(TAvaldis& sum, int index)
+    {
+        std::unique_ptr<TAvaldis> term = sum.ExtractChild(index);
+        std::unique_ptr<TAvaldis> bracket = term->ExtractChild(1);
+        NoteRemoved(*bracket);
+        std::unique_ptr<TAvaldis> group = bracket->ExtractChild(0);
+        const int count = group->ChildCount();
+        std::unique_ptr<TAvaldis> first = group->ExtractChild(0);
+        if (first->Is<TKorJag>()) {
+            while (first->ChildCount() > 0)
+                term->AddChild(first->ExtractChild(0));
+        } else {
+            term->AddChild(std::move(first));
+        }
+        sum.InsertChild(index, std::move(term));
+        for (int k = 1; k < count; ++k)
+            sum.InsertChild(index + k, group->ExtractChild(0));
+        return count;
+    }
+
     std::vector<int32_t>& removed_;
     std::vector<TNeedlessBrackets::TPair>& mayBeNeeded_;
     bool keepPowerBases_;
     bool exponentsOnly_;
-    bool programWritings_;
+    bool writings_;
 };
 
 // The two trees read alike: the same nodes with the same numbers, letters,
@@ -273,7 +322,7 @@ int32_t TNeedlessBrackets::PlaceInGiven(int32_t place) const
 }
 
 TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases, bool exponentsOnly,
-                                          bool programWritings)
+                                          bool writings)
 {
     TNeedlessBrackets result{text, {}, {}};
     // Input boxes' marks shift the parser's places from the text's.
@@ -285,9 +334,9 @@ TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowe
             return result;
         std::vector<int32_t> removed;
         std::vector<TNeedlessBrackets::TPair> mayBeNeeded;
-        TBracketRemover remover(removed, mayBeNeeded, keepPowerBases, exponentsOnly, programWritings);
+        TBracketRemover remover(removed, mayBeNeeded, keepPowerBases, exponentsOnly, writings);
         remover.Visit(*tree);
-        if (remover.NeedlessAtRoot(*tree)) {
+        while (TBracketRemover::NeedlessAtRoot(*tree)) {
             std::unique_ptr<TAvaldis> content = tree->ExtractChild(0);
             remover.NoteRemoved(*tree);
             tree = std::move(content);

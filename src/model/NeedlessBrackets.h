@@ -51,11 +51,15 @@ struct TNeedlessBrackets {
 
 // The text without its needless brackets, with `keepPowerBases` but a
 // letter's as a power's base, with `exponentsOnly` only those of exponents
-// (`x^{(2)}`), with `programWritings` also the program's own writings of a
-// value that reads the same without them: a signed first factor where a
-// sign may lead (`(-a^{2})*a^{3}`) and a power as a divisor (`:(y^{16})`).
+// (`x^{(2)}`) and the one around the whole expression, with `writings` also
+// the writings of a value that reads the same without them but may be a
+// type's matter: the program's own writings of a signed first factor where
+// a sign may lead (`(-a^{2})*a^{3}`) and of a power as a divisor
+// (`:(y^{16})`), and a bracket around a group of a sum's items, the first
+// or after a "+" (`(5x-3)+2`, `3a+(a-b)`, not `3a-(a-b)`), or around a
+// sum as a fraction's whole numerator or denominator (`{(-2b-6)/5}`).
 // The text as given where it does not parse (or holds input boxes).
 TNeedlessBrackets WithoutNeedlessBrackets(const std::string& text, bool keepPowerBases = false,
-                                          bool exponentsOnly = false, bool programWritings = false);
+                                          bool exponentsOnly = false, bool writings = false);
 
 }  // namespace kolvik

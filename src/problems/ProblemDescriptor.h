@@ -26,8 +26,9 @@ struct TParamTemplate {
 // The brackets nothing needs that a type's task holds as its own matter:
 // none (each is one more writing of the task); a letter's as a power's
 // base, where the type's tasks are brackets raised to a power (types 53 to
-// 55: `(z)^{4}` is a product raised); every one, where they are brackets
-// to open or drop (types 6 and 9).
+// 55: `(z)^{4}` is a product raised); every one but the one around the
+// whole expression, where they are brackets to open or drop (types 6 and
+// 9).
 enum class TTaskBrackets : uint8_t { Writing, PowerBases, All };
 
 // Makes the problem object of a type (not yet validated).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,15 +102,97 @@ TNeedlessBrackets KeepingPairs(const std::string& text, const TNeedlessBrackets&
     return reading;
 }
 
-// The pairs but `left`.
-std::vector<TBracketPair> AllBut(const std::vector<TBracketPair>& pairs, std::size_t left)
+// The pairs of brackets a type needs, of `pairs` (TNeedlessBrackets::
+// MayBeNeeded), the type taking the task with all of them and refusing it
+// with none: a pair is needed where the type refuses the task with all of
+// them but it. Asked of groups: a group the type takes the task without
+// holds no needed pair, a group it refuses it without is halved, down to
+// the pair; the pairs of one writing (`(c^{2})` each time) are grouped
+// together first, as the type mostly answers them alike. So the type is
+// asked about twice the needed pairs times the log of the pairs, at most
+// `MaxPairQuestions` in all: past them, the pairs not yet decided are kept
+// (the type takes the task with them).
+constexpr int MaxPairQuestions = 40;
+
+template <typename TTakesKept>
+std::vector<TBracketPair> NeededPairs(const std::string& text, const std::vector<TBracketPair>& pairs,
+                                      const TTakesKept& takesKept)
 {
-    std::vector<TBracketPair> others;
+    // The pairs in the order of their writings' first places, each writing's
+    // pairs together; `ends` the end of each writing's run.
+    std::vector<std::size_t> order(pairs.size());
+    std::vector<std::size_t> first(pairs.size());
+    std::map<std::string_view, std::size_t> firstOfWriting;
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        if (k != left)
-            others.push_back(pairs[k]);
+        order[k] = k;
+        const std::string_view writing = std::string_view(text).substr(
+            static_cast<std::size_t>(pairs[k].Open), static_cast<std::size_t>(pairs[k].Close - pairs[k].Open + 1));
+        first[k] = firstOfWriting.try_emplace(writing, k).first->second;
     }
-    return others;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        if (i == order.size() || first[order[i]] != first[order[i - 1]])
+            ends.push_back(i);
+    }
+    // The type asked with all pairs but those of order[from, to).
+    const auto takesWithout = [&](std::size_t from, std::size_t to) {
+        std::vector<TBracketPair> kept;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i < from || i >= to)
+                kept.push_back(pairs[order[i]]);
+        }
+        return takesKept(kept);
+    };
+    // A group's halves: at the writings' end nearest its middle where it
+    // holds more than one writing, else at its middle.
+    const auto middleOf = [&](std::size_t from, std::size_t to) {
+        const std::size_t middle = from + (to - from) / 2;
+        std::size_t best = middle;
+        std::size_t distance = to - from;
+        for (const std::size_t end : ends) {
+            if (end > from && end < to) {
+                const std::size_t d = end > middle ? end - middle : middle - end;
+                if (d < distance) {
+                    best = end;
+                    distance = d;
+                }
+            }
+        }
+        return best;
+    };
+    std::vector<bool> needed(pairs.size(), false);
+    // Groups the type refuses the task without (all of them: it refuses the
+    // task with none).
+    std::vector<std::pair<std::size_t, std::size_t>> refused = {{0, order.size()}};
+    int questions = 0;
+    while (!refused.empty()) {
+        const auto [from, to] = refused.back();
+        refused.pop_back();
+        if (to - from == 1) {
+            needed[order[from]] = true;
+            continue;
+        }
+        if (questions + 2 > MaxPairQuestions) {
+            for (std::size_t i = from; i < to; ++i)
+                needed[order[i]] = true;
+            continue;
+        }
+        const std::size_t middle = middleOf(from, to);
+        questions += 2;
+        // The earlier half on top: halved first.
+        const bool earlierNeeded = !takesWithout(from, middle);
+        if (!takesWithout(middle, to))
+            refused.emplace_back(middle, to);
+        if (earlierNeeded)
+            refused.emplace_back(from, middle);
+    }
+    std::vector<TBracketPair> kept;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (needed[k])
+            kept.push_back(pairs[k]);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -159,8 +243,29 @@ char SurplusParameterLetter(const std::string& expression, const std::string& pa
     return 0;
 }
 
-TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
-                             const std::string& parameterText)
+namespace {
+
+// The task without its needless brackets and the writings a type may take
+// as its own (WithoutNeedlessBrackets' `writings`), where the type's
+// brackets are no task's matter but for a letter's as a power's base.
+TNeedlessBrackets WithoutWritings(const TProblemDescriptor& row, const std::string& expression)
+{
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases, false, true);
+}
+
+// The task without every needless bracket but the type's own.
+TNeedlessBrackets PlainReading(const TProblemDescriptor& row, const std::string& expression)
+{
+    return WithoutNeedlessBrackets(expression, row.TaskBrackets == TTaskBrackets::PowerBases,
+                                   row.TaskBrackets == TTaskBrackets::All);
+}
+
+// TaskAsRead; without `askWritings` the writings a type may take as its own
+// stay as written unless the type is known to refuse the reading (TaskAsRead
+// where the type takes the reading with them, and a question less: the
+// check that follows asks it).
+TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& expression,
+                           const std::string& parameterText, bool askWritings)
 {
     const TTStrings parameters = BoxContentsOrWhole(parameterText);
     // The reading and its questions are work of the task's check: inside
@@ -170,12 +275,12 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     for (const std::string& parameter : parameters)
         length += parameter.size();
     const TWorkBound bound(TWorkBound::LimitForLength(length));
-    // Where the brackets are the task's matter, but for an exponent's.
+    // Where the brackets are the task's matter, but for an exponent's and
+    // the whole's.
     const bool exponentsOnly = row.TaskBrackets == TTaskBrackets::All;
-    const bool keepPowerBases = row.TaskBrackets == TTaskBrackets::PowerBases;
     TNeedlessBrackets plain;
     try {
-        plain = WithoutNeedlessBrackets(expression, keepPowerBases, exponentsOnly);
+        plain = PlainReading(row, expression);
     } catch (const EWorkBoundExceeded&) {
         return {expression, {}, {}};
     }
@@ -189,17 +294,19 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     const auto takes = [&](const std::vector<TBracketPair>& kept) {
         return takesText(KeepingPairs(expression, plain, kept).Text);
     };
-    // The program's own writings of a value that reads the same without its
-    // bracket (a signed first factor, `(-a^{2})*(a^{3})`; a power as a
-    // divisor, `y^{28}:(y^{16})`) stay where the type takes the task with
-    // them, as its rules write them; where it refuses it with them and takes
-    // it without, the task is read without them.
+    // The writings a type may take as its own: the program's of a value that
+    // reads the same without its bracket (a signed first factor,
+    // `(-a^{2})*(a^{3})`; a power as a divisor, `y^{28}:(y^{16})`), as its
+    // rules write them, and a group of a sum's items or a sum as a
+    // numerator (`(5x-3)+2=7`, `{(-2b-6)/5}`), its order of work, stay where
+    // the type takes the task with them; where it refuses it with them and
+    // takes it without, the task is read without them.
     // (`refused`: the type is known to refuse `reading`.)
     const auto widerWhereTaken = [&](const TNeedlessBrackets& reading, bool refused) {
         if (exponentsOnly)
             return reading;
-        TNeedlessBrackets wider = WithoutNeedlessBrackets(expression, keepPowerBases, false, true);
-        if (wider.Removed.size() == reading.Removed.size() || (!refused && takesText(reading.Text))
+        TNeedlessBrackets wider = WithoutWritings(row, expression);
+        if (wider.Removed.size() == reading.Removed.size() || (!refused && (!askWritings || takesText(reading.Text)))
             || !takesText(wider.Text))
             return reading;
         return wider;
@@ -210,9 +317,9 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
     // by what the type says of it, wherever it stands and whatever stands
     // beside it: where the type refuses the task without them and takes it
     // with every pair it may need, a pair is needed when the type refuses
-    // the task with all those pairs but it. The task is read with the pairs
-    // needed (with all of them where the type refuses that: no one of them
-    // is needed, but some are together).
+    // the task with all those pairs but it (NeededPairs). The task is read
+    // with the pairs needed (with all of them where the type refuses that:
+    // no one of them is needed, but some are together).
     try {
         if (pairs.empty())
             return widerWhereTaken(plain, false);
@@ -220,21 +327,54 @@ TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& e
             return plain;
         if (!takes(pairs))
             return widerWhereTaken(plain, true);
-        std::vector<TBracketPair> needed;
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
-            if (!takes(AllBut(pairs, k)))
-                needed.push_back(pairs[k]);
-        }
+        const std::vector<TBracketPair> needed = NeededPairs(expression, pairs, takes);
         return KeepingPairs(expression, plain, needed.size() == pairs.size() || takes(needed) ? needed : pairs);
     } catch (const EWorkBoundExceeded&) {
         return plain;
     }
 }
 
-TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
+TNeedlessBrackets ReadTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
+                           bool askWritings)
 {
     const TProblemDescriptor* row = FindProblemDescriptor(problemType);
-    return row != nullptr ? TaskAsRead(*row, expression, parameterText) : WithoutNeedlessBrackets(expression);
+    return row != nullptr ? ReadTask(*row, expression, parameterText, askWritings) : WithoutNeedlessBrackets(expression);
+}
+
+}  // namespace
+
+TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
+                             const std::string& parameterText)
+{
+    return ReadTask(row, expression, parameterText, true);
+}
+
+TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText)
+{
+    return ReadTask(problemType, expression, parameterText, true);
+}
+
+TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
+                               const std::string& parameterText)
+{
+    // The readings the check takes without asking the type which pairs it
+    // needs: without any of them, and without the writings too.
+    const TProblemDescriptor& row = problem.Descriptor();
+    const std::string built = problem.Avaldis ? problem.Avaldis->GetText() : std::string();
+    try {
+        const TWorkBound bound(TWorkBound::LimitForLength(expression.size()));
+        TNeedlessBrackets plain = PlainReading(row, expression);
+        if (built == plain.Text)
+            return plain;
+        if (row.TaskBrackets != TTaskBrackets::All) {
+            TNeedlessBrackets wider = WithoutWritings(row, expression);
+            if (built == wider.Text)
+                return wider;
+        }
+    } catch (const EWorkBoundExceeded&) {
+        // asked as TaskAsRead asks it
+    }
+    return TaskAsRead(row, expression, parameterText);
 }
 
 TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const std::string& parameterText,
@@ -254,7 +394,11 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         for (const std::string& parameter : BoxContentsOrWhole(parameterText))
             length += parameter.size();
         const TWorkBound bound(TWorkBound::LimitForLength(length));
-        const TNeedlessBrackets read = TaskAsRead(problemType, expression, parameterText);
+        // The reading as TaskAsRead gives it, whose question whether the type
+        // takes the task with the writings it may take as its own is asked
+        // by the building itself, and the reading without them taken only
+        // where the type refuses the task with them.
+        const TNeedlessBrackets read = ReadTask(problemType, expression, parameterText, false);
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);
@@ -270,10 +414,24 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
             verdict.Reason = ArithmMessageText(70);  // "Nulliga jagamine", as for x:0
             return verdict;
         }
-        TTStrings parameters = BoxContentsOrWhole(parameterText);
-        std::unique_ptr<TProblem> problem =
-            build ? build(problemType, std::move(tree), std::move(parameters))
-                  : CreateProblemByType(problemType, std::move(tree), std::move(parameters));
+        const auto built = [&](std::unique_ptr<TAvaldis> task) {
+            TTStrings parameters = BoxContentsOrWhole(parameterText);
+            return build ? build(problemType, std::move(task), std::move(parameters))
+                         : CreateProblemByType(problemType, std::move(task), std::move(parameters));
+        };
+        std::unique_ptr<TProblem> problem;
+        try {
+            problem = built(std::move(tree));
+        } catch (const ETaskTooLongException&) {
+            throw;
+        } catch (const EWorkBoundExceeded&) {
+            throw;
+        } catch (...) {
+            const TNeedlessBrackets wider = ReadTask(problemType, expression, parameterText, true);
+            if (wider.Text == read.Text)
+                throw;
+            problem = built(ParseAvaldis(wider.Text));
+        }
         if (!problem) {
             verdict.Reason = Msg(249);
             return verdict;

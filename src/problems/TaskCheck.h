@@ -45,23 +45,35 @@ struct TTaskVerdict {
 // (WithoutNeedlessBrackets) is one more writing of the task without it, so
 // that `15+(15)y=-9-15y` is opened, solved, helped and judged as
 // `15+15y=-9-15y`; but for the brackets that are the type's own matter:
-// those of TProblemDescriptor::TaskBrackets (every one in the types whose
-// tasks are brackets to open or drop, a letter's as a power's base where
-// they are brackets raised to a power), and those the type's own check
-// needs (TypeTakesTask), each pair of TNeedlessBrackets::MayBeNeeded decided
-// alone, wherever it stands: where the type refuses the task without them
-// and takes it with all of them, a pair is kept when the type refuses the
-// task with all of them but it (`((a^{2}):(b))^{3}`, a quotient raised, is
-// no such task as `(a^{2}:(b))^{3}`; `(((a^{2})):(b))^{(3)}` and
-// `(x)*((a^{2}):(b))^{3}` are read `((a^{2}):(b))^{3}` and
-// `x*((a^{2}):(b))^{3}`). A pair no type needs (in a bracket, around a
-// number or a letter, in an exponent) never turns a verdict. The reading's
-// questions spend the work bound of the task's check (one of its size
-// outside a check). The parameter text as CheckTask takes it.
+// those of TProblemDescriptor::TaskBrackets (every one but the whole's in
+// the types whose tasks are brackets to open or drop, a letter's as a
+// power's base where they are brackets raised to a power), and those the
+// type's own check needs (TypeTakesTask), each pair of TNeedlessBrackets::
+// MayBeNeeded decided by itself, wherever it stands: where the type refuses
+// the task without them and takes it with all of them, a pair is kept when
+// the type refuses the task with all of them but it (`((a^{2}):(b))^{3}`, a
+// quotient raised, is no such task as `(a^{2}:(b))^{3}`;
+// `(((a^{2})):(b))^{(3)}` and `(x)*((a^{2}):(b))^{3}` are read
+// `((a^{2}):(b))^{3}` and `x*((a^{2}):(b))^{3}`), the type asked of groups
+// of pairs halved down to the pair, a few questions however many pairs. A
+// pair no type needs (in a bracket, around a number or a letter, in an
+// exponent) never turns a verdict. The writings a type may take as its own
+// (WithoutNeedlessBrackets' `writings`: a signed first factor, a power as
+// a divisor, a group of a sum's items, a sum as a numerator) are read away
+// only where the type refuses the task with them and takes it without
+// (`(5x-3)+2=7` in type 4). The reading's questions spend the work bound
+// of the task's check (one of its size outside a check). The parameter
+// text as CheckTask takes it.
 TNeedlessBrackets TaskAsRead(int32_t problemType, const std::string& expression, const std::string& parameterText);
 // The same by the type's row.
 TNeedlessBrackets TaskAsRead(const TProblemDescriptor& row, const std::string& expression,
                              const std::string& parameterText);
+// TaskAsRead of the task a problem of its type was built from: where the
+// problem's expression is written as the reading with the writings a type
+// may take as its own, or as the one without them, that reading, without
+// asking the type again which it takes (the problem's check asked it).
+TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expression,
+                               const std::string& parameterText);
 
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression

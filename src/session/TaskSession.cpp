@@ -144,7 +144,7 @@ void TTaskSession::HideStep(int32_t index, bool /*freeControls*/)
 std::string TTaskSession::TaskText() const
 {
     if (!taskText_) {
-        taskText_ = (problem_ ? TaskAsRead(problem_->Descriptor(), record_.InitialExpression, record_.ParameterText)
+        taskText_ = (problem_ ? TaskAsReadOf(*problem_, record_.InitialExpression, record_.ParameterText)
                               : TaskAsRead(record_.ProblemType, record_.InitialExpression, record_.ParameterText))
                         .Text;
     }

@@ -52,13 +52,19 @@ TEST(NeedlessBrackets, DroppedWhereTheTextReadsTheSameWithoutThem)
     // exponent's.
     EXPECT_EQ(WithoutNeedlessBrackets("((z))^{4}", true).Text, "(z)^{4}");
     EXPECT_EQ(WithoutNeedlessBrackets("((x))+(2)(c)^{(2)}", true, true).Text, "((x))+(2)(c)^{2}");
-    // The program's own writings of a power as a divisor and a signed first
-    // factor, where they are asked for.
+    EXPECT_EQ(WithoutNeedlessBrackets("(((x))+(2))", false, true).Text, "((x))+(2)");  // but the whole's
+    // The writings a type may take, where they are asked for: the program's
+    // own of a power as a divisor and of a signed first factor, and a group
+    // of a sum's items (first, or after a "+" and unsigned) or a sum as a
+    // fraction's numerator or denominator.
     const std::pair<std::string, std::string> writings[] = {
         {"y^{28}:(y^{16})", "y^{28}:y^{16}"},
         {"(-a^{2})*a^{3}=(-2b)c", "-a^{2}*a^{3}=-2bc"},
         {"2+(-a)*b-{(-a)b/2}", "2+(-a)*b-{(-a)b/2}"},
         {"a:(-y^{2})", "a:(-y^{2})"},
+        {"((5x-3)+2)+7=y", "5x-3+2+7=y"},
+        {"3a+(2x*y-b)+(-a+b)-(a-b)", "3a+2x*y-b+(-a+b)-(a-b)"},
+        {"{(-2b-6)/5}+{1/(x+1)}-2(x+1)", "{-2b-6/5}+{1/x+1}-2(x+1)"},
     };
     for (const auto& [text, read] : writings) {
         EXPECT_EQ(WithoutNeedlessBrackets(text, false, false, true).Text, read) << text;

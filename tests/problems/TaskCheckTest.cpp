@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -235,8 +237,10 @@ TEST(TaskCheck, EveryTypeAnswersEveryProbe)
 
 // A bracket nothing needs is one more writing of the task: the check
 // judges the task without it and its answer is that task's; the brackets
-// that are a type's own matter stay; a refused exponent is marked where the
-// teacher typed it.
+// that are a type's own matter stay, but for one around the whole; one
+// around a group of a sum's items or a sum as a numerator is read away
+// where the type refuses the task with it, and stays where it takes it; a
+// refused exponent is marked where the teacher typed it.
 TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
 {
     const struct {
@@ -249,6 +253,11 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
         {4, "(1,0+0,3b)=-0,7b-1,1b+20b", "1,0+0,3b=-0,7b-1,1b+20b"},
         {42, "2s-(8)v=-28&-2s-2v=-12", "2s-8v=-28&-2s-2v=-12"},
         {51, "s^{-5}*((x^{0}))*x^{0}*s^{0}*s^{-3}", "s^{-5}*x^{0}*x^{0}*s^{0}*s^{-3}"},
+        {9, "(((x^{3}+2x)-(x^{3}-1)))", "(x^{3}+2x)-(x^{3}-1)"},
+        {4, "(5x-3)+2=7", "5x-3+2=7"},
+        {4, "2+(5x-3)=(7)", "2+5x-3=7"},
+        {5, "(3a+2b)+(a-b)+((2a)-b)", "3a+2b+a-b+2a-b"},
+        {8, "{(-2b-6)/5}+4b={7/(11)}", "{-2b-6/5}+4b={7/11}"},
     };
     for (const auto& task : writings) {
         SCOPED_TRACE(task.Written);
@@ -263,6 +272,10 @@ TEST(TaskCheck, ANeedlessBracketIsAWritingOfTheTask)
     EXPECT_EQ(TaskAsRead(6, "5x-(3x)+2", "").Text, "5x-(3x)+2");
     EXPECT_EQ(TaskAsRead(53, "((z))^{4}", "").Text, "(z)^{4}");
     EXPECT_EQ(TaskAsRead(49, "-6((z))^{2}b", "").Text, "-6z^{2}b");
+    // A sum's group kept where the type takes it (its order of work); after
+    // a minus never read away.
+    EXPECT_EQ(TaskAsRead(48, "155:1,6*120+(4,7+8,0)", "").Text, "155:1,6*120+(4,7+8,0)");
+    EXPECT_EQ(TaskAsRead(5, "3a-(a-b)", "").Text, "3a-(a-b)");
     const TTaskVerdict bad = CheckTask(5, "(2)x+x^{(1,5)}", "");
     EXPECT_EQ(bad.Reason, MSG[373]);
     EXPECT_EQ(bad.BadPowerStart, 9);
@@ -306,6 +319,46 @@ TEST(TaskCheck, ABracketTheTypeNeedsStays)
     // Where the type takes neither, the task is read without them and
     // refused for what it is.
     EXPECT_EQ(TaskAsRead(54, "(ab)^{(2)}", "").Text, "(ab)^{2}");
+}
+
+// The pairs a type may need are decided in a few of the type's questions
+// however many there are: 200 pairs beside a quotient raised, of one
+// writing or each its own, cost the check less than three times the work of
+// the task without them (a question a pair cost some ten times more, and
+// 2,000 such pairs made the task too long to check). Where many pairs are
+// needed (each quotient's dividend), they all stay, and the others go.
+TEST(TaskCheck, ManyPairsAreDecidedInFewQuestions)
+{
+    const std::string raised = "((a^{2}):(b))^{3}";
+    std::string alike = raised;
+    std::string alikeRead = raised;
+    std::string distinct = raised;
+    std::string distinctRead = raised;
+    for (int k = 1; k <= 200; ++k) {
+        alike += "*(c^{2})";
+        alikeRead += "*c^{2}";
+        distinct += "*(c^{" + std::to_string(k) + "})";
+        distinctRead += "*c^{" + std::to_string(k) + "}";
+    }
+    const auto units = [](const std::string& task) {
+        const uint64_t before = TWorkBound::SpentOnThread();
+        EXPECT_TRUE(CheckTask(54, task, "").Accepted) << task.substr(0, 40);
+        return TWorkBound::SpentOnThread() - before;
+    };
+    for (const auto& [written, read] : {std::pair{alike, alikeRead}, std::pair{distinct, distinctRead}}) {
+        EXPECT_EQ(TaskAsRead(54, written, "").Text, read);
+        EXPECT_LT(units(written), 3 * units(read)) << written.substr(0, 40);
+    }
+    std::string many;
+    std::string manyRead;
+    for (int k = 0; k < 30; ++k) {
+        many += (k > 0 ? "*" : "") + raised + "*(c^{2})";
+        manyRead += (k > 0 ? "*" : "") + raised + "*c^{2}";
+    }
+    EXPECT_EQ(TaskAsRead(54, many, "").Text, manyRead);
+    const TTaskVerdict verdict = CheckTask(54, many, "");
+    ASSERT_TRUE(verdict.Accepted) << verdict.Reason;
+    EXPECT_EQ(verdict.Problem->CheckedAnswerText(), "a^{180}b^{-90}c^{60}");
 }
 
 // A task whose solution writes a step longer than a step's text may be
@@ -419,6 +472,10 @@ TEST(TaskCheck, FactorsSideBySideOpenOrAreToldWhatIsTheMatter)
         {27, "2*x+1<3", "1", "2x+2<4"},
         {27, "3*x-1>2", "2", "3x+1>4"},
         {27, "5*y+2>=4", "3", "5y+5>=7"},
+        // The number keeps the writing the teacher chose.
+        {27, "{1/2}*x+1<2", "1", "{1/2}x+2<3"},
+        {27, "x*1{1/2}+1<2", "1", "1{1/2}x+2<3"},
+        {28, "-{2/4}*x+1<2", "1", "-{1/2}x<1"},
         {15, "(a+b)(c+d)(a-b)", "", ""},
     };
     for (const TCase& c : opened) {

@@ -361,20 +361,21 @@ TEST(SolveToEnd, AStepThatCannotBeMadeStopsAfterTheStepsBeforeItAndSaysSo)
 
 // A step whose text the parser does not read again (rule 14 writes a mixed
 // number of a product as a sum in brackets, one level deeper than the parser reads at
-// the bottom of 99 brackets) stops the solving: the half-made step is taken
-// back, the steps before it stay, and the log says which step and why.
+// the bottom of 99 brackets, after a term: a pair around the whole would be
+// read away) stops the solving: the half-made step is taken back, the steps
+// before it stay, and the log says which step and why.
 TEST(SolveToEnd, AStepWhoseTextDoesNotParseStopsAfterTheStepsBeforeIt)
 {
     const int depth = 99;
-    const std::string task = std::string(depth, '(') + "2x+3x+3*2{0/3}" + std::string(depth, ')');
+    const std::string task = "y+" + std::string(depth, '(') + "2x+3x+3*2{0/3}" + std::string(depth, ')');
     TStubRig rig(task, TStubMode::CollectsThenNests);
     rig.S().SolveToEnd(InputModeVaba);
-    const std::string collected = std::string(depth, '(') + "?5x?+3*2{0/3}" + std::string(depth, ')');
+    const std::string collected = "y+" + std::string(depth, '(') + "?5x?+3*2{0/3}" + std::string(depth, ')');
     EXPECT_EQ(rig.Steps(), task + " | " + collected);
     const std::string text = AddedMsg(TAddedMsg::SolvingStepFailed);
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
     EXPECT_EQ(rig.LastLog(), SolveToEndStopLogText(text, "step 2 (rule 14): its text does not parse, "
-                                                         "EParseException code 0 at 107"));
+                                                         "EParseException code 0 at 109"));
     ExpectStoppedConsistently(rig, 1);
 }
 
@@ -485,21 +486,31 @@ TEST(SolveToEnd, RunsTheFinalCheckWhenNoRuleIsLeft)
 }
 
 // The session reads a task as its check does: a bracket the type's own
-// check needs stays in the first step, and the solving ends at the answer
-// the check reached.
+// check needs stays in the first step, a sum's group stays where the type
+// takes the task with it and goes where it refuses it, and the solving ends
+// at the answer the check reached.
 TEST(SolveToEnd, TheFirstStepReadsTheTaskAsTheCheck)
 {
-    for (const std::string written : {"((a^{2}):(b))^{3}", "(((a^{2})):(b))^{(3)}"}) {
-        SCOPED_TRACE(written);
-        TTaskVerdict verdict = CheckTask(54, written, "");
+    const struct {
+        int32_t Type;
+        const char* Written;
+        const char* First;
+    } tasks[] = {
+        {54, "((a^{2}):(b))^{3}", "((a^{2}):(b))^{3}"},
+        {54, "(((a^{2})):(b))^{(3)}", "((a^{2}):(b))^{3}"},
+        {4, "(5x-3)+2=7", "5x-3+2=7"},
+        {48, "155:1,6*120+(4,7+8,0)", "155:1,6*120+(4,7+8,0)"},
+    };
+    for (const auto& task : tasks) {
+        SCOPED_TRACE(task.Written);
+        TTaskVerdict verdict = CheckTask(task.Type, task.Written, "");
         ASSERT_TRUE(verdict.Accepted) << verdict.Reason;
         const std::string answer = verdict.Problem->CheckedAnswerText();
-        TSessionRig rig(std::move(verdict.Problem), written, 54);
-        EXPECT_EQ(rig.S().Step(0).ExpressionText, "((a^{2}):(b))^{3}");
+        TSessionRig rig(std::move(verdict.Problem), task.Written, task.Type);
+        EXPECT_EQ(rig.S().Step(0).ExpressionText, task.First);
         rig.S().SolveToEnd(InputModeVaba);
         EXPECT_TRUE(rig.S().Solved());
         EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer);
-        EXPECT_EQ(answer, "a^{6}b^{-3}");
     }
 }
 

@@ -200,12 +200,145 @@ int RemoveMarkedParts(TAvaldis& product, const TAvaldisRefs& parts, std::vector<
     return insertAt;
 }
 
-std::unique_ptr<TAvaldis> ResultMonomial(const TSmartArv& coefficientValue, const TVarPows& pows, int32_t mode)
+// The letters a node holds, read off its tree.
+std::bitset<26> LettersIn(const TAvaldis& node)
+{
+    std::bitset<26> letters;
+    std::vector<const TAvaldis*> open = {&node};
+    while (!open.empty()) {
+        const TAvaldis* at = open.back();
+        open.pop_back();
+        if (at->Is<TMuutuja>()) {
+            const std::string& name = at->GetVariableName();
+            if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+                letters.set(static_cast<std::size_t>(name[0] - 'a'));
+            continue;
+        }
+        if (at->AsContainer() == nullptr)
+            continue;
+        for (int i = 0; i < at->ChildCount(); ++i) {
+            if (const TAvaldis* child = at->GetChild(i))
+                open.push_back(child);
+        }
+    }
+    return letters;
+}
+
+// A fraction or a mixed number of digits alone: no sign in it.
+bool IsUnsignedFractionWriting(const TAvaldis& node)
+{
+    if (node.Is<TMurd>())
+        return node.ChildCount() == 2 && node.GetChild(0) != nullptr && node.GetChild(0)->Is<TArv>()
+               && node.GetChild(1) != nullptr && node.GetChild(1)->Is<TArv>();
+    return node.Is<TSegaarv>() && node.ChildCount() == 2 && node.GetChild(0) != nullptr
+           && node.GetChild(0)->Is<TArv>() && node.GetChild(1) != nullptr
+           && IsUnsignedFractionWriting(*node.GetChild(1)) && node.GetChild(1)->Is<TMurd>();
+}
+
+// A letter or a letter's power.
+bool IsLetterOrItsPower(const TAvaldis& node)
+{
+    return node.Is<TMuutuja>() || (node.Is<TAste>() && node.GetBase() != nullptr && node.GetBase()->Is<TMuutuja>());
+}
+
+// Where the marked factors are one fraction or mixed number, multiplied,
+// and letters or their powers, each letter once ({1/2}*x, x*1{1/2}), that
+// number: the coefficient is its value, and the result keeps its writing,
+// only the "*" goes ({1/2}x, not 0,5x), as the task without the "*" has
+// it. Null otherwise: the coefficient is written by its value.
+const TAvaldis* WrittenCoefficient(const TAvaldisRefs& parts)
+{
+    const TAvaldis* number = nullptr;
+    std::bitset<26> letters;
+    bool divided = false;
+    for (const TAvaldis* part : parts) {
+        if (part == nullptr)
+            return nullptr;
+        if (part->Is<TMark>()) {
+            divided = part->GetSign() == ":";
+            continue;
+        }
+        if (IsUnsignedFractionWriting(*part)) {
+            if (number != nullptr || divided)
+                return nullptr;
+            number = part;
+        } else if (IsLetterOrItsPower(*part)) {
+            const std::bitset<26> own = LettersIn(*part);
+            if ((own & letters).any())
+                return nullptr;
+            letters |= own;
+        } else {
+            return nullptr;
+        }
+        divided = false;
+    }
+    return number;
+}
+
+// A copy of a node of the expression, unmarked, as a part of a result.
+std::unique_ptr<TAvaldis> UnmarkedCopy(const TAvaldis& node)
+{
+    std::unique_ptr<TAvaldis> copy = node.Clone();
+    std::vector<TAvaldis*> open = {copy.get()};
+    while (!open.empty()) {
+        TAvaldis* at = open.back();
+        open.pop_back();
+        at->SetSelected(false);
+        at->ConstraintCode = NoConstraintCode;
+        if (at->AsContainer() == nullptr)
+            continue;
+        for (int i = 0; i < at->ChildCount(); ++i) {
+            if (TAvaldis* child = at->GetChild(i))
+                open.push_back(child);
+        }
+    }
+    return copy;
+}
+
+// Whether two numbers are written alike: the same nodes with the same
+// digits.
+bool SameWriting(const TAvaldis& a, const TAvaldis& b)
+{
+    std::vector<std::pair<const TAvaldis*, const TAvaldis*>> open = {{&a, &b}};
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (x == nullptr || y == nullptr) {
+            if (x != y)
+                return false;
+            continue;
+        }
+        if (x->Kind() != y->Kind() || (x->AsContainer() == nullptr) != (y->AsContainer() == nullptr))
+            return false;
+        if (x->Is<TArv>() && x->GetNumberText() != y->GetNumberText())
+            return false;
+        if (x->AsContainer() == nullptr)
+            continue;
+        if (x->ChildCount() != y->ChildCount())
+            return false;
+        for (int i = 0; i < x->ChildCount(); ++i)
+            open.emplace_back(x->GetChild(i), y->GetChild(i));
+    }
+    return true;
+}
+
+// The result's coefficient, of the value `size` (unsigned): as the value
+// writes it, or as WrittenCoefficient of the marked parts writes it.
+std::unique_ptr<TAvaldis> ResultCoefficient(const TAvaldisRefs& parts, const TSmartArv& size)
+{
+    std::unique_ptr<TAvaldis> coefficient = CoefficientNode(size);
+    const TAvaldis* written = WrittenCoefficient(parts);
+    return written == nullptr || SameWriting(*written, *coefficient) ? std::move(coefficient) : UnmarkedCopy(*written);
+}
+
+// The result monomial: the coefficient of the value `coefficientValue`
+// written as `coefficient`, and the letters' powers.
+std::unique_ptr<TAvaldis> ResultMonomial(const TSmartArv& coefficientValue, std::unique_ptr<TAvaldis> coefficient,
+                                         const TVarPows& pows, int32_t mode)
 {
     auto result = std::make_unique<TKorJag>();
     if (mode == InputModeVaba)
         result->ConstraintCode = BoxWholeMonomial;
-    std::unique_ptr<TAvaldis> coefficient = CoefficientNode(coefficientValue);
     if (coefficient->Is<TArv>() && coefficientValue.CompareInt64(1) == 0 && pows.NonZeroCount() > 0)
         coefficient->SetNumberText("");
     if (mode != InputModeVaba)
@@ -388,6 +521,10 @@ void TRuleKorjag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
 
     TSmartArv c = MarkedFactorsCoefficient(parts);
     TVarPows pows = MarkedFactorsVarPows(parts);
+    // (Written before the marked parts go.)
+    TSmartArv size = c;
+    size.Abs();
+    std::unique_ptr<TAvaldis> coefficient = ResultCoefficient(parts, size);
     pows.SortByName();
     pows.MoveZerosToEnd();
 
@@ -406,7 +543,7 @@ void TRuleKorjag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t inputMode
     product->InsertChild(0, std::move(sign));
     ++insertAt;
     c.Abs();
-    product->InsertChild(insertAt, ResultMonomial(c, pows, inputMode));
+    product->InsertChild(insertAt, ResultMonomial(c, std::move(coefficient), pows, inputMode));
     // The result and the factors left beside it are written side by side
     // where they read so ({3/4}ab, 4w(-2)^{2}).
     if (!atFront && !JoinFactorsAt(*product, insertAt, "*") && product->GetChild(insertAt - 1)->Is<TMark>())

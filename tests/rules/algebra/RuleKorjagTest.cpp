@@ -106,6 +106,11 @@ TEST(RuleKorjag, BuildsTheTemplateOfEachInputMode)
         {"a-`3x*y`", 0, "a????", "a?-??3x^{}y^{}?", {3, 18}},
         {"`x:x`", 0, "????", "???1x^{0}?", {3, 18}},
         {"`2a:3b`", 0, "????", "???{2/3}a^{}b^{-1}?", {3, 18}},
+        // A fraction or a mixed number by letters, each once: its writing
+        // stays; where the letters' powers join, the value's writing.
+        {"`{2/4}*x`", 0, "????", "???{2/4}x^{}?", {3, 18}},
+        {"`x*1{1/2}`", 2, "????x^{??}", "???1{1/2}?x^{??}", {3, 6, 13}},
+        {"`{1/2}x*x`", 0, "????", "???0,5x^{2}?", {3, 18}},
     };
     test::ExpectTemplates<TRuleKorjag>(cases);
 }
@@ -134,6 +139,7 @@ TEST(RuleKorjag, ChecksTheTypedResult)
         {"`x:x`", 0, {"", "1"}, "ok"},
         {"`x:x`", 0, {"", "x^{0}"}, "ok"},
         {"`x:x`", 0, {"", ""}, "error 8 #1"},
+        {"`{1/2}*x`", 0, {"", "0,5x"}, "ok"},  // any writing of the value
 
         {"`3x*2y`", 1, {"", "6", "x", "", "y", ""}, "ok"},
         {"`3x*2y`", 1, {"", "-6", "x", "", "y", ""}, "error 5 #1"},
