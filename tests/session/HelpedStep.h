@@ -91,8 +91,8 @@ inline bool AtInputStage(const TSolutionStep& step)
 inline void AddResultSlots(TTaskSession& s)
 {
     for (int more = 0; more < 64; ++more) {
-        const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
-        if (slots == nullptr || slots->A >= slots->B)
+        const TRuleExtObject* resultSlots = s.CurrentStep().StructuredObject();
+        if (resultSlots == nullptr || resultSlots->A >= resultSlots->B)
             return;
         s.AddResultTerm();
     }
