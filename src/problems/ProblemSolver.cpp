@@ -19,7 +19,7 @@
 #include "problems/RuleSearchMemo.h"
 #include "problems/SolverStepsHeard.h"
 #include "rules/Equality.h"
-#include "rules/EmptyBoxes.h"
+#include "rules/HeldStepLength.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
@@ -86,61 +86,60 @@ struct TSolverStep {
     uint64_t Facts = 0;
     uint64_t Found = 0;  // when the strategy's search had ended, before the final check
     uint64_t Searched = 0;
-    // The length of the longest text the session writes for the step in
-    // any input mode (its stages' texts with their boxes' marks), where it
-    // was measured; 0 where not.
-    std::size_t SessionLength = 0;
+    // The step's length as the session holds it, the longest of every
+    // input mode (rules/HeldStepLength.h), where it was measured; 0 where
+    // not.
+    std::size_t HeldLength = 0;
     // The units of measuring it in the modes the step's own result was not
     // written in: no solution to the end spends them.
     uint64_t Measuring = 0;
 };
 
-// The steps from a text longer than this, or to one, are measured as the
-// session writes them as well (a short step from a shorter one is measured
-// by its result alone): the boxes' marks make a step's text a few times as
-// long as the text it is written from at most, but for an expansion's many
-// terms.
-constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisTextLength / 10);
+// A step's length as the session holds it in any input mode is at most
+// this many times the longer of the text it is made from and its result:
+// the boxes' marks of the templates with the most boxes (over the steps of
+// generated tasks of every type and level, and of those tasks joined to
+// longer ones, at most 6.3 times, rule 6's common denominators of type 26).
+// The steps from a text longer than the longest text divided by it, or to
+// one, are measured in every mode; shorter ones fit in every mode.
+constexpr std::size_t HeldPerCharacter = 8;
+constexpr std::size_t MeasuredFromLength = MaxAvaldisTextLength / HeldPerCharacter;
 
-// The length of the longest text the session writes for the step of the
-// rule from `source` in the input mode (its stages' texts with their boxes'
-// marks). known: the rule's places in `source`, where a search found them.
-std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode,
-                                const TSelections* known)
+// The step's length as the session holds it in the input mode (rules/
+// HeldStepLength.h), of the rule from `source`. known: the rule's places in
+// `source`, where a search found them.
+std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode, const TSelections* known)
 {
     if (!source)
         return 0;
     MarkRulePlaces(rule, *source, mode, known);
-    const TAutomaticStages stages = ApplyRuleStages(rule, std::move(source), mode);
     std::size_t length = 0;
-    for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
-        if (stage == nullptr)
-            continue;
-        TConstraintCodes codes;
-        const std::string text = stage->TextWithFilledBoxes(codes);
-        length = std::max(length, RemoveEmptyBoxes(text, &codes, nullptr).size());
-    }
+    ApplyRuleStages(rule, std::move(source), mode, &length);
     return length;
 }
 
-// `sessionWriting`: measure the session's text of a step from a long text,
-// or of a long step, in every input mode (SessionLength): the step must be
-// one the learner can make in whichever mode the task is set to, and the
-// modes' boxes differ (an expansion's templates, a mode's sign and
-// operation boxes). The step's own result is written in mode "Vaba" and
-// measured with it; the other modes write the step again from a copy of
-// the text it is made from (`source`, read again, null: the expression the
-// solution began with, `first`; from a long text, a copy of the expression
-// made before it is marked), at the places the step's search found.
+// `sessionWriting`: measure a step from a long text, or to one, in every
+// input mode as the session holds it (HeldLength): the step must be one the
+// learner can make in whichever mode the task is set to, and the modes'
+// boxes differ (an expansion's templates, a mode's sign and operation
+// boxes). From a long text the step's own result is written in mode "Vaba"
+// and measured with it; else, where its result is long, mode "Vaba" writes
+// it again too. The other modes write it again from the text it is made
+// from, read again (`source`; null: the expression the solution began with,
+// `first`), at the places the step's search found. The measuring spends a
+// bound of its own, `measuringLeft` of the solution's (MeasuringBound): the
+// check's bound is paused meanwhile, so that it bounds the check's own
+// work as it did before any step was measured, and the measuring of all
+// the steps is bounded as well; past its bound the task is too long.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
-                       bool sessionWriting, const std::string* source, const TAvaldis& first)
+                       bool sessionWriting, const std::string* source, const TAvaldis& first,
+                       uint64_t& measuringLeft)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
-    const bool longSource = current->EndPos() > SessionWritingFromLength;
-    std::unique_ptr<TAvaldis> unmarked;
+    const bool longSource = static_cast<std::size_t>(current->EndPos()) > MeasuredFromLength;
     {
         const TTreeFactsPass facts(*current);
         step.Facts = TWorkBound::SpentOnThread();
@@ -156,32 +155,43 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
         if (places != nullptr)
             step.Places = *places;
-        if (sessionWriting && longSource) {
-            const uint64_t before = TWorkBound::SpentOnThread();
-            unmarked = current->Clone();
-            step.Measuring += TWorkBound::SpentOnThread() - before;
-        }
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
     step.Text =
-        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.SessionLength : nullptr);
-    if (!sessionWriting || (!longSource && step.Text.size() <= static_cast<std::size_t>(SessionWritingFromLength)))
+        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.HeldLength : nullptr);
+    if (!sessionWriting || (!longSource && step.Text.size() <= MeasuredFromLength))
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;
-    const std::vector<int32_t> modes =
-        longSource ? std::vector<int32_t>{InputModeStruktuurne, InputModeOsaline}
-                   : std::vector<int32_t>{InputModeVaba, InputModeStruktuurne, InputModeOsaline};
-    for (const int32_t mode : modes) {
-        std::unique_ptr<TAvaldis> from;
-        if (unmarked)
-            from = mode == modes.back() ? std::move(unmarked) : unmarked->Clone();
-        else
-            from = source != nullptr ? ParseStep(*source) : first.Clone();
-        step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode, known));
+    {
+        const TWorkPause checkPaused;
+        const TWorkBound measuring(measuringLeft);
+        try {
+            for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                if (mode == InputModeVaba && longSource)
+                    continue;
+                std::unique_ptr<TAvaldis> from = source != nullptr ? ParseStep(*source) : first.Clone();
+                step.HeldLength = std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
+            }
+        } catch (...) {
+            if (measuring.Exceeded())
+                RaiseTaskTooLong(problem.ProblemType());
+            throw;
+        }
+        if (measuring.Exceeded())
+            RaiseTaskTooLong(problem.ProblemType());
+        measuringLeft -= std::min(measuringLeft, measuring.Spent());
     }
     step.Measuring += TWorkBound::SpentOnThread() - before;
     return step;
+}
+
+// The units the measuring of a solution's steps in every input mode may
+// spend, the check's bound for the task: measuring a step in a mode costs
+// about what making it does.
+uint64_t MeasuringBound(const TProblem& problem, const TAvaldis& expression)
+{
+    return TWorkBound::LimitForLength(problem.WorkBoundLength(expression));
 }
 
 // How the solver's loop ended: on a final expression (Final, after Steps
@@ -215,8 +225,10 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // The text the next step is made from (null: expression).
     std::string source;
     const std::string* from = nullptr;
-    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression);
-    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression)) {
+    uint64_t measuringLeft = sessionWriting ? MeasuringBound(problem, expression) : 0;
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression, measuringLeft);
+    for (; step.Code != -1;
+         step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression, measuringLeft)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
@@ -318,7 +330,7 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                 return false;
             // A step the session cannot write (StepTooLong) is no step of
             // a solution: the task is too long for its steps.
-            if (step.Text.size() > MaxAvaldisTextLength || step.SessionLength > MaxAvaldisTextLength)
+            if (step.Text.size() > MaxAvaldisTextLength || !HeldStepFits(step.HeldLength))
                 RaiseTaskTooLong(ProblemType());
             if (step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;
