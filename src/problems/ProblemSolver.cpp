@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -96,14 +97,38 @@ struct TSolverStep {
 };
 
 // A step's length as the session holds it in any input mode is at most
-// this many times the longer of the text it is made from and its result:
-// the boxes' marks of the templates with the most boxes (over the steps of
-// generated tasks of every type and level, and of those tasks joined to
-// longer ones, at most 6.3 times, rule 6's common denominators of type 26).
-// The steps from a text longer than the longest text divided by it, or to
-// one, are measured in every mode; shorter ones fit in every mode.
-constexpr std::size_t HeldPerCharacter = 8;
-constexpr std::size_t MeasuredFromLength = MaxAvaldisTextLength / HeldPerCharacter;
+// its result's length and this many characters for each character of the
+// part of its result that differs from the text it is made from (between
+// their common beginning and end, and a few more for a part taken away):
+// the boxes and their marks stand in what the step writes anew. Over every
+// step of the generated tasks of every type and level, and of those tasks
+// joined to longer ones, the most was 5.3 (rule 6's common denominators of
+// type 26). Only a step that could be too long so is measured in every
+// mode.
+constexpr std::size_t HeldPerChangedCharacter = 8;
+constexpr std::size_t ChangedRoom = 4;
+
+// The length of the part of `result` that differs from `source`: between
+// their common beginning and their common end.
+std::size_t ChangedLength(std::string_view source, std::string_view result)
+{
+    const std::size_t shorter = std::min(source.size(), result.size());
+    std::size_t begin = 0;
+    while (begin < shorter && source[begin] == result[begin])
+        ++begin;
+    std::size_t end = 0;
+    while (end < shorter - begin && source[source.size() - 1 - end] == result[result.size() - 1 - end])
+        ++end;
+    TWorkBound::Charge(1 + (begin + end) / 8);
+    return result.size() - begin - end;
+}
+
+// Whether the step could be longer in some input mode than the session can
+// hold (HeldStepFits), by the bound above.
+bool MayNotFitSomeMode(std::string_view source, std::string_view result)
+{
+    return !HeldStepFits(result.size() + HeldPerChangedCharacter * (ChangedLength(source, result) + ChangedRoom));
+}
 
 // The step's length as the session holds it in the input mode (rules/
 // HeldStepLength.h), of the rule from `source`. known: the rule's places in
@@ -118,28 +143,26 @@ std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int3
     return length;
 }
 
-// `sessionWriting`: measure a step from a long text, or to one, in every
-// input mode as the session holds it (HeldLength): the step must be one the
-// learner can make in whichever mode the task is set to, and the modes'
-// boxes differ (an expansion's templates, a mode's sign and operation
-// boxes). From a long text the step's own result is written in mode "Vaba"
-// and measured with it; else, where its result is long, mode "Vaba" writes
-// it again too. The other modes write it again from the text it is made
-// from, read again (`source`; null: the expression the solution began with,
-// `first`), at the places the step's search found. The measuring spends a
-// bound of its own, `measuringLeft` of the solution's (MeasuringBound): the
-// check's bound is paused meanwhile, so that it bounds the check's own
-// work as it did before any step was measured, and the measuring of all
-// the steps is bounded as well; past its bound the task is too long.
+// `sessionWriting`: measure a step that could be too long in some input
+// mode in every mode as the session holds it (HeldLength): the step must be
+// one the learner can make in whichever mode the task is set to, and the
+// modes' boxes differ (an expansion's templates, a mode's sign and
+// operation boxes). Each mode writes the step again from the text it is
+// made from, `sourceText`, read again (or from `first`, the expression the
+// solution began with, at its first step), at the places the step's search
+// found. The measuring spends a bound of its own, `measuringLeft` of the
+// solution's (MeasuringBound): the check's bound is paused meanwhile, so
+// that it bounds the check's own work as it did before any step was
+// measured, and the measuring of all the steps is bounded as well; past its
+// bound the task is too long.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
-                       bool sessionWriting, const std::string* source, const TAvaldis& first,
+                       bool sessionWriting, const std::string& sourceText, const TAvaldis* first,
                        uint64_t& measuringLeft)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
-    const bool longSource = static_cast<std::size_t>(current->EndPos()) > MeasuredFromLength;
     {
         const TTreeFactsPass facts(*current);
         step.Facts = TWorkBound::SpentOnThread();
@@ -157,9 +180,8 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
             step.Places = *places;
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    step.Text =
-        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.HeldLength : nullptr);
-    if (!sessionWriting || (!longSource && step.Text.size() <= MeasuredFromLength))
+    step.Text = AppliedRuleText(*rule, std::move(current));
+    if (!sessionWriting)
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;
@@ -167,11 +189,12 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TWorkPause checkPaused;
         const TWorkBound measuring(measuringLeft);
         try {
-            for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
-                if (mode == InputModeVaba && longSource)
-                    continue;
-                std::unique_ptr<TAvaldis> from = source != nullptr ? ParseStep(*source) : first.Clone();
-                step.HeldLength = std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
+            if (MayNotFitSomeMode(sourceText, step.Text)) {
+                for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                    std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
+                    step.HeldLength =
+                        std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
+                }
             }
         } catch (...) {
             if (measuring.Exceeded())
@@ -187,8 +210,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
 }
 
 // The units the measuring of a solution's steps in every input mode may
-// spend, the check's bound for the task: measuring a step in a mode costs
-// about what making it does.
+// spend: the check's bound for the task. Type 7's equation of 45,000
+// characters whose every step rewrites both sides is measured at each step
+// and spends 14.5 of its 26.8 million; type 29's sides of 99,993 characters
+// exchanged 3.1 of 24 million.
 uint64_t MeasuringBound(const TProblem& problem, const TAvaldis& expression)
 {
     return TWorkBound::LimitForLength(problem.WorkBoundLength(expression));
@@ -222,13 +247,14 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // come round and would go round until the step limit: the task cannot
     // be solved, and is refused at once.
     std::unordered_set<TTextFingerprint, TTextFingerprintHash> written;
-    // The text the next step is made from (null: expression).
-    std::string source;
-    const std::string* from = nullptr;
+    // The text the next step is made from, where steps are measured; the
+    // tree of the first is the expression itself.
+    std::string source = sessionWriting ? expression.GetText() : std::string();
+    const TAvaldis* first = &expression;
     uint64_t measuringLeft = sessionWriting ? MeasuringBound(problem, expression) : 0;
-    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression, measuringLeft);
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft);
     for (; step.Code != -1;
-         step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression, measuringLeft)) {
+         step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
@@ -237,7 +263,7 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
         current = ParseStep(step.Text);
         if (sessionWriting) {
             source = step.Text;
-            from = &source;
+            first = nullptr;
         }
         // The step's work besides its search: its facts pass, marking, rule
         // and parse, what a solving that takes this step without searching

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int32_t AutoMode = InputModeVaba;
 
-std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* heldLength = nullptr)
+std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
-    TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode, heldLength);
+    TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode);
     std::unique_ptr<TAvaldis>& result = stages.TwoStages ? stages.Second : stages.First;
     if (!result)
         throw EInternalError("the rule left no expression");
@@ -122,11 +122,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
     });
 }
 
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* heldLength)
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
     if (!marked)
         throw EInternalError("no expression to apply a rule to");
-    return GuardRuleCall([&] { return ResultText(rule, std::move(marked), heldLength); });
+    return GuardRuleCall([&] { return ResultText(rule, std::move(marked)); });
 }
 
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)

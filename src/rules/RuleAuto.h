@@ -37,9 +37,7 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 // rule's places in the expression itself, AppliedRuleText takes the marked
 // expression over and gives the result's text. Together they give what
 // ApplyRuleAutomaticallyText gives for the unmarked expression.
-// With `heldLength`, the step's length as the session holds it in input
-// mode "Vaba" as well (ApplyRuleStages).
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* heldLength = nullptr);
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
 
 // Marks the places FindRuleSelections returns in the expression itself, when
 // the rule needs marks in the input mode; the places marked. known: the
