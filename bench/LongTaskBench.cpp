@@ -579,6 +579,12 @@ struct TMovedState {
     std::string State;
 };
 
+// The longest task of the shapes the check takes: from 99,995 characters
+// on, the sides' exchange that input mode "Struktuurne" holds, its boxes'
+// marks included, is longer than the session can hold, and the task is
+// refused as too long (the 100,000 of the other long tasks' lengths).
+constexpr std::size_t LongestExchanged = 99990;
+
 TMovedState MovedState(int shape, std::size_t length)
 {
     if (shape == 0) {
@@ -612,7 +618,7 @@ void BM_LongMovedExchangeState(benchmark::State& state)
     std::size_t refused[3] = {0, 0, 0};
     for (auto _ : state) {
         for (std::size_t i = 0; i < Lengths().size(); ++i) {
-            const TMovedState moved = MovedState(shape, Lengths()[i]);
+            const TMovedState moved = MovedState(shape, std::min(Lengths()[i], LongestExchanged));
             TTaskVerdict verdict = CheckTask(29, moved.Task, "");
             if (!verdict.Accepted) {
                 state.SkipWithError("the task is refused");

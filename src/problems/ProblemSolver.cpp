@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@
 #include "problems/RuleSearchMemo.h"
 #include "problems/SolverStepsHeard.h"
 #include "rules/Equality.h"
-#include "rules/EmptyBoxes.h"
+#include "rules/HeldStepLength.h"
 #include "rules/RuleAuto.h"
 #include "rules/RuleFactory.h"
 #include "rules/SharedRules.h"
@@ -86,61 +87,82 @@ struct TSolverStep {
     uint64_t Facts = 0;
     uint64_t Found = 0;  // when the strategy's search had ended, before the final check
     uint64_t Searched = 0;
-    // The length of the longest text the session writes for the step in
-    // any input mode (its stages' texts with their boxes' marks), where it
-    // was measured; 0 where not.
-    std::size_t SessionLength = 0;
+    // The step's length as the session holds it, the longest of every
+    // input mode (rules/HeldStepLength.h), where it was measured; 0 where
+    // not.
+    std::size_t HeldLength = 0;
     // The units of measuring it in the modes the step's own result was not
     // written in: no solution to the end spends them.
     uint64_t Measuring = 0;
 };
 
-// The steps from a text longer than this, or to one, are measured as the
-// session writes them as well (a short step from a shorter one is measured
-// by its result alone): the boxes' marks make a step's text a few times as
-// long as the text it is written from at most, but for an expansion's many
-// terms.
-constexpr int32_t SessionWritingFromLength = static_cast<int32_t>(MaxAvaldisTextLength / 10);
+// A step's length as the session holds it in any input mode is at most
+// its result's length and this many characters for each character of the
+// part of its result that differs from the text it is made from (between
+// their common beginning and end, and a few more for a part taken away):
+// the boxes and their marks stand in what the step writes anew. Over every
+// step of the generated tasks of every type and level, and of those tasks
+// joined to longer ones, the most was 5.3 (rule 6's common denominators of
+// type 26). Only a step that could be too long so is measured in every
+// mode.
+constexpr std::size_t HeldPerChangedCharacter = 8;
+constexpr std::size_t ChangedRoom = 4;
 
-// The length of the longest text the session writes for the step of the
-// rule from `source` in the input mode (its stages' texts with their boxes'
-// marks). known: the rule's places in `source`, where a search found them.
-std::size_t SessionLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode,
-                                const TSelections* known)
+// The length of the part of `result` that differs from `source`: between
+// their common beginning and their common end.
+std::size_t ChangedLength(std::string_view source, std::string_view result)
+{
+    const std::size_t shorter = std::min(source.size(), result.size());
+    std::size_t begin = 0;
+    while (begin < shorter && source[begin] == result[begin])
+        ++begin;
+    std::size_t end = 0;
+    while (end < shorter - begin && source[source.size() - 1 - end] == result[result.size() - 1 - end])
+        ++end;
+    TWorkBound::Charge(1 + (begin + end) / 8);
+    return result.size() - begin - end;
+}
+
+// Whether the step could be longer in some input mode than the session can
+// hold (HeldStepFits), by the bound above.
+bool MayNotFitSomeMode(std::string_view source, std::string_view result)
+{
+    return !HeldStepFits(result.size() + HeldPerChangedCharacter * (ChangedLength(source, result) + ChangedRoom));
+}
+
+// The step's length as the session holds it in the input mode (rules/
+// HeldStepLength.h), of the rule from `source`. known: the rule's places in
+// `source`, where a search found them.
+std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode, const TSelections* known)
 {
     if (!source)
         return 0;
     MarkRulePlaces(rule, *source, mode, known);
-    const TAutomaticStages stages = ApplyRuleStages(rule, std::move(source), mode);
     std::size_t length = 0;
-    for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
-        if (stage == nullptr)
-            continue;
-        TConstraintCodes codes;
-        const std::string text = stage->TextWithFilledBoxes(codes);
-        length = std::max(length, RemoveEmptyBoxes(text, &codes, nullptr).size());
-    }
+    ApplyRuleStages(rule, std::move(source), mode, &length);
     return length;
 }
 
-// `sessionWriting`: measure the session's text of a step from a long text,
-// or of a long step, in every input mode (SessionLength): the step must be
+// `sessionWriting`: measure a step that could be too long in some input
+// mode in every mode as the session holds it (HeldLength): the step must be
 // one the learner can make in whichever mode the task is set to, and the
 // modes' boxes differ (an expansion's templates, a mode's sign and
-// operation boxes). The step's own result is written in mode "Vaba" and
-// measured with it; the other modes write the step again from a copy of
-// the text it is made from (`source`, read again, null: the expression the
-// solution began with, `first`; from a long text, a copy of the expression
-// made before it is marked), at the places the step's search found.
+// operation boxes). Each mode writes the step again from the text it is
+// made from, `sourceText`, read again (or from `first`, the expression the
+// solution began with, at its first step), at the places the step's search
+// found. The measuring spends a bound of its own, `measuringLeft` of the
+// solution's (MeasuringBound): the check's bound is paused meanwhile, so
+// that it bounds the check's own work as it did before any step was
+// measured, and the measuring of all the steps is bounded as well; past its
+// bound the task is too long.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
-                       bool sessionWriting, const std::string* source, const TAvaldis& first)
+                       bool sessionWriting, const std::string& sourceText, const TAvaldis* first,
+                       uint64_t& measuringLeft)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
-    const bool longSource = current->EndPos() > SessionWritingFromLength;
-    std::unique_ptr<TAvaldis> unmarked;
     {
         const TTreeFactsPass facts(*current);
         step.Facts = TWorkBound::SpentOnThread();
@@ -156,32 +178,45 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
         if (places != nullptr)
             step.Places = *places;
-        if (sessionWriting && longSource) {
-            const uint64_t before = TWorkBound::SpentOnThread();
-            unmarked = current->Clone();
-            step.Measuring += TWorkBound::SpentOnThread() - before;
-        }
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
-    step.Text =
-        AppliedRuleText(*rule, std::move(current), sessionWriting && longSource ? &step.SessionLength : nullptr);
-    if (!sessionWriting || (!longSource && step.Text.size() <= static_cast<std::size_t>(SessionWritingFromLength)))
+    step.Text = AppliedRuleText(*rule, std::move(current));
+    if (!sessionWriting)
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;
-    const std::vector<int32_t> modes =
-        longSource ? std::vector<int32_t>{InputModeStruktuurne, InputModeOsaline}
-                   : std::vector<int32_t>{InputModeVaba, InputModeStruktuurne, InputModeOsaline};
-    for (const int32_t mode : modes) {
-        std::unique_ptr<TAvaldis> from;
-        if (unmarked)
-            from = mode == modes.back() ? std::move(unmarked) : unmarked->Clone();
-        else
-            from = source != nullptr ? ParseStep(*source) : first.Clone();
-        step.SessionLength = std::max(step.SessionLength, SessionLengthInMode(*rule, std::move(from), mode, known));
+    {
+        const TWorkPause checkPaused;
+        const TWorkBound measuring(measuringLeft);
+        try {
+            if (MayNotFitSomeMode(sourceText, step.Text)) {
+                for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                    std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
+                    step.HeldLength =
+                        std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
+                }
+            }
+        } catch (...) {
+            if (measuring.Exceeded())
+                RaiseTaskTooLong(problem.ProblemType());
+            throw;
+        }
+        if (measuring.Exceeded())
+            RaiseTaskTooLong(problem.ProblemType());
+        measuringLeft -= std::min(measuringLeft, measuring.Spent());
     }
     step.Measuring += TWorkBound::SpentOnThread() - before;
     return step;
+}
+
+// The units the measuring of a solution's steps in every input mode may
+// spend: the check's bound for the task. Type 7's equation of 45,000
+// characters whose every step rewrites both sides is measured at each step
+// and spends 14.5 of its 26.8 million; type 29's sides of 99,993 characters
+// exchanged 3.1 of 24 million.
+uint64_t MeasuringBound(const TProblem& problem, const TAvaldis& expression)
+{
+    return TWorkBound::LimitForLength(problem.WorkBoundLength(expression));
 }
 
 // How the solver's loop ended: on a final expression (Final, after Steps
@@ -212,11 +247,14 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // come round and would go round until the step limit: the task cannot
     // be solved, and is refused at once.
     std::unordered_set<TTextFingerprint, TTextFingerprintHash> written;
-    // The text the next step is made from (null: expression).
-    std::string source;
-    const std::string* from = nullptr;
-    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression);
-    for (; step.Code != -1; step = SolverStep(problem, current, end.Steps, sessionWriting, from, expression)) {
+    // The text the next step is made from, where steps are measured; the
+    // tree of the first is the expression itself.
+    std::string source = sessionWriting ? expression.GetText() : std::string();
+    const TAvaldis* first = &expression;
+    uint64_t measuringLeft = sessionWriting ? MeasuringBound(problem, expression) : 0;
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft);
+    for (; step.Code != -1;
+         step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;
@@ -225,7 +263,7 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
         current = ParseStep(step.Text);
         if (sessionWriting) {
             source = step.Text;
-            from = &source;
+            first = nullptr;
         }
         // The step's work besides its search: its facts pass, marking, rule
         // and parse, what a solving that takes this step without searching
@@ -318,7 +356,7 @@ int32_t TProblem::Solve(const TAvaldis& expression, TReachedAnswer* reached) con
                 return false;
             // A step the session cannot write (StepTooLong) is no step of
             // a solution: the task is too long for its steps.
-            if (step.Text.size() > MaxAvaldisTextLength || step.SessionLength > MaxAvaldisTextLength)
+            if (step.Text.size() > MaxAvaldisTextLength || !HeldStepFits(step.HeldLength))
                 RaiseTaskTooLong(ProblemType());
             if (step.Code == OrderOfOperationsRule && !reached->OrderOfOperationsText)
                 reached->OrderOfOperationsText = step.Text;

@@ -8,6 +8,7 @@
 #include "model/AvaldisParser.h"
 #include "model/TreeFactsPass.h"
 #include "rules/EmptyBoxes.h"
+#include "rules/HeldStepLength.h"
 #include "rules/ProblemContext.h"
 #include "rules/RuleGuard.h"
 
@@ -17,22 +18,12 @@ namespace {
 
 constexpr int32_t AutoMode = InputModeVaba;
 
-std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength = nullptr)
+std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
     TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode);
     std::unique_ptr<TAvaldis>& result = stages.TwoStages ? stages.Second : stages.First;
     if (!result)
         throw EInternalError("the rule left no expression");
-    if (sessionLength != nullptr) {
-        *sessionLength = 0;
-        for (const TAvaldis* stage : {stages.First.get(), stages.Second.get()}) {
-            if (stage == nullptr)
-                continue;
-            TConstraintCodes codes;
-            const std::string text = stage->TextWithFilledBoxes(codes);
-            *sessionLength = std::max(*sessionLength, RemoveEmptyBoxes(text, &codes, nullptr).size());
-        }
-    }
     return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
 }
 
@@ -50,7 +41,8 @@ TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode,
     });
 }
 
-TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode)
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode,
+                                 std::size_t* heldLength)
 {
     const int32_t mode = inputMode;
     TAutomaticStages stages;
@@ -73,6 +65,12 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
         stages.Object->Text = rule.Problem->FirstParameter();
     }
     rule.Apply(result, mode, stages.Object.get());
+    if (heldLength != nullptr)
+        *heldLength = 0;
+    const auto held = [heldLength](const TAvaldis* stage) {
+        if (heldLength != nullptr && stage != nullptr)
+            *heldLength = std::max(*heldLength, HeldStepLength(*stage));
+    };
     if (!result)
         return stages;
 
@@ -91,8 +89,12 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
     if (rule.MayCompleteResult(mode)) {
         readTyped();
         std::unique_ptr<TAvaldis> completed = marked->Clone();
-        if (rule.CompleteResult(completed, typed, stages.Object.get(), mode) && completed)
+        if (rule.CompleteResult(completed, typed, stages.Object.get(), mode) && completed) {
+            // The rule's own result is held while it is typed, the completed
+            // one after.
+            held(result.get());
             result = std::move(completed);
+        }
     }
 
     if (rule.StageCount(mode, stages.Object.get()) == 2) {
@@ -100,7 +102,9 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
         rule.ApplyStage2(marked, typed, stages.Object.get(), mode);
         stages.TwoStages = true;
         stages.Second = std::move(marked);
+        held(stages.Second.get());
     }
+    held(result.get());
     stages.First = std::move(result);
     return stages;
 }
@@ -118,11 +122,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
     });
 }
 
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength)
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)
 {
     if (!marked)
         throw EInternalError("no expression to apply a rule to");
-    return GuardRuleCall([&] { return ResultText(rule, std::move(marked), sessionLength); });
+    return GuardRuleCall([&] { return ResultText(rule, std::move(marked)); });
 }
 
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)

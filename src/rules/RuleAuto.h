@@ -37,10 +37,7 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 // rule's places in the expression itself, AppliedRuleText takes the marked
 // expression over and gives the result's text. Together they give what
 // ApplyRuleAutomaticallyText gives for the unmarked expression.
-// With `sessionLength`, the length of the longest text the session writes
-// for the step in input mode "Vaba" as well: each stage's text with its
-// boxes, the empty ones removed.
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, std::size_t* sessionLength = nullptr);
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
 
 // Marks the places FindRuleSelections returns in the expression itself, when
 // the rule needs marks in the input mode; the places marked. known: the
@@ -54,13 +51,17 @@ TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode 
 // right box contents (completed where the rule completes it) and, for a
 // two-stage rule, the second stage built on the marked expression. First is
 // null when Apply left no expression (no second stage is built then), Second
-// when ApplyStage2 left none.
+// when ApplyStage2 left none. With `heldLength`, the step's length as the
+// session holds it in the mode (rules/HeldStepLength.h): the longest of the
+// rule's own result, the completed result and the second stage, each box
+// holding its right contents.
 struct TAutomaticStages {
     std::unique_ptr<TRuleObject> Object;
     std::unique_ptr<TAvaldis> First;
     bool TwoStages = false;
     std::unique_ptr<TAvaldis> Second;
 };
-TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode);
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode,
+                                 std::size_t* heldLength = nullptr);
 
 }  // namespace kolvik

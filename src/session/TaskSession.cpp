@@ -13,6 +13,7 @@
 #include "problems/ProblemException.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
+#include "rules/HeldStepLength.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/RuleParamObjects.h"
@@ -343,7 +344,7 @@ bool TTaskSession::ResultTooLong() const
         return false;
     const TSolutionStep& step = Step(topStep_);
     return (step.StepState == StepStateFirstInput || step.StepState == StepStateSecondInput)
-           && step.ExpressionText.size() > MaxAvaldisTextLength;
+           && !HeldStepFits(HeldStepLength(step.ExpressionText));
 }
 
 std::string TTaskSession::ResultTooLongText() const

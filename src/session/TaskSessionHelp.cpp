@@ -24,6 +24,7 @@
 #include "problems/RuleSearchMemo.h"
 #include "rules/Equality.h"
 #include "rules/RuleAuto.h"
+#include "rules/HeldStepLength.h"
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/SharedRules.h"
@@ -477,7 +478,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
         try {
             const bool numbered = SolveToEndPass(code, tree, mode, working, solved, memo, facts);
             for (int32_t i = before + 1; i <= topStep_; ++i) {
-                if (const std::size_t length = Step(i).ExpressionText.size(); length > MaxAvaldisTextLength) {
+                if (const std::size_t length = HeldStepLength(Step(i).ExpressionText); !HeldStepFits(length)) {
                     throw ESolveToEndStop(TSolveToEndStopCause::StepTooLong,
                                           where() + ": " + std::to_string(length) + " characters, at most "
                                               + std::to_string(MaxAvaldisTextLength));

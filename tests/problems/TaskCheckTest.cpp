@@ -417,6 +417,35 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     EXPECT_TRUE(CheckTask(32, repeated("{x/2}", "+{x/2}", 4999, "<1"), "2").Accepted);
 }
 
+// The check measures a long step in every input mode under a bound of its
+// own: that work is counted as the check's other work is (a measuring with
+// no bound would be neither counted nor ended). The product's expansion,
+// which the three modes write again, each about 90,000 characters long, is
+// counted beside the check's own solution.
+TEST(TaskCheck, TheMeasuringOfEveryModeRunsUnderABound)
+{
+    const auto powers = [](char letter, int count) {
+        std::string text = std::string("(") + letter;
+        for (int k = 2; k <= count; ++k)
+            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
+        return text + ")";
+    };
+    const std::string task = powers('x', 69) + powers('y', 69);
+    const uint64_t unbounded = TWorkBound::UnboundedOnThread();
+    const uint64_t before = TWorkBound::SpentOnThread();
+    const TTaskVerdict verdict = CheckTask(15, task, "");
+    const uint64_t checked = TWorkBound::SpentOnThread() - before;
+    ASSERT_TRUE(verdict.Accepted) << verdict.Reason;
+    EXPECT_EQ(TWorkBound::UnboundedOnThread(), unbounded);
+    uint64_t solved = 0;
+    {
+        const TWorkBound bound(uint64_t{1} << 60);
+        verdict.Problem->SolveAutomatically(*verdict.Problem->Avaldis);
+        solved = bound.Spent();
+    }
+    EXPECT_GT(checked, solved + 3 * 90000);
+}
+
 // The opening of a file names a refused task's reason in the editor's own
 // words (the check's text), and a division by zero is named as such.
 TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)

@@ -436,8 +436,9 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
 
 // The longest tasks the check takes whose step only the boxes of the
 // learner's modes make long are solved to the end in every mode: a product
-// of two long sums (75 terms by 75, which input mode "Osaline" cannot
-// write, is refused: tests/problems/TaskCheckTest.cpp) and x+x+...+x<1 of
+// of two long sums (69 terms by 69; from 70 on the step input mode
+// "Osaline" holds while the learner types is too long, and the task is
+// refused: tests/session/HeldStepLengthTest.cpp) and x+x+...+x<1 of
 // 99,993 characters, whose exchanged sides "Struktuurne" writes longest
 // (from 99,995 characters on refused).
 TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
@@ -452,7 +453,7 @@ TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
         int32_t Type;
         std::string Task;
     } cases[] = {
-        {15, powers('x', 73) + powers('y', 73)},
+        {15, powers('x', 69) + powers('y', 69)},
 #ifndef KOLVIK_TEST_SANITIZED
         // Under the sanitizers solving 100,000 characters three times takes
         // half a minute.

@@ -10,8 +10,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
@@ -310,6 +312,35 @@ TEST(UnboundedWork, TheTooLongTextSpeaksToItsReader)
             ASSERT_TRUE(bound.Exceeded());
         }
         EXPECT_EQ(messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told)}) << off;
+    }
+}
+
+// An action's bound is the one the task's check has for the longest text
+// the action reads: the bound that counts its work reports that limit (a
+// larger one would let an action run several times as long as the check).
+TEST(UnboundedWork, AnActionsBoundIsTheChecksForItsText)
+{
+    const std::string task = test::Repeated("x", "+x", 9999) + "<1";
+    TTaskVerdict check = CheckTask(29, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    const int32_t code = check.Problem->SolvedPath()->front().Code;
+    TSessionRig rig(std::move(check.Problem), task, 29);
+    ASSERT_EQ(rig.S().Step(0).ExpressionText, task);
+    const uint64_t expected = TWorkBound::LimitForLength(task.size());
+    const std::vector<std::pair<std::string, std::function<void()>>> actions = {
+        {"the rule-choice help", [&] { rig.S().RuleSelectHelp(); }},
+        {"the rule chosen", [&] { rig.S().ChooseRule(code, InputModeVaba); }},
+        {"the mark help", [&] { rig.S().MarkHelp(); }},
+    };
+    for (const auto& [name, action] : actions) {
+        std::vector<uint64_t> limits;
+        {
+            const TWorkProgress heard([&](uint64_t, uint64_t limit) { limits.push_back(limit); });
+            action();
+        }
+        ASSERT_FALSE(limits.empty()) << name << " spent less than a share";
+        for (const uint64_t limit : limits)
+            EXPECT_EQ(limit, expected) << name;
     }
 }
 
