@@ -129,7 +129,10 @@ std::vector<TBracketPair> NeededPairs(const std::string& text, const std::vector
             static_cast<std::size_t>(pairs[k].Open), static_cast<std::size_t>(pairs[k].Close - pairs[k].Open + 1));
         first[k] = firstOfWriting.try_emplace(writing, k).first->second;
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    // Ties in their places' order (the standard's stable sort is deprecated
+    // in this library for C++20; the index breaks the ties instead).
+    std::sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return first[a] != first[b] ? first[a] < first[b] : a < b; });
     std::vector<std::size_t> ends;
     for (std::size_t i = 1; i <= order.size(); ++i) {
         if (i == order.size() || first[order[i]] != first[order[i - 1]])
