@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QThread>
 #include <QToolButton>
 #include <QTimer>
@@ -168,6 +171,7 @@ private slots:
     void ARefusedTaskFileNamesThePlace();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
+    void TaskListTextsWrapInThePanel();
     void PlainListsThatCannotBeReadSayWhere();
     void ARefusedSolutionFileNamesTheTask();
     void NarrowWindowKeepsTheCounts();
@@ -440,6 +444,42 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
     QCOMPARE(window.TaskFrames.size(), size_t{5});
     window.UlesanneActivate(1);
     test::Screenshot(window, "student_main_sample");
+    SetMessageService(nullptr);
+}
+
+// The task list at its first width, at the narrowest the splitter allows
+// and wider than the texts: every text is whole within the list's width, and
+// the list scrolls sideways only where a formula is wider than the list.
+void StudentMainWindowQtTest::TaskListTextsWrapInThePanel()
+{
+    test::ProgramFolder folder("student_list_wrap");
+    InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.OpenFile((fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string()));
+    QWidget* list = window.ScrollBoxYlesanded->viewport();
+    const QScrollBar* sideways = window.ScrollBoxYlesanded->horizontalScrollBar();
+    for (const int panel : {0, 150, 600}) {
+        if (panel > 0)
+            window.Splitter1->setSizes({panel, window.Splitter1->width() - panel});
+        QApplication::processEvents();
+        int widestFormula = 0;
+        for (const auto& task : window.TaskFrames) {
+            const QLabel* text = task->Frame->LabelTekst();
+            const int right = text->mapTo(list, QPoint(text->width(), 0)).x();
+            QVERIFY2(right <= list->width(), qPrintable(QString("%1 at %2").arg(text->text()).arg(panel)));
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()), qPrintable(text->text()));
+            const QWidget* formula = task->Frame->ExpressionFrame();
+            widestFormula = std::max(widestFormula, formula->mapTo(list, QPoint(formula->width(), 0)).x());
+        }
+        QTRY_COMPARE(sideways->isVisible(), widestFormula + 10 > list->width());
+        if (panel == 0) {
+            QVERIFY(!sideways->isVisible());
+            test::Screenshot(window, "student_list_wrap");
+        }
+    }
     SetMessageService(nullptr);
 }
 
