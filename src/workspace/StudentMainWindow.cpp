@@ -752,7 +752,9 @@ void TFormMain::FinishOpening(const std::string& /*fileName*/)
         // at the next turn of the event loop.
         QApplication::processEvents();
     }
-    UpdateJuhis();
+    // The rule panel shows the input-mode choice at once where the opened
+    // file offers it, before any task is picked.
+    UpdateTegevused();
 }
 
 bool TFormMain::OpenUlesanded2(const std::string& fileName)
@@ -895,7 +897,10 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
         NewFile();
         return false;
     }
-    ModeChoiceVisible = false;
+    // The work keeps the name of the list its tasks came from: a work begun
+    // from a plain task list, where the learner chose the input mode, offers
+    // the choice again; one from a task file takes each task's own mode.
+    ModeChoiceVisible = UpperExtension(YlsFileName) == ".TXT";
     FinishOpening(fileName);
     return true;
 }
