@@ -28,8 +28,8 @@ QLineEdit* ReadOnlyEdit(const char* name)
     return edit;
 }
 
-// A read-only field for a name that may be long: it wraps, so the whole
-// name shows, and looks like the edits beside it.
+// A read-only field for a name that may be long (a type's, a rule's): it
+// wraps, so the whole name shows, and looks like the edits beside it.
 QLabel* WrappingField(const char* name)
 {
     auto* field = new QLabel;
@@ -115,7 +115,7 @@ TRecordListForm::TRecordListForm(std::span<const TSolutionTask> tasks, std::stri
     EditAeg = ReadOnlyEdit("EditAeg");
     EditYlsNr = ReadOnlyEdit("EditYlsNr");
     EditTyyp = WrappingField(names.EditTyyp);
-    EditReegel = ReadOnlyEdit("EditReegel");
+    EditReegel = WrappingField("EditReegel");
     EditReziim = ReadOnlyEdit("EditReziim");
 
     LabelYlTekstIse = WrappedLabel("LabelYlTekstIse", nullptr);
@@ -259,9 +259,10 @@ int TRecordListForm::SelectedNr() const
 
 void TRecordListForm::ClearFields()
 {
-    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReegel, EditReziim})
+    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReziim})
         edit->clear();
     EditTyyp->clear();
+    EditReegel->clear();
     LabelYlTekstIse->clear();
     LabelTeadeIse->clear();
     FrameAvaldisUlesanne->SetText(std::string());
@@ -301,7 +302,7 @@ void TRecordListForm::ShowDetails()
     FrameAvaldisUlesanne->parentWidget()->resize(FrameAvaldisUlesanne->x() + FrameAvaldisUlesanne->width() + 2,
                                                  FrameAvaldisUlesanne->y() + FrameAvaldisUlesanne->height() + 2);
     // Long texts show from their start.
-    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReegel, EditReziim})
+    for (QLineEdit* edit : {EditNr, EditAeg, EditYlsNr, EditReziim})
         edit->setCursorPosition(0);
     ShowRecordViews(n, kirjeldus_);
     kirjeldus_->resize(kirjeldus_->childrenRect().right() + 3, kirjeldus_->childrenRect().bottom() + 3);

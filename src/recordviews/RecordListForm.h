@@ -81,8 +81,8 @@ public:
     QLineEdit* EditNr = nullptr;
     QLineEdit* EditAeg = nullptr;
     QLineEdit* EditYlsNr = nullptr;
-    QLabel* EditTyyp = nullptr;  // wraps a long type name
-    QLineEdit* EditReegel = nullptr;
+    QLabel* EditTyyp = nullptr;    // wraps a long type name
+    QLabel* EditReegel = nullptr;  // and a long rule name
     QLineEdit* EditReziim = nullptr;
     QLabel* LabelYlTekstIse = nullptr;
     QLabel* LabelTeadeIse = nullptr;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -450,6 +451,8 @@ void TFormMain::UlesanneOnFocus(TFrameUlesanneListis* frame)
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ScrollBoxYlesanded && event->type() == QEvent::Resize)
+        FitTaskTextsToList();
     if (watched == ScrollBoxYlesanded && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         ScrollBoxYlesanded->setForegroundRole(event->type() == QEvent::FocusIn ? QPalette::Highlight
                                                                                : QPalette::Window);
@@ -694,9 +697,29 @@ TStudentTask& TFormMain::AppendTask(TTaskRecord record, std::unique_ptr<TProblem
     };
     frame->ExpressionFrame()->OnFocused = [this, frame](TFrameAvaldis*) { UlesanneOnFocus(frame); };
     frame->OnStepKey = [this](const std::string& refusal) { ShowKeyRefusal(refusal); };
+    frame->SetTextWidthLimit(TaskTextWidthLimit());
     TaskListLayout->insertWidget(TaskListLayout->count() - 1, frame);
     frame->show();
     return *TaskFrames.back();
+}
+
+int TFormMain::TaskTextWidthLimit() const
+{
+    // The list's width less its margins, the room for the vertical bar
+    // (kept whether it shows or not, so that a bar coming or going does not
+    // wrap the texts anew) and the text's indent after the number.
+    const int bar = ScrollBoxYlesanded->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBoxYlesanded);
+    const QMargins margins = TaskListLayout->contentsMargins();
+    return ScrollBoxYlesanded->maximumViewportSize().width() - bar - margins.left() - margins.right() -
+           TFrameUlesanneListis::TextIndent;
+}
+
+void TFormMain::FitTaskTextsToList()
+{
+    const int limit = TaskTextWidthLimit();
+    for (auto& task : TaskFrames)
+        if (task->Frame)
+            task->Frame->SetTextWidthLimit(limit);
 }
 
 void TFormMain::LogOpenFile(const std::string& fileName)
@@ -729,7 +752,9 @@ void TFormMain::FinishOpening(const std::string& /*fileName*/)
         // at the next turn of the event loop.
         QApplication::processEvents();
     }
-    UpdateJuhis();
+    // The rule panel shows the input-mode choice at once where the opened
+    // file offers it, before any task is picked.
+    UpdateTegevused();
 }
 
 bool TFormMain::OpenUlesanded2(const std::string& fileName)
@@ -872,7 +897,10 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
         NewFile();
         return false;
     }
-    ModeChoiceVisible = false;
+    // The work keeps the name of the list its tasks came from: a work begun
+    // from a plain task list, where the learner chose the input mode, offers
+    // the choice again; one from a task file takes each task's own mode.
+    ModeChoiceVisible = UpperExtension(YlsFileName) == ".TXT";
     FinishOpening(fileName);
     return true;
 }

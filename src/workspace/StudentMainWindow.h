@@ -178,6 +178,9 @@ protected:
 private:
     void Build();
     TStudentTask& AppendTask(TTaskRecord record, std::unique_ptr<TProblem> problem);
+    // The width the task list gives a task's text, and its use by every task.
+    int TaskTextWidthLimit() const;
+    void FitTaskTextsToList();
     // The active task's frame gets a stronger border.
     void MarkActiveFrame();
     TFrameUlesanneListis* ActiveFrame() const;

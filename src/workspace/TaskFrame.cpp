@@ -27,6 +27,7 @@ namespace kolvik {
 namespace {
 
 constexpr int MinTextWidth = 300;
+constexpr int NarrowestTextWidth = 60;
 constexpr int StepMargin = 10;
 
 QFont LabelFont(bool bold)
@@ -75,7 +76,7 @@ TFrameUlesanneListis::TFrameUlesanneListis(TTaskRecord record, std::unique_ptr<T
     labelTekst_->setFont(LabelFont(false));
     labelTekst_->setWordWrap(true);
     labelTekst_->setAutoFillBackground(true);
-    labelTekst_->move(30, 0);
+    labelTekst_->move(TextIndent, 0);
 
     const std::string initial = record.InitialExpression;
     expressionFrame_ = new TFrameAvaldis(this);
@@ -118,29 +119,40 @@ TFrameUlesanneListis::~TFrameUlesanneListis()
 
 // ---- The frame ----
 
+int TFrameUlesanneListis::TextWidth() const
+{
+    const int wanted = std::max(expressionFrame_->width(), MinTextWidth);
+    return std::max(std::min(wanted, textWidthLimit_), NarrowestTextWidth);
+}
+
+void TFrameUlesanneListis::SetTextWidthLimit(int width)
+{
+    if (width == textWidthLimit_)
+        return;
+    textWidthLimit_ = width;
+    PlaceExpressionFrame();
+}
+
 void TFrameUlesanneListis::SetTaskText(const std::string& text)
 {
-    const int width = std::max(expressionFrame_->width(), MinTextWidth);
-    labelTekst_->setFixedWidth(width);
     labelTekst_->setText(ToQString(text));
-    labelTekst_->adjustSize();
     PlaceExpressionFrame();
 }
 
 void TFrameUlesanneListis::PlaceExpressionFrame()
 {
-    const int width = std::max(expressionFrame_->width(), MinTextWidth);
-    if (labelTekst_->width() != width) {
-        labelTekst_->setFixedWidth(width);
-        labelTekst_->adjustSize();
-    }
+    // The text's height is the one its lines take at its width.
+    const int width = TextWidth();
+    labelTekst_->setFixedWidth(width);
+    labelTekst_->resize(width, labelTekst_->heightForWidth(width));
     const int top = labelTekst_->y() + labelTekst_->height();
     if (expressionFrame_->y() != top || expressionFrame_->x() != 0)
         expressionFrame_->move(0, top);
     const int right = std::max(labelTekst_->x() + labelTekst_->width(), expressionFrame_->width());
-    resize(right, top + expressionFrame_->height());
-    // A task list laid out by its layout keeps the frame whole.
-    setMinimumSize(size());
+    // A task list laid out by its layout keeps the frame whole; the least
+    // size comes first, so that a frame can also narrow.
+    setMinimumSize(right, top + expressionFrame_->height());
+    resize(minimumSize());
 }
 
 void TFrameUlesanneListis::SetNumber(int32_t number)

@@ -63,6 +63,10 @@ public:
 
     // ---- The frame ----
     void SetTaskText(const std::string& text);
+    // The widest the task's text may be where it is shown: a list narrower
+    // than the text's usual width wraps it within the list's width.
+    void SetTextWidthLimit(int width);
+    static constexpr int TextIndent = 30;  // the text's left edge, after the number
     void SetNumber(int32_t number);
     int32_t TaskNumber() const { return number_; }
     const std::string& GetTaskText() const { return Record().TaskText; }
@@ -183,8 +187,10 @@ private:
     bool layingOut_ = false;
     QLabel* labelNumber_ = nullptr;
     QLabel* labelTekst_ = nullptr;
+    int textWidthLimit_ = 1 << 20;
     TFrameAvaldis* expressionFrame_ = nullptr;
     int32_t number_ = -1;
+    int TextWidth() const;
     int32_t focusedStep_ = -1;  // the step last given the keyboard
     bool active_ = false;
     bool followNewest_ = false;

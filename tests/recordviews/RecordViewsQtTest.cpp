@@ -413,6 +413,36 @@ private slots:
         QCOMPARE(kinds.size(), std::size_t{8});
     }
 
+    // Every rule's name shows whole in the help list's rule field.
+    void everyRuleNameShowsWhole()
+    {
+        const int rule = file_.Helps[6]->GetRuleId();
+        QVERIFY(rule >= 0 && rule < static_cast<int>(RULE_NAME_BUTTON.size()));
+        const std::string saved = RULE_NAME_BUTTON[static_cast<std::size_t>(rule)];
+        TAbidViewForm form(file_.Helps, Tasks());
+        form.show();
+        for (const std::string& name : std::vector<std::string>(RULE_NAME_BUTTON)) {
+            if (name.empty())
+                continue;
+            RULE_NAME_BUTTON[static_cast<std::size_t>(rule)] = name;
+            SelectNr(form, 1);
+            SelectNr(form, 7);
+            QApplication::processEvents();
+            QCOMPARE(form.EditReegel->text(), QString::fromStdString(name));
+            QVERIFY2(ShowsWholeText(*form.EditReegel, form.EditReegel->text()), name.c_str());
+        }
+        std::string longest;
+        for (const std::string& name : RULE_NAME_BUTTON)
+            if (name.size() > longest.size())
+                longest = name;
+        RULE_NAME_BUTTON[static_cast<std::size_t>(rule)] = longest;
+        SelectNr(form, 1);
+        SelectNr(form, 7);
+        QApplication::processEvents();
+        Save(form, "help-list-rule-name.png");
+        RULE_NAME_BUTTON[static_cast<std::size_t>(rule)] = saved;
+    }
+
     void statisticsGrid()
     {
         TFormStats form(file_.Errors, file_.Helps, Tasks(), "Mari");

@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QThread>
 #include <QToolButton>
 #include <QTimer>
@@ -168,6 +172,8 @@ private slots:
     void ARefusedTaskFileNamesThePlace();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
+    void AReopenedWorkOffersTheModeChoiceItsListOffered();
+    void TaskListTextsWrapInThePanel();
     void PlainListsThatCannotBeReadSayWhere();
     void ARefusedSolutionFileNamesTheTask();
     void NarrowWindowKeepsTheCounts();
@@ -440,6 +446,97 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
     QCOMPARE(window.TaskFrames.size(), size_t{5});
     window.UlesanneActivate(1);
     test::Screenshot(window, "student_main_sample");
+    SetMessageService(nullptr);
+}
+
+// A work saved from a plain task list and reopened offers the input-mode
+// choice again, and a step after it takes the mode chosen; one from a task
+// file keeps its tasks' own mode.
+void StudentMainWindowQtTest::AReopenedWorkOffersTheModeChoiceItsListOffered()
+{
+    test::ProgramFolder folder("student_mode_choice");
+    InstallAnswering();
+    const fs::path txt = folder.Home() / "list.txt";
+    std::ofstream(txt, std::ios::binary) << "Koonda\r\n5\r\n\r\n2x+3x\r\n";
+    const fs::path yls = folder.Home() / "list.yls";
+    TTaskFile file;
+    file.Block.PasswordOff = 1;
+    file.Block.FileInputMode = 2;
+    file.Tasks.push_back(Stored(5, "Koonda", "2x+3x"));
+    WriteTaskFile(yls, file);
+    const struct {
+        fs::path list;
+        bool choice;
+    } cases[] = {{txt, true}, {yls, false}};
+    for (const auto& c : cases) {
+        const fs::path lah = folder.Home() / (c.list.stem().string() + c.list.extension().string().substr(1) + ".lah");
+        {
+            TFormMain window(folder.Paths());
+            window.resize(1024, 768);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.ChooseOpenFile = [&c](const std::string&, const std::string&) { return c.list.string(); };
+            QTest::mouseClick(window.SpeedButtonAva, Qt::LeftButton);
+            QCOMPARE(window.TaskFrames.size(), size_t{1});
+            QCOMPARE(window.FrameTegevused->ModeRadioShown(), c.choice);
+            window.ChooseSaveFile = [&lah](const std::string&, const std::string&) { return lah.string(); };
+            QTest::mouseClick(window.SpeedButtonSave, Qt::LeftButton);
+            QVERIFY(window.FileSaved);
+        }
+        TFormMain reopened(folder.Paths());
+        reopened.resize(1024, 768);
+        reopened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reopened));
+        reopened.ChooseOpenFile = [&lah](const std::string&, const std::string&) { return lah.string(); };
+        QTest::mouseClick(reopened.SpeedButtonAva, Qt::LeftButton);
+        QCOMPARE(reopened.TaskFrames.size(), size_t{1});
+        reopened.UlesanneActivate(0);
+        TFrameTegevused& panel = *reopened.FrameTegevused;
+        QCOMPARE(panel.ModeRadioShown(), c.choice);
+        QCOMPARE(panel.ModeRadio(1)->isVisible(), c.choice);
+        if (c.choice) {
+            QTest::mouseClick(panel.ModeRadio(1), Qt::LeftButton);
+            QVERIFY(panel.ModeRadio(1)->isChecked());
+            test::Screenshot(reopened, "student_reopened_mode_choice");
+        }
+        QCOMPARE(panel.InputMode(), c.choice ? 1 : 2);
+    }
+    SetMessageService(nullptr);
+}
+
+// The task list at its first width, at the narrowest the splitter allows
+// and wider than the texts: every text is whole within the list's width, and
+// the list scrolls sideways only where a formula is wider than the list.
+void StudentMainWindowQtTest::TaskListTextsWrapInThePanel()
+{
+    test::ProgramFolder folder("student_list_wrap");
+    InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.OpenFile((fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string()));
+    QWidget* list = window.ScrollBoxYlesanded->viewport();
+    const QScrollBar* sideways = window.ScrollBoxYlesanded->horizontalScrollBar();
+    for (const int panel : {0, 150, 600}) {
+        if (panel > 0)
+            window.Splitter1->setSizes({panel, window.Splitter1->width() - panel});
+        QApplication::processEvents();
+        int widestFormula = 0;
+        for (const auto& task : window.TaskFrames) {
+            const QLabel* text = task->Frame->LabelTekst();
+            const int right = text->mapTo(list, QPoint(text->width(), 0)).x();
+            QVERIFY2(right <= list->width(), qPrintable(QString("%1 at %2").arg(text->text()).arg(panel)));
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()), qPrintable(text->text()));
+            const QWidget* formula = task->Frame->ExpressionFrame();
+            widestFormula = std::max(widestFormula, formula->mapTo(list, QPoint(formula->width(), 0)).x());
+        }
+        QTRY_COMPARE(sideways->isVisible(), widestFormula + 10 > list->width());
+        if (panel == 0) {
+            QVERIFY(!sideways->isVisible());
+            test::Screenshot(window, "student_list_wrap");
+        }
+    }
     SetMessageService(nullptr);
 }
 
