@@ -752,9 +752,7 @@ void TFormMain::FinishOpening(const std::string& /*fileName*/)
         // at the next turn of the event loop.
         QApplication::processEvents();
     }
-    // The rule panel shows the input-mode choice at once where the opened
-    // file offers it, before any task is picked.
-    UpdateTegevused();
+    UpdateJuhis();
 }
 
 bool TFormMain::OpenUlesanded2(const std::string& fileName)
@@ -897,10 +895,7 @@ bool TFormMain::OpenLahendus(const std::string& fileName)
         NewFile();
         return false;
     }
-    // The work keeps the name of the list its tasks came from: a work begun
-    // from a plain task list, where the learner chose the input mode, offers
-    // the choice again; one from a task file takes each task's own mode.
-    ModeChoiceVisible = UpperExtension(YlsFileName) == ".TXT";
+    ModeChoiceVisible = false;
     FinishOpening(fileName);
     return true;
 }

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -172,7 +171,6 @@ private slots:
     void ARefusedTaskFileNamesThePlace();
     void InstructionIndexesAreChecked();
     void ShippedSampleOpens();
-    void AReopenedWorkOffersTheModeChoiceItsListOffered();
     void TaskListTextsWrapInThePanel();
     void PlainListsThatCannotBeReadSayWhere();
     void ARefusedSolutionFileNamesTheTask();
@@ -446,61 +444,6 @@ void StudentMainWindowQtTest::ShippedSampleOpens()
     QCOMPARE(window.TaskFrames.size(), size_t{5});
     window.UlesanneActivate(1);
     test::Screenshot(window, "student_main_sample");
-    SetMessageService(nullptr);
-}
-
-// A work saved from a plain task list and reopened offers the input-mode
-// choice again, and a step after it takes the mode chosen; one from a task
-// file keeps its tasks' own mode.
-void StudentMainWindowQtTest::AReopenedWorkOffersTheModeChoiceItsListOffered()
-{
-    test::ProgramFolder folder("student_mode_choice");
-    InstallAnswering();
-    const fs::path txt = folder.Home() / "list.txt";
-    std::ofstream(txt, std::ios::binary) << "Koonda\r\n5\r\n\r\n2x+3x\r\n";
-    const fs::path yls = folder.Home() / "list.yls";
-    TTaskFile file;
-    file.Block.PasswordOff = 1;
-    file.Block.FileInputMode = 2;
-    file.Tasks.push_back(Stored(5, "Koonda", "2x+3x"));
-    WriteTaskFile(yls, file);
-    const struct {
-        fs::path list;
-        bool choice;
-    } cases[] = {{txt, true}, {yls, false}};
-    for (const auto& c : cases) {
-        const fs::path lah = folder.Home() / (c.list.stem().string() + c.list.extension().string().substr(1) + ".lah");
-        {
-            TFormMain window(folder.Paths());
-            window.resize(1024, 768);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.ChooseOpenFile = [&c](const std::string&, const std::string&) { return c.list.string(); };
-            QTest::mouseClick(window.SpeedButtonAva, Qt::LeftButton);
-            QCOMPARE(window.TaskFrames.size(), size_t{1});
-            QCOMPARE(window.FrameTegevused->ModeRadioShown(), c.choice);
-            window.ChooseSaveFile = [&lah](const std::string&, const std::string&) { return lah.string(); };
-            QTest::mouseClick(window.SpeedButtonSave, Qt::LeftButton);
-            QVERIFY(window.FileSaved);
-        }
-        TFormMain reopened(folder.Paths());
-        reopened.resize(1024, 768);
-        reopened.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reopened));
-        reopened.ChooseOpenFile = [&lah](const std::string&, const std::string&) { return lah.string(); };
-        QTest::mouseClick(reopened.SpeedButtonAva, Qt::LeftButton);
-        QCOMPARE(reopened.TaskFrames.size(), size_t{1});
-        reopened.UlesanneActivate(0);
-        TFrameTegevused& panel = *reopened.FrameTegevused;
-        QCOMPARE(panel.ModeRadioShown(), c.choice);
-        QCOMPARE(panel.ModeRadio(1)->isVisible(), c.choice);
-        if (c.choice) {
-            QTest::mouseClick(panel.ModeRadio(1), Qt::LeftButton);
-            QVERIFY(panel.ModeRadio(1)->isChecked());
-            test::Screenshot(reopened, "student_reopened_mode_choice");
-        }
-        QCOMPARE(panel.InputMode(), c.choice ? 1 : 2);
-    }
     SetMessageService(nullptr);
 }
 
