@@ -1628,7 +1628,8 @@ private slots:
     }
 
     // The sample file shipped with the student program holds generated tasks
-    // as the teacher program writes them: each shows its level mark.
+    // as the teacher program writes them: each under its type's topic, each
+    // showing its level mark.
     void theSampleFileShowsItsLevelMarks()
     {
         TeacherFixture f("sample");
@@ -1638,9 +1639,77 @@ private slots:
         QVERIFY(!f.Window.TaskFrames.empty());
         for (const TFrameUlesanneListisOpetaja* frame : f.Window.TaskFrames) {
             QCOMPARE(frame->Record.Generated, 1);
+            // stored under a topic that lists its type, as the program stores it
+            QVERIFY(TopicTypePosition(frame->Record.TopicIndex, frame->Record.ProblemType) >= 0);
             QCOMPARE(frame->Formula()->Text(), "§" + std::to_string(std::stoi(frame->Record.GeneratorLevel) + 1));
             QVERIFY(HasInk(frame->Formula()->Picture()));
         }
+    }
+
+    // A file may store any topic with a task (0, the value before a topic is
+    // chosen, above all): the task page shows the task's own type under a
+    // topic that holds it, its levels and examples, and stores it again.
+    void aTaskStoredUnderAnotherTopicShowsItsType()
+    {
+        TeacherFixture f("other_topic");
+        TTaskFile file;
+        file.Block.PasswordOff = 1;
+        TTaskRecord entered;
+        entered.TopicIndex = 0;
+        entered.ProblemType = 2;
+        entered.TaskText = "Taanda";
+        entered.InitialExpression = "{6/8}";
+        TTaskRecord generated = entered;
+        generated.ProblemType = 51;
+        generated.TaskText = "Korruta astmed";
+        generated.Generated = 1;
+        generated.InitialExpression = "§1";
+        generated.GeneratorLevel = "0";
+        file.Tasks = {entered, generated};
+        const fs::path path = f.Folder.Home() / "teema0.yls";
+        WriteTaskFile(path, file);
+        f.NextFile = ToQString(path.string());
+        f.Window.MnAva1->trigger();
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(2));
+        f.Activate();
+
+        // `task`'s page opened with the mouse shows its type under `topic`.
+        const auto edit = [&f](int task, int topic, int32_t type) {
+            QTest::mouseClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis(),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f.Window.SpeedButtonParanda, Qt::LeftButton);
+            QCOMPARE(f.Window.ComboBoxTeema->currentIndex(), topic);
+            QCOMPARE(f.Window.PageProblemType(), type);
+            QCOMPARE(f.Window.ComboBoxTuup->currentText(), ToQString(PROBLEM_TYPE[static_cast<std::size_t>(type)]));
+        };
+        edit(0, 1, 2);
+        QCOMPARE(f.Window.EditTekst->text(), QString("Taanda"));
+        QTest::mouseClick(f.Window.SpeedButtonNaitaVastus, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QVERIFY(!f.Window.AnyYlsTabVisible());
+
+        edit(1, 5, 51);
+        QVERIFY(f.Window.RadioButtonGen->isChecked());
+        QVERIFY(f.Window.ListBoxJuhuslikLiikValik->count() > 0);
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->currentRow(), 0);
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        f.Screenshot("teacher-stored-topic0-generated.png");
+        QTest::mouseClick(f.Window.SpeedButtonJuhNous, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QVERIFY(!f.Window.AnyYlsTabVisible());
+
+        const std::vector<TTaskRecord> stored = f.Window.TaskRecords();
+        QCOMPARE(stored[0].TopicIndex, 1);
+        QCOMPARE(stored[0].ProblemType, 2);
+        QCOMPARE(stored[1].TopicIndex, 5);
+        QCOMPARE(stored[1].ProblemType, 51);
+        QCOMPARE(stored[1].GeneratorLevel, std::string("0"));
     }
 
     // Tab and Shift+Tab go round the teacher's window, over its task list
