@@ -459,6 +459,7 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
     PageControl1->setCurrentWidget(TabSheetUlesanne);
     ComboBoxTeema->setFocus();
     UpdateTegevused();
+    RememberPageEdits();
 }
 
 void TFormOpetajaMain::SpeedButtonParandaClick()

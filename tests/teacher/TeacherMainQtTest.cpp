@@ -599,6 +599,55 @@ private slots:
         QCOMPARE(f.Messages->DialogAnswers.size(), std::size_t(0));
     }
 
+    // Closing the window while a task is edited and not yet accepted asks
+    // the unsaved-changes question: Cancel keeps the window and the edit, No
+    // closes with nothing stored, Yes stores the task as "Nõus" does and
+    // saves the file. A page opened and left as it was asks nothing.
+    void closingWhileATaskIsEditedAsks()
+    {
+        // A saved file's task 1 opened from the list; `edit` changes its text.
+        const auto openSavedTask = [](TeacherFixture& f, const fs::path& path) {
+            f.Activate();
+            f.Compose(1, 0, "Taanda murd", "{6/8}");
+            QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+            f.NextFile = ToQString(path.string());
+            QTest::mouseClick(f.Window.SpeedButtonSave, Qt::LeftButton);
+            QVERIFY(!f.Window.Salvestamata());
+            QTest::mouseClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f.Window.SpeedButtonParanda, Qt::LeftButton);
+            QVERIFY(f.Window.AnyYlsTabVisible());
+        };
+        {
+            TeacherFixture f("close_looked_at");
+            openSavedTask(f, f.Folder.Home() / "tund.yls");
+            QVERIFY(f.Window.close());
+            QVERIFY(f.Messages->Shown.empty());
+        }
+        for (const TModalResult answer : {TModalResult::Cancel, TModalResult::No, TModalResult::Yes}) {
+            TeacherFixture f("close_editing");
+            const fs::path path = f.Folder.Home() / "tund.yls";
+            openSavedTask(f, path);
+            f.Window.EditTekst->selectAll();
+            QTest::keyClicks(f.Window.EditTekst, "Taanda");
+            f.Messages->DialogAnswers = {answer};
+            const bool closed = f.Window.close();
+            QCOMPARE(f.Messages->Shown.size(), std::size_t(1));
+            QCOMPARE(f.Messages->Shown[0].Text, MSG[288]);
+            QCOMPARE(f.Messages->Shown[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
+            QCOMPARE(closed, answer != TModalResult::Cancel);
+            const std::string stored = ReadTaskFile(path).Tasks[0].TaskText;
+            if (answer == TModalResult::Cancel) {
+                QVERIFY(f.Window.isVisible());
+                QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+                QCOMPARE(f.Window.EditTekst->text(), QString("Taanda"));
+                QCOMPARE(stored, std::string("Taanda murd"));
+                f.Screenshot("teacher-close-editing-cancelled.png");
+            } else {
+                QCOMPARE(stored, std::string(answer == TModalResult::Yes ? "Taanda" : "Taanda murd"));
+            }
+        }
+    }
+
     // "Salvesta" with a file open that is no task file (a plain list) asks
     // for a name rather than write a task file over it.
     void savingNeverWritesATaskFileOverAList()
