@@ -479,9 +479,7 @@ void TFormOpetajaMain::MnAva1Click()
         FileDialog(TFileDialogKind::OpenTasks, ToQString(AskFolder(KeyOpenYlsDir)));
     if (!file)
         return;
-    UusFail();
     StoreFolder(KeyOpenYlsDir, *file);
-    SetUlesanneFailName(FromQString(*file));
     LoadYlsFile(FromQString(*file));
 }
 
@@ -543,7 +541,7 @@ std::vector<TTaskRecord> TFormOpetajaMain::TaskRecords() const
     return records;
 }
 
-void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
+bool TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
 {
     // The file is read and each task checked once on the opening thread; a
     // task that fails is listed, named and marked, not refused.
@@ -559,12 +557,13 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
     } catch (const std::exception& fault) {
         if (FormProgress->isVisible())
             FormProgress->close();
+        // The file open before, its name and its changes stay as they were.
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
-        UusFail();
-        SetSalvestamata(false);
         UpdateTegevused();
-        return;
+        return false;
     }
+    UusFail();
+    SetUlesanneFailName(fileName);
     ListBox->hide();
     FileBlock = opened.File.Block;
     std::string list;
@@ -588,6 +587,7 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
         ShowErrorMessage(AddedMsg(TAddedMsg::UnbuildableTasks) + list, 0);
     SetSalvestamata(false);
     UpdateTegevused();
+    return true;
 }
 
 bool TFormOpetajaMain::ConfirmSaveUnbuildable()

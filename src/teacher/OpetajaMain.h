@@ -82,7 +82,10 @@ public:
     void MnSalvesta1Click();
     void MnSalvestakui1Click();
     void MnEkspordiWordi1Click();
-    void LoadYlsFile(const std::string& fileName);
+    // Reads the file and, when it reads, lists its tasks in place of the
+    // open file's; a file that cannot be read is told and leaves the open
+    // file, its name and its changes as they were. True when it was read.
+    bool LoadYlsFile(const std::string& fileName);
     void SaveYlsFile(const std::string& fileName);
     // The records of the list, in list order.
     std::vector<TTaskRecord> TaskRecords() const;

@@ -685,6 +685,40 @@ private slots:
         QCOMPARE(f.Window.StatusPanels[0]->text(), QString());
     }
 
+    // A file that fails to open leaves the open one as it was: its tasks,
+    // its name in the status bar and its unsaved changes. A file that ends
+    // with an empty line is told with that line, not as a task.
+    void aFileThatFailsToOpenLeavesTheOpenOne()
+    {
+        TeacherFixture f("failed_open");
+        const std::string sample =
+            (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string();
+        f.NextFile = ToQString(sample);
+        f.Window.MnAva1->trigger();
+        QVERIFY(f.Errors().empty());
+        const std::size_t tasks = f.Window.TaskFrames.size();
+        QCOMPARE(tasks, std::size_t(5));
+        f.Activate();
+        QTest::mouseClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);  // an unsaved change
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString("naidis.yls (*)"));
+
+        const fs::path broken = f.Folder.Home() / "tyhi_rida.yls";
+        std::ofstream(broken, std::ios::binary) << test::ReadFile(sample) + "\r\n";
+        f.NextFile = ToQString(broken.string());
+        f.Messages->DialogAnswers = {TModalResult::No};  // the changes not saved
+        QTest::mouseClick(f.Window.SpeedButtonAva, Qt::LeftButton);
+        const std::string line = std::to_string(10 + 12 * tasks + 1);
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34] + "\nRida " + line + "\n" +
+                                                      AddedMsg(TAddedMsg::TaskFileEmptyLinesAtEnd)});
+        QCOMPARE(f.Window.TaskFrames.size(), tasks - 1);
+        QCOMPARE(f.Window.UlesanneFailName(), sample);
+        QVERIFY(f.Window.Salvestamata());
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString("naidis.yls (*)"));
+        f.Screenshot("teacher-failed-open.png");
+    }
+
     // Tasks that the student program cannot build are named when the file
     // opens, marked in the list until mended, and saving asks first.
     void unbuildableTasksAreNamedMarkedAndAskedAbout()
