@@ -1042,7 +1042,8 @@ private slots:
     // progress window (the window manager gives that one the keys, so Alt+F4
     // goes there): the close waits for the check and for the refusal's
     // message; then the usual question is asked once, with the checked task
-    // among the changes, or the window closes when nothing is unsaved. The
+    // among the changes or the refused one still on its page, or the window
+    // closes when nothing is unsaved. The
     // boxes open as real boxes answered by a click, so that a box under the
     // progress window would hang the test (the watchdog ends it). The check
     // waits for the closes to come in, so that they are sent during it on
@@ -1128,7 +1129,8 @@ private slots:
             int tasksWhenClosed = -1;
             int boxesOpenWhenClosed = -1;
             const int expected = (c.unsavedBefore ? 1 : 0) + (c.accepted ? 1 : 0);
-            const bool asks = expected > 0;
+            // A refused task stays on its page, an edit not yet stored.
+            const bool asks = expected > 0 || !c.accepted;
             const test::TWatchdog watchdog(8000);
             {
                 const test::TEventWatch hideWatch(f.Window, QEvent::Hide, [&] {
@@ -1177,7 +1179,8 @@ private slots:
     // page makes its examples, before the progress window shows and after,
     // to the window or to the progress window: the window closes when the
     // work has ended and its result is in (an opening leaves nothing
-    // unsaved; examples are no change), never during it. The work waits for
+    // unsaved; the task composed for the examples is asked about then, and
+    // No closes), never during it. The work waits for
     // the close to come in, and the close is sent once the work has come
     // there: at once, or once the progress window is on the screen as well.
     void aCloseDuringAnOpeningOrTheExamplesWaitsForIt()
@@ -1225,6 +1228,8 @@ private slots:
                 << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
             f.NextFile = ToQString(path.string());
             if (c.examples) {
+                // The task composed on the page is asked about, after the work.
+                messages->Answers = {TModalResult::No};
                 f.Compose(1, 0, "x", "");
                 QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
                 f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
@@ -1262,7 +1267,11 @@ private slots:
             QCOMPARE(sentOverProgress, !c.examples || c.onScreen);
             QVERIFY2(!f.Window.isVisible(), c.name);
             QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
-            QVERIFY2(messages->Questions.empty(), c.name);
+            QCOMPARE(messages->Questions.size(), std::size_t(c.examples ? 1 : 0));
+            for (const test::TClickingMessageService::Question& question : messages->Questions) {
+                QCOMPARE(question.Text, MSG[288]);
+                QVERIFY2(!question.DuringWork, c.name);
+            }
             QVERIFY2(!lastDuringWork, c.name);
             QCOMPARE(resultAtClose, std::size_t(c.examples ? 10 : 1));
             SetMessageService(nullptr);
