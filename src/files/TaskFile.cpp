@@ -7,6 +7,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/FileExceptions.h"
 #include "problems/ProblemFactory.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 
@@ -118,6 +119,13 @@ TTaskFile ParseTaskFile(std::string_view text)
         try {
             LoadTaskFromYls(text, record);
         } catch (const EIncorrectYlsFail& e) {
+            // Empty lines after the last task begin no task: the first of
+            // them is named, with what to do.
+            if (start.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+                EIncorrectYlsFail fault(e.Code, 0, std::string(), static_cast<int32_t>(firstLine + 1));
+                fault.Reason = AddedMsg(TAddedMsg::TaskFileEmptyLinesAtEnd);
+                throw fault;
+            }
             TTaskRecord ignored;
             const std::size_t line =
                 FaultLine(start, RecordLines, [&ignored](std::string_view& lines) { LoadTaskFromYls(lines, ignored); });

@@ -188,6 +188,7 @@ void TFormOpetajaMain::SpeedButtonFailiParClick()
     SetPageTab(TabSheetFailiUldised, true);
     PageControl1->setCurrentWidget(TabSheetFailiUldised);
     UpdateTegevused();
+    RememberPageEdits();
 }
 
 void TFormOpetajaMain::LugedaYldisedVormile()

@@ -1,8 +1,10 @@
 #include "teacher/OpetajaMain.h"
 #include "session/SolutionPreview.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -10,7 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -259,7 +264,84 @@ void TFormOpetajaMain::FormShow()
     UusFail();
 }
 
-bool TFormOpetajaMain::FormCloseQuery() { return TFormTemplate::FormCloseQuery() && AskSaveChanges(); }
+bool TFormOpetajaMain::FormCloseQuery()
+{
+    if (!TFormTemplate::FormCloseQuery())
+        return false;
+    // An edit on an open page, not yet stored: the same question covers it.
+    return PageEdited() ? AskSaveOpenPage() : AskSaveChanges();
+}
+
+QString TFormOpetajaMain::PageEdits() const
+{
+    // What the teacher can change on the task page, the generated-task page
+    // and the file-parameters page; the answer and the examples only show.
+    QString edits;
+    for (QWidget* page : {TabSheetUlesanne, TabSheetJuhuslik, TabSheetFailiUldised}) {
+        for (const QLineEdit* line : page->findChildren<QLineEdit*>())
+            edits += line->text() + '\x1f';
+        for (const QPlainTextEdit* memo : page->findChildren<QPlainTextEdit*>())
+            edits += memo->toPlainText() + '\x1f';
+        for (const QComboBox* box : page->findChildren<QComboBox*>())
+            edits += QString::number(box->currentIndex()) + '\x1f';
+        for (const QListWidget* list : page->findChildren<QListWidget*>())
+            edits += QString::number(list->currentRow()) + '\x1f';
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isCheckable())
+                edits += button->isChecked() ? "1" : "0";
+        edits += '\x1e';
+    }
+    for (const TFrameAvaldis* formula : {FrameAvaldisUlesanne, FrameAvaldisParameetrid2})
+        edits += ToQString(formula->Text()) + '\x1f';
+    return edits;
+}
+
+void TFormOpetajaMain::RememberPageEdits() { pageEditsAtOpen_ = PageEdits(); }
+
+bool TFormOpetajaMain::PageEdited() const
+{
+    if (!AnyYlsTabVisible())
+        return false;
+    // The parameter page open is its values being typed.
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetParameetrid)) ||
+           PageEdits() != pageEditsAtOpen_;
+}
+
+bool TFormOpetajaMain::AskSaveOpenPage()
+{
+    for (;;) {
+        switch (MessageDlg(Msg(288), TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel)) {
+        case TModalResult::Yes:
+            // Stored as the page's "Nõus" stores it; a refusal keeps the
+            // page open with its message, and the window with it.
+            if (!AcceptOpenPage())
+                return false;
+            MnSalvesta1Click();
+            return !salvestamata_;
+        case TModalResult::No:
+            return true;
+        case TModalResult::Cancel:
+            return false;
+        default:
+            break;  // asked again
+        }
+    }
+}
+
+bool TFormOpetajaMain::AcceptOpenPage()
+{
+    const auto shown = [this](QWidget* page) { return PageControl1->isTabVisible(PageControl1->indexOf(page)); };
+    if (shown(TabSheetFailiUldised)) {
+        SpeedButtonFailNousClick();
+    } else if (shown(TabSheetUlesanne)) {
+        if (shown(TabSheetParameetrid))
+            SpeedButtonParNousClick();
+        if (shown(TabSheetLahendus))
+            SpeedButtonLahTagasiClick();
+        SpeedButtonUlNousClick();
+    }
+    return !AnyYlsTabVisible();
+}
 
 void TFormOpetajaMain::FormClose()
 {
@@ -397,9 +479,7 @@ void TFormOpetajaMain::MnAva1Click()
         FileDialog(TFileDialogKind::OpenTasks, ToQString(AskFolder(KeyOpenYlsDir)));
     if (!file)
         return;
-    UusFail();
     StoreFolder(KeyOpenYlsDir, *file);
-    SetUlesanneFailName(FromQString(*file));
     LoadYlsFile(FromQString(*file));
 }
 
@@ -461,7 +541,7 @@ std::vector<TTaskRecord> TFormOpetajaMain::TaskRecords() const
     return records;
 }
 
-void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
+bool TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
 {
     // The file is read and each task checked once on the opening thread; a
     // task that fails is listed, named and marked, not refused.
@@ -477,12 +557,13 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
     } catch (const std::exception& fault) {
         if (FormProgress->isVisible())
             FormProgress->close();
+        // The file open before, its name and its changes stay as they were.
         ShowErrorMessage(ReadFaultText(Msg(34), fault), 0);
-        UusFail();
-        SetSalvestamata(false);
         UpdateTegevused();
-        return;
+        return false;
     }
+    UusFail();
+    SetUlesanneFailName(fileName);
     ListBox->hide();
     FileBlock = opened.File.Block;
     std::string list;
@@ -506,6 +587,7 @@ void TFormOpetajaMain::LoadYlsFile(const std::string& fileName)
         ShowErrorMessage(AddedMsg(TAddedMsg::UnbuildableTasks) + list, 0);
     SetSalvestamata(false);
     UpdateTegevused();
+    return true;
 }
 
 bool TFormOpetajaMain::ConfirmSaveUnbuildable()
@@ -937,6 +1019,7 @@ void TFormOpetajaMain::UlesanneActivate(TFrameAvaldis* formula)
     PageControl1->setCurrentWidget(TabSheetUlesanne);
     SpeedButtonLisaUuena->setVisible(true);
     UpdateTegevused();
+    RememberPageEdits();
 }
 
 void TFormOpetajaMain::DeactivateActivated()

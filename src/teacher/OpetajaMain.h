@@ -82,12 +82,19 @@ public:
     void MnSalvesta1Click();
     void MnSalvestakui1Click();
     void MnEkspordiWordi1Click();
-    void LoadYlsFile(const std::string& fileName);
+    // Reads the file and, when it reads, lists its tasks in place of the
+    // open file's; a file that cannot be read is told and leaves the open
+    // file, its name and its changes as they were. True when it was read.
+    bool LoadYlsFile(const std::string& fileName);
     void SaveYlsFile(const std::string& fileName);
     // The records of the list, in list order.
     std::vector<TTaskRecord> TaskRecords() const;
     // The question about unsaved changes: true to go on.
     bool AskSaveChanges();
+    // The same question while a page is open (its edit not yet stored):
+    // Yes stores the page as its "Nõus" does and saves the file, No goes on
+    // without either, Cancel keeps the page; true to go on.
+    bool AskSaveOpenPage();
     // Before a file with such tasks is saved: true to save all the same.
     bool ConfirmSaveUnbuildable();
 
@@ -282,6 +289,15 @@ protected:
 
 private:
     void SaveAs();
+    // Presses the open page's "Nõus" (the task page's after its parameter
+    // or solution page); true when no page is left open.
+    bool AcceptOpenPage();
+    // The state of every field a page opened for editing offers, remembered
+    // as the page opens; an open page whose fields differ from it (or the
+    // parameter page open) holds an edit not yet stored.
+    QString PageEdits() const;
+    void RememberPageEdits();
+    bool PageEdited() const;
     // Enter (outside a multi-line memo) clicks the page's `ok` button and
     // Escape its `cancel` button, as in a dialog; a focused push button
     // takes Enter itself. Without an `ok` button Enter stays the widget's.
@@ -327,6 +343,7 @@ private:
     bool salvestamata_ = false;
     std::string ulesanneFailName_;
     QPointer<TFrameAvaldis> pageOpenedFrom_;
+    QString pageEditsAtOpen_;
     // Where the teacher scrolled the list sideways.
     int listSideScroll_ = 0;
     // The parameter page's explanation, shown again after a key's refusal.

@@ -459,6 +459,7 @@ void TFormOpetajaMain::SpeedButtonLisaClick()
     PageControl1->setCurrentWidget(TabSheetUlesanne);
     ComboBoxTeema->setFocus();
     UpdateTegevused();
+    RememberPageEdits();
 }
 
 void TFormOpetajaMain::SpeedButtonParandaClick()
@@ -474,9 +475,11 @@ void TFormOpetajaMain::SpeedButtonParandaClick()
 void TFormOpetajaMain::ShowTaskInEditor(const TFrameUlesanneListisOpetaja& task)
 {
     const TTaskRecord& record = task.Record;
-    ComboBoxTeema->setCurrentIndex(record.TopicIndex >= 0 && record.TopicIndex < TopicCount ? record.TopicIndex : -1);
+    // The task's own type is shown whatever topic the file stored with it.
+    const int topic = TaskTopic(record.TopicIndex, record.ProblemType);
+    ComboBoxTeema->setCurrentIndex(topic);
     RakendaKeelTyybid();
-    ComboBoxTuup->setCurrentIndex(TopicTypePosition(record.TopicIndex, record.ProblemType));
+    ComboBoxTuup->setCurrentIndex(TopicTypePosition(topic, record.ProblemType));
     EditTekst->setText(ToQString(TaskTextWithPlaceholder(record.ProblemType, record.TaskText, record.ParameterText)));
     opetaja::ShowInView(FrameAvaldisLahendus, ScrollBoxVastus, {});
     (record.Generated != 0 ? RadioButtonGen : RadioButtonSis)->setChecked(true);

@@ -43,6 +43,16 @@ int TopicTypePosition(int topic, int32_t type)
     return -1;
 }
 
+int TaskTopic(int storedTopic, int32_t type)
+{
+    if (TopicTypePosition(storedTopic, type) >= 0)
+        return storedTopic;
+    for (int topic = 0; topic < TopicCount; ++topic)
+        if (TopicTypePosition(topic, type) >= 0)
+            return topic;
+    return storedTopic >= 0 && storedTopic < TopicCount ? storedTopic : -1;
+}
+
 std::vector<int32_t> TopicProblemTypes(int topic)
 {
     std::vector<int32_t> types;

@@ -21,5 +21,11 @@ int32_t TopicProblemType(int topic, int position);
 int TopicTypePosition(int topic, int32_t type);
 // The types of `topic`'s list in order (empty for a topic out of range).
 std::vector<int32_t> TopicProblemTypes(int topic);
+// The topic under which the task page shows a task of `type` stored with
+// `storedTopic`: the stored one when its list holds the type, else the first
+// topic whose list does (a file may store any topic, 0 above all, the value
+// a task has before the teacher program chooses one); the stored one, or -1
+// when it is out of range, for a type no list holds.
+int TaskTopic(int storedTopic, int32_t type);
 
 }  // namespace kolvik

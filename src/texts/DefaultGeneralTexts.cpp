@@ -541,6 +541,7 @@ const char* const kMsgAdded[] = {
     "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1",  // ListParameterMark
     "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
     "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
+    "Pärast viimast ülesannet on failis tühi rida. Kustuta faili lõpust tühjad read",  // TaskFileEmptyLinesAtEnd
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

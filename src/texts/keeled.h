@@ -167,6 +167,8 @@ enum class TAddedMsg : std::size_t {
     // A task too long to check in a file the learner opens (the teacher's:
     // TaskTooLong): whom to tell.
     TaskTooLongToOpen,
+    // A task file whose last task is followed by empty lines only.
+    TaskFileEmptyLinesAtEnd,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

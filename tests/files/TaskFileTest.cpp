@@ -12,6 +12,7 @@
 #include "generators/GenerateTask.h"
 #include "model/FileExceptions.h"
 #include "problems/ProblemFactory.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -119,7 +120,10 @@ TEST(TaskFile, AFaultNamesItsTaskAndLine)
         {"type not a number", block + withLine(1, "x"), 2, 1, 12},
         {"input mode out of range", block + record + withLine(10, "7"), 2, 2, 33},
         {"level out of range", block + generatedAtLevel99, 2, 1, 22},
-        {"a last empty line", block + record + "\r\n", 2, 2, 23},
+        // Empty lines after the last task are no task: the first is named.
+        {"a last empty line", block + record + "\r\n", 2, 0, 23},
+        {"empty lines at the end", block + record + record + "\r\n \r\n\r\n", 2, 0, 35},
+        {"an empty line ended by a lone LF", block + record + "\n", 2, 0, 23},
     };
     for (const Case& c : cases) {
         try {
@@ -130,6 +134,11 @@ TEST(TaskFile, AFaultNamesItsTaskAndLine)
             EXPECT_EQ(e.TaskNumber, c.task) << c.name;
             EXPECT_EQ(e.Line, c.line) << c.name;
         }
+    }
+    try {
+        (void)ParseTaskFile(block + record + "\r\n");
+    } catch (const EIncorrectYlsFail& e) {
+        EXPECT_EQ(ReadFaultText("Viga", e), "Viga\nRida 23\n" + AddedMsg(TAddedMsg::TaskFileEmptyLinesAtEnd));
     }
     EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(2, 3, "", 27)), "Viga\nÜlesanne 3, rida 27");
     EXPECT_EQ(ReadFaultText("Viga", EIncorrectYlsFail(2, 2, "Lahenda", 0)), "Viga\nÜlesanne 2: Lahenda");

@@ -52,5 +52,34 @@ TEST(TopicTypeTable, RowsListTheirTypesAndTheTestTypeNowhere)
         EXPECT_EQ(TopicTypePosition(topic, 0), -1);
 }
 
+// A task is shown under a topic whose list holds its type, whatever topic
+// its file stored (0, a task's value before a topic is chosen, above all).
+TEST(TopicTypeTable, TaskTopicHoldsTheTasksType)
+{
+    struct Case {
+        int stored;
+        int32_t type;
+        int shown;
+    };
+    const Case cases[] = {
+        {1, 2, 1},    // stored right
+        {0, 2, 1},    // stored 0, type of another topic
+        {0, 51, 5},
+        {3, 36, 6},   // a topic that holds other types
+        {5, 6, 5},    // type 6 stands in three topics: the stored one kept
+        {0, 6, 2},    // ... else the first of them
+        {-1, 11, 2},  // none stored
+        {9, 11, 2},   // out of range
+        {4, 0, 4},    // the test type stands in no list: the stored topic
+        {9, 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TaskTopic(c.stored, c.type), c.shown) << c.stored << " " << c.type;
+        if (c.type != 0) {
+            EXPECT_GE(TopicTypePosition(TaskTopic(c.stored, c.type), c.type), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kolvik

@@ -599,6 +599,55 @@ private slots:
         QCOMPARE(f.Messages->DialogAnswers.size(), std::size_t(0));
     }
 
+    // Closing the window while a task is edited and not yet accepted asks
+    // the unsaved-changes question: Cancel keeps the window and the edit, No
+    // closes with nothing stored, Yes stores the task as "Nõus" does and
+    // saves the file. A page opened and left as it was asks nothing.
+    void closingWhileATaskIsEditedAsks()
+    {
+        // A saved file's task 1 opened from the list; `edit` changes its text.
+        const auto openSavedTask = [](TeacherFixture& f, const fs::path& path) {
+            f.Activate();
+            f.Compose(1, 0, "Taanda murd", "{6/8}");
+            QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+            f.NextFile = ToQString(path.string());
+            QTest::mouseClick(f.Window.SpeedButtonSave, Qt::LeftButton);
+            QVERIFY(!f.Window.Salvestamata());
+            QTest::mouseClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f.Window.SpeedButtonParanda, Qt::LeftButton);
+            QVERIFY(f.Window.AnyYlsTabVisible());
+        };
+        {
+            TeacherFixture f("close_looked_at");
+            openSavedTask(f, f.Folder.Home() / "tund.yls");
+            QVERIFY(f.Window.close());
+            QVERIFY(f.Messages->Shown.empty());
+        }
+        for (const TModalResult answer : {TModalResult::Cancel, TModalResult::No, TModalResult::Yes}) {
+            TeacherFixture f("close_editing");
+            const fs::path path = f.Folder.Home() / "tund.yls";
+            openSavedTask(f, path);
+            f.Window.EditTekst->selectAll();
+            QTest::keyClicks(f.Window.EditTekst, "Taanda");
+            f.Messages->DialogAnswers = {answer};
+            const bool closed = f.Window.close();
+            QCOMPARE(f.Messages->Shown.size(), std::size_t(1));
+            QCOMPARE(f.Messages->Shown[0].Text, MSG[288]);
+            QCOMPARE(f.Messages->Shown[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
+            QCOMPARE(closed, answer != TModalResult::Cancel);
+            const std::string stored = ReadTaskFile(path).Tasks[0].TaskText;
+            if (answer == TModalResult::Cancel) {
+                QVERIFY(f.Window.isVisible());
+                QCOMPARE(f.Window.PageControl1->currentWidget(), f.Window.TabSheetUlesanne);
+                QCOMPARE(f.Window.EditTekst->text(), QString("Taanda"));
+                QCOMPARE(stored, std::string("Taanda murd"));
+                f.Screenshot("teacher-close-editing-cancelled.png");
+            } else {
+                QCOMPARE(stored, std::string(answer == TModalResult::Yes ? "Taanda" : "Taanda murd"));
+            }
+        }
+    }
+
     // "Salvesta" with a file open that is no task file (a plain list) asks
     // for a name rather than write a task file over it.
     void savingNeverWritesATaskFileOverAList()
@@ -634,6 +683,40 @@ private slots:
         QVERIFY(f.Window.TaskFrames.empty());
         QCOMPARE(f.Window.UlesanneFailName(), std::string());
         QCOMPARE(f.Window.StatusPanels[0]->text(), QString());
+    }
+
+    // A file that fails to open leaves the open one as it was: its tasks,
+    // its name in the status bar and its unsaved changes. A file that ends
+    // with an empty line is told with that line, not as a task.
+    void aFileThatFailsToOpenLeavesTheOpenOne()
+    {
+        TeacherFixture f("failed_open");
+        const std::string sample =
+            (fs::path(KOLVIK_TEST_DATA) / "../../data/naidis.yls").lexically_normal().string();
+        f.NextFile = ToQString(sample);
+        f.Window.MnAva1->trigger();
+        QVERIFY(f.Errors().empty());
+        const std::size_t tasks = f.Window.TaskFrames.size();
+        QCOMPARE(tasks, std::size_t(5));
+        f.Activate();
+        QTest::mouseClick(f.Window.TaskFrames[0]->Formula()->ImageAvaldis(), Qt::LeftButton, {}, QPoint(5, 5));
+        f.Messages->DialogAnswers = {TModalResult::Yes};
+        QTest::mouseClick(f.Window.SpeedButtonKustuta, Qt::LeftButton);  // an unsaved change
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString("naidis.yls (*)"));
+
+        const fs::path broken = f.Folder.Home() / "tyhi_rida.yls";
+        std::ofstream(broken, std::ios::binary) << test::ReadFile(sample) + "\r\n";
+        f.NextFile = ToQString(broken.string());
+        f.Messages->DialogAnswers = {TModalResult::No};  // the changes not saved
+        QTest::mouseClick(f.Window.SpeedButtonAva, Qt::LeftButton);
+        const std::string line = std::to_string(10 + 12 * tasks + 1);
+        QCOMPARE(f.Errors(), std::vector<std::string>{MSG[34] + "\nRida " + line + "\n" +
+                                                      AddedMsg(TAddedMsg::TaskFileEmptyLinesAtEnd)});
+        QCOMPARE(f.Window.TaskFrames.size(), tasks - 1);
+        QCOMPARE(f.Window.UlesanneFailName(), sample);
+        QVERIFY(f.Window.Salvestamata());
+        QCOMPARE(f.Window.StatusPanels[0]->text(), QString("naidis.yls (*)"));
+        f.Screenshot("teacher-failed-open.png");
     }
 
     // Tasks that the student program cannot build are named when the file
@@ -959,7 +1042,8 @@ private slots:
     // progress window (the window manager gives that one the keys, so Alt+F4
     // goes there): the close waits for the check and for the refusal's
     // message; then the usual question is asked once, with the checked task
-    // among the changes, or the window closes when nothing is unsaved. The
+    // among the changes or the refused one still on its page, or the window
+    // closes when nothing is unsaved. The
     // boxes open as real boxes answered by a click, so that a box under the
     // progress window would hang the test (the watchdog ends it). The check
     // waits for the closes to come in, so that they are sent during it on
@@ -1045,7 +1129,8 @@ private slots:
             int tasksWhenClosed = -1;
             int boxesOpenWhenClosed = -1;
             const int expected = (c.unsavedBefore ? 1 : 0) + (c.accepted ? 1 : 0);
-            const bool asks = expected > 0;
+            // A refused task stays on its page, an edit not yet stored.
+            const bool asks = expected > 0 || !c.accepted;
             const test::TWatchdog watchdog(8000);
             {
                 const test::TEventWatch hideWatch(f.Window, QEvent::Hide, [&] {
@@ -1094,7 +1179,8 @@ private slots:
     // page makes its examples, before the progress window shows and after,
     // to the window or to the progress window: the window closes when the
     // work has ended and its result is in (an opening leaves nothing
-    // unsaved; examples are no change), never during it. The work waits for
+    // unsaved; the task composed for the examples is asked about then, and
+    // No closes), never during it. The work waits for
     // the close to come in, and the close is sent once the work has come
     // there: at once, or once the progress window is on the screen as well.
     void aCloseDuringAnOpeningOrTheExamplesWaitsForIt()
@@ -1142,6 +1228,8 @@ private slots:
                 << "2\r\n5\r\nKoonda\r\n0\r\n2x+3x\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
             f.NextFile = ToQString(path.string());
             if (c.examples) {
+                // The task composed on the page is asked about, after the work.
+                messages->Answers = {TModalResult::No};
                 f.Compose(1, 0, "x", "");
                 QTest::mouseClick(f.Window.RadioButtonGen, Qt::LeftButton);
                 f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
@@ -1179,7 +1267,11 @@ private slots:
             QCOMPARE(sentOverProgress, !c.examples || c.onScreen);
             QVERIFY2(!f.Window.isVisible(), c.name);
             QVERIFY2(!f.Window.FormProgress->isVisible(), c.name);
-            QVERIFY2(messages->Questions.empty(), c.name);
+            QCOMPARE(messages->Questions.size(), std::size_t(c.examples ? 1 : 0));
+            for (const test::TClickingMessageService::Question& question : messages->Questions) {
+                QCOMPARE(question.Text, MSG[288]);
+                QVERIFY2(!question.DuringWork, c.name);
+            }
             QVERIFY2(!lastDuringWork, c.name);
             QCOMPARE(resultAtClose, std::size_t(c.examples ? 10 : 1));
             SetMessageService(nullptr);
@@ -1628,7 +1720,8 @@ private slots:
     }
 
     // The sample file shipped with the student program holds generated tasks
-    // as the teacher program writes them: each shows its level mark.
+    // as the teacher program writes them: each under its type's topic, each
+    // showing its level mark.
     void theSampleFileShowsItsLevelMarks()
     {
         TeacherFixture f("sample");
@@ -1638,9 +1731,77 @@ private slots:
         QVERIFY(!f.Window.TaskFrames.empty());
         for (const TFrameUlesanneListisOpetaja* frame : f.Window.TaskFrames) {
             QCOMPARE(frame->Record.Generated, 1);
+            // stored under a topic that lists its type, as the program stores it
+            QVERIFY(TopicTypePosition(frame->Record.TopicIndex, frame->Record.ProblemType) >= 0);
             QCOMPARE(frame->Formula()->Text(), "§" + std::to_string(std::stoi(frame->Record.GeneratorLevel) + 1));
             QVERIFY(HasInk(frame->Formula()->Picture()));
         }
+    }
+
+    // A file may store any topic with a task (0, the value before a topic is
+    // chosen, above all): the task page shows the task's own type under a
+    // topic that holds it, its levels and examples, and stores it again.
+    void aTaskStoredUnderAnotherTopicShowsItsType()
+    {
+        TeacherFixture f("other_topic");
+        TTaskFile file;
+        file.Block.PasswordOff = 1;
+        TTaskRecord entered;
+        entered.TopicIndex = 0;
+        entered.ProblemType = 2;
+        entered.TaskText = "Taanda";
+        entered.InitialExpression = "{6/8}";
+        TTaskRecord generated = entered;
+        generated.ProblemType = 51;
+        generated.TaskText = "Korruta astmed";
+        generated.Generated = 1;
+        generated.InitialExpression = "§1";
+        generated.GeneratorLevel = "0";
+        file.Tasks = {entered, generated};
+        const fs::path path = f.Folder.Home() / "teema0.yls";
+        WriteTaskFile(path, file);
+        f.NextFile = ToQString(path.string());
+        f.Window.MnAva1->trigger();
+        QVERIFY(f.Errors().empty());
+        QCOMPARE(f.Window.TaskFrames.size(), std::size_t(2));
+        f.Activate();
+
+        // `task`'s page opened with the mouse shows its type under `topic`.
+        const auto edit = [&f](int task, int topic, int32_t type) {
+            QTest::mouseClick(f.Window.TaskFrames[static_cast<std::size_t>(task)]->Formula()->ImageAvaldis(),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f.Window.SpeedButtonParanda, Qt::LeftButton);
+            QCOMPARE(f.Window.ComboBoxTeema->currentIndex(), topic);
+            QCOMPARE(f.Window.PageProblemType(), type);
+            QCOMPARE(f.Window.ComboBoxTuup->currentText(), ToQString(PROBLEM_TYPE[static_cast<std::size_t>(type)]));
+        };
+        edit(0, 1, 2);
+        QCOMPARE(f.Window.EditTekst->text(), QString("Taanda"));
+        QTest::mouseClick(f.Window.SpeedButtonNaitaVastus, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QVERIFY(!f.Window.AnyYlsTabVisible());
+
+        edit(1, 5, 51);
+        QVERIFY(f.Window.RadioButtonGen->isChecked());
+        QVERIFY(f.Window.ListBoxJuhuslikLiikValik->count() > 0);
+        QCOMPARE(f.Window.ListBoxJuhuslikLiikValik->currentRow(), 0);
+        f.Window.PageControl1->setCurrentWidget(f.Window.TabSheetJuhuslik);
+        QTest::mouseClick(f.Window.SpeedButtonJuhGenereeri, Qt::LeftButton);
+        QCOMPARE(f.Window.ExampleFrames.size(), std::size_t(10));
+        f.Screenshot("teacher-stored-topic0-generated.png");
+        QTest::mouseClick(f.Window.SpeedButtonJuhNous, Qt::LeftButton);
+        QTest::mouseClick(f.Window.SpeedButtonUlNous, Qt::LeftButton);
+        QVERIFY(f.Errors().empty());
+        QVERIFY(!f.Window.AnyYlsTabVisible());
+
+        const std::vector<TTaskRecord> stored = f.Window.TaskRecords();
+        QCOMPARE(stored[0].TopicIndex, 1);
+        QCOMPARE(stored[0].ProblemType, 2);
+        QCOMPARE(stored[1].TopicIndex, 5);
+        QCOMPARE(stored[1].ProblemType, 51);
+        QCOMPARE(stored[1].GeneratorLevel, std::string("0"));
     }
 
     // Tab and Shift+Tab go round the teacher's window, over its task list
