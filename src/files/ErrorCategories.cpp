@@ -82,6 +82,7 @@ int32_t CategoryPastTheTables(int32_t errorCode)
     case MixedNumberFormError:  // an entered form the rule does not write
     case SidesExchangedError:
     case ExponentOneError:
+    case SourceTypedBackError:
         return 11;
     case SignTwiceError:  // a sign error
         return 13;

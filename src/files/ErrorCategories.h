@@ -28,8 +28,9 @@ public:
     // Records of a rule's rejected input (error kinds 5, 6, 7): 0 for a rule
     // or a code outside the table, else the entry; in a built table any
     // rule's errors past every table (texts/RuleErrorTexts.h) have theirs:
-    // MixedNumberFormError, SidesExchangedError and ExponentOneError 11, an
-    // entered form the rule does not write, SignTwiceError 13, a sign error.
+    // MixedNumberFormError, SidesExchangedError, ExponentOneError and
+    // SourceTypedBackError 11, an entered form the rule does not write,
+    // SignTwiceError 13, a sign error.
     int32_t Category(int32_t ruleCode, int32_t errorCode) const;
     // Records of a rejected marking (error kind 2): as Category, except that
     // a negative code (the rule applies nowhere) gives 1 for a rule inside

@@ -370,7 +370,9 @@ private:
     bool MixedNumberPowerUnbracketed(TRule& rule);
     bool ValueUnbracketed(TRule& rule, const TResultWritings& result);
     bool TakeUnsignedZeros(TRule& rule, TResultWritings& result);
-    std::string ValueDifferenceText(TRule& rule, const TResultWritings& result);
+    std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
+    bool RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
+                               const TStrings& first);
     std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
@@ -416,6 +418,8 @@ private:
     //        error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
+    //     where it takes the result: RefuseSourceTypedBack, the step's source
+    //     typed back refused as where the check refuses it, an error;
     //     then the rule's CompleteResult, the result judged again (its
     //     arithmetic fault and its refusal told as in the check's);
     //  4. TakeTheRulesWriting: each box of the rule's value takes the rule's

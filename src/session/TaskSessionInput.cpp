@@ -28,6 +28,7 @@
 #include "session/ReadableStepText.h"
 #include "session/RuleWriting.h"
 #include "session/TaskSession.h"
+#include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -158,6 +159,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
     std::unique_ptr<TAvaldis> source = StageSource();
     try {
         CheckStageResult(rule, *source, typed);
+        if (RefuseSourceTypedBack(rule, result, typed, first))
+            return false;
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
         return false;
@@ -437,13 +440,15 @@ std::string TTaskSession::RulesWritingOf(const TResultWritings& result, std::siz
 // it is neither, or where the whole result has another value (a box that
 // joins what stands before it, its sign left out: `4*2?{16/1}?` for
 // `4*2?+2^{4}?`): the rule's own text tells the refusal.
-std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result)
+std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly)
 {
     if (StageWritesWorking(rule) || !result.HoldsTheRulesValue()
         || !SameWholeValue(result.TypedAsRead(), RightResultText(rule), problem_.get()))
         return {};
     const TSolutionStep& source = Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1));
     const bool typedBack = !result.ShowsTheRulesWork(source.ExpressionText);
+    if (typedBackOnly && !typedBack)
+        return {};
     for (const TResultWritings::TUnit& unit : result.Units()) {
         if (unit.Kind == TResultWritings::EKind::Same || (!typedBack && unit.Kind != TResultWritings::EKind::Computed))
             continue;
@@ -453,6 +458,31 @@ std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings
         return AddedMsg(typedBack ? TAddedMsg::SourceTypedBack : TAddedMsg::ComputedFurther, writing);
     }
     return {};
+}
+
+// A result the rule's check takes by its value (as the checks of input mode
+// "Vaba" read a whole result) that is the step's source typed back, where
+// the rule writes more than its source otherwise: no step of the rule, as
+// where a check that compares the boxes one by one refuses it (`z^{2}` and
+// `7` for rule 39's `z^{14}` from `(z^{2})^{7}`). It is refused so in every
+// mode: told the rule's writing of the first box that differs, an error
+// counted (SourceTypedBackError). A result whose boxes are all the rule's
+// own is not judged. True: refused so.
+bool TTaskSession::RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
+                                         const TStrings& first)
+{
+    const auto differs = [](const TResultWritings::TUnit& unit) {
+        return unit.Kind != TResultWritings::EKind::Same;
+    };
+    const auto unit = std::find_if(result.Units().begin(), result.Units().end(), differs);
+    if (unit == result.Units().end())
+        return false;
+    const std::string text = ValueDifferenceText(rule, result, true);
+    if (text.empty())
+        return false;
+    ReportInputError(ERuleInputException(SourceTypedBackError, static_cast<int32_t>(unit->Boxes.front())), typed,
+                     first, text);
+    return true;
 }
 
 // A decimal typed from its comma (`,5`, `-,5`, `+,5`), or with more zeros

@@ -76,7 +76,7 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
                            const std::function<bool(const std::string&)>& takesAsTyped)
     : refusal_(refusal)
 {
-    if (IsRuleWarning(refusal))
+    if (IsRuleWarning(refusal) || refusal.Code == SourceTypedBackError)
         return;
     const TBoxedText boxed = SplitBoxes(stepText);
     const std::vector<std::string>& contents = boxed.Contents;
@@ -139,7 +139,8 @@ TToldRefusal::TToldRefusal(const ERuleException& refusal, const std::string& ste
 
 void TToldRefusal::Tell(const std::string& text)
 {
-    if (!named_ && text_.empty() && refusal_.Code >= 0 && refusal_.Code < MixedNumberFormError)
+    if (!named_ && text_.empty() && refusal_.Code >= 0
+        && (refusal_.Code < MixedNumberFormError || refusal_.Code == SourceTypedBackError))
         text_ = text;
 }
 

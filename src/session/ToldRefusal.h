@@ -48,7 +48,9 @@ public:
         return refusal_;
     }
     // Tells `text` of the refusal, its code kept, where nothing is named
-    // yet and the refusal's code is the rule's table's.
+    // yet and the refusal's code is the rule's table's (or the source typed
+    // back's, SourceTypedBackError, which names nothing: the check took the
+    // result).
     void Tell(const std::string& text);
     // The text the learner is told: the one told of it, else its code's.
     std::string Text(int32_t ruleCode) const;

@@ -79,6 +79,10 @@ inline constexpr int ExponentOneError = 1002;
 // - a sign typed in a sign box and again before the term in the box right
 //   after it, TAddedMsg::SignTwice.
 inline constexpr int SignTwiceError = 1003;
+// - the step's source typed back where the rule's check takes it by its
+//   value (session/TaskSession.h, RefuseSourceTypedBack),
+//   TAddedMsg::SourceTypedBack with the rule's writing.
+inline constexpr int SourceTypedBackError = 1004;
 
 // The table of a rule code 1..53 (its section key, the table and its fixed
 // element count); nullptr for any other code.

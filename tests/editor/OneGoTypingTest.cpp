@@ -287,8 +287,9 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         {22, "7a^{1}t*8a^{3}t^{2}", InputModeOsaline, 2, "56a^{4}t^{3}", ""},
         {13, "(-7+5b)*2b", InputModeOsaline, 24, "-14b+10b^{2}", ""},
         {29, "25<-9w-2", InputModeStruktuurne, 33, "-25>9w+2", ""},
-        // Factors of a negative operand: their boxes take the minus.
-        {42, "b=-{8/9}&3b+y=-2", InputModeVaba, 33, "-3}=-{{8/9}@0}|*(-3)&3b+y=-2", ""},
+        // A factor of a negative operand: its box takes the minus (the
+        // fraction the operand does not clear has no factor).
+        {42, "b=-{8/9}&3b+y=-2", InputModeVaba, 33, "-3}=-{8/9}|*(-3)&3b+y=-2", ""},
     };
     test::TRightParamWindowScope windows;
     for (const auto& c : cases) {

@@ -52,8 +52,9 @@ TEST(ErrorCategories, LookupsOutsideTheTableGiveNoCategory)
     // sign error.
     EXPECT_EQ(table.Category(33, SidesExchangedError), 11);
     EXPECT_EQ(table.Category(46, ExponentOneError), 11);
+    EXPECT_EQ(table.Category(39, SourceTypedBackError), 11);
     EXPECT_EQ(table.Category(1, SignTwiceError), 13);
-    EXPECT_EQ(table.Category(1, SignTwiceError + 1), 0);
+    EXPECT_EQ(table.Category(1, SourceTypedBackError + 1), 0);
     // A rule that applies nowhere (code lowered by 1000) is an impossible rule.
     EXPECT_EQ(table.MarkingCategory(7, -995), 1);
     EXPECT_EQ(table.MarkingCategory(0, -995), 1);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,6 +82,23 @@ TEST(HelpsOwnResult, AResultWorthZeroIsAcceptedAndSolvingEnds)
     };
     for (const auto& path : paths)
         ExpectStepsThenTheAnswer(path);
+}
+
+// Type 42's help multiplies a system's equation so that a variable drops
+// out, by an operand that clears none of its fractions (-{8/9} times -3 is
+// {8/3}): the first row writes no expanding factor for that fraction, only
+// the whole factors of the other terms, and the step is made in every mode
+// with no error counted.
+TEST(HelpsOwnResult, AnEquationMultipliedPastItsFractionsDenominatorIsStepped)
+{
+    ExpectStepsThenTheAnswer({42, "b=-{8/9}&3b+y=-2", "", {{33}}}, [](TSessionRig& rig, const std::string& where) {
+        std::vector<std::string> texts;
+        for (int32_t i = 0; i <= rig.S().TopStep(); ++i)
+            texts.push_back(rig.S().Step(i).ExpressionText);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "{b@?-3?}=-{8/9}|*(-3)&3b+y=-2"), texts.end())
+            << where << ": " << rig.Steps();
+        EXPECT_EQ(rig.Records.Errors(), std::vector<std::string>{}) << where;
+    });
 }
 
 // A task typed with brackets nothing needs opens as the task without them

@@ -407,6 +407,12 @@ TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
          TAddedMsg::SourceTypedBack, "b^{12}", {"b^{12}", ""}},
         {{55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, {{"z^{2}", "7"}}, "?z?^{?14?}"},
          TAddedMsg::SourceTypedBack, "z^{14}", {"z^{14}", ""}},
+        // In "Vaba" the rule's check takes the source typed back by its value:
+        // the verdict is the same.
+        {{55, "(1z^{2})^{7}", InputModeVaba, {44}, 39, {{"(z^{2})^{7}"}}, "?z^{14}?"}, TAddedMsg::SourceTypedBack,
+         "z^{14}", {"z^{14}"}},
+        {{55, "(b^{2})^{6}", InputModeVaba, {}, 39, {{"(b^{2})^{6}"}}, "?b^{12}?"}, TAddedMsg::SourceTypedBack,
+         "b^{12}", {"b^{12}"}},
         {{51, "3^{2}*3^{3}", InputModeStruktuurne, {}, 38, {{"", "243", ""}}, "?3?^{?5?}"},
          TAddedMsg::ComputedFurther, "3^{5}", {"", "3^{5}", ""}},
         {{52, "2*3^{2}:3^{8}", InputModeStruktuurne, {}, 38, {{"*", "{1/729}", ""}}, "2?*??3?^{?-6?}"},
@@ -421,6 +427,7 @@ TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
         EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
         EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told, writing)}) << where;
         const std::size_t errors = rig->Records.Errors().size();
+        EXPECT_EQ(errors, 1u) << where;
         rig->Messages.Shown.clear();
         EXPECT_TRUE(rig->Type(next)) << where << ": " << testing::PrintToString(rig->Messages.Shown);
         test::EditorDropsEmptyBoxes(rig->S(), rig->S().TopStep());

@@ -244,22 +244,32 @@ void TRuleJagaPooled::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inp
     TAvaldis* relation = &ActedRelationOrRefuse(*expression, ErrNoRelation);
     const TAvaldisRefs terms = RelationTerms(*relation);
     if (CountFractionTerms(terms) > 0 && operation.Sign == '*' && operation.Value.CompareInt64(-1) != 0) {
-        // Every factor has the operand's sign (or is 0), so a negative
-        // operand gives boxes that take a minus.
+        // Every factor has the operand's sign, so a negative operand gives
+        // boxes that take a minus.
         const int32_t code = WholeNumberBoxCode(operation.Value.IsNegative());
         for (TAvaldis* term : terms) {
             TAvaldis* f = FractionOfTerm(term);
             TAvaldis* node = ExpandedNode(term);
             if (node == nullptr)
                 continue;
-            int64_t k = operation.Value.Numerator;
+            int64_t denominator = 1;
             if (f != nullptr && f->Is<TMurd>()) {
-                const int64_t denominator = f->GetDenominator()->Evaluate().Numerator;
+                denominator = f->GetDenominator()->Evaluate().Numerator;
                 if (denominator == 0)
                     throw ERuleException(ErrNotSuitable);
-                k /= denominator;
             }
-            Expand(*node, k, code);
+            // A term's factor is the operand over its denominator. Where that
+            // is no whole number (a system's equation multiplied so that a
+            // variable drops out: -{8/9} times -3), the operand does not clear
+            // the term's fraction and no factor expands it: the term stands as
+            // it is, and the second row writes its product.
+            const TSmartArv& v = operation.Value;
+            if (v.Denominator == 0 || v.Numerator % v.Denominator != 0)
+                continue;
+            const int64_t whole = v.Numerator / v.Denominator;
+            if (whole % denominator != 0)
+                continue;
+            Expand(*node, whole / denominator, code);
         }
     }
 

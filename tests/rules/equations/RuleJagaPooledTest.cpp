@@ -230,9 +230,14 @@ TEST(RuleJagaPooled, FirstRow)
         {"{x/2}-y=1", "*(-2)", "{{x/2}@??}-{y@??}={1@??}|*(-2)", "{{x/2}@?-1?}-{y@?-2?}={1@?-2?}|*(-2)",
          {24, 24, 24}},
         // A system's equation multiplied so that a variable drops out: the
-        // fraction's factor is 0, its box takes a minus all the same.
-        {"`b=-{8/9}`&3b+y=-2", "*(-3)", "{b@??}=-{{8/9}@??}|*(-3)&3b+y=-2", "{b@?-3?}=-{{8/9}@?0?}|*(-3)&3b+y=-2",
-         {24, 24}},
+        // operand clears no fraction whose denominator does not divide it
+        // (-{8/9} times -3 is {8/3}, no whole factor expands it), so such a
+        // term stands as it is; the others keep their factors.
+        {"`b=-{8/9}`&3b+y=-2", "*(-3)", "{b@??}=-{8/9}|*(-3)&3b+y=-2", "{b@?-3?}=-{8/9}|*(-3)&3b+y=-2", {24}},
+        {"{x/2}+{y/3}=1", "*4", "{{x/2}@??}+{y/3}={1@??}|*4", "{{x/2}@?2?}+{y/3}={1@?4?}|*4", {7, 7}},
+        {"{x/9}=-1{1/9}", "*(-3)", "{x/9}=-1{1/9}|*(-3)", "{x/9}=-1{1/9}|*(-3)", {}},
+        {"{x/9}=12", "*12", "{x/9}={12@??}|*12", "{x/9}={12@?12?}|*12", {7}},
+        {"{x/2}+y=1", "*{1/2}", "{x/2}+y=1|*{1/2}", "{x/2}+y=1|*{1/2}", {}},
     };
     for (const auto& c : cases) {
         TRuleJagaPooled rule(nullptr);
