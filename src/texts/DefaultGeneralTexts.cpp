@@ -541,6 +541,9 @@ const char* const kMsgAdded[] = {
     "parameetrite väärtused ja eralda need märgiga „||“: näiteks c=?2? x=?-1? asemel 2||-1",  // ListParameterMark
     "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
     "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
+    "Kastis „%1“ on mitu liiget, kuid iga liige kirjutatakse oma kasti. Uue liikme kastid lisab nupp „+▭“. "
+    "Viga ei loeta",  // TermsInOneBox
+    "Iga liige kirjutatakse oma kasti: uue liikme kastid lisab nupp „+▭“",  // TermSlotAdded
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));
