@@ -299,6 +299,8 @@ private:
     // changed.
     bool FollowModeChoice();
     void RebuildTemplate();
+    // The template rebuilt with `typed` in its boxes, in order.
+    void RebuildTemplate(const TStrings& typed);
     // The current step's structured-result parameter (the work marked
     // unsaved); nullptr when the current step has none.
     TRuleExtObject* StructuredCurrent();
@@ -370,6 +372,8 @@ private:
     bool MixedNumberPowerUnbracketed(TRule& rule);
     bool ValueUnbracketed(TRule& rule, const TResultWritings& result);
     bool TakeUnsignedZeros(TRule& rule, TResultWritings& result);
+    bool FitTermsIntoSlots(TRule& rule, TResultWritings& result);
+    bool TermsInOneBoxRefused(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
     bool RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
                                const TStrings& first);
@@ -404,18 +408,23 @@ private:
     //     arithmetic cannot hold) is told as an arithmetic error, an error
     //     (ReportArithmError); where it refuses, the first of these that
     //     answers:
-    //     a. ReadAsTheRulesValue: every box the learner wrote otherwise holds
-    //        the rule's value: read so and taken, no error (a working's
-    //        numbers: TakeWorkingDigits); else TakeUnsignedZeros: a zero
-    //        typed without the sign the rule writes before it taken with
-    //        "+", no error;
+    //     a. FitTermsIntoSlots: the terms of a term box that holds more
+    //        than one laid into slots of their own, added as the "+▭" button
+    //        adds them, and taken where the check takes them so, no error;
+    //        else ReadAsTheRulesValue: every box the learner wrote otherwise
+    //        holds the rule's value: read so and taken, no error (a
+    //        working's numbers: TakeWorkingDigits); else TakeUnsignedZeros:
+    //        a zero typed without the sign the rule writes before it taken
+    //        with "+", no error;
     //     b. HoldsNumberBeyondArithmetic: told too large, an error;
     //     c. MixedNumberOutOfForm: told a mixed number's form, no error
     //        (CheckTypedMixedNumbers);
     //     d. MixedNumberPowerUnbracketed: told a mixed number's power's
     //        bracket, no error; ValueUnbracketed: told the brackets of a
     //        box's value that reads whole in its place only in them, no
-    //        error;
+    //        error; TermsInOneBoxRefused: terms in one term box whose boxes
+    //        read together are the rule's whole value, told how to add a
+    //        term box, no error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
     //     where it takes the result: RefuseSourceTypedBack, the step's source

@@ -25,8 +25,10 @@
 #include "rules/RuleFactory.h"
 #include "rules/RuleMessages.h"
 #include "rules/TypedMixedNumbers.h"
+#include "rules/algebra/FormulaTemplate.h"
 #include "session/ReadableStepText.h"
 #include "session/RuleWriting.h"
+#include "session/TermSlots.h"
 #include "session/TaskSession.h"
 #include "texts/RuleErrorTexts.h"
 #include "texts/keeled.h"
@@ -165,7 +167,9 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         ReportArithmError(e.Code);
         return false;
     } catch (const ERuleException& e) {
-        if (!IsRuleWarning(e) && (ReadAsTheRulesValue(rule, result) || TakeUnsignedZeros(rule, result))) {
+        if (!IsRuleWarning(e)
+            && (FitTermsIntoSlots(rule, result) || ReadAsTheRulesValue(rule, result)
+                || TakeUnsignedZeros(rule, result))) {
             typed = current.Typed();
         } else if (!IsRuleWarning(e) && std::any_of(typed.begin(), typed.end(), HoldsNumberBeyondArithmetic)) {
             // A number of more digits than the arithmetic holds has no value
@@ -177,6 +181,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         } else if (!IsRuleWarning(e) && MixedNumberPowerUnbracketed(rule)) {
             return false;
         } else if (!IsRuleWarning(e) && ValueUnbracketed(rule, result)) {
+            return false;
+        } else if (!IsRuleWarning(e) && TermsInOneBoxRefused(rule)) {
             return false;
         } else if (!ReportInputError(e, typed, first,
                                      IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
@@ -390,6 +396,99 @@ bool TTaskSession::ValueUnbracketed(TRule& rule, const TResultWritings& result)
         return true;
     }
     return false;
+}
+
+// A sum's template with term slots, whose number the learner sets with the
+// "+▭" button (input mode "Struktuurne"), where a term box holds more than
+// one term: the learner typed the result in one go and the line went on in
+// the last box, there being no box for the next term. The terms are laid
+// into slots of their own, the template rebuilt with the slots added as
+// the button adds them (session/TermSlots.h). Taken where the rule's check
+// takes the result so, as typed or read by its value (ReadAsTheRulesValue),
+// no error; else the template stays as it was. True: taken.
+bool TTaskSession::FitTermsIntoSlots(TRule& rule, TResultWritings& result)
+{
+    TSolutionStep& current = CurrentStep();
+    TRuleExtObject* slots = current.StructuredObject();
+    if (slots == nullptr || current.StepInputMode != InputModeStruktuurne || StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(current.ExpressionText);
+    const TLaidTerms laid = LayTermsIntoSlots(boxed.Contents, current.StepBoxCodes, boxed.Outside);
+    if (laid.AddedSlots == 0)
+        return false;
+    const int32_t slotsBefore = slots->A;
+    const std::string textBefore = current.ExpressionText;
+    const TConstraintCodes codesBefore = current.StepBoxCodes;
+    const auto restore = [&] {
+        slots->A = slotsBefore;
+        current.ExpressionText = textBefore;
+        current.StepBoxCodes = codesBefore;
+        stageRight_.reset();
+        Update(topStep_);
+    };
+    try {
+        slots->A += laid.AddedSlots;
+        RebuildTemplate(laid.Contents);
+        stageRight_.reset();
+        if (current.StepBoxCodes != laid.Codes || current.Typed() != laid.Contents) {
+            restore();
+            return false;
+        }
+        bool taken = true;
+        try {
+            CheckStageResult(rule, *StageSource(), laid.Contents);
+        } catch (const ERuleException&) {
+            taken = false;
+        } catch (const EArithmException&) {
+            taken = false;
+        }
+        TResultWritings fitted = JudgedResult(rule);
+        if (!taken && !ReadAsTheRulesValue(rule, fitted)) {
+            restore();
+            return false;
+        }
+        result = fitted;
+        return true;
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+// The same template where the terms laid into slots are not taken, but
+// the boxes read together are the rule's whole value: the learner is told
+// that each term goes into a box of its own and how to add one, counted no
+// error. True: refused so.
+bool TTaskSession::TermsInOneBoxRefused(TRule& rule)
+{
+    const TSolutionStep& current = CurrentStep();
+    const TRuleExtObject* slots = current.StructuredObject();
+    if (slots == nullptr || current.StepInputMode != InputModeStruktuurne || StageWritesWorking(rule))
+        return false;
+    const TBoxedText boxed = SplitBoxes(current.ExpressionText);
+    const TLaidTerms laid = LayTermsIntoSlots(boxed.Contents, current.StepBoxCodes, boxed.Outside);
+    if (laid.Boxes.empty())
+        return false;
+    // The rule's whole result, with a slot for every term of it.
+    std::string whole;
+    try {
+        std::unique_ptr<TRuleObject> object = current.RuleObject->Clone();
+        auto* counts = dynamic_cast<TRuleExtObject*>(object.get());
+        counts->A = std::max(counts->A, counts->B);
+        std::unique_ptr<TAvaldis> source = StageSource();
+        Searching(*source, [&] { rule.Apply(source, current.StepInputMode, object.get()); });
+        if (source)
+            whole = source->TextWithFilledBoxes();
+    } catch (const ETaskTooLongException&) {
+        throw;
+    } catch (const Exception&) {
+        return false;
+    }
+    if (whole.empty() || !SameWholeValue(current.ExpressionText, whole, problem_.get()))
+        return false;
+    const std::size_t box = laid.Boxes.front();
+    RefuseWriting(AddedMsg(TAddedMsg::TermsInOneBox, boxed.Contents[box]), box);
+    return true;
 }
 
 // A zero typed without a sign in a box whose term the rule writes with one
@@ -760,6 +859,13 @@ bool TTaskSession::RefusedForDroppedKey()
     }
     if (text.empty())
         return false;
+    // A "+" a term box of a template with term slots dropped (the box takes
+    // a term's minus, not a plus): the next term had no box, and the
+    // learner is told how to add one.
+    if (current.StructuredObject() != nullptr && current.StepInputMode == InputModeStruktuurne
+        && std::any_of(droppedKeys_.begin(), droppedKeys_.end(),
+                       [](const TDroppedKey& key) { return key.Code == BoxWholeTerm && key.Key == U'+'; }))
+        text += " " + AddedMsg(TAddedMsg::TermSlotAdded);
     if (current.Shown) {
         TErrorPlace place;
         place.BoxIndex = droppedKeys_.front().Box;
@@ -887,12 +993,16 @@ void TTaskSession::CancelInputBody(const TOpenAction&)
 
 void TTaskSession::RebuildTemplate()
 {
+    RebuildTemplate(CurrentStep().Typed());
+}
+
+void TTaskSession::RebuildTemplate(const TStrings& typed)
+{
     try {
         TSolutionStep& current = CurrentStep();
         auto rule = CreateRuleByCode(current.RuleCode, problem_.get());
         if (!rule)
             return;
-        const TStrings typed = current.Typed();
         std::unique_ptr<TAvaldis> source;
         if (current.StepState == StepStateSecondInput) {
             const TSolutionStep& first = Step(topStep_ - 1);

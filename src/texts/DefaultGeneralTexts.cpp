@@ -542,6 +542,9 @@ const char* const kMsgAdded[] = {
     "Ülesanne on programmile kontrollimiseks liiga pikk, seepärast faili ei avata. Anna sellest teada "
     "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada",  // TaskTooLongToOpen
     "Pärast viimast ülesannet on failis tühi rida. Kustuta faili lõpust tühjad read",  // TaskFileEmptyLinesAtEnd
+    "Kastis „%1“ on mitu liiget, kuid iga liige kirjutatakse oma kasti. Uue liikme kastid lisab nupp „+▭“. "
+    "Viga ei loeta",  // TermsInOneBox
+    "Iga liige kirjutatakse oma kasti: uue liikme kastid lisab nupp „+▭“",  // TermSlotAdded
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -169,6 +169,13 @@ enum class TAddedMsg : std::size_t {
     TaskTooLongToOpen,
     // A task file whose last task is followed by empty lines only.
     TaskFileEmptyLinesAtEnd,
+    // A typed result refused with no error where a term box of a sum's
+    // template holds more than one term and the boxes read together are the
+    // rule's value: "%1" stands for the box's content; how to add a term box.
+    TermsInOneBox,
+    // After the refusal of a sign a term box of such a template dropped,
+    // there being no box for the next term: how to add one.
+    TermSlotAdded,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

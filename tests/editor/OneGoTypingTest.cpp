@@ -2,10 +2,13 @@
 // one writes it on paper, from the first box of the step's template with no
 // Tab (and once with Tab between the boxes), at generated tasks of every
 // type and level, at the task and the states of its automatic solution, for
-// every rule whose search finds a place and in every input mode. The step
-// whose boxes, read together in the template's order, give the right result
-// is never charged an error: it is taken, or refused with no error where a
-// box dropped a key and the note told how to reach the box.
+// every rule whose search finds a place and in every input mode. A sum's
+// template with term slots is typed into fitted with the slots the right
+// result needs, and once more as first built, before the learner added
+// any. The step whose boxes, read together in the template's order, give
+// the right result is never charged an error: it is taken, or refused with
+// no error where a box dropped a key, or a term box holds more than one
+// term, and the note told how to reach the box.
 //
 // The seeds: KOLVIK_ONE_GO_SEEDS=FIRST,COUNT (default 0,1); the states along
 // the automatic solution: KOLVIK_ONE_GO_ALONG=N (default 2). Each failure is
@@ -30,6 +33,7 @@
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 #include "texts/GenLevels.h"
+#include "texts/keeled.h"
 
 namespace kolvik {
 namespace {
@@ -70,7 +74,7 @@ struct TKeyCatcher : TEditorListener {
 struct TOneGoCounts {
     int Runs = 0;
     int Taken = 0;
-    int RefusedToldNoError = 0;
+    int RefusedToldNoError = 0;  // a key dropped, or terms in one box, and told so
     int Failures = 0;
     std::map<std::string, int> FailuresByKind;
 };
@@ -119,11 +123,18 @@ class TOneGoRun {
 public:
     TOneGoRun(TOneGoCounts& counts, std::string where) : counts_(counts), where_(std::move(where)) {}
 
+    // How a step's template is typed into: in one go into the template
+    // fitted with the slots the right result needs, with Tab between its
+    // boxes, or in one go into the template as first built (a step whose
+    // template has term slots too few for the right result; others are
+    // left to the first way).
+    enum class EWay { OneGo, WithTab, FirstBuilt };
+
     // The step of rule `code` at the current state, its every input stage
-    // typed in one go (with Tab between the boxes where `tab`), confirmed,
-    // and the session taken back to the state.
-    void Step(TSessionRig& rig, int32_t code, int32_t mode, bool tab)
+    // typed in `way`, confirmed, and the session taken back to the state.
+    void Step(TSessionRig& rig, int32_t code, int32_t mode, EWay way)
     {
+        const bool tab = way == EWay::WithTab;
         TTaskSession& s = rig.S();
         const int32_t startTop = s.TopStep();
         const std::size_t errorsBefore = rig.Records.Errors().size();
@@ -144,6 +155,11 @@ public:
         }
         bool counted = false;
         for (int stage = 0; stage < 3 && test::AtInputStage(s.CurrentStep()); ++stage) {
+            const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
+            const int32_t firstSlots = slots != nullptr ? slots->A : -1;
+            const std::string firstPattern = s.CurrentStep().ExpressionText;
+            if (way == EWay::FirstBuilt && stage == 0 && (slots == nullptr || slots->A >= slots->B))
+                return back();  // typed so by the first way already
             test::AddResultSlots(s);
             const int32_t top = s.TopStep();
             const std::string pattern = s.CurrentStep().ExpressionText;
@@ -153,6 +169,13 @@ public:
                 return back();
             const std::string right = s.CurrentStep().ExpressionText;
             s.SetStepText(top, pattern);
+            if (way == EWay::FirstBuilt) {
+                // The slots added for the right result taken away again.
+                while (s.CurrentStep().StructuredObject() != nullptr
+                       && s.CurrentStep().StructuredObject()->A > firstSlots)
+                    s.RemoveResultTerm();
+                s.SetStepText(top, firstPattern);
+            }
             const std::size_t first = pattern.find('?');
             const TStrings contents = BoxContents(right);
             const auto nothing = [](const std::string& content) { return WrittenKeys(content).empty(); };
@@ -176,16 +199,28 @@ public:
             rig.Messages.WarningAnswer = true;
             const bool taken = s.ConfirmInput(dropped);
             const std::string said = rig.Messages.Shown.empty() ? std::string() : rig.Messages.Shown.back();
-            const std::string what = "mode " + std::to_string(mode) + (tab ? " with Tab" : "") + ", rule "
-                                     + std::to_string(code) + ", template " + pattern + ", right " + right
+            const std::string how = tab ? " with Tab" : way == EWay::FirstBuilt ? " as first built" : "";
+            const std::string what = "mode " + std::to_string(mode) + how + ", rule " + std::to_string(code)
+                                     + ", template " + s.Step(top).ExpressionText + ", right " + right
                                      + ", typed gives " + typed;
             if (rig.Records.Errors().size() > errorsBefore) {
                 Fail("an error counted", what + ": " + said);
                 return back();
             }
             if (!taken) {
-                if (dropped.empty())
-                    Fail("refused with no key dropped", what + ": " + said);
+                const TStrings held = BoxContents(typed);
+                const bool toldTerms = std::any_of(held.begin(), held.end(), [&](const std::string& content) {
+                    return said == "error(3): " + AddedMsg(TAddedMsg::TermsInOneBox, content);
+                });
+                // A "+" the last term box dropped: the next term had no box.
+                const bool plusDropped = std::any_of(dropped.begin(), dropped.end(), [](const TDroppedKey& key) {
+                    return key.Code == 21 && key.Key == U'+';
+                });
+                if (dropped.empty() && !toldTerms)
+                    Fail("refused with no key dropped nor terms in one box", what + ": " + said);
+                else if (plusDropped && way == EWay::FirstBuilt
+                         && said.find(AddedMsg(TAddedMsg::TermSlotAdded)) == std::string::npos)
+                    Fail("a term's sign dropped, not told how to add a term box", what + ": " + said);
                 else
                     ++counts_.RefusedToldNoError;
                 if (std::getenv("KOLVIK_ONE_GO_VERBOSE") != nullptr)
@@ -218,7 +253,9 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
     const int seeds = EnvNumber("KOLVIK_ONE_GO_SEEDS", 1, 1);
     const int along = EnvNumber("KOLVIK_ONE_GO_ALONG", 0, 2);
     test::TRightParamWindowScope windows;
-    TOneGoCounts counts[2];  // without Tab, with it
+    using EWay = TOneGoRun::EWay;
+    const EWay ways[] = {EWay::OneGo, EWay::WithTab, EWay::FirstBuilt};
+    TOneGoCounts counts[3];  // by way, in that order
     for (const int32_t type : test::GeneratedTypes()) {
         for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
             for (int seed = seedFrom; seed < seedFrom + seeds; ++seed) {
@@ -237,8 +274,8 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
                                                   + std::to_string(level) + ", seed " + std::to_string(seed)
                                                   + ", state " + text;
                         for (const int32_t code : test::RulesWithPlaces(*rig.S().Problem(), text)) {
-                            TOneGoRun(counts[0], where).Step(rig, code, mode, false);
-                            TOneGoRun(counts[1], where).Step(rig, code, mode, true);
+                            for (std::size_t way = 0; way < 3; ++way)
+                                TOneGoRun(counts[way], where).Step(rig, code, mode, ways[way]);
                         }
                         if (test::TakeAutomaticSteps(rig, mode, 1).empty())
                             break;
@@ -247,15 +284,15 @@ TEST(OneGoTyping, ARightResultTypedInOneGoIsNeverChargedAnError)
             }
         }
     }
-    for (const bool tab : {false, true}) {
-        const TOneGoCounts& c = counts[tab ? 1 : 0];
-        std::cout << "one-go typing" << (tab ? " with Tab" : "") << ": seeds " << seedFrom << ".."
-                  << seedFrom + seeds - 1 << ", " << c.Runs << " runs, " << c.Taken << " taken, "
-                  << c.RefusedToldNoError << " refused with no error after a dropped key, " << c.Failures
-                  << " failures\n";
+    const char* const wayNames[] = {"", " with Tab", " into the template as first built"};
+    for (std::size_t way = 0; way < 3; ++way) {
+        const TOneGoCounts& c = counts[way];
+        std::cout << "one-go typing" << wayNames[way] << ": seeds " << seedFrom << ".." << seedFrom + seeds - 1
+                  << ", " << c.Runs << " runs, " << c.Taken << " taken, " << c.RefusedToldNoError
+                  << " refused with no error and told how to reach the box, " << c.Failures << " failures\n";
         for (const auto& [kind, n] : c.FailuresByKind)
             std::cout << "  " << kind << ": " << n << "\n";
-        EXPECT_EQ(c.Failures, 0) << (tab ? "with Tab" : "without Tab");
+        EXPECT_EQ(c.Failures, 0) << "typed" << wayNames[way];
     }
 }
 

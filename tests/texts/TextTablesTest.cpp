@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 84}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 86}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -364,6 +364,10 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "ülesande koostajale: ta saab ülesande lühemaks teha või mitmeks jagada"},
         {83, TAddedMsg::TaskFileEmptyLinesAtEnd,
          "Pärast viimast ülesannet on failis tühi rida. Kustuta faili lõpust tühjad read"},
+        {84, TAddedMsg::TermsInOneBox,
+         "Kastis „%1“ on mitu liiget, kuid iga liige kirjutatakse oma kasti. Uue liikme kastid lisab nupp „+▭“. "
+         "Viga ei loeta"},
+        {85, TAddedMsg::TermSlotAdded, "Iga liige kirjutatakse oma kasti: uue liikme kastid lisab nupp „+▭“"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
