@@ -372,13 +372,20 @@ BENCHMARK(BM_EditorFrame)
 
 // The windows' part of a learner's ✔ on a long task: type 11 with `-6v+3`
 // written `terms` times on the left and `6-6v` joined with "+" as many
-// times on the right (arg 10,000: about 50,000 characters), opened from a
+// times on the right (arg 5,000: about 50,000 characters), opened from a
 // plain list in the student program, input mode "Vaba", rule 1 ("Koondan
 // sarnaseid liikmeid"), the mark help's marks; then the ✔ of the marking,
 // from the press until the window is painted with the step's template.
 // Counters: cpu_s the processor time of the window's thread for the ✔
 // (the session's work included), steps the steps the session holds after
-// it (2 when the marking was taken).
+// it (2 when the marking was taken). Goal: within 1 s at 5,000 (50,000
+// characters), growing no faster than the text.
+// Before (load about 5 on 8 cores): 0.15 / 0.64 / 2.51 s at 1,000 / 2,500 /
+// 5,000, the marks read back into the tree each walking it whole for its
+// pending operation. After the tree's facts kept over the marking: 0.10 /
+// 0.20 / 0.28 s; the box marks' places then found once for all the marks
+// (each mark had counted them in the text before it): 0.08 / 0.17 / 0.28
+// s, the rest the step's formula laid out.
 void BM_LongStepConfirm(benchmark::State& state)
 {
     const int terms = static_cast<int>(state.range(0));

@@ -6,6 +6,7 @@
 #include "editor/StableSort.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/BoxMarkPositions.h"
 #include "model/TreeFactsPass.h"
 
 namespace kolvik {
@@ -91,9 +92,10 @@ TMarkCheck SelectMarks(std::string_view text, const TSelections& marks)
     std::optional<TTreeFactsPass> facts;
     if (marks.size() > 1)
         facts.emplace(*expression);
+    const TBoxMarkPositions boxMarks(text);
     for (size_t i = 0; i < marks.size(); ++i) {
         try {
-            SelectChild(*expression, SelectionWithoutBoxMarks(text, marks[i]));
+            SelectChild(*expression, boxMarks.Without(marks[i]));
         } catch (const EOrderException&) {
             check.FailedIndex = static_cast<int>(i);
             check.Error = TMarkError::OrderOfOperations;
