@@ -31,10 +31,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegion>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +51,11 @@
 #include "editor/ReportingScrollBox.h"
 #include "teacher/OpetajaMain.h"
 #include "texts/keeled.h"
+#include "workspace/MessageService.h"
 #include "workspace/QtMessageService.h"
+#include "workspace/RuleButtonPanel.h"
+#include "workspace/StudentMainWindow.h"
+#include "workspace/TaskFrame.h"
 
 namespace {
 
@@ -361,6 +369,75 @@ BENCHMARK(BM_EditorFrame)
     ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, kShapeCount - 1, 1), {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// The windows' part of a learner's ✔ on a long task: type 11 with `-6v+3`
+// written `terms` times on the left and `6-6v` joined with "+" as many
+// times on the right (arg 5,000: about 50,000 characters), opened from a
+// plain list in the student program, input mode "Vaba", rule 1 ("Koondan
+// sarnaseid liikmeid"), the mark help's marks; then the ✔ of the marking,
+// from the press until the window is painted with the step's template.
+// Counters: cpu_s the processor time of the window's thread for the ✔
+// (the session's work included), steps the steps the session holds after
+// it (2 when the marking was taken). Goal: within 1 s at 5,000 (50,000
+// characters), growing no faster than the text.
+// Before (load about 5 on 8 cores): 0.15 / 0.64 / 2.51 s at 1,000 / 2,500 /
+// 5,000, the marks read back into the tree each walking it whole for its
+// pending operation. After the tree's facts kept over the marking: 0.10 /
+// 0.20 / 0.28 s; the box marks' places then found once for all the marks
+// (each mark had counted them in the text before it): 0.08 / 0.17 / 0.28
+// s, the rest the step's formula laid out.
+void BM_LongStepConfirm(benchmark::State& state)
+{
+    const int terms = static_cast<int>(state.range(0));
+    std::string left;
+    std::string right;
+    for (int i = 0; i < terms; ++i) {
+        left += "-6v+3";
+        right += std::string(i > 0 ? "+" : "") + "6-6v";
+    }
+    const std::string task = left + "=" + right;
+    QTemporaryDir folder;
+    const std::string list = (folder.path() + "/pikk.txt").toStdString();
+    std::ofstream(list, std::ios::binary) << "Lahenda v\xC3\xB5rrand\r\n11\r\n\r\n" << task << "\r\n";
+    SetMessageService(std::make_unique<TAnsweringMessageService>());
+    double cpu = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        TFormMain window;
+        window.resize(1024, 768);
+        window.show();
+        QApplication::processEvents();
+        if (!window.OpenFile(list) || window.TaskFrames.size() != 1) {
+            state.SkipWithError("the task did not open");
+            break;
+        }
+        window.UlesanneActivate(0);
+        QApplication::processEvents();
+        TFrameTegevused& panel = *window.FrameTegevused;
+        panel.ModeRadio(InputModeVaba)->click();
+        panel.RuleButton(1)->click();
+        QApplication::processEvents();
+        TFrameUlesanneListis& frame = *window.TaskFrames[0]->Frame;
+        TFrameAvaldis* marking = frame.StepEditor(0);
+        if (marking == nullptr) {
+            state.SkipWithError("no step to mark");
+            break;
+        }
+        marking->Nupud()->Button(TFrameNupud::TCommand::Abi)->click();
+        QApplication::processEvents();
+        const double start = ThreadSeconds();
+        marking->Nupud()->Button(TFrameNupud::TCommand::Kinnita)->click();
+        window.repaint();
+        QApplication::processEvents();
+        cpu = ThreadSeconds() - start;
+        steps = window.TaskFrames[0]->Session->TopStep() + 1;
+    }
+    InstallQtMessageService();
+    state.counters["cpu_s"] = cpu;
+    state.counters["steps"] = steps;
+    state.SetLabel(std::to_string(task.size()) + " characters");
+}
+BENCHMARK(BM_LongStepConfirm)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -657,4 +657,56 @@ void BM_LongMovedExchangeState(benchmark::State& state)
 }
 BENCHMARK(BM_LongMovedExchangeState)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Type 15's product of two sums of `terms` letter terms each, the letters
+// a to z and then their squares and cubes, the second sum's from n on:
+// `(a+b+...+z+a^{2}+...)(n+o+...+m+n^{2}+...)`. At 73 terms (about 700
+// characters) the expansion's like-term collecting steps each change most of
+// a text of some 46,000 characters, and each is measured in every input mode
+// until the task is refused as too long. Processor time, best of three.
+// Goal: within 3 s however it ends. Before (the measuring's bound that of
+// the 722-character task, 100 million units; load about 5 on 8 cores): 73
+// terms refused after 2.9-3.4 s (1.0 s of it the check's own work, 99
+// steps), 60 terms after 1.8-3.0 s, 40 terms taken in 0.8-1.3 s. After (the
+// bound that of the longest text measured, 26.5 million at 46,000
+// characters): 73 terms refused after 1.3 s, 60 terms after 1.2 s, 40
+// terms taken as before.
+std::string LetterTerms(int first, int terms)
+{
+    std::string text = "(";
+    for (int k = 0; k < terms; ++k) {
+        if (k > 0)
+            text += '+';
+        text += static_cast<char>('a' + (first + k) % 26);
+        const int power = (first + k) / 26 + 1;
+        if (power > 1)
+            text += "^{" + std::to_string(power) + "}";
+    }
+    return text + ")";
+}
+
+void BM_LetterProductCheck(benchmark::State& state)
+{
+    SetUp();
+    const int terms = static_cast<int>(state.range(0));
+    const std::string text = LetterTerms(0, terms) + LetterTerms(13, terms);
+    double best = 1e300;
+    uint64_t units = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spentBefore = TWorkBound::SpentOnThread();
+            const double start = ThreadSeconds();
+            const TTaskVerdict verdict = CheckTask(15, text, "");
+            best = std::min(best, ThreadSeconds() - start);
+            units = TWorkBound::SpentOnThread() - spentBefore;
+            accepted = verdict.Accepted;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel(std::to_string(terms) + " terms each, " + std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_LetterProductCheck)->Arg(40)->Arg(60)->Arg(73)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

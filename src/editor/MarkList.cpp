@@ -1,10 +1,13 @@
 #include "MarkList.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/StableSort.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/BoxMarkPositions.h"
+#include "model/TreeFactsPass.h"
 
 namespace kolvik {
 
@@ -83,9 +86,16 @@ TMarkCheck SelectMarks(std::string_view text, const TSelections& marks)
         return check;
     }
     check.Parsed = true;
+    // Each mark asks whether the tree has a pending operation: with many
+    // marks the tree remembers the answer, as the rules' marking does, and
+    // is not walked again for each of them.
+    std::optional<TTreeFactsPass> facts;
+    if (marks.size() > 1)
+        facts.emplace(*expression);
+    const TBoxMarkPositions boxMarks(text);
     for (size_t i = 0; i < marks.size(); ++i) {
         try {
-            SelectChild(*expression, SelectionWithoutBoxMarks(text, marks[i]));
+            SelectChild(*expression, boxMarks.Without(marks[i]));
         } catch (const EOrderException&) {
             check.FailedIndex = static_cast<int>(i);
             check.Error = TMarkError::OrderOfOperations;
@@ -96,6 +106,7 @@ TMarkCheck SelectMarks(std::string_view text, const TSelections& marks)
             return check;
         }
     }
+    facts.reset();
     check.Expression = std::move(expression);
     return check;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/BoxMarkPositions.h"
 
 namespace kolvik {
 
@@ -39,12 +40,6 @@ std::string_view Sub(std::string_view text, int64_t from, int64_t to)
         return {};
     }
     return text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1));
-}
-
-int32_t ClampToInt32(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 char ClosingPartner(char open)
@@ -235,38 +230,12 @@ TTStrings BoxContentsOrWhole(std::string_view text)
 
 TSelection SelectionWithoutBoxMarks(std::string_view text, TSelection selection)
 {
-    // "?" among the first s characters, and among characters s+1 to e.
-    const auto marksIn = [text](int64_t from, int64_t to) {
-        const std::string_view part = Sub(text, from, to);
-        return static_cast<int>(std::count(part.begin(), part.end(), '?'));
-    };
-    const int64_t s = selection.Start;
-    const int64_t e = selection.End;
-    const int64_t n = marksIn(1, s);
-    const int64_t m = marksIn(s + 1, e);
-    return TSelection{ClampToInt32(s - n), ClampToInt32(e - n - m)};
+    return TBoxMarkPositions(text).Without(selection);
 }
 
 TSelection SelectionWithBoxMarks(std::string_view text, TSelection selection)
 {
-    const int length = Length(text);
-    int64_t s = selection.Start;
-    int64_t i = 1;
-    for (; i <= s && i <= length; ++i) {
-        if (At(text, i) == '?') {
-            ++s;
-        }
-    }
-    int64_t e = int64_t{selection.End} + (s - selection.Start);
-    for (; i <= e && i <= length; ++i) {
-        if (At(text, i) == '?') {
-            ++e;
-        }
-    }
-    if (s >= 0 && s < length && text[static_cast<size_t>(s)] == '?') {
-        ++s;
-    }
-    return TSelection{ClampToInt32(s), ClampToInt32(e)};
+    return TBoxMarkPositions(text).With(selection);
 }
 
 int CountChar(std::string_view text, char c, int start, int end)

@@ -143,6 +143,36 @@ std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int3
     return length;
 }
 
+// The units the measuring of a solution's steps in every input mode may
+// spend: the check's bound for the longest of the task and the texts
+// measured. A unit of the measuring costs what one of the check costs on a
+// tree of that length, so that the measuring of an expansion's long steps
+// ends within the time the check's bound gives a task of their length, and
+// not within that of the short task they came from (type 15's product of
+// 73 letter terms by 73, 722 characters, writes 99 steps of 46,000 in
+// every mode: past 26.5 million units, not 100 million). Type 7's equation
+// of 45,000 characters whose every step rewrites both sides is measured at
+// each step and spends 14.5 of its 26.8 million; type 29's sides of 99,993
+// characters exchanged 3.1 of 24 million.
+class TMeasuringBudget {
+public:
+    explicit TMeasuringBudget(std::size_t taskLength) : longest_(taskLength) {}
+
+    // What is left for a step whose longer text, source or result, has
+    // this length.
+    uint64_t LeftFor(std::size_t textLength)
+    {
+        longest_ = std::max(longest_, textLength);
+        const uint64_t bound = TWorkBound::LimitForLength(longest_);
+        return bound - std::min(bound, spent_);
+    }
+    void Spend(uint64_t units) { spent_ += units; }
+
+private:
+    std::size_t longest_;
+    uint64_t spent_ = 0;
+};
+
 // `sessionWriting`: measure a step that could be too long in some input
 // mode in every mode as the session holds it (HeldLength): the step must be
 // one the learner can make in whichever mode the task is set to, and the
@@ -150,14 +180,14 @@ std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int3
 // operation boxes). Each mode writes the step again from the text it is
 // made from, `sourceText`, read again (or from `first`, the expression the
 // solution began with, at its first step), at the places the step's search
-// found. The measuring spends a bound of its own, `measuringLeft` of the
-// solution's (MeasuringBound): the check's bound is paused meanwhile, so
+// found. The measuring spends a bound of its own, what is left of the
+// solution's `measuringBudget`: the check's bound is paused meanwhile, so
 // that it bounds the check's own work as it did before any step was
 // measured, and the measuring of all the steps is bounded as well; past its
 // bound the task is too long.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
                        bool sessionWriting, const std::string& sourceText, const TAvaldis* first,
-                       uint64_t& measuringLeft)
+                       TMeasuringBudget& measuringBudget)
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
@@ -187,7 +217,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     const TSelections* known = step.Places ? &*step.Places : nullptr;
     {
         const TWorkPause checkPaused;
-        const TWorkBound measuring(measuringLeft);
+        const TWorkBound measuring(measuringBudget.LeftFor(std::max(sourceText.size(), step.Text.size())));
         try {
             if (MayNotFitSomeMode(sourceText, step.Text)) {
                 for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
@@ -203,20 +233,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         }
         if (measuring.Exceeded())
             RaiseTaskTooLong(problem.ProblemType());
-        measuringLeft -= std::min(measuringLeft, measuring.Spent());
+        measuringBudget.Spend(measuring.Spent());
     }
     step.Measuring += TWorkBound::SpentOnThread() - before;
     return step;
-}
-
-// The units the measuring of a solution's steps in every input mode may
-// spend: the check's bound for the task. Type 7's equation of 45,000
-// characters whose every step rewrites both sides is measured at each step
-// and spends 14.5 of its 26.8 million; type 29's sides of 99,993 characters
-// exchanged 3.1 of 24 million.
-uint64_t MeasuringBound(const TProblem& problem, const TAvaldis& expression)
-{
-    return TWorkBound::LimitForLength(problem.WorkBoundLength(expression));
 }
 
 // How the solver's loop ended: on a final expression (Final, after Steps
@@ -251,10 +271,10 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // tree of the first is the expression itself.
     std::string source = sessionWriting ? expression.GetText() : std::string();
     const TAvaldis* first = &expression;
-    uint64_t measuringLeft = sessionWriting ? MeasuringBound(problem, expression) : 0;
-    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft);
+    TMeasuringBudget measuringBudget(sessionWriting ? problem.WorkBoundLength(expression) : 0);
+    TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringBudget);
     for (; step.Code != -1;
-         step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringLeft)) {
+         step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringBudget)) {
         end.LastCode = step.Code;
         if (endsHere(step))
             return end;

@@ -7,6 +7,7 @@
 #include "files/ErrorsLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/BoxMarkPositions.h"
 #include "model/RecordLines.h"
 #include "problems/MarksTheBoxReplaces.h"
 #include "problems/Problem.h"
@@ -30,9 +31,10 @@ namespace {
 // (MarksTheBoxReplaces); as they were otherwise.
 TSelections MarksAsTheBoxReplaces(const std::string& marked, const TSelections& marks, const std::string& pattern)
 {
+    const TBoxMarkPositions boxMarks(marked);
     TSelections plain;
     for (const TSelection& mark : marks)
-        plain.push_back(SelectionWithoutBoxMarks(marked, mark));
+        plain.push_back(boxMarks.Without(mark));
     TSelections merged;
     MergeSelections(plain, merged);
     const TSelections painted = MarksTheBoxReplaces(RemoveBoxMarks(marked), pattern, merged);
@@ -40,7 +42,7 @@ TSelections MarksAsTheBoxReplaces(const std::string& marked, const TSelections& 
         return marks;
     TSelections shown;
     for (const TSelection& part : painted)
-        shown.push_back(SelectionWithBoxMarks(marked, part));
+        shown.push_back(boxMarks.With(part));
     return shown;
 }
 
@@ -160,9 +162,10 @@ std::unique_ptr<TAvaldis> TTaskSession::ParseText(const std::string& text) const
 std::unique_ptr<TAvaldis> TTaskSession::MarkedExpression(const TSolutionStep& step) const
 {
     auto tree = ParseText(step.ExpressionText);
+    const TBoxMarkPositions boxMarks(step.ExpressionText);
     TSelections marks;
     for (const TSelection& mark : step.StepMarks)
-        marks.push_back(SelectionWithoutBoxMarks(step.ExpressionText, mark));
+        marks.push_back(boxMarks.Without(mark));
     SelectParts(*tree, marks);
     return tree;
 }
@@ -818,9 +821,10 @@ std::optional<TAddedMsg> TTaskSession::MarksLeadNowhere(int32_t ruleCode) const
         return std::nullopt;  // nothing is marked
     try {
         const std::unique_ptr<TAvaldis> tree = ParseText(marked.ExpressionText);
+        const TBoxMarkPositions boxMarks(marked.ExpressionText);
         TSelections marks;
         for (const TSelection& mark : marked.StepMarks)
-            marks.push_back(SelectionWithoutBoxMarks(marked.ExpressionText, mark));
+            marks.push_back(boxMarks.Without(mark));
         TSelections place;
         MergeSelections(marks, place);
         const std::unique_ptr<TRule> rule = CreateRuleByCode(ruleCode, problem_.get());

@@ -13,6 +13,7 @@
 #include "files/ActionLog.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "model/BoxMarkPositions.h"
 #include "model/RecordLines.h"
 #include "model/TextFingerprint.h"
 #include "model/TreeFactsPass.h"
@@ -188,8 +189,9 @@ void TTaskSession::MarkHelpBody(const TOpenAction&)
             ports_.Records->AddObjectSelectHelp(record);
         } catch (...) {
         }
+        const TBoxMarkPositions boxMarks(previous.ExpressionText);
         for (const TSelection& part : merged)
-            previous.StepMarks.push_back(SelectionWithBoxMarks(previous.ExpressionText, part));
+            previous.StepMarks.push_back(boxMarks.With(part));
         Update(topStep_ - 1);
         if (merged.empty())
             ports_.Messages->ShowHelpMessage(text);
@@ -541,11 +543,12 @@ bool TTaskSession::SolveToEndPass(int32_t code, std::unique_ptr<TAvaldis>& tree,
     step.EndSign.clear();
     step.ExpressionText.clear();
     SetStartSign(step, code);
+    const TBoxMarkPositions boxMarks(working);
     for (const TSelection& mark :
          MarkRulePlaces(*rule, *tree, mode,
                         solved != nullptr ? (solved->Places ? &*solved->Places : nullptr)
                                           : TRuleSearchMemo::FindPlaces(problem_.get(), *tree, code)))
-        previous.StepMarks.push_back(SelectionWithBoxMarks(working, mark));
+        previous.StepMarks.push_back(boxMarks.With(mark));
     memo.reset();
     facts.reset();
     TAutomaticStages stages = ApplyRuleStages(*rule, std::move(tree), mode);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/AvaldisConsts.h"
+#include "model/BoxMarkPositions.h"
 
 namespace kolvik {
 namespace {
@@ -84,6 +85,41 @@ std::string RefBracesToSpaces(std::string t)
             t[open] = ' ';
         }
     }
+}
+
+// A selection moved past the "?" marks by walking the text character by
+// character: without the marks, the marks before the start and those
+// between start and end taken off; with them, each mark reached moves the
+// end reached so far on by one (a start at a box's mark goes inside it).
+TSelection RefWithoutMarks(const std::string& t, TSelection selection)
+{
+    int64_t before = 0;
+    int64_t inside = 0;
+    for (int64_t p = 1; p <= static_cast<int64_t>(t.size()); ++p) {
+        if (t[static_cast<size_t>(p - 1)] != '?')
+            continue;
+        if (p <= selection.Start)
+            ++before;
+        else if (p <= selection.End)
+            ++inside;
+    }
+    return TSelection{static_cast<int32_t>(selection.Start - before),
+                      static_cast<int32_t>(selection.End - before - inside)};
+}
+
+TSelection RefWithMarks(const std::string& t, TSelection selection)
+{
+    const int64_t length = static_cast<int64_t>(t.size());
+    int64_t s = selection.Start;
+    int64_t p = 1;
+    for (; p <= s && p <= length; ++p)
+        s += t[static_cast<size_t>(p - 1)] == '?' ? 1 : 0;
+    int64_t e = selection.End + (s - selection.Start);
+    for (; p <= e && p <= length; ++p)
+        e += t[static_cast<size_t>(p - 1)] == '?' ? 1 : 0;
+    if (s >= 0 && s < length && t[static_cast<size_t>(s)] == '?')
+        ++s;
+    return TSelection{static_cast<int32_t>(s), static_cast<int32_t>(e)};
 }
 
 TEST(AvaldisStrings, SinglePassFormsMatchTheRecursiveDefinitions)
@@ -166,6 +202,28 @@ TEST(AvaldisStrings, SelectionsWithAndWithoutMarks)
     EXPECT_EQ(SelectionWithoutBoxMarks("a?", TSelection{2, 3}), (TSelection{1, 2}));
     EXPECT_EQ(SelectionWithoutBoxMarks("??", TSelection{INT_MAX, INT_MIN}), (TSelection{INT_MAX - 2, INT_MIN}));
     EXPECT_EQ(SelectionWithBoxMarks("a?", TSelection{INT_MAX, INT_MAX}), (TSelection{INT_MAX, INT_MAX}));
+}
+
+// The places of a text's marks, found once, move every selection of the
+// text as the walk of the text does, in either direction.
+TEST(AvaldisStrings, BoxMarkPositionsMoveEverySelectionAsTheWalkDoes)
+{
+    std::mt19937 random(2024);
+    const std::string alphabet = "??ab+";
+    for (int round = 0; round < 3000; ++round) {
+        std::string t;
+        const int length = static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i)
+            t += alphabet[random() % alphabet.size()];
+        const TBoxMarkPositions marks(t);
+        for (int32_t start = -2; start <= length + 2; ++start) {
+            for (int32_t end = -2; end <= length + 2; ++end) {
+                const TSelection selection{start, end};
+                ASSERT_EQ(marks.Without(selection), RefWithoutMarks(t, selection)) << t << " " << start << "," << end;
+                ASSERT_EQ(marks.With(selection), RefWithMarks(t, selection)) << t << " " << start << "," << end;
+            }
+        }
+    }
 }
 
 TEST(AvaldisStrings, PositionsAndCounts)
