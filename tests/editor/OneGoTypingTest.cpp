@@ -155,10 +155,10 @@ public:
         }
         bool counted = false;
         for (int stage = 0; stage < 3 && test::AtInputStage(s.CurrentStep()); ++stage) {
-            const TRuleExtObject* slots = s.CurrentStep().StructuredObject();
-            const int32_t firstSlots = slots != nullptr ? slots->A : -1;
+            const TRuleExtObject* termSlots = s.CurrentStep().StructuredObject();
+            const int32_t firstSlots = termSlots != nullptr ? termSlots->A : -1;
             const std::string firstPattern = s.CurrentStep().ExpressionText;
-            if (way == EWay::FirstBuilt && stage == 0 && (slots == nullptr || slots->A >= slots->B))
+            if (way == EWay::FirstBuilt && stage == 0 && (termSlots == nullptr || termSlots->A >= termSlots->B))
                 return back();  // typed so by the first way already
             test::AddResultSlots(s);
             const int32_t top = s.TopStep();
