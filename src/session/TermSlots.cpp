@@ -6,9 +6,9 @@
 
 namespace kolvik {
 
-std::vector<TSignedTerm> TermsOfBox(const std::string& content)
+std::vector<TBoxTerm> TermsOfBox(const std::string& content)
 {
-    std::vector<TSignedTerm> terms(1);
+    std::vector<TBoxTerm> terms(1);
     int depth = 0;
     char before = '\0';  // the last character outside blanks
     for (const char c : content) {
@@ -29,7 +29,7 @@ std::vector<TSignedTerm> TermsOfBox(const std::string& content)
         depth += c == '(' || c == '{' || c == '[' ? 1 : c == ')' || c == '}' || c == ']' ? -1 : 0;
         before = c;
     }
-    for (const TSignedTerm& term : terms) {
+    for (const TBoxTerm& term : terms) {
         if (term.Body.find_first_not_of(' ') == std::string::npos)
             return {{std::string(), content}};
     }
@@ -46,7 +46,7 @@ TLaidTerms LayTermsIntoSlots(const std::vector<std::string>& contents, const TCo
         const uint8_t code = k < codes.size() ? codes[k] : 0;
         const bool slot = code == BoxWholeTerm && k > 0 && codes[k - 1] == BoxTermSign && k < outside.size()
                           && outside[k].empty();
-        const std::vector<TSignedTerm> terms = slot ? TermsOfBox(contents[k]) : std::vector<TSignedTerm>();
+        const std::vector<TBoxTerm> terms = slot ? TermsOfBox(contents[k]) : std::vector<TBoxTerm>();
         if (terms.size() < 2) {
             laid.Contents.push_back(contents[k]);
             laid.Codes.push_back(code);

@@ -15,7 +15,7 @@ namespace kolvik {
 // the terms found there are laid out again into slots of their own.
 
 // One term of a box's content with the sign typed before it ("" for none).
-struct TSignedTerm {
+struct TBoxTerm {
     std::string Sign;
     std::string Body;
 };
@@ -24,7 +24,7 @@ struct TSignedTerm {
 // and braces that follows a value (not one that begins the content or
 // follows an operation's sign, "*" or ":"). One term, the content whole,
 // where a split would leave a term without its body.
-std::vector<TSignedTerm> TermsOfBox(const std::string& content);
+std::vector<TBoxTerm> TermsOfBox(const std::string& content);
 
 // The boxes' contents with each term box (of a slot: a term's sign box and
 // the term box right after it, nothing between them) that holds more than

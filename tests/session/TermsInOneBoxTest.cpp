@@ -129,7 +129,7 @@ TEST(TermsInOneBox, ABoxSplitsIntoItsTermsAtTheSignsBetweenThem)
     };
     for (const auto& c : cases) {
         std::vector<std::string> terms;
-        for (const TSignedTerm& term : TermsOfBox(c.Content)) {
+        for (const TBoxTerm& term : TermsOfBox(c.Content)) {
             terms.push_back(term.Sign);
             terms.push_back(term.Body);
         }
