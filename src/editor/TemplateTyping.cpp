@@ -285,6 +285,16 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
         written = j;
         after = paperAfter(j);
     }
+    // A key the box cannot take that the template writes after the braces
+    // closing the box's part (the bar after a numerator's cancelled factor,
+    // `}/{8_`): on paper the line goes on past the closing, which nobody
+    // types.
+    if (ascii && !takes && written == box && !after.empty() && after.front() == '}') {
+        const std::size_t closed = after.find_first_not_of('}');
+        if (closed != std::string_view::npos && after[closed] == typed) {
+            after.remove_prefix(closed);
+        }
+    }
     if (ascii && !after.empty() && after.front() == typed && !(unopened && written == box && key == U'}')) {
         const int onTo = written + 1 >= boxes.Count() ? -1 : boxes.Open(written + 1) + 1;
         if (key == U'^') {

@@ -398,6 +398,10 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         // The template's own text is passed over as a whole, after the last
         // box too; a key that leaves it makes what was passed the box's.
         {"a mixed number's fraction", "1{??/40}", {7}, EditSelection::At(3), U"38/40}", "1{?38?/40}", {}},
+        {"the bar past a cancelled factor's braces", "{{6#??}/{8_??}}", {7, 7}, EditSelection::At(5), U"3/4",
+         "{{6#?3?}/{8_?4?}}", {}},
+        {"the bar past two factors' braces", "{{4#}*{6#??}/{8_}*{9_??}}", {19, 19}, EditSelection::At(10), U"1/3",
+         "{{4#}*{6#?1?}/{8_}*{9_?3?}}", {}},
         {"the template's bar", "{????/??}", {10, 18, 18}, EditSelection::At(2), U"y-1/2", "{???y-1?/?2?}", {}},
         {"text the box goes on with", "????+b", {10, 18}, EditSelection::At(1), U"-a+c", "?-??a+c?+b", {}},
         // A sign after a filled term, an exponent nobody opened, a second
