@@ -1,0 +1,413 @@
+// Every learner action on a long task of every type with a generator,
+// through the task session without windows. For type T (arg T, 0-60) the
+// generated task of its first level (the generators' state fixed) is
+// joined to itself, each side of a relation apart, by "+" (or "+(...)"
+// where the type refuses that), doubling the writings while the check
+// takes the task and it stays within 100,000 characters: the longest so
+// taken is measured. Along the automatic solution's first two steps, in
+// input mode "Vaba": the rule-choice help, the rule chosen, the mark help,
+// the marking's ✔, the input help, the result's ✔, the step taken back
+// (and made again), then the answer. Arg 61: type 11 with `-6v+3` written
+// 5,000 times on the left and `6-6v` 5,000 times on the right, rule 1 first
+// (like terms spread apart among the others).
+//
+// Counters: the slowest check tried (taken or refused: its time, length and
+// units), and the slowest action's time and units. Each check's and each
+// action's line (time, units) goes to the standard error. Goal: every action
+// and check within 3 s, and no kind of work much dearer a unit than the
+// rest (the bound would let it run long).
+//
+// First measured (load 1 to 5 on 8 cores, three runs side by side): no
+// action and no check past 3 s. The slowest checks, all refusing: type 34
+// at 8,192 characters 2.18 s, type 55 at 13,311 2.11 s, type 52 at 12,287
+// 2.05 s; type 34 at 9,992 (BM_Type34JoinedCheck) 1.34 s, 92.2 million
+// units, best of three. The slowest actions: type 36 at 98,303 characters,
+// the rule chosen, 0.80 s (first step, 7.0 million units) to 1.17 s (second
+// step, 5.6 million); type 29 at 86,016, the second step's rule-choice
+// help, 0.85-1.07 s (7.7 million); the spread like terms (arg 61) at most
+// 0.32-0.37 s (the result's ✔ or rule 1 chosen, 3.8 to 4.7 million). Types 1, 2, 10, 18-21, 37-39 and 43-45 take no
+// joined writing; 6, 9, 12, 13, 15, 16, 34, 50-55 and 58 stop between 3,600
+// and 10,000 characters, the rest reach 11,000 to 98,000.
+//
+// The cost of a unit: the checks 10 to 80 ns, parsing, copying and printing
+// alone 7 to 22 ns (BM_WorkKindCost), but every kind of action at 70,000 to
+// 98,000 characters 100 to 230 ns (freeing trees, not charged, and the
+// facts pass's census, charged a unit a node, take about a third of the
+// time). The action's bound there (about 23.9 million units at 98,000
+// characters) would let an action run 3.3 to 5.5 s: none measured spends
+// more than a third of it.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generators/GenerateTask.h"
+#include "generators/RandomSource.h"
+#include "model/Avaldis.h"
+#include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
+#include "problems/ProblemMessages.h"
+#include "problems/TaskCheck.h"
+#include "rules/ParamWindowPort.h"
+#include "rules/Rule.h"
+#include "session/NullRecordSink.h"
+#include "session/TaskSession.h"
+#include "texts/keeled.h"
+
+namespace {
+
+using namespace kolvik;
+
+double EveryTypeThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class TSilentViews : public TStepViewPort {
+public:
+    void ShowStep(int32_t, const TSolutionStep&) override {}
+    void UpdateStep(int32_t, const TSolutionStep&) override {}
+    void HideStep(int32_t) override {}
+    void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
+    void FocusStep(int32_t, int32_t) override {}
+};
+
+class TKeptMessage : public TMessagePort {
+public:
+    void ShowErrorMessage(const std::string& text, int32_t) override { Last = text; }
+    bool ShowWarningMessage(const std::string& text) override
+    {
+        Last = text;
+        return true;
+    }
+    void ShowHelpMessage(const std::string& text) override { Last = text; }
+    bool AskQuestion(const std::string&) override { return true; }
+    std::string Last;
+};
+
+// A parameter window whose learner takes the help's parameter and confirms;
+// shown again, it is cancelled.
+class THelpedParamWindow : public TParamWindowPort {
+public:
+    void SetLabelText(const std::string&) override {}
+    void SetEditorText(const std::string& text) override { editor_ = text; }
+    void SetConstraintCodes(const TConstraintCodes& codes) override { codes_ = codes; }
+    void SetAbiEnabledInput(bool) override {}
+    std::string GetEditorText() const override { return editor_; }
+    TConstraintCodes GetConstraintCodes() const override { return codes_; }
+    bool ShowModal() override
+    {
+        if (shown_++ > 0)
+            return false;
+        ParamWindowHelp(*this);
+        return true;
+    }
+    void ShowNonModal() override {}
+    bool IsVisible() const override { return false; }
+    void Hide() override {}
+    void Close() override {}
+    void RakendaKeel() override {}
+
+private:
+    std::string editor_;
+    TConstraintCodes codes_;
+    int shown_ = 0;
+};
+
+// The text written `times` times: each side of a relation apart (each
+// relation of a system apart), a later writing after "+" (in brackets with
+// `bracketed`) unless it begins with its own sign; "" when it cannot be.
+std::string WrittenTimes(const std::string& text, int times, bool bracketed)
+{
+    const std::size_t and_ = text.find('&');
+    if (and_ != std::string::npos) {
+        const std::string first = WrittenTimes(text.substr(0, and_), times, bracketed);
+        const std::string rest = WrittenTimes(text.substr(and_ + 1), times, bracketed);
+        return first.empty() || rest.empty() ? std::string() : first + "&" + rest;
+    }
+    const auto joined = [&](const std::string& part) {
+        std::string out = part;
+        for (int i = 1; i < times; ++i)
+            out += bracketed ? "+(" + part + ")" : (part.front() == '-' ? "" : "+") + part;
+        return out;
+    };
+    const std::size_t sign = text.find_first_of("=<>");
+    if (sign == std::string::npos)
+        return text.empty() ? text : joined(text);
+    const std::size_t right = text.find_first_not_of("=<>", sign);
+    if (sign == 0 || right == std::string::npos || text.find_first_of("=<>", right) != std::string::npos)
+        return {};
+    return joined(text.substr(0, sign)) + text.substr(sign, right - sign) + joined(text.substr(right));
+}
+
+struct TMeasuredTask {
+    std::string Text;
+    std::string Parameters;
+    double CheckSeconds = 0;  // the slowest check tried
+    std::size_t CheckLength = 0;
+    uint64_t CheckUnits = 0;
+    std::unique_ptr<TProblem> Problem;
+};
+
+TMeasuredTask LongTask(int32_t type, const std::string& generated)
+{
+    const TGeneratedTask split = SplitGeneratedTask(generated);
+    std::fprintf(stderr, "TASK type=%d %s\n", type, generated.c_str());
+    TMeasuredTask best;
+    best.Parameters = split.ParameterText;
+    const auto check = [&](const std::string& text) {
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        const double begin = EveryTypeThreadSeconds();
+        TTaskVerdict verdict = CheckTask(type, text, split.ParameterText);
+        const double seconds = EveryTypeThreadSeconds() - begin;
+        std::fprintf(stderr, "CHECK type=%d len=%zu s=%.4f units=%llu accepted=%d\n", type, text.size(), seconds,
+                     static_cast<unsigned long long>(TWorkBound::SpentOnThread() - spent), verdict.Accepted ? 1 : 0);
+        if (seconds > best.CheckSeconds) {
+            best.CheckSeconds = seconds;
+            best.CheckLength = text.size();
+            best.CheckUnits = TWorkBound::SpentOnThread() - spent;
+        }
+        if (verdict.Accepted && text.size() >= best.Text.size()) {
+            best.Text = text;
+            best.Problem = std::move(verdict.Problem);
+        }
+        return verdict.Accepted;
+    };
+    if (!check(split.Expression))
+        return best;
+    for (const bool bracketed : {false, true}) {
+        const std::string twice = WrittenTimes(split.Expression, 2, bracketed);
+        if (twice.empty() || !check(twice))
+            continue;
+        int times = 2;
+        while (WrittenTimes(split.Expression, times * 2, bracketed).size() <= 100000
+               && check(WrittenTimes(split.Expression, times * 2, bracketed)))
+            times *= 2;
+        const int more = times * 3 / 2;
+        if (WrittenTimes(split.Expression, more, bracketed).size() <= 100000)
+            check(WrittenTimes(split.Expression, more, bracketed));
+        break;
+    }
+    return best;
+}
+
+struct TActionFigure {
+    std::string Name;
+    double Seconds = 0;
+    uint64_t Units = 0;
+};
+
+void BM_EveryTypeLongActions(benchmark::State& state)
+{
+    static const bool texts = [] {
+        SetDefaultTexts();
+        return true;
+    }();
+    (void)texts;
+    SetParamWindowCreator([] { return std::make_unique<THelpedParamWindow>(); });
+    const int arg = static_cast<int>(state.range(0));
+    const bool spread = arg == 61;
+    const int32_t type = spread ? 11 : arg;
+    std::string generated = "-6v+3=6-6v";
+    if (!spread) {
+        SetRandomState(20261217);
+        generated = GenerateTask(type, 0);
+        if (generated.empty()) {
+            state.SkipWithError("no generator");
+            return;
+        }
+    }
+    TMeasuredTask task;
+    if (spread) {
+        task.Text = WrittenTimes(generated, 5000, false);
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        const double begin = EveryTypeThreadSeconds();
+        TTaskVerdict verdict = CheckTask(type, task.Text, "");
+        task.CheckSeconds = EveryTypeThreadSeconds() - begin;
+        task.CheckLength = task.Text.size();
+        task.CheckUnits = TWorkBound::SpentOnThread() - spent;
+        if (verdict.Accepted)
+            task.Problem = std::move(verdict.Problem);
+    } else {
+        task = LongTask(type, generated);
+    }
+    if (!task.Problem) {
+        state.SkipWithError(("the check refuses even " + generated).c_str());
+        return;
+    }
+    TSilentViews views;
+    TKeptMessage messages;
+    TNullRecordSink records;
+    TTaskRecord record;
+    record.ProblemType = type;
+    record.InitialExpression = task.Text;
+    record.SetParameterText(task.Parameters);
+    TSessionPorts ports;
+    ports.Views = &views;
+    ports.Messages = &messages;
+    ports.Records = &records;
+    ports.Log = [](const std::string&) {};
+    TTaskSession session(std::move(record), std::move(task.Problem), std::move(ports));
+    session.SetNow(1);
+    session.ActivateTask();
+
+    std::vector<TActionFigure> figures;
+    int tooLong = 0;
+    const auto timed = [&](const std::string& name, const auto& action) {
+        messages.Last.clear();
+        const uint64_t spent = TWorkBound::SpentOnThread();
+        const double begin = EveryTypeThreadSeconds();
+        action();
+        figures.push_back({name, EveryTypeThreadSeconds() - begin, TWorkBound::SpentOnThread() - spent});
+        if (messages.Last == TaskTooLongText())
+            ++tooLong;
+    };
+    const auto nextRule = [&]() -> int32_t {
+        try {
+            return session.Problem()->NextRule(*ParseAvaldis(session.CurrentStep().ExpressionText));
+        } catch (const std::exception&) {
+            return -1;
+        }
+    };
+    // One step of `rule`, every action timed when `measured`; true when made.
+    const auto step = [&](int32_t rule, bool measured, const std::string& tag) {
+        const auto run = [&](const std::string& name, const auto& action) {
+            if (measured)
+                timed(tag + name, action);
+            else
+                action();
+        };
+        const int32_t top = session.TopStep();
+        run("choose rule", [&] { session.ChooseRule(rule, InputModeVaba); });
+        if (session.TopStep() == top)
+            return false;
+        if (session.CurrentStep().StepState == StepStateMarking) {
+            run("mark help", [&] { session.MarkHelp(); });
+            run("marking ok", [&] { session.ConfirmMark(); });
+        }
+        for (int stage = 0; stage < 3; ++stage) {
+            const int32_t now = session.CurrentStep().StepState;
+            if (now != StepStateFirstInput && now != StepStateSecondInput)
+                break;
+            run("input help", [&] { session.InputHelp(); });
+            bool taken = false;
+            run("result ok", [&] { taken = session.ConfirmInput(); });
+            if (!taken)
+                break;
+        }
+        return session.TopStep() > top && session.CurrentStep().StepState == StepStateFinished;
+    };
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const std::string tag = "step " + std::to_string(k + 1) + " ";
+            timed(tag + "rule help", [&] { session.RuleSelectHelp(); });
+            const int32_t rule = spread && k == 0 ? 1 : nextRule();
+            if (rule <= 0)
+                break;
+            const int32_t start = session.TopStep();
+            const bool made = step(rule, true, tag);
+            if (session.TopStep() > start)
+                timed(tag + "step back", [&] {
+                    while (session.TopStep() > start)
+                        session.StepBack(true);
+                });
+            if (!made || !step(rule, false, tag))
+                break;
+        }
+        timed("answer", [&] { session.GiveAnswer(); });
+    }
+    const auto slowest = std::max_element(figures.begin(), figures.end(),
+                                          [](const auto& a, const auto& b) { return a.Seconds < b.Seconds; });
+    for (const TActionFigure& f : figures)
+        std::fprintf(stderr, "ACTION type=%d len=%zu action=\"%s\" s=%.4f units=%llu ns_per_unit=%.1f\n", type,
+                     task.Text.size(), f.Name.c_str(), f.Seconds, static_cast<unsigned long long>(f.Units),
+                     f.Units > 0 ? f.Seconds * 1e9 / static_cast<double>(f.Units) : 0.0);
+    state.counters["check_s"] = task.CheckSeconds;
+    state.counters["check_units"] = static_cast<double>(task.CheckUnits);
+    state.counters["check_len"] = static_cast<double>(task.CheckLength);
+    state.counters["length"] = static_cast<double>(task.Text.size());
+    state.counters["slowest_s"] = slowest != figures.end() ? slowest->Seconds : 0.0;
+    state.counters["slowest_units"] = slowest != figures.end() ? static_cast<double>(slowest->Units) : 0.0;
+    state.counters["too_long"] = tooLong;
+    state.SetLabel("type " + std::to_string(type) + ", "
+                   + (slowest != figures.end() ? "slowest: " + slowest->Name : std::string("no action")));
+}
+BENCHMARK(BM_EveryTypeLongActions)->DenseRange(0, 61)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The check of the generated type 34 task (the same state of the
+// generators) written the most times within 9,996 characters: processor
+// time, best of three, and the units it spent.
+void BM_Type34JoinedCheck(benchmark::State& state)
+{
+    SetDefaultTexts();
+    SetRandomState(20261217);
+    const TGeneratedTask split = SplitGeneratedTask(GenerateTask(34, 0));
+    int times = 1;
+    while (WrittenTimes(split.Expression, times + 1, false).size() <= 9996)
+        ++times;
+    const std::string text = WrittenTimes(split.Expression, times, false);
+    double best = 1e300;
+    uint64_t units = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spent = TWorkBound::SpentOnThread();
+            const double begin = EveryTypeThreadSeconds();
+            accepted = CheckTask(34, text, split.ParameterText).Accepted;
+            best = std::min(best, EveryTypeThreadSeconds() - begin);
+            units = TWorkBound::SpentOnThread() - spent;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel(split.Expression + " written " + std::to_string(times) + " times, "
+                   + std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_Type34JoinedCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Kinds of work on one long text, apart: parsing it, copying its tree (and
+// freeing the copy), printing it. Processor time a unit charged, best of
+// three (arg: the writings of `5-8x+3x>-7x+2` on each side; 512 make
+// 6,656 characters, 6,144 make 79,872).
+void BM_WorkKindCost(benchmark::State& state)
+{
+    const std::string text = WrittenTimes("5-8x+3x>-7x+2", static_cast<int>(state.range(0)), false);
+    const std::unique_ptr<TAvaldis> tree = ParseAvaldis(text);
+    const auto measure = [&](const char* name, const auto& work) {
+        double best = 1e300;
+        uint64_t units = 0;
+        for (int round = 0; round < 3; ++round) {
+            const TWorkBound bound(UINT64_MAX / 2);
+            const double begin = EveryTypeThreadSeconds();
+            work();
+            best = std::min(best, EveryTypeThreadSeconds() - begin);
+            units = bound.Spent();
+        }
+        const double ns = best * 1e9 / static_cast<double>(std::max<uint64_t>(units, 1));
+        state.counters[std::string(name) + "_ns_per_unit"] = ns;
+        state.counters[std::string(name) + "_units"] = static_cast<double>(units);
+    };
+    for (auto _ : state) {
+        measure("parse", [&] { benchmark::DoNotOptimize(ParseAvaldis(text)); });
+        measure("copy_free", [&] { benchmark::DoNotOptimize(tree->Clone()); });
+        measure("print", [&] { benchmark::DoNotOptimize(tree->GetText()); });
+    }
+    state.SetLabel(std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_WorkKindCost)->Arg(512)->Arg(6144)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
