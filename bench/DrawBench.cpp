@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadSeconds.h"
 #include "LogLogSlope.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/FormulaLayout.h"
@@ -60,6 +61,7 @@
 namespace {
 
 using namespace kolvik;
+using kolvik::bench::ThreadSeconds;
 
 constexpr const char* kStep = "{3x^{2}-5/2x}+(a+1)^{2}=??{?7?/?12?}-{1/2}x";
 
@@ -69,13 +71,6 @@ TFormulaStyle StepStyle()
     style.EditMode = 1;
     style.BoxCodes = {17, 1, 1};
     return style;
-}
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 constexpr int kShapeCount = 6;

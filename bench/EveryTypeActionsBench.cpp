@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "SilentSessionPorts.h"
+#include "ThreadSeconds.h"
 #include "generators/GenerateTask.h"
 #include "generators/RandomSource.h"
 #include "model/Avaldis.h"
@@ -64,35 +66,9 @@
 namespace {
 
 using namespace kolvik;
-
-double EveryTypeThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-class TSilentViews : public TStepViewPort {
-public:
-    void ShowStep(int32_t, const TSolutionStep&) override {}
-    void UpdateStep(int32_t, const TSolutionStep&) override {}
-    void HideStep(int32_t) override {}
-    void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
-    void FocusStep(int32_t, int32_t) override {}
-};
-
-class TKeptMessage : public TMessagePort {
-public:
-    void ShowErrorMessage(const std::string& text, int32_t) override { Last = text; }
-    bool ShowWarningMessage(const std::string& text) override
-    {
-        Last = text;
-        return true;
-    }
-    void ShowHelpMessage(const std::string& text) override { Last = text; }
-    bool AskQuestion(const std::string&) override { return true; }
-    std::string Last;
-};
+using kolvik::bench::ThreadSeconds;
+using kolvik::bench::TLastMessage;
+using kolvik::bench::TNoViews;
 
 // A parameter window whose learner takes the help's parameter and confirms;
 // shown again, it is cancelled.
@@ -166,9 +142,9 @@ TMeasuredTask LongTask(int32_t type, const std::string& generated)
     best.Parameters = split.ParameterText;
     const auto check = [&](const std::string& text) {
         const uint64_t spent = TWorkBound::SpentOnThread();
-        const double begin = EveryTypeThreadSeconds();
+        const double begin = ThreadSeconds();
         TTaskVerdict verdict = CheckTask(type, text, split.ParameterText);
-        const double seconds = EveryTypeThreadSeconds() - begin;
+        const double seconds = ThreadSeconds() - begin;
         std::fprintf(stderr, "CHECK type=%d len=%zu s=%.4f units=%llu accepted=%d\n", type, text.size(), seconds,
                      static_cast<unsigned long long>(TWorkBound::SpentOnThread() - spent), verdict.Accepted ? 1 : 0);
         if (seconds > best.CheckSeconds) {
@@ -230,9 +206,9 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     if (spread) {
         task.Text = WrittenTimes(generated, 5000, false);
         const uint64_t spent = TWorkBound::SpentOnThread();
-        const double begin = EveryTypeThreadSeconds();
+        const double begin = ThreadSeconds();
         TTaskVerdict verdict = CheckTask(type, task.Text, "");
-        task.CheckSeconds = EveryTypeThreadSeconds() - begin;
+        task.CheckSeconds = ThreadSeconds() - begin;
         task.CheckLength = task.Text.size();
         task.CheckUnits = TWorkBound::SpentOnThread() - spent;
         if (verdict.Accepted)
@@ -244,8 +220,8 @@ void BM_EveryTypeLongActions(benchmark::State& state)
         state.SkipWithError(("the check refuses even " + generated).c_str());
         return;
     }
-    TSilentViews views;
-    TKeptMessage messages;
+    TNoViews views;
+    TLastMessage messages;
     TNullRecordSink records;
     TTaskRecord record;
     record.ProblemType = type;
@@ -265,9 +241,9 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     const auto timed = [&](const std::string& name, const auto& action) {
         messages.Last.clear();
         const uint64_t spent = TWorkBound::SpentOnThread();
-        const double begin = EveryTypeThreadSeconds();
+        const double begin = ThreadSeconds();
         action();
-        figures.push_back({name, EveryTypeThreadSeconds() - begin, TWorkBound::SpentOnThread() - spent});
+        figures.push_back({name, ThreadSeconds() - begin, TWorkBound::SpentOnThread() - spent});
         if (messages.Last == TaskTooLongText())
             ++tooLong;
     };
@@ -361,9 +337,9 @@ void BM_Type34JoinedCheck(benchmark::State& state)
     for (auto _ : state) {
         for (int round = 0; round < 3; ++round) {
             const uint64_t spent = TWorkBound::SpentOnThread();
-            const double begin = EveryTypeThreadSeconds();
+            const double begin = ThreadSeconds();
             accepted = CheckTask(34, text, split.ParameterText).Accepted;
-            best = std::min(best, EveryTypeThreadSeconds() - begin);
+            best = std::min(best, ThreadSeconds() - begin);
             units = TWorkBound::SpentOnThread() - spent;
         }
     }
@@ -392,9 +368,9 @@ void BM_WorkKindCost(benchmark::State& state)
         uint64_t units = 0;
         for (int round = 0; round < 3; ++round) {
             const TWorkBound bound(UINT64_MAX / 2);
-            const double begin = EveryTypeThreadSeconds();
+            const double begin = ThreadSeconds();
             work();
-            best = std::min(best, EveryTypeThreadSeconds() - begin);
+            best = std::min(best, ThreadSeconds() - begin);
             units = bound.Spent();
         }
         const double ns = best * 1e9 / static_cast<double>(std::max<uint64_t>(units, 1));

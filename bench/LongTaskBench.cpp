@@ -95,6 +95,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadSeconds.h"
 #include "LogLogSlope.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
@@ -109,6 +110,7 @@
 namespace {
 
 using namespace kolvik;
+using kolvik::bench::ThreadSeconds;
 
 void SetUp()
 {
@@ -214,13 +216,6 @@ std::unique_ptr<TProblem> Build(const TLongTask& task)
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 const std::vector<std::size_t>& Lengths()

@@ -115,6 +115,7 @@
 #include <fstream>
 #include <string>
 
+#include "ThreadSeconds.h"
 #include "files/TaskFile.h"
 #include "editor/FormulaEditorWidget.h"
 #include "editor/ReportingScrollBox.h"
@@ -132,6 +133,7 @@
 namespace {
 
 using namespace kolvik;
+using kolvik::bench::ThreadSeconds;
 
 // The shapes of a long task: 0 x+x+...+x (type 5, collect like terms),
 // 1 the linear equation 3(x+2)-5(2x-1)+{x/4} repeated with "+", then "=7"
@@ -196,13 +198,6 @@ std::filesystem::path LongTaskFile(const QTemporaryDir& folder, int shape, std::
                                         std::to_string(count) + ".yls");
     WriteTaskFile(path, file);
     return path;
-}
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Args: program (0 student, 1 teacher), shape, length, tasks in the file.

@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 
+#include "SilentSessionPorts.h"
+#include "ThreadSeconds.h"
 #include "model/AvaldisParser.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
@@ -35,35 +37,9 @@
 namespace {
 
 using namespace kolvik;
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-class TNoViews : public TStepViewPort {
-public:
-    void ShowStep(int32_t, const TSolutionStep&) override {}
-    void UpdateStep(int32_t, const TSolutionStep&) override {}
-    void HideStep(int32_t) override {}
-    void ShowErrorPlace(int32_t, const TErrorPlace&) override {}
-    void FocusStep(int32_t, int32_t) override {}
-};
-
-class TLastMessage : public TMessagePort {
-public:
-    void ShowErrorMessage(const std::string& text, int32_t) override { Last = text; }
-    bool ShowWarningMessage(const std::string& text) override
-    {
-        Last = text;
-        return true;
-    }
-    void ShowHelpMessage(const std::string& text) override { Last = text; }
-    bool AskQuestion(const std::string&) override { return true; }
-    std::string Last;
-};
+using kolvik::bench::ThreadSeconds;
+using kolvik::bench::TLastMessage;
+using kolvik::bench::TNoViews;
 
 // Each side of `relation` written `times` times, a later writing after "+"
 // unless it begins with its own sign.

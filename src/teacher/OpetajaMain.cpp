@@ -309,23 +309,7 @@ bool TFormOpetajaMain::PageEdited() const
 
 bool TFormOpetajaMain::AskSaveOpenPage()
 {
-    for (;;) {
-        switch (MessageDlg(Msg(288), TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel)) {
-        case TModalResult::Yes:
-            // Stored as the page's "Nõus" stores it; a refusal keeps the
-            // page open with its message, and the window with it.
-            if (!AcceptOpenPage())
-                return false;
-            MnSalvesta1Click();
-            return !salvestamata_;
-        case TModalResult::No:
-            return true;
-        case TModalResult::Cancel:
-            return false;
-        default:
-            break;  // asked again
-        }
-    }
+    return AskSaveQuestion(true);
 }
 
 bool TFormOpetajaMain::AcceptOpenPage()
@@ -403,9 +387,18 @@ void TFormOpetajaMain::UusFail()
 
 bool TFormOpetajaMain::AskSaveChanges()
 {
-    while (salvestamata_) {
+    return !salvestamata_ || AskSaveQuestion(false);
+}
+
+bool TFormOpetajaMain::AskSaveQuestion(bool openPage)
+{
+    for (;;) {
         switch (MessageDlg(Msg(288), TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel)) {
         case TModalResult::Yes:
+            // An open page is stored as its "Nõus" stores it; a refusal keeps
+            // the page open with its message, and the window with it.
+            if (openPage && !AcceptOpenPage())
+                return false;
             MnSalvesta1Click();
             return !salvestamata_;
         case TModalResult::No:
@@ -416,7 +409,6 @@ bool TFormOpetajaMain::AskSaveChanges()
             break;  // asked again
         }
     }
-    return true;
 }
 
 std::string TFormOpetajaMain::AskFolder(const char* key) const

@@ -95,6 +95,9 @@ public:
     // Yes stores the page as its "Nõus" does and saves the file, No goes on
     // without either, Cancel keeps the page; true to go on.
     bool AskSaveOpenPage();
+    // The question itself, asked again at an answer it does not know; with
+    // openPage, Yes stores the open page first.
+    bool AskSaveQuestion(bool openPage);
     // Before a file with such tasks is saved: true to save all the same.
     bool ConfirmSaveUnbuildable();
 
