@@ -367,10 +367,10 @@ TLongTask JoinedGeneratedTask(int type)
     }
 }
 
-void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
+// The check of a task, best of three in processor time, with the work it
+// spent and its verdict as the bench's counters.
+void MeasureCheck(benchmark::State& state, int32_t type, const std::string& text)
 {
-    SetUp();
-    const TLongTask task = JoinedGeneratedTask(static_cast<int>(state.range(0)));
     double best = 1e300;
     uint64_t units = 0;
     bool accepted = false;
@@ -378,7 +378,7 @@ void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
         for (int round = 0; round < 3; ++round) {
             const uint64_t spentBefore = TWorkBound::SpentOnThread();
             const double start = ThreadSeconds();
-            const TTaskVerdict verdict = CheckTask(task.Type, task.Text, "");
+            const TTaskVerdict verdict = CheckTask(type, text, "");
             best = std::min(best, ThreadSeconds() - start);
             units = TWorkBound::SpentOnThread() - spentBefore;
             accepted = verdict.Accepted;
@@ -388,6 +388,13 @@ void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
     state.counters["units"] = static_cast<double>(units);
     state.counters["ns_per_unit"] = best * 1e9 / static_cast<double>(std::max<uint64_t>(units, 1));
     state.counters["accepted"] = accepted ? 1 : 0;
+}
+
+void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
+{
+    SetUp();
+    const TLongTask task = JoinedGeneratedTask(static_cast<int>(state.range(0)));
+    MeasureCheck(state, task.Type, task.Text);
     state.SetLabel("type " + std::to_string(task.Type) + ", " + std::to_string(task.Text.size()) + " characters");
 }
 BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -414,22 +421,7 @@ void BM_NeedlessPairsCheck(benchmark::State& state)
         const std::string power = "c^{" + std::to_string(distinct ? k : 2) + "}";
         text += brackets ? "*(" + power + ")" : "*" + power;
     }
-    double best = 1e300;
-    uint64_t units = 0;
-    bool accepted = false;
-    for (auto _ : state) {
-        for (int round = 0; round < 3; ++round) {
-            const uint64_t spentBefore = TWorkBound::SpentOnThread();
-            const double start = ThreadSeconds();
-            const TTaskVerdict verdict = CheckTask(54, text, "");
-            best = std::min(best, ThreadSeconds() - start);
-            units = TWorkBound::SpentOnThread() - spentBefore;
-            accepted = verdict.Accepted;
-        }
-    }
-    state.counters["best_s"] = best;
-    state.counters["units"] = static_cast<double>(units);
-    state.counters["accepted"] = accepted ? 1 : 0;
+    MeasureCheck(state, 54, text);
     state.SetLabel(std::string(distinct ? "each its own writing, " : "one writing, ")
                    + (brackets ? "with the brackets, " : "without them, ") + std::to_string(text.size())
                    + " characters");
@@ -684,22 +676,7 @@ void BM_LetterProductCheck(benchmark::State& state)
     SetUp();
     const int terms = static_cast<int>(state.range(0));
     const std::string text = LetterTerms(0, terms) + LetterTerms(13, terms);
-    double best = 1e300;
-    uint64_t units = 0;
-    bool accepted = false;
-    for (auto _ : state) {
-        for (int round = 0; round < 3; ++round) {
-            const uint64_t spentBefore = TWorkBound::SpentOnThread();
-            const double start = ThreadSeconds();
-            const TTaskVerdict verdict = CheckTask(15, text, "");
-            best = std::min(best, ThreadSeconds() - start);
-            units = TWorkBound::SpentOnThread() - spentBefore;
-            accepted = verdict.Accepted;
-        }
-    }
-    state.counters["best_s"] = best;
-    state.counters["units"] = static_cast<double>(units);
-    state.counters["accepted"] = accepted ? 1 : 0;
+    MeasureCheck(state, 15, text);
     state.SetLabel(std::to_string(terms) + " terms each, " + std::to_string(text.size()) + " characters");
 }
 BENCHMARK(BM_LetterProductCheck)->Arg(40)->Arg(60)->Arg(73)->Unit(benchmark::kMillisecond)->Iterations(1);
