@@ -211,7 +211,8 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         MarkRulePlaces(*rule, *current, InputModeVaba, places);
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
-    if (!sessionWriting)
+    // A step that fits however much of it changed is not measured at all.
+    if (!sessionWriting || HeldStepFits(step.Text.size() + HeldPerChangedCharacter * (step.Text.size() + ChangedRoom)))
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;
