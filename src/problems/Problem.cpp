@@ -144,6 +144,9 @@ void TProblem::ValidateTask()
 
 void TProblem::CheckFinal(TAvaldis& expression) const
 {
+    // The type's check asks many rules of one tree: they share one facts
+    // pass (its arithmetic check made once) and one memo of the searches.
+    const TRuleSearchMemo memo(this, expression);
     if (descriptor_.FinalCode != nullptr) {
         if (const int32_t code = descriptor_.FinalCode(*this, expression); code != -1)
             throw EProblemException(code);

@@ -555,6 +555,7 @@ void TRuleLiikmedTeiselePoolele::Apply(std::unique_ptr<TAvaldis>& expression, in
         groups[s] = sides[s]->AddChild(std::make_unique<TSumVah>());
     }
 
+    std::vector<TAvaldis*> moved;
     for (TAvaldis* part : parts) {
         if (part->Is<TMark>() || part->Parent() == nullptr)
             continue;
@@ -582,8 +583,15 @@ void TRuleLiikmedTeiselePoolele::Apply(std::unique_ptr<TAvaldis>& expression, in
         if (inputMode == InputModeStruktuurne)
             term->GetChild(1)->ConstraintCode = BoxBody;
         groups[fromLeft ? 1 : 0]->AddChild(std::move(term));
-        part->Parent()->RemoveChild(part);
+        moved.push_back(part);
     }
+    // The moved parts leave their sums together, each sum's in one pass (a
+    // part at a time would shift the rest of a long side once for each).
+    std::unordered_map<TAvaldis*, std::vector<const TAvaldis*>> byParent;
+    for (TAvaldis* part : moved)
+        byParent[part->Parent()].push_back(part);
+    for (auto& [parent, ofParent] : byParent)
+        parent->RemoveChildren(ofParent);
 
     for (int s = 0; s < 2; ++s) {
         TAvaldis* side = sides[s];

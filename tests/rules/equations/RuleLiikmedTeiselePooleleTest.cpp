@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "rules/equations/RuleLiikmedTeiselePoolele.h"
 #include "rules/RuleStepSupport.h"
 
@@ -202,6 +203,27 @@ TEST(RuleLiikmedTeiselePoolele, TypedResult)
         EXPECT_EQ(Outcome([&] { rule.CheckTypedResult(*expression, c.typed, nullptr, c.mode); }), c.expected)
             << c.marked << " mode " << c.mode;
     }
+}
+
+// Moving terms is work in proportion to the equation: the terms leave each
+// side together, not one at a time with the rest of the side shifted after
+// each (type 7's equation of 36,899 characters spent 24 million units so).
+TEST(RuleLiikmedTeiselePoolele, MovingManyTermsIsChargedInProportion)
+{
+    const auto movedUnits = [](int terms) {
+        std::string text = "1";
+        for (int k = 0; k < terms; ++k)
+            text += "`+x`+1";  // each moved term between two that stay
+        text += "=0";
+        auto expression = Marked(text);
+        TRuleLiikmedTeiselePoolele rule(nullptr);
+        const TWorkBound bound(UINT64_MAX / 2);
+        rule.Apply(expression, InputModeVaba, nullptr);
+        EXPECT_EQ(expression->GetChild(2)->ChildCount(), 2);  // 0 and the moved terms' group
+        return bound.Spent();
+    };
+    const uint64_t few = movedUnits(250);
+    EXPECT_LT(movedUnits(2000), 12 * few);
 }
 
 }  // namespace
