@@ -1,6 +1,7 @@
 // The second row of rule 33: the relation after every term has been
 // multiplied or divided, and the check of what the learner typed into it.
 
+#include <unordered_map>
 #include <vector>
 
 #include "rules/Equality.h"
@@ -217,19 +218,24 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
     TAvaldis& left = SideAsSum(relation, 0);
     TAvaldis& right = SideAsSum(relation, 2);
     std::vector<TEntry> entries;
+    // Terms leave a side together, in one pass over it: one at a time, each
+    // would shift the rest of a long side.
     for (TAvaldis* side : {&left, &right}) {
+        std::vector<const TAvaldis*> split;
         for (TAvaldis* term : side->GetChildren()) {
             if (term == nullptr)
                 continue;
             if (SplitFraction(term, side == &left, entries))
-                side->RemoveChild(term);
+                split.push_back(term);
             else
                 entries.push_back({term, nullptr, side == &left});
         }
+        side->RemoveChildren(split);
     }
 
     TAvaldis* newLeft = left.AddChild(std::make_unique<TSumVah>());
     TAvaldis* newRight = right.AddChild(std::make_unique<TSumVah>());
+    std::unordered_map<TAvaldis*, std::vector<const TAvaldis*>> replaced;  // the terms written anew, by sum
     for (TEntry& entry : entries) {
         const TAvaldis& u = entry.Made ? *entry.Made : *entry.Node;
         if (!IsLetterFactor(u))
@@ -249,8 +255,10 @@ void TRuleJagaPooled::ApplyStage2(std::unique_ptr<TAvaldis>& expression, const T
             made.Number->ConstraintCode = BoxTermCoefficient;
         (entry.Left ? newLeft : newRight)->AddChild(std::move(made.Term));
         if (entry.Node != nullptr && entry.Node->Parent() != nullptr && entry.Node->Parent()->Is<TSumVah>())
-            entry.Node->Parent()->RemoveChild(entry.Node);
+            replaced[entry.Node->Parent()].push_back(entry.Node);
     }
+    for (auto& [sum, terms] : replaced)
+        sum->RemoveChildren(terms);
     for (TAvaldis* sum : {newLeft, newRight}) {
         if (sum->ChildCount() > 0 && sum->GetChild(0)->GetChild(0)->GetSign() == "+")
             sum->GetChild(0)->GetChild(0)->SetSign("");

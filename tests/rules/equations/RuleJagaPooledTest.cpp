@@ -7,6 +7,7 @@
 #include "model/AvaldisParser.h"
 #include "model/ConstraintCodes.h"
 #include "model/TreeFactsPass.h"
+#include "model/WorkBound.h"
 #include "rules/BothSides.h"
 #include "rules/Equality.h"
 #include "rules/ParamWindowSupport.h"
@@ -329,6 +330,27 @@ TEST(RuleJagaPooled, SecondRowTemplates)
         EXPECT_EQ(expression->TextWithFilledBoxes(), c.filled) << c.marked << " mode " << c.mode;
         EXPECT_EQ(expression->GetConstraintCodes(), c.codes) << c.marked << " mode " << c.mode;
     }
+}
+
+// The second row of a long equation is work in proportion to it: the terms
+// written anew and the fractions split into terms leave their sides in one
+// pass each, not one at a time with the rest of the side shifted after each.
+TEST(RuleJagaPooled, ASecondRowOfManyTermsIsChargedInProportion)
+{
+    const auto rowUnits = [](int times) {
+        std::string side = "2x+{x+1/2}";
+        for (int k = 1; k < times; ++k)
+            side += "+2x+{x+1/2}";
+        auto expression = Marked(side + "=7");
+        TRuleJagaPooled rule(nullptr);
+        const TRuleJagaPooledObject parameter("*2");
+        const TWorkBound bound(UINT64_MAX / 2);
+        rule.ApplyStage2(expression, {}, &parameter, InputModeVaba);
+        EXPECT_EQ(expression->GetChild(0)->ChildCount(), 1);  // the side written anew
+        return bound.Spent();
+    };
+    const uint64_t few = rowUnits(250);
+    EXPECT_LT(rowUnits(2000), 12 * few);
 }
 
 TEST(RuleJagaPooled, SecondRowCheck)
