@@ -396,7 +396,7 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         // check's). The solution works on the task as read, so the budget is
         // the bound of that text, or of the text as given where that one is
         // larger (up to 9,000 characters, where a bound grows with the
-        // length): a pair nothing needs takes no share of it, also past
+        // length): a pair nothing needs makes it no smaller, also past
         // 9,000 characters, where a longer text's bound is smaller. The
         // reading, before that text is known, spends at most the given
         // text's bound, and the rest of the budget is left to the problem.

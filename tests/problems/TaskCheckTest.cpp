@@ -361,14 +361,14 @@ TEST(TaskCheck, ManyPairsAreDecidedInFewQuestions)
     EXPECT_EQ(verdict.Problem->CheckedAnswerText(), "a^{180}b^{-90}c^{60}");
 }
 
-// A pair nothing needs takes no share of the check's bound past 9,000
+// A pair nothing needs makes the check's bound no smaller past 9,000
 // characters either, where a longer text's bound is smaller: the check
-// works on the task as read, and a long task gets the verdict of its
-// reading. Type 16's product joined 768 times (8,447 characters) is taken
-// with each later product in three pairs (13,049 characters, whose own
-// bound is 70.9 million units against the reading's 91.9 million); joined
-// 1,000 times it is too long to check with the pairs or without.
-TEST(TaskCheck, APairNothingNeedsTakesNoShareOfTheBound)
+// works on the task as read, and gets that text's bound. Type 16's product
+// joined 768 times (8,447 characters, 91.9 million units) is taken with
+// each later product in three pairs (13,049 characters, whose own bound is
+// 70.9 million units against the reading's 101.3 million); joined 1,000
+// times it is too long to check with the pairs or without.
+TEST(TaskCheck, ALongTaskGetsTheBoundOfItsReading)
 {
 #ifndef KOLVIK_TEST_SANITIZED
     const auto joined = [](int times, int pairs) {
