@@ -361,6 +361,34 @@ TEST(TaskCheck, ManyPairsAreDecidedInFewQuestions)
     EXPECT_EQ(verdict.Problem->CheckedAnswerText(), "a^{180}b^{-90}c^{60}");
 }
 
+// A pair nothing needs makes the check's bound no smaller past 9,000
+// characters either, where a longer text's bound is smaller: the check
+// works on the task as read, and gets that text's bound. Type 16's product
+// joined 768 times (8,447 characters, 91.9 million units) is taken with
+// each later product in three pairs (13,049 characters, whose own bound is
+// 70.9 million units against the reading's 101.3 million); joined 1,000
+// times it is too long to check with the pairs or without.
+TEST(TaskCheck, ALongTaskGetsTheBoundOfItsReading)
+{
+#ifndef KOLVIK_TEST_SANITIZED
+    const auto joined = [](int times, int pairs) {
+        const std::string product = "(a-4)(a+4)";
+        std::string text = product;
+        for (int k = 1; k < times; ++k)
+            text += "+" + std::string(pairs, '(') + product + std::string(pairs, ')');
+        return text;
+    };
+    for (const int times : {768, 1000}) {
+        SCOPED_TRACE(times);
+        const TTaskVerdict plain = CheckTask(16, joined(times, 0), "");
+        const TTaskVerdict paired = CheckTask(16, joined(times, 3), "");
+        EXPECT_EQ(paired.Accepted, times == 768) << paired.Reason;
+        EXPECT_EQ(paired.Accepted, plain.Accepted);
+        EXPECT_EQ(paired.Reason, plain.Reason);
+    }
+#endif
+}
+
 // A task whose solution writes a step longer than a step's text may be
 // (the session's own writing of it, its boxes' marks included) is refused
 // as too long: no session could take its step.
