@@ -25,9 +25,18 @@
 // the rule chosen, 0.80 s (first step, 7.0 million units) to 1.17 s (second
 // step, 5.6 million); type 29 at 86,016, the second step's rule-choice
 // help, 0.85-1.07 s (7.7 million); the spread like terms (arg 61) at most
-// 0.32-0.37 s (the result's ✔ or rule 1 chosen, 3.8 to 4.7 million). Types 1, 2, 10, 18-21, 37-39 and 43-45 take no
-// joined writing; 6, 9, 12, 13, 15, 16, 34, 50-55 and 58 stop between 3,600
-// and 10,000 characters, the rest reach 11,000 to 98,000.
+// 0.32-0.37 s (the result's ✔ or rule 1 chosen, 3.8 to 4.7 million). Types
+// 1, 2, 10, 18-21, 37-39 and 43-45 take no joined writing; 6, 9, 12, 13, 15,
+// 16, 34, 50-55 and 58 stop between 3,600 and 10,000 characters, the rest
+// reach 11,000 to 98,000.
+//
+// Since the final check's rules share one facts pass and terms leave a side
+// in one pass (one process, one core, load 8 to 12 on 8 cores): type 36's
+// rule chosen 0.17-0.22 s (3.0 and 2.5 million units); the slowest action
+// 0.57 s (type 60 at 98,304 characters, the first result's ✔, 3.2
+// million), none past 0.6 s; the slowest checks, all refusing, type 51 at
+// 12,287 characters 2.54 s and type 55 at 13,311 2.21 s, and type 34 at
+// 9,992 2.38 s best of three (the load: 1.34 s at load 1 to 5).
 //
 // The cost of a unit: the checks 10 to 80 ns, parsing, copying and printing
 // alone 7 to 22 ns (BM_WorkKindCost), but every kind of action at 70,000 to
@@ -35,7 +44,11 @@
 // facts pass's census, charged a unit a node, take about a third of the
 // time). The action's bound there (about 23.9 million units at 98,000
 // characters) would let an action run 3.3 to 5.5 s: none measured spends
-// more than a third of it.
+// more than a third of it. Charging the freeing of trees and the
+// arithmetic walk as well raised the checks' units by a median of 14 %
+// (the walk alone 6 %) and refused tasks the check takes now (type 12 at
+// 6,143 characters, 34 at 6,144, 13 at 9,984, 50 at 8,447), so they are
+// not charged.
 
 #include <benchmark/benchmark.h>
 
