@@ -100,6 +100,15 @@ uint64_t TWorkBound::LimitForLength(std::size_t length)
     return room + UnitsPerCharacter * static_cast<uint64_t>(length);
 }
 
+void TWorkBound::RaiseLimit(uint64_t limit)
+{
+    if (Defers() || exceeded_ || limit <= limit_)
+        return;
+    reserve_ += limit - limit_;
+    startLeft_ += limit - limit_;
+    limit_ = limit;
+}
+
 uint64_t TWorkBound::SpentOnThread()
 {
     const TWorkBound* activeBound = Active();

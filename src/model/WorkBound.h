@@ -87,6 +87,12 @@ public:
         work_bound_internal::remaining -= units;
     }
 
+    // Raises this bound's limit to `limit` where that is more (a work that
+    // learns only on its way how much it may spend): the units already
+    // spent stay spent. A bound that defers to an outer one, or that ran
+    // out, is left as it is.
+    void RaiseLimit(uint64_t limit);
+
     // This bound (or the outer one it defers to) ran out.
     bool Exceeded() const;
     // Units charged since this bound was opened.

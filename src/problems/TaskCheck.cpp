@@ -391,36 +391,26 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
-        // One budget for the whole check: the reading's questions and the
+        // One bound for the whole check: the reading's questions and the
         // problem's own check and solution (whose bound defers to the
-        // check's). The solution works on the task as read, so the budget is
-        // the bound of that text, or of the text as given where that one is
-        // larger (up to 9,000 characters, where a bound grows with the
-        // length): a pair nothing needs makes it no smaller, also past
-        // 9,000 characters, where a longer text's bound is smaller. The
-        // reading, before that text is known, spends at most the given
-        // text's bound, and the rest of the budget is left to the problem.
+        // check's). The reading, before the text as read is known, spends
+        // at most the bound of the text as given; the solution works on the
+        // text as read, so the bound is then raised to that text's where
+        // that one is larger (past 9,000 characters, where a longer text's
+        // bound is smaller): a pair nothing needs makes it no smaller.
         std::size_t parametersLength = 0;
         for (const std::string& parameter : BoxContentsOrWhole(parameterText))
             parametersLength += parameter.size();
-        const uint64_t givenBound = TWorkBound::LimitForLength(expression.size() + parametersLength);
+        TWorkBound bound(TWorkBound::LimitForLength(expression.size() + parametersLength));
         // The reading as TaskAsRead gives it, whose question whether the type
         // takes the task with the writings it may take as its own is asked
         // by the building itself, and the reading without them taken only
         // where the type refuses the task with them.
-        TNeedlessBrackets read;
-        uint64_t readingSpent = 0;
-        {
-            const TWorkBound reading(givenBound);
-            read = ReadTask(problemType, expression, parameterText, false);
-            // A question past the bound ended the reading.
-            if (reading.Exceeded())
-                RaiseTaskTooLong(problemType);
-            readingSpent = reading.Spent();
-        }
-        const uint64_t budget =
-            std::max(givenBound, TWorkBound::LimitForLength(read.Text.size() + parametersLength));
-        const TWorkBound bound(budget - std::min(budget, readingSpent));
+        const TNeedlessBrackets read = ReadTask(problemType, expression, parameterText, false);
+        // A question past the bound ended the reading.
+        if (bound.Exceeded())
+            RaiseTaskTooLong(problemType);
+        bound.RaiseLimit(TWorkBound::LimitForLength(read.Text.size() + parametersLength));
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);

@@ -35,6 +35,35 @@ TEST(WorkBound, AnInnerBoundSharesTheOuterOne)
     EXPECT_TRUE(outer.Exceeded());
 }
 
+// A raised limit lets the work go on to it, past a share's end too, the
+// units spent staying spent; an inner bound that defers, or one that ran
+// out, keeps its limit.
+TEST(WorkBound, ARaisedLimitGoesOnFromWhatWasSpent)
+{
+    {
+        TWorkBound bound(100);
+        TWorkBound::Charge(90);
+        bound.RaiseLimit(50);  // less: nothing changes
+        bound.RaiseLimit(TWorkBound::ShareUnits + 200);
+        EXPECT_EQ(bound.Spent(), 90u);
+        TWorkBound::Charge(TWorkBound::ShareUnits + 100);
+        EXPECT_FALSE(bound.Exceeded());
+        EXPECT_THROW(TWorkBound::Charge(11), EWorkBoundExceeded);
+    }
+    {
+        const TWorkBound outer(100);
+        TWorkBound inner(100);
+        inner.RaiseLimit(1000);
+        EXPECT_THROW(TWorkBound::Charge(101), EWorkBoundExceeded);
+    }
+    {
+        TWorkBound spentOut(10);
+        EXPECT_THROW(TWorkBound::Charge(11), EWorkBoundExceeded);
+        spentOut.RaiseLimit(1000);
+        EXPECT_THROW(TWorkBound::Charge(1), EWorkBoundExceeded);
+    }
+}
+
 TEST(WorkBound, TreeOperationsChargeAndNothingIsRefusedOutsideABound)
 {
     uint64_t parsed = 0;
