@@ -43,7 +43,14 @@ namespace {
 
 // Freed blocks of nodes and of children lists by size (in steps of 16 bytes
 // up to 256), kept for the next blocks of the same size; each list holds at
-// most MaxKeptBlocks.
+// most MaxKeptBlocks. The kept blocks are handed out last freed first, from
+// all over the memory the thread has used: the trees of a long task built
+// from them lie scattered, each node out of the caches. Keeping 16,384 made
+// the check of type 27's generated task joined to 98,497 characters take
+// 3.1-3.2 s and type 52's at 69,983 1.9-2.3 s, against 1.7 s and 1.3 s
+// keeping 8,192; the checks of 5,800 to 14,000 characters spent within 10 %
+// alike (fewer kept, 4,096 or 2,048, made those up to 60 % slower), and the
+// solver's generated tasks within 1 %.
 // Under the address sanitizer of either compiler (gcc defines
 // __SANITIZE_ADDRESS__, clang answers __has_feature) and in every build that
 // asks for it (KOLVIK_NO_NODE_BLOCKS, set by the sanitizer and fuzz builds),
@@ -61,7 +68,7 @@ namespace {
 constexpr bool KeepNodeBlocks = KOLVIK_KEEP_NODE_BLOCKS != 0;
 constexpr std::size_t BlockStep = 16;
 constexpr std::size_t BlockSizes = 16;
-constexpr std::size_t MaxKeptBlocks = 16384;
+constexpr std::size_t MaxKeptBlocks = 8192;
 
 struct TFreeBlock {
     TFreeBlock* Next;
