@@ -30,13 +30,13 @@
 // 16, 34, 50-55 and 58 stop between 3,600 and 10,000 characters, the rest
 // reach 11,000 to 98,000.
 //
-// Since the final check's rules share one facts pass and terms leave a side
-// in one pass (one process, one core, load 8 to 12 on 8 cores): type 36's
-// rule chosen 0.17-0.22 s (3.0 and 2.5 million units); the slowest action
-// 0.57 s (type 60 at 98,304 characters, the first result's ✔, 3.2
-// million), none past 0.6 s; the slowest checks, all refusing, type 51 at
-// 12,287 characters 2.54 s and type 55 at 13,311 2.21 s, and type 34 at
-// 9,992 2.38 s best of three (the load: 1.34 s at load 1 to 5).
+// Since the final check's rules share one facts pass, terms leave a side in
+// one pass and at most 8,192 freed node blocks of a size are kept (one
+// process, one core, an idle machine): type 36's rule chosen 0.05-0.11 s
+// (2.5 and 3.0 million units); the slowest action 0.33 s (type 29 at 86,016
+// characters, the first result's ✔, 7.7 million); the slowest checks, all
+// refusing, type 12 at 8,191 characters 1.41 s and type 34 at 8,192 1.36 s,
+// and type 34 at 9,992 1.18 s best of three.
 //
 // The cost of a unit: the checks 10 to 80 ns, parsing, copying and printing
 // alone 7 to 22 ns (BM_WorkKindCost), but every kind of action at 70,000 to
