@@ -22,6 +22,17 @@ inline std::string SidesRepeated(const std::string& left, const std::string& sig
     return Repeated(left, "+(" + left + ")", times - 1) + sign + Repeated(right, "+(" + right + ")", times - 1);
 }
 
+// The sum of a letter's powers, (letter+letter^{2}+...+letter^{count}):
+// two of them side by side make type 15's product whose expansion grows
+// with the square of `count`.
+inline std::string LetterPowers(char letter, int count)
+{
+    std::string text = std::string("(") + letter;
+    for (int k = 2; k <= count; ++k)
+        text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
+    return text + ")";
+}
+
 // The type 14 task of the long-task tests: a polynomial divided by a
 // monomial, (64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt), `parts` times
 // joined by "+". In input mode 2 each division takes about ten steps where

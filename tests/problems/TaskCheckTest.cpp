@@ -16,6 +16,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "common/RepeatedTasks.h"
 #include "common/Sanitized.h"
 #include "files/TaskFile.h"
 #include "files/TaskFileOpening.h"
@@ -410,15 +411,10 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
     EXPECT_EQ(CheckTask(32, fractions, "2").Reason, TaskTooLongText());
     // An expansion whose many terms only the boxes of input mode "Osaline"
     // make too long: 75 terms by 75 in 1,026 characters (60 by 60 taken).
-    const auto powers = [](char letter, int count) {
-        std::string text = std::string("(") + letter;
-        for (int k = 2; k <= count; ++k)
-            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
-        return text + ")";
-    };
-    ASSERT_EQ((powers('x', 75) + powers('y', 75)).size(), 1026u);
-    EXPECT_EQ(CheckTask(15, powers('x', 75) + powers('y', 75), "").Reason, TaskTooLongText());
-    EXPECT_TRUE(CheckTask(15, powers('x', 60) + powers('y', 60), "").Accepted);
+    const std::string longProduct = test::LetterPowers('x', 75) + test::LetterPowers('y', 75);
+    ASSERT_EQ(longProduct.size(), 1026u);
+    EXPECT_EQ(CheckTask(15, longProduct, "").Reason, TaskTooLongText());
+    EXPECT_TRUE(CheckTask(15, test::LetterPowers('x', 60) + test::LetterPowers('y', 60), "").Accepted);
     // Tasks a tenth as long are taken.
     EXPECT_TRUE(CheckTask(29, repeated("x", "+x", 9999, "<1"), "").Accepted);
 #ifndef KOLVIK_TEST_SANITIZED
@@ -452,13 +448,7 @@ TEST(TaskCheck, AStepPastTheLongestTextIsTooLong)
 // counted beside the check's own solution.
 TEST(TaskCheck, TheMeasuringOfEveryModeRunsUnderABound)
 {
-    const auto powers = [](char letter, int count) {
-        std::string text = std::string("(") + letter;
-        for (int k = 2; k <= count; ++k)
-            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
-        return text + ")";
-    };
-    const std::string task = powers('x', 69) + powers('y', 69);
+    const std::string task = test::LetterPowers('x', 69) + test::LetterPowers('y', 69);
     const uint64_t unbounded = TWorkBound::UnboundedOnThread();
     const uint64_t before = TWorkBound::SpentOnThread();
     const TTaskVerdict verdict = CheckTask(15, task, "");

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/RepeatedTasks.h"
 #include "problems/Problem.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
@@ -20,15 +21,6 @@ namespace kolvik {
 namespace {
 
 using test::TSessionRig;
-
-// (letter+letter^{2}+...+letter^{count})
-std::string Powers(char letter, int count)
-{
-    std::string text = std::string("(") + letter;
-    for (int k = 2; k <= count; ++k)
-        text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
-    return text + ")";
-}
 
 // The help's step (the first step of the check's solution) made in the
 // input mode with the helps: the mark help's places, the result's terms
@@ -71,7 +63,7 @@ TEST(HeldStepLength, TheCheckTakesALongProductExactlyWhenEveryModeMakesItsStep)
         bool Taken;
     } cases[] = {{60, true}, {69, true}, {70, false}, {72, false}, {73, false}};
     for (const auto& c : cases) {
-        const std::string task = Powers('x', c.Terms) + Powers('y', c.Terms);
+        const std::string task = test::LetterPowers('x', c.Terms) + test::LetterPowers('y', c.Terms);
         SCOPED_TRACE(std::to_string(c.Terms) + " terms");
         const TTaskVerdict check = CheckTask(15, task, "");
         ASSERT_EQ(check.Accepted, c.Taken) << check.Reason;

@@ -443,17 +443,11 @@ TEST(SolveToEnd, AStepTooLongForTheModeStopsTheSolvingAndSaysSo)
 // (from 99,995 characters on refused).
 TEST(SolveToEnd, TheLongestTasksTheCheckTakesEndInEveryMode)
 {
-    const auto powers = [](char letter, int count) {
-        std::string text = std::string("(") + letter;
-        for (int k = 2; k <= count; ++k)
-            text += std::string("+") + letter + "^{" + std::to_string(k) + "}";
-        return text + ")";
-    };
     const struct {
         int32_t Type;
         std::string Task;
     } cases[] = {
-        {15, powers('x', 69) + powers('y', 69)},
+        {15, test::LetterPowers('x', 69) + test::LetterPowers('y', 69)},
 #ifndef KOLVIK_TEST_SANITIZED
         // Under the sanitizers solving 100,000 characters three times takes
         // half a minute.
