@@ -263,10 +263,11 @@ TNeedlessBrackets PlainReading(const TProblemDescriptor& row, const std::string&
                                    row.TaskBrackets == TTaskBrackets::All);
 }
 
-// TaskAsRead; without `askWritings` the writings a type may take as its own
-// stay as written unless the type is known to refuse the reading (TaskAsRead
-// where the type takes the reading with them, and a question less: the
-// check that follows asks it).
+// TaskAsRead; without `askWritings` no question is asked: the task is read
+// without every needless pair, and the writings a type may take as its own
+// stay as written (TaskAsRead where the type takes that reading). The check
+// that follows asks the type of that reading as it builds the problem, and
+// asks the questions only where the type refuses it.
 TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& expression,
                            const std::string& parameterText, bool askWritings)
 {
@@ -306,10 +307,12 @@ TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& exp
     // takes it without, the task is read without them.
     // (`refused`: the type is known to refuse `reading`.)
     const auto widerWhereTaken = [&](const TNeedlessBrackets& reading, bool refused) {
-        if (exponentsOnly)
+        // Not known to be refused and not to be asked: the reading stands,
+        // and the text is not read a second time.
+        if (exponentsOnly || (!refused && !askWritings))
             return reading;
         TNeedlessBrackets wider = WithoutWritings(row, expression);
-        if (wider.Removed.size() == reading.Removed.size() || (!refused && (!askWritings || takesText(reading.Text)))
+        if (wider.Removed.size() == reading.Removed.size() || (!refused && takesText(reading.Text))
             || !takesText(wider.Text))
             return reading;
         return wider;
@@ -324,7 +327,9 @@ TNeedlessBrackets ReadTask(const TProblemDescriptor& row, const std::string& exp
     // with the pairs needed (with all of them where the type refuses that:
     // no one of them is needed, but some are together).
     try {
-        if (pairs.empty())
+        // Not to be asked, the plain reading stands: the check that follows
+        // asks the type of it, and asks again here where the type refuses it.
+        if (pairs.empty() || !askWritings)
             return widerWhereTaken(plain, false);
         if (takes({}))
             return plain;
@@ -402,10 +407,10 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         for (const std::string& parameter : BoxContentsOrWhole(parameterText))
             parametersLength += parameter.size();
         TWorkBound bound(TWorkBound::LimitForLength(expression.size() + parametersLength));
-        // The reading as TaskAsRead gives it, whose question whether the type
-        // takes the task with the writings it may take as its own is asked
-        // by the building itself, and the reading without them taken only
-        // where the type refuses the task with them.
+        // The task read without its needless pairs, with the writings a type
+        // may take as its own: the building asks the type of it, and where
+        // the type refuses it the reading TaskAsRead gives is built instead
+        // (the pairs the type needs kept, the writings read away).
         const TNeedlessBrackets read = ReadTask(problemType, expression, parameterText, false);
         // A question past the bound ended the reading.
         if (bound.Exceeded())

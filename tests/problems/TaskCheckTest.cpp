@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "generators/GenerateTask.h"
 #include "model/AvaldisParser.h"
 #include "model/Exception.h"
+#include "model/NeedlessBrackets.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemFactory.h"
 #include "problems/ProblemMessages.h"
@@ -388,6 +390,41 @@ TEST(TaskCheck, ALongTaskGetsTheBoundOfItsReading)
         EXPECT_EQ(paired.Reason, plain.Reason);
     }
 #endif
+}
+
+// A pair nothing needs costs the check its reading and no question of the
+// type: the check of a task written with such pairs spends at most the
+// units of the task without them and the reading of the pairs away. (A
+// question of the type before the building, which asks it again, made the
+// product joined 807 times with pairs too long where it was taken
+// without them.)
+TEST(TaskCheck, ANeedlessPairCostsTheCheckOnlyItsReading)
+{
+    const struct {
+        int32_t Type;
+        std::string Part;
+    } tasks[] = {{16, "(a-4)(a+4)"}, {15, "(5b+8)(z+b)"}, {24, "(-c^{4}b^{6})^{2}"}};
+    for (const auto& task : tasks) {
+        for (const int pairs : {1, 3}) {
+            SCOPED_TRACE(task.Part + " with " + std::to_string(pairs) + " pairs");
+            const std::string plain = test::Repeated(task.Part, "+" + task.Part, 40);
+            const std::string paired = test::Repeated(
+                task.Part, "+" + std::string(pairs, '(') + task.Part + std::string(pairs, ')'), 40);
+            const TWorkBound counting(std::numeric_limits<uint64_t>::max() / 2);
+            const auto spent = [](const auto& work) {
+                const uint64_t before = TWorkBound::SpentOnThread();
+                work();
+                return TWorkBound::SpentOnThread() - before;
+            };
+            bool taken = false;
+            const uint64_t plainCheck = spent([&] { taken = CheckTask(task.Type, plain, "").Accepted; });
+            ASSERT_TRUE(taken);
+            const uint64_t pairedCheck = spent([&] { taken = CheckTask(task.Type, paired, "").Accepted; });
+            EXPECT_TRUE(taken);
+            const uint64_t reading = spent([&] { (void)WithoutNeedlessBrackets(paired); });
+            EXPECT_LE(pairedCheck, plainCheck + reading);
+        }
+    }
 }
 
 // A task whose solution writes a step longer than a step's text may be
