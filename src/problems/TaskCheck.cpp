@@ -396,13 +396,17 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         return verdict;
     }
     try {
-        // One bound for the whole check: the reading's questions and the
-        // problem's own check and solution (whose bound defers to the
-        // check's). The reading, before the text as read is known, spends
-        // at most the bound of the text as given; the solution works on the
-        // text as read, so the bound is then raised to that text's where
-        // that one is larger (past 9,000 characters, where a longer text's
-        // bound is smaller): a pair nothing needs makes it no smaller.
+        // One bound for the whole check: the reading, the questions the
+        // building asks again where the type refuses it, and the problem's
+        // own check and solution (whose bound defers to the check's). The
+        // reading, before the text as read is known, spends at most the
+        // bound of the text as given. It is a pass over the text in
+        // proportion to its length and none of the task's work: once the
+        // text as read is known, the bound is raised to what that text's
+        // bound and the reading come to, where that is more (past 9,000
+        // characters a longer text's bound is smaller). A pair nothing needs
+        // makes the bound no smaller, and the reading takes nothing from
+        // the task's work.
         std::size_t parametersLength = 0;
         for (const std::string& parameter : BoxContentsOrWhole(parameterText))
             parametersLength += parameter.size();
@@ -412,10 +416,10 @@ TTaskVerdict CheckTask(int32_t problemType, const std::string& expression, const
         // the type refuses it the reading TaskAsRead gives is built instead
         // (the pairs the type needs kept, the writings read away).
         const TNeedlessBrackets read = ReadTask(problemType, expression, parameterText, false);
-        // A question past the bound ended the reading.
+        // The reading past the bound gave the text as written.
         if (bound.Exceeded())
             RaiseTaskTooLong(problemType);
-        bound.RaiseLimit(TWorkBound::LimitForLength(read.Text.size() + parametersLength));
+        bound.RaiseLimit(TWorkBound::LimitForLength(read.Text.size() + parametersLength) + bound.Spent());
         std::unique_ptr<TAvaldis> tree = ParseAvaldis(read.Text);
         if (!tree) {
             verdict.Reason = Msg(247);

@@ -392,6 +392,24 @@ TEST(TaskCheck, ALongTaskGetsTheBoundOfItsReading)
 #endif
 }
 
+// The reading of a task takes nothing from the bound of its work: type 16's
+// products joined as long as the check took them before it read needless
+// pairs away are taken, written with such pairs or without (one join more
+// is refused, for its work).
+TEST(TaskCheck, TheReadingTakesNothingFromTheWorksBound)
+{
+#ifndef KOLVIK_TEST_SANITIZED
+    const auto joined = [](const std::string& part, int times, int pairs) {
+        return test::Repeated(part, "+" + std::string(pairs, '(') + part + std::string(pairs, ')'), times - 1);
+    };
+    const TTaskVerdict plain = CheckTask(16, joined("(4+b)(4-b)", 810, 0), "");
+    EXPECT_TRUE(plain.Accepted) << plain.Reason;
+    EXPECT_EQ(CheckTask(16, joined("(4+b)(4-b)", 811, 0), "").Reason, TaskTooLongText());
+    const TTaskVerdict paired = CheckTask(16, joined("(a-4)(a+4)", 807, 3), "");
+    EXPECT_TRUE(paired.Accepted) << paired.Reason;
+#endif
+}
+
 // A pair nothing needs costs the check its reading and no question of the
 // type: the check of a task written with such pairs spends at most the
 // units of the task without them and the reading of the pairs away. (A
