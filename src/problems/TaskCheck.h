@@ -78,9 +78,10 @@ TNeedlessBrackets TaskAsReadOf(const TProblem& problem, const std::string& expre
 // The check of a task of a type: its expression text and its parameter text
 // (the "?" boxes, BoxContentsOrWhole giving the parameters), the expression
 // as the type reads it (TaskAsRead), the reading and the check under one
-// work bound scaled with the task's length: the length of the task as read,
-// or as given where that has the larger bound, the reading spending at most
-// the given text's bound. In this order, the first failure
+// work bound scaled with the task's length: the bound of the task as read
+// and what the reading spent (the reading takes nothing from the task's
+// work), or the given text's bound where that is larger, the reading
+// spending at most the given text's bound. In this order, the first failure
 // refusing the task:
 //  1. the expression parsed (MSG[247] when it does not parse);
 //  2. every exponent an integer (MSG[373], with the exponent's span in the
