@@ -54,6 +54,8 @@ void TEditorModel::SetText(std::string text)
     text_ = std::move(text);
     sel_ = EditSelection::At(0);
     braceTakenAt_ = -1;
+    typing_.Forget();
+    endPassedReading_.clear();
     undo_.clear();
     redo_.clear();
     Notify([&](TEditorListener& l) { l.TextChanged(); });
@@ -239,6 +241,7 @@ void TEditorModel::AfterTextChange()
     showError_ = false;
     braceTakenAt_ = -1;
     typing_.Forget();
+    endPassedReading_.clear();
     // The caret never rests inside "^{", "<=" or ">=".
     const int c = sel_.Caret;
     if (InsidePowerJoint(text_, c) || InsideRelationSign(text_, c)) {
@@ -261,6 +264,9 @@ void TEditorModel::SettleTyping()
         for (const char passed : place.Replay) {
             TypeIntoBox(static_cast<unsigned char>(passed));
         }
+    } else if (place.Where == TTemplateTyping::TWhere::EndPassed) {
+        const auto at = static_cast<size_t>(place.Caret);
+        endPassedReading_ = text_.substr(0, at) + place.Replay + text_.substr(at);
     }
 }
 
@@ -290,6 +296,7 @@ void TEditorModel::TypeCharacter(char32_t key)
         const TTemplateTyping::TPlace place = typing_.Place(text_, codes_, sel_, key);
         switch (place.Where) {
         case TTemplateTyping::TWhere::Box:
+        case TTemplateTyping::TWhere::EndPassed:  // given by Settle alone
             break;
         case TTemplateTyping::TWhere::Passed:
             Select(EditSelection::At(place.Caret));

@@ -51,6 +51,11 @@ public:
 
     // --- Text, mode and state ---
     const std::string& Text() const { return text_; }
+    // The text with the keys typed over the template's own text that ends
+    // the line read as the last box's own (TTemplateTyping::EndPassed), as
+    // long as the text is as it was when the typing ended there; empty
+    // where the typing did not end so. The judge of the line may read it.
+    const std::string& EndPassedReading() const { return endPassedReading_; }
     // The owner puts a new text: the caret at 0, the undo history cleared.
     void SetText(std::string text);
     int EditMode() const { return mode_; }
@@ -224,6 +229,7 @@ private:
     // Where keys go in the template's boxes, and the template's text being
     // passed over as the learner types it.
     TTemplateTyping typing_;
+    std::string endPassedReading_;
     TConstraintCodes codes_;
     TMarkList marks_;
     std::vector<Snapshot> undo_;

@@ -116,7 +116,8 @@ TTemplateTyping::TPlace TTemplateTyping::Settle(const std::string& text, const T
 {
     const TPassing passing = passing_;
     passing_ = {};
-    if (passing.At < 0 || passing.Rest.empty() || !sel.Empty() || sel.Caret != passing.At) {
+    const bool endPassed = passing.Rest.empty() && passing.Next < 0 && !passing.Passed.empty();
+    if (passing.At < 0 || (passing.Rest.empty() && !endPassed) || !sel.Empty() || sel.Caret != passing.At) {
         return {};
     }
     const int origin = TBoxes(text).Under(EditSelection::At(passing.At));
@@ -125,7 +126,7 @@ TTemplateTyping::TPlace TTemplateTyping::Settle(const std::string& text, const T
             return {};
         }
     }
-    return {TWhere::Replayed, passing.At, passing.Passed, {}};
+    return {endPassed ? TWhere::EndPassed : TWhere::Replayed, passing.At, passing.Passed, {}};
 }
 
 void TTemplateTyping::Forget()

@@ -41,6 +41,11 @@ public:
         Replayed,  // Replay typed at Caret first, then the key decided again
         Rewritten,  // the text becomes Text, the caret at Caret (Opened)
         Dropped,    // the box at Caret dropped the keys of Replay; then the key decided again
+        // The typing ended on the template's text that ends the line, passed
+        // over in full: the keys of Replay, typed at Caret, may have been
+        // the last box's own (a box's value that ends as the line does:
+        // `-48a-8` typed into `?-48a?-8`); the line is read both ways.
+        EndPassed,
     };
     struct TPlace {
         TWhere Where = TWhere::Box;
@@ -55,7 +60,9 @@ public:
     TPlace Place(const std::string& text, const TConstraintCodes& codes, EditSelection sel, char32_t key);
     // The typing ends here (Tab, another box, the confirmation): template
     // text passed only in part was the box's own, to be typed back (Replayed,
-    // with no key after it); else Box, nothing to do.
+    // with no key after it); the text that ends the line, passed in full,
+    // may have been the box's own (EndPassed, where the box takes its keys);
+    // else Box, nothing to do.
     TPlace Settle(const std::string& text, const TConstraintCodes& codes, EditSelection sel);
     // The text changed or the caret went elsewhere by other means.
     void Forget();

@@ -205,8 +205,12 @@ public:
     // dropped since the input's last confirmation (the window keeps them). A
     // refusal that would count an error then says the key, what its box
     // holds and takes instead, counted no error (a result the learner did
-    // not type as typed).
-    bool ConfirmInput(const TDroppedKeys& dropped = {});
+    // not type as typed). `endPassed`: the text read with the keys the
+    // editor took for the template's own text that ends the line as the
+    // last box's own (TEditorModel::EndPassedReading), empty where none:
+    // where the step's text holds another value than the rule's and that
+    // reading holds the rule's, that reading is the one judged.
+    bool ConfirmInput(const TDroppedKeys& dropped = {}, const std::string& endPassed = {});
     void CancelInput();
     // The step-back button: asks MSG[48] and steps back on yes.
     void StepBackAsked();
@@ -262,7 +266,7 @@ private:
     void CancelMarkBody(const TOpenAction&);
     void MarkRefusedBody(const TOpenAction&, int32_t code, const std::string& message, const std::string& text,
                          const TSelections& marks, TSelection range, const std::string& logBlock);
-    bool ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped);
+    bool ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped, const std::string& endPassed);
     void CancelInputBody(const TOpenAction&);
     void StepBackAskedBody(const TOpenAction&);
     void StepBackBody(const TOpenAction&, bool freeControls);
@@ -366,6 +370,7 @@ private:
     std::string RightResultText(TRule& rule);
     std::string MakeRightResultText(TRule& rule);
     TResultWritings JudgedResult(TRule& rule);
+    void TakeEndPassedReading(TRule& rule);
     void TakeStageText(const std::string& text);
     bool ReadAsTheRulesValue(TRule& rule, TResultWritings& result);
     bool MixedNumberOutOfForm(TRule& rule, const TResultWritings& result);
@@ -520,8 +525,10 @@ private:
     // The rule's own result of the input stage being confirmed, made once a
     // confirmation (RightResultText); none until asked.
     std::optional<std::string> stageRight_;
-    // The keys the boxes dropped before the confirmation being made.
+    // The keys the boxes dropped before the confirmation being made, and
+    // the line's other reading its editor gave (ConfirmInput).
     TDroppedKeys droppedKeys_;
+    std::string endPassed_;
 };
 
 // The instruction-panel text of a step: a rule made without a problem gives

@@ -136,10 +136,10 @@ void TTaskSession::MarkRefused(int32_t code, const std::string& message, const s
     Act([&](const TOpenAction& open) { MarkRefusedBody(open, code, message, text, marks, range, logBlock); });
 }
 
-bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped)
+bool TTaskSession::ConfirmInput(const TDroppedKeys& dropped, const std::string& endPassed)
 {
     bool accepted = false;
-    return Act([&](const TOpenAction& open) { accepted = ConfirmInputBody(open, dropped); }) && accepted;
+    return Act([&](const TOpenAction& open) { accepted = ConfirmInputBody(open, dropped, endPassed); }) && accepted;
 }
 
 void TTaskSession::CancelInput()

@@ -280,6 +280,23 @@ TResultWritings TTaskSession::JudgedResult(TRule& rule)
     return TResultWritings(typed, StageWritesWorking(rule) ? std::string() : RightResultText(rule), problem_.get());
 }
 
+// Keys typed at the last box's end that the editor took for the template's
+// own text that ends the line may have been the box's own (`-48a-8` typed
+// into `?-48a?-8`, `-48a` and the template's `-8`): where the step's text
+// holds another value than the rule's and the other reading holds the
+// rule's, the step takes the other reading.
+void TTaskSession::TakeEndPassedReading(TRule& rule)
+{
+    if (endPassed_.empty() || StageWritesWorking(rule))
+        return;
+    const TResultWritings typed = JudgedResult(rule);
+    if (typed.Judged() && typed.HoldsTheRulesValue())
+        return;
+    const TResultWritings other(endPassed_, RightResultText(rule), problem_.get());
+    if (other.Judged() && other.HoldsTheRulesValue())
+        TakeStageText(endPassed_);
+}
+
 // The step takes the text.
 void TTaskSession::TakeStageText(const std::string& text)
 {
@@ -813,20 +830,24 @@ bool TTaskSession::FinishInput()
     return true;
 }
 
-bool TTaskSession::ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped)
+bool TTaskSession::ConfirmInputBody(const TOpenAction&, const TDroppedKeys& dropped, const std::string& endPassed)
 {
     hold_.Check();
-    // The keys dropped since the last confirmation are this one's alone
-    // (a second stage confirmed at once from here has none).
+    // The keys dropped since the last confirmation and the line's other
+    // reading are this one's alone (a second stage confirmed at once from
+    // here has none).
     TDroppedKeys outer = std::exchange(droppedKeys_, dropped);
+    std::string outerReading = std::exchange(endPassed_, endPassed);
     bool accepted = false;
     try {
         accepted = ConfirmTypedInput();
     } catch (...) {
         droppedKeys_ = std::move(outer);
+        endPassed_ = std::move(outerReading);
         throw;
     }
     droppedKeys_ = std::move(outer);
+    endPassed_ = std::move(outerReading);
     return accepted;
 }
 
@@ -902,6 +923,7 @@ bool TTaskSession::ConfirmStage()
     auto rule = CreateRuleByCode(CurrentStep().RuleCode, problem_.get());
     if (!rule)
         return false;
+    TakeEndPassedReading(*rule);
     TakeDecimalsAsMeant();
     // The typed result judged once by its boxes' values; each stage below
     // reads the judgement and the text it takes.

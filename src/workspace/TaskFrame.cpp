@@ -494,7 +494,7 @@ void TFrameUlesanneListis::WireEditor(int32_t index, TFrameAvaldis& editor)
         TDroppedKeys dropped;
         for (const TFrameAvaldis::TDroppedKey& key : editor.DroppedKeys())
             dropped.push_back({key.Box, key.Code, key.Key});
-        return session_->ConfirmInput(dropped);
+        return session_->ConfirmInput(dropped, editor.Model().EndPassedReading());
     };
     editor.AfterConstraintEditHelpAction = [this, index] {
         SyncText(index);

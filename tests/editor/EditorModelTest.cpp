@@ -431,6 +431,18 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         EXPECT_EQ(editor.Text(), c.after);
         EXPECT_EQ(host.RefusedKeys, c.told);
     }
+    // The typing ends on the template's text that ends the line, passed
+    // over in full: the keys may have been the last box's own, and the
+    // confirmation offers that reading as well, until the text changes.
+    Start(1, "????+b", {10, 18}, EditSelection::At(1));
+    for (const char32_t key : std::u32string(U"-a+b"))
+        editor.TypeCharacter(key);
+    EXPECT_EQ(editor.Text(), "?-??a?+b");
+    EXPECT_EQ(editor.EndPassedReading(), "");
+    editor.ConfirmConstraintEdit();
+    EXPECT_EQ(editor.EndPassedReading(), "?-??a+b?+b");
+    editor.Undo();
+    EXPECT_EQ(editor.EndPassedReading(), "");
     // A key that goes on is typed as one change, undone at once.
     Start(1, "?:???", {11, 1}, EditSelection::At(2));
     editor.TypeCharacter(U'7');

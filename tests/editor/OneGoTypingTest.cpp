@@ -83,7 +83,7 @@ struct TOneGoCounts {
 // by key from the first box, or with `boxes` each typed and Tab between.
 // The editor's text, with the keys its boxes dropped.
 std::string TypeIntoTemplate(const TSolutionStep& step, const std::u32string& line, const TStrings* boxes,
-                             TDroppedKeys& dropped)
+                             TDroppedKeys& dropped, std::string& endPassed)
 {
     TEditorModel editor(step.ExpressionText);
     TKeyCatcher catcher;
@@ -105,6 +105,7 @@ std::string TypeIntoTemplate(const TSolutionStep& step, const std::u32string& li
     }
     editor.ConfirmConstraintEdit();  // the window's Kinnita; the listener asks no further
     dropped = catcher.Dropped;
+    endPassed = editor.EndPassedReading();
     return editor.Text();
 }
 
@@ -186,6 +187,7 @@ public:
                 counted = true;
             }
             TDroppedKeys dropped;
+            std::string endPassed;
             TStrings written;
             for (const std::string& content : contents) {
                 std::u32string keys = WrittenKeys(content);
@@ -193,11 +195,12 @@ public:
             }
             const std::string line = RemoveBoxMarks(SplitBoxes(pattern).With(written).substr(first));
             std::u32string keys(line.begin(), line.end());
-            const std::string typed = TypeIntoTemplate(s.CurrentStep(), keys, tab ? &contents : nullptr, dropped);
+            const std::string typed =
+                TypeIntoTemplate(s.CurrentStep(), keys, tab ? &contents : nullptr, dropped, endPassed);
             s.SetStepText(top, typed);
             rig.Messages.Shown.clear();
             rig.Messages.WarningAnswer = true;
-            const bool taken = s.ConfirmInput(dropped);
+            const bool taken = s.ConfirmInput(dropped, endPassed);
             const std::string said = rig.Messages.Shown.empty() ? std::string() : rig.Messages.Shown.back();
             const std::string how = tab ? " with Tab" : way == EWay::FirstBuilt ? " as first built" : "";
             const std::string what = "mode " + std::to_string(mode) + how + ", rule " + std::to_string(code)
@@ -327,6 +330,9 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         // A factor of a negative operand: its box takes the minus (the
         // fraction the operand does not clear has no factor).
         {42, "b=-{8/9}&3b+y=-2", InputModeVaba, 33, "-3}=-{8/9}|*(-3)&3b+y=-2", ""},
+        // The box's value ends as the line does after it: typed over the
+        // template's own `-8`, the keys are read as the box's too.
+        {6, "2a-8(6a+1)-8", InputModeVaba, 37, "-48a-8", "2a?-48a?-8"},
     };
     test::TRightParamWindowScope windows;
     for (const auto& c : cases) {
@@ -349,14 +355,17 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         const std::string right = s.CurrentStep().ExpressionText;
         s.SetStepText(top, pattern);
         TDroppedKeys dropped;
-        const std::string typed = TypeIntoTemplate(s.CurrentStep(), WrittenKeys(c.Typed), nullptr, dropped);
+        std::string endPassed;
+        const std::string typed =
+            TypeIntoTemplate(s.CurrentStep(), WrittenKeys(c.Typed), nullptr, dropped, endPassed);
         EXPECT_EQ(typed, *c.Boxes != '\0' ? std::string(c.Boxes) : right)
             << c.Task << " rule " << c.Rule << ", template " << pattern << ", typed " << c.Typed;
         EXPECT_TRUE(dropped.empty()) << c.Task;
         s.SetStepText(top, typed);
-        EXPECT_TRUE(s.ConfirmInput(dropped)) << c.Task << ": "
-                                             << (rig.Messages.Shown.empty() ? "" : rig.Messages.Shown.back());
+        EXPECT_TRUE(s.ConfirmInput(dropped, endPassed))
+            << c.Task << ": " << (rig.Messages.Shown.empty() ? "" : rig.Messages.Shown.back());
         EXPECT_TRUE(rig.Records.Errors().empty()) << c.Task;
+        EXPECT_EQ(s.Step(top).ExpressionText, right) << c.Task;
     }
 }
 

@@ -858,6 +858,10 @@ private slots:
             {17, "{7/5}+{3/5}", 1, 6, "{10/5}", "??{?10?/?5?}"},
             {6, "-2(1+8)", 2, 37, "-2-16", "?-??2??-??16?"},
             {6, "-2(x+8)", 2, 37, "-2x-16", "?-??2?x?-??16?"},
+            // The box's value ends as the line after it does: the editor
+            // passes over the template's `-8`, the confirmation reads the
+            // keys as the box's own.
+            {6, "2a-8(6a+1)-8", 0, 37, "-48a-8", "2a?-48a?-8"},
         };
         for (const auto& c : cases) {
             const std::string where = std::string(c.task) + " rule " + std::to_string(c.rule) + " mode " +
