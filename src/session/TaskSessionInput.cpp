@@ -289,6 +289,18 @@ void TTaskSession::TakeEndPassedReading(TRule& rule)
 {
     if (endPassed_.empty() || StageWritesWorking(rule))
         return;
+    // The other reading is the step's text with keys put into it at one
+    // place, and no box's mark among them.
+    const std::string& text = CurrentStep().ExpressionText;
+    if (endPassed_.size() <= text.size())
+        return;
+    std::size_t same = 0;
+    while (same < text.size() && text[same] == endPassed_[same])
+        ++same;
+    const std::size_t added = endPassed_.size() - text.size();
+    if (endPassed_.compare(same + added, std::string::npos, text, same, std::string::npos) != 0
+        || endPassed_.find('?', same) < same + added)
+        return;
     const TResultWritings typed = JudgedResult(rule);
     if (typed.Judged() && typed.HoldsTheRulesValue())
         return;
