@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "problems/TaskCheck.h"
 #include "session/SessionFakes.h"
