@@ -192,4 +192,81 @@ void BM_LongTaskSessionActions(benchmark::State& state)
 }
 BENCHMARK(BM_LongTaskSessionActions)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+
+// "Lahenda lõpuni" on the longest products and quotients the check takes,
+// in every input mode, pressed until the task is solved: the presses it
+// took, the longest press's processor time and whether the answer is the
+// check's. Goal: each press within about 3 s of processor time. Before, one
+// press ran the whole solving, up to twenty times the check's bound: in
+// modes 1 and 2 type 16's `(a-4)(a+4)` joined 807 times took 3.7 to 4.0 s,
+// type 15's `(-4w+9)(-4wc-7c)` joined 589 times 4.5 to 6.3 s and type 14's
+// quotients joined 492 times 8.0 to 8.5 s in mode 2 (4,432 steps). Now a
+// press stops past the check's bound for the text, the steps made kept:
+// 1.0 to 1.9 s a press, three, five and seven presses.
+void BM_LongSolveToEndPresses(benchmark::State& state)
+{
+    static const bool texts = [] {
+        SetDefaultTexts();
+        return true;
+    }();
+    (void)texts;
+    const int index = static_cast<int>(state.range(0));
+    const int32_t mode = static_cast<int32_t>(state.range(1));
+    const auto joined = [](const std::string& part, int times) {
+        std::string text = part;
+        for (int i = 1; i < times; ++i)
+            text += "+" + part;
+        return text;
+    };
+    const TLongCase c = index == 0   ? TLongCase{16, joined("(a-4)(a+4)", 807), "", -1, false}
+                        : index == 1 ? TLongCase{15, joined("(-4w+9)(-4wc-7c)", 589), "", -1, false}
+                                     : TLongCase{14, joined("(-16aw^{2}+36a^{2}w-12aw):(4aw)", 492), "", -1, false};
+    int presses = 0;
+    double longest = 0;
+    bool solved = false;
+    bool same = false;
+    for (auto _ : state) {
+        TTaskVerdict verdict = CheckTask(c.Type, c.Task, c.Parameters);
+        if (!verdict.Accepted) {
+            state.SkipWithError(("the task is refused: " + verdict.Reason).c_str());
+            return;
+        }
+        const std::string answer = verdict.Problem->CheckedAnswerText();
+        TNoViews views;
+        TLastMessage messages;
+        TNullRecordSink records;
+        TTaskRecord record;
+        record.ProblemType = c.Type;
+        record.InitialExpression = c.Task;
+        TSessionPorts ports;
+        ports.Views = &views;
+        ports.Messages = &messages;
+        ports.Records = &records;
+        ports.Log = [](const std::string&) {};
+        TTaskSession session(std::move(record), std::move(verdict.Problem), std::move(ports));
+        session.SetNow(1);
+        session.ActivateTask();
+        presses = 0;
+        longest = 0;
+        while (!session.Solved() && presses < 20) {
+            const double begin = ThreadSeconds();
+            session.SolveToEnd(mode);
+            longest = std::max(longest, ThreadSeconds() - begin);
+            ++presses;
+        }
+        solved = session.Solved();
+        same = session.CurrentStep().ExpressionText == answer;
+    }
+    state.counters["presses"] = presses;
+    state.counters["longest_press_s"] = longest;
+    state.counters["solved"] = solved ? 1 : 0;
+    state.counters["answer_same"] = same ? 1 : 0;
+    state.SetLabel("type " + std::to_string(c.Type) + ", " + std::to_string(c.Task.size()) + " characters, mode "
+                   + std::to_string(mode));
+}
+BENCHMARK(BM_LongSolveToEndPresses)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace

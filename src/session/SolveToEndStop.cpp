@@ -18,6 +18,8 @@ std::string SolveToEndStopText(TSolveToEndStopCause cause)
         return AddedMsg(TAddedMsg::SolvingLoops);
     case TSolveToEndStopCause::OverGuard:
         return AddedMsg(TAddedMsg::SolvingOverGuard);
+    case TSolveToEndStopCause::TooLong:
+        return AddedMsg(TAddedMsg::SolvingTooLong);
     case TSolveToEndStopCause::StepTooLong:
         return AddedMsg(TAddedMsg::SolvingStepTooLong);
     case TSolveToEndStopCause::CurrentTooLong:

@@ -14,10 +14,14 @@ enum class TSolveToEndStopCause {
     // the strategy names its rule by the text alone, so it would go round
     // for ever. The solution is left at the text's first writing.
     Loop,
-    // Past the limit of passes or of work (MaxSolveToEndPasses,
-    // SolveToEndWorkGuard). The steps of the solving are taken back: what
-    // it made is no solution a person could follow.
+    // Past the limit of passes (MaxSolveToEndPasses). The steps of the
+    // solving are taken back: what it made is no solution a person could
+    // follow.
     OverGuard,
+    // Past the work one action may spend on a text that long
+    // (SolveToEndWorkGuard): the steps made stay, and solving to the end
+    // again goes on from them.
+    TooLong,
     // The next step's text would be longer than a text may be
     // (MaxAvaldisTextLength); the steps before it stay.
     StepTooLong,

@@ -33,27 +33,27 @@ enum class TAddedMsg : std::size_t;
 class TSolveToEndProgress;
 class TTreeFactsPass;
 
-// The guard of solving to the end, so that a strategy that keeps naming
-// rules without finishing cannot hang the program: the passes stop past
-// SolveToEndGuardFactor times what the task check allows its own solution,
-// in rule applications (MaxSolverSteps) or in units of work (the check's
-// bound for the length of the text the solving starts from,
-// SolveToEndWorkGuard): the steps of the solving are taken back and the
-// learner is told why (TSolveToEndStopCause::OverGuard). A strategy that
-// goes round in a circle is stopped long before, at its first repeated
-// text. The check's solution is input mode 0; the learner's
-// modes write the result's boxes too, and mode 2 leaves parts of a result
-// to later passes. Over generated tasks of every type and level, joined by
-// "+" into tasks as long as the check accepts where the type allows it, the
-// most a solving to the end took was 1,330 steps (type 58) and 5.4 times
-// the check's bound in units (type 14 in mode 2, 15,903 characters: 2,451
-// steps, 5.9 times the check's), a quarter of the guard at most. A strategy
-// that never finishes is stopped within about 40 s on the longest tasks.
+// The guards of solving to the end. Its work is one action's: the passes
+// stop once they have spent the bound the task check is held to on a text
+// as long as the one the solving starts from (SolveToEndWorkGuard, sized so
+// that the work ends within about 2.5 s of processor time), the first pass
+// always made. The steps made stay: they are steps of the solution, and
+// pressing again goes on from the last of them, at least one pass a press
+// (TSolveToEndStopCause::TooLong). Input mode 0 follows the check's own
+// solution and stays within that bound; the learner's modes 1 and 2 write
+// the result's boxes, and leave parts of a result to later passes, each
+// searching anew: on the longest products the check takes (type 15 of
+// 10,000 characters, about 1,200 passes) they need about three times the
+// bound. A strategy that keeps naming rules without finishing is stopped
+// past SolveToEndGuardFactor times the solver's limit of steps in passes
+// (MaxSolveToEndPasses), its steps taken back (TSolveToEndStopCause::
+// OverGuard); one that goes round in a circle is stopped long before, at its
+// first repeated text.
 inline constexpr int32_t SolveToEndGuardFactor = 20;
 inline constexpr int32_t MaxSolveToEndPasses = SolveToEndGuardFactor * MaxSolverSteps;
 inline uint64_t SolveToEndWorkGuard(std::size_t length)
 {
-    return SolveToEndGuardFactor * TWorkBound::LimitForLength(length);
+    return TWorkBound::LimitForLength(length);
 }
 
 // A key an input box of the step being typed did not take (the editor

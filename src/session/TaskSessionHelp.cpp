@@ -396,9 +396,9 @@ void TTaskSession::GiveAnswerBody(const TOpenAction&)
 // The passes of solving to the end, from tree (the parsed working text) on.
 // Returns normally when the strategy named no further rule or rule 17 was
 // applied. Stops short of the answer with ESolveToEndStop where the solving
-// itself cannot go on (a loop, past the guard, a step too long or one that
-// cannot be made), having taken back the steps that are no part of a
-// solution; where the strategy or the final check refuse, with their own
+// itself cannot go on (a loop, past the guard of passes or the work an
+// action may spend, a step too long or one that cannot be made), having
+// taken back the steps that are no part of a solution; where the strategy or the final check refuse, with their own
 // exceptions.
 
 void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
@@ -465,13 +465,20 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
     int32_t code = nextRuleOrStop();
     int32_t passes = 0;
     while (code != -1) {
-        if (++passes > MaxSolveToEndPasses || counted.Spent() > workGuard) {
-            const std::string detail = std::to_string(passes - 1) + " passes, " + std::to_string(counted.Spent())
-                                       + " units; limits " + std::to_string(MaxSolveToEndPasses) + " passes, "
-                                       + std::to_string(workGuard) + " units";
+        const auto detail = [&] {
+            return std::to_string(passes) + " passes, " + std::to_string(counted.Spent()) + " units; limits "
+                   + std::to_string(MaxSolveToEndPasses) + " passes, " + std::to_string(workGuard) + " units";
+        };
+        // Past the work an action may spend, the steps made stay (the first
+        // pass is always made, so that pressing again goes on).
+        if (passes > 0 && counted.Spent() > workGuard)
+            throw ESolveToEndStop(TSolveToEndStopCause::TooLong, detail());
+        if (passes == MaxSolveToEndPasses) {
+            const std::string said = detail();
             takeBack(start);
-            throw ESolveToEndStop(TSolveToEndStopCause::OverGuard, detail);
+            throw ESolveToEndStop(TSolveToEndStopCause::OverGuard, said);
         }
+        ++passes;
         // Where the pass fails, the steps it made are taken back.
         const int32_t before = topStep_;
         const auto where = [code, before] {
@@ -620,6 +627,10 @@ struct TTaskSession::TSolveToEndRun {
     // parse): the text to show and the log's block.
     std::string StopText;
     std::string StopLog;
+    // It stopped past the work an action may spend: the teacher's preview
+    // is told what that means for the learner (the log's detail kept).
+    bool TooLong = false;
+    std::string StopDetail;
 };
 
 void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWorkReport& report)
@@ -686,6 +697,8 @@ void TTaskSession::SolveToEndWork(int32_t mode, TSolveToEndRun& run, const TWork
             run.ProblemCode = e.Code;
         } catch (const ESolveToEndStop& e) {
             run.Finished = false;
+            run.TooLong = e.Cause == TSolveToEndStopCause::TooLong;
+            run.StopDetail = e.Detail;
             run.StopText = e.Message();
             run.StopLog = SolveToEndStopLogText(e.Message(), e.Detail);
         } catch (const EUnsolvableTaskException& e) {
@@ -755,6 +768,10 @@ void TTaskSession::SolveToEndBody(int32_t mode)
     }
     if (run.ProblemCode >= 0)
         ShowProblemMessage(run.ProblemCode);
+    if (run.TooLong && ports_.Host != nullptr && ports_.Host->TeachersView()) {
+        run.StopText = AddedMsg(TAddedMsg::SolvingTooLongTeacher);
+        run.StopLog = SolveToEndStopLogText(run.StopText, run.StopDetail);
+    }
     if (!run.StopText.empty()) {
         Log(run.StopLog);
         ports_.Messages->ShowErrorMessage(run.StopText, 3);

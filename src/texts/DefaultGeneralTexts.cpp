@@ -432,7 +432,7 @@ const char* const kMsgAdded[] = {
     "Ülesande lahendamine:",  // TaskSolvingLabel
     "Programm ei leia siit lahendust lõpuni: tema sammud viisid tagasi avaldiseni, mis oli juba kirjas. "
     "Lahendus jäi sinna, kust kordumine algas",  // SolvingLoops
-    "Lahendamine lõpuni katkestati, sest see ületas sammude või töö piiri, mille programm lahendamisele seab. "
+    "Lahendamine lõpuni katkestati, sest see ületas sammude piiri, mille programm lahendamisele seab. "
     "Programmi samme lahendusse ei lisatud",  // SolvingOverGuard
     "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
     "pikem, kui programm lubab",  // SolvingStepTooLong
@@ -545,6 +545,11 @@ const char* const kMsgAdded[] = {
     "Kastis „%1“ on mitu liiget, kuid iga liige kirjutatakse oma kasti. Uue liikme kastid lisab nupp „+▭“. "
     "Viga ei loeta",  // TermsInOneBox
     "Iga liige kirjutatakse oma kasti: uue liikme kastid lisab nupp „+▭“",  // TermSlotAdded
+    "Ülesanne on nii pikk, et programm ei jõua seda korraga lõpuni lahendada. Tehtud sammud jäid "
+    "lahendusse: vajuta uuesti „Lahenda lõpuni“, et jätkata",  // SolvingTooLong
+    "Ülesanne on nii pikk, et programm ei jõua seda selles sisestamise režiimis korraga lõpuni lahendada: "
+    "õpilane peab vajutama „Lahenda lõpuni“ mitu korda. Eelvaates on sammud, mis programm jõudis teha. "
+    "Kui see ei sobi, tee ülesanne lühemaks või jaga see mitmeks ülesandeks",  // SolvingTooLongTeacher
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

@@ -54,7 +54,7 @@ enum class TAddedMsg : std::size_t {
     TaskSolvingTitle,       // the progress window of a task solved to the end
     TaskSolvingLabel,       // its label
     SolvingLoops,           // solving to the end came back to a text it had written
-    SolvingOverGuard,       // solving to the end went past its limit of steps or work
+    SolvingOverGuard,       // solving to the end went past its limit of passes
     SolvingStepTooLong,     // a step of solving to the end would be too long
     SolvingStepFailed,      // solving to the end could not make its next step
     StepTooLong,            // the learner's step would be too long to be read again (the mode may be chosen)
@@ -176,6 +176,11 @@ enum class TAddedMsg : std::size_t {
     // After the refusal of a sign a term box of such a template dropped,
     // there being no box for the next term: how to add one.
     TermSlotAdded,
+    // Solving to the end past the work an action may spend on a task so long
+    // (session/SolveToEndStop.h): the steps made stay; for the learner, and
+    // for the teacher's preview.
+    SolvingTooLong,
+    SolvingTooLongTeacher,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.

@@ -162,9 +162,9 @@ TEST_F(SolutionPreview, EndsALongTaskOfManyPassesWithItsAnswer)
     }
 }
 
-// A strategy that never finishes: the preview keeps the guard's message and
-// log block for the teacher, as the learner is shown them.
-TEST_F(SolutionPreview, KeepsTheGuardsMessageWhenTheSolvingCannotEnd)
+// A solving past the work one action may spend: the preview keeps the steps
+// it made and tells the teacher what the learner meets there.
+TEST_F(SolutionPreview, TellsTheTeacherWhenTheSolvingPassesTheActionsWork)
 {
     TProblemDescriptor growing;
     growing.Type = 5;
@@ -181,8 +181,8 @@ TEST_F(SolutionPreview, KeepsTheGuardsMessageWhenTheSolvingCannotEnd)
     // Not validated: its check would refuse it.
     auto problem = std::make_unique<TProblem>(growing, ParseAvaldis("x+1=2"), TTStrings{});
     const TSolutionPreview preview(Record(5, "x+1=2", ""), std::move(problem), 2);
-    EXPECT_EQ(preview.Session().TopStep(), 0);
-    const std::string text = AddedMsg(TAddedMsg::SolvingOverGuard);
+    EXPECT_EQ(preview.Session().TopStep(), 3);
+    const std::string text = AddedMsg(TAddedMsg::SolvingTooLongTeacher);
     ASSERT_EQ(preview.Messages().size(), std::size_t(1));
     EXPECT_FALSE(preview.Messages()[0].Help);
     EXPECT_EQ(preview.Messages()[0].Text, text);

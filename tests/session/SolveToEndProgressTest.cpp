@@ -135,7 +135,10 @@ TEST_P(SolveToEndBar, FollowsTheSolvingFromTheCheckedWay)
 
 // After a right step of the learner's own off the check's way, the solving
 // searches its rules until it meets that way near the end, and spends about
-// twice what the check's way would: the bar follows that too.
+// twice what the check's way would: the bar follows that too. At 8,716
+// characters that is more than one action may spend: the first press stops
+// with its steps kept, and the second ends the solving, its bar following
+// the work left.
 TEST_P(SolveToEndBar, FollowsTheSolvingAfterALearnersOwnStep)
 {
     const std::string task = test::LongEquation(GetParam());
@@ -144,8 +147,13 @@ TEST_P(SolveToEndBar, FollowsTheSolvingAfterALearnersOwnStep)
     TTaskSession& s = rig.S();
     OpenLastBracketFirst(s);
     ASSERT_FALSE(HasFatalFailure());
-    s.SolveToEnd(InputModeVaba);
+    int presses = 0;
+    while (!s.Solved() && presses < 3) {
+        s.SolveToEnd(InputModeVaba);
+        ++presses;
+    }
     ASSERT_TRUE(s.Solved());
+    EXPECT_EQ(presses, GetParam() < 8000 ? 1 : 2);
     ExpectBarFollowsItsWork(host.Bar, std::to_string(task.size()) + " characters");
 }
 

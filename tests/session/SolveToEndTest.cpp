@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,22 +233,56 @@ TEST(SolveToEnd, AStrategyThatComesBackToAWrittenTextIsStoppedThere)
     }
 }
 
-// A strategy that never finishes nor comes back (each text new) is stopped
-// past the guard's work; what it made is no solution, so its steps are
-// taken back, and the learner and the log are told why.
-TEST(SolveToEnd, TheGuardStopsAStrategyThatNeverEndsTakesItsStepsBackAndSaysSo)
+// Solving to the end spends at most what one action may on a text that
+// long: past it the steps made stay, the learner is told to press again, and
+// the next press goes on from the last step. A strategy whose every search
+// spends a quarter of that never ends: each press makes a few passes more.
+TEST(SolveToEnd, PastTheActionsWorkTheStepsStayAndPressingAgainGoesOn)
 {
     TStubRig rig("x+1=2", TStubMode::GrowsWorking);
     rig.S().SolveToEnd(InputModeVaba);
-    EXPECT_EQ(rig.Steps(), "x+1=2");
-    const std::string text = AddedMsg(TAddedMsg::SolvingOverGuard);
+    const int32_t first = rig.S().TopStep();
+    const std::string text = AddedMsg(TAddedMsg::SolvingTooLong);
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + text});
     EXPECT_NE(rig.LastLog().find("Lahendamine lõpuni peatus: " + text + " (3 passes, "), std::string::npos)
         << rig.LastLog();
-    EXPECT_FALSE(rig.S().Solved());
-    EXPECT_TRUE(rig.Records.AutoSolve.empty());
-    EXPECT_TRUE(rig.S().CurrentStep().StepMarks.empty());
-    EXPECT_TRUE(rig.S().CurrentStep().EndSign.empty());
+    EXPECT_EQ(first, 3);
+    ExpectStoppedConsistently(rig, first);
+
+    TStubRig again("x+1=2", TStubMode::GrowsWorking);
+    again.S().SolveToEnd(InputModeVaba);
+    again.S().SolveToEnd(InputModeVaba);
+    EXPECT_GT(again.S().TopStep(), first);
+    EXPECT_FALSE(again.S().Solved());
+    EXPECT_EQ(again.Records.AutoSolve.size(), 2U);
+}
+
+// Products of two brackets joined by "+": in input modes 1 and 2 each takes
+// two passes, the second opening the bracket the first left, each with a
+// search of its own, and the whole needs more than one action's work. Every
+// press ends within it, goes on from where the last stopped, and the last
+// ends with the answer the task's check reached.
+TEST(SolveToEnd, ALongTaskEndsWithItsAnswerOverPressesThatEachStayWithinTheWork)
+{
+    const std::string task = test::Repeated("(a-4)(a+4)", "+(a-4)(a+4)", 520);
+    TTaskVerdict check = CheckTask(16, task, "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    const std::string answer = check.Problem->CheckedAnswerText();
+    test::TSessionRig rig(std::move(check.Problem), task, 16);
+    const uint64_t work = SolveToEndWorkGuard(task.size());
+    int presses = 0;
+    while (!rig.S().Solved() && presses < 4) {
+        const int32_t before = rig.S().TopStep();
+        const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
+        rig.S().SolveToEnd(InputModeStruktuurne);
+        ++presses;
+        EXPECT_LT(counted.Spent(), work + work / 20) << presses;
+        EXPECT_GT(rig.S().TopStep(), before) << presses;
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(rig.S().Solved());
+    EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer);
+    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingTooLong)});
 }
 
 // The quotients of a polynomial and a monomial, joined by "+": in input

@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 86}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 88}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -207,8 +207,8 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Programm ei leia siit lahendust lõpuni: tema sammud viisid tagasi avaldiseni, mis oli juba kirjas. "
          "Lahendus jäi sinna, kust kordumine algas"},
         {13, TAddedMsg::SolvingOverGuard,
-         "Lahendamine lõpuni katkestati, sest see ületas sammude või töö piiri, mille programm lahendamisele "
-         "seab. Programmi samme lahendusse ei lisatud"},
+         "Lahendamine lõpuni katkestati, sest see ületas sammude piiri, mille programm lahendamisele seab. "
+         "Programmi samme lahendusse ei lisatud"},
         {14, TAddedMsg::SolvingStepTooLong,
          "Ülesanne on selles sisestamise režiimis lõpuni lahendamiseks liiga pikk: järgmise sammu avaldis oleks "
          "pikem, kui programm lubab"},
@@ -368,6 +368,13 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Kastis „%1“ on mitu liiget, kuid iga liige kirjutatakse oma kasti. Uue liikme kastid lisab nupp „+▭“. "
          "Viga ei loeta"},
         {85, TAddedMsg::TermSlotAdded, "Iga liige kirjutatakse oma kasti: uue liikme kastid lisab nupp „+▭“"},
+        {86, TAddedMsg::SolvingTooLong,
+         "Ülesanne on nii pikk, et programm ei jõua seda korraga lõpuni lahendada. Tehtud sammud jäid lahendusse: "
+         "vajuta uuesti „Lahenda lõpuni“, et jätkata"},
+        {87, TAddedMsg::SolvingTooLongTeacher,
+         "Ülesanne on nii pikk, et programm ei jõua seda selles sisestamise režiimis korraga lõpuni lahendada: "
+         "õpilane peab vajutama „Lahenda lõpuni“ mitu korda. Eelvaates on sammud, mis programm jõudis teha. Kui "
+         "see ei sobi, tee ülesanne lühemaks või jaga see mitmeks ülesandeks"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {
