@@ -398,8 +398,8 @@ void TTaskSession::GiveAnswerBody(const TOpenAction&)
 // applied. Stops short of the answer with ESolveToEndStop where the solving
 // itself cannot go on (a loop, past the guard of passes or the work an
 // action may spend, a step too long or one that cannot be made), having
-// taken back the steps that are no part of a solution; where the strategy or the final check refuse, with their own
-// exceptions.
+// taken back the steps that are no part of a solution; where the strategy
+// or the final check refuse, with their own exceptions.
 
 void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode, std::string& working,
                                     TSolveToEndProgress* progress)
