@@ -103,6 +103,26 @@ bool EndsInValue(std::string_view content)
 
 }  // namespace
 
+bool BoxTakesKeys(uint8_t code, std::string_view keys)
+{
+    // The braces the keys opened themselves: a fraction's bar and the brace
+    // that closes a fraction or an exponent move the caret within what the
+    // keys wrote, whatever the box writes itself.
+    int open = 0;
+    for (const char c : keys) {
+        const auto key = static_cast<char32_t>(static_cast<unsigned char>(c));
+        if (open > 0 && (key == U'/' || key == U'}')) {
+            open -= key == U'}' ? 1 : 0;
+            continue;
+        }
+        if (!BoxTakesKey(code, key)) {
+            return false;
+        }
+        open += key == U'{' ? 1 : 0;
+    }
+    return true;
+}
+
 bool BoxTakesKey(uint8_t code, char32_t key)
 {
     const char32_t acting = key == U'{' ? U'\\' : key;
@@ -121,10 +141,8 @@ TTemplateTyping::TPlace TTemplateTyping::Settle(const std::string& text, const T
         return {};
     }
     const int origin = TBoxes(text).Under(EditSelection::At(passing.At));
-    for (const char c : passing.Passed) {
-        if (origin < 0 || !BoxTakesKey(CodeOf(codes, origin), static_cast<unsigned char>(c))) {
-            return {};
-        }
+    if (origin < 0 || !BoxTakesKeys(CodeOf(codes, origin), passing.Passed)) {
+        return {};
     }
     return {endPassed ? TWhere::EndPassed : TWhere::Replayed, passing.At, passing.Passed, {}};
 }
@@ -162,12 +180,7 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                 return {TWhere::Passed, passing.At, {}, {}};
             } else {
                 const int origin = boxes.Under(EditSelection::At(passing.At));
-                bool replay = origin >= 0;
-                for (const char c : passing.Passed) {
-                    const auto k = static_cast<char32_t>(static_cast<unsigned char>(c));
-                    replay = replay && BoxTakesKey(CodeOf(codes, origin), k);
-                }
-                if (replay) {
+                if (origin >= 0 && BoxTakesKeys(CodeOf(codes, origin), passing.Passed)) {
                     return {TWhere::Replayed, passing.At, passing.Passed, {}};
                 }
                 if (passing.Next >= 0) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "EditSelection.h"
 #include "model/CommonTypes.h"
@@ -12,6 +13,10 @@ namespace kolvik {
 // it lets through, or the command the key stands for ("{" opens a fraction
 // as "\" does: the notation writes a fraction so).
 bool BoxTakesKey(uint8_t code, char32_t key);
+// Whether a box of the code takes the keys typed one after another: each
+// key it takes, and the bar and closing brace of a fraction or exponent the
+// keys opened themselves.
+bool BoxTakesKeys(uint8_t code, std::string_view keys);
 
 // Where a key typed into a template's boxes goes, decided by the template's
 // shape as one writes the line on paper, from left to right:

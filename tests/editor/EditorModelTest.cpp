@@ -404,6 +404,8 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
          "{{4#}*{6#?1?}/{8_}*{9_?3?}}", {}},
         {"the template's bar", "{????/??}", {10, 18, 18}, EditSelection::At(2), U"y-1/2", "{???y-1?/?2?}", {}},
         {"text the box goes on with", "????+b", {10, 18}, EditSelection::At(1), U"-a+c", "?-??a+c?+b", {}},
+        {"a fraction the box goes on with", "??-{1/3}(x)", {17}, EditSelection::At(1), U"{2/9}v-{1/3}+",
+         "?{2/9}v-{1/3}+?-{1/3}(x)", {}},
         // A sign after a filled term, an exponent nobody opened, a second
         // letter in a box per letter.
         {"a sign begins the next term", "????????", {10, 21, 10, 21}, EditSelection::At(1), U"7z-4", "???7z??-??4?",
@@ -443,6 +445,13 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
     EXPECT_EQ(editor.EndPassedReading(), "?-??a+b?+b");
     editor.Undo();
     EXPECT_EQ(editor.EndPassedReading(), "");
+    // Typing that ends part way through the template's text after the last
+    // box: the keys passed, a fraction among them, were the box's own.
+    Start(1, "??-{1/3}(x)", {17}, EditSelection::At(1));
+    for (const char32_t key : std::u32string(U"{2/9}v-{1/3}"))
+        editor.TypeCharacter(key);
+    editor.ConfirmConstraintEdit();
+    EXPECT_EQ(editor.Text(), "?{2/9}v-{1/3}?-{1/3}(x)");
     // A key that goes on is typed as one change, undone at once.
     Start(1, "?:???", {11, 1}, EditSelection::At(2));
     editor.TypeCharacter(U'7');

@@ -333,6 +333,9 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         // The box's value ends as the line does after it: typed over the
         // template's own `-8`, the keys are read as the box's too.
         {6, "2a-8(6a+1)-8", InputModeVaba, 37, "-48a-8", "2a?-48a?-8"},
+        // Typed up to the template's own `-{1/3}` after the box and no
+        // further: the keys over it, a fraction among them, are the box's.
+        {32, "-{1/9}(-2v+3)-{1/3}(-8v+10)>=3{1/3}", InputModeVaba, 37, "{2/9}v-{1/3}", ""},
     };
     test::TRightParamWindowScope windows;
     for (const auto& c : cases) {
