@@ -46,17 +46,9 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
 {
     const int32_t mode = inputMode;
     TAutomaticStages stages;
-    // The marked expression is needed after the rule's own result only to
-    // complete that result or to build a second stage; otherwise the rule
-    // works on it in place, without a copy. (In automatic mode the number of
-    // stages does not depend on the default parameter; in the learner's
-    // modes it may, so the copy is always made there.)
-    const bool keepMarked =
-        mode != AutoMode || rule.MayCompleteResult(mode) || rule.StageCount(mode, nullptr) == 2;
-    std::unique_ptr<TAvaldis> result = keepMarked ? marked->Clone() : std::move(marked);
-    rule.MakeDefaultParam(*result, mode, stages.Object);
-    if (!keepMarked && rule.StageCount(mode, stages.Object.get()) == 2)
-        throw EInternalError("a two-stage rule lost its marked expression");
+    // The default parameter is read from the marked expression (reading
+    // changes nothing in it).
+    rule.MakeDefaultParam(*marked, mode, stages.Object);
     if (rule.Problem != nullptr) {
         // The step's parameter carries the task's first parameter, as the
         // learner's does.
@@ -64,6 +56,12 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
             stages.Object = std::make_unique<TRuleObject>();
         stages.Object->Text = rule.Problem->FirstParameter();
     }
+    // The marked expression is needed after the rule's own result only to
+    // complete that result or to build a second stage, whose number may
+    // depend on the parameter in the learner's modes; otherwise the rule
+    // works on it in place, without a copy.
+    const bool keepMarked = rule.MayCompleteResult(mode) || rule.StageCount(mode, stages.Object.get()) == 2;
+    std::unique_ptr<TAvaldis> result = keepMarked ? marked->Clone() : std::move(marked);
     rule.Apply(result, mode, stages.Object.get());
     if (heldLength != nullptr)
         *heldLength = 0;
@@ -98,6 +96,8 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
     }
 
     if (rule.StageCount(mode, stages.Object.get()) == 2) {
+        if (!marked)
+            throw EInternalError("a two-stage rule lost its marked expression");
         readTyped();  // the result is still the rule's own here when nothing completed it
         rule.ApplyStage2(marked, typed, stages.Object.get(), mode);
         stages.TwoStages = true;
