@@ -202,7 +202,8 @@ BENCHMARK(BM_LongTaskSessionActions)->DenseRange(0, 5)->Unit(benchmark::kMillise
 // type 15's `(-4w+9)(-4wc-7c)` joined 589 times 4.5 to 6.3 s and type 14's
 // quotients joined 492 times 8.0 to 8.5 s in mode 2 (4,432 steps). Now a
 // press stops past the check's bound for the text, the steps made kept:
-// 1.0 to 1.9 s a press, three, five and seven presses.
+// 1.0 to 1.9 s a press (the machine loaded), three, four and six presses;
+// mode 0 one press of 0.5 to 0.8 s.
 void BM_LongSolveToEndPresses(benchmark::State& state)
 {
     static const bool texts = [] {
