@@ -225,6 +225,10 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
                     std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
                     step.HeldLength =
                         std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
+                    // Too long to hold in this mode: the step is none of a
+                    // solution, whatever the other modes hold.
+                    if (!HeldStepFits(step.HeldLength))
+                        break;
                 }
             }
         } catch (...) {
