@@ -12,7 +12,7 @@
 // result, each in the learner's notation (runs of signs joined, a number's
 // leading zeros and a decimal's trailing zeros dropped, brackets around a
 // value alone dropped, a "+" that begins a term dropped, a factor one and
-// an exponent one dropped), but for the kinds
+// an exponent one dropped, an empty exponent dropped), but for the kinds
 // of notation the rule itself takes away, which are its point and so stay
 // as written (rule 16 drops the brackets of `(0)`, rule 21 the "+" of
 // `+5`, rule 44 the one of `1x`, rule 46 the exponent of `x^{1}`). A typed
@@ -100,10 +100,21 @@ inline std::string OnesDropped(const std::string& text)
     return kept;
 }
 
+// An empty exponent writes nothing (the box of a power's exponent nobody
+// opened, `c^{10}^{}`).
+inline std::string EmptyExponentsDropped(const std::string& text)
+{
+    std::string kept = text;
+    for (std::size_t at = kept.find("^{}"); at != std::string::npos; at = kept.find("^{}", at))
+        kept.erase(at, 3);
+    return kept;
+}
+
 using TNotationKind = std::string (*)(const std::string&);
 
 inline constexpr TNotationKind NotationKinds[] = {SignRunsJoined,           LeadingZerosDropped, DecimalZerosDropped,
-                                                  LoneValueBracketsDropped, TermPlusDropped,     OnesDropped};
+                                                  LoneValueBracketsDropped, TermPlusDropped,     OnesDropped,
+                                                  EmptyExponentsDropped};
 
 // The text in the learner's notation, but for the kinds in `kept`.
 inline std::string Reading(const std::string& text, const std::vector<bool>& kept)
