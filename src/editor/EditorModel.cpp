@@ -302,10 +302,14 @@ void TEditorModel::TypeCharacter(char32_t key)
             Select(EditSelection::At(place.Caret));
             return;
         case TTemplateTyping::TWhere::Replayed:
-            // The keys passed over were the box's own after all.
+            // The keys passed over were the box's own after all (those that
+            // begin the template's text again are typed again as keys).
             Select(EditSelection::At(place.Caret));
             for (const char passed : place.Replay) {
                 TypeIntoBox(static_cast<unsigned char>(passed));
+            }
+            for (const char again : place.Text) {
+                TypeCharacter(static_cast<unsigned char>(again));
             }
             TypeCharacter(key);
             return;

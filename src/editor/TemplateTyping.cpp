@@ -180,6 +180,21 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
                 return {TWhere::Passed, passing.At, {}, {}};
             } else {
                 const int origin = boxes.Under(EditSelection::At(passing.At));
+                // The keys passed and this one may end in the beginning of
+                // the template's text: the latest such beginning is the
+                // text's, the keys before it the box's.
+                if (origin >= 0 && ascii) {
+                    const std::string whole = passing.Passed + passing.Rest;
+                    const std::string keys = passing.Passed + typed;
+                    for (std::size_t from = 1; from + 1 < keys.size(); ++from) {
+                        const std::string_view again = std::string_view(keys).substr(from);
+                        if (whole.compare(0, again.size(), again) == 0
+                            && BoxTakesKeys(CodeOf(codes, origin), std::string_view(keys).substr(0, from))) {
+                            return {TWhere::Replayed, passing.At, keys.substr(0, from),
+                                    std::string(again.substr(0, again.size() - 1))};
+                        }
+                    }
+                }
                 if (origin >= 0 && BoxTakesKeys(CodeOf(codes, origin), passing.Passed)) {
                     return {TWhere::Replayed, passing.At, passing.Passed, {}};
                 }

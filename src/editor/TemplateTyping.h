@@ -25,7 +25,10 @@ bool BoxTakesKeys(uint8_t code, std::string_view keys);
 //   over as a whole, key by key, the caret staying at the box's end until
 //   the key after it, which goes on into the next box; should a key leave
 //   the text before its end (or the typing end there, or a key follow the
-//   text that ends the line), the keys passed so far are the box's own;
+//   text that ends the line), the keys passed so far are the box's own,
+//   but for those that with the key begin the template's text again (the
+//   latest beginning: `-10-10-8x` before the text `-10-8x` is `-10` of the
+//   box's and the text);
 // - a key that begins what the next box holds goes on into it, even where
 //   the box under the caret could take it: a sign after a filled term or
 //   exponent into the sign box after it, a second letter where the
@@ -43,7 +46,7 @@ public:
         Box,       // the box under the caret decides (takes it or drops it)
         Passed,    // the template writes the key: the caret goes to Caret
         TypedAt,   // typed at Caret, in another box
-        Replayed,  // Replay typed at Caret first, then the key decided again
+        Replayed,  // Replay typed at Caret first, then Text's keys and the key decided again
         Rewritten,  // the text becomes Text, the caret at Caret (Opened)
         Dropped,    // the box at Caret dropped the keys of Replay; then the key decided again
         // The typing ended on the template's text that ends the line, passed
@@ -56,6 +59,9 @@ public:
         TWhere Where = TWhere::Box;
         int Caret = -1;
         std::string Replay;
+        // Rewritten: the new text. Replayed: the keys passed after Replay,
+        // typed again as keys before the key (they begin the template's
+        // text anew).
         std::string Text;
     };
 

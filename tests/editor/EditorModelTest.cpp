@@ -406,6 +406,12 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         {"text the box goes on with", "????+b", {10, 18}, EditSelection::At(1), U"-a+c", "?-??a+c?+b", {}},
         {"a fraction the box goes on with", "??-{1/3}(x)", {17}, EditSelection::At(1), U"{2/9}v-{1/3}+",
          "?{2/9}v-{1/3}+?-{1/3}(x)", {}},
+        // The template's text begun again within the keys passed: its
+        // latest beginning is the text's.
+        {"the template's text begun again", "??-10-8x", {17}, EditSelection::At(1), U"-100x-10-10-8x",
+         "?-100x-10?-10-8x", {}},
+        {"the text begun again, then left", "??-10-8x", {17}, EditSelection::At(1), U"-100x-10-10-9",
+         "?-100x-10-10-9?-10-8x", {}},
         // A sign after a filled term, an exponent nobody opened, a second
         // letter in a box per letter.
         {"a sign begins the next term", "????????", {10, 21, 10, 21}, EditSelection::At(1), U"7z-4", "???7z??-??4?",
