@@ -181,8 +181,8 @@ TTemplateTyping::TPlace TTemplateTyping::Place(const std::string& text, const TC
             } else {
                 const int origin = boxes.Under(EditSelection::At(passing.At));
                 // The keys passed and this one may end in the beginning of
-                // the template's text: the latest such beginning is the
-                // text's, the keys before it the box's.
+                // the template's text: the longest such end is the text
+                // begun again, the keys before it the box's.
                 if (origin >= 0 && ascii) {
                     const std::string whole = passing.Passed + passing.Rest;
                     const std::string keys = passing.Passed + typed;

@@ -26,9 +26,8 @@ bool BoxTakesKeys(uint8_t code, std::string_view keys);
 //   the key after it, which goes on into the next box; should a key leave
 //   the text before its end (or the typing end there, or a key follow the
 //   text that ends the line), the keys passed so far are the box's own,
-//   but for those that with the key begin the template's text again (the
-//   latest beginning: `-10-10-8x` before the text `-10-8x` is `-10` of the
-//   box's and the text);
+//   but for those that with the key begin the template's text again
+//   (`-10-10-8x` before the text `-10-8x` is the box's `-10` and the text);
 // - a key that begins what the next box holds goes on into it, even where
 //   the box under the caret could take it: a sign after a filled term or
 //   exponent into the sign box after it, a second letter where the

@@ -406,8 +406,8 @@ TEST_F(Editor, AKeyGoesOnIntoTheBoxThatTakesIt)
         {"text the box goes on with", "????+b", {10, 18}, EditSelection::At(1), U"-a+c", "?-??a+c?+b", {}},
         {"a fraction the box goes on with", "??-{1/3}(x)", {17}, EditSelection::At(1), U"{2/9}v-{1/3}+",
          "?{2/9}v-{1/3}+?-{1/3}(x)", {}},
-        // The template's text begun again within the keys passed: its
-        // latest beginning is the text's.
+        // The template's text begun again within the keys passed: it is
+        // read from where it begins again.
         {"the template's text begun again", "??-10-8x", {17}, EditSelection::At(1), U"-100x-10-10-8x",
          "?-100x-10?-10-8x", {}},
         {"the text begun again, then left", "??-10-8x", {17}, EditSelection::At(1), U"-100x-10-10-9",

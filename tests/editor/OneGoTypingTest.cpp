@@ -337,7 +337,7 @@ TEST(OneGoTyping, NamedWritingsLandInTheirBoxes)
         // further: the keys over it, a fraction among them, are the box's.
         {32, "-{1/9}(-2v+3)-{1/3}(-8v+10)>=3{1/3}", InputModeVaba, 37, "{2/9}v-{1/3}", ""},
         // The box's value ends as the template's text after it begins: the
-        // whole line typed, that text is read from its latest beginning.
+        // whole line typed, that text is read from where it begins again.
         {6, "90x-60-10(10x+1)-10-8x", InputModeVaba, 37, "-100x-10-10-8x", ""},
     };
     test::TRightParamWindowScope windows;
