@@ -93,6 +93,33 @@ TLongCase CaseOf(int index)
     }
 }
 
+// The session of a checked long task as the student program drives it, the
+// windows stand-ins that do nothing, the task active.
+struct TSilentSession {
+    TNoViews Views;
+    TLastMessage Messages;
+    TNullRecordSink Records;
+    std::unique_ptr<TTaskSession> Session;
+
+    TSilentSession(const TLongCase& c, std::unique_ptr<TProblem> problem)
+    {
+        TTaskRecord record;
+        record.ProblemType = c.Type;
+        record.InitialExpression = c.Task;
+        record.SetParameterText(c.Parameters);
+        TSessionPorts ports;
+        ports.Views = &Views;
+        ports.Messages = &Messages;
+        ports.Records = &Records;
+        ports.Log = [](const std::string&) {};
+        Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
+        Session->SetNow(1);
+        Session->ActivateTask();
+    }
+    TSilentSession(const TSilentSession&) = delete;
+    TSilentSession& operator=(const TSilentSession&) = delete;
+};
+
 // One step of the rule through the session's helps; false when it was not made.
 bool HelpedStep(TTaskSession& session, int32_t rule)
 {
@@ -128,21 +155,9 @@ void BM_LongTaskSessionActions(benchmark::State& state)
         state.SkipWithError(("the task is refused: " + verdict.Reason).c_str());
         return;
     }
-    TNoViews views;
-    TLastMessage messages;
-    TNullRecordSink records;
-    TTaskRecord record;
-    record.ProblemType = c.Type;
-    record.InitialExpression = c.Task;
-    record.SetParameterText(c.Parameters);
-    TSessionPorts ports;
-    ports.Views = &views;
-    ports.Messages = &messages;
-    ports.Records = &records;
-    ports.Log = [](const std::string&) {};
-    TTaskSession session(std::move(record), std::move(verdict.Problem), std::move(ports));
-    session.SetNow(1);
-    session.ActivateTask();
+    TSilentSession silent(c, std::move(verdict.Problem));
+    TTaskSession& session = *silent.Session;
+    TLastMessage& messages = silent.Messages;
     const auto nextRule = [&] {
         return session.Problem()->NextRule(*ParseAvaldis(session.CurrentStep().ExpressionText));
     };
@@ -233,20 +248,8 @@ void BM_LongSolveToEndPresses(benchmark::State& state)
             return;
         }
         const std::string answer = verdict.Problem->CheckedAnswerText();
-        TNoViews views;
-        TLastMessage messages;
-        TNullRecordSink records;
-        TTaskRecord record;
-        record.ProblemType = c.Type;
-        record.InitialExpression = c.Task;
-        TSessionPorts ports;
-        ports.Views = &views;
-        ports.Messages = &messages;
-        ports.Records = &records;
-        ports.Log = [](const std::string&) {};
-        TTaskSession session(std::move(record), std::move(verdict.Problem), std::move(ports));
-        session.SetNow(1);
-        session.ActivateTask();
+        TSilentSession silent(c, std::move(verdict.Problem));
+        TTaskSession& session = *silent.Session;
         presses = 0;
         longest = 0;
         while (!session.Solved() && presses < 20) {
