@@ -72,7 +72,6 @@
 #include "problems/TaskCheck.h"
 #include "rules/ParamWindowPort.h"
 #include "rules/Rule.h"
-#include "session/NullRecordSink.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -81,7 +80,7 @@ namespace {
 using namespace kolvik;
 using kolvik::bench::ThreadSeconds;
 using kolvik::bench::TLastMessage;
-using kolvik::bench::TNoViews;
+using kolvik::bench::TSilentSession;
 
 // A parameter window whose learner takes the help's parameter and confirms;
 // shown again, it is cancelled.
@@ -233,21 +232,9 @@ void BM_EveryTypeLongActions(benchmark::State& state)
         state.SkipWithError(("the check refuses even " + generated).c_str());
         return;
     }
-    TNoViews views;
-    TLastMessage messages;
-    TNullRecordSink records;
-    TTaskRecord record;
-    record.ProblemType = type;
-    record.InitialExpression = task.Text;
-    record.SetParameterText(task.Parameters);
-    TSessionPorts ports;
-    ports.Views = &views;
-    ports.Messages = &messages;
-    ports.Records = &records;
-    ports.Log = [](const std::string&) {};
-    TTaskSession session(std::move(record), std::move(task.Problem), std::move(ports));
-    session.SetNow(1);
-    session.ActivateTask();
+    TSilentSession silent(type, task.Text, task.Parameters, std::move(task.Problem));
+    TTaskSession& session = *silent.Session;
+    TLastMessage& messages = silent.Messages;
 
     std::vector<TActionFigure> figures;
     int tooLong = 0;

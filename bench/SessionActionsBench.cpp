@@ -30,7 +30,6 @@
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
 #include "rules/Rule.h"
-#include "session/NullRecordSink.h"
 #include "session/TaskSession.h"
 #include "texts/keeled.h"
 
@@ -39,7 +38,7 @@ namespace {
 using namespace kolvik;
 using kolvik::bench::ThreadSeconds;
 using kolvik::bench::TLastMessage;
-using kolvik::bench::TNoViews;
+using kolvik::bench::TSilentSession;
 
 // Each side of `relation` written `times` times, a later writing after "+"
 // unless it begins with its own sign.
@@ -93,33 +92,6 @@ TLongCase CaseOf(int index)
     }
 }
 
-// The session of a checked long task as the student program drives it, the
-// windows stand-ins that do nothing, the task active.
-struct TSilentSession {
-    TNoViews Views;
-    TLastMessage Messages;
-    TNullRecordSink Records;
-    std::unique_ptr<TTaskSession> Session;
-
-    TSilentSession(const TLongCase& c, std::unique_ptr<TProblem> problem)
-    {
-        TTaskRecord record;
-        record.ProblemType = c.Type;
-        record.InitialExpression = c.Task;
-        record.SetParameterText(c.Parameters);
-        TSessionPorts ports;
-        ports.Views = &Views;
-        ports.Messages = &Messages;
-        ports.Records = &Records;
-        ports.Log = [](const std::string&) {};
-        Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
-        Session->SetNow(1);
-        Session->ActivateTask();
-    }
-    TSilentSession(const TSilentSession&) = delete;
-    TSilentSession& operator=(const TSilentSession&) = delete;
-};
-
 // One step of the rule through the session's helps; false when it was not made.
 bool HelpedStep(TTaskSession& session, int32_t rule)
 {
@@ -155,7 +127,7 @@ void BM_LongTaskSessionActions(benchmark::State& state)
         state.SkipWithError(("the task is refused: " + verdict.Reason).c_str());
         return;
     }
-    TSilentSession silent(c, std::move(verdict.Problem));
+    TSilentSession silent(c.Type, c.Task, c.Parameters, std::move(verdict.Problem));
     TTaskSession& session = *silent.Session;
     TLastMessage& messages = silent.Messages;
     const auto nextRule = [&] {
@@ -248,7 +220,7 @@ void BM_LongSolveToEndPresses(benchmark::State& state)
             return;
         }
         const std::string answer = verdict.Problem->CheckedAnswerText();
-        TSilentSession silent(c, std::move(verdict.Problem));
+        TSilentSession silent(c.Type, c.Task, c.Parameters, std::move(verdict.Problem));
         TTaskSession& session = *silent.Session;
         presses = 0;
         longest = 0;

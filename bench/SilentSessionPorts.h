@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "files/TaskRecord.h"
+#include "problems/Problem.h"
+#include "session/NullRecordSink.h"
 #include "session/SessionPorts.h"
+#include "session/TaskSession.h"
 
 namespace kolvik::bench {
 
@@ -30,6 +36,34 @@ public:
     void ShowHelpMessage(const std::string& text) override { Last = text; }
     bool AskQuestion(const std::string&) override { return true; }
     std::string Last;
+};
+
+// The session of a checked task as the student program drives it, through
+// the stand-ins above and a record sink that keeps nothing, the task active.
+struct TSilentSession {
+    TNoViews Views;
+    TLastMessage Messages;
+    TNullRecordSink Records;
+    std::unique_ptr<TTaskSession> Session;
+
+    TSilentSession(int32_t type, const std::string& text, const std::string& parameters,
+                   std::unique_ptr<TProblem> problem)
+    {
+        TTaskRecord record;
+        record.ProblemType = type;
+        record.InitialExpression = text;
+        record.SetParameterText(parameters);
+        TSessionPorts ports;
+        ports.Views = &Views;
+        ports.Messages = &Messages;
+        ports.Records = &Records;
+        ports.Log = [](const std::string&) {};
+        Session = std::make_unique<TTaskSession>(std::move(record), std::move(problem), std::move(ports));
+        Session->SetNow(1);
+        Session->ActivateTask();
+    }
+    TSilentSession(const TSilentSession&) = delete;
+    TSilentSession& operator=(const TSilentSession&) = delete;
 };
 
 }  // namespace kolvik::bench
