@@ -17,6 +17,7 @@
 #include "model/AvaldisStrings.h"
 #include "model/NumberWritings.h"
 #include "model/TextReadings.h"
+#include "model/WritingKeyReading.h"
 #include "model/WritingKeys.h"
 #include "rules/EmptyBoxes.h"
 #include "rules/Equality.h"
@@ -98,9 +99,47 @@ std::string Plain(const std::string& text)
     return RemoveBoxMarks(RemoveEmptyBoxes(WithoutEmptySlots(text), nullptr, nullptr));
 }
 
+// The values of the numbers a tree writes (each number written with numbers
+// alone taken whole: `{2/1}` is 2), without their signs, in order.
+void CollectNumberValues(const TAvaldis& node, std::vector<std::string>& values)
+{
+    if (node.Is<TMark>())
+        return;
+    if (std::optional<TSmartArv> value = writing_keys::NumberWritten(node)) {
+        if (value->IsNegative())
+            value->Mul(TSmartArv::CreateFromInt64(-1));
+        values.push_back(writing_keys::ValueKey(*value, 'n'));
+        return;
+    }
+    if (const TAvaldisContainer* container = node.AsContainer()) {
+        for (const TAvaldis* child : container->GetChildren())
+            if (child != nullptr)
+                CollectNumberValues(*child, values);
+    }
+}
+
+std::vector<std::string> NumberValues(const TAvaldis& node)
+{
+    std::vector<std::string> values;
+    CollectNumberValues(node, values);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
 }  // namespace
 
 // ---- The typed result beside the rule's own ----
+
+bool TResultWritings::RuleComputes(const std::string& sourceText) const
+{
+    const std::unique_ptr<TAvaldis> right = ReadText(right_.With(right_.Contents));
+    const std::unique_ptr<TAvaldis> source = ReadText(sourceText);
+    if (!right || !source)
+        return false;
+    const std::vector<std::string> written = NumberValues(*right);
+    const std::vector<std::string> given = NumberValues(*source);
+    return !std::includes(given.begin(), given.end(), written.begin(), written.end());
+}
 
 bool TResultWritings::ShowsTheRulesWork(const std::string& sourceText) const
 {

@@ -138,6 +138,13 @@ public:
     // `x^{2}(-2)`); but where the rule takes ones away, a one it holds
     // beyond the rule's result is (`1*x` at rule 44).
     bool ShowsTheRulesWork(const std::string& sourceText) const;
+    // Whether the rule computes: its result writes a number (by its value,
+    // without its sign) that the step's source does not, as often as it
+    // does (rule 39's `z^{14}` from `(z^{2})^{7}`, rule 47's `1` from
+    // `w^{0}`). A rule whose point is a writing writes the source's numbers
+    // in another form or drops some (`2` for `{2/1}`, `-x` for `-1*x`, the
+    // factors' order). False where either does not read.
+    bool RuleComputes(const std::string& sourceText) const;
 
 private:
     static void Classify(TUnit& unit, const TAvaldis& typed, const TAvaldis& right, const TProblemContext* problem);

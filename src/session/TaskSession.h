@@ -380,6 +380,8 @@ private:
     bool FitTermsIntoSlots(TRule& rule, TResultWritings& result);
     bool TermsInOneBoxRefused(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
+    const std::string& StageSourceText();
+    bool RefuseComputationTypedBack(TRule& rule, const TResultWritings& result);
     bool RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
                                const TStrings& first);
     std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
@@ -429,11 +431,14 @@ private:
     //        box's value that reads whole in its place only in them, no
     //        error; TermsInOneBoxRefused: terms in one term box whose boxes
     //        read together are the rule's whole value, told how to add a
-    //        term box, no error;
+    //        term box, no error; RefuseComputationTypedBack: the step's
+    //        source typed back where the rule computes, told the rule's
+    //        writing, no error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
     //     where it takes the result: RefuseSourceTypedBack, the step's source
-    //     typed back refused as where the check refuses it, an error;
+    //     typed back refused as where the check refuses it (an error where
+    //     the rule's point is a writing);
     //     then the rule's CompleteResult, the result judged again (its
     //     arithmetic fault and its refusal told as in the check's);
     //  4. TakeTheRulesWriting: each box of the rule's value takes the rule's

@@ -144,7 +144,7 @@ struct TToldCase {
     std::string Marked;  // marked by hand; empty: the mark help's places
     TStrings Typed;
     std::string Told;  // the whole text
-    int32_t Code;      // the error recorded
+    int32_t Code;      // the error recorded; -1: none counted
     std::string Right;  // the step's text once the rule's own result is typed
 };
 
@@ -152,7 +152,9 @@ struct TToldCase {
 // and the whole has it too, the refusal keeps the rule's code and counts as
 // before; its text says what differs and shows what the rule writes: the
 // step's source typed back, a value computed further than the rule writes
-// it. A mixed number's whole part in brackets is told as the product it is,
+// it. The source typed back where the rule computes (its result writes a
+// number the source does not) is a right value whose work is not done:
+// told so, counted no error. A mixed number's whole part in brackets is told as the product it is,
 // where the other boxes hold the rule's values in any writing.
 // A box that joins what stands before it, its sign left out, has another
 // value in its place: the rule's own text says what is missing.
@@ -172,7 +174,7 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
          16, "?t=3+2?"},
         // Once "Lisateisendused pole lubatud", "Tehtud on lisateisendusi".
         {23, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}w^{0})", InputModeVaba, {}, 47, "w^{0}", {"w^{0}"},
-         typedBack + "1", 5, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}*?1?)"},
+         typedBack + "1", -1, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}*?1?)"},
         {2, "{4/2}", InputModeVaba, {7}, 41, "", {"{2/1}"}, typedBack + "2", 6, "?2?"},
         {22, "x^{2}*(-2)", InputModeVaba, {}, 2, "", {"", "x^{2}*(-2)"}, typedBack + "-2x^{2}", 11,
          "?-??2x^{2}?"},
@@ -180,9 +182,10 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         {41, "v=-{4/1}&w=4", InputModeVaba, {}, 41, "", {"-{4/1}"}, typedBack + "-4", 6, "v=?-4?&w=4"},
         // A sign box filled as the rule does is left out of what is shown,
         // which goes into the box after it: once `-8a^{8}b^{4}z^{9}`, typed
-        // there "Märk on sisestatud kaks korda", a second error counted.
+        // there "Märk on sisestatud kaks korda", a second error counted. The
+        // rule multiplies the numbers: no error.
         {24, "(-2a^{4}z)*(-2a^{2}z^{4}b^{2})^{2}", InputModeVaba, {8}, 2, "", {"-", "2a^{4}z*4a^{4}b^{4}z^{8}"},
-         typedBack + "8a^{8}b^{4}z^{9}", 11, "?-??8a^{8}b^{4}z^{9}?"},
+         typedBack + "8a^{8}b^{4}z^{9}", -1, "?-??8a^{8}b^{4}z^{9}?"},
         // Once "Viga poolte korrutamisel/jagamisel", "Viga poolte vahetamisel".
         {10, "-2,6t=-9", InputModeVaba, {}, 33, "", {"t", "(3){6/13}"}, bracketed, 19, "?t?=?3{6/13}?"},
         {3, "3{6/13}=t", InputModeVaba, {}, 30, "", {"t=(3){6/13}"}, bracketed, 9, "?t=3{6/13}?"},
@@ -210,10 +213,10 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
          "-?(2x+2)?(x+3)"},
         // A power's base box is read as the base whole here too: `z^{2}`
         // with the exponent 7 is the source `(z^{2})^{7}` typed back, as
-        // `(z^{2})` is (once "Viga astendamisel").
-        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"z^{2}", "7"}, typedBack + "z^{14}", 11,
+        // `(z^{2})` is (once "Viga astendamisel", then an error counted).
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"z^{2}", "7"}, typedBack + "z^{14}", -1,
          "?z?^{?14?}^{}"},
-        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"(z^{2})", "7"}, typedBack + "z^{14}", 11,
+        {55, "(1z^{2})^{7}", InputModeStruktuurne, {44}, 39, "", {"(z^{2})", "7"}, typedBack + "z^{14}", -1,
          "?z?^{?14?}^{}"},
     };
     const test::TRightParamWindowScope windows;
@@ -245,15 +248,18 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         EXPECT_FALSE(rig.Type(c.Typed)) << where << ": " << rig.Steps();
         EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + c.Told}) << where;
         const TRecordingSink& records = rig.Records;
-        ASSERT_EQ(records.Errors().size(), errors + 1) << where << ": " << testing::PrintToString(records.Kinds);
+        const std::size_t counted = c.Code >= 0 ? 1 : 0;
+        ASSERT_EQ(records.Errors().size(), errors + counted) << where << ": " << testing::PrintToString(records.Kinds);
         const auto recorded = [&](const auto& record) {
             EXPECT_EQ(record.ErrorCode, c.Code) << where;
             EXPECT_EQ(record.Message, c.Told) << where;
         };
-        if (!records.SecondInput.empty())
+        if (counted == 0) {
+        } else if (!records.SecondInput.empty()) {
             recorded(records.SecondInput.back());
-        else if (!records.FirstInput.empty())
+        } else if (!records.FirstInput.empty()) {
             recorded(records.FirstInput.back());
+        }
 
         rig.Messages.Shown.clear();
         const TBoxedText right = SplitBoxes(c.Right);

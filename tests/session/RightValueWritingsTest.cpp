@@ -426,8 +426,10 @@ TEST(RightValueWritings, ATextShowsTheRulesWritingAsItIsTyped)
         ASSERT_TRUE(rig) << where;
         EXPECT_FALSE(TypeStep(*rig, c)) << where << ": " << rig->Steps();
         EXPECT_EQ(rig->Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(told, writing)}) << where;
+        // The source typed back where the rule computes is a right value:
+        // no error; a value computed further, the rule's refusal.
         const std::size_t errors = rig->Records.Errors().size();
-        EXPECT_EQ(errors, 1u) << where;
+        EXPECT_EQ(errors, told == TAddedMsg::SourceTypedBack ? 0u : 1u) << where;
         rig->Messages.Shown.clear();
         EXPECT_TRUE(rig->Type(next)) << where << ": " << testing::PrintToString(rig->Messages.Shown);
         test::EditorDropsEmptyBoxes(rig->S(), rig->S().TopStep());

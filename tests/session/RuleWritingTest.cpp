@@ -105,5 +105,33 @@ TEST(RuleWriting, TheRulesWorkShownOrTheSourceTypedBack)
             << c.Typed << " from " << c.Source;
 }
 
+// A rule computes where its result writes a number, by its value and
+// without its sign, that its source does not, as often as it does; where
+// it writes the source's numbers in another form or drops some, its point
+// is a writing.
+TEST(RuleWriting, TheRuleComputesWhereItsResultWritesANewNumber)
+{
+    const struct {
+        std::string Right;
+        std::string Source;
+        bool Computes;
+    } cases[] = {
+        {"?z^{14}?", "(z^{2})^{7}", true},                      // rule 39: the exponents multiplied
+        {"?z^{14}?+14", "(z^{2})^{7}+14", true},                // ... a number the source holds once more
+        {"?1?", "w^{0}", true},                                 // rule 47
+        {"?-??8a^{8}b^{4}z^{9}?", "-2a^{4}z*4a^{4}b^{4}z^{8}", true},  // rule 2: the numbers multiplied
+        {"?5?", "2+3", true},                                   // rule 6
+        {"?2?", "{2/1}", false},                                // rule 41: a denominator of one dropped
+        {"?0?+{4/7}", "{0/7}+{4/7}", false},                    // rule 45
+        {"?-??2x^{2}?", "x^{2}*(-2)", false},                   // rule 2: the factors' order alone
+        {"(?-v^{2}t^{4}?)*0,1v", "(-1v^{2}t^{4})*0,1v", false},  // rule 44: a factor of one dropped
+        {"?1,25?", "{5/4}", false},                             // rule 10: another form of one value
+        {"?{1/2}?", "{4/8}", false},                            // a fraction reduced
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TResultWritings(c.Right, c.Right, nullptr).RuleComputes(c.Source), c.Computes)
+            << c.Right << " from " << c.Source;
+}
+
 }  // namespace
 }  // namespace kolvik
