@@ -381,9 +381,14 @@ private:
     bool TermsInOneBoxRefused(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
     const std::string& StageSourceText();
-    bool RefuseComputationTypedBack(TRule& rule, const TResultWritings& result);
-    bool RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
-                               const TStrings& first);
+    // What an input error is recorded with: the boxes typed, and at a
+    // second stage the first stage's.
+    struct TInputErrorContext {
+        const TStrings& Typed;
+        const TStrings& First;
+    };
+    bool RefuseSourceTypedBack(TRule& rule, const TResultWritings& result,
+                               const TInputErrorContext* errorWhereAWriting);
     std::string RulesWritingOf(const TResultWritings& result, std::size_t box);
     void TakeDecimalsAsMeant();
     bool TakeWorkingDigits(TRule& rule);
@@ -431,9 +436,9 @@ private:
     //        box's value that reads whole in its place only in them, no
     //        error; TermsInOneBoxRefused: terms in one term box whose boxes
     //        read together are the rule's whole value, told how to add a
-    //        term box, no error; RefuseComputationTypedBack: the step's
-    //        source typed back where the rule computes, told the rule's
-    //        writing, no error;
+    //        term box, no error; RefuseSourceTypedBack: the step's source
+    //        typed back where the rule computes, told the rule's writing,
+    //        no error;
     //     e. ReportInputError: the rule's refusal, an error, told what
     //        differs (ValueDifferenceText with RulesWritingOf, ToldRefusal);
     //     where it takes the result: RefuseSourceTypedBack, the step's source

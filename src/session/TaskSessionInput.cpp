@@ -161,7 +161,7 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
     std::unique_ptr<TAvaldis> source = StageSource();
     try {
         CheckStageResult(rule, *source, typed);
-        if (RefuseSourceTypedBack(rule, result, typed, first))
+        if (const TInputErrorContext context{typed, first}; RefuseSourceTypedBack(rule, result, &context))
             return false;
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
@@ -184,7 +184,7 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
             return false;
         } else if (!IsRuleWarning(e) && TermsInOneBoxRefused(rule)) {
             return false;
-        } else if (!IsRuleWarning(e) && RefuseComputationTypedBack(rule, result)) {
+        } else if (!IsRuleWarning(e) && RefuseSourceTypedBack(rule, result, nullptr)) {
             return false;
         } else if (!ReportInputError(e, typed, first,
                                      IsRuleWarning(e) ? std::string() : ValueDifferenceText(rule, result))) {
@@ -595,55 +595,41 @@ const std::string& TTaskSession::StageSourceText()
     return Step(topStep_ - (CurrentStep().StepState == StepStateSecondInput ? 2 : 1)).ExpressionText;
 }
 
-// A result that is the step's source typed back, where the rule computes
-// (TResultWritings::RuleComputes: `z^{2}` and `7` for rule 39's `z^{14}`
-// from `(z^{2})^{7}`, the base box read whole): a
-// right value with the rule's work not done. It is refused as a writing,
-// whether the rule's check took it by its value or refused it: told the
-// rule's writing of the first box that differs, the box shown, no error
-// counted. Where the rule's point is a writing (rule 41's `{4/1}`, rule
-// 46's exponent of one), the source typed back is what the rule refuses:
-// not judged here. True: refused so.
-bool TTaskSession::RefuseComputationTypedBack(TRule& rule, const TResultWritings& result)
+// A result that is the step's source typed back: no step of the rule.
+// Told the rule's writing of the first box that differs, the box shown.
+// Where the rule computes (TResultWritings::RuleComputes: `z^{2}` and `7`
+// for rule 39's `z^{14}` from `(z^{2})^{7}`, the base box read whole), it
+// is a right value with the rule's work not done: refused so whether the
+// rule's check took it by its value or refused it, no error counted
+// (`errorWhereAWriting` unused). Where the rule's point is a writing
+// (`{4/1}` for rule 41's 4), the source typed back is what the rule
+// refuses: judged here only where its check took it by its value (as the
+// checks of input mode "Vaba" read a whole result), `errorWhereAWriting`,
+// as where a check that compares the boxes one by one refuses it, an error
+// counted (SourceTypedBackError). A result whose boxes are all the rule's
+// own is not judged. True: refused so.
+bool TTaskSession::RefuseSourceTypedBack(TRule& rule, const TResultWritings& result,
+                                         const TInputErrorContext* errorWhereAWriting)
 {
-    const auto differs = [](const TResultWritings::TUnit& unit) {
-        return unit.Kind != TResultWritings::EKind::Same;
-    };
-    const auto unit = std::find_if(result.Units().begin(), result.Units().end(), differs);
-    if (unit == result.Units().end() || !result.RuleComputes(StageSourceText()))
-        return false;
-    const std::string text = ValueDifferenceText(rule, result, true);
-    if (text.empty())
-        return false;
-    if (!RefusedForDroppedKey())
-        RefuseWriting(text, unit->Boxes.front());
-    return true;
-}
-
-// A result the rule's check takes by its value (as the checks of input mode
-// "Vaba" read a whole result) that is the step's source typed back, where
-// the rule's point is a writing (`{4/1}` for rule 41's 4): no step of the
-// rule, as where a check that compares the boxes one by one refuses it.
-// It is refused so: told the rule's writing of the first box that differs,
-// an error counted (SourceTypedBackError). Where the rule computes, it is
-// RefuseComputationTypedBack's. A result whose boxes are all the rule's own
-// is not judged. True: refused so.
-bool TTaskSession::RefuseSourceTypedBack(TRule& rule, const TResultWritings& result, const TStrings& typed,
-                                         const TStrings& first)
-{
-    if (RefuseComputationTypedBack(rule, result))
-        return true;
     const auto differs = [](const TResultWritings::TUnit& unit) {
         return unit.Kind != TResultWritings::EKind::Same;
     };
     const auto unit = std::find_if(result.Units().begin(), result.Units().end(), differs);
     if (unit == result.Units().end())
         return false;
+    const bool computes = result.RuleComputes(StageSourceText());
+    if (!computes && errorWhereAWriting == nullptr)
+        return false;
     const std::string text = ValueDifferenceText(rule, result, true);
     if (text.empty())
         return false;
-    ReportInputError(ERuleInputException(SourceTypedBackError, static_cast<int32_t>(unit->Boxes.front())), typed,
-                     first, text);
+    const auto box = unit->Boxes.front();
+    if (!computes) {
+        ReportInputError(ERuleInputException(SourceTypedBackError, static_cast<int32_t>(box)),
+                         errorWhereAWriting->Typed, errorWhereAWriting->First, text);
+    } else if (!RefusedForDroppedKey()) {
+        RefuseWriting(text, box);
+    }
     return true;
 }
 
