@@ -314,6 +314,9 @@ TEST(RightStepVerdict, TheSourceTypedBack)
         {"rule 41 at two places: one written otherwise", "?{8/2}?+?6?", "?4?+?6?", "{4/1}+{6/1}", false},
         {"rule 45: the source", "?{0/9}?-x", "?0?-x", "{0/9}-x", true},
         {"rule 45: another zero fraction", "?{0/1}?-x", "?0?-x", "{0/9}-x", false},
+        {"rule 19: the source's zeros typed back", "?0,500?", "?0,50?", "0,500", true},
+        {"rule 19: the zeros the rule writes, and one more", "?0,5000?", "?0,50?", "0,500", true},
+        {"rule 19: fewer zeros than the rule", "?0,5?", "?0,50?", "0,500", false},
         {"rule 10: the source", "?{5/4}?", "?1,25?", "{5/4}", true},
         {"rule 10: a mixed number", "?1{1/4}?", "?1,25?", "{5/4}", false},
         {"rule 10: the source with a leading zero", "?{05/4}?", "?1,25?", "{5/4}", true},
@@ -346,6 +349,46 @@ TEST(RightStepVerdict, TheSourceTypedBack)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SourceTypedBack(c.Typed, c.Right, c.Source), c.TypedBack) << c.What;
+}
+
+// Where the rule computes on whole numbers, its source typed back is a right
+// value as any other; where either text writes another notation, the sweep
+// does not tell.
+TEST(RightStepVerdict, TheRuleComputesOnWholeNumbers)
+{
+    const struct {
+        const char* What;
+        const char* Right;
+        const char* Source;
+        bool Computes;
+    } cases[] = {
+        {"rule 39: the exponents multiplied", "?z?^{?14?}^{}", "(z^{2})^{7}", true},
+        {"rule 39: a number the source holds once", "?z?^{?14?}^{}+14", "(z^{2})^{7}+14", true},
+        {"rule 2: the numbers multiplied", "?-??8a^{8}b^{4}z^{9}?", "-2a^{4}z*4a^{4}b^{4}z^{8}", true},
+        {"rule 47", "x*?1?", "x*w^{0}", true},
+        {"rule 2: the factors' order", "?-??2x^{2}?", "x^{2}*(-2)", false},
+        {"rule 44: a one dropped", "?-b?", "-1b", false},
+        {"rule 46: the exponent dropped", "?x?+2", "x^{1}+2", false},
+        {"rule 21: a leading zero read away", "?5?", "+05", false},
+        {"a fraction written", "?2?", "{2/1}", false},
+        {"a decimal written", "?3?", "1,5*2", false},
+        {"rule 33: the parameter after the bar", "?x?=?3?", "2x=6|:2", false},
+        {"rule 17: order marks", "64{-@?1?}33{+@?2?}21", "64-33+21", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RuleComputesOnWholeNumbers(c.Right, c.Source), c.Computes) << c.What;
+    // The sweep's outcome for a refusal of the source typed back as an
+    // error: a failure where the rule computes so.
+    const auto refusedAsError = [](const std::string& typed, const std::string& right, const std::string& source) {
+        TWritingOutcome o;
+        o.Told = "error(3): Viga astendamisel";
+        o.Errors = 1;
+        o.BoxValuesKept = true;
+        o.SourceForm = SourceTypedBack(typed, right, source) && !RuleComputesOnWholeNumbers(right, source);
+        return JudgeWriting(o, true).Verdict;
+    };
+    EXPECT_EQ(refusedAsError("?c^{2}?^{?5?}^{}", "?c?^{?10?}^{}", "(c^{2})^{5}"), EWritingVerdict::Failure);
+    EXPECT_EQ(refusedAsError("?x^{1}?+2", "?x?+2", "x^{1}+2"), EWritingVerdict::Refused);
 }
 
 // A session that refuses a right value, not the source typed back, with an

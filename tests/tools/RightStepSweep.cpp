@@ -620,9 +620,12 @@ private:
         if (plain && asError)
             furtherRefused_.insert(typed_.Text);
         // The source typed back (the sweep's own reading) matters only to a
-        // right value refused as an error.
+        // right value refused as an error, and only where the rule's point
+        // is a writing: where it computes on whole numbers, the source typed
+        // back is a right value as any other.
         outcome.SourceForm = asError && outcome.BoxValuesKept && !outcome.Computed && !typed_.Sources.empty()
-                             && test::SourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back());
+                             && test::SourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back())
+                             && !test::RuleComputesOnWholeNumbers(typed_.Right, typed_.Sources.back());
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;

@@ -181,13 +181,17 @@ inline bool SourceTypedBack(const std::string& typed, const std::string& right, 
     const std::string before = RemoveBoxMarks(source);
     const std::string after = RemoveBoxMarks(right);
     const std::string written = RemoveBoxMarks(typed);
-    // How much notation of kind k a text holds: the edits between the text
-    // read with every kind but k and the text read with every kind.
+    // How much notation of kind k a text holds: the characters the reading
+    // of every kind takes away from the text read with every kind but k
+    // (each kind only takes away: `0,500` holds two of a decimal's zeros,
+    // `0,50` one).
     const std::vector<bool> none(std::size(NotationKinds), false);
     const auto held = [&none](const std::string& text, std::size_t k) {
         std::vector<bool> onlyK = none;
         onlyK[k] = true;
-        return EditDistance(Tokens(Reading(text, onlyK)), Tokens(Reading(text, none)));
+        const std::size_t with = Reading(text, onlyK).size();
+        const std::size_t without = Reading(text, none).size();
+        return with > without ? with - without : 0;
     };
     // The kinds of notation the rule takes away: its source holds more of
     // them than its result. A typed result that holds more of such a kind
@@ -206,6 +210,46 @@ inline bool SourceTypedBack(const std::string& typed, const std::string& right, 
     if (t == r)
         return false;
     return EditDistance(s, t) + EditDistance(t, r) == EditDistance(s, r);
+}
+
+// The rule computes on whole numbers: the rule's result (`right`) and the
+// source write whole numbers alone, in the plain notation of an expression
+// (no fraction, decimal, mixed number, parameter after "|", order mark or
+// system), and the result writes a number (its digits, without its sign)
+// more often than the source does: rule 39's `z^{14}` from `(z^{2})^{7}`,
+// rule 2's `8a^{8}` from `2a^{4}*4a^{4}`. There the source typed back is a
+// right value with the rule's work not done, which no rule may refuse as
+// an error. False wherever another notation is written: the sweep then
+// leaves every source typed back to the rule.
+inline bool RuleComputesOnWholeNumbers(const std::string& right, const std::string& source)
+{
+    const auto numbers = [](const std::string& text, std::vector<std::string>& found) {
+        for (const char c : text) {
+            if (c == '/' || c == ',' || c == '|' || c == '@' || c == '&' || c == '#' || c == '_' || c == ';')
+                return false;
+        }
+        for (std::size_t i = 0; i < text.size();) {
+            if (!plain_detail::Digit(text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() && plain_detail::Digit(text[end]))
+                ++end;
+            std::size_t first = i;
+            while (first + 1 < end && text[first] == '0')
+                ++first;
+            found.push_back(text.substr(first, end - first));
+            i = end;
+        }
+        std::sort(found.begin(), found.end());
+        return true;
+    };
+    std::vector<std::string> written;
+    std::vector<std::string> given;
+    if (!numbers(RemoveBoxMarks(right), written) || !numbers(RemoveBoxMarks(source), given))
+        return false;
+    return !std::includes(given.begin(), given.end(), written.begin(), written.end());
 }
 
 }  // namespace kolvik::test
