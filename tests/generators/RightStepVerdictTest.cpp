@@ -352,8 +352,8 @@ TEST(RightStepVerdict, TheSourceTypedBack)
 }
 
 // Where the rule computes on whole numbers, its source typed back is a right
-// value as any other; where either text writes another notation, the sweep
-// does not tell.
+// value as any other (ASessionTooStrictOnTheSourceFails); where either text
+// writes another notation, the sweep does not tell.
 TEST(RightStepVerdict, TheRuleComputesOnWholeNumbers)
 {
     const struct {
@@ -377,18 +377,6 @@ TEST(RightStepVerdict, TheRuleComputesOnWholeNumbers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RuleComputesOnWholeNumbers(c.Right, c.Source), c.Computes) << c.What;
-    // The sweep's outcome for a refusal of the source typed back as an
-    // error: a failure where the rule computes so.
-    const auto refusedAsError = [](const std::string& typed, const std::string& right, const std::string& source) {
-        TWritingOutcome o;
-        o.Told = "error(3): Viga astendamisel";
-        o.Errors = 1;
-        o.BoxValuesKept = true;
-        o.SourceForm = SourceTypedBack(typed, right, source) && !RuleComputesOnWholeNumbers(right, source);
-        return JudgeWriting(o, true).Verdict;
-    };
-    EXPECT_EQ(refusedAsError("?c^{2}?^{?5?}^{}", "?c?^{?10?}^{}", "(c^{2})^{5}"), EWritingVerdict::Failure);
-    EXPECT_EQ(refusedAsError("?x^{1}?+2", "?x?+2", "x^{1}+2"), EWritingVerdict::Refused);
 }
 
 // A session that refuses a right value, not the source typed back, with an
@@ -402,9 +390,13 @@ TEST(RightStepVerdict, ASessionTooStrictOnTheSourceFails)
         o.Told = "error(3): Viga sisestamisel";
         o.Errors = 1;
         o.BoxValuesKept = true;
-        o.SourceForm = SourceTypedBack(typed, right, source);
+        o.SourceForm = RulesOwnSourceTypedBack(typed, right, source);
         return JudgeWriting(o, true).Verdict;
     };
+    // The source typed back where the rule computes on whole numbers fails;
+    // where its point is a writing, it is the rule's to refuse.
+    EXPECT_EQ(refusedAsError("?c^{2}?^{?5?}^{}", "?c?^{?10?}^{}", "(c^{2})^{5}"), EWritingVerdict::Failure);
+    EXPECT_EQ(refusedAsError("?x^{1}?+2", "?x?+2", "x^{1}+2"), EWritingVerdict::Refused);
     EXPECT_EQ(refusedAsError("64{-@?01?}33{+@?2?}21", "64{-@?1?}33{+@?2?}21", "64-33+21"), EWritingVerdict::Failure);
     EXPECT_EQ(refusedAsError("?{0/1}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}"), EWritingVerdict::Failure);
     EXPECT_EQ(refusedAsError("?{0/7}?+{4/7}", "?0?+{4/7}", "{0/7}+{4/7}"), EWritingVerdict::Refused);

@@ -624,8 +624,7 @@ private:
         // is a writing: where it computes on whole numbers, the source typed
         // back is a right value as any other.
         outcome.SourceForm = asError && outcome.BoxValuesKept && !outcome.Computed && !typed_.Sources.empty()
-                             && test::SourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back())
-                             && !test::RuleComputesOnWholeNumbers(typed_.Right, typed_.Sources.back());
+                             && test::RulesOwnSourceTypedBack(typed_.Text, typed_.Right, typed_.Sources.back());
         std::string reached;
         if (outcome.Taken) {
             reached = s.CurrentStep().ExpressionText;

@@ -252,4 +252,11 @@ inline bool RuleComputesOnWholeNumbers(const std::string& right, const std::stri
     return !std::includes(given.begin(), given.end(), written.begin(), written.end());
 }
 
+// The source typed back that a rule may refuse as its error: typed back
+// (SourceTypedBack), where the rule does not compute on whole numbers.
+inline bool RulesOwnSourceTypedBack(const std::string& typed, const std::string& right, const std::string& source)
+{
+    return SourceTypedBack(typed, right, source) && !RuleComputesOnWholeNumbers(right, source);
+}
+
 }  // namespace kolvik::test
