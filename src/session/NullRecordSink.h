@@ -23,6 +23,7 @@ public:
     void AddSecondInputHelp(const TSecondInputHelpRecord&) override {}
     void AddWindowInputHelp(const TWindowInputHelpRecord&) override {}
     void AddAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
+    void ContinueAutoSolveHelp(const TAutoSolveHelpRecord&) override {}
     void AddStructureExtendHelp(const TStructureExtendHelpRecord&) override {}
 };
 

@@ -123,6 +123,7 @@ KOLVIK_HELD_RECORD(AddFirstInputHelp, TFirstInputHelpRecord)
 KOLVIK_HELD_RECORD(AddSecondInputHelp, TSecondInputHelpRecord)
 KOLVIK_HELD_RECORD(AddWindowInputHelp, TWindowInputHelpRecord)
 KOLVIK_HELD_RECORD(AddAutoSolveHelp, TAutoSolveHelpRecord)
+KOLVIK_HELD_RECORD(ContinueAutoSolveHelp, TAutoSolveHelpRecord)
 KOLVIK_HELD_RECORD(AddStructureExtendHelp, TStructureExtendHelpRecord)
 
 #undef KOLVIK_HELD_RECORD

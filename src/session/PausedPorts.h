@@ -70,6 +70,7 @@ public:
     void AddSecondInputHelp(const TSecondInputHelpRecord& record) override;
     void AddWindowInputHelp(const TWindowInputHelpRecord& record) override;
     void AddAutoSolveHelp(const TAutoSolveHelpRecord& record) override;
+    void ContinueAutoSolveHelp(const TAutoSolveHelpRecord& record) override;
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& record) override;
 
     // TSessionHost

@@ -34,8 +34,8 @@ TUserHelpFields HelpFields(const TSessionHelpBase& record)
 
 }  // namespace
 
-TSessionRecordAdapter::TSessionRecordAdapter(TErrorTarget errors, THelpTarget helps)
-    : errors_(std::move(errors)), helps_(std::move(helps))
+TSessionRecordAdapter::TSessionRecordAdapter(TErrorTarget errors, THelpTarget helps, TSolvingTarget solvings)
+    : errors_(std::move(errors)), helps_(std::move(helps)), solvings_(std::move(solvings))
 {
 }
 
@@ -132,6 +132,12 @@ void TSessionRecordAdapter::AddWindowInputHelp(const TWindowInputHelpRecord& r)
 void TSessionRecordAdapter::AddAutoSolveHelp(const TAutoSolveHelpRecord& r)
 {
     Help(std::make_unique<TUserAutoSolveHelp>(HelpFields(r), r.FinalExpression));
+}
+
+void TSessionRecordAdapter::ContinueAutoSolveHelp(const TAutoSolveHelpRecord& r)
+{
+    if (solvings_)
+        solvings_(r.TaskIndex, r.FinalExpression);
 }
 
 void TSessionRecordAdapter::AddStructureExtendHelp(const TStructureExtendHelpRecord& r)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "files/ErrorRecords.h"
 #include "files/HelpRecords.h"
@@ -16,9 +17,12 @@ class TSessionRecordAdapter : public TSessionRecordSink {
 public:
     using TErrorTarget = std::function<void(std::unique_ptr<TUserError>)>;
     using THelpTarget = std::function<void(std::unique_ptr<TUserHelp>)>;
+    // A solving to the end gone on by another press: the task (its index)
+    // and where the solving has now reached (ContinueAutoSolveHelp).
+    using TSolvingTarget = std::function<void(int32_t taskIndex, const std::string& finalExpression)>;
 
     // An empty target drops the records of its family.
-    TSessionRecordAdapter(TErrorTarget errors, THelpTarget helps);
+    TSessionRecordAdapter(TErrorTarget errors, THelpTarget helps, TSolvingTarget solvings = {});
 
     void AddEditorSelectError(const TEditorSelectErrorRecord& record) override;
     void AddRuleSelectError(const TRuleSelectErrorRecord& record) override;
@@ -35,6 +39,7 @@ public:
     void AddSecondInputHelp(const TSecondInputHelpRecord& record) override;
     void AddWindowInputHelp(const TWindowInputHelpRecord& record) override;
     void AddAutoSolveHelp(const TAutoSolveHelpRecord& record) override;
+    void ContinueAutoSolveHelp(const TAutoSolveHelpRecord& record) override;
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& record) override;
 
 private:
@@ -43,6 +48,7 @@ private:
 
     TErrorTarget errors_;
     THelpTarget helps_;
+    TSolvingTarget solvings_;
 };
 
 }  // namespace kolvik

@@ -170,6 +170,10 @@ public:
     virtual void AddSecondInputHelp(const TSecondInputHelpRecord& record) = 0;
     virtual void AddWindowInputHelp(const TWindowInputHelpRecord& record) = 0;
     virtual void AddAutoSolveHelp(const TAutoSolveHelpRecord& record) = 0;
+    // A press of "Lahenda lõpuni" that goes on from where the task's last
+    // press stopped short of the answer: one solving, one record. The task's
+    // last record of kind 6 takes the record's FinalExpression.
+    virtual void ContinueAutoSolveHelp(const TAutoSolveHelpRecord& record) = 0;
     virtual void AddStructureExtendHelp(const TStructureExtendHelpRecord& record) = 0;
 };
 

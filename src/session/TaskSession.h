@@ -39,7 +39,8 @@ class TTreeFactsPass;
 // that the work ends within about 2.5 s of processor time), the first pass
 // always made. The steps made stay: they are steps of the solution, and
 // pressing again goes on from the last of them, at least one pass a press
-// (TSolveToEndStopCause::TooLong). Input mode 0 follows the check's own
+// (TSolveToEndStopCause::TooLong), one solving with one help record, whose
+// final expression each press moves on. Input mode 0 follows the check's own
 // solution and stays within that bound; the learner's modes 1 and 2 write
 // the result's boxes, and leave parts of a result to later passes, each
 // searching anew: on the longest products the check takes (type 15 of
@@ -532,6 +533,14 @@ private:
     // ports nothing (what each flag of a work says: session/WorkHold.h).
     bool quiet_ = false;
     TWorkHold hold_;  // held while solving to the end runs as a work
+    // Where the last press of solving to the end stopped past the action's
+    // work (its last step and that step's text): a press from there, nothing
+    // changed, goes on with the same solving and its one help record.
+    struct TSolvingStop {
+        int32_t Step = -1;
+        std::string Text;
+    };
+    std::optional<TSolvingStop> solvingStopped_;
     // The rule's own result of the input stage being confirmed, made once a
     // confirmation (RightResultText); none until asked.
     std::optional<std::string> stageRight_;

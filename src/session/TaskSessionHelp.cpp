@@ -732,6 +732,8 @@ void TTaskSession::SolveToEndBody(int32_t mode)
     TSolveToEndRun run;
     run.Start = topStep_;
     run.StartText = CurrentStep().ExpressionText;
+    const bool goesOn = solvingStopped_ && solvingStopped_->Step == topStep_ && solvingStopped_->Text == run.StartText;
+    solvingStopped_.reset();
     // The task's times are those of the press, however long the work.
     const int64_t pressed = now_;
     const auto work = [this, mode, &run](const TWorkReport& report) {
@@ -756,10 +758,15 @@ void TTaskSession::SolveToEndBody(int32_t mode)
             record.Expression = run.StartText;
             record.StepIndex = run.Start;
             record.FinalExpression = CurrentStep().ExpressionText;
-            ports_.Records->AddAutoSolveHelp(record);
+            if (goesOn)
+                ports_.Records->ContinueAutoSolveHelp(record);
+            else
+                ports_.Records->AddAutoSolveHelp(record);
         } catch (...) {
         }
     }
+    if (run.TooLong)
+        solvingStopped_ = TSolvingStop{topStep_, CurrentStep().ExpressionText};
     if (active_) {
         DeactivateTask();
         ActivateTask();

@@ -112,7 +112,8 @@ std::string LearnersRefusalReason(const std::string& reason)
 TFormMain::TFormMain(const TAppPaths& paths, QWidget* parent)
     : TFormTemplate(paths, parent),
       records_([this](std::unique_ptr<TUserError> r) { AddUserError(std::move(r)); },
-               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); })
+               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); },
+               [this](int32_t task, const std::string& final) { ContinueAutoSolveHelp(task, final); })
 {
     Build();
 }
@@ -120,7 +121,8 @@ TFormMain::TFormMain(const TAppPaths& paths, QWidget* parent)
 TFormMain::TFormMain(QWidget* parent)
     : TFormTemplate(parent),
       records_([this](std::unique_ptr<TUserError> r) { AddUserError(std::move(r)); },
-               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); })
+               [this](std::unique_ptr<TUserHelp> r) { AddUserHelp(std::move(r)); },
+               [this](int32_t task, const std::string& final) { ContinueAutoSolveHelp(task, final); })
 {
     Build();
 }
@@ -334,6 +336,18 @@ void TFormMain::AddUserHelp(std::unique_ptr<TUserHelp> record)
     UserHelpList.push_back(std::move(record));
     UpdateErrorAndHelpCounters();
     SetFileSaved(false);
+}
+
+void TFormMain::ContinueAutoSolveHelp(int32_t taskIndex, const std::string& finalExpression)
+{
+    for (auto record = UserHelpList.rbegin(); record != UserHelpList.rend(); ++record) {
+        auto* solving = dynamic_cast<TUserAutoSolveHelp*>(record->get());
+        if (solving == nullptr || solving->GetTaskIndex() != taskIndex)
+            continue;
+        solving->FinalExpression = finalExpression;
+        SetFileSaved(false);
+        return;
+    }
 }
 
 // ---- The active task ----

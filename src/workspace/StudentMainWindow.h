@@ -67,6 +67,9 @@ public:
 
     void AddUserError(std::unique_ptr<TUserError> record);
     void AddUserHelp(std::unique_ptr<TUserHelp> record);
+    // The task's last record of solving to the end takes where another
+    // press of it has now reached.
+    void ContinueAutoSolveHelp(int32_t taskIndex, const std::string& finalExpression);
     int32_t FindActivatedUlesanne() const;
     TTaskSession* ActiveSession() const;
 

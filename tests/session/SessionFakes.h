@@ -123,6 +123,11 @@ public:
     void AddSecondInputHelp(const TSecondInputHelpRecord& r) override { Add("help 4"); SecondInputHelps.push_back(r); }
     void AddWindowInputHelp(const TWindowInputHelpRecord& r) override { Add("help 5"); WindowHelps.push_back(r); }
     void AddAutoSolveHelp(const TAutoSolveHelpRecord& r) override { Add("help 6"); AutoSolve.push_back(r); }
+    void ContinueAutoSolveHelp(const TAutoSolveHelpRecord& r) override
+    {
+        if (!AutoSolve.empty())
+            AutoSolve.back().FinalExpression = r.FinalExpression;
+    }
     void AddStructureExtendHelp(const TStructureExtendHelpRecord& r) override { Add("help 7"); Structure.push_back(r); }
 
     // The errors counted, in order (the helps are counted apart).

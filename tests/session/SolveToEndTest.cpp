@@ -235,8 +235,10 @@ TEST(SolveToEnd, AStrategyThatComesBackToAWrittenTextIsStoppedThere)
 
 // Solving to the end spends at most what one action may on a text that
 // long: past it the steps made stay, the learner is told to press again, and
-// the next press goes on from the last step. A strategy whose every search
-// spends a quarter of that never ends: each press makes a few passes more.
+// the next press goes on from the last step, the same solving with its one
+// help record; a press after the steps have changed is another solving. A
+// strategy whose every search spends a quarter of that never ends: each
+// press makes a few passes more.
 TEST(SolveToEnd, PastTheActionsWorkTheStepsStayAndPressingAgainGoesOn)
 {
     TStubRig rig("x+1=2", TStubMode::GrowsWorking);
@@ -254,7 +256,14 @@ TEST(SolveToEnd, PastTheActionsWorkTheStepsStayAndPressingAgainGoesOn)
     again.S().SolveToEnd(InputModeVaba);
     EXPECT_GT(again.S().TopStep(), first);
     EXPECT_FALSE(again.S().Solved());
-    EXPECT_EQ(again.Records.AutoSolve.size(), 2U);
+    ASSERT_EQ(again.Records.AutoSolve.size(), 1U);
+    EXPECT_EQ(again.Records.AutoSolve.back().StepIndex, 0);
+    EXPECT_EQ(again.Records.AutoSolve.back().FinalExpression, again.S().CurrentStep().ExpressionText);
+
+    again.S().StepBack(true);
+    again.S().SolveToEnd(InputModeVaba);
+    ASSERT_EQ(again.Records.AutoSolve.size(), 2U);
+    EXPECT_EQ(again.Records.AutoSolve.back().FinalExpression, again.S().CurrentStep().ExpressionText);
 }
 
 // Products of two brackets joined by "+": in input modes 1 and 2 each takes
@@ -282,6 +291,9 @@ TEST(SolveToEnd, ALongTaskEndsWithItsAnswerOverPressesThatEachStayWithinTheWork)
     EXPECT_EQ(presses, 2);
     EXPECT_TRUE(rig.S().Solved());
     EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer);
+    ASSERT_EQ(rig.Records.AutoSolve.size(), 1U);
+    EXPECT_EQ(rig.Records.AutoSolve.back().Expression, task);
+    EXPECT_EQ(rig.Records.AutoSolve.back().FinalExpression, answer);
     EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingTooLong)});
 }
 

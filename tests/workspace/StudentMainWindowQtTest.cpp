@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -21,6 +22,7 @@
 #include <stdexcept>
 
 #include "CloseDuringWork.h"
+#include "common/RepeatedTasks.h"
 #include "WorkspaceTestSupport.h"
 #include "common/QtTestMain.h"
 #include "editor/ButtonPanel.h"
@@ -183,6 +185,7 @@ private slots:
     void ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork();
     void TheClockLeavesATaskSolvedToTheEndToTheWork();
     void ACloseUnderARulesWindowClosesItThenAsks();
+    void ASolvingOverTwoPressesIsOneHelp();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -1257,6 +1260,46 @@ void StudentMainWindowQtTest::ACloseUnderARulesWindowClosesItThenAsks()
     QCOMPARE(messages->Questions[0].State, 0);  // asked once the rule's window had closed
     QVERIFY(!window.isVisible());
     SetParamWindowCreator({});
+    SetMessageService(nullptr);
+}
+
+// A task too long to solve to the end in one press: the first press keeps
+// its steps and says to press again, the second goes on to the answer. It is
+// one solving: the help counter counts one, and its record ends where the
+// solving ended.
+void StudentMainWindowQtTest::ASolvingOverTwoPressesIsOneHelp()
+{
+    test::ProgramFolder folder("student_two_presses");
+    const fs::path list = folder.Home() / "korruta.txt";
+    {
+        std::ofstream out(list, std::ios::binary);
+        out << "Korruta\r\n16\r\n\r\n" << test::Repeated("(a-4)(a+4)", "+(a-4)(a+4)", 520) << "\r\n";
+    }
+    TAnsweringMessageService* messages = InstallAnswering();
+    TFormMain window(folder.Paths());
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.OpenFile(list.string()));
+    QTest::mouseClick(window.TaskFrames[0]->Frame->LabelTekst(), Qt::LeftButton);
+    QCOMPARE(window.FindActivatedUlesanne(), 0);
+    QTest::mouseClick(window.FrameTegevused->ModeRadio(InputModeStruktuurne), Qt::LeftButton);
+    TTaskSession& session = *window.TaskFrames[0]->Session;
+
+    QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+    QVERIFY(!session.Solved());
+    QCOMPARE(messages->Shown.back().Text, AddedMsg(TAddedMsg::SolvingTooLong));
+    QCOMPARE(window.UserHelpList.size(), size_t{1});
+    QCOMPARE(Panel(window, 3), MSG[339] + " 1/1");
+
+    QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+    QVERIFY(session.Solved());
+    QCOMPARE(window.UserHelpList.size(), size_t{1});
+    QCOMPARE(Panel(window, 3), MSG[339] + " 1/1");
+    const auto& record = dynamic_cast<const TUserAutoSolveHelp&>(*window.UserHelpList[0]);
+    QCOMPARE(record.FinalExpression, session.CurrentStep().ExpressionText);
+    QCOMPARE(record.StepIndex, 0);
+    QVERIFY(!window.FileSaved);
     SetMessageService(nullptr);
 }
 
