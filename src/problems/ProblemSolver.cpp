@@ -96,38 +96,12 @@ struct TSolverStep {
     uint64_t Measuring = 0;
 };
 
-// A step's length as the session holds it in any input mode is at most
-// its result's length and this many characters for each character of the
-// part of its result that differs from the text it is made from (between
-// their common beginning and end, and a few more for a part taken away):
-// the boxes and their marks stand in what the step writes anew. Over every
-// step of the generated tasks of every type and level, and of those tasks
-// joined to longer ones, the most was 5.3 (rule 6's common denominators of
-// type 26). Only a step that could be too long so is measured in every
-// mode.
-constexpr std::size_t HeldPerChangedCharacter = 8;
-constexpr std::size_t ChangedRoom = 4;
-
-// The length of the part of `result` that differs from `source`: between
-// their common beginning and their common end.
-std::size_t ChangedLength(std::string_view source, std::string_view result)
-{
-    const std::size_t shorter = std::min(source.size(), result.size());
-    std::size_t begin = 0;
-    while (begin < shorter && source[begin] == result[begin])
-        ++begin;
-    std::size_t end = 0;
-    while (end < shorter - begin && source[source.size() - 1 - end] == result[result.size() - 1 - end])
-        ++end;
-    TWorkBound::Charge(1 + (begin + end) / 8);
-    return result.size() - begin - end;
-}
-
 // Whether the step could be longer in some input mode than the session can
-// hold (HeldStepFits), by the bound above.
+// hold (HeldStepFits), by HeldLengthBound. Only a step that could be too
+// long so is measured in every mode.
 bool MayNotFitSomeMode(std::string_view source, std::string_view result)
 {
-    return !HeldStepFits(result.size() + HeldPerChangedCharacter * (ChangedLength(source, result) + ChangedRoom));
+    return !HeldStepFits(HeldLengthBound(result.size(), ChangedLength(source, result)));
 }
 
 // The step's length as the session holds it in the input mode (rules/
@@ -212,7 +186,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     }
     step.Text = AppliedRuleText(*rule, std::move(current));
     // A step that fits however much of it changed is not measured at all.
-    if (!sessionWriting || HeldStepFits(step.Text.size() + HeldPerChangedCharacter * (step.Text.size() + ChangedRoom)))
+    if (!sessionWriting || HeldStepFits(HeldLengthBound(step.Text.size(), step.Text.size())))
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
     const TSelections* known = step.Places ? &*step.Places : nullptr;

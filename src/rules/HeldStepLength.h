@@ -21,4 +21,21 @@ std::size_t HeldStepLength(const TAvaldis& stage);
 // not be read again, and no step goes on from it.
 bool HeldStepFits(std::size_t length);
 
+// A step's length as the session holds it in any input mode is at most its
+// result's length and HeldPerChangedCharacter characters for each
+// character of the part of its result that differs from the text it is
+// made from (`changedLength`, ChangedLength; or the whole result's length),
+// and a few more for a part taken away: the boxes and their marks stand in
+// what the step writes anew. Over every step of the generated tasks of
+// every type and level, and of those tasks joined to longer ones, the most
+// was 5.3 (rule 6's common denominators of type 26); a test keeps it so
+// for the generated tasks in every input mode.
+inline constexpr std::size_t HeldPerChangedCharacter = 8;
+inline constexpr std::size_t HeldChangedRoom = 4;
+std::size_t HeldLengthBound(std::size_t resultLength, std::size_t changedLength);
+
+// The length of the part of `result` that differs from `source`: between
+// their common beginning and their common end.
+std::size_t ChangedLength(std::string_view source, std::string_view result);
+
 }  // namespace kolvik

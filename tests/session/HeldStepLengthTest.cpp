@@ -11,9 +11,16 @@
 #include <string>
 
 #include "common/RepeatedTasks.h"
+#include "generators/GenerateTask.h"
+#include "model/AvaldisParser.h"
 #include "problems/Problem.h"
+#include "problems/ProblemDescriptor.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
+#include "rules/HeldStepLength.h"
+#include "rules/RuleAuto.h"
+#include "rules/RuleFactory.h"
+#include "session/GeneratedWalkTask.h"
 #include "session/HelpedStep.h"
 #include "session/SessionFakes.h"
 
@@ -51,6 +58,52 @@ bool HelpsStepIsMade(const TTaskVerdict& check, int32_t type, const std::string&
         test::EditorDropsEmptyBoxes(s, top);
     }
     return !test::AtInputStage(s.CurrentStep()) || test::StepRefused(rig, 0, "more than two stages", refusal);
+}
+
+// The check measures a step in every input mode only where HeldLengthBound
+// of its source and result could pass what the session holds: every mode's
+// step of the generated tasks' solutions stays within that bound.
+TEST(HeldStepLength, EveryModesStepOfTheGeneratedTasksIsWithinTheBoundTheCheckSkipsBy)
+{
+    int32_t measured = 0;
+    for (int32_t type = 1; type <= 60; ++type) {
+        if (FindProblemDescriptor(type) == nullptr)
+            continue;
+        for (int32_t level = 0; level <= GenMaxLevel[static_cast<std::size_t>(type)]; ++level) {
+            for (uint32_t seed = 0; seed < 3; ++seed) {
+                const test::TGeneratedTask generated = test::GenerateFromState(
+                    type, level, static_cast<uint32_t>(type) * 1000003u + static_cast<uint32_t>(level) * 10007u
+                                     + seed * 7919u + 1u);
+                if (!generated.Problem)
+                    continue;
+                const TProblem& problem = *generated.Problem;
+                std::unique_ptr<TAvaldis> current = problem.Avaldis->Clone();
+                for (int32_t step = 0; step < MaxSolverSteps && current; ++step) {
+                    const int32_t code = problem.NextRule(*current);
+                    if (code == -1)
+                        break;
+                    const std::string source = current->GetText();
+                    problem.ApplyRuleAutomatically(current, code);
+                    if (!current)
+                        break;
+                    const std::string result = current->GetText();
+                    const std::size_t bound = HeldLengthBound(result.size(), ChangedLength(source, result));
+                    for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                        const std::unique_ptr<TRule> rule = CreateRuleByCode(code, &problem);
+                        ASSERT_TRUE(rule);
+                        std::unique_ptr<TAvaldis> marked = ParseAvaldis(source);
+                        MarkRulePlaces(*rule, *marked, mode);
+                        std::size_t held = 0;
+                        ApplyRuleStages(*rule, std::move(marked), mode, &held);
+                        EXPECT_LE(held, bound) << "type " << type << " " << generated.Text << ", rule " << code
+                                               << " from " << source << " to " << result << ", mode " << mode;
+                        ++measured;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(measured, 3000);
 }
 
 // (x+x^{2}+...+x^{n})(y+y^{2}+...+y^{n}): the expansion's n*n terms, which
