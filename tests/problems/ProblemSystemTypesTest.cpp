@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "problems/ProblemSystems.h"
 #include "problems/ProblemTypeFixtures.h"
+#include "problems/TaskCheck.h"
 
 namespace kolvik {
 namespace {
@@ -65,6 +67,27 @@ TEST(SystemTypes, AnswerListsTheVariablesAlphabetically)
     EXPECT_EQ(exchanged->GetText(), "y=3&x=2");  // the expression stays
     EXPECT_EQ(Unvalidated(41, "x+y=5&x-y=1")->AnswerText(*ParseAvaldis("b=3&a=2")), "a=2&b=3");
     EXPECT_EQ(problem->StepSign(51), "");
+}
+
+// A state right steps reach, one equation expressing a letter and the other
+// holding the other letter on both sides: the solution goes on from it to
+// the answer. It once expressed the first equation for its other letter
+// (`v=-16-z`), then back, for ever.
+TEST(SystemTypes, AnExpressedEquationIsNotExpressedAgainForTheOtherLetter)
+{
+    TTaskVerdict check = CheckTask(41, "-7z-7v=112&-6v-61=z", "");
+    ASSERT_TRUE(check.Accepted) << check.Reason;
+    const TProblem& problem = *check.Problem;
+    std::unique_ptr<TAvaldis> current = ParseAvaldis("z=-16-v&-6v-2z=61-z");
+    std::vector<std::string> seen = {current->GetText()};
+    for (int32_t code = problem.NextRule(*current); code != -1; code = problem.NextRule(*current)) {
+        problem.ApplyRuleAutomatically(current, code);
+        ASSERT_TRUE(current);
+        const std::string text = current->GetText();
+        ASSERT_EQ(std::find(seen.begin(), seen.end(), text), seen.end()) << "rule " << code << " came back to " << text;
+        seen.push_back(text);
+    }
+    EXPECT_EQ(problem.AnswerText(*current), "v=-9&z=-7");
 }
 
 TEST(SystemTypes, RuleButtons)

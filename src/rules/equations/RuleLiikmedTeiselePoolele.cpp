@@ -445,6 +445,10 @@ TSelections TRuleLiikmedTeiselePoolele::FindUnitCoefficientMoves(TAvaldis& equat
             }
         }
     }
+    const TAvaldis* left = equation.GetLeftSide();
+    if (left != nullptr && left->Is<TMuutuja>() && x != left->GetVariableName()
+        && !ContainsLetter(*equation.GetRightSide(), left->GetVariableName()))
+        return {};
     return x.empty() ? TSelections{} : MovesFor(equation, x);
 }
 

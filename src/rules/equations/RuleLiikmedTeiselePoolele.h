@@ -35,7 +35,10 @@ public:
     // of sides; empty when it has no letter or several.
     TSelections FindSingleVariableMoves(TAvaldis& equation);
     // The moves for the letter of the last term with coefficient 1 or -1 of
-    // the relation's simplified difference of sides.
+    // the relation's simplified difference of sides; none for another letter
+    // in an equation that already expresses one (`z=-16-v`: the letter
+    // alone on the left, not on the right), which would only be expressed
+    // for the other one, and back again.
     TSelections FindUnitCoefficientMoves(TAvaldis& equation);
 
 protected:
