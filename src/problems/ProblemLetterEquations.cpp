@@ -63,9 +63,13 @@ TIntegers AvaldaRules()
     return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 16, 37, 1, 6, 5}));
 }
 
+// Rule 2 writes as one monomial the product a factor taken out leaves when
+// its bracket ends as one number (t(7+v-v) to t(7), opened t*7): no other
+// rule of the type reads t*7 as the term 7t, and the task could not be
+// finished from there.
 TIntegers ParameeterRules()
 {
-    return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 53, 16, 37, 1, 6, 5}));
+    return WithIdentityButtons(WithFractionGroup({30, 23, 27, 33, 34, 53, 16, 37, 1, 2, 6, 5}));
 }
 
 // Rule 2 writes a term the task gives as a product of monomials (2*x+y=3)
@@ -382,7 +386,8 @@ int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
                               return -1;
                           return FactorOutRule;
                       },
-                      [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); }});
+                      [&] { return s.First({37, 16}); }, [&] { return s.BothSides(); },
+                      [&] { return s.First({2}); }});
 }
 
 // ---- Type 56: normal form ----

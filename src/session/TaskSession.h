@@ -378,6 +378,7 @@ private:
     bool MixedNumberPowerUnbracketed(TRule& rule);
     bool ValueUnbracketed(TRule& rule, const TResultWritings& result);
     bool TakeUnsignedZeros(TRule& rule, TResultWritings& result);
+    bool ReadWholeFractionsAsWhole(TRule& rule, TResultWritings& result);
     bool FitTermsIntoSlots(TRule& rule, TResultWritings& result);
     bool TermsInOneBoxRefused(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
@@ -426,9 +427,11 @@ private:
     //        adds them, and taken where the check takes them so, no error;
     //        else ReadAsTheRulesValue: every box the learner wrote otherwise
     //        holds the rule's value: read so and taken, no error (a
-    //        working's numbers: TakeWorkingDigits); else TakeUnsignedZeros:
-    //        a zero typed without the sign the rule writes before it taken
-    //        with "+", no error;
+    //        working's numbers: TakeWorkingDigits; a whole value typed as
+    //        a fraction where the rule writes none: ReadWholeFractionsAsWhole);
+    //        else TakeUnsignedZeros: a zero typed without the sign the rule
+    //        writes before it, or with a run of signs, taken with "+", no
+    //        error;
     //     b. HoldsNumberBeyondArithmetic: told too large, an error;
     //     c. MixedNumberOutOfForm: told a mixed number's form, no error
     //        (CheckTypedMixedNumbers);

@@ -356,9 +356,38 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
     if (!result.ReadByValue() || !result.ShowsTheRulesWork(source.ExpressionText)
         || !StageTakes(rule, result.Text())) {
         result = typed;
-        return false;
+        return ReadWholeFractionsAsWhole(rule, result);
     }
     TakeStageText(result.Text());
+    return true;
+}
+
+// A whole value typed as a fraction (`{1/1}`, `{2/2}`, `-{12/2}`) in a box
+// where the rule writes no fraction (`1^{2}`, `0+7`) is a writing of that
+// whole number, as a leading zero is: read so, as the whole number typed
+// would be, where the result shows the rule's work. True: taken.
+bool TTaskSession::ReadWholeFractionsAsWhole(TRule& rule, TResultWritings& result)
+{
+    const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
+    const TBoxedText right = SplitBoxes(RightResultText(rule));
+    if (right.Contents.size() != boxed.Contents.size() || !result.ShowsTheRulesWork(StageSourceText()))
+        return false;
+    std::vector<std::string> contents = boxed.Contents;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const std::string sign(OperationSign(contents[i]));
+        if (contents[i].find('/') == std::string::npos || right.Contents[i].find('/') != std::string::npos)
+            continue;
+        if (const std::optional<std::string> whole = WholeNumberDigits(contents[i].substr(sign.size())))
+            contents[i] = sign + *whole;
+    }
+    if (contents == boxed.Contents)
+        return false;
+    TResultWritings read(boxed.With(contents), RightResultText(rule), problem_.get());
+    read.ReadByValue();
+    if (!StageTakes(rule, read.Text()))
+        return false;
+    TakeStageText(read.Text());
+    result = JudgedResult(rule);
     return true;
 }
 
@@ -522,10 +551,12 @@ bool TTaskSession::TermsInOneBoxRefused(TRule& rule)
     return true;
 }
 
-// A zero typed without a sign in a box whose term the rule writes with one
-// (`0` or `{0/1}` where the rule writes `+{-9+9/10}`): zero has no opposite
-// sign, so its value is all there. Each such box takes a "+" before it where
-// the rule's check takes the result so. True: taken.
+// A zero typed without a sign, or with any run of signs, in a box whose term
+// the rule writes with one (`0`, `{0/1}`, `00` or `--0` where the rule writes
+// `+{-9+9/10}`): zero has no opposite sign, so its value is all there. Each
+// such box takes a single "+" before it where the rule's check takes the
+// result so, or read by its value where that shows the rule's work (a
+// leading zero; not rule 45's {0/7} typed back). True: taken.
 bool TTaskSession::TakeUnsignedZeros(TRule& rule, TResultWritings& result)
 {
     if (StageWritesWorking(rule))
@@ -533,12 +564,21 @@ bool TTaskSession::TakeUnsignedZeros(TRule& rule, TResultWritings& result)
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
     std::vector<std::string> contents = boxed.Contents;
     for (std::string& content : contents) {
-        if (!content.empty() && !IsSignChar(content.front()) && OperationSign(content).empty() && WritesZero(content))
-            content = "+" + content;
+        const std::size_t unsigned_ = std::min(content.find_first_not_of("+-"), content.size());
+        const std::string zero = content.substr(unsigned_);
+        if (!zero.empty() && OperationSign(zero).empty() && WritesZero(zero))
+            content = "+" + zero;
     }
-    if (contents == boxed.Contents || !StageTakes(rule, boxed.With(contents)))
+    if (contents == boxed.Contents)
         return false;
-    TakeStageText(boxed.With(contents));
+    std::string text = boxed.With(contents);
+    if (!StageTakes(rule, text)) {
+        TResultWritings read(text, RightResultText(rule), problem_.get());
+        if (!read.ReadByValue() || !read.ShowsTheRulesWork(StageSourceText()) || !StageTakes(rule, read.Text()))
+            return false;
+        text = read.Text();
+    }
+    TakeStageText(text);
     result = JudgedResult(rule);
     return true;
 }

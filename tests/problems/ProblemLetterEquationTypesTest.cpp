@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "problems/ProblemTypeFixtures.h"
+#include "problems/ProblemTypeTestSupport.h"
 
 namespace kolvik {
 namespace {
@@ -82,6 +83,18 @@ TEST(LetterEquationTypes, ParameterEquationNeverUndoesItsOwnStep)
     });
 }
 
+// A factor taken out whose bracket ends as one number (t(7+v-v) to t(7)) is
+// opened by rule 16 as t*7, a term no other rule of type 57 moves or divides
+// by: rule 2 writes it as the monomial 7t, and the task goes on to its answer.
+TEST(LetterEquationTypes, AFactorTakenOutAroundOneNumberEndsAsAMonomial)
+{
+    EXPECT_EQ(StepsFrom(57, "7t=-tv-7", "t(7)=-tv-7", {"v"}),
+              "23: t(7)+tv=-7, 16: t*7+tv=-7, 2: 7t+tv=-7, 23: tv=-7-7t, 34: v={-7-7t/t}, final");
+    EXPECT_EQ(StepsFrom(57, "6c=-8+v", "6c-v(2)=-8-v", {"c"}),
+              "16: 6c-v*2=-8-v, 2: 6c-2v=-8-v, 23: 6c=-8-v+2v, 1: 6c=-8+v, 34: c={-8+v/6}, final");
+    EXPECT_EQ(Rules(57)[9], 2);
+}
+
 // Type 56 promises a normal form in two letters without fractions: a task in
 // which a letter cancels (b on both sides of b-4s+1=-s+b+5) would end with
 // s=-1{1/3}, and one in which both cancel would divide 0=6 to 0=1. Such a task
@@ -101,7 +114,7 @@ TEST(LetterEquationTypes, NormalFormNeedsBothLetters)
 TEST(LetterEquationTypes, RulesAndTemplates)
 {
     EXPECT_EQ(Rules(40).size(), 31u);
-    EXPECT_EQ(Rules(57).size(), 32u);
+    EXPECT_EQ(Rules(57).size(), 33u);
     const TIntegers normal = Rules(56);
     ASSERT_EQ(normal.size(), 32u);
     EXPECT_EQ(normal[7], 2);

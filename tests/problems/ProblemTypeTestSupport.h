@@ -45,9 +45,10 @@ inline std::string SolvedAnswer(int32_t type, const std::string& task, TTStrings
 // The automatic steps from a state of the task (a learner's own steps made
 // it), rule by rule: "6: {35/29}-1, 22: {6/29}", ending with "final" when
 // the final check passes at the end, else with what stopped the solving.
-inline std::string StepsFrom(int32_t type, const std::string& task, const std::string& state)
+inline std::string StepsFrom(int32_t type, const std::string& task, const std::string& state,
+                             TTStrings parameters = {})
 {
-    auto problem = CreateProblemByType(type, ParseAvaldis(task), {});
+    auto problem = CreateProblemByType(type, ParseAvaldis(task), std::move(parameters));
     std::unique_ptr<TAvaldis> current = ParseAvaldis(state);
     std::string steps;
     for (int step = 0; step < 50; ++step) {

@@ -173,6 +173,13 @@ TEST(RightValueWritings, TakenAsTheRuleWritesItAndSolvedOn)
         // vastupidise märgiga", an error counted).
         {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"0"}}, "{6c/8}?+0?>{6/8}+{9/10}"},
         {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"{0/1}"}}, "{6c/8}?+{0/1}?>{6/8}+{9/10}"},
+        // ... and with a leading zero or a run of signs (once "Väärtus on
+        // õige, kuid arvutatud kaugemale ...", an error counted, where the
+        // plain 0 was taken).
+        {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"00"}}, "{6c/8}?+0?>{6/8}+{9/10}"},
+        {27, "{6c/8}-{9/10}>{6/8};?{9/10}?", InputModeVaba, {27}, 6, {{"--0"}}, "{6c/8}?+0?>{6/8}+{9/10}"},
+        {57, "-4=-8w-8wb;?b?", InputModeVaba, {53, 27}, 53, {{"00"}}, "?+0?=-8w(1+b)+4"},
+        {57, "-4=-8w-8wb;?b?", InputModeVaba, {53, 27}, 53, {{"--0"}}, "?+0?=-8w(1+b)+4"},
     };
     for (const TWritingCase& c : cases)
         ExpectTakenAndSolvedOn(c);
@@ -211,6 +218,9 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
     const std::string type57 = "7a=-s-7;?a?";
     const TWritingCase cases[] = {
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"02"}}, "?2?"},
+        {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"01"}}, "?1?"},
+        {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"{1/1}"}}, "?1?"},
+        {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"{2/2}"}}, "?1?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"2,0"}}, "?2?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"(+02,00)"}}, "?2?"},
         {17, "{40/29}+{24/29}", InputModeVaba, {}, 6, {{"2{0006/29}"}}, "?2{6/29}?"},
