@@ -163,6 +163,8 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         CheckStageResult(rule, *source, typed);
         if (const TInputErrorContext context{typed, first}; RefuseSourceTypedBack(rule, result, &context))
             return false;
+        if (ReadWholeFractionsAsWhole(rule, result))
+            typed = current.Typed();
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
         return false;
@@ -365,7 +367,9 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
 // A whole value typed as a fraction (`{1/1}`, `{2/2}`, `-{12/2}`) in a box
 // where the rule writes no fraction (`1^{2}`, `0+7`) is a writing of that
 // whole number, as a leading zero is: read so, as the whole number typed
-// would be, where the result shows the rule's work. True: taken.
+// would be, where the result shows the rule's work, whether the check took
+// the fraction or not (a type whose rules do not reduce fractions would
+// end on `-4a={14/2}`). True: taken so.
 bool TTaskSession::ReadWholeFractionsAsWhole(TRule& rule, TResultWritings& result)
 {
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
@@ -606,9 +610,11 @@ std::string TTaskSession::RulesWritingOf(const TResultWritings& result, std::siz
 // wrote otherwise than the rule holds the rule's value: the step's source
 // typed back (ShowsTheRulesWork false: `w^{0}` for rule 47's 1), else a
 // value computed further than the rule writes it (`9` for rule 38's
-// `3^{2}`); told with the rule's writing of the first such box. Empty where
-// it is neither, or where the whole result has another value (a box that
-// joins what stands before it, its sign left out: `4*2?{16/1}?` for
+// `3^{2}`); told with the rule's writing of the first box typed back, or
+// of every box computed further (each of them is to be written so: `4-20`
+// and `-8-8` for both sides of rule 30 computed). Empty where it is
+// neither, or where the whole result has another value (a box that joins
+// what stands before it, its sign left out: `4*2?{16/1}?` for
 // `4*2?+2^{4}?`): the rule's own text tells the refusal.
 std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly)
 {
@@ -618,15 +624,21 @@ std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings
     const bool typedBack = !result.ShowsTheRulesWork(StageSourceText());
     if (typedBackOnly && !typedBack)
         return {};
+    std::vector<std::string> writings;
     for (const TResultWritings::TUnit& unit : result.Units()) {
         if (unit.Kind == TResultWritings::EKind::Same || (!typedBack && unit.Kind != TResultWritings::EKind::Computed))
             continue;
         const std::string writing = RulesWritingOf(result, unit.Boxes.front());
         if (writing.empty())
             return {};
-        return AddedMsg(typedBack ? TAddedMsg::SourceTypedBack : TAddedMsg::ComputedFurther, writing);
+        if (typedBack)
+            return AddedMsg(TAddedMsg::SourceTypedBack, writing);
+        writings.push_back(writing);
     }
-    return {};
+    if (writings.empty())
+        return {};
+    return writings.size() == 1 ? AddedMsg(TAddedMsg::ComputedFurther, writings.front())
+                                : AddedMsg(TAddedMsg::ComputedFurtherBoxes, JoinedList(writings));
 }
 
 // The text of the step the current input stage acts on.

@@ -550,6 +550,8 @@ const char* const kMsgAdded[] = {
     "Ülesanne on nii pikk, et programm ei jõua seda selles sisestamise režiimis korraga lõpuni lahendada: "
     "õpilane peab vajutama „Lahenda lõpuni“ mitu korda. Eelvaates on sammud, mis programm jõudis teha. "
     "Kui see ei sobi, tee ülesanne lühemaks või jaga see mitmeks ülesandeks",  // SolvingTooLongTeacher
+    "Väärtused on õiged, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kastidesse reegli "
+    "tulemused %1, edasi arvutatakse järgmise sammuga",  // ComputedFurtherBoxes
 };
 
 static_assert(std::size(kMsgAdded) == static_cast<std::size_t>(TAddedMsg::Count));

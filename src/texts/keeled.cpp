@@ -552,17 +552,24 @@ std::string KeyList(const std::vector<char32_t>& keys) {
         names.push_back(key == U' ' ? AddedMsg(TAddedMsg::BlankNamed)
                                     : AddedMsg(TAddedMsg::KeyNamed, Utf8Of(key)));
     }
-    std::string before = names.front();
-    for (std::size_t i = 1; i + 1 < names.size(); ++i) {
-        before += ", " + names[i];
-    }
-    std::string text = AddedMsg(TAddedMsg::KeysJoined);
-    ReplaceMark(text, "%1", before);
-    ReplaceMark(text, "%2", names.back());
-    return text;
+    return JoinedList(names);
 }
 
 }  // namespace
+
+std::string JoinedList(const std::vector<std::string>& items) {
+    if (items.size() < 2) {
+        return items.empty() ? std::string() : items.front();
+    }
+    std::string before = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        before += ", " + items[i];
+    }
+    std::string text = AddedMsg(TAddedMsg::KeysJoined);
+    ReplaceMark(text, "%1", before);
+    ReplaceMark(text, "%2", items.back());
+    return text;
+}
 
 std::string KeysRefusedText(int code, const std::vector<char32_t>& keys) {
     const std::vector<char32_t> named = KeysToName(keys);

@@ -181,10 +181,16 @@ enum class TAddedMsg : std::size_t {
     // for the teacher's preview.
     SolvingTooLong,
     SolvingTooLongTeacher,
+    // ComputedFurther where more than one box holds the rule's value computed
+    // further: "%1" stands for the list of the rule's writings (JoinedList).
+    ComputedFurtherBoxes,
     Count
 };
 // MSG_ADDED's text for `which` in the current language.
 std::string AddedMsg(TAddedMsg which);
+// Two items or more as one text names them (KeysJoined: ", " between all
+// but the last two); one item as it is.
+std::string JoinedList(const std::vector<std::string>& items);
 // The same with "%1" in it replaced by `shown`; as it is where it has none.
 std::string AddedMsg(TAddedMsg which, const std::string& shown);
 

@@ -526,6 +526,27 @@ std::string NumberFault(const TAvaldis& answer, const TNumberForm& form, const c
 
 }  // namespace
 
+bool IsComputedSide(const TAvaldis& side)
+{
+    if (!IsTidy(side))
+        return false;
+    const std::vector<const TAvaldis*> terms = TermsOfSum(side);
+    int numbers = 0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const TAvaldis* term = terms[i];
+        if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsMarkOf(ChildAtOrNull(*term, 0), "+")))
+            return false;
+        const std::optional<TShapeMonomial> monomial = ReadMonomial(*term, true);
+        if (!monomial)
+            return false;
+        if (monomial->Powers.empty() && ++numbers > 1)
+            return false;
+        if (monomial->Coefficient.CompareInt64(0) == 0 && (terms.size() > 1 || term->GetText() != "0"))
+            return false;
+    }
+    return true;
+}
+
 std::string CanonicalShapeFault(int32_t type, const TAvaldis& answer, const TTStrings& parameters)
 {
     const std::string letter = parameters.empty() ? std::string() : parameters.front();

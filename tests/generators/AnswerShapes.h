@@ -25,4 +25,11 @@ namespace kolvik::testing_generators {
 // type's shape; "" when it has it, or the type has no shape of its own.
 std::string CanonicalShapeFault(int32_t type, const TAvaldis& answer, const TTStrings& parameters);
 
+// A side a learner computed on the way where the type's rules leave it
+// (types 3 and 29: 3+b for 9-6+b): each term a monomial of at most one
+// number, first, in an answer's form (`{14/2}` is none; a fraction proper,
+// IsTidy), its letters side by side; at most one term without a letter; a
+// zero only alone and without a sign. Like terms may stand beside each other, as the task may write them.
+bool IsComputedSide(const TAvaldis& side);
+
 }  // namespace kolvik::testing_generators

@@ -630,6 +630,26 @@ bool SidesExchanged(const TTask& task, bool flip)
            && RelationSignOf(a) == (flip ? Flipped(RelationSignOf(t)) : RelationSignOf(t));
 }
 
+// Types 3 and 29: each side of the answer the task's other side, as text or
+// in value where the learner computed it on the way (IsComputedSide), the
+// relation as the task's, turned where the type asks it.
+std::string ComputedSides(const TTask& task, bool flip)
+{
+    const TAvaldis& a = *task.Answer;
+    const TAvaldis& t = *task.Expression;
+    if (!IsRelation(a) || RelationSignOf(a) != (flip ? Flipped(RelationSignOf(t)) : RelationSignOf(t)))
+        return "sides not exchanged";
+    std::set<std::string> letters = LettersOf(a);
+    letters.merge(LettersOf(t));
+    const auto same = [&](const TAvaldis& side, const TAvaldis& taskSide) {
+        return side.GetText() == taskSide.GetText()
+               || (IsComputedSide(side) && SameValueAtPoints(letters, task.Text, side, taskSide).empty());
+    };
+    if (!same(*a.GetLeftSide(), *t.GetRightSide()) || !same(*a.GetRightSide(), *t.GetLeftSide()))
+        return "sides not exchanged, not even in value with a side computed";
+    return {};
+}
+
 // As many fractions as the task, each of the value of the task's in its
 // place.
 std::string SameFractions(const TTask& task)
@@ -1004,6 +1024,22 @@ std::string AnswerFormFault(int32_t type, const std::string& generatedText, cons
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer)
 {
     return CheckAnswer(type, generatedText, answer, EJudged::Value);
+}
+
+std::string ComputedSidesFault(int32_t type, const std::string& generatedText, const std::string& answer)
+{
+    if (type != 3 && type != 29)
+        return "the type exchanges no sides";
+    try {
+        TTask task;
+        task.Type = type;
+        task.Text = generatedText;
+        task.Expression = ParseAvaldis(SplitGeneratedTask(generatedText).Expression);
+        task.Answer = ParseAvaldis(answer);
+        return ComputedSides(task, type == 29);
+    } catch (const std::exception& e) {
+        return std::string("the check failed: ") + e.what();
+    }
 }
 
 }  // namespace kolvik::testing_generators

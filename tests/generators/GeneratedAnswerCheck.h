@@ -41,5 +41,11 @@ std::string LearnerAnswerFault(int32_t type, const std::string& generatedText, c
 std::string AnswerFormFault(int32_t type, const std::string& generatedText, const std::string& answer);
 // Its value only: what the task asks for, whatever the form it is written in.
 std::string AnswerValueFault(int32_t type, const std::string& generatedText, const std::string& answer);
+// Types 3 and 29, a learner's answer whose sides are the task's exchanged
+// as the type's check compares them, by value, where a side differs from
+// the task's as a side computed on the way (`3+b` for `9-6+b`, which no
+// rule of the type writes back; AnswerShapes.h, IsComputedSide); "" when
+// they are, else why not.
+std::string ComputedSidesFault(int32_t type, const std::string& generatedText, const std::string& answer);
 
 }  // namespace kolvik::testing_generators

@@ -72,6 +72,23 @@ TEST(RightStepVerdict, OnlyTheAnswerInTheTypesFormPasses)
          ERightStepVerdict::OtherText, "another order"},
         {"the sides not exchanged", 3, "3+11s-11=-5s+8", "-5s+8=3+11s-11", Answered("3+11s-11=-5s+8"),
          ERightStepVerdict::Failure, "form"},
+        // The type's check compares the sides by value: a side the learner
+        // computed on the way (rule 33's box), which no rule of the type
+        // writes back, is exchanged; computed out of the form, it is not.
+        {"a side computed on the way", 29, "4+9b+b+7b>=9-6+b", "9-6+b<=4+9b+b+7b", Answered("3+b<=4+9b+b+7b"),
+         ERightStepVerdict::OtherText, "a side computed"},
+        {"a side computed with its terms in another order", 3, "3-7t+14=4+7t", "4+7t=3-7t+14",
+         Answered("4+7t=17-7t"), ERightStepVerdict::OtherText, "a side computed"},
+        {"a side computed to another value", 3, "3-7t+14=4+7t", "4+7t=3-7t+14", Answered("4+7t=16-7t"),
+         ERightStepVerdict::Failure, "wrong"},
+        {"a side computed as an unreduced fraction", 3, "7=-4a", "-4a=7", Answered("-4a={14/2}"),
+         ERightStepVerdict::Failure, "form"},
+        {"a side computed with a number left beside another", 3, "3-7t+14=4+7t", "4+7t=3-7t+14",
+         Answered("4+7t=10+7-7t"), ERightStepVerdict::Failure, "form"},
+        {"a side computed to a minus zero", 3, "4-4=2c", "2c=4-4", Answered("2c=-0"), ERightStepVerdict::Failure,
+         "form"},
+        {"a side computed to zero", 3, "4-4=2c", "2c=4-4", Answered("2c=0"), ERightStepVerdict::OtherText,
+         "a side computed"},
         {"over the least denominator of the fractions the learner left", 20, "{9/15} {1/2} {9/35} {2/4}",
          "{252/420} {210/420} {108/420} {210/420}", Answered("{84/140} {70/140} {36/140} {70/140}"),
          ERightStepVerdict::OtherText, "otherwise"},

@@ -172,6 +172,13 @@ TEST(NamedDifference, TheRulesCodeCountsAndTheTextShowsWhatToWrite)
         // Once "Viga poolte vahetamisel", a case no fix was tuned on.
         {3, "3+2=t", InputModeVaba, {}, 30, "", {"t=5"}, computed + "t=3+2, edasi arvutatakse järgmise sammuga",
          16, "?t=3+2?"},
+        // Both sides computed further: both are named (once the left side's
+        // alone, and typed so the right side's was refused, a second error
+        // counted).
+        {3, "3+2t+2=4+1", InputModeStruktuurne, {}, 30, "", {"5", "=", "5+2t"},
+         "Väärtused on õiged, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kastidesse reegli "
+         "tulemused 4+1 ja 3+2t+2, edasi arvutatakse järgmise sammuga",
+         16, "?4+1??=??3+2t+2?"},
         // Once "Lisateisendused pole lubatud", "Tehtud on lisateisendusi".
         {23, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}w^{0})", InputModeVaba, {}, 47, "w^{0}", {"w^{0}"},
          typedBack + "1", -1, "(-9w^{6}z^{-5}v^{-5}):(-3z^{-8}v^{-9}*?1?)"},

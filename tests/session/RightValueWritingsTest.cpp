@@ -221,6 +221,11 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"01"}}, "?1?"},
         {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"{1/1}"}}, "?1?"},
         {52, "x^{15}:x^{15}", InputModeVaba, {2, 47}, 38, {{"{2/2}"}}, "?1?"},
+        // ... taken as typed by the check, in a type whose rules reduce no
+        // fraction (once ending on y={-4/2}).
+        {10, "-4y=8", InputModeVaba, {}, 33, {{"y", "-{4/2}"}}, "?y?=?-2?"},
+        {3, "7=-4a", InputModeVaba, {23}, 33, {{"-4a", "{14/2}"}}, "?-4a?=?7?"},
+        {3, "7=-4a", InputModeStruktuurne, {}, 30, {{"-4a", "=", "{14/2}"}}, "?-4a??=??7?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"2,0"}}, "?2?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"(+02,00)"}}, "?2?"},
         {17, "{40/29}+{24/29}", InputModeVaba, {}, 6, {{"2{0006/29}"}}, "?2{6/29}?"},

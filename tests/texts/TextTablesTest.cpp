@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 // Every table a language file may name, with its element count.
 const CatalogueEntry kTableCatalogue[] = {
-    {"MSG", 404}, {"MSG_ADDED", 88}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
+    {"MSG", 404}, {"MSG_ADDED", 89}, {"RULE_NAME_BUTTON", 54}, {"RULE_HINT_BUTTON", 54}, {"SHOW_HELP_RULE", 54},
     {"RULE_TEXT_SOLUTION", 62}, {"ERRORS_SELECTION", 4}, {"QUEST", 2}, {"PARSER_ERRORS", 10},
     {"ARITHM_EXCEPTION_ERRORS", 4}, {"TOPIC_TEKST", 7}, {"PROBLEM_TYPE", 61},
     {"PROBLEM_TYPE_TEKST", 61}, {"PROBLEM_PARAM_TEXT", 13}, {"ID_ERROR_TYPE", 20},
@@ -375,6 +375,9 @@ TEST_F(TextTablesTest, AddedTextsKeepTheirLinesAndNames) {
          "Ülesanne on nii pikk, et programm ei jõua seda selles sisestamise režiimis korraga lõpuni lahendada: "
          "õpilane peab vajutama „Lahenda lõpuni“ mitu korda. Eelvaates on sammud, mis programm jõudis teha. Kui "
          "see ei sobi, tee ülesanne lühemaks või jaga see mitmeks ülesandeks"},
+        {88, TAddedMsg::ComputedFurtherBoxes,
+         "Väärtused on õiged, kuid arvutatud kaugemale, kui see reegel arvutab. Kirjuta kastidesse reegli tulemused "
+         "%1, edasi arvutatakse järgmise sammuga"},
     };
     ASSERT_EQ(std::size(spots), MSG_ADDED.size());
     for (const AddedSpot& spot : spots) {

@@ -127,6 +127,32 @@
 namespace kolvik {
 namespace {
 
+// The items of a list as JoinedList writes it (the rules' writings hold no
+// blank, so ", " parts the items before the last two).
+std::vector<std::string> ListedItems(const std::string& list)
+{
+    const std::string joined = AddedMsg(TAddedMsg::KeysJoined);
+    const std::size_t first = joined.find("%1");
+    const std::size_t second = joined.find("%2");
+    if (first == std::string::npos || second == std::string::npos || second < first)
+        return {list};
+    const std::string between = joined.substr(first + 2, second - first - 2);
+    const std::size_t at = list.rfind(between);
+    if (at == std::string::npos)
+        return {list};
+    std::vector<std::string> items;
+    const std::string before = list.substr(0, at);
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = before.find(", ", from);
+        items.push_back(before.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 2;
+    }
+    items.push_back(list.substr(at + between.size()));
+    return items;
+}
+
 using test::ChoiceText;
 using test::PathText;
 using test::TChoice;
@@ -662,28 +688,30 @@ private:
         }
     }
 
-    // A refusal that shows the rule's writing of a box's value (the
-    // writing in a text of MSG_ADDED's): that writing typed as shown, into
-    // the box it is shown for with the boxes of its value after it left
-    // empty, must be taken. What the confirmation adds to the messages and
-    // records is taken away again. Empty where it is taken or nothing is
-    // shown; else what failed.
+    // A refusal that shows the rule's writing of a box's value, or of
+    // several (the writings in a text of MSG_ADDED's, a list as JoinedList
+    // writes it): each writing typed as shown, into the box it is shown for
+    // with the boxes of its value after it left empty, must be taken. What
+    // the confirmation adds to the messages and records is taken away again.
+    // Empty where it is taken or nothing is shown; else what failed.
     std::string TypeAsShown(TSessionRig& rig)
     {
         if (rig.Messages.Shown.empty() || typed_.Right.empty())
             return {};
         const std::string told = rig.Messages.Shown.back();
-        std::optional<std::string> shown;
-        for (const TAddedMsg kind :
-             {TAddedMsg::ComputedFurther, TAddedMsg::SourceTypedBack, TAddedMsg::WritingLeadsNowhereShown}) {
+        std::vector<std::string> shownList;
+        for (const TAddedMsg kind : {TAddedMsg::ComputedFurther, TAddedMsg::SourceTypedBack,
+                                     TAddedMsg::WritingLeadsNowhereShown, TAddedMsg::ComputedFurtherBoxes}) {
             const std::string marked = "error(3): " + AddedMsg(kind, "\x01");
             const std::size_t at = marked.find('\x01');
             const std::string before = marked.substr(0, at);
             const std::string after = marked.substr(at + 1);
-            if (told.size() > before.size() + after.size() && told.starts_with(before) && told.ends_with(after))
-                shown = told.substr(before.size(), told.size() - before.size() - after.size());
+            if (told.size() > before.size() + after.size() && told.starts_with(before) && told.ends_with(after)) {
+                const std::string shown = told.substr(before.size(), told.size() - before.size() - after.size());
+                shownList = kind == TAddedMsg::ComputedFurtherBoxes ? ListedItems(shown) : std::vector{shown};
+            }
         }
-        if (!shown)
+        if (shownList.empty())
             return {};
         ++counts_.Tally["writings | shown writings typed as shown"];
         TTaskSession& s = rig.S();
@@ -692,21 +720,27 @@ private:
         const TResultWritings result(typed, typed_.Right, s.Problem());
         TBoxedText boxes = SplitBoxes(typed);
         const TBoxedText right = SplitBoxes(typed_.Right);
-        bool found = false;
-        for (const TResultWritings::TUnit& unit : result.Units()) {
-            if (found || result.RulesWriting(unit) != *shown)
-                continue;
-            found = true;
-            const std::size_t box = result.ShownBox(unit);
-            boxes.Outside[unit.Boxes.front()] = right.Outside[unit.Boxes.front()];
-            for (const std::size_t inUnit : unit.Boxes) {
-                if (inUnit > box)
-                    boxes.Contents[inUnit].clear();
+        std::vector<bool> used(result.Units().size());
+        for (const std::string& shown : shownList) {
+            bool found = false;
+            for (std::size_t k = 0; k < result.Units().size(); ++k) {
+                const TResultWritings::TUnit& unit = result.Units()[k];
+                if (found || used[k] || result.RulesWriting(unit) != shown)
+                    continue;
+                found = true;
+                used[k] = true;
+                const std::size_t box = result.ShownBox(unit);
+                boxes.Outside[unit.Boxes.front()] = right.Outside[unit.Boxes.front()];
+                for (const std::size_t inUnit : unit.Boxes) {
+                    if (inUnit > box)
+                        boxes.Contents[inUnit].clear();
+                }
+                boxes.Contents[box] = shown;
             }
-            boxes.Contents[box] = *shown;
+            if (!found)
+                return "a refusal shows a writing of no box's value (" + shown + ")";
         }
-        if (!found)
-            return "a refusal shows a writing of no box's value (" + *shown + ")";
+        const std::string shownText = JoinedList(shownList);
         const std::size_t messages = rig.Messages.Shown.size();
         const std::size_t records = rig.Records.Kinds.size();
         s.SetStepText(top, boxes.With(boxes.Contents));
@@ -717,7 +751,7 @@ private:
         rig.Records.Kinds.resize(records);
         if (taken)
             return {};
-        return "the writing a refusal shows (" + *shown + "), typed as shown, was refused: " + refused;
+        return "the writing a refusal shows (" + shownText + "), typed as shown, was refused: " + refused;
     }
 
     // The steps of the automatic solution as the learner takes them with

@@ -304,6 +304,9 @@ inline TRightStepJudgement JudgeSolving(int32_t type, const std::string& taskTex
             && testing_generators::AnswerFault(type, taskText, checkAnswer).empty())
             return {ERightStepVerdict::Notation,
                     "the check's answer \"" + checkAnswer + "\" with numbers in another notation"};
+        if (testing_generators::ComputedSidesFault(type, taskText, outcome.Answer).empty())
+            return {ERightStepVerdict::OtherText, "the sides exchanged otherwise than the check's answer \"" + checkAnswer
+                                                      + "\", a side computed on the way"};
         return fails("the answer is not in the type's form: " + form);
     }
     if (outcome.Answer != checkAnswer)
