@@ -355,6 +355,25 @@ std::optional<std::string> WholeNumberDigits(const std::string& content)
     }
 }
 
+std::optional<std::string> MixedNumberOfSum(const std::string& content)
+{
+    const bool negative = !content.empty() && content.front() == '-';
+    std::size_t at = negative ? 1 : 0;
+    const auto digits = [&content, &at] {
+        const std::size_t from = at;
+        while (at < content.size() && IsDigit(content[at]))
+            ++at;
+        return at > from;
+    };
+    if (!digits() || at >= content.size() || content[at] != (negative ? '-' : '+'))
+        return std::nullopt;
+    const std::size_t plusAt = at++;
+    if (at >= content.size() || content[at++] != '{' || !digits() || at >= content.size() || content[at++] != '/'
+        || !digits() || at + 1 != content.size() || content[at] != '}')
+        return std::nullopt;
+    return content.substr(0, plusAt) + content.substr(plusAt + 1);
+}
+
 bool WritesZero(const std::string& content)
 {
     return WholeNumberDigits(content) == std::optional<std::string>("0");

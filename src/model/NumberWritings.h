@@ -56,6 +56,10 @@ std::string NumbersWrittenPlain(const std::string& content);
 // value whole: `08`, `(8)`, `+-8`, `8,0`, `{16/2}`), written as its digits,
 // a minus before a negative one; nullopt where it is none.
 std::optional<std::string> WholeNumberDigits(const std::string& content);
+// A mixed number written as the sum of its whole part and its fraction
+// (`1+{19/42}`, `-2-{1/3}`) as the mixed number (`1{19/42}`, `-2{1/3}`);
+// nullopt where the content is no such sum.
+std::optional<std::string> MixedNumberOfSum(const std::string& content);
 // A box's content is a writing of the number zero (`0`, `{0/1}`, `-0,0`,
 // `(0)`): a value with no opposite sign.
 bool WritesZero(const std::string& content);

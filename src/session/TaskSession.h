@@ -378,7 +378,7 @@ private:
     bool MixedNumberPowerUnbracketed(TRule& rule);
     bool ValueUnbracketed(TRule& rule, const TResultWritings& result);
     bool TakeUnsignedZeros(TRule& rule, TResultWritings& result);
-    bool ReadWholeFractionsAsWhole(TRule& rule, TResultWritings& result);
+    bool ReadNumberNotations(TRule& rule, TResultWritings& result, bool refused);
     bool FitTermsIntoSlots(TRule& rule, TResultWritings& result);
     bool TermsInOneBoxRefused(TRule& rule);
     std::string ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly = false);
@@ -428,7 +428,8 @@ private:
     //        else ReadAsTheRulesValue: every box the learner wrote otherwise
     //        holds the rule's value: read so and taken, no error (a
     //        working's numbers: TakeWorkingDigits; a whole value typed as
-    //        a fraction where the rule writes none: ReadWholeFractionsAsWhole);
+    //        a fraction where the rule writes none, a mixed number as a
+    //        sum: ReadNumberNotations);
     //        else TakeUnsignedZeros: a zero typed without the sign the rule
     //        writes before it, or with a run of signs, taken with "+", no
     //        error;

@@ -163,7 +163,7 @@ bool TTaskSession::CheckInput(TRule& rule, TResultWritings& result, bool& comple
         CheckStageResult(rule, *source, typed);
         if (const TInputErrorContext context{typed, first}; RefuseSourceTypedBack(rule, result, &context))
             return false;
-        if (ReadWholeFractionsAsWhole(rule, result))
+        if (ReadNumberNotations(rule, result, false))
             typed = current.Typed();
     } catch (const EArithmException& e) {
         ReportArithmError(e.Code);
@@ -358,31 +358,49 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
     if (!result.ReadByValue() || !result.ShowsTheRulesWork(source.ExpressionText)
         || !StageTakes(rule, result.Text())) {
         result = typed;
-        return ReadWholeFractionsAsWhole(rule, result);
+        return ReadNumberNotations(rule, result, true);
     }
     TakeStageText(result.Text());
     return true;
 }
 
-// A whole value typed as a fraction (`{1/1}`, `{2/2}`, `-{12/2}`) in a box
-// where the rule writes no fraction (`1^{2}`, `0+7`) is a writing of that
-// whole number, as a leading zero is: read so, as the whole number typed
-// would be, where the result shows the rule's work, whether the check took
-// the fraction or not (a type whose rules do not reduce fractions would
-// end on `-4a={14/2}`). True: taken so.
-bool TTaskSession::ReadWholeFractionsAsWhole(TRule& rule, TResultWritings& result)
+// A number typed in a notation of its value that the rule's check reads as
+// another writing: a whole value as a fraction (`{1/1}`, `{2/2}`,
+// `-{12/2}`) in a box where the rule writes no fraction (`1^{2}`, `0+7`),
+// and, where the check refused the result, a mixed number as the sum of its
+// whole part and fraction (`1+{19/42}` for rule 30's `{26+35/42}`, whose
+// check counts the terms). Each is read as the number it writes, as a
+// leading zero is, where the result shows the rule's work, whether the
+// check took the typed text or not (a type whose rules do not reduce
+// fractions would end on `-4a={14/2}`). True: taken so.
+bool TTaskSession::ReadNumberNotations(TRule& rule, TResultWritings& result, bool refused)
 {
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
-    const TBoxedText right = SplitBoxes(RightResultText(rule));
-    if (right.Contents.size() != boxed.Contents.size() || !result.ShowsTheRulesWork(StageSourceText()))
-        return false;
+    std::vector<std::string> wholes = boxed.Contents;
     std::vector<std::string> contents = boxed.Contents;
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const std::string sign(OperationSign(contents[i]));
-        if (contents[i].find('/') == std::string::npos || right.Contents[i].find('/') != std::string::npos)
+        if (contents[i].find('/') == std::string::npos)
             continue;
         if (const std::optional<std::string> whole = WholeNumberDigits(contents[i].substr(sign.size())))
-            contents[i] = sign + *whole;
+            wholes[i] = sign + *whole;
+        else if (const std::optional<std::string> mixed = MixedNumberOfSum(contents[i].substr(sign.size()));
+                 mixed && refused)
+            contents[i] = sign + *mixed;
+    }
+    if (wholes == boxed.Contents && contents == boxed.Contents)
+        return false;
+    if (!result.ShowsTheRulesWork(StageSourceText()))
+        return false;
+    if (wholes != boxed.Contents) {
+        // Only the boxes where the rule writes no fraction.
+        const TBoxedText right = SplitBoxes(RightResultText(rule));
+        if (right.Contents.size() != boxed.Contents.size())
+            return false;
+        for (std::size_t i = 0; i < contents.size(); ++i) {
+            if (wholes[i] != boxed.Contents[i] && right.Contents[i].find('/') == std::string::npos)
+                contents[i] = wholes[i];
+        }
     }
     if (contents == boxed.Contents)
         return false;

@@ -225,6 +225,11 @@ TEST(RightValueWritings, ARightValueInAnyWritingIsReadByItsValue)
         // fraction (once ending on y={-4/2}).
         {10, "-4y=8", InputModeVaba, {}, 33, {{"y", "-{4/2}"}}, "?y?=?-2?"},
         {3, "7=-4a", InputModeVaba, {23}, 33, {{"-4a", "{14/2}"}}, "?-4a?=?7?"},
+        // A mixed number as the sum of its parts, where the check counts
+        // the terms (once "Väärtus on õige, kuid arvutatud kaugemale ...", an
+        // error counted, where 1{19/42} was taken).
+        {32, "-{5/6}+{4b/7}>={26/42}", InputModeStruktuurne, {23, 6}, 30, {{"1+{19/42}", "<=", "{4b/7}"}},
+         "?1{19/42}??<=??{4b/7}?"},
         {3, "7=-4a", InputModeStruktuurne, {}, 30, {{"-4a", "=", "{14/2}"}}, "?-4a??=??7?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"2,0"}}, "?2?"},
         {17, "{7/5}+{3/5}", InputModeVaba, {}, 6, {{"(+02,00)"}}, "?2?"},
