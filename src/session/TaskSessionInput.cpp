@@ -372,9 +372,12 @@ bool TTaskSession::ReadAsTheRulesValue(TRule& rule, TResultWritings& result)
 // check counts the terms). Each is read as the number it writes, as a
 // leading zero is, where the result shows the rule's work, whether the
 // check took the typed text or not (a type whose rules do not reduce
-// fractions would end on `-4a={14/2}`). True: taken so.
+// fractions would end on `-4a={14/2}`). A working's numbers are read by
+// TakeWorkingDigits. True: taken so.
 bool TTaskSession::ReadNumberNotations(TRule& rule, TResultWritings& result, bool refused)
 {
+    if (StageWritesWorking(rule))
+        return false;
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
     std::vector<std::string> wholes = boxed.Contents;
     std::vector<std::string> contents = boxed.Contents;
@@ -586,8 +589,8 @@ bool TTaskSession::TakeUnsignedZeros(TRule& rule, TResultWritings& result)
     const TBoxedText boxed = SplitBoxes(CurrentStep().ExpressionText);
     std::vector<std::string> contents = boxed.Contents;
     for (std::string& content : contents) {
-        const std::size_t unsigned_ = std::min(content.find_first_not_of("+-"), content.size());
-        const std::string zero = content.substr(unsigned_);
+        const std::size_t afterSigns = std::min(content.find_first_not_of("+-"), content.size());
+        const std::string zero = content.substr(afterSigns);
         if (!zero.empty() && OperationSign(zero).empty() && WritesZero(zero))
             content = "+" + zero;
     }
