@@ -318,6 +318,29 @@ TEST(Equality, ExpressionsEqualWithTheIdentityRules)
     }
 }
 
+// A mixed number whose fraction is no number (rule 6 writes `1{-5+3/9}`) is
+// the sum of its parts, with the sign before it taken whole: `-1{-2/9}` is
+// -7/9 (once read as -1-2:9, -11/9, so that two sums differing only in
+// their order were unequal).
+TEST(Equality, AMixedNumberWithANegativeFractionPartKeepsItsValue)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    for (const Case& c : std::vector<Case>{{"-1{-2/9}", "-{7/9}", true},
+                                           {"-1{-2/9}", "-{11/9}", false},
+                                           {"1{-2/9}+{2/3}", "{2/3}+1{-2/9}", true},
+                                           {"{2/3}-1{-2/9}", "-{1/9}", true},
+                                           {"1{-5+3/9}+{2/3}x", "{2/3}x+1{-5+3/9}", true},
+                                           {"2*1{-2/9}", "{14/9}", true},
+                                           {"-1{2/9}", "-{11/9}", true}}) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ExpressionsEqual(*Parse(c.a), *Parse(c.b), nullptr), c.equal);
+    }
+}
+
 // A sum with a letter that no rule opens (in brackets to a negative power,
 // in brackets after ":", as a denominator) counts as one factor: equal
 // expressions meet, written alike or rearranged, in both orders. The zero

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/AvaldisParser.h"
 #include "rules/PowerRoutines.h"
 #include "rules/RuleHelpers.h"
 
@@ -90,6 +91,22 @@ void TRuleMurdToJag::Apply(std::unique_ptr<TAvaldis>& expression, int32_t /*inpu
     if (fraction == nullptr || !fraction->Is<TMurd>() || fraction->ChildCount() != 2)
         throw EInternalError("no fraction is marked");
     TAvaldis* parent = fraction->Parent();
+    if (parent != nullptr && parent->Is<TSegaarv>() && parent->ChildCount() == 2) {
+        // A mixed number's fraction that is no number (`{-2/9}`, `{-5+3/9}`;
+        // the learner's marking refuses it, the automatic search finds it):
+        // the quotient alone in the fraction's place would read with the
+        // mixed number's sign as another value (`-1{-2/9}` as `-1-2:9`,
+        // -11/9 for -7/9). The mixed number is written as the sum it is,
+        // in brackets, its fraction as the quotient: `(1+(-2):(9))`.
+        std::unique_ptr<TAvaldis> sum = ParseAvaldis("(" + parent->GetChild(0)->GetText() + "+("
+                                                     + fraction->GetChild(0)->GetText() + "):("
+                                                     + fraction->GetChild(1)->GetText() + "))");
+        if (TAvaldis* outer = parent->Parent())
+            std::unique_ptr<TAvaldis> old = outer->SetChild(outer->IndexOfChild(parent), std::move(sum));
+        else
+            expression = std::move(sum);
+        return;
+    }
     const bool inProduct = parent != nullptr && parent->Is<TKorJag>();
     int at = inProduct ? parent->IndexOfChild(fraction) : -1;
 
