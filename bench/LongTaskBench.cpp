@@ -99,6 +99,8 @@
 #include "LogLogSlope.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
+#include "generators/GenerateTask.h"
+#include "generators/RandomSource.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemException.h"
 #include "problems/ProblemFactory.h"
@@ -398,6 +400,70 @@ void BM_JoinedGeneratedTaskCheck(benchmark::State& state)
     state.SetLabel("type " + std::to_string(task.Type) + ", " + std::to_string(task.Text.size()) + " characters");
 }
 BENCHMARK(BM_JoinedGeneratedTaskCheck)->Arg(8)->Arg(51)->Arg(52)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A generated task of level index 1 (random state 1) joined to itself to about
+// 40,000 characters (each side of a relation by itself, a sum's terms by
+// "+"): types whose long steps rewrite every term, so that the check
+// measures them in every input mode. Processor time, best of three, and the
+// units spent. Goal: within 3 s, and no slower than before the steps were
+// measured in every mode. Before that (best of three, load 1 to 5 on 8
+// cores): type 4 0.05-0.06 s, type 8 0.05-0.06 s, type 11 0.04 s, type 27
+// 0.09-0.10 s, type 32 0.04 s. Each mode's step made anew from the text:
+// 0.11, 0.18-0.20, 0.07-0.09, 0.20-0.22 and 0.09-0.10 s. Mode 0's step the
+// solver's own, the text read once and the places searched once: 0.06-0.08,
+// 0.12-0.14, 0.05, 0.13-0.15 and 0.05 s; what is left above the first is
+// the building of the two other modes' steps (type 8's rule 33 writes every
+// term of both sides anew, in two stages).
+std::string JoinedToLength(const std::string& task, std::size_t length)
+{
+    const auto joinedTo = [](const std::string& part) { return (part.front() == '-' ? "" : "+") + part; };
+    const std::size_t relation = task.find_first_of("=<>");
+    if (relation == std::string::npos) {
+        std::string text = task;
+        while (text.size() + task.size() + 1 <= length)
+            text += joinedTo(task);
+        return text;
+    }
+    std::size_t relationEnd = relation + 1;
+    if (relationEnd < task.size() && task[relationEnd] == '=')
+        ++relationEnd;
+    const std::string left = task.substr(0, relation);
+    const std::string right = task.substr(relationEnd);
+    std::string l = left;
+    std::string r = right;
+    while (l.size() + r.size() + task.size() + 2 <= length) {
+        l += joinedTo(left);
+        r += joinedTo(right);
+    }
+    return l + task.substr(relation, relationEnd - relation) + r;
+}
+
+void BM_MeasuredStepsCheck(benchmark::State& state)
+{
+    SetUp();
+    const int32_t type = static_cast<int32_t>(state.range(0));
+    SetRandomState(1);
+    const TGeneratedTask generated = SplitGeneratedTask(GenerateTask(type, 1));
+    const std::string text = JoinedToLength(generated.Expression, 40000);
+    double best = 1e300;
+    uint64_t units = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const uint64_t spentBefore = TWorkBound::SpentOnThread();
+            const double start = ThreadSeconds();
+            const TTaskVerdict verdict = CheckTask(type, text, generated.ParameterText);
+            best = std::min(best, ThreadSeconds() - start);
+            units = TWorkBound::SpentOnThread() - spentBefore;
+            accepted = verdict.Accepted;
+        }
+    }
+    state.counters["best_s"] = best;
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.SetLabel("type " + std::to_string(type) + ", " + std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_MeasuredStepsCheck)->Arg(4)->Arg(8)->Arg(11)->Arg(27)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Type 54's quotient raised `((a^{2}):(b))^{3}` followed by 2,000 factors
 // `*(c^{2})` in brackets nothing needs (arg 1 = 1; 16,017 characters), or

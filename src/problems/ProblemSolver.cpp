@@ -105,16 +105,19 @@ bool MayNotFitSomeMode(std::string_view source, std::string_view result)
 }
 
 // The step's length as the session holds it in the input mode (rules/
-// HeldStepLength.h), of the rule from `source`. known: the rule's places in
-// `source`, where a search found them.
-std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode, const TSelections* known)
+// HeldStepLength.h), of the rule from `source`. places: the rule's places
+// in `source`, where a search found them; where none has and the mode's
+// marks are searched here, they are kept for the next mode.
+std::size_t HeldLengthInMode(TRule& rule, std::unique_ptr<TAvaldis> source, int32_t mode,
+                             std::optional<TSelections>& places)
 {
     if (!source)
         return 0;
-    MarkRulePlaces(rule, *source, mode, known);
-    std::size_t length = 0;
-    ApplyRuleStages(rule, std::move(source), mode, &length);
-    return length;
+    const bool searched = !places && rule.NeedsMarks(mode, *source);
+    TSelections marked = MarkRulePlaces(rule, *source, mode, places ? &*places : nullptr);
+    if (searched)
+        places = std::move(marked);
+    return HeldLength(ApplyRuleStages(rule, std::move(source), mode));
 }
 
 // The units the measuring of a solution's steps in every input mode may
@@ -151,10 +154,11 @@ private:
 // mode in every mode as the session holds it (HeldLength): the step must be
 // one the learner can make in whichever mode the task is set to, and the
 // modes' boxes differ (an expansion's templates, a mode's sign and
-// operation boxes). Each mode writes the step again from the text it is
-// made from, `sourceText`, read again (or from `first`, the expression the
-// solution began with, at its first step), at the places the step's search
-// found. The measuring spends a bound of its own, what is left of the
+// operation boxes). Input mode 0's stages are the step's own (the solver
+// writes its steps in that mode); each other mode writes the step again
+// from the text it is made from, `sourceText`, read again once (or from
+// `first`, the expression the solution began with, at its first step), at
+// the places the step's search or its own marking found. The measuring spends a bound of its own, what is left of the
 // solution's `measuringBudget`: the check's bound is paused meanwhile, so
 // that it bounds the check's own work as it did before any step was
 // measured, and the measuring of all the steps is bounded as well; past its
@@ -165,6 +169,7 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
 {
     TSolverStep step;
     step.Started = TWorkBound::SpentOnThread();
+    std::optional<TSelections> found;
     std::unique_ptr<TRule> owned;
     TRule* rule = nullptr;
     {
@@ -182,27 +187,39 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
         const TSelections* places = TRuleSearchMemo::FindPlaces(&problem, *current, step.Code);
         if (places != nullptr)
             step.Places = *places;
-        MarkRulePlaces(*rule, *current, InputModeVaba, places);
+        const bool searched = places == nullptr && sessionWriting && rule->NeedsMarks(InputModeVaba, *current);
+        TSelections marked = MarkRulePlaces(*rule, *current, InputModeVaba, places);
+        // The places the step's own marking searched for, for its measuring
+        // in the other modes.
+        if (searched)
+            found = std::move(marked);
     }
-    step.Text = AppliedRuleText(*rule, std::move(current));
+    // The step's own stages are those of input mode 0, kept for its
+    // measuring.
+    TAutomaticStages stages;
+    step.Text = AppliedRuleText(*rule, std::move(current), sessionWriting ? &stages : nullptr);
     // A step that fits however much of it changed is not measured at all.
     if (!sessionWriting || HeldStepFits(HeldLengthBound(step.Text.size(), step.Text.size())))
         return step;
     const uint64_t before = TWorkBound::SpentOnThread();
-    const TSelections* known = step.Places ? &*step.Places : nullptr;
+    std::optional<TSelections> known = step.Places ? step.Places : std::move(found);
     {
         const TWorkPause checkPaused;
         const TWorkBound measuring(measuringBudget.LeftFor(std::max(sourceText.size(), step.Text.size())));
         try {
             if (MayNotFitSomeMode(sourceText, step.Text)) {
-                for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
+                // Input mode 0 is the step's own; the others are made anew,
+                // each from a copy of the text read once. Too long to hold in
+                // a mode, the step is none of a solution, whatever the other
+                // modes hold.
+                step.HeldLength = HeldLength(stages);
+                if (HeldStepFits(step.HeldLength)) {
                     std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
-                    step.HeldLength =
-                        std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(from), mode, known));
-                    // Too long to hold in this mode: the step is none of a
-                    // solution, whatever the other modes hold.
-                    if (!HeldStepFits(step.HeldLength))
-                        break;
+                    step.HeldLength = std::max(
+                        step.HeldLength, HeldLengthInMode(*rule, from ? from->Clone() : nullptr, InputModeStruktuurne, known));
+                    if (HeldStepFits(step.HeldLength))
+                        step.HeldLength = std::max(step.HeldLength,
+                                                   HeldLengthInMode(*rule, std::move(from), InputModeOsaline, known));
                 }
             }
         } catch (...) {

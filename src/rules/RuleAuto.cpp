@@ -18,13 +18,16 @@ namespace {
 
 constexpr int32_t AutoMode = InputModeVaba;
 
-std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+std::string ResultText(TRule& rule, std::unique_ptr<TAvaldis> marked, TAutomaticStages* kept = nullptr)
 {
     TAutomaticStages stages = ApplyRuleStages(rule, std::move(marked), AutoMode);
     std::unique_ptr<TAvaldis>& result = stages.TwoStages ? stages.Second : stages.First;
     if (!result)
         throw EInternalError("the rule left no expression");
-    return RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+    std::string text = RemoveEmptyBoxes(result->GetText(), nullptr, nullptr);
+    if (kept != nullptr)
+        *kept = std::move(stages);
+    return text;
 }
 
 }  // namespace
@@ -41,8 +44,7 @@ TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode,
     });
 }
 
-TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode,
-                                 std::size_t* heldLength)
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode)
 {
     const int32_t mode = inputMode;
     TAutomaticStages stages;
@@ -63,12 +65,6 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
     const bool keepMarked = rule.MayCompleteResult(mode) || rule.StageCount(mode, stages.Object.get()) == 2;
     std::unique_ptr<TAvaldis> result = keepMarked ? marked->Clone() : std::move(marked);
     rule.Apply(result, mode, stages.Object.get());
-    if (heldLength != nullptr)
-        *heldLength = 0;
-    const auto held = [heldLength](const TAvaldis* stage) {
-        if (heldLength != nullptr && stage != nullptr)
-            *heldLength = std::max(*heldLength, HeldStepLength(*stage));
-    };
     if (!result)
         return stages;
 
@@ -90,7 +86,7 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
         if (rule.CompleteResult(completed, typed, stages.Object.get(), mode) && completed) {
             // The rule's own result is held while it is typed, the completed
             // one after.
-            held(result.get());
+            stages.Own = std::move(result);
             result = std::move(completed);
         }
     }
@@ -102,11 +98,19 @@ TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, 
         rule.ApplyStage2(marked, typed, stages.Object.get(), mode);
         stages.TwoStages = true;
         stages.Second = std::move(marked);
-        held(stages.Second.get());
     }
-    held(result.get());
     stages.First = std::move(result);
     return stages;
+}
+
+std::size_t HeldLength(const TAutomaticStages& stages)
+{
+    std::size_t length = 0;
+    for (const TAvaldis* stage : {stages.Own.get(), stages.First.get(), stages.Second.get()}) {
+        if (stage != nullptr)
+            length = std::max(length, HeldStepLength(*stage));
+    }
+    return length;
 }
 
 std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
@@ -122,11 +126,11 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression)
     });
 }
 
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked)
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, TAutomaticStages* stages)
 {
     if (!marked)
         throw EInternalError("no expression to apply a rule to");
-    return GuardRuleCall([&] { return ResultText(rule, std::move(marked)); });
+    return GuardRuleCall([&] { return ResultText(rule, std::move(marked), stages); });
 }
 
 std::unique_ptr<TAvaldis> ApplyRuleAutomatically(TRule& rule, const TAvaldis& expression)

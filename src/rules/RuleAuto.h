@@ -36,8 +36,12 @@ std::string ApplyRuleAutomaticallyText(TRule& rule, const TAvaldis& expression);
 // not needed after the step (the automatic solver): MarkRulePlaces marks the
 // rule's places in the expression itself, AppliedRuleText takes the marked
 // expression over and gives the result's text. Together they give what
-// ApplyRuleAutomaticallyText gives for the unmarked expression.
-std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked);
+// ApplyRuleAutomaticallyText gives for the unmarked expression. With
+// `stages`, the step's stages (ApplyRuleStages, input mode 0) are handed
+// over after the text is read, so that a caller can measure the step as the
+// session holds it in that mode (HeldLength) without making it again.
+struct TAutomaticStages;
+std::string AppliedRuleText(TRule& rule, std::unique_ptr<TAvaldis> marked, TAutomaticStages* stages = nullptr);
 
 // Marks the places FindRuleSelections returns in the expression itself, when
 // the rule needs marks in the input mode; the places marked. known: the
@@ -51,17 +55,22 @@ TSelections MarkRulePlaces(TRule& rule, TAvaldis& expression, int32_t inputMode 
 // right box contents (completed where the rule completes it) and, for a
 // two-stage rule, the second stage built on the marked expression. First is
 // null when Apply left no expression (no second stage is built then), Second
-// when ApplyStage2 left none. With `heldLength`, the step's length as the
-// session holds it in the mode (rules/HeldStepLength.h): the longest of the
-// rule's own result, the completed result and the second stage, each box
-// holding its right contents.
+// when ApplyStage2 left none. Own: the rule's own result where the completed
+// one took its place in First (the learner types into it before it is
+// completed).
 struct TAutomaticStages {
     std::unique_ptr<TRuleObject> Object;
     std::unique_ptr<TAvaldis> First;
     bool TwoStages = false;
     std::unique_ptr<TAvaldis> Second;
+    std::unique_ptr<TAvaldis> Own;
 };
-TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode,
-                                 std::size_t* heldLength = nullptr);
+TAutomaticStages ApplyRuleStages(TRule& rule, std::unique_ptr<TAvaldis> marked, int32_t inputMode);
+
+// The step's length as the session holds it in the stages' input mode
+// (rules/HeldStepLength.h): the longest of the rule's own result, the
+// completed result and the second stage, each box holding its right
+// contents.
+std::size_t HeldLength(const TAutomaticStages& stages);
 
 }  // namespace kolvik

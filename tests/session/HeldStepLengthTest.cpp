@@ -93,8 +93,7 @@ TEST(HeldStepLength, EveryModesStepOfTheGeneratedTasksIsWithinTheBoundTheCheckSk
                         ASSERT_TRUE(rule);
                         std::unique_ptr<TAvaldis> marked = ParseAvaldis(source);
                         MarkRulePlaces(*rule, *marked, mode);
-                        std::size_t held = 0;
-                        ApplyRuleStages(*rule, std::move(marked), mode, &held);
+                        const std::size_t held = HeldLength(ApplyRuleStages(*rule, std::move(marked), mode));
                         EXPECT_LE(held, bound) << "type " << type << " " << generated.Text << ", rule " << code
                                                << " from " << source << " to " << result << ", mode " << mode;
                         ++measured;
