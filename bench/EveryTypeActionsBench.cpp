@@ -39,16 +39,27 @@
 // and type 34 at 9,992 1.18 s best of three.
 //
 // The cost of a unit: the checks 10 to 80 ns, parsing, copying and printing
-// alone 7 to 22 ns (BM_WorkKindCost), but every kind of action at 70,000 to
-// 98,000 characters 100 to 230 ns (freeing trees, not charged, and the
-// facts pass's census, charged a unit a node, take about a third of the
-// time). The action's bound there (about 23.9 million units at 98,000
-// characters) would let an action run 3.3 to 5.5 s: none measured spends
-// more than a third of it. Charging the freeing of trees and the
-// arithmetic walk as well raised the checks' units by a median of 14 %
-// (the walk alone 6 %) and refused tasks the check takes now (type 12 at
-// 6,143 characters, 34 at 6,144, 13 at 9,984, 50 at 8,447), so they are
-// not charged.
+// alone 7 to 22 ns (BM_WorkKindCost). An action's time over its units was
+// read as 100 to 230 ns at 70,000 to 98,000 characters, but that is mostly
+// what every action costs anyway on such a text (its steps read, copied,
+// written and freed; not charged): the cost of a further unit is the slope
+// of a task's actions' times over their units (unit_ns; the actions of
+// 100,000 units or more), and at_bound_s what an action would take that
+// spent its whole bound at that cost. Measured (load 4 to 7 on 8 cores):
+// 13 to 67 ns at 10,000 to 98,000 characters, at_bound_s at most 2.1 s
+// (type 46 at 20,479 characters, type 8 at 33,792); at 6,000 to 9,300
+// characters, where the bound is about 100 million units, 17 to 33 ns and
+// 1.6 to 3.3 s: type 52 at 9,215 (3.1-3.3 s) and type 50 at 8,447 (2.3 s),
+// whose result's ✔ (the writings compared with the source's, by value and
+// by notation) costs 19 to 29 ns a unit where the other actions cost 9 to
+// 10. No action measured spends more than 7.7 million units, 0.61 million
+// on those two. Charging the freeing of trees and the arithmetic walk as
+// well raised the checks' units by a median of 14 % (the walk alone 6 %)
+// and refused tasks the check takes now (type 12 at 6,143 characters, 34 at
+// 6,144, 13 at 9,984, 50 at 8,447), so they are not charged; an action's
+// bound below the check's refuses actions on tasks the check takes (the
+// rule chosen on type 3's sides joined 256 times, 4,859 characters, spends
+// 43.8 million units).
 
 #include <benchmark/benchmark.h>
 
@@ -314,6 +325,43 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     state.counters["slowest_s"] = slowest != figures.end() ? slowest->Seconds : 0.0;
     state.counters["slowest_units"] = slowest != figures.end() ? static_cast<double>(slowest->Units) : 0.0;
     state.counters["too_long"] = tooLong;
+    // What a unit of this task's actions costs beyond what an action costs
+    // anyway (its steps read, copied and freed): the slope of their times
+    // over their units, least squares, among the actions that spent 100,000
+    // units or more (at least three; below that the clock's grain is the
+    // slope); and what an action would take that spent the whole of its
+    // bound at that cost.
+    std::vector<const TActionFigure*> large;
+    for (const TActionFigure& f : figures) {
+        if (f.Units >= 100000)
+            large.push_back(&f);
+    }
+    double slope = 0;
+    double fixed = 0;
+    if (large.size() >= 3) {
+        double units = 0;
+        double seconds = 0;
+        for (const TActionFigure* f : large) {
+            units += static_cast<double>(f->Units);
+            seconds += f->Seconds;
+        }
+        const double n = static_cast<double>(large.size());
+        const double meanUnits = units / n;
+        const double meanSeconds = seconds / n;
+        double spread = 0;
+        double together = 0;
+        for (const TActionFigure* f : large) {
+            const double du = static_cast<double>(f->Units) - meanUnits;
+            spread += du * du;
+            together += du * (f->Seconds - meanSeconds);
+        }
+        if (spread > 0) {
+            slope = std::max(0.0, together / spread);
+            fixed = std::max(0.0, meanSeconds - slope * meanUnits);
+        }
+    }
+    state.counters["unit_ns"] = slope * 1e9;
+    state.counters["at_bound_s"] = fixed + slope * static_cast<double>(TWorkBound::LimitForLength(task.Text.size()));
     state.SetLabel("type " + std::to_string(type) + ", "
                    + (slowest != figures.end() ? "slowest: " + slowest->Name : std::string("no action")));
 }
