@@ -361,6 +361,37 @@ bool LetterAloneOnTheRight(const TProblem& problem, const TAvaldis& expression)
            && AnyNode(*expression.GetLeftSide(), [](const TAvaldis& node) { return node.Is<TMurd>(); });
 }
 
+// The letter on the left beside a term without it that holds a fraction,
+// and no letter on the right (a learner who had expressed the letter
+// exchanged the sides and moved it back: {-10y+2/-10y}-s=0). Rule 23 moves
+// no such fraction across, and no other rule of the type does: the sides
+// exchanged, rule 23 brings the letter's terms to the left and leaves the
+// fraction on the right.
+bool FractionBesideTheLetter(const TProblem& problem, const TAvaldis& expression)
+{
+    if (!expression.Is<TVorrand>() || HoldsLetter(*expression.GetRightSide(), problem.ParameterLetter))
+        return false;
+    const TAvaldis& left = *expression.GetLeftSide();
+    bool letter = false;
+    bool fraction = false;
+    const auto read = [&](const TAvaldis& term) {
+        if (HoldsLetter(term, problem.ParameterLetter))
+            letter = true;
+        else if (AnyNode(term, [](const TAvaldis& node) { return node.Is<TMurd>(); }))
+            fraction = true;
+    };
+    // A walk that spends no work, as HoldsLetter's.
+    if (left.Is<TSumVah>()) {
+        for (const auto& term : left.AsContainer()->Children()) {
+            if (term)
+                read(*term);
+        }
+    } else {
+        read(left);
+    }
+    return letter && fraction;
+}
+
 int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
 {
     TStrategySteps s(problem, expression);
@@ -369,6 +400,7 @@ int32_t ParameeterStrategy(const TProblem& problem, TAvaldis& expression)
                       [&] { return s.Fractions(); },
                       [&] { return LetterAloneOnTheRight(problem, expression) ? 30 : -1; },
                       [&] { return s.First({23, 34}); },
+                      [&] { return FractionBesideTheLetter(problem, expression) ? 30 : -1; },
                       [&] {
                           if (LetterExpressed(problem, expression) || !FactorsOutParameterLetter(problem, expression))
                               return -1;

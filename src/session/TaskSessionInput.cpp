@@ -639,11 +639,13 @@ std::string TTaskSession::RulesWritingOf(const TResultWritings& result, std::siz
 // `4*2?+2^{4}?`): the rule's own text tells the refusal.
 std::string TTaskSession::ValueDifferenceText(TRule& rule, const TResultWritings& result, bool typedBackOnly)
 {
-    if (StageWritesWorking(rule) || !result.HoldsTheRulesValue()
-        || !SameWholeValue(result.TypedAsRead(), RightResultText(rule), problem_.get()))
+    if (StageWritesWorking(rule) || !result.HoldsTheRulesValue())
         return {};
+    // Whether the source is typed back is asked before the values are
+    // compared: a result that shows the rule's work is told nothing where
+    // only a source typed back is, and its whole value is not read again.
     const bool typedBack = !result.ShowsTheRulesWork(StageSourceText());
-    if (typedBackOnly && !typedBack)
+    if ((typedBackOnly && !typedBack) || !SameWholeValue(result.TypedAsRead(), RightResultText(rule), problem_.get()))
         return {};
     std::vector<std::string> writings;
     for (const TResultWritings::TUnit& unit : result.Units()) {

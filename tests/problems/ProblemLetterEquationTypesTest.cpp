@@ -95,6 +95,18 @@ TEST(LetterEquationTypes, AFactorTakenOutAroundOneNumberEndsAsAMonomial)
     EXPECT_EQ(Rules(57)[9], 2);
 }
 
+// A learner who expressed the letter (s={-10y+2/-10y}), exchanged the sides
+// and moved it back leaves it on the left beside a fraction without it, which
+// rule 23 does not move: the sides are exchanged again and rule 23 brings the
+// letter's terms to the left, the fraction staying on the right.
+TEST(LetterEquationTypes, AFractionBesideTheLetterStaysWhereTheLetterLeaves)
+{
+    EXPECT_EQ(StepsFrom(57, "-10ys=-10y+2", "{-10y+2/-10y}-s=0", {"s"}),
+              "22: -{-10y+2/10y}-s=0, 30: 0=-{-10y+2/10y}-s, 23: 0+s=-{-10y+2/10y}, 40: s=-{-10y+2/10y}, final");
+    EXPECT_EQ(StepsFrom(57, "-10ys=-10y+2", "2s+{1/y}=0", {"s"}),
+              "30: 0=2s+{1/y}, 23: 0-2s={1/y}, 40: -2s={1/y}, 34: s={{1/y}/-2}, 22: s=-{{1/y}/2}, final");
+}
+
 // Type 56 promises a normal form in two letters without fractions: a task in
 // which a letter cancels (b on both sides of b-4s+1=-s+b+5) would end with
 // s=-1{1/3}, and one in which both cancel would divide 0=6 to 0=1. Such a task
