@@ -39,27 +39,28 @@
 // and type 34 at 9,992 1.18 s best of three.
 //
 // The cost of a unit: the checks 10 to 80 ns, parsing, copying and printing
-// alone 7 to 22 ns (BM_WorkKindCost). An action's time over its units was
-// read as 100 to 230 ns at 70,000 to 98,000 characters, but that is mostly
-// what every action costs anyway on such a text (its steps read, copied,
-// written and freed; not charged): the cost of a further unit is the slope
-// of a task's actions' times over their units (unit_ns; the actions of
-// 100,000 units or more), and at_bound_s what an action would take that
-// spent its whole bound at that cost. Measured (load 4 to 7 on 8 cores):
-// 13 to 67 ns at 10,000 to 98,000 characters, at_bound_s at most 2.1 s
-// (type 46 at 20,479 characters, type 8 at 33,792); at 6,000 to 9,300
-// characters, where the bound is about 100 million units, 17 to 33 ns and
-// 1.6 to 3.3 s: type 52 at 9,215 (3.1-3.3 s) and type 50 at 8,447 (2.3 s),
-// whose result's ✔ (the writings compared with the source's, by value and
-// by notation) costs 19 to 29 ns a unit where the other actions cost 9 to
-// 10. No action measured spends more than 7.7 million units, 0.61 million
-// on those two. Charging the freeing of trees and the arithmetic walk as
-// well raised the checks' units by a median of 14 % (the walk alone 6 %)
-// and refused tasks the check takes now (type 12 at 6,143 characters, 34 at
-// 6,144, 13 at 9,984, 50 at 8,447), so they are not charged; an action's
-// bound below the check's refuses actions on tasks the check takes (the
-// rule chosen on type 3's sides joined 256 times, 4,859 characters, spends
-// 43.8 million units).
+// alone 7 to 22 ns (BM_WorkKindCost). An action's time over its units was read
+// as 100 to 230 ns at 70,000 to 98,000 characters, but that is mostly what
+// every action costs anyway on such a text (its steps read, copied, written
+// and freed; not charged): the cost of a further unit is the slope of a task's
+// actions' times over their units (unit_ns; the actions of 100,000 units or
+// more), and at_bound_s what an action would take that spent its whole bound
+// at that cost. Measured (load 4 to 7 on 8 cores): 13 to 67 ns at 10,000 to
+// 98,000 characters, at_bound_s at most 2.1 s (type 46 at 20,479 characters,
+// type 8 at 33,792); at 6,000 to 9,300 characters, where the bound is about
+// 100 million units, 17 to 33 ns and 1.6 to 3.3 s: type 52 at 9,215 (3.1-3.3
+// s), whose result's ✔ cost 19 to 29 ns a unit where the other actions cost 9
+// to 10 (it compared the whole typed value with the rule's before asking
+// whether the source was typed back). Asked in the other order: type 52 2.1 s,
+// the most 2.9 s (types 9 and 12, from actions of 0.2 to 0.3 million units;
+// the slopes at those lengths vary by a third from run to run). No action
+// measured spends more than 7.7 million units. Charging the freeing of trees
+// and the arithmetic walk as well raised the checks' units by a median of 14 %
+// (the walk alone 6 %) and refused tasks the check takes now (type 12 at 6,143
+// characters, 34 at 6,144, 13 at 9,984, 50 at 8,447), so they are not charged;
+// an action's bound below the check's refuses actions on tasks the check takes
+// (the rule chosen on type 3's sides joined 256 times, 4,859 characters,
+// spends 43.8 million units).
 
 #include <benchmark/benchmark.h>
 

@@ -463,7 +463,14 @@ void BM_MeasuredStepsCheck(benchmark::State& state)
     state.counters["accepted"] = accepted ? 1 : 0;
     state.SetLabel("type " + std::to_string(type) + ", " + std::to_string(text.size()) + " characters");
 }
-BENCHMARK(BM_MeasuredStepsCheck)->Arg(4)->Arg(8)->Arg(11)->Arg(27)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MeasuredStepsCheck)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(11)
+    ->Arg(27)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Type 54's quotient raised `((a^{2}):(b))^{3}` followed by 2,000 factors
 // `*(c^{2})` in brackets nothing needs (arg 1 = 1; 16,017 characters), or

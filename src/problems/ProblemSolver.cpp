@@ -150,19 +150,19 @@ private:
     uint64_t spent_ = 0;
 };
 
-// `sessionWriting`: measure a step that could be too long in some input
-// mode in every mode as the session holds it (HeldLength): the step must be
-// one the learner can make in whichever mode the task is set to, and the
-// modes' boxes differ (an expansion's templates, a mode's sign and
-// operation boxes). Input mode 0's stages are the step's own (the solver
-// writes its steps in that mode); each other mode writes the step again
-// from the text it is made from, `sourceText`, read again once (or from
-// `first`, the expression the solution began with, at its first step), at
-// the places the step's search or its own marking found. The measuring spends a bound of its own, what is left of the
-// solution's `measuringBudget`: the check's bound is paused meanwhile, so
-// that it bounds the check's own work as it did before any step was
-// measured, and the measuring of all the steps is bounded as well; past its
-// bound the task is too long.
+// `sessionWriting`: measure a step that could be too long in some input mode
+// in every mode as the session holds it (HeldLength): the step must be one the
+// learner can make in whichever mode the task is set to, and the modes' boxes
+// differ (an expansion's templates, a mode's sign and operation boxes). Input
+// mode 0's stages are the step's own (the solver writes its steps in that
+// mode); each other mode writes the step again from the text it is made from,
+// `sourceText`, read again once (or from `first`, the expression the solution
+// began with, at its first step), at the places the step's search or its own
+// marking found. The measuring spends a bound of its own, what is left of the
+// solution's `measuringBudget`: the check's bound is paused meanwhile, so that
+// it bounds the check's own work as it did before any step was measured, and
+// the measuring of all the steps is bounded as well; past its bound the task
+// is too long.
 TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& current, int32_t& steps,
                        bool sessionWriting, const std::string& sourceText, const TAvaldis* first,
                        TMeasuringBudget& measuringBudget)
@@ -215,8 +215,9 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
                 step.HeldLength = HeldLength(stages);
                 if (HeldStepFits(step.HeldLength)) {
                     std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
-                    step.HeldLength = std::max(
-                        step.HeldLength, HeldLengthInMode(*rule, from ? from->Clone() : nullptr, InputModeStruktuurne, known));
+                    std::unique_ptr<TAvaldis> copy = from ? from->Clone() : nullptr;
+                    step.HeldLength =
+                        std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(copy), InputModeStruktuurne, known));
                     if (HeldStepFits(step.HeldLength))
                         step.HeldLength = std::max(step.HeldLength,
                                                    HeldLengthInMode(*rule, std::move(from), InputModeOsaline, known));
