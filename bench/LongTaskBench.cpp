@@ -371,7 +371,7 @@ TLongTask JoinedGeneratedTask(int type)
 
 // The check of a task, best of three in processor time, with the work it
 // spent and its verdict as the bench's counters.
-void MeasureCheck(benchmark::State& state, int32_t type, const std::string& text)
+void MeasureCheck(benchmark::State& state, int32_t type, const std::string& text, const std::string& parameters = "")
 {
     double best = 1e300;
     uint64_t units = 0;
@@ -380,7 +380,7 @@ void MeasureCheck(benchmark::State& state, int32_t type, const std::string& text
         for (int round = 0; round < 3; ++round) {
             const uint64_t spentBefore = TWorkBound::SpentOnThread();
             const double start = ThreadSeconds();
-            const TTaskVerdict verdict = CheckTask(type, text, "");
+            const TTaskVerdict verdict = CheckTask(type, text, parameters);
             best = std::min(best, ThreadSeconds() - start);
             units = TWorkBound::SpentOnThread() - spentBefore;
             accepted = verdict.Accepted;
@@ -445,22 +445,7 @@ void BM_MeasuredStepsCheck(benchmark::State& state)
     SetRandomState(1);
     const TGeneratedTask generated = SplitGeneratedTask(GenerateTask(type, 1));
     const std::string text = JoinedToLength(generated.Expression, 40000);
-    double best = 1e300;
-    uint64_t units = 0;
-    bool accepted = false;
-    for (auto _ : state) {
-        for (int round = 0; round < 3; ++round) {
-            const uint64_t spentBefore = TWorkBound::SpentOnThread();
-            const double start = ThreadSeconds();
-            const TTaskVerdict verdict = CheckTask(type, text, generated.ParameterText);
-            best = std::min(best, ThreadSeconds() - start);
-            units = TWorkBound::SpentOnThread() - spentBefore;
-            accepted = verdict.Accepted;
-        }
-    }
-    state.counters["best_s"] = best;
-    state.counters["units"] = static_cast<double>(units);
-    state.counters["accepted"] = accepted ? 1 : 0;
+    MeasureCheck(state, type, text, generated.ParameterText);
     state.SetLabel("type " + std::to_string(type) + ", " + std::to_string(text.size()) + " characters");
 }
 BENCHMARK(BM_MeasuredStepsCheck)
