@@ -216,11 +216,13 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
                 if (HeldStepFits(step.HeldLength)) {
                     std::unique_ptr<TAvaldis> from = first != nullptr ? first->Clone() : ParseStep(sourceText);
                     std::unique_ptr<TAvaldis> copy = from ? from->Clone() : nullptr;
-                    step.HeldLength =
-                        std::max(step.HeldLength, HeldLengthInMode(*rule, std::move(copy), InputModeStruktuurne, known));
-                    if (HeldStepFits(step.HeldLength))
-                        step.HeldLength = std::max(step.HeldLength,
-                                                   HeldLengthInMode(*rule, std::move(from), InputModeOsaline, known));
+                    const std::size_t structured =
+                        HeldLengthInMode(*rule, std::move(copy), InputModeStruktuurne, known);
+                    step.HeldLength = std::max(step.HeldLength, structured);
+                    if (HeldStepFits(step.HeldLength)) {
+                        const std::size_t partial = HeldLengthInMode(*rule, std::move(from), InputModeOsaline, known);
+                        step.HeldLength = std::max(step.HeldLength, partial);
+                    }
                 }
             }
         } catch (...) {
