@@ -147,26 +147,24 @@ TTermMatch TakeExpectedTerm(TExpectedTerms& terms, const TAvaldis& typed)
 {
     const TSmartArv value = TermValue(typed);
     const TVarPows pows = MonomialVarPows(typed);
-    for (auto it = terms.begin(); it != terms.end(); ++it) {
-        if (it->Value.Compare(value) == 0 && it->Pows.SameAs(pows)) {
-            terms.erase(it);
-            return TTermMatch::Taken;
-        }
-    }
+    const auto same = [&](const TExpectedTerm& term) {
+        return term.Value.Compare(value) == 0 && term.Pows.SameAs(pows);
+    };
+    if (terms.TakeFirst(same))
+        return TTermMatch::Taken;
     TSmartArv magnitude = value;
     magnitude.Abs();
-    for (const TExpectedTerm& term : terms) {
+    const bool signDiffers = terms.Any([&](const TExpectedTerm& term) {
         TSmartArv expected = term.Value;
         expected.Abs();
-        if (expected.Compare(magnitude) == 0 && term.Pows.SameAs(pows))
-            return TTermMatch::SignDiffers;
-    }
-    return TTermMatch::None;
+        return expected.Compare(magnitude) == 0 && term.Pows.SameAs(pows);
+    });
+    return signDiffers ? TTermMatch::SignDiffers : TTermMatch::None;
 }
 
 void DropZeroTerms(TExpectedTerms& terms)
 {
-    std::erase_if(terms, [](const TExpectedTerm& term) { return term.Value.CompareInt64(0) == 0; });
+    terms.TakeAll([](const TExpectedTerm& term) { return term.Value.CompareInt64(0) == 0; });
 }
 
 bool IsProblem(const TProblemContext* problem, TProblemClass problemClass)

@@ -10,6 +10,7 @@
 #include "model/Avaldis.h"
 #include "model/VarPows.h"
 #include "rules/ProblemContext.h"
+#include "rules/TakeList.h"
 
 namespace kolvik {
 
@@ -67,8 +68,10 @@ struct TExpectedTerm {
     TSmartArv Value;
     TVarPows Pows;
 };
-using TExpectedTerms = std::vector<TExpectedTerm>;
 enum class TTermMatch { Taken, SignDiffers, None };
+using TExpectedTerms = TTakeList<TExpectedTerm>;
+// Takes the first term left with the typed term's value and variable part;
+// else tells whether one differs from it in its sign alone.
 TTermMatch TakeExpectedTerm(TExpectedTerms& terms, const TAvaldis& typed);
 // Drops the expected terms of value 0 (they need not be typed).
 void DropZeroTerms(TExpectedTerms& terms);

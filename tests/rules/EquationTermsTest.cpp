@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/AvaldisParser.h"
+#include "model/WorkBound.h"
 #include "rules/EquationTerms.h"
 #include "rules/equations/RuleJagaPooled.h"
 
@@ -85,6 +87,59 @@ TEST(EquationTerms, VariablePartOfATerm)
     TSmartArv half = TSmartArv::CreateFromInt64(7);
     half.Divide(TSmartArv::CreateFromInt64(3));
     EXPECT_EQ(MakeSignedTerm(half, TVarPows()).Term->GetText(), "+2{1/3}");
+}
+
+// The terms a typed side must hold: a typed term takes the first one left of
+// its value and variable part, tells a sign that differs, and the terms of
+// value 0 need not be typed.
+TEST(EquationTerms, ATypedTermTakesTheFirstOfItsKindLeft)
+{
+    TExpectedTerms terms;
+    for (const char* text : {"3x", "-2", "3x", "0", "5y"}) {
+        auto term = ParseAvaldis(text);
+        terms.push_back({TermValue(*term), MonomialVarPows(*term)});
+    }
+    const auto take = [&](const char* text) { return TakeExpectedTerm(terms, *ParseAvaldis(text)); };
+    EXPECT_EQ(take("5y"), TTermMatch::Taken);
+    EXPECT_EQ(take("3x"), TTermMatch::Taken);
+    EXPECT_EQ(take("2"), TTermMatch::SignDiffers);
+    EXPECT_EQ(take("3x"), TTermMatch::Taken);
+    EXPECT_EQ(take("3x"), TTermMatch::None);  // both taken
+    EXPECT_EQ(take("5y"), TTermMatch::None);
+    EXPECT_EQ(terms.size(), 2u);
+    DropZeroTerms(terms);
+    EXPECT_EQ(terms.size(), 1u);
+    EXPECT_EQ(take("-2"), TTermMatch::Taken);
+    EXPECT_TRUE(terms.empty());
+}
+
+// Terms typed in their order cost a step each however many there are; the
+// terms a search passes over are charged, so that a side typed in another
+// order is bounded by the work bound.
+TEST(EquationTerms, TheTermsASearchPassesOverAreCharged)
+{
+    constexpr int count = 4000;
+    std::vector<std::unique_ptr<TAvaldis>> typed;
+    const auto expected = [&] {
+        TExpectedTerms terms;
+        for (const auto& term : typed)
+            terms.push_back({TermValue(*term), MonomialVarPows(*term)});
+        return terms;
+    };
+    for (int k = 1; k <= count; ++k)
+        typed.push_back(ParseAvaldis(std::to_string(k) + "x"));
+    const auto spentTaking = [&](bool reversed) {
+        TExpectedTerms terms = expected();
+        const TWorkBound bound(uint64_t{1} << 40);
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(TakeExpectedTerm(terms, *typed[reversed ? count - 1 - k : k]), TTermMatch::Taken);
+        EXPECT_TRUE(terms.empty());
+        return bound.Spent();
+    };
+    const uint64_t inOrder = spentTaking(false);
+    const uint64_t reversed = spentTaking(true);
+    // Reversed, the k-th search passes over count - 1 - k terms.
+    EXPECT_GE(reversed, inOrder + uint64_t{count} * (count - 8) / 16);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "rules/Equality.h"
 #include "rules/RuleHelpers.h"
 #include "rules/RuleTooSulgudeEtteObject.h"
+#include "rules/TakeList.h"
 #include "texts/keeled.h"
 
 namespace kolvik {
@@ -545,7 +546,7 @@ void TRuleTooSulgudeEtte::CheckTypedBracket(TAvaldis& result, const TStrings& ty
 void TRuleTooSulgudeEtte::CheckTypedQuotients(TAvaldis& result, const TStrings& typed)
 {
     const TAvaldisRefs boxes = result.GetConstrained();
-    std::vector<TExpectedTerm> expected;
+    TTakeList<TExpectedTerm> expected;
     for (const TAvaldis* box : boxes) {
         if (box->ConstraintCode != BoxSignOfTerm || box->Parent() == nullptr)
             continue;
@@ -600,34 +601,24 @@ void TRuleTooSulgudeEtte::CheckTypedQuotients(TAvaldis& result, const TStrings& 
     if (recorded.size() < expected.size())
         RefuseTyped(ErrTooFewTerms, -1);
     for (const TTypedTerm& term : recorded) {
-        auto find = [&](auto&& matches) {
-            for (std::size_t i = expected.size(); i-- > 0;) {
-                if (matches(expected[i]))
-                    return static_cast<int>(i);
-            }
-            return -1;
-        };
-        const int same = find([&](const TExpectedTerm& e) {
-            return e.Value.Compare(term.Value) == 0 && e.Pows.SameAs(term.Pows);
-        });
-        if (same >= 0) {
-            expected.erase(expected.begin() + same);
+        if (expected.TakeFirst([&](const TExpectedTerm& e) {
+                return e.Value.Compare(term.Value) == 0 && e.Pows.SameAs(term.Pows);
+            }))
             continue;
-        }
         const TSmartArv size = AbsoluteValue(term.Value);
         auto sameVariables = [&](const TExpectedTerm& e) { return e.Pows.SameAs(term.Pows); };
-        if (find([&](const TExpectedTerm& e) { return AbsoluteValue(e.Value).Compare(size) == 0 && sameVariables(e); })
-            >= 0)
+        if (expected.Any(
+                [&](const TExpectedTerm& e) { return AbsoluteValue(e.Value).Compare(size) == 0 && sameVariables(e); }))
             RefuseTyped(ErrTermSign, term.Box - 1);
-        if (find([&](const TExpectedTerm& e) {
+        if (expected.Any([&](const TExpectedTerm& e) {
                 const int a = e.Value.CompareInt64(0);
                 const int b = term.Value.CompareInt64(0);
                 return sameVariables(e) && (a == b || a == 0 || b == 0);
-            }) >= 0)
+            }))
             RefuseTyped(ErrTermCoefficient, term.Box);
-        if (find([&](const TExpectedTerm& e) { return e.Value.Compare(term.Value) == 0; }) >= 0)
+        if (expected.Any([&](const TExpectedTerm& e) { return e.Value.Compare(term.Value) == 0; }))
             RefuseTyped(ErrTermVariables, term.Box);
-        if (find(sameVariables) >= 0)
+        if (expected.Any(sameVariables))
             RefuseTyped(ErrTermCoefficient, term.Box);
         RefuseTyped(ErrStrayTerm, term.Box);
     }
@@ -635,8 +626,7 @@ void TRuleTooSulgudeEtte::CheckTypedQuotients(TAvaldis& result, const TStrings& 
         RefuseTyped(ErrQuotientMissing, 0);
     if (!expected.empty()) {
         TSumVah rest;
-        for (TExpectedTerm& term : expected)
-            rest.AddChild(std::move(term.Term));
+        expected.ForEachLeft([&](TExpectedTerm& term) { rest.AddChild(std::move(term.Term)); });
         if (!SimplifiesToZero(rest, Problem))
             RefuseTyped(ErrTermsMissing, -1);
     }

@@ -7,6 +7,7 @@
 #include "rules/Equality.h"
 #include "rules/algebra/IdentityRuleSupport.h"
 #include "rules/RuleHelpers.h"
+#include "rules/TakeList.h"
 
 namespace kolvik {
 
@@ -154,7 +155,7 @@ void TRuleXPlussMiinusNull::CheckTypedResult(TAvaldis& expression, const TString
     if (CountNonZeroTerms(*typed) != CountNonZeroTerms(*marked))
         RefuseTyped(ErrOtherTerms, 0);
 
-    std::vector<std::string> remaining;
+    TTakeList<std::string> remaining;
     for (const auto& term : marked->AsContainer()->Children()) {
         if (!IsZeroTerm(term.get()))
             remaining.push_back(SignedText(*term));
@@ -168,12 +169,8 @@ void TRuleXPlussMiinusNull::CheckTypedResult(TAvaldis& expression, const TString
         if (IsZeroTerm(term))
             continue;
         const std::string termText = SignedText(*term);
-        std::size_t i = 0;
-        while (i < remaining.size() && remaining[i] != termText)
-            ++i;
-        if (i == remaining.size())
+        if (!remaining.TakeFirst([&](const std::string& text) { return text == termText; }))
             RefuseTyped(ErrOtherTerms, 0);
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (!remaining.empty())
         RefuseTyped(ErrOtherTerms, 0);
