@@ -35,26 +35,30 @@ class TTreeFactsPass;
 
 // The guards of solving to the end. Its work is one action's: the passes
 // stop once they have spent the bound the task check is held to on a text
-// as long as the one the solving starts from (SolveToEndWorkGuard, sized so
-// that the work ends within about 2.5 s of processor time), the first pass
-// always made. The steps made stay: they are steps of the solution, and
-// pressing again goes on from the last of them, at least one pass a press
-// (TSolveToEndStopCause::TooLong), one solving with one help record, whose
-// final expression each press moves on. Input mode 0 follows the check's own
-// solution and stays within that bound; the learner's modes 1 and 2 write
-// the result's boxes, and leave parts of a result to later passes, each
-// searching anew: on the longest products the check takes (type 15 of
-// 10,000 characters, about 1,200 passes) they need about three times the
-// bound. A strategy that keeps naming rules without finishing is stopped
-// past SolveToEndGuardFactor times the solver's limit of steps in passes
-// (MaxSolveToEndPasses), its steps taken back (TSolveToEndStopCause::
-// OverGuard); one that goes round in a circle is stopped long before, at its
-// first repeated text.
+// as long as the one the solving starts from (SolveToEndWorkGuard), the
+// first pass always made. The steps made stay: they are steps of the
+// solution, and pressing again goes on from the last of them, at least one
+// pass a press (TSolveToEndStopCause::TooLong), one solving with one help
+// record, whose final expression each press moves on. Input mode 0 follows
+// the check's own solution and stays within that bound. The learner's modes
+// 1 and 2 write the result's boxes, and leave parts of a result to later
+// passes, each searching anew: on the longest products the check takes
+// (type 15 of 10,000 characters, about 1,200 passes) they need several
+// times the bound. Their units cost more as well (type 34's joined task of
+// 6,144 characters: 77 million units in 1.2 to 4.3 s of processor time,
+// where mode 0 spends 40 million in 0.5 to 1.1 s), so a press of theirs
+// stops at half the bound: each press ends within the time the check's
+// bound gives the check. A strategy that keeps naming rules without
+// finishing is stopped past SolveToEndGuardFactor times the solver's limit
+// of steps in passes (MaxSolveToEndPasses), its steps taken back
+// (TSolveToEndStopCause::OverGuard); one that goes round in a circle is
+// stopped long before, at its first repeated text.
 inline constexpr int32_t SolveToEndGuardFactor = 20;
 inline constexpr int32_t MaxSolveToEndPasses = SolveToEndGuardFactor * MaxSolverSteps;
-inline uint64_t SolveToEndWorkGuard(std::size_t length)
+inline uint64_t SolveToEndWorkGuard(std::size_t length, int32_t inputMode)
 {
-    return TWorkBound::LimitForLength(length);
+    const uint64_t bound = TWorkBound::LimitForLength(length);
+    return inputMode == InputModeVaba ? bound : bound / 2;
 }
 
 // A key an input box of the step being typed did not take (the editor

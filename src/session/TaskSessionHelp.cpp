@@ -441,7 +441,7 @@ void TTaskSession::SolveToEndPasses(std::unique_ptr<TAvaldis> tree, int32_t mode
     // one (this bound then defers to it), else this one's. Neither opening
     // it nor the guard's length charges any work.
     const TWorkBound counted(std::numeric_limits<uint64_t>::max() / 2);
-    const uint64_t workGuard = SolveToEndWorkGuard(working.size());
+    const uint64_t workGuard = SolveToEndWorkGuard(working.size(), mode);
     // The problem's refusals pass as they are; any other fault of the
     // strategy's search stops the solving.
     const auto nextRuleOrStop = [&] {

@@ -172,10 +172,10 @@ TEST_F(SolutionPreview, TellsTheTeacherWhenTheSolvingPassesTheActionsWork)
     growing.AllowedRules = [] { return TIntegers{27}; };
     growing.CheckFinal = [](const TProblem&, TAvaldis&) { throw EProblemException(3); };
     // Rule 27 adds terms to both sides, so that every text is new; each
-    // search spends a quarter of the guard's work, so that the guard ends
-    // it soon.
+    // search spends a quarter of the guard's work in the preview's input
+    // mode 2, so that the guard ends it soon.
     growing.Strategy = [](const TProblem&, TAvaldis& expression) {
-        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
+        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size(), InputModeOsaline) / 4);
         return 27;
     };
     // Not validated: its check would refuse it.

@@ -68,7 +68,7 @@ int32_t StubStrategy(const TProblem& problem, TAvaldis& expression)
         // Rule 27 adds the left side's terms but the letter to both sides,
         // so that every text is new; each search spends a quarter of the
         // guard's work.
-        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size()) / 4);
+        TWorkBound::Charge(SolveToEndWorkGuard(expression.GetText().size(), InputModeVaba) / 4);
         return 27;
     case TStubMode::StopsHalfWay:
         return collect ? 1 : 99;  // a rule code without a rule
@@ -268,9 +268,10 @@ TEST(SolveToEnd, PastTheActionsWorkTheStepsStayAndPressingAgainGoesOn)
 
 // Products of two brackets joined by "+": in input modes 1 and 2 each takes
 // two passes, the second opening the bracket the first left, each with a
-// search of its own, and the whole needs more than one action's work. Every
-// press ends within it, goes on from where the last stopped, and the last
-// ends with the answer the task's check reached.
+// search of its own, and the whole needs more than one action's work (in
+// those modes half the check's bound: their units cost more). Every press
+// ends within it, goes on from where the last stopped, and the last ends
+// with the answer the task's check reached.
 TEST(SolveToEnd, ALongTaskEndsWithItsAnswerOverPressesThatEachStayWithinTheWork)
 {
     const std::string task = test::Repeated("(a-4)(a+4)", "+(a-4)(a+4)", 520);
@@ -278,7 +279,7 @@ TEST(SolveToEnd, ALongTaskEndsWithItsAnswerOverPressesThatEachStayWithinTheWork)
     ASSERT_TRUE(check.Accepted) << check.Reason;
     const std::string answer = check.Problem->CheckedAnswerText();
     test::TSessionRig rig(std::move(check.Problem), task, 16);
-    const uint64_t work = SolveToEndWorkGuard(task.size());
+    const uint64_t work = SolveToEndWorkGuard(task.size(), InputModeStruktuurne);
     int presses = 0;
     while (!rig.S().Solved() && presses < 4) {
         const int32_t before = rig.S().TopStep();
@@ -288,13 +289,14 @@ TEST(SolveToEnd, ALongTaskEndsWithItsAnswerOverPressesThatEachStayWithinTheWork)
         EXPECT_LT(counted.Spent(), work + work / 20) << presses;
         EXPECT_GT(rig.S().TopStep(), before) << presses;
     }
-    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(presses, 3);
     EXPECT_TRUE(rig.S().Solved());
     EXPECT_EQ(rig.S().CurrentStep().ExpressionText, answer);
     ASSERT_EQ(rig.Records.AutoSolve.size(), 1U);
     EXPECT_EQ(rig.Records.AutoSolve.back().Expression, task);
     EXPECT_EQ(rig.Records.AutoSolve.back().FinalExpression, answer);
-    EXPECT_EQ(rig.Messages.Shown, std::vector<std::string>{"error(3): " + AddedMsg(TAddedMsg::SolvingTooLong)});
+    const std::string stopped = "error(3): " + AddedMsg(TAddedMsg::SolvingTooLong);
+    EXPECT_EQ(rig.Messages.Shown, (std::vector<std::string>{stopped, stopped}));
 }
 
 // The quotients of a polynomial and a monomial, joined by "+": in input

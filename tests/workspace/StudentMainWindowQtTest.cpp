@@ -185,7 +185,7 @@ private slots:
     void ResizingDuringSolvingToTheEndLeavesTheSessionToTheWork();
     void TheClockLeavesATaskSolvedToTheEndToTheWork();
     void ACloseUnderARulesWindowClosesItThenAsks();
-    void ASolvingOverTwoPressesIsOneHelp();
+    void ASolvingOverSeveralPressesIsOneHelp();
 };
 
 void StudentMainWindowQtTest::WorkIsOpenedSavedAndReopened()
@@ -1263,11 +1263,11 @@ void StudentMainWindowQtTest::ACloseUnderARulesWindowClosesItThenAsks()
     SetMessageService(nullptr);
 }
 
-// A task too long to solve to the end in one press: the first press keeps
-// its steps and says to press again, the second goes on to the answer. It is
-// one solving: the help counter counts one, and its record ends where the
+// A task too long to solve to the end in one press: each press keeps its
+// steps and says to press again, the last goes on to the answer. It is one
+// solving: the help counter counts one, and its record ends where the
 // solving ended.
-void StudentMainWindowQtTest::ASolvingOverTwoPressesIsOneHelp()
+void StudentMainWindowQtTest::ASolvingOverSeveralPressesIsOneHelp()
 {
     test::ProgramFolder folder("student_two_presses");
     const fs::path list = folder.Home() / "korruta.txt";
@@ -1286,6 +1286,14 @@ void StudentMainWindowQtTest::ASolvingOverTwoPressesIsOneHelp()
     QTest::mouseClick(window.FrameTegevused->ModeRadio(InputModeStruktuurne), Qt::LeftButton);
     TTaskSession& session = *window.TaskFrames[0]->Session;
 
+    QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
+    QVERIFY(!session.Solved());
+    QCOMPARE(messages->Shown.back().Text, AddedMsg(TAddedMsg::SolvingTooLong));
+    QCOMPARE(window.UserHelpList.size(), size_t{1});
+    QCOMPARE(Panel(window, 3), MSG[339] + " 1/1");
+
+    // Input mode "Struktuurne" stops a press at half the check's bound: the
+    // second press goes on and stops again, the third ends the solving.
     QTest::mouseClick(window.FrameTegevused->ButtonLahendus(), Qt::LeftButton);
     QVERIFY(!session.Solved());
     QCOMPARE(messages->Shown.back().Text, AddedMsg(TAddedMsg::SolvingTooLong));
