@@ -4,12 +4,17 @@
 // joined to itself, each side of a relation apart, by "+" (or "+(...)"
 // where the type refuses that), doubling the writings while the check
 // takes the task and it stays within 100,000 characters: the longest so
-// taken is measured. Along the automatic solution's first two steps, in
-// input mode "Vaba": the rule-choice help, the rule chosen, the mark help,
-// the marking's ✔, the input help, the result's ✔, the step taken back
-// (and made again), then the answer. Arg 61: type 11 with `-6v+3` written
-// 5,000 times on the left and `6-6v` 5,000 times on the right, rule 1 first
-// (like terms spread apart among the others).
+// taken is measured, in the input mode of arg 1 (0 "Vaba", 1
+// "Struktuurne", 2 "Osaline"). Along the automatic solution's first two
+// steps: the rule-choice help, the rule chosen, the mark help, the
+// marking's ✔, the structure help where the learner builds the template,
+// the input help, the result's ✔, the step taken back (and made again).
+// Then "Lahenda lõpuni" (each press), and the same actions at the first
+// step of every other rule of the solution (the steps taken back to the
+// one before it); last the answer after the first two steps. Arg 61: type
+// 11 with `-6v+3` written 5,000 times on the left and `6-6v` 5,000 times on
+// the right, rule 1 first (like terms spread apart among the others). A
+// step the walk could not make is named on the standard error (WALK).
 //
 // Counters: the slowest check tried (taken or refused: its time, length and
 // units), and the slowest action's time and units. Each check's and each
@@ -69,7 +74,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +86,7 @@
 #include "generators/RandomSource.h"
 #include "model/Avaldis.h"
 #include "model/AvaldisParser.h"
+#include "model/AvaldisStrings.h"
 #include "model/WorkBound.h"
 #include "problems/ProblemMessages.h"
 #include "problems/TaskCheck.h"
@@ -95,7 +103,9 @@ using kolvik::bench::TLastMessage;
 using kolvik::bench::TSilentSession;
 
 // A parameter window whose learner takes the help's parameter and confirms;
-// shown again, it is cancelled.
+// shown more than MaxShows times (a step made and made again, for a few
+// rules), it is cancelled, so that a parameter refused cannot be asked for
+// without end.
 class THelpedParamWindow : public TParamWindowPort {
 public:
     void SetLabelText(const std::string&) override {}
@@ -106,7 +116,7 @@ public:
     TConstraintCodes GetConstraintCodes() const override { return codes_; }
     bool ShowModal() override
     {
-        if (shown_++ > 0)
+        if (shown_++ >= MaxShows)
             return false;
         ParamWindowHelp(*this);
         return true;
@@ -118,6 +128,7 @@ public:
     void RakendaKeel() override {}
 
 private:
+    static constexpr int MaxShows = 16;
     std::string editor_;
     TConstraintCodes codes_;
     int shown_ = 0;
@@ -200,6 +211,10 @@ TMeasuredTask LongTask(int32_t type, const std::string& generated)
     return best;
 }
 
+// The presses of "Lahenda lõpuni" that take the rest of a solution (each
+// ends within its bound, the next going on).
+constexpr int MaxSolvingPresses = 20;
+
 struct TActionFigure {
     std::string Name;
     double Seconds = 0;
@@ -215,6 +230,7 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     (void)texts;
     SetParamWindowCreator([] { return std::make_unique<THelpedParamWindow>(); });
     const int arg = static_cast<int>(state.range(0));
+    const int32_t mode = static_cast<int32_t>(state.range(1));
     const bool spread = arg == 61;
     const int32_t type = spread ? 11 : arg;
     std::string generated = "-6v+3=6-6v";
@@ -226,8 +242,22 @@ void BM_EveryTypeLongActions(benchmark::State& state)
             return;
         }
     }
+    // The longest task is found once for the three input modes; it is
+    // checked again for each, for the problem its session takes.
+    static std::map<int, TMeasuredTask> found;
     TMeasuredTask task;
-    if (spread) {
+    if (const auto known = found.find(arg); known != found.end()) {
+        task.Text = known->second.Text;
+        task.Parameters = known->second.Parameters;
+        task.CheckSeconds = known->second.CheckSeconds;
+        task.CheckLength = known->second.CheckLength;
+        task.CheckUnits = known->second.CheckUnits;
+        if (!task.Text.empty()) {
+            TTaskVerdict verdict = CheckTask(type, task.Text, task.Parameters);
+            if (verdict.Accepted)
+                task.Problem = std::move(verdict.Problem);
+        }
+    } else if (spread) {
         task.Text = WrittenTimes(generated, 5000, false);
         const uint64_t spent = TWorkBound::SpentOnThread();
         const double begin = ThreadSeconds();
@@ -239,6 +269,14 @@ void BM_EveryTypeLongActions(benchmark::State& state)
             task.Problem = std::move(verdict.Problem);
     } else {
         task = LongTask(type, generated);
+    }
+    if (found.count(arg) == 0) {
+        TMeasuredTask& kept = found[arg];
+        kept.Text = task.Text;
+        kept.Parameters = task.Parameters;
+        kept.CheckSeconds = task.CheckSeconds;
+        kept.CheckLength = task.CheckLength;
+        kept.CheckUnits = task.CheckUnits;
     }
     if (!task.Problem) {
         state.SkipWithError(("the check refuses even " + generated).c_str());
@@ -261,7 +299,9 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     };
     const auto nextRule = [&]() -> int32_t {
         try {
-            return session.Problem()->NextRule(*ParseAvaldis(session.CurrentStep().ExpressionText));
+            // A step's text holds its boxes' marks where the learner typed
+            // into boxes.
+            return session.Problem()->NextRule(*ParseAvaldis(RemoveBoxMarks(session.CurrentStep().ExpressionText)));
         } catch (const std::exception&) {
             return -1;
         }
@@ -275,7 +315,7 @@ void BM_EveryTypeLongActions(benchmark::State& state)
                 action();
         };
         const int32_t top = session.TopStep();
-        run("choose rule", [&] { session.ChooseRule(rule, InputModeVaba); });
+        run("choose rule", [&] { session.ChooseRule(rule, mode); });
         if (session.TopStep() == top)
             return false;
         if (session.CurrentStep().StepState == StepStateMarking) {
@@ -286,6 +326,10 @@ void BM_EveryTypeLongActions(benchmark::State& state)
             const int32_t now = session.CurrentStep().StepState;
             if (now != StepStateFirstInput && now != StepStateSecondInput)
                 break;
+            // A template the learner builds (a sum's term boxes) is built
+            // by its help first.
+            if (session.CurrentStep().EditMode == EditModeConstruct)
+                run("structure help", [&] { session.ResultStructureHelp(true); });
             run("input help", [&] { session.InputHelp(); });
             bool taken = false;
             run("result ok", [&] { taken = session.ConfirmInput(); });
@@ -295,12 +339,10 @@ void BM_EveryTypeLongActions(benchmark::State& state)
         return session.TopStep() > top && session.CurrentStep().StepState == StepStateFinished;
     };
     for (auto _ : state) {
-        for (int k = 0; k < 2; ++k) {
-            const std::string tag = "step " + std::to_string(k + 1) + " ";
+        // The first two steps of the solution, each measured, then taken.
+        std::set<int32_t> rulesMeasured;
+        const auto measuredStep = [&](int32_t rule, const std::string& tag) {
             timed(tag + "rule help", [&] { session.RuleSelectHelp(); });
-            const int32_t rule = spread && k == 0 ? 1 : nextRule();
-            if (rule <= 0)
-                break;
             const int32_t start = session.TopStep();
             const bool made = step(rule, true, tag);
             if (session.TopStep() > start)
@@ -308,16 +350,58 @@ void BM_EveryTypeLongActions(benchmark::State& state)
                     while (session.TopStep() > start)
                         session.StepBack(true);
                 });
-            if (!made || !step(rule, false, tag))
-                break;
+            rulesMeasured.insert(rule);
+            return made;
+        };
+        bool onTheWay = true;
+        for (int k = 0; k < 2 && onTheWay; ++k) {
+            const int32_t rule = spread && k == 0 ? 1 : nextRule();
+            const std::string tag = "step " + std::to_string(k + 1) + " rule " + std::to_string(rule) + " ";
+            onTheWay = rule > 0 && measuredStep(rule, tag) && step(rule, false, "");
+            if (!onTheWay && rule > 0)
+                std::fprintf(stderr, "WALK type=%d mode=%d: the step of rule %d not made (row %d, state %d): %s\n",
+                             type, mode, rule, session.TopStep(), session.CurrentStep().StepState,
+                             messages.Last.c_str());
+        }
+        // Then the first step of every other rule of the solution: the rest
+        // solved to the end (its presses measured), and the steps taken back
+        // from the last to the one before each such step, where it is
+        // measured.
+        if (onTheWay) {
+            const int32_t from = session.TopStep();
+            for (int press = 0; press < MaxSolvingPresses && !session.Solved(); ++press) {
+                const int32_t before = session.TopStep();
+                timed("solving to the end, press " + std::to_string(press + 1),
+                      [&] { session.SolveToEnd(mode); });
+                if (session.TopStep() == before)
+                    break;
+            }
+            std::vector<std::pair<int32_t, int32_t>> firsts;  // the row before the step, its rule
+            for (int32_t row = from + 1; row <= session.TopStep(); ++row) {
+                const int32_t rule = session.Step(row).RuleCode;
+                if (rule > 0 && session.Step(row - 1).RuleCode != rule
+                    && std::none_of(firsts.begin(), firsts.end(), [&](const auto& f) { return f.second == rule; })
+                    && rulesMeasured.count(rule) == 0)
+                    firsts.emplace_back(row - 1, rule);
+            }
+            for (auto first = firsts.rbegin(); first != firsts.rend(); ++first) {
+                while (session.TopStep() > first->first)
+                    session.StepBack(true);
+                if (session.TopStep() != first->first || nextRule() != first->second)
+                    continue;
+                measuredStep(first->second,
+                             "row " + std::to_string(first->first) + " rule " + std::to_string(first->second) + " ");
+            }
+            while (session.TopStep() > from)
+                session.StepBack(true);
         }
         timed("answer", [&] { session.GiveAnswer(); });
     }
     const auto slowest = std::max_element(figures.begin(), figures.end(),
                                           [](const auto& a, const auto& b) { return a.Seconds < b.Seconds; });
     for (const TActionFigure& f : figures)
-        std::fprintf(stderr, "ACTION type=%d len=%zu action=\"%s\" s=%.4f units=%llu ns_per_unit=%.1f\n", type,
-                     task.Text.size(), f.Name.c_str(), f.Seconds, static_cast<unsigned long long>(f.Units),
+        std::fprintf(stderr, "ACTION type=%d mode=%d len=%zu action=\"%s\" s=%.4f units=%llu ns_per_unit=%.1f\n",
+                     type, mode, task.Text.size(), f.Name.c_str(), f.Seconds, static_cast<unsigned long long>(f.Units),
                      f.Units > 0 ? f.Seconds * 1e9 / static_cast<double>(f.Units) : 0.0);
     state.counters["check_s"] = task.CheckSeconds;
     state.counters["check_units"] = static_cast<double>(task.CheckUnits);
@@ -363,10 +447,13 @@ void BM_EveryTypeLongActions(benchmark::State& state)
     }
     state.counters["unit_ns"] = slope * 1e9;
     state.counters["at_bound_s"] = fixed + slope * static_cast<double>(TWorkBound::LimitForLength(task.Text.size()));
-    state.SetLabel("type " + std::to_string(type) + ", "
+    state.SetLabel("type " + std::to_string(type) + ", input mode " + std::to_string(mode) + ", "
                    + (slowest != figures.end() ? "slowest: " + slowest->Name : std::string("no action")));
 }
-BENCHMARK(BM_EveryTypeLongActions)->DenseRange(0, 61)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EveryTypeLongActions)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 61, 1), {InputModeVaba, InputModeStruktuurne, InputModeOsaline}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The check of the generated type 34 task (the same state of the
 // generators) written the most times within 9,996 characters: processor
