@@ -58,14 +58,23 @@
 // to 10 (it compared the whole typed value with the rule's before asking
 // whether the source was typed back). Asked in the other order: type 52 2.1 s,
 // the most 2.9 s (types 9 and 12, from actions of 0.2 to 0.3 million units;
-// the slopes at those lengths vary by a third from run to run). No action
-// measured spends more than 7.7 million units. Charging the freeing of trees
-// and the arithmetic walk as well raised the checks' units by a median of 14 %
-// (the walk alone 6 %) and refused tasks the check takes now (type 12 at 6,143
-// characters, 34 at 6,144, 13 at 9,984, 50 at 8,447), so they are not charged;
-// an action's bound below the check's refuses actions on tasks the check takes
-// (the rule chosen on type 3's sides joined 256 times, 4,859 characters,
-// spends 43.8 million units).
+// the slopes at those lengths vary by a third from run to run). Along the
+// first two steps no action spends more than 7.7 million units. Charging the
+// freeing of trees and the arithmetic walk as well raised the checks' units
+// by a median of 14 % (the walk alone 6 %) and refused tasks the check takes
+// now (type 12 at 6,143 characters, 34 at 6,144, 13 at 9,984, 50 at 8,447),
+// so they are not charged; an action's bound below the check's refuses
+// actions on tasks the check takes (the rule chosen on type 3's sides joined
+// 256 times, 4,859 characters, spends 43.8 million units).
+//
+// Over every rule and every input mode (about 4,100 actions): no action
+// ended as too long. The slowest, the presses of "Lahenda lõpuni" in modes 1
+// and 2 on types 12, 34 and 50 at 6,000 to 8,500 characters, took up to 4.3
+// s (type 34: 77 million units, 1.2 to 4.3 s from run to run); since such a
+// press stops at half the check's bound, at most 1.9 s. Rule 33's result ✔
+// on type 8 in modes 1 and 2, 0.16-0.18 s, half of it matching the typed
+// terms with a list erased at its front, takes 0.10 s since the list keeps
+// its taken terms in place.
 
 #include <benchmark/benchmark.h>
 
