@@ -1,8 +1,6 @@
 #include "rules/algebra/RuleXPlussMiinusNull.h"
 
-#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "rules/Equality.h"
 #include "rules/algebra/IdentityRuleSupport.h"
