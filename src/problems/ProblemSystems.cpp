@@ -257,16 +257,36 @@ int32_t AdditionStrategy(const TProblem& problem, TAvaldis& expression)
                       [&] { return s.Fractions(); }});
 }
 
+// A quotient whose operands hold a letter: w:8, or -10t:2 once t:2 is put
+// into the other equation.
+bool HoldsLetterQuotient(const TAvaldis& expression)
+{
+    return AnyNode(expression, [](const TAvaldis& node) {
+        const TAvaldisContainer* product = node.Is<TKorJag>() ? node.AsContainer() : nullptr;
+        if (product == nullptr || node.IsNumeric())
+            return false;
+        for (const auto& child : product->Children()) {
+            if (child && child->Is<TMark>() && child->GetSign() == ":")
+                return true;
+        }
+        return false;
+    });
+}
+
 // Rule 13 writes a fraction as a quotient. The type's own solution does so
-// only with a fraction of numbers that rule 5 then computes; a quotient of
-// a letter may leave the system where no rule of the type goes on
-// (c=w:(-8) put into -7c+w=15 gives -7(-w:8), which no rule opens). The
-// mark help offers rule 13 only where the type's solution goes on from its
-// result to the answer.
+// only with a fraction of numbers that rule 5 then computes. A quotient of a
+// letter leads on only where it is put into a product that rule 5 computes
+// (t:2 into -10x gives -10t:2, that is -5t): no rule of the type opens it
+// once it stands as a term of a side (t:2-t=-3, after x=t:2 is put into
+// x=-3+t) or inside brackets (c=w:(-8) into -7c+w=15 gives -7(-w:8)).
+// While the system holds one, a step of any rule may leave it so: the mark
+// help offers rule 13, and every rule whose result holds a letter's
+// quotient, only where the type's solution goes on from that result to the
+// answer. Every other result of the type's rules leads on.
 bool SubstitutionHelpOffers(const TProblem& problem, int32_t ruleCode, const TAvaldis& /*expression*/,
                             const TAvaldis& result)
 {
-    if (ruleCode != FractionToQuotientRule)
+    if (ruleCode != FractionToQuotientRule && !HoldsLetterQuotient(result))
         return true;
     try {
         return problem.SolveAutomatically(result) >= 0;

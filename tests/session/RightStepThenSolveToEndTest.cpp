@@ -226,17 +226,22 @@ void ExpectNoPlaceOffered(const TLearnerPath& path, int32_t mode)
 // order of the rule's search, or none. Rule 13 writes a letter's
 // fraction as a quotient, which no rule of type 41 opens once it is put
 // into the other equation (c=w:(-8) into -7c+w=15 gives -7(-w:8)); a
-// quotient that the type goes on from is offered.
+// quotient that the type goes on from is offered. While a quotient of a
+// letter stands, so is every rule's place: in x=t:2&-10x+10t=30 moving
+// -10x leads the solution to x=-3+t and t:2-t=-3, moving 10t to
+// t=3+t:2, which no rule of the type opens; putting x=t:2 in leads on.
 TEST(RightStepThenSolveToEnd, TheMarkHelpOffersNoPlaceTheTypeCannotGoOnFrom)
 {
     const TLearnerPath nowhere[] = {
         {41, "-8c=w&-7c+w=15", "", {34, 13}},
         {41, "c=5-{w/8}&-7c+w=15", "", {13}},
+        {41, "2x=t&-10x+10t=30", "", {34, 13, 23}},
     };
     const TLearnerPath elsewhere[] = {
         {41, "c={w/-8}&{w+1/2}-7c=15", "", {13}},      // {w+1/2}
         {41, "{w/8}+c=3&c-w=1", "", {13}},             // (-1+c):8 once w is put in
         {41, "-5s-10z=-2&3s-6z=9", "", {23, 34, 13}},  // (-2+10z):(-5)
+        {41, "2x=t&-10x+10t=30", "", {34, 13, 36}},    // -10t:2, that is -5t
     };
     for (const int32_t mode : {InputModeVaba, InputModeStruktuurne, InputModeOsaline}) {
         for (const TLearnerPath& path : nowhere)
