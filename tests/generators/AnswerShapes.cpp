@@ -1,7 +1,9 @@
 #include "generators/AnswerShapes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <exception>
 #include <map>
 #include <optional>
 #include <set>
@@ -526,12 +528,58 @@ std::string NumberFault(const TAvaldis& answer, const TNumberForm& form, const c
 
 }  // namespace
 
-bool IsComputedSide(const TAvaldis& side)
+namespace {
+
+// Whether the numbers can be parted among the groups, each group's numbers
+// adding up to its value, every number in one group. Tried in order with
+// the groups' sums so far; a side's few numbers keep this small.
+bool PartsInto(const std::vector<TSmartArv>& numbers, std::size_t next, std::vector<TSmartArv>& left)
+{
+    if (next == numbers.size()) {
+        return std::all_of(left.begin(), left.end(),
+                           [](const TSmartArv& value) { return value.CompareInt64(0) == 0; });
+    }
+    for (TSmartArv& value : left) {
+        value.Sub(numbers[next]);
+        const bool parted = PartsInto(numbers, next + 1, left);
+        value.Add(numbers[next]);
+        if (parted)
+            return true;
+    }
+    return false;
+}
+
+// The values of the terms without a letter of a side, where each can be
+// read.
+std::optional<std::vector<TSmartArv>> NumberTerms(const TAvaldis& side)
+{
+    std::vector<TSmartArv> numbers;
+    for (const TAvaldis* term : TermsOfSum(side)) {
+        if (term == nullptr)
+            return std::nullopt;
+        if (ShapeHoldsLetter(*term))
+            continue;
+        try {
+            numbers.push_back(term->Evaluate());
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return numbers;
+}
+
+// The generated sides hold a few numbers; the parting tries each number in
+// each group.
+constexpr std::size_t MostNumbersParted = 8;
+
+}  // namespace
+
+bool IsComputedSide(const TAvaldis& side, const TAvaldis& taskSide)
 {
     if (!IsTidy(side))
         return false;
     const std::vector<const TAvaldis*> terms = TermsOfSum(side);
-    int numbers = 0;
+    std::vector<TSmartArv> groups;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const TAvaldis* term = terms[i];
         if (term == nullptr || (i == 0 && term->Is<TKorJag>() && IsMarkOf(ChildAtOrNull(*term, 0), "+")))
@@ -539,12 +587,21 @@ bool IsComputedSide(const TAvaldis& side)
         const std::optional<TShapeMonomial> monomial = ReadMonomial(*term, true);
         if (!monomial)
             return false;
-        if (monomial->Powers.empty() && ++numbers > 1)
-            return false;
+        if (monomial->Powers.empty())
+            groups.push_back(monomial->Coefficient);
         if (monomial->Coefficient.CompareInt64(0) == 0 && (terms.size() > 1 || term->GetText() != "0"))
             return false;
     }
-    return true;
+    if (groups.size() <= 1)
+        return true;  // the numbers computed into one, or none left
+    const std::optional<std::vector<TSmartArv>> numbers = NumberTerms(taskSide);
+    if (!numbers || numbers->size() > MostNumbersParted)
+        return false;
+    try {
+        return PartsInto(*numbers, 0, groups);
+    } catch (const std::exception&) {
+        return false;  // beyond the exact arithmetic
+    }
 }
 
 std::string CanonicalShapeFault(int32_t type, const TAvaldis& answer, const TTStrings& parameters)

@@ -26,10 +26,13 @@ namespace kolvik::testing_generators {
 std::string CanonicalShapeFault(int32_t type, const TAvaldis& answer, const TTStrings& parameters);
 
 // A side a learner computed on the way where the type's rules leave it
-// (types 3 and 29: 3+b for 9-6+b): each term a monomial of at most one
-// number, first, in an answer's form (`{14/2}` is none; a fraction proper,
-// IsTidy), its letters side by side; at most one term without a letter; a
-// zero only alone and without a sign. Like terms may stand beside each other, as the task may write them.
-bool IsComputedSide(const TAvaldis& side);
+// (types 3 and 29: 3+b for 9-6+b, -4-7z-3 for -8+4-7z-3): each term a
+// monomial of at most one number, first, in an answer's form (`{14/2}` is
+// none; a fraction proper, IsTidy), its letters side by side; a zero only
+// alone and without a sign. Its terms without a letter are those of the
+// task's side `taskSide` computed in groups: each the sum of some of them,
+// each of them in one (10+7 is no computing of 3+14). Like terms may stand
+// beside each other, as the task may write them.
+bool IsComputedSide(const TAvaldis& side, const TAvaldis& taskSide);
 
 }  // namespace kolvik::testing_generators

@@ -643,7 +643,7 @@ std::string ComputedSides(const TTask& task, bool flip)
     letters.merge(LettersOf(t));
     const auto same = [&](const TAvaldis& side, const TAvaldis& taskSide) {
         return side.GetText() == taskSide.GetText()
-               || (IsComputedSide(side) && SameValueAtPoints(letters, task.Text, side, taskSide).empty());
+               || (IsComputedSide(side, taskSide) && SameValueAtPoints(letters, task.Text, side, taskSide).empty());
     };
     if (!same(*a.GetLeftSide(), *t.GetRightSide()) || !same(*a.GetRightSide(), *t.GetLeftSide()))
         return "sides not exchanged, not even in value with a side computed";
