@@ -181,10 +181,16 @@ TSelections TProblem::HelpPlaces(int32_t ruleCode, TAvaldis& expression) const
     const auto offered = [&](const TSelections& place) {
         return MarkingAccepts(*rule, expression, place, withoutPending) && typeGoesOn(place);
     };
-    if (offered(first))
-        return PaintedAsTheBoxReplaces(*rule, expression, first);
-    if (TSelections parts = AcceptedParts(*rule, expression, first, withoutPending); !parts.empty() && typeGoesOn(parts))
+    // A place the marking check refuses may hold parts it takes; one it
+    // takes whole holds none to leave out (each part is tried alone, on a
+    // copy of the whole expression).
+    if (MarkingAccepts(*rule, expression, first, withoutPending)) {
+        if (typeGoesOn(first))
+            return PaintedAsTheBoxReplaces(*rule, expression, first);
+    } else if (TSelections parts = AcceptedParts(*rule, expression, first, withoutPending);
+               !parts.empty() && typeGoesOn(parts)) {
         return PaintedAsTheBoxReplaces(*rule, expression, parts);
+    }
     std::vector<TSelections> refused = {std::move(first)};
     const TSelections next = FirstOfferedPlace(*rule, expression, offered, refused, 0);
     return next.empty() ? next : PaintedAsTheBoxReplaces(*rule, expression, next);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/Exception.h"
+#include "problems/ProblemException.h"
 #include "problems/ProblemLetterValues.h"
 #include "problems/ProblemRelationChecks.h"
 #include "rules/BothSides.h"
@@ -290,6 +291,8 @@ bool SubstitutionHelpOffers(const TProblem& problem, int32_t ruleCode, const TAv
         return true;
     try {
         return problem.SolveAutomatically(result) >= 0;
+    } catch (const ETaskTooLongException&) {
+        throw;  // the help cannot tell within its work: it says so
     } catch (const Exception&) {
         return false;
     }

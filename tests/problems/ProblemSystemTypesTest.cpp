@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "model/WorkBound.h"
+#include "problems/ProblemException.h"
 #include "problems/ProblemSystems.h"
 #include "problems/ProblemTypeFixtures.h"
 #include "problems/TaskCheck.h"
@@ -88,6 +92,57 @@ TEST(SystemTypes, AnExpressedEquationIsNotExpressedAgainForTheOtherLetter)
         seen.push_back(text);
     }
     EXPECT_EQ(problem.AnswerText(*current), "v=-9&z=-7");
+}
+
+// While x=t:2 stands, moving a term of the other equation leads where no
+// rule of type 41 goes on (t:2-t=-3), and the mark help offers no place of
+// rule 23. Every move it passes over is marked the whole place at once: the
+// help's work grows with the text, not with the square of its terms (it
+// once tried each term alone on a copy of the whole system). Putting
+// x=t:2 in is offered; on the long system the solution from there (each
+// -10t:2 computed in a step of its own) passes the work, and the help says
+// the task is too long rather than that nothing leads on.
+TEST(SystemTypes, TheMarkHelpJudgesWhereALettersQuotientLeads)
+{
+    const auto system = [](int terms) {
+        std::string side = "-10x+10t";
+        for (int i = 1; i < terms; ++i)
+            side += "-10x+10t";
+        return std::pair{"2x=t&" + side + "=" + std::to_string(30 * terms),
+                         "x=t:2&" + side + "=" + std::to_string(30 * terms)};
+    };
+    const auto helped = [&](int terms, int32_t rule, uint64_t& spent) {
+        const auto [task, state] = system(terms);
+        TTaskVerdict check = CheckTask(41, task, "");
+        EXPECT_TRUE(check.Accepted) << check.Reason;
+        std::unique_ptr<TAvaldis> expression = ParseAvaldis(state);
+        const TWorkBound bound(TWorkBound::LimitForLength(state.size()));
+        TSelections places;
+        try {
+            places = check.Problem->HelpPlaces(rule, *expression);
+        } catch (const ETaskTooLongException&) {
+            spent = bound.Spent();
+            return std::optional<TSelections>();
+        } catch (const EWorkBoundExceeded&) {
+            spent = bound.Spent();
+            return std::optional<TSelections>();  // the session says so too
+        }
+        spent = bound.Spent();
+        return std::optional<TSelections>(places);
+    };
+    uint64_t shortWork = 0;
+    uint64_t longWork = 0;
+    const std::optional<TSelections> shortMoves = helped(250, 23, shortWork);
+    const std::optional<TSelections> longMoves = helped(2000, 23, longWork);
+    ASSERT_TRUE(shortMoves && longMoves);
+    EXPECT_TRUE(shortMoves->empty());
+    EXPECT_TRUE(longMoves->empty());
+    EXPECT_LT(longWork, 16 * shortWork) << shortWork << " units for 250 terms, " << longWork << " for 2000";
+    uint64_t work = 0;
+    const std::optional<TSelections> shortPut = helped(10, 36, work);
+    ASSERT_TRUE(shortPut);
+    EXPECT_FALSE(shortPut->empty());
+    EXPECT_FALSE(helped(2000, 36, work).has_value());
 }
 
 TEST(SystemTypes, RuleButtons)
