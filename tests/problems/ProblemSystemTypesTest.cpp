@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/WorkBound.h"
@@ -96,9 +98,10 @@ TEST(SystemTypes, AnExpressedEquationIsNotExpressedAgainForTheOtherLetter)
 
 // While x=t:2 stands, moving a term of the other equation leads where no
 // rule of type 41 goes on (t:2-t=-3), and the mark help offers no place of
-// rule 23. Every move it passes over is marked the whole place at once: the
-// help's work grows with the text, not with the square of its terms (it
-// once tried each term alone on a copy of the whole system). Putting
+// rule 23. The marking check takes each of its places whole, so the help
+// does not try their terms one by one: its work grows with the text, not
+// with the square of its terms (it once tried each term alone on a copy of
+// the whole system). Putting
 // x=t:2 in is offered; on the long system the solution from there (each
 // -10t:2 computed in a step of its own) passes the work, and the help says
 // the task is too long rather than that nothing leads on.
