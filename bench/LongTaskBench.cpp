@@ -714,7 +714,17 @@ BENCHMARK(BM_LongMovedExchangeState)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 // steps), 60 terms after 1.8-3.0 s, 40 terms taken in 0.8-1.3 s. After (the
 // bound that of the longest text measured, 26.5 million at 46,000
 // characters): 73 terms refused after 1.3 s, 60 terms after 1.2 s, 40
-// terms taken as before.
+// terms taken as before. Since the measuring copies less (the marked
+// expression copied only where a stage needs it), its own bound lasts
+// longer while the check's own, 100 million units at these lengths, goes
+// on: 73 terms refused after 98.6 million units (was 72.3), 60 after 127.9
+// (was 101.5), in 1.7 to 5.0 s where the same runs of the earlier code took
+// 1.2 to 1.9 s (a unit on those texts costs 17 to 50 ns, and this
+// machine's speed swings by half from run to run); 40 terms taken with
+// 86.3 million in 0.8 to 1.5 s. The check's bound is that of the task's
+// length, not of the texts its solution writes: that one, 81.4 million at
+// the 40-term product's longest text of 11,295 characters, would refuse a
+// task every earlier check took.
 std::string LetterTerms(int first, int terms)
 {
     std::string text = "(";
