@@ -97,6 +97,7 @@
 
 #include "ThreadSeconds.h"
 #include "LogLogSlope.h"
+#include "common/RepeatedTasks.h"
 #include "model/AvaldisParser.h"
 #include "model/AvaldisStrings.h"
 #include "generators/GenerateTask.h"
@@ -724,26 +725,18 @@ BENCHMARK(BM_LongMovedExchangeState)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 // 86.3 million in 0.8 to 1.5 s. The check's bound is that of the task's
 // length, not of the texts its solution writes: that one, 81.4 million at
 // the 40-term product's longest text of 11,295 characters, would refuse a
-// task every earlier check took.
-std::string LetterTerms(int first, int terms)
-{
-    std::string text = "(";
-    for (int k = 0; k < terms; ++k) {
-        if (k > 0)
-            text += '+';
-        text += static_cast<char>('a' + (first + k) % 26);
-        const int power = (first + k) / 26 + 1;
-        if (power > 1)
-            text += "^{" + std::to_string(power) + "}";
-    }
-    return text + ")";
-}
-
+// task every earlier check took. Now the solution pays for the texts it
+// writes past twice the knee, at the ratio of the bounds (TLongTextCost,
+// src/problems/ProblemSolver.cpp): 73 terms refused after 66.7 million units
+// (1.0-1.1 s best of three), 60 terms (texts of 29,903 characters) after
+// 84.7 million (1.3-1.5 s); single checks run in turn with the earlier
+// code's took 1.3 s against 2.0-2.2 s and 1.6-1.9 s against 2.9-3.1 s. 40
+// terms are taken with 86.3 million units, as before.
 void BM_LetterProductCheck(benchmark::State& state)
 {
     SetUp();
     const int terms = static_cast<int>(state.range(0));
-    const std::string text = LetterTerms(0, terms) + LetterTerms(13, terms);
+    const std::string text = test::LetterTerms(0, terms) + test::LetterTerms(13, terms);
     MeasureCheck(state, 15, text);
     state.SetLabel(std::to_string(terms) + " terms each, " + std::to_string(text.size()) + " characters");
 }

@@ -69,6 +69,7 @@ TWorkBound::TWorkBound(uint64_t limit)
     Open([](const TWorkBound& active) { return active.pauses_ == 0; });
     if (Defers()) {
         startLeft_ = Left();
+        startWithheld_ = Effective().withheld_;
         return;
     }
     limit_ = limit;
@@ -109,6 +110,23 @@ void TWorkBound::RaiseLimit(uint64_t limit)
     limit_ = limit;
 }
 
+void TWorkBound::Withhold(uint64_t units)
+{
+    TWorkBound* bound = Active();
+    if (bound == nullptr || bound->pauses_ > 0 || units == 0)
+        return;
+    // From the reserve first, then from the share in hand.
+    const uint64_t taken = std::min(units, Left());
+    const uint64_t fromReserve = std::min(taken, bound->reserve_);
+    bound->reserve_ -= fromReserve;
+    remaining -= taken - fromReserve;
+    bound->withheld_ += taken;
+    if (taken < units) {
+        bound->exceeded_ = true;
+        throw EWorkBoundExceeded();
+    }
+}
+
 uint64_t TWorkBound::SpentOnThread()
 {
     const TWorkBound* activeBound = Active();
@@ -128,8 +146,9 @@ bool TWorkBound::Exceeded() const
 
 uint64_t TWorkBound::Spent() const
 {
-    const uint64_t left = Left();
-    return startLeft_ >= left ? startLeft_ - left : 0;
+    const uint64_t gone = startLeft_ + startWithheld_;
+    const uint64_t left = Left() + Effective().withheld_;
+    return gone >= left ? gone - left : 0;
 }
 
 TWorkPause::TWorkPause() : paused_(TWorkBound::Active()), savedRemaining_(remaining)

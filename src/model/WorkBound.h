@@ -93,6 +93,14 @@ public:
     // out, is left as it is.
     void RaiseLimit(uint64_t limit);
 
+    // Takes units from the active bound without counting them as spent
+    // (Spent, SpentOnThread): a work that learns on its way that its units
+    // cost more time than the bound reckoned them at (a unit on a tree
+    // longer than the one the bound was sized for) gives the difference up.
+    // Raises EWorkBoundExceeded where fewer are left; with no bound active,
+    // or the active one paused, it does nothing.
+    static void Withhold(uint64_t units);
+
     // This bound (or the outer one it defers to) ran out.
     bool Exceeded() const;
     // Units charged since this bound was opened.
@@ -122,6 +130,8 @@ private:
     uint64_t startLeft_ = 0;
     uint64_t reserve_ = 0;  // the units not yet given out in shares
     bool exceeded_ = false;
+    uint64_t withheld_ = 0;  // the units Withhold took from this bound
+    uint64_t startWithheld_ = 0;  // the effective bound's withheld_ when this one opened
     int32_t pauses_ = 0;  // the TWorkPause scopes open on this bound
     uint64_t pausedLeft_ = 0;  // its share's units left when the first of them opened
 };

@@ -238,6 +238,46 @@ TSolverStep SolverStep(const TProblem& problem, std::unique_ptr<TAvaldis>& curre
     return step;
 }
 
+// A unit of work costs more time on a longer tree (its nodes no longer fit
+// the processor's caches), and the bound a length gives is sized so: past
+// 9,000 characters a longer text's bound is smaller (TWorkBound::
+// LimitForLength). The bound of a task's length covers the texts its
+// solution writes up to twice that length, or twice that knee: at those
+// lengths a unit costs what it costs at the task's (an expansion's joined
+// products, whose texts grow to 1.7 times the task, take 99 million units in
+// about 1 s). A solution whose steps write texts longer than that (a
+// product of two long sums, 722 characters expanded to 46,000) pays for
+// them: each such step gives up from the bound what its units cost beyond
+// those of the covered length, at the ratio of the two lengths' bounds (a
+// step of u units on texts whose bound is half the covered length's
+// withholds u more). So the solution ends within about the time the task's
+// bound gives, whatever length its texts grow to.
+class TLongTextCost {
+public:
+    explicit TLongTextCost(std::size_t taskLength)
+        : covered_(2 * std::max<std::size_t>(taskLength, TWorkBound::RoomKneeLength)),
+          coveredBound_(TWorkBound::LimitForLength(covered_))
+    {
+    }
+
+    // A step spent `units` on texts of up to `length` characters.
+    void Count(uint64_t units, std::size_t length) const
+    {
+        if (length <= covered_)
+            return;
+        const uint64_t bound = TWorkBound::LimitForLength(length);
+        if (bound >= coveredBound_)
+            return;
+        const double more = static_cast<double>(units) * static_cast<double>(coveredBound_ - bound)
+                            / static_cast<double>(bound);
+        TWorkBound::Withhold(static_cast<uint64_t>(more));
+    }
+
+private:
+    std::size_t covered_;
+    uint64_t coveredBound_;
+};
+
 // How the solver's loop ended: on a final expression (Final, after Steps
 // steps), or early at the step of rule LastCode, because its result does not
 // parse or because the caller ended the solution there (Final null).
@@ -270,7 +310,11 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
     // tree of the first is the expression itself.
     std::string source = sessionWriting ? expression.GetText() : std::string();
     const TAvaldis* first = &expression;
-    TMeasuringBudget measuringBudget(sessionWriting ? problem.WorkBoundLength(expression) : 0);
+    const std::size_t taskLength = sessionWriting ? problem.WorkBoundLength(expression) : 0;
+    TMeasuringBudget measuringBudget(taskLength);
+    // The check's solution (the one that measures its steps) pays for the
+    // long texts it writes.
+    const TLongTextCost longTexts(taskLength);
     TSolverStep step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringBudget);
     for (; step.Code != -1;
          step = SolverStep(problem, current, end.Steps, sessionWriting, source, first, measuringBudget)) {
@@ -281,6 +325,8 @@ TSolutionEnd SolveCopy(const TProblem& problem, const TAvaldis& expression, bool
             RaiseUnsolvableTask(problem.ProblemType());
         current = ParseStep(step.Text);
         if (sessionWriting) {
+            longTexts.Count(TWorkBound::SpentOnThread() - step.Started - step.Measuring,
+                            std::max(source.size(), step.Text.size()));
             source = step.Text;
             first = nullptr;
         }

@@ -33,6 +33,24 @@ inline std::string LetterPowers(char letter, int count)
     return text + ")";
 }
 
+// A sum of `terms` letter terms, the letters a to z from the `first`th on
+// and then their squares and cubes: (a+b+...+z+a^{2}+...). Two of them side
+// by side, the second from n on, make type 15's product whose expansion's
+// like terms are collected step by step.
+inline std::string LetterTerms(int first, int terms)
+{
+    std::string text = "(";
+    for (int k = 0; k < terms; ++k) {
+        if (k > 0)
+            text += '+';
+        text += static_cast<char>('a' + (first + k) % 26);
+        const int power = (first + k) / 26 + 1;
+        if (power > 1)
+            text += "^{" + std::to_string(power) + "}";
+    }
+    return text + ")";
+}
+
 // The type 14 task of the long-task tests: a polynomial divided by a
 // monomial, (64xt-72xt^{2}+56x^{3}t+16x^{3}t^{2}):(8xt), `parts` times
 // joined by "+". In input mode 2 each division takes about ten steps where

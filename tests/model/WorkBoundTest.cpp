@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,44 @@ TEST(WorkBound, AnInnerBoundSharesTheOuterOne)
         EXPECT_TRUE(inner.Exceeded());
     }
     EXPECT_TRUE(outer.Exceeded());
+}
+
+// Withheld units end the bound as charged ones do, across a share's end
+// too, but are not counted as spent, by the bound or one that defers to it;
+// with no bound, or the active one paused, nothing is withheld.
+TEST(WorkBound, WithheldUnitsShortenTheBoundWithoutBeingSpent)
+{
+    const uint64_t before = TWorkBound::SpentOnThread();
+    {
+        const TWorkBound bound(TWorkBound::ShareUnits + 100);
+        TWorkBound::Charge(50);
+        {
+            const TWorkBound inner(10);
+            TWorkBound::Withhold(TWorkBound::ShareUnits);
+            TWorkBound::Charge(20);
+            EXPECT_EQ(inner.Spent(), 20u);
+        }
+        EXPECT_EQ(bound.Spent(), 70u);
+        EXPECT_THROW(TWorkBound::Charge(31), EWorkBoundExceeded);
+    }
+    EXPECT_EQ(TWorkBound::SpentOnThread() - before, 100u);
+    {
+        const TWorkBound bound(100);
+        TWorkBound::Charge(40);
+        EXPECT_THROW(TWorkBound::Withhold(61), EWorkBoundExceeded);
+        EXPECT_TRUE(bound.Exceeded());
+        EXPECT_EQ(bound.Spent(), 40u);
+        EXPECT_THROW(TWorkBound::Charge(1), EWorkBoundExceeded);
+    }
+    {
+        const TWorkBound bound(100);
+        {
+            const TWorkPause paused;
+            EXPECT_NO_THROW(TWorkBound::Withhold(1000));
+        }
+        EXPECT_NO_THROW(TWorkBound::Charge(100));
+    }
+    EXPECT_NO_THROW(TWorkBound::Withhold(1000));
 }
 
 // A raised limit lets the work go on to it, past a share's end too, the

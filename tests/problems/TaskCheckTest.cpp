@@ -519,6 +519,27 @@ TEST(TaskCheck, TheMeasuringOfEveryModeRunsUnderABound)
     EXPECT_GT(checked, solved + 3 * 90000);
 }
 
+// A unit costs more time on a longer tree, and past 9,000 characters a
+// longer text's bound is smaller: the check's solution pays for the texts it
+// writes beyond twice its task's length (or twice 9,000 characters) at the
+// ratio of the bounds. Type 15's product of 60 letter terms by 60 (566
+// characters) collects its expansion's like terms in steps of some 30,000
+// characters; it is refused as too long having spent less than the 100
+// million units its length gives, the measuring of its steps included (128
+// million, in up to 5 s, when every unit was charged as a short text's). The
+// 40-term product, whose texts reach 11,295 characters, is taken as before.
+TEST(TaskCheck, TheSolutionPaysForTheLongTextsItWrites)
+{
+    const std::string refused = test::LetterTerms(0, 60) + test::LetterTerms(13, 60);
+    ASSERT_EQ(refused.size(), 566u);
+    const uint64_t before = TWorkBound::SpentOnThread();
+    EXPECT_EQ(CheckTask(15, refused, "").Reason, TaskTooLongText());
+    EXPECT_LT(TWorkBound::SpentOnThread() - before, TWorkBound::LimitForLength(refused.size()));
+    const std::string taken = test::LetterTerms(0, 40) + test::LetterTerms(13, 40);
+    const TTaskVerdict verdict = CheckTask(15, taken, "");
+    EXPECT_TRUE(verdict.Accepted) << verdict.Reason;
+}
+
 // The opening of a file names a refused task's reason in the editor's own
 // words (the check's text), and a division by zero is named as such.
 TEST(TaskCheck, TheOpeningNamesTheReasonTheEditorGives)
