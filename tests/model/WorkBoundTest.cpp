@@ -54,6 +54,8 @@ TEST(WorkBound, WithheldUnitsShortenTheBoundWithoutBeingSpent)
         EXPECT_EQ(bound.Spent(), 70u);
         EXPECT_THROW(TWorkBound::Charge(31), EWorkBoundExceeded);
     }
+    // The 30 units the refused charge found are spent with it; the withheld
+    // ones are not.
     EXPECT_EQ(TWorkBound::SpentOnThread() - before, 100u);
     {
         const TWorkBound bound(100);
