@@ -101,10 +101,10 @@ TEST(SystemTypes, AnExpressedEquationIsNotExpressedAgainForTheOtherLetter)
 // rule 23. The marking check takes each of its places whole, so the help
 // does not try their terms one by one: its work grows with the text, not
 // with the square of its terms (it once tried each term alone on a copy of
-// the whole system). Putting
-// x=t:2 in is offered; on the long system the solution from there (each
-// -10t:2 computed in a step of its own) passes the work, and the help says
-// the task is too long rather than that nothing leads on.
+// the whole system). Putting x=t:2 in is offered; on the long system the
+// solution from there (each -10t:2 computed in a step of its own) passes
+// the work, and the help says the task is too long rather than that
+// nothing leads on.
 TEST(SystemTypes, TheMarkHelpJudgesWhereALettersQuotientLeads)
 {
     const auto system = [](int terms) {
